@@ -48,6 +48,9 @@ constexpr int kChapterPassClaimed = 127;
 constexpr int kChapterPassTakenBefore = 8;
 constexpr int kChapterPassNotReady = 10;
 constexpr float kChapterPassPitchGap = 4.0f;
+constexpr float kRewardButtonSize = 0.76f;
+// The close button's centre, in from the top-right corner.
+constexpr float kCloseInset = 10.0f;
 const platform::Color3B kChapterPassLight(247, 245, 235);
 const platform::Color3B kChapterPassBrown(94, 72, 50);
 const platform::Color3B kChapterPassYellow(246, 206, 44);
@@ -98,7 +101,9 @@ bool LayerChapterPassMissionCell::init() {
         "res/ui/equip/equip_icon_bg_hexagon_5.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Item(sender); });
     float rewardRight = 100.0f;
     if (rewardButton != nullptr) {
-        rewardButton->setScale(0.76f);
+        // Sized, not scaled: the icon and the amount keep their own scale inside it.
+        const platform::Size image = rewardButton->getContentSize();
+        rewardButton->setTextureSize(platform::Size(image.width * kRewardButtonSize, image.height * kRewardButtonSize));
         rewardButton->setAnchorPoint(kMiddle);
         rewardButton->setPosition(100.0f, h / 2.0f);
         addChild(rewardButton, 1);
@@ -112,7 +117,7 @@ bool LayerChapterPassMissionCell::init() {
                                         platform::Vec2(1.0f, 0.0f));
         rewardAmount->setPosition(buttonSize.width * 0.9f, 10.0f);
         rewardButton->addChild(rewardAmount, 2);
-        rewardRight = 100.0f + buttonSize.width * 0.76f / 2.0f;
+        rewardRight = 100.0f + buttonSize.width / 2.0f;
     }
 
     missionLabel = ui_nodes::label("", kChapterPassFont, 34.0f, kChapterPassBrown);
@@ -369,8 +374,7 @@ void LayerChapterPassMission::initUI() {
     if (closeButton != nullptr) {
         closeButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         closeButton->setAnchorPoint(kMiddle);
-        const platform::Size size = closeButton->getContentSize();
-        closeButton->setPosition(width - 10.0f - size.width / 2.0f, height - 10.0f - size.height / 2.0f);
+        closeButton->setPosition(width - kCloseInset, height - kCloseInset);
         addChild(closeButton, 4);
     }
 

@@ -126,6 +126,7 @@ void LayerInven::initUI() {
     nodes.emptyLabel = inven_parts::label("", 30.0f, inven_parts::kLightText);
     if (nodes.emptyLabel) {
         nodes.emptyLabel->enableOutline(platform::Color4B::BLACK, 1);
+        nodes.emptyLabel->setHorizontalAlignment(platform::TextHAlignment::CENTER);
         nodes.emptyLabel->setVisible(false);
         inven_parts::place(nodes.tabNodes[TAB_EQUIP], nodes.emptyLabel, width / 2.0f, height * 0.45f, 3);
     }
@@ -295,7 +296,10 @@ void LayerInven::buildBottomBar(float width) {
     nodes.pricePanel->addChild(gold);
     nodes.priceGold = gold;
     nodes.priceLabel = inven_parts::label("0", 24.0f, inven_parts::kLightText);
-    if (nodes.priceLabel) nodes.priceLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    if (nodes.priceLabel) {
+        nodes.priceLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+        nodes.priceLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
+    }
     inven_parts::place(nodes.pricePanel, nodes.priceLabel, width * 0.77f - 30.0f, 35.0f);
 }
 
@@ -513,7 +517,10 @@ void LayerInven::buildFeedPanel(float width, float barHeight) {
         icon->setPosition(width * 0.77f, y);
         nodes.feedPartsGroup->addChild(icon);
         ZubNode::ZubLabel* count = inven_parts::label("0", 24.0f, inven_parts::kLightText);
-        if (count) count->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+        if (count) {
+            count->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+            count->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
+        }
         inven_parts::place(nodes.feedPartsGroup, count, width * 0.77f - 30.0f, y);
         nodes.feedPartsLabels[static_cast<std::size_t>(row)] = count;
     }
@@ -533,6 +540,7 @@ void LayerInven::buildFeedPanel(float width, float barHeight) {
         nodes.feedTrMatGroup->addChild(icon);
         nodes.feedTrMatIcons[static_cast<std::size_t>(i)] = icon;
         ZubNode::ZubLabel* count = inven_parts::label("", 22.0f, inven_parts::kLightText);
+        if (count) count->setHorizontalAlignment(platform::TextHAlignment::CENTER);
         inven_parts::place(nodes.feedTrMatGroup, count, x, panelHeight * 0.2f);
         nodes.feedTrMatLabels[static_cast<std::size_t>(i)] = count;
     }

@@ -65,7 +65,7 @@ void LayerInven::drawTapInfo() {
     if (nodes.autoConversionButton) {
         const bool open = ContentLocks::CheckContentLock(autoConversionLock());
         showInvenNode(nodes.autoConversionAlarm, open && !GameManager::IsAutoConversion());
-        nodes.autoConversionButton->setColor(open ? platform::Color3B::WHITE : platform::Color3B(128, 128, 128));
+        nodes.autoConversionButton->setColor(open ? platform::Color3B::WHITE : platform::Color3B::GRAY);
     }
 
     if (currentTab >= 0 && currentTab < kTabs) {

@@ -253,7 +253,8 @@ void EquipmentTranscendencePopup::initList() {
     }
     const CellItem* first = cellPool.at(0);
     const ZubNode::ZubSpriteButton* frame = first->getButton();
-    const float s = first->getScale();
+    // The button image's own scale, not the cell's: rows keep the unscaled pitch.
+    const float s = frame != nullptr ? frame->getScale() : 1.0f;
     const float h = frame != nullptr ? frame->getContentSize().height : first->getContentSize().height;
     const float buttonWidth = frame != nullptr ? frame->getContentSize().width : first->getContentSize().width;
     const float cellHeight = first->getContentSize().height;

@@ -379,6 +379,7 @@ void EquipmentTranscendencePopup::initUI() {
     if (infoButton != nullptr) {
         infoButton->setName("INFO");
         infoButton->setText(Language::Lang("common_829"), 0.0f);
+        if (infoButton->label != nullptr) infoButton->label->setMaxScaleWidth(kSideLabelWidth);
         infoButton->setPosition(areaSize.width - 20.0f - sideSize.width / 2.0f, buttonAt.y);
         area->addChild(infoButton, 2);
     }
@@ -387,6 +388,7 @@ void EquipmentTranscendencePopup::initUI() {
     if (autoSelectButton != nullptr) {
         autoSelectButton->setName("AUTO_SELECT");
         autoSelectButton->setText(Language::Lang("common_2304"), 0.0f);
+        if (autoSelectButton->label != nullptr) autoSelectButton->label->setMaxScaleWidth(kSideLabelWidth);
         autoSelectButton->setPosition(areaSize.width * 0.15f, buttonAt.y);
         autoSelectButton->setVisible(false);
         area->addChild(autoSelectButton, 2);

@@ -26,6 +26,8 @@ const platform::Color3B kTextColour(187, 114, 61);
 const platform::Color3B kButtonColour(247, 245, 235);
 constexpr float kCellGap = 10.0f;
 constexpr float kFrameHeight = 420.0f;
+// Until the first listing places them, the upper divider sits this far under the title.
+constexpr float kDividerBelowTitle = 30.0f;
 
 // Content locks of the second-level sources.
 constexpr int kLockDungeon = 3;
@@ -55,6 +57,7 @@ void LackOfPopupBase::initUI() {
 
     titleLabel = popup_text::label("", 30.0f, kTitleColour);
     titleLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    titleLabel->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::CENTER);
     titleLabel->setMaxScaleWidth(w * 0.8f);
     titleLabel->setPositionX(w / 2.0f);
     background->addChild(titleLabel);
@@ -63,11 +66,12 @@ void LackOfPopupBase::initUI() {
     const float dividerHeight = upperDivider->getContentSize().height;
     upperDivider->setContentSize(platform::Size(size.width * 0.64f, dividerHeight));
     upperDivider->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    upperDivider->setPositionX(w / 2.0f);
+    upperDivider->setPosition(w / 2.0f, titleLabel->getPositionY() - kDividerBelowTitle);
     background->addChild(upperDivider);
 
     descriptionLabel = popup_text::label("", 24.0f, kTextColour);
     descriptionLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    descriptionLabel->setHorizontalAlignment(platform::TextHAlignment::CENTER);
     descriptionLabel->setMaxScaleWidth(w * 0.8f);
     descriptionLabel->setPositionX(w / 2.0f);
     background->addChild(descriptionLabel);

@@ -95,6 +95,7 @@ void MaterialAdsPopup::initUI() {
     if (amountLabel != nullptr) {
         amountLabel->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
         amountLabel->setAnchorPoint({1.0f, 0.0f});
+        amountLabel->setAlignment(platform::TextHAlignment::RIGHT, platform::TextVAlignment::CENTER);
         amountLabel->setPosition(iconBgSize.width - 20, 10);
         iconBg->addChild(amountLabel, 2);
     }
@@ -149,6 +150,7 @@ void MaterialAdsPopup::initUI() {
         adButton->addChild(adIcon);
         if (ZubNode::ZubLabel* text = making_nodes::label(Language::Lang("common_2780"), 28.0f, platform::Color3B::WHITE)) {
             text->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
+            text->setAlignment(platform::TextHAlignment::CENTER);
             text->setMaxScaleWidth(160);
             text->setPosition(170, adIcon->getPositionY());
             adButton->addChild(text);

@@ -15,6 +15,8 @@ inline const platform::Color3B kWarning(255, 106, 73);
 inline const platform::Color3B kGreen(172, 244, 88);
 inline const platform::Color3B kOrange(255, 165, 0);
 inline const platform::Color3B kFilterText(208, 216, 230);
+// The widest the labels of the info and auto-select buttons grow.
+constexpr float kSideLabelWidth = 237.0f;
 
 // The recipe's second-material kinds that stand for a range of sub-kinds.
 constexpr int kAnyWeapon = 102;

@@ -281,3 +281,28 @@ TEST_F(ChapterPassMissionTest, MoreMissionsAddRowsAndFewerHideTheSpareOnes) {
 }
 
 }  // namespace
+
+TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheCloseButtonSitsInTheCorner) {
+    resources.writePng("res/ui/equip/equip_icon_bg_hexagon_5.png", 100, 120);
+    LayerChapterPassMission* screen = openPass();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->getCells().empty());
+    const LayerChapterPassMissionCell* cell = screen->getCells().front();
+    const ZubNode::ZubSpriteButton* reward = cell->getRewardButton();
+    ASSERT_NE(reward, nullptr);
+    // 0.76 of the picture as its size; the icon inside keeps its own 1.5.
+    EXPECT_FLOAT_EQ(reward->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(reward->getContentSize().width, 76.0f);
+    EXPECT_FLOAT_EQ(reward->getContentSize().height, 91.2f);
+    EXPECT_EQ(reward->getPosition(), platform::Vec2(100.0f, cell->getContentSize().height / 2.0f));
+    EXPECT_FLOAT_EQ(cell->getRewardIcon()->getScale(), 1.5f);
+    EXPECT_EQ(cell->getRewardIcon()->getPosition(), platform::Vec2(38.0f, 45.6f));
+    EXPECT_EQ(cell->getRewardAmount()->getPosition(), platform::Vec2(76.0f * 0.9f, 10.0f));
+    EXPECT_FLOAT_EQ(cell->getMissionLabel()->getPositionX(), 100.0f + 38.0f + 30.0f);
+
+    // The close button is centred 10 in from the screen's top-right corner.
+    ASSERT_NE(screen->getCloseButton(), nullptr);
+    EXPECT_EQ(screen->getCloseButton()->getAnchorPoint(), platform::Vec2(0.5f, 0.5f));
+    EXPECT_EQ(screen->getCloseButton()->getPosition(),
+              platform::Vec2(screen->getContentSize().width - 10.0f, screen->getContentSize().height - 10.0f));
+}

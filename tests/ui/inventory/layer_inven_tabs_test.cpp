@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "ui/equipment/filter_view.h"
 #include "ui/inventory/inventory_fixture.h"
 #include "platform/scene/sprite.h"
@@ -123,6 +125,45 @@ TEST_F(LayerInvenTabsTest, BottomBarShowsEachModesButtons) {
         for (auto* button : n.gradeButtons) EXPECT_FALSE(button->isVisible()) << "row " << row;
         ++row;
     }
+}
+
+TEST_F(LayerInvenTabsTest, LabelsAlignAsDrawnAndTheAutoConversionButtonGreysWhileItsContentIsLocked) {
+    makeLayer();
+    const LayerInven::Nodes& n = layer->getNodes();
+    const struct {
+        const char* what;
+        ZubNode::ZubLabel* label;
+        platform::TextHAlignment alignment;
+    } labels[] = {
+        {"price", n.priceLabel, platform::TextHAlignment::RIGHT},
+        {"parts count", n.feedPartsLabels[0], platform::TextHAlignment::RIGHT},
+        {"relic parts count", n.feedPartsLabels[1], platform::TextHAlignment::RIGHT},
+        {"first transfer count", n.feedTrMatLabels[0], platform::TextHAlignment::CENTER},
+        {"last transfer count", n.feedTrMatLabels[LayerInven::kTrMatSlots - 1], platform::TextHAlignment::CENTER},
+        {"empty list", n.emptyLabel, platform::TextHAlignment::CENTER},
+    };
+    for (const auto& row : labels) {
+        SCOPED_TRACE(row.what);
+        ASSERT_NE(row.label, nullptr);
+        EXPECT_EQ(row.label->getHorizontalAlignment(), row.alignment);
+    }
+    EXPECT_EQ(n.priceLabel->getAnchorPoint(), platform::Vec2(1.0f, 0.5f));
+    EXPECT_EQ(n.feedPartsLabels[0]->getAnchorPoint(), platform::Vec2(1.0f, 0.5f));
+
+    // Content 21 closed: the button is the common grey and shows no dot.
+    EXPECT_EQ(n.autoConversionButton->getColor(), platform::Color3B::GRAY);
+    EXPECT_FALSE(n.autoConversionAlarm->isVisible());
+    auto* lock = new InfoContentLock();
+    lock->setIdx(21);
+    lock->setUnlock_type(InfoContentLock::kAccountLevel);
+    lock->setUnlock_idx(0);
+    GameManager::getInstance().guide().contentLockList.adopt(lock);
+    const bool wasOn = GameManager::IsAutoConversion();
+    GameManager::SetAutoConversion(false);
+    layer->drawTapInfo();
+    EXPECT_EQ(n.autoConversionButton->getColor(), platform::Color3B::WHITE);
+    EXPECT_TRUE(n.autoConversionAlarm->isVisible());
+    GameManager::SetAutoConversion(wasOn);
 }
 
 TEST_F(LayerInvenTabsTest, RedDotsLightForANewUsableItemAndNeverForABoxAboveTheAccountLevel) {

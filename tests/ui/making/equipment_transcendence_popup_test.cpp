@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud_popup_of.h"
 #include "support/finished_buffer.h"
@@ -677,3 +679,50 @@ TEST_F(TranscendenceTest, SlotTapsBeforeTheirStepToastAndFlashTheList) {
 }
 
 }  // namespace
+
+TEST_F(TranscendenceTest, TheGridAndTheSideButtonsFollowTheirMeasures) {
+    // Six transcendable pieces fill one row of five and the start of a second.
+    for (std::uint32_t id = 1; id <= 6; ++id) own(id, kMainIdx, 5, 1);
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_829"] = std::string(40, 'W');
+    texts["common_2304"] = std::string(40, 'W');
+    Language::SetTextTable(0, texts);
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup();
+    ASSERT_EQ(shown->getListEquip().size(), 6u);
+
+    // The labels of the info and auto-select buttons shrink to 237 at most.
+    for (TextButton* side : {shown->getInfoButton(), shown->getAutoSelectButton()}) {
+        ASSERT_NE(side->label, nullptr);
+        EXPECT_LE(side->label->getContentSize().width, 237.5f);
+    }
+
+    // Rows step by the button image's own height at its own scale (1), not the cell's 0.75.
+    const CellItem* first = shown->listCell(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getButton(), nullptr);
+    EXPECT_FLOAT_EQ(first->getScale(), 0.75f);
+    const float h = first->getButton()->getContentSize().height;
+    const float buttonWidth = first->getButton()->getContentSize().width;
+    const float cellHeight = first->getContentSize().height;
+    const platform::Node* container = first->getParent();
+    ASSERT_NE(container, nullptr);
+    const auto* view = dynamic_cast<const platform::ScrollView*>(container->getParent());
+    ASSERT_NE(view, nullptr);
+    const float w = view->getViewSize().width;
+    const float height = std::max(static_cast<float>(static_cast<int>(h * 2.0f) + 10),
+                                  static_cast<float>(static_cast<int>(view->getViewSize().height)));
+    EXPECT_FLOAT_EQ(view->getContainerSize().height, height);
+    const float margin = 0.02f * w;
+    const float step = (w - 2.0f * margin) / 5.0f;
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto column = static_cast<float>(i % 5);
+        const auto row = static_cast<float>(i / 5);
+        const CellItem* cell = shown->listCell(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getTag(), static_cast<int>(i));
+        EXPECT_NEAR(cell->getPositionX(), margin / 2.0f + step * (column + 1.0f) - 0.5f * buttonWidth, 0.01f);
+        EXPECT_NEAR(cell->getPositionY(), static_cast<float>(static_cast<int>(height - 0.45f * cellHeight)) - row * h, 0.01f);
+    }
+}

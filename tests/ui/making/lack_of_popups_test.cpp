@@ -137,6 +137,23 @@ TEST_F(LackOfPopupsTest, TheListStacksItsCellsDownwardAndFitsTheFrameToThem) {
     EXPECT_FLOAT_EQ(list->getBackground()->getContentSize().height, 610.0f);
 }
 
+TEST_F(LackOfPopupsTest, AFirstShowingWithoutCellsShowsTheBuiltLayout) {
+    closeLock(28);
+    openScene();
+    auto* tree = hud<LackOfTreeDecorationEventPopup>(LackOfTreeDecorationEventPopup::kName);
+    ASSERT_NE(tree, nullptr);
+    tree->showPopup(LackOfPopupBase::LeaveCallback{});
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_TRUE(tree->getShownCells().empty());
+    // Nothing listed: the title and description sit as built, the upper divider 30 under the title.
+    EXPECT_FLOAT_EQ(tree->getUpperDivider()->getPositionY(), tree->getTitleLabel()->getPositionY() - 30.0f);
+    EXPECT_FLOAT_EQ(tree->getUpperDivider()->getPositionX(), tree->getBackground()->getContentSize().width / 2.0f);
+    EXPECT_EQ(tree->getTitleLabel()->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(tree->getTitleLabel()->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+    EXPECT_EQ(tree->getDescriptionLabel()->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    tree->hidePopup();
+}
+
 TEST_F(LackOfPopupsTest, TheSecondLevelListsOnlyTheOpenSources) {
     struct Case {
         const char* slot;

@@ -12,6 +12,7 @@
 #include "support/main_thread_pump.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/making/making_fixture.h"
 #include "ui/rewarded_video.h"
 
@@ -85,6 +86,26 @@ TEST_F(MaterialAdsPopupTest, TheAmountIsTheTruncatedSettingsProduct) {
     MaterialAdsPopup* other = openPopup(5001);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->getAmountLabel()->getString(), "12");
+}
+
+TEST_F(MaterialAdsPopupTest, TheAmountAndTheAdLabelAreAlignedAsDrawn) {
+    MaterialAdsPopup* popup = openPopup(102);
+    ASSERT_NE(popup, nullptr);
+    ZubNode::ZubLabel* amount = popup->getAmountLabel();
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
+    EXPECT_EQ(amount->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+    EXPECT_EQ(amount->getAnchorPoint(), platform::Vec2(1.0f, 0.0f));
+    ASSERT_NE(amount->getParent(), nullptr);
+    EXPECT_EQ(amount->getPosition(), platform::Vec2(amount->getParent()->getContentSize().width - 20.0f, 10.0f));
+    const ZubNode::ZubLabel* adText = nullptr;
+    for (platform::Node* child : popup->getAdButton()->getChildren()) {
+        if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(child)) adText = label;
+    }
+    ASSERT_NE(adText, nullptr);
+    EXPECT_EQ(adText->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(adText->getAnchorPoint(), platform::Vec2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(adText->getPositionX(), 170.0f);
 }
 
 TEST_F(MaterialAdsPopupTest, TheAdFreePassReportsAtOnceWithoutAVideo) {
