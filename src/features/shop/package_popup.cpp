@@ -33,6 +33,7 @@ constexpr float kBannerY = 890.0f;
 constexpr const char* kPackageCountdownKey = "packageCountdown";
 constexpr float kListX = 20.0f;
 constexpr float kListY = 30.0f;
+constexpr float kNoticeLineHeight = 25.0f;
 const platform::Color3B kTabText{247, 245, 235};
 const platform::Color3B kTabTextOff{169, 178, 193};
 const platform::Color3B kTitleText{247, 245, 235};
@@ -101,6 +102,8 @@ void PackagePopup::initUI() {
 
     ZubNode::ZubLabel* notice = shopLabel(Language::Lang("common_1094"), 20.0f, kTabText);
     notice->setMaxScaleWidth(kPanelWidth - 30.0f);
+    // Its lines stand 25 apart: the spacing adds what the font's own line height lacks.
+    notice->setLineSpacing(kNoticeLineHeight - notice->getLineHeight());
     notice->setPosition(kPanelWidth / 2.0f, -9.0f);
     notice->runAction(platform::RepeatForever::create(
         platform::Sequence::create(platform::FadeOut::create(1.0f), platform::FadeIn::create(1.0f))));

@@ -116,6 +116,15 @@ TEST_F(PackagePopupTest, TheTabRowHasSixSlotsWhileALevelPackageIsBuyableAndFiveA
     for (int k = 0; k < 6; ++k) six.push_back(68.0f + 117.0f * static_cast<float>(k));
     EXPECT_EQ(visibleTabXs(shop), six);
     EXPECT_EQ(shop->getTabButtons()[0]->getContentSize(), platform::Size(117.0f, 80.0f));
+    // The fading notice under the panel: lines 25 apart, centred 9 below its bottom edge.
+    ZubNode::ZubLabel* notice = nullptr;
+    for (platform::Node* child : shop->getBackground()->getChildren()) {
+        auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+        if (label != nullptr && label->getString() == Language::Lang("common_1094")) notice = label;
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FLOAT_EQ(notice->getLineHeight() + notice->getLineSpacing(), 25.0f);
+    EXPECT_EQ(notice->getPosition(), platform::Vec2(362.0f, -9.0f));
     shop->hidePopup();
 
     GameManager::getInstance().packages().GetPackageLevel(3001)->setCount(3);
