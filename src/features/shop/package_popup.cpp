@@ -133,12 +133,16 @@ void PackagePopup::initUI() {
     listView->setDirection(platform::ScrollView::Direction::VERTICAL);
     listView->setPosition(kListX, kListY);
     popupBackground->addChild(listView);
-    platform::Scale9Sprite* bottomShadow =
-        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
+    // The shadows are stretched across the list and keep their picture's own height.
+    const auto listShadow = [] {
+        platform::Scale9Sprite* shadow = ui_nodes::panel("res/ui/common/common_list_shadow.png", kPackagePopupScreen);
+        shadow->setContentSize(platform::Size(kPanelWidth - 12.5f, shadow->getOriginalSize().height));
+        return shadow;
+    };
+    platform::Scale9Sprite* bottomShadow = listShadow();
     bottomShadow->setPosition(kPanelWidth / 2.0f, kListY);
     popupBackground->addChild(bottomShadow, 1);
-    listTopShadow =
-        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
+    listTopShadow = listShadow();
     listTopShadow->setScaleY(-1.0f);
     popupBackground->addChild(listTopShadow, 1);
     buildBanner();
