@@ -19,6 +19,7 @@
 #include "net/messages/packet_manager_growth.h"
 #include "net/messages/packet_manager_offer.h"
 #include "net/sound_manager.h"
+#include "net/zub_native.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_event.h"
@@ -114,7 +115,7 @@ NewEquipMakingPopup* NewEquipMakingPopup::findOpen() {
 
 void NewEquipMakingPopup::initUI() {
     const float w = visibleSize.width;
-    const float h = visibleSize.height - 70.0f;
+    const float h = visibleSize.height - (ZubNative::IsDeviceiPhoneX() ? 126.0f : 70.0f);
     checkEquipment = CheckEquipment::create();
     checkEquipment->retain();
     listEquip = getDefaultList();
@@ -262,7 +263,7 @@ void NewEquipMakingPopup::initUI() {
     partsPanel->addChild(partsLabel);
 
     platform::Scale9Sprite* listBackground = ui_nodes::panel("res/ui/equip/equip_bg_1.png", kScreen);
-    const platform::Size listSize(headerSize.width, areaSize.height * 0.7f);
+    const platform::Size listSize(headerSize.width, areaSize.height * (ZubNative::IsDeviceiPhoneX() ? 0.78f : 0.7f));
     listBackground->setContentSize(listSize);
     listBackground->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     listBackground->setPosition(areaSize.width / 2.0f, areaSize.height - headerSize.height);
