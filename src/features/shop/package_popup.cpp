@@ -33,6 +33,7 @@ constexpr float kBannerY = 890.0f;
 constexpr const char* kPackageCountdownKey = "packageCountdown";
 constexpr float kListX = 20.0f;
 constexpr float kListY = 30.0f;
+constexpr float kNoticeLineHeight = 25.0f;
 const platform::Color3B kTabText{247, 245, 235};
 const platform::Color3B kTabTextOff{169, 178, 193};
 const platform::Color3B kTitleText{247, 245, 235};
@@ -101,6 +102,8 @@ void PackagePopup::initUI() {
 
     ZubNode::ZubLabel* notice = shopLabel(Language::Lang("common_1094"), 20.0f, kTabText);
     notice->setMaxScaleWidth(kPanelWidth - 30.0f);
+    // Its lines stand 25 apart: the spacing adds what the font's own line height lacks.
+    notice->setLineSpacing(kNoticeLineHeight - notice->getLineHeight());
     notice->setPosition(kPanelWidth / 2.0f, -9.0f);
     notice->runAction(platform::RepeatForever::create(
         platform::Sequence::create(platform::FadeOut::create(1.0f), platform::FadeIn::create(1.0f))));
@@ -130,12 +133,16 @@ void PackagePopup::initUI() {
     listView->setDirection(platform::ScrollView::Direction::VERTICAL);
     listView->setPosition(kListX, kListY);
     popupBackground->addChild(listView);
-    platform::Scale9Sprite* bottomShadow =
-        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
+    // The shadows are stretched across the list and keep their picture's own height.
+    const auto listShadow = [] {
+        platform::Scale9Sprite* shadow = ui_nodes::panel("res/ui/common/common_list_shadow.png", kPackagePopupScreen);
+        shadow->setContentSize(platform::Size(kPanelWidth - 12.5f, shadow->getOriginalSize().height));
+        return shadow;
+    };
+    platform::Scale9Sprite* bottomShadow = listShadow();
     bottomShadow->setPosition(kPanelWidth / 2.0f, kListY);
     popupBackground->addChild(bottomShadow, 1);
-    listTopShadow =
-        ui_nodes::panel("res/ui/common/common_list_shadow.png", platform::Size(kPanelWidth - 12.5f, 20.0f), kPackagePopupScreen);
+    listTopShadow = listShadow();
     listTopShadow->setScaleY(-1.0f);
     popupBackground->addChild(listTopShadow, 1);
     buildBanner();

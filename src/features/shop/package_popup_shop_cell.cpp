@@ -192,7 +192,7 @@ void PackagePopupShopCell::drawMonthlyBigSize() {
     const bool owned = days >= 1;
     setBackgroundHeight(owned ? kLargeHeight : kLargeUnownedHeight);
     const float h = background->getContentSize().height;
-    if (buyButton) buyButton->setContentSize(kGetSize);
+    if (buyButton) buyButton->setTextureSize(kGetSize);
     if (getButton) {
         getButton->setVisible(true);
         getButton->setEnabled(false);
@@ -233,7 +233,7 @@ void PackagePopupShopCell::drawMonthlyBasicSize() {
     setBackgroundHeight(owned ? kBasicHeight : kBasicUnownedHeight);
     const float h = background->getContentSize().height;
     if (buyButton) {
-        buyButton->setContentSize(kBuySize);
+        buyButton->setTextureSize(kBuySize);
         buyButton->setText(shopInfo->getPriceText(), 0.0f);
     }
     if (getButton) getButton->setVisible(false);

@@ -37,6 +37,7 @@ constexpr const char* kPurchaseRewardFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kPurchaseRewardEffectJson = "res/ui/effect/ui_effect.json";
 constexpr const char* kPurchaseRewardEffectAtlas = "res/ui/effect/ui_effect.atlas";
 constexpr const char* kPurchaseRewardDayLabel = "days";
+constexpr const char* kPurchaseRewardCountFont = "fonts/font_bm.fnt";
 constexpr int kPurchaseRewardIconOnly = 4;
 constexpr int kPurchaseRewardSecondsPerDay = 86400;
 const platform::Size kPurchaseRewardPanel{704.0f, 1190.0f};
@@ -198,7 +199,9 @@ void PurchaseRewardEventPopup::drawRewards(float top) {
     purchaseRewardEffect(frame, "quest_reward_fx", 2.4f, platform::Vec2(frameSize.width / 2.0f, frameSize.height / 2.0f));
     if (hasTier) {
         if (ZubNode::ZubLabel* count = ZubNode::ZubLabel::createWithBMFont(
-                ZubUtils::format("%d", tier->getRewardCount(1)), "fonts/font_bm.fnt")) {
+                ZubUtils::format("%d", tier->getRewardCount(1)), kPurchaseRewardCountFont)) {
+            count->setBMFontFilePath(kPurchaseRewardCountFont, platform::Vec2::ZERO, 26.0f);
+            count->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
             count->setScale(1.3f);
             count->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
             count->setPosition(frameSize.width * 0.88f, frameSize.height * 0.22f);
@@ -330,6 +333,7 @@ void PurchaseRewardEventPopup::createNoShowTodayCheckBox() {
         "zub/white_pixel.png", [this](ZubNode::ZubButtonItem* sender) { onClick_NoShowToday(sender); });
     if (noShowBox == nullptr) return;
     noShowBox->setName("NO_SHOW");
+    noShowBox->setTag(0);
     noShowBox->setTextureSize(size);
     noShowBox->setOpacity(0);
     noShowBox->setCascadeOpacityEnabled(false);

@@ -40,7 +40,7 @@ CellMakingEquip* CellMakingEquip::create(LayerMakingEquipment* owner) {
 }
 
 void CellMakingEquip::initUI() {
-    buildFace("");
+    buildFace("", CellItem::CELLITEM_REWARD);
     if (face.mainButton == nullptr) return;
 
     // The class icon sits on the icon's upper left corner, the check box over the alarm.

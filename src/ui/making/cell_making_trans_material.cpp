@@ -52,7 +52,7 @@ CellMakingTransMaterial* CellMakingTransMaterial::create(LayerMakingTransMateria
 }
 
 void CellMakingTransMaterial::initUI() {
-    buildFace("Name");
+    buildFace("Name", CellItem::CELLITEM_OWNED);
 }
 
 void CellMakingTransMaterial::setInfo(InfoMaking* making, InfoItem* made) {

@@ -36,6 +36,8 @@ ZubNode::ZubLabel* equipToggleLabel(const std::string& text, float width) {
     return made;
 }
 
+constexpr float kEquipInfoLineHeight = 40.0f;
+
 ZubNode::ZubLabel* equipInfoLine(const std::string& text, const platform::Vec2& at, float width) {
     ZubNode::ZubLabel* line = making_nodes::label(text, 24.0f, making_nodes::kBrownText);
     if (line != nullptr) {
@@ -45,6 +47,11 @@ ZubNode::ZubLabel* equipInfoLine(const std::string& text, const platform::Vec2& 
         line->setMaxScaleWidth(width);
     }
     return line;
+}
+
+// Wrapped help lines stand 40 apart: the spacing adds what the font's own line height lacks.
+void equipInfoLineHeight(ZubNode::ZubLabel* line) {
+    if (line != nullptr) line->setLineSpacing(kEquipInfoLineHeight - line->getLineHeight());
 }
 
 }  // namespace
@@ -197,7 +204,8 @@ void LayerMakingEquipment::initSortList() {
             [this](ZubNode::ZubButtonItem* sender) { onClick_SortList(sender); });
         if (entry == nullptr) continue;
         entry->setTag(k);
-        entry->setOpacity(0);
+        // Only the entry's own picture is see-through: its class icon and name stay readable.
+        if (entry->sprite != nullptr) entry->sprite->setOpacity(0);
         entry->setPosition(list.width / 2, 0.875f * list.height - static_cast<float>(k) * entryHeight);
         sortList->addChild(entry);
         sortEntries[filter] = entry;
@@ -247,6 +255,7 @@ void LayerMakingEquipment::initInfoPanel() {
     for (std::size_t i = 0; i < 4; ++i) {
         ZubNode::ZubLabel* line = equipInfoLine(
             Language::Lang(lines[i]), {panel.width * 0.03f, panel.height - ys[i]}, panel.width - 40);
+        equipInfoLineHeight(line);
         if (line != nullptr && highlights[i] != nullptr)
             ZubUtils::ChangeLabel(line, Language::Lang(highlights[i]), making_nodes::kTitleBrown, false,
                                   true);
@@ -259,10 +268,14 @@ void LayerMakingEquipment::initInfoPanel() {
         mark->setPosition(panel.width * 0.03f, panel.height - 412 - 40.0f * static_cast<float>(core));
         infoPanel->addChild(mark);
     }
-    addTo(infoPanel, equipInfoLine(Language::Lang("common_2327"), {panel.width * 0.05f, panel.height - 672},
-                                   panel.width - 40));
-    addTo(infoPanel, equipInfoLine(Language::Lang("common_135"), {panel.width * 0.05f, panel.height - 830},
-                                   panel.width - 40));
+    ZubNode::ZubLabel* fifth =
+        equipInfoLine(Language::Lang("common_2327"), {panel.width * 0.05f, panel.height - 672}, panel.width - 40);
+    if (fifth != nullptr) fifth->setMaxLineWidth(panel.width * 0.9f);
+    addTo(infoPanel, fifth);
+    ZubNode::ZubLabel* sixth =
+        equipInfoLine(Language::Lang("common_135"), {panel.width * 0.05f, panel.height - 830}, panel.width - 40);
+    equipInfoLineHeight(sixth);
+    addTo(infoPanel, sixth);
 }
 
 void LayerMakingEquipment::initBottomBar() {
@@ -280,6 +293,7 @@ void LayerMakingEquipment::initBottomBar() {
     if (changeStoneButton != nullptr) {
         changeStoneButton->setName("CHANGE_STONE");
         changeStoneButton->setText(Language::Lang("common_2318"), 0);
+        if (changeStoneButton->label != nullptr) changeStoneButton->label->setMaxScaleWidth(176);
         changeStoneButton->setAnchorPoint({0.0f, 0.0f});
         changeStoneButton->setPosition(20, 20);
         bottomBar->addChild(changeStoneButton);

@@ -82,7 +82,7 @@ CountControls addCountControls(ZubNode::ZubSpriteButton* face, const Tap& materi
     return made;
 }
 
-Face addFace(platform::Node* cell, const std::string& name, const FaceTaps& taps) {
+Face addFace(platform::Node* cell, const std::string& name, int iconKind, const FaceTaps& taps) {
     Face made;
     made.mainButton = ZubNode::ZubSpriteButton::createSprite("res/ui/craft/craft_list_bg_2.png", taps.open);
     if (made.mainButton == nullptr) return made;
@@ -91,7 +91,7 @@ Face addFace(platform::Node* cell, const std::string& name, const FaceTaps& taps
     const platform::Size face = made.mainButton->getContentSize();
     cell->setContentSize(face);
 
-    made.icon = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
+    made.icon = CellItem::create(static_cast<CellItem::E_CELLITEMTYPE>(iconKind), nullptr, nullptr);
     if (made.icon != nullptr) {
         // A tap on the icon is a tap on the face: the icon's own button would take it first.
         if (ZubNode::ZubSpriteButton* button = made.icon->getButton()) button->setEnabled(false);

@@ -52,7 +52,8 @@ struct FaceTaps {
     Tap minus;
     Tap plus;
 };
-Face addFace(platform::Node* cell, const std::string& name, const FaceTaps& taps);
+// The icon's cell kind differs: equipment recipes show a table record, transfer material a held item.
+Face addFace(platform::Node* cell, const std::string& name, int iconKind, const FaceTaps& taps);
 
 // Drags in the list never count as taps on the face's buttons; `materialsSwallows` tells whether
 // a touch on the materials button stays with it.

@@ -13,6 +13,7 @@ class Ref;
 class MakingRecipeCell : public platform::Node {
 public:
     ZubNode::ZubSpriteButton* getMainButton() const { return face.mainButton; }
+    CellItem* getIcon() const { return face.icon; }
     ZubNode::ZubSpriteButton* getMaterialsButton() const { return face.controls.materialsButton; }
     ZubNode::ZubLabel* getMaterialsLabel() const { return face.controls.materialsLabel; }
     platform::Scale9Sprite* getCountBox() const { return face.controls.countBox; }
@@ -30,7 +31,7 @@ public:
 protected:
     MakingRecipeCell() = default;
     // Builds the face on this cell with its buttons leading to the handlers above.
-    void buildFace(const std::string& name);
+    void buildFace(const std::string& name, int iconKind);
 
     making_cells::Face face;
 };

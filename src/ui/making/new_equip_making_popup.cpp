@@ -19,6 +19,7 @@
 #include "net/messages/packet_manager_growth.h"
 #include "net/messages/packet_manager_offer.h"
 #include "net/sound_manager.h"
+#include "net/zub_native.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_event.h"
@@ -114,7 +115,7 @@ NewEquipMakingPopup* NewEquipMakingPopup::findOpen() {
 
 void NewEquipMakingPopup::initUI() {
     const float w = visibleSize.width;
-    const float h = visibleSize.height - 70.0f;
+    const float h = visibleSize.height - (ZubNative::IsDeviceiPhoneX() ? 126.0f : 70.0f);
     checkEquipment = CheckEquipment::create();
     checkEquipment->retain();
     listEquip = getDefaultList();
@@ -160,24 +161,32 @@ void NewEquipMakingPopup::initUI() {
     mainMaterialCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [](CellItem*) {});
     if (mainMaterialCell != nullptr) {
         mainMaterialCell->setInfo(equipment.GetEquip(mainIdx));
+        if (ZubNode::ZubLabel* amount = mainMaterialCell->getCountLabel()) amount->setVisible(false);
         mainMaterialCell->setScale(0.88f);
         mainMaterialCell->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         mainMaterialCell->setPosition(panelSize.width * 0.26f, panelSize.height * 0.32f);
         materialPanel->addChild(mainMaterialCell, 2);
     }
+    // The count box hangs from the main-material cell and the glows stand just inside the cells'
+    // top edges, wherever the cells' frames put those edges.
+    const platform::Vec2 cellsAt(panelSize.width * 0.26f, panelSize.height * 0.32f);
+    const platform::Rect mainCellBox = mainMaterialCell != nullptr
+                                           ? mainMaterialCell->getBoundingBox()
+                                           : platform::Rect(cellsAt.x, cellsAt.y, 0.0f, 0.0f);
     platform::Scale9Sprite* countBox =
         ui_nodes::panel("res/ui/common/common_text_bg.png", platform::Size(120.0f, 50.0f), kScreen);
     countBox->setContentSize(platform::Size(120.0f, 50.0f));
     countBox->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    countBox->setPosition(panelSize.width * 0.26f, panelSize.height * 0.32f - 60.0f);
+    countBox->setPosition(mainCellBox.getMidX(), mainCellBox.getMinY());
     materialPanel->addChild(countBox, 2);
     countLabel = outlined("0/0", 28.0f, platform::Color3B::WHITE, 1);
     countLabel->setPosition(60.0f, 50.0f * 0.54f);
     countBox->addChild(countLabel);
 
-    partsCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [](CellItem*) {});
+    partsCell = CellItem::create(CellItem::CELLITEM_COST, nullptr, [](CellItem*) {});
     if (partsCell != nullptr) {
         partsCell->setInfo(equipment.GetItemInfo(making_run::partsItemOf(infoEquip)), 0);
+        if (ZubNode::ZubLabel* amount = partsCell->getCountLabel()) amount->setVisible(true);
         partsCell->setScale(0.88f);
         partsCell->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         partsCell->setPosition(panelSize.width * 0.74f, panelSize.height * 0.32f);
@@ -187,7 +196,7 @@ void NewEquipMakingPopup::initUI() {
                                                                "res/ui/effect/Equip_ani.atlas", 1.0f);
     if (mainGlow != nullptr) {
         mainGlow->setVisible(false);
-        mainGlow->setPosition(panelSize.width * 0.26f, panelSize.height * 0.32f - 4.0f);
+        mainGlow->setPosition(mainCellBox.getMidX(), mainCellBox.getMaxY() - 4.0f);
         materialPanel->addChild(mainGlow, 1);
     }
     partsGlow = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/Equip_ani.json",
@@ -195,7 +204,10 @@ void NewEquipMakingPopup::initUI() {
     if (partsGlow != nullptr) {
         partsGlow->setVisible(false);
         partsGlow->setScaleX(-1.0f);
-        partsGlow->setPosition(panelSize.width * 0.74f, panelSize.height * 0.32f - 4.0f);
+        const platform::Rect partsBox = partsCell != nullptr
+                                            ? partsCell->getBoundingBox()
+                                            : platform::Rect(panelSize.width * 0.74f, cellsAt.y, 0.0f, 0.0f);
+        partsGlow->setPosition(partsBox.getMidX(), partsBox.getMaxY() - 4.0f);
         materialPanel->addChild(partsGlow, 1);
     }
 
@@ -230,6 +242,7 @@ void NewEquipMakingPopup::initUI() {
     }
     makeCountLabel = outlined("", 28.0f, platform::Color3B::WHITE, 2);
     makeCountLabel->setBBCode(true);
+    makeCountLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
     makeCountLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     makeCountLabel->setPosition(170.0f, headerSize.height / 2.0f);
     header->addChild(makeCountLabel);
@@ -250,7 +263,7 @@ void NewEquipMakingPopup::initUI() {
     partsPanel->addChild(partsLabel);
 
     platform::Scale9Sprite* listBackground = ui_nodes::panel("res/ui/equip/equip_bg_1.png", kScreen);
-    const platform::Size listSize(headerSize.width, areaSize.height * 0.7f);
+    const platform::Size listSize(headerSize.width, areaSize.height * (ZubNative::IsDeviceiPhoneX() ? 0.78f : 0.7f));
     listBackground->setContentSize(listSize);
     listBackground->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     listBackground->setPosition(areaSize.width / 2.0f, areaSize.height - headerSize.height);

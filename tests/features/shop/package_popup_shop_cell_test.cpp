@@ -187,3 +187,36 @@ TEST_F(PackageShopCellTest, TheCardsReadRedrawsTheShopAndItsCountdownEvenWhenRef
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PackageShopCellTest, TheShopsMonthlyTabSizesEachRowsPriceButtonToItsLayout) {
+    product(4004)->setDay(12);
+    product(4016)->setDay(0);
+    PackagePopup* shop = PackagePopup::create(PackagePopup::TAP_SUBSCRIPTION, false);
+    GameSceneUI::getInstance()->addPopup(shop, false);
+    shop->showPopup(PackagePopup::TAP_SUBSCRIPTION, false);
+    struct Case {
+        int idx;
+        platform::Size button;
+    };
+    for (const Case& c : {Case{4004, {154.0f, 80.0f}}, Case{4016, {154.0f, 112.0f}}}) {
+        SCOPED_TRACE(c.idx);
+        PackagePopupShopCell* row = nullptr;
+        for (PackagePopupShopCell* candidate : shop->getMonthlyCells()) {
+            if (candidate->isVisible() && candidate->getShopInfo() == product(c.idx)) row = candidate;
+        }
+        ASSERT_NE(row, nullptr);
+        GameButton* buy = row->getBuyButton();
+        EXPECT_EQ(buy->getContentSize(), c.button);
+        // The picture itself takes the size, not only the touch area.
+        const platform::Node* picture = buy->scale9Sprite != nullptr ? static_cast<platform::Node*>(buy->scale9Sprite)
+                                                                     : static_cast<platform::Node*>(buy->sprite);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getContentSize(), c.button);
+        EXPECT_FLOAT_EQ(buy->getPositionX(), 0.84f * row->getContentSize().width);
+    }
+    shop->hidePopup();
+}
+
+}  // namespace

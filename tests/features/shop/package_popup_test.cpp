@@ -109,6 +109,7 @@ TEST_F(PackagePopupTest, ABoughtLevelPackageOpensTheMonthlyTabUnlessTheTabIsKept
 
 TEST_F(PackagePopupTest, TheTabRowHasSixSlotsWhileALevelPackageIsBuyableAndFiveAfter) {
     addLevelPackage(3001, 3, 1);
+    resources.writePng("res/ui/common/common_list_shadow.png", 40, 24);
     PackagePopup* shop = makeShop();
     shop->showPopup(PackagePopup::TAP_DAILY, true);
     EXPECT_EQ(shop->getBackground()->getContentSize(), platform::Size(724.0f, 1280.0f));
@@ -116,6 +117,25 @@ TEST_F(PackagePopupTest, TheTabRowHasSixSlotsWhileALevelPackageIsBuyableAndFiveA
     for (int k = 0; k < 6; ++k) six.push_back(68.0f + 117.0f * static_cast<float>(k));
     EXPECT_EQ(visibleTabXs(shop), six);
     EXPECT_EQ(shop->getTabButtons()[0]->getContentSize(), platform::Size(117.0f, 80.0f));
+    // The fading notice under the panel: lines 25 apart, centred 9 below its bottom edge.
+    ZubNode::ZubLabel* notice = nullptr;
+    for (platform::Node* child : shop->getBackground()->getChildren()) {
+        auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+        if (label != nullptr && label->getString() == Language::Lang("common_1094")) notice = label;
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FLOAT_EQ(notice->getLineHeight() + notice->getLineSpacing(), 25.0f);
+    EXPECT_EQ(notice->getPosition(), platform::Vec2(362.0f, -9.0f));
+    // Both list shadows span the list at their picture's own height.
+    int shadows = 0;
+    for (platform::Node* child : shop->getBackground()->getChildren()) {
+        auto* shadow = dynamic_cast<platform::Scale9Sprite*>(child);
+        if (shadow == nullptr || shadow->getOriginalSize() != platform::Size(40.0f, 24.0f)) continue;
+        ++shadows;
+        EXPECT_EQ(shadow->getContentSize(), platform::Size(724.0f - 12.5f, 24.0f));
+    }
+    EXPECT_EQ(shadows, 2);
+    EXPECT_EQ(shop->getListTopShadow()->getScaleY(), -1.0f);
     shop->hidePopup();
 
     GameManager::getInstance().packages().GetPackageLevel(3001)->setCount(3);

@@ -16,6 +16,7 @@
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
 #include "scene/game_scene.h"
 #include "support/main_thread_pump.h"
 #include "ui/popup_manager.h"
@@ -167,6 +168,35 @@ TEST_F(PurchaseRewardEventPopupTest, RowRewardsOfTheIconKindShowTheirDaysAndTheD
     ASSERT_NE(dayItem, nullptr);
     popup->onClick_Items(dayItem);
     EXPECT_EQ(toastText(), "30 days of common_2716");
+}
+
+TEST_F(PurchaseRewardEventPopupTest, TheFeaturedCountStandsRightAlignedInTheBitmapFontAtItsSize) {
+    resources.write("fonts/font_bm.fnt", "font");
+    addTier(300);
+    UserInfo::getInstance().addEvent(1, kPurchaseEvent, true, 3600);
+    UserInfo::getInstance().setPurchaseCount(100);
+    transport->script(kReadUrl, standing(127, 100));
+    GameSceneUI::getInstance()->showPurchaseRewardEventPopup(PurchaseRewardEventPopup::SHOW_NORMAL);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return shownPopup() != nullptr; }));
+    PurchaseRewardEventPopup* popup = shownPopup();
+    platform::Node* frame = popup->getFeaturedButton()->getParent();
+    ASSERT_NE(frame, nullptr);
+    ZubNode::ZubLabel* count = nullptr;
+    for (platform::Node* child : frame->getChildren()) {
+        if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(child)) count = label;
+    }
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "1");
+    EXPECT_EQ(count->getBMFontFilePath(), "fonts/font_bm.fnt");
+    EXPECT_FLOAT_EQ(count->getBMFontSize(), 26.0f);
+    EXPECT_EQ(count->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
+    EXPECT_FLOAT_EQ(count->getScale(), 1.3f);
+    EXPECT_EQ(count->getAnchorPoint(), platform::Vec2::ANCHOR_MIDDLE_RIGHT);
+    const platform::Size frameSize = frame->getContentSize();
+    EXPECT_FLOAT_EQ(count->getPositionX(), frameSize.width * 0.88f);
+    EXPECT_FLOAT_EQ(count->getPositionY(), frameSize.height * 0.22f);
+    EXPECT_EQ(popup->getNoShowBox(), nullptr);
+    popup->hidePopup();
 }
 
 TEST_F(PurchaseRewardEventPopupTest, TheNoticeFormHasAGreyButtonAndStoresTodaysMarkOnlyWhenTicked) {

@@ -24,7 +24,9 @@
 #include "ui/inventory/layer_inven.h"
 #include "ui/making/cell_making_equip.h"
 #include "ui/making/lack_of_popups.h"
+#include "ui/making/layer_making_tab.h"
 #include "ui/making/making_fixture.h"
+#include "ui/making/making_tab.h"
 #include "ui/popups/count_popup.h"
 #include "ui/text_button.h"
 
@@ -492,3 +494,80 @@ TEST_F(LayerMakingEquipmentTest, TheChangeStoneButtonOpensTheInventoryInItsConve
 }
 
 }  // namespace
+
+namespace {
+
+// The label of a node's subtree that shows `text`.
+ZubNode::ZubLabel* labelShowing(platform::Node* node, const std::string& text) {
+    if (node == nullptr) return nullptr;
+    if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(node); label != nullptr && label->getString() == text)
+        return label;
+    for (platform::Node* child : node->getChildren()) {
+        if (ZubNode::ZubLabel* found = labelShowing(child, text)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
+    tabLocks();
+    setLock(34, true);
+    Language::TextTable texts = Language::GetLanguageMap();
+    // Two-line help texts, so that the line height shows.
+    for (const char* key : {"common_538", "common_2324", "common_89", "common_2325", "common_2327", "common_135"})
+        texts[key] = std::string(key) + "\nsecond line";
+    texts["common_2318"] = std::string(80, 'W');
+    Language::SetTextTable(0, texts);
+    addRAndQ();
+    openScene();
+    LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_EQUIPMENT)->onClick_Bg(nullptr);
+    LayerMakingEquipment* equipment = view();
+    ASSERT_TRUE(equipment->isVisible());
+
+    platform::Scale9Sprite* panel = equipment->getInfoPanel();
+    const float panelWidth = panel->getContentSize().width;
+    struct Line {
+        const char* key;
+        float lineHeight;  // 0: the font's own
+        float maxLineWidth;
+    };
+    for (const Line& line : std::vector<Line>{{"common_538", 40, 0},
+                                              {"common_2324", 40, 0},
+                                              {"common_89", 40, 0},
+                                              {"common_2325", 40, 0},
+                                              {"common_2327", 0, 0.9f * panelWidth},
+                                              {"common_135", 40, 0}}) {
+        SCOPED_TRACE(line.key);
+        ZubNode::ZubLabel* label = labelShowing(panel, Language::Lang(line.key));
+        ASSERT_NE(label, nullptr);
+        if (line.lineHeight > 0) {
+            EXPECT_FLOAT_EQ(label->getLineHeight() + label->getLineSpacing(), line.lineHeight);
+        } else {
+            EXPECT_FLOAT_EQ(label->getLineSpacing(), 0.0f);
+        }
+        EXPECT_FLOAT_EQ(label->getMaxLineWidth(), line.maxLineWidth);
+    }
+
+    // A long text shrinks into the change-stone button's 176.
+    ZubNode::ZubLabel* stoneText = equipment->getChangeStoneButton()->label;
+    ASSERT_NE(stoneText, nullptr);
+    EXPECT_LE(stoneText->getContentSize().width, 176.0f + 0.5f);
+
+    // Class entries: only their own picture is see-through.
+    for (int k = 0; k < LayerMakingEquipment::kClasses; ++k) {
+        SCOPED_TRACE(k);
+        ZubNode::ZubSpriteButton* entry = equipment->getSortEntry(k);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->sprite->getDisplayedOpacity(), 0);
+        for (platform::Node* child : entry->getChildren()) {
+            if (child != entry->sprite) EXPECT_EQ(child->getDisplayedOpacity(), 255);
+        }
+    }
+
+    // A recipe cell shows its product as a table record, not a held piece.
+    CellMakingEquip* cell = cellOf(recipeR);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getIcon(), nullptr);
+    EXPECT_EQ(cell->getIcon()->getKind(), CellItem::CELLITEM_REWARD);
+}

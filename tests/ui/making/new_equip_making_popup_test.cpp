@@ -20,7 +20,9 @@
 #include "state/deck_info.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
+#include "ui/making/cell_making_equip.h"
 #include "ui/making/info_equip_for_making.h"
+#include "ui/making/layer_making_equipment.h"
 #include "ui/making/lack_of_popups.h"
 #include "ui/making/making_fixture.h"
 #include "ui/price_button.h"
@@ -291,3 +293,49 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
 }
 
 }  // namespace
+
+TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndPartsCellOnTheCells) {
+    for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
+    InfoMaking* recipe = addRecipe(1, 1, 100, 4);
+    setGold(1000);
+    addItem(501, 3);
+    openScene();
+    LayerMakingEquipment* view = LayerMaking::fromHud()->getEquipmentView();
+    view->show(true);
+    CellMakingEquip* cell = nullptr;
+    for (CellMakingEquip* candidate : view->getCells(0)) {
+        if (candidate->getRecipe() == recipe) cell = candidate;
+    }
+    ASSERT_NE(cell, nullptr);
+    cell->onClick_Make(nullptr);
+    auto* popup = dynamic_cast<NewEquipMakingPopup*>(GameSceneUI::getInstance()->getPopup("NewEquipMakingPopup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+
+    const platform::Rect mainBox = popup->getMainMaterialCell()->getBoundingBox();
+    const platform::Rect partsBox = popup->getPartsCell()->getBoundingBox();
+    platform::Node* countBox = popup->getCountLabel()->getParent();
+    ASSERT_NE(countBox, nullptr);
+    struct Placed {
+        const char* name;
+        platform::Vec2 at;
+        platform::Vec2 expected;
+    };
+    for (const Placed& placed : std::vector<Placed>{
+             {"count box hangs from the main-material cell", countBox->getPosition(),
+              {mainBox.getMidX(), mainBox.getMinY()}},
+             {"main glow 4 inside the cell's top", popup->getMainGlow()->getPosition(),
+              {mainBox.getMidX(), mainBox.getMaxY() - 4.0f}},
+             {"parts glow 4 inside the cell's top", popup->getPartsGlow()->getPosition(),
+              {partsBox.getMidX(), partsBox.getMaxY() - 4.0f}}}) {
+        SCOPED_TRACE(placed.name);
+        EXPECT_FLOAT_EQ(placed.at.x, placed.expected.x);
+        EXPECT_FLOAT_EQ(placed.at.y, placed.expected.y);
+    }
+    EXPECT_EQ(countBox->getAnchorPoint(), platform::Vec2(0.5f, 1.0f));
+    EXPECT_FALSE(popup->getMainMaterialCell()->getCountLabel() != nullptr &&
+                 popup->getMainMaterialCell()->getCountLabel()->isVisible());
+    // The parts cell is a cost: one make's 4 parts against the 3 held.
+    EXPECT_EQ(popup->getPartsCell()->getKind(), CellItem::CELLITEM_COST);
+    EXPECT_EQ(popup->getMakeCountLabel()->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
+}
