@@ -22,12 +22,17 @@ namespace {
 constexpr const char* kLanguageTable = "language";
 
 // A row may name the application version it needs; rows for newer applications wait for them.
-// The text reader that loaders use reads it, so a row without one, or with one that is no text,
+// Read as the loaders' text reader reads it, so a row without one, or with one that is no text,
 // leaves that reader's message behind as the last load-error text.
-bool rowForThisApplication(const JsonRow& row) {
+bool rowForThisApplication(MemberNames& names, const JsonRow& row) {
+    static constexpr const char* kVersion = "table_version";
     std::string version;
-    return !GameManager::FindData(row, "table_version", version, false) ||
-           ZubNative::IsLessThanCurrVersion(version);
+    const ColumnRead read = readMemberValue(names.find(row, kVersion), version, false);
+    if (read != ColumnRead::Read) {
+        GameManager::RejectRead(kVersion, read, ColumnKind<std::string>::kWrongType);
+        return true;
+    }
+    return ZubNative::IsLessThanCurrVersion(version);
 }
 
 bool emptiesFirst(EmptyFirst rule, bool update) {
@@ -119,7 +124,8 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
     bool accepted = true;
     for (const JsonRow& row : document.GetArray()) {
         ++loadRowNumber;
-        if (!rowForThisApplication(row)) continue;
+        const MemberNames::RowInUse inUse(load.memberNames, row);
+        if (!rowForThisApplication(load.memberNames, row)) continue;
         ++tableRows;
         if (loader != nullptr && !loader->loadRow(load, row)) {
             accepted = false;
