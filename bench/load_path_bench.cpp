@@ -1,12 +1,15 @@
 // The table load path over a generated data set of about 30 MB of rows: deciphering, parsing and
-// dispatching each on its own, the whole per-table load from the stored files, and beside them
-// OpenSSL's AES-256-CBC and RapidJSON's parse alone over the same bytes. Every benchmark counts
-// the same plaintext bytes, so the ratios can be read off one run.
+// dispatching each on its own, the whole load from the stored files (on the loading thread alone
+// and with its pool), and beside them OpenSSL's Base64 decoder and AES-256-CBC and RapidJSON's
+// parse alone over the same bytes. Every benchmark counts the same plaintext bytes. The measures
+// run in interleaved rounds and the ratios are read off the medians, so that a busy machine moves
+// both sides of a ratio alike.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <rapidjson/document.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -25,6 +28,7 @@
 #include "data/loading/table_registry.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
+#include "data/pipeline/table_prefetch.h"
 #include "platform/core/base64.h"
 #include "platform/io/file_utils.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -361,30 +365,49 @@ void BM_Dispatch(benchmark::State& state) {
     countBytes(state);
 }
 
-// Reads, deciphers, parses and dispatches every stored table file, as the loading thread does.
-void BM_Whole(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "zub_bench_XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        state.SkipWithError("no temporary folder");
-        return;
+// Stored table files of the data set, written once into a temporary writable folder.
+class StoredFiles {
+public:
+    StoredFiles() {
+        folder = (std::filesystem::temp_directory_path() / "zub_bench_XXXXXX").string();
+        if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        platform::FileUtils::getInstance().setWritablePath(folder);
+        std::filesystem::create_directories(TableFile::dataFolder());
+        for (const Table& table : dataSet()) {
+            platform::FileUtils::getInstance().writeStringToFile(table.enciphered,
+                                                                 TableFile::storedPath(table.name));
+            names.push_back(table.name);
+        }
     }
-    platform::FileUtils::getInstance().setWritablePath(folder);
-    std::filesystem::create_directories(TableFile::dataFolder());
-    for (const Table& table : dataSet()) {
-        platform::FileUtils::getInstance().writeStringToFile(table.enciphered,
-                                                             TableFile::storedPath(table.name));
-    }
+    ~StoredFiles() { std::filesystem::remove_all(folder); }
+
+    std::vector<std::string> names;
+
+private:
+    std::string folder;
+};
+
+const StoredFiles& storedFiles() {
+    static const StoredFiles files;
+    return files;
+}
+
+// Reads, deciphers, parses and dispatches every stored table file, as the loading thread does,
+// with that many workers preparing the files ahead (1: all on the one thread).
+void wholeLoad(benchmark::State& state, int workers) {
+    const std::vector<std::string>& names = storedFiles().names;
     GameManager& manager = GameManager::getInstance();
     for (auto _ : state) {
         startFullLoad(state, manager);
-        for (const Table& table : dataSet()) {
-            if (!manager.ParseJsonData(table.name)) state.SkipWithError("a table failed to load");
-        }
+        if (!manager.LoadStoredTables(names, workers)) state.SkipWithError("a table failed to load");
         platform::MainThreadQueue::getInstance().drain();
     }
     countBytes(state);
-    std::filesystem::remove_all(folder);
 }
+
+void BM_Whole(benchmark::State& state) { wholeLoad(state, 1); }
+
+void BM_WholePool(benchmark::State& state) { wholeLoad(state, TablePrefetch::workersForThisMachine()); }
 
 void BM_RawAes256Cbc(benchmark::State& state) {
     std::vector<std::string> ciphers;
@@ -433,15 +456,26 @@ void BM_RawRapidJsonParse(benchmark::State& state) {
     countBytes(state);
 }
 
-BENCHMARK(BM_Decipher)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Parse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dispatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Whole)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawBase64Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawAes256Cbc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRapidJsonParse)->Unit(benchmark::kMillisecond);
+// What one round measures, in that order; every round runs them all, so that a busy machine
+// slows the whole load and its limits alike.
+struct Measure {
+    const char* name;
+    void (*run)(benchmark::State&);
+    bool realTime;  // the pool's work runs on other threads, so its CPU time would miss it
+};
 
-// The console output, plus the time per iteration of each benchmark and whether any failed.
+constexpr Measure kMeasures[] = {
+    {"BM_Whole", BM_Whole, false},
+    {"BM_WholePool", BM_WholePool, true},
+    {"BM_RawBase64Decode", BM_RawBase64Decode, false},
+    {"BM_RawAes256Cbc", BM_RawAes256Cbc, false},
+    {"BM_RawRapidJsonParse", BM_RawRapidJsonParse, false},
+    {"BM_Decipher", BM_Decipher, false},
+    {"BM_Parse", BM_Parse, false},
+    {"BM_Dispatch", BM_Dispatch, false},
+};
+
+// The console output, plus each round's time per iteration of every measure and whether any failed.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     RecordingReporter() : ConsoleReporter(OO_None) {}
@@ -449,41 +483,84 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) failed = true;
-            if (run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (run.iterations <= 0 || run.run_type != Run::RT_Iteration) continue;
+            const std::string name = run.run_name.function_name;
+            const bool real = name == "BM_WholePool";
+            const double time = real ? run.real_accumulated_time : run.cpu_accumulated_time;
+            seconds[name].push_back(time / static_cast<double>(run.iterations));
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
+    double median(const char* name) const {
+        const auto found = seconds.find(name);
+        if (found == seconds.end() || found->second.empty()) return 0.0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const std::size_t middle = times.size() / 2;
+        return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    }
+
     bool failed = false;
-    std::map<std::string, double> seconds;
+    std::map<std::string, std::vector<double>> seconds;
 };
 
-// The whole load against what its steps cannot beat: OpenSSL's Base64 decoder and AES-256-CBC
-// and RapidJSON's parse alone, over the same bytes.
-void printLoadRatio(const RecordingReporter& reporter) {
-    const auto time = [&](const char* name) {
-        const auto found = reporter.seconds.find(name);
-        return found == reporter.seconds.end() ? 0.0 : found->second;
-    };
-    const double limits = time("BM_RawBase64Decode") + time("BM_RawAes256Cbc") + time("BM_RawRapidJsonParse");
-    const double whole = time("BM_Whole");
+// The whole load against what its steps cannot beat on one thread: OpenSSL's Base64 decoder and
+// AES-256-CBC and RapidJSON's parse alone, over the same bytes. Medians over the rounds, in CPU
+// time (the pool's in real time).
+void printLoadRatio(const RecordingReporter& reporter, int rounds) {
+    const double base64 = reporter.median("BM_RawBase64Decode");
+    const double aes = reporter.median("BM_RawAes256Cbc");
+    const double parse = reporter.median("BM_RawRapidJsonParse");
+    const double limits = base64 + aes + parse;
+    const double whole = reporter.median("BM_Whole");
+    const double pool = reporter.median("BM_WholePool");
     if (limits <= 0.0 || whole <= 0.0) return;
-    std::printf("whole load %.1f ms, limits %.1f ms (Base64 %.1f + AES %.1f + parse %.1f): ratio %.2f, goal 1.5\n",
-                whole * 1e3, limits * 1e3, time("BM_RawBase64Decode") * 1e3, time("BM_RawAes256Cbc") * 1e3,
-                time("BM_RawRapidJsonParse") * 1e3, whole / limits);
+    std::printf("medians of %d rounds: limits %.1f ms (Base64 %.1f + AES %.1f + parse %.1f)\n", rounds,
+                limits * 1e3, base64 * 1e3, aes * 1e3, parse * 1e3);
+    std::printf("whole load, one thread: %.1f ms, ratio %.2f (goal 1.2)\n", whole * 1e3, whole / limits);
+    if (pool > 0.0) {
+        std::printf("whole load, %d workers: %.1f ms, ratio %.2f (goal 0.5)\n", TablePrefetch::workersForThisMachine(),
+                    pool * 1e3, pool / limits);
+    }
+    std::printf("stages: decipher %.1f ms, parse %.1f ms, dispatch %.1f ms\n", reporter.median("BM_Decipher") * 1e3,
+                reporter.median("BM_Parse") * 1e3, reporter.median("BM_Dispatch") * 1e3);
+}
+
+// "--rounds=N" (5 by default) sets how many rounds run; the other arguments are the library's.
+int takeRounds(int& argc, char** argv) {
+    int rounds = 5;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--rounds=", 0) == 0) {
+            rounds = std::max(1, std::atoi(argument.c_str() + 9));
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return rounds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const int rounds = takeRounds(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::printf("data set: %zu tables, %.1f MB of rows\n", dataSet().size(),
                 static_cast<double>(plainBytes()) / (1 << 20));
+    for (int round = 1; round <= rounds; ++round) {
+        for (const Measure& measure : kMeasures) {
+            auto* registered = benchmark::RegisterBenchmark(measure.name, measure.run);
+            registered->Unit(benchmark::kMillisecond);
+            if (measure.realTime) registered->UseRealTime();
+        }
+    }
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    printLoadRatio(reporter);
+    printLoadRatio(reporter, rounds);
     // Records the refreshes replaced wait for the main thread to release them.
     platform::MainThreadQueue::getInstance().drain();
     benchmark::Shutdown();

@@ -90,6 +90,12 @@ foreach(_addr ZUB_SERVER_LOCAL_DEV ZUB_SERVER_DEV ZUB_SERVER_LIVE ZUB_POLICY_HOS
   endif()
 endforeach()
 
+set(ZUB_TABLE_LOAD_WORKERS "4" CACHE STRING
+  "Most threads that read, decipher and parse table files ahead of the loading thread (1: none)")
+if(NOT ZUB_TABLE_LOAD_WORKERS MATCHES "^[0-9]+$" OR ZUB_TABLE_LOAD_WORKERS LESS 1 OR ZUB_TABLE_LOAD_WORKERS GREATER 16)
+  message(FATAL_ERROR "ZUB_TABLE_LOAD_WORKERS must be a whole number from 1 to 16")
+endif()
+
 set(ZUB_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in
                ${ZUB_GENERATED_DIR}/build_settings.h @ONLY)

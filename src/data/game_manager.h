@@ -43,6 +43,7 @@ class Sprite;
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_totalResourceInfo;
 }
+struct PreparedTable;
 class DungeonTables;
 class CharacterTables;
 class EquipmentTables;
@@ -210,6 +211,10 @@ public:
     // it; `done` gets the result, failure included. A pass already running refuses it with failure.
     void StartLanguageDataFileLoading(CompleteCallback done);
 
+    // Loads the tables of `names` in that order from their stored or packaged files, as a pass does
+    // on the loading thread, with that many workers preparing the files ahead (1: none); false at
+    // the first table that fails, whose error texts say why. The per-table counts are the pass's.
+    bool LoadStoredTables(const std::vector<std::string>& names, int workers);
     // Loads one table from its stored or packaged file on the loading thread; false when the file
     // is missing, does not parse or a row is rejected (the error texts say which).
     bool ParseJsonData(const std::string& name);
@@ -357,6 +362,7 @@ private:
     void releaseDataFail(const std::string& name, const char* why);
     void releaseDataEnd(bool ok);
     void loadingThreadCallback();
+    bool loadPrepared(const std::string& name, const PreparedTable& table);
 
     std::int32_t packagedTableVersion() const;
 

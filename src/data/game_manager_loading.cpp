@@ -1,17 +1,20 @@
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/game_manager.h"
 #include "data/loading/column_kind.h"
 #include "data/loading/table_load.h"
 #include "data/loading/table_registry.h"
 #include "data/pipeline/table_dispatch.h"
+#include "data/pipeline/table_preparation.h"
 #include "data/pipeline/table_file.h"
+#include "data/pipeline/table_prefetch.h"
 #include "net/zub_native.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -19,12 +22,17 @@ namespace {
 constexpr const char* kLanguageTable = "language";
 
 // A row may name the application version it needs; rows for newer applications wait for them.
-// The text reader that loaders use reads it, so a row without one, or with one that is no text,
+// Read as the loaders' text reader reads it, so a row without one, or with one that is no text,
 // leaves that reader's message behind as the last load-error text.
-bool rowForThisApplication(const JsonRow& row) {
+bool rowForThisApplication(MemberNames& names, const JsonRow& row) {
+    static constexpr const char* kVersion = "table_version";
     std::string version;
-    return !GameManager::FindData(row, "table_version", version, false) ||
-           ZubNative::IsLessThanCurrVersion(version);
+    const ColumnRead read = readMemberValue(names.find(row, kVersion), version, false);
+    if (read != ColumnRead::Read) {
+        GameManager::RejectRead(kVersion, read, ColumnKind<std::string>::kWrongType);
+        return true;
+    }
+    return ZubNative::IsLessThanCurrVersion(version);
 }
 
 bool emptiesFirst(EmptyFirst rule, bool update) {
@@ -45,23 +53,7 @@ void GameManager::loadingThreadCallback() {
         std::lock_guard lock(changedTablesMutex);
         changedTables.clear();
     }
-    loadCounts.clear();
-    const int total = static_cast<int>(loadList.size());
-    for (int i = 0; i < total; ++i) {
-        callLoadProgressCallback(i + 1, total);
-        const std::string& name = loadList[static_cast<std::size_t>(i)];
-        if (name == kLanguageTable) {
-            Language::LoadAllText();
-            loadCounts.push_back({name, static_cast<int>(Language::GetLanguageMap().size()), true});
-            continue;
-        }
-        if (!ParseJsonData(name)) {
-            callLoadCompleteCallback(0);
-            return;
-        }
-        loadCounts.push_back({name, tableRows, registry->find(name) != nullptr});
-    }
-    if (!loadingCompleteDataCheck()) {
+    if (!LoadStoredTables(loadList, TablePrefetch::workersForThisMachine()) || !loadingCompleteDataCheck()) {
         callLoadCompleteCallback(0);
         return;
     }
@@ -71,27 +63,47 @@ void GameManager::loadingThreadCallback() {
     callLoadCompleteCallback(1);
 }
 
-bool GameManager::ParseJsonData(const std::string& name) {
-    const std::optional<std::string> file = TableFile::read(name);
-    if (!file) {
+bool GameManager::LoadStoredTables(const std::vector<std::string>& names, int workers) {
+    loadCounts.clear();
+    // With more than one worker the files are read, deciphered and parsed ahead on the pool,
+    // while the rows are dispatched here in the list's order; the workers end with the pass.
+    std::optional<TablePrefetch> prefetch;
+    if (workers > 1) prefetch.emplace(names, workers, kLanguageTable);
+    const int total = static_cast<int>(names.size());
+    for (int i = 0; i < total; ++i) {
+        callLoadProgressCallback(i + 1, total);
+        const std::string& name = names[static_cast<std::size_t>(i)];
+        std::unique_ptr<PreparedTable> table = prefetch ? prefetch->take(static_cast<std::size_t>(i)) : nullptr;
+        if (name == kLanguageTable) {
+            Language::LoadAllText();
+            loadCounts.push_back({name, static_cast<int>(Language::GetLanguageMap().size()), true});
+            continue;
+        }
+        if (!table) table = PreparedTable::prepare(name);
+        if (!loadPrepared(name, *table)) return false;
+        loadCounts.push_back({name, tableRows, registry->find(name) != nullptr});
+    }
+    return true;
+}
+
+bool GameManager::ParseJsonData(const std::string& name) { return loadPrepared(name, *PreparedTable::prepare(name)); }
+
+bool GameManager::LoadTableText(const std::string& name, const std::string& enciphered) {
+    return loadPrepared(name, *PreparedTable::fromEnciphered(enciphered));
+}
+
+bool GameManager::loadPrepared(const std::string& name, const PreparedTable& table) {
+    if (table.state == PreparedTable::State::Missing) {
         loadErrorTitle = ZubUtils::format("[%s] Error", name);
         loadErrorMessage = ZubUtils::format("[%s] File Not Found", name);
         return false;
     }
-    return LoadTableText(name, *file);
-}
-
-bool GameManager::LoadTableText(const std::string& name, const std::string& enciphered) {
-    // The rows point into the text, which lives as long as the document.
-    std::string text = ZubAes256::Decrypt(enciphered);
-    JsonDocument document;
-    const bool parsed = TableFile::parseInPlace(text, document);
     loadErrorTitle = ZubUtils::format("[%s] Data Error", name);
-    if (!parsed) {
+    if (table.state == PreparedTable::State::ParseError) {
         loadErrorMessage = ZubUtils::format("[%s] is Parse Error", name);
         return false;
     }
-    return LoadTableRows(name, document);
+    return LoadTableRows(name, table.document);
 }
 
 bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& document) {
@@ -112,7 +124,8 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
     bool accepted = true;
     for (const JsonRow& row : document.GetArray()) {
         ++loadRowNumber;
-        if (!rowForThisApplication(row)) continue;
+        const MemberNames::RowInUse inUse(load.memberNames, row);
+        if (!rowForThisApplication(load.memberNames, row)) continue;
         ++tableRows;
         if (loader != nullptr && !loader->loadRow(load, row)) {
             accepted = false;

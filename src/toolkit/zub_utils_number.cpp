@@ -1,4 +1,7 @@
+#include <charconv>
 #include <cstdio>
+#include <limits>
+#include <system_error>
 #include <locale>
 #include <sstream>
 
@@ -14,14 +17,24 @@ std::string streamed(const T& value) {
     return out.str();
 }
 
-// Stream extraction: leading blanks skipped, one sign, digits up to the first non-digit; an
-// out-of-range value leaves the type's nearest limit, text without digits leaves 0.
+// As stream extraction reads it: leading blanks skipped, one sign, digits up to the first
+// non-digit; an out-of-range value gives the type's nearest limit, text without digits 0. Read
+// without a stream, as the tables read numbers out of texts of every row.
 template <typename T>
 T extracted(const std::string& text) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end && (*at == ' ' || (*at >= '\t' && *at <= '\r'))) ++at;
+    const bool negative = at < end && *at == '-';
+    if (at < end && (*at == '-' || *at == '+')) ++at;
+    if (at == end || *at < '0' || *at > '9') return 0;
+    // A minus sign is read with the digits, so that the type's minimum is reached.
+    const char* const first = negative ? at - 1 : at;
+    while (at < end && *at >= '0' && *at <= '9') ++at;
     T value = 0;
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    in >> value;
+    const auto read = std::from_chars(first, at, value);
+    if (read.ec == std::errc::result_out_of_range)
+        return negative ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
     return value;
 }
 

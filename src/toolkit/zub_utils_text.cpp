@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "toolkit/split_text.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -95,10 +96,7 @@ std::string ZubUtils::TrimRight(const std::string& text, const std::string& set)
 
 std::vector<std::string> ZubUtils::split(const std::string& text, char delimiter) {
     std::vector<std::string> pieces;
-    std::istringstream in(text);
-    std::string piece;
-    while (std::getline(in, piece, delimiter)) pieces.push_back(piece);
-    return pieces;
+    return split__(text, delimiter, pieces);
 }
 
 std::string ZubUtils::splitString(const std::vector<std::string>& list, char delimiter) {

@@ -220,13 +220,12 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMe
     return true;
 }
 
-// Whether the lead family's members 1 to `number` are all in the row.
-inline bool leadsPresent(const RowMembers& row, const char* lead, int number) {
+// Whether the lead family's members 1 to `number` are all in the row. `present` counts the members
+// from 1 already found, so a family's rising numbers look each lead member up once.
+inline bool leadsPresent(const RowMembers& row, const char* lead, int number, int& present) {
     char key[64];
-    for (int n = 1; n <= number; ++n) {
-        if (row.find(memberName(key, lead, n)) == nullptr) return false;
-    }
-    return true;
+    while (present < number && row.find(memberName(key, lead, present + 1)) != nullptr) ++present;
+    return present >= number;
 }
 
 template <auto Target, class As>
@@ -234,8 +233,9 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
                 typename Bind<Target>::Record* record, bool report) {
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     char key[64];
+    int leads = 0;
     for (int number = column.first; number <= column.last; ++number) {
-        if (column.end == FamilyEnd::WhileLead && !leadsPresent(row, column.lead, number)) return true;
+        if (column.end == FamilyEnd::WhileLead && !leadsPresent(row, column.lead, number, leads)) return true;
         const std::string_view name = memberName(key, column.name, number);
         const JsonRow* found = row.find(name);
         if (column.end == FamilyEnd::UntilMissing && found == nullptr) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/json_row.h"
@@ -46,28 +47,76 @@ private:
 };
 
 // The member names of the rows of one table pass. A table's rows mostly share their names, so a
-// row's names are searched for repeats only when they differ from the row before's.
+// row's names are searched for repeats only when they differ from the row before's, and a member
+// looked up by name for every row is found at the place it had in the row before.
 class MemberNames {
 public:
+    // While it lives, the lookups of `row` take its names once instead of comparing them again
+    // at each ask: the pass holds one for each row it hands its loader.
+    class RowInUse {
+    public:
+        RowInUse(MemberNames& names, const JsonRow& row) : names_(names) {
+            if (row.IsObject()) {
+                names_.takeShape(row);
+                names_.current_ = &row;
+            }
+        }
+        ~RowInUse() { names_.current_ = nullptr; }
+        RowInUse(const RowInUse&) = delete;
+        RowInUse& operator=(const RowInUse&) = delete;
+
+    private:
+        MemberNames& names_;
+    };
+
     // Whether no two members of `row` share a name.
     bool distinct(const JsonRow& row) {
         if (!row.IsObject()) return false;
-        const auto members = row.MemberBegin();
-        const rapidjson::SizeType count = row.MemberCount();
-        bool same = names_.size() == count;
-        for (rapidjson::SizeType i = 0; same && i < count; ++i) same = names_[i] == nameOf(members[i].name);
-        if (same) return distinct_;
-        std::vector<std::string_view> sorted;
-        for (rapidjson::SizeType i = 0; i < count; ++i) sorted.push_back(nameOf(members[i].name));
-        names_.assign(sorted.begin(), sorted.end());
-        std::sort(sorted.begin(), sorted.end());
-        distinct_ = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+        takeShape(row);
         return distinct_;
+    }
+
+    // The member's value as RowMembers finds it (the first of that name), or null.
+    const JsonRow* find(const JsonRow& row, std::string_view key) {
+        if (!row.IsObject()) return nullptr;
+        takeShape(row);
+        for (const auto& [name, place] : places_) {
+            if (name == key) return place < 0 ? nullptr : &row.MemberBegin()[place].value;
+        }
+        const JsonRow* found = RowMembers(row).find(key);
+        const int place = found == nullptr ? -1 : static_cast<int>(memberPlace(row, found));
+        places_.emplace_back(std::string(key), place);
+        return found;
     }
 
 private:
     static std::string_view nameOf(const JsonRow& name) { return {name.GetString(), name.GetStringLength()}; }
 
+    static rapidjson::SizeType memberPlace(const JsonRow& row, const JsonRow* value) {
+        rapidjson::SizeType place = 0;
+        for (auto member = row.MemberBegin(); &member->value != value; ++member) ++place;
+        return place;
+    }
+
+    // Compares the row's names with the row before's; new names are searched for repeats and
+    // forget the places found.
+    void takeShape(const JsonRow& row) {
+        if (&row == current_) return;
+        const auto members = row.MemberBegin();
+        const rapidjson::SizeType count = row.MemberCount();
+        bool same = names_.size() == count;
+        for (rapidjson::SizeType i = 0; same && i < count; ++i) same = names_[i] == nameOf(members[i].name);
+        if (same) return;
+        std::vector<std::string_view> sorted;
+        for (rapidjson::SizeType i = 0; i < count; ++i) sorted.push_back(nameOf(members[i].name));
+        names_.assign(sorted.begin(), sorted.end());
+        std::sort(sorted.begin(), sorted.end());
+        distinct_ = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+        places_.clear();
+    }
+
     std::vector<std::string> names_;
     bool distinct_ = false;
+    std::vector<std::pair<std::string, int>> places_;  // by name: the member's place, -1 absent
+    const JsonRow* current_ = nullptr;                  // the row a RowInUse holds
 };

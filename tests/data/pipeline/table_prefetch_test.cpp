@@ -1,0 +1,119 @@
+#include "data/pipeline/table_prefetch.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/pipeline/table_file.h"
+#include "platform/io/file_utils.h"
+#include "support/temp_dir.h"
+#include "toolkit/zub_aes256.h"
+
+namespace {
+
+using testing_support::WritableDir;
+
+// Table files stored as a download leaves them, in a writable folder of the test's own.
+class StoredTables : public ::testing::Test {
+protected:
+    StoredTables() { std::filesystem::create_directories(TableFile::dataFolder()); }
+
+    static void store(const std::string& name, const std::string& rows) {
+        platform::FileUtils::getInstance().writeStringToFile(ZubAes256::Encrypt(rows), TableFile::storedPath(name));
+    }
+
+    // Tables without a loader: their rows are read and counted, nothing else.
+    static std::vector<std::string> storeCountedTables(int count) {
+        std::vector<std::string> names;
+        for (int n = 0; n < count; ++n) {
+            names.push_back("counted_" + std::to_string(n));
+            std::string rows = "[";
+            for (int row = 0; row <= n; ++row) rows += (row > 0 ? "," : "") + std::string(R"({"idx": 1})");
+            store(names.back(), rows + "]");
+        }
+        return names;
+    }
+
+    static std::vector<std::pair<std::string, int>> counts() {
+        std::vector<std::pair<std::string, int>> out;
+        for (const auto& count : GameManager::getInstance().GetLoadCounts()) out.emplace_back(count.name, count.rows);
+        return out;
+    }
+
+    WritableDir writable;
+};
+
+// The pool only prepares the files: what the pass counts, and in which order, is the same with any
+// number of workers, also when there are more tables than the workers run ahead.
+TEST_F(StoredTables, APassCountsTheSameTablesInTheSameOrderWithAndWithoutWorkers) {
+    const std::vector<std::string> names = storeCountedTables(20);
+    GameManager& manager = GameManager::getInstance();
+    ASSERT_TRUE(manager.LoadStoredTables(names, 1));
+    const auto alone = counts();
+    ASSERT_EQ(alone.size(), names.size());
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        EXPECT_EQ(alone[n].first, names[n]);
+        EXPECT_EQ(alone[n].second, static_cast<int>(n) + 1);
+    }
+    for (const int workers : {2, 4, 7}) {
+        ASSERT_TRUE(manager.LoadStoredTables(names, workers)) << workers;
+        EXPECT_EQ(counts(), alone) << workers;
+    }
+}
+
+// A table that fails ends the pass there, whichever worker prepared it, with the same texts as on
+// one thread; the tables after it are not counted, and the workers are stopped and waited for.
+TEST_F(StoredTables, TheFirstFailingTableEndsThePassWithItsTexts) {
+    const struct {
+        const char* body;  // null: no file at all
+        const char* title;
+        const char* message;
+    } failures[] = {
+        {nullptr, "[broken] Error", "[broken] File Not Found"},
+        {"[{\"idx\": 1},", "[broken] Data Error", "[broken] is Parse Error"},
+        {"{\"idx\": 1}", "[broken] Data Error", "[broken] is Parse Error"},
+    };
+    for (const auto& failure : failures) {
+        std::vector<std::string> names = storeCountedTables(6);
+        std::filesystem::remove(TableFile::storedPath("broken"));
+        if (failure.body != nullptr) store("broken", failure.body);
+        names.insert(names.begin() + 3, "broken");
+        for (const int workers : {1, 3}) {
+            GameManager& manager = GameManager::getInstance();
+            EXPECT_FALSE(manager.LoadStoredTables(names, workers));
+            EXPECT_EQ(manager.getLoadErrorTitle(), failure.title) << workers;
+            EXPECT_EQ(manager.getLoadErrorMessage(), failure.message) << workers;
+            const auto counted = counts();
+            ASSERT_EQ(counted.size(), 3u) << workers;
+            EXPECT_EQ(counted.back().first, "counted_2");
+        }
+    }
+}
+
+// The workers stay a bounded window ahead of what was taken, and a prefetch dropped before its
+// last table stops its workers.
+TEST_F(StoredTables, APrefetchHandsEveryTableOverInOrderAndStopsWhenDroppedEarly) {
+    const std::vector<std::string> names = storeCountedTables(12);
+    {
+        TablePrefetch prefetch(names, 3, "counted_4");
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const auto table = prefetch.take(n);
+            ASSERT_NE(table, nullptr);
+            // The skipped table is handed over untouched, for the pass to read its own way.
+            if (names[n] == "counted_4") {
+                EXPECT_EQ(table->state, PreparedTable::State::Missing);
+                continue;
+            }
+            ASSERT_EQ(table->state, PreparedTable::State::Parsed) << names[n];
+            EXPECT_EQ(table->document.Size(), n + 1);
+        }
+    }
+    TablePrefetch early(names, 4, "");
+    EXPECT_EQ(early.take(0)->document.Size(), 1u);
+}
+
+}  // namespace
