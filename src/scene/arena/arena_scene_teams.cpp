@@ -159,12 +159,13 @@ void ArenaScene::setMyData() {
     for (std::size_t i = 0; i < myStatusItems.size(); ++i) {
         const int slot = static_cast<int>(i) + 1;
         StructArenaLocation cell = user.getArenaLocationInSlot(arenaType, slot);
-        InfoUnit* hero = user.getCharacter(user.getUnitSlot(slotType, static_cast<int>(i)));
-        if (hero == nullptr) continue;
         if (cell.location == -1) {
             cell = user.getArenaEmptyLocationInSlot(arenaType, slot);
             changed = true;
         }
+        // The deck position counts from 0 where the board's slot counts from 1.
+        InfoUnit* hero = user.getCharacter(user.getUnitSlot(slotType, static_cast<int>(i)));
+        if (hero == nullptr) continue;
         const platform::Vec2 position = getArenaPosition(true, cell.getX(), cell.getY());
         Character* actor = makeHero(hero, true, position, true);
         if (actor == nullptr) continue;
