@@ -17,11 +17,12 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/arena/arena_look.h"
 #include "scene/arena/arena_scene.h"
+#include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "scene/game_scene.h"
 
 namespace {
 
