@@ -34,6 +34,9 @@ constexpr std::uint8_t kRaidRunning = 3;
 constexpr std::uint8_t kRaidEntered = 1;
 constexpr std::uint8_t kRaidClosed = 5;
 constexpr std::uint8_t kRaidBossFallen = 8;
+// The buff the first guild-arena round hands out for the second.
+constexpr std::int32_t kRoundBuffEffect = 120;
+constexpr float kRoundBuffValue = 0.1f;
 constexpr std::uint8_t kArenaNotMember = 27;
 constexpr std::uint8_t kArenaRefused = 3;
 constexpr std::uint8_t kArenaHeroRefused = 6;
@@ -499,8 +502,15 @@ Route finishGuildRaidTile(PlayerStore& players) {
 Route finishArenaRound() {
     return playerBody<proto::proto_finishRoundRandomBuffGuildArenaInfo>(
         "v0/user/arenaGuild/FinishRoundRandomBuffGuildArenaInfo", "proto_finishRoundRandomBuffGuildArenaInfo",
-        [](const proto::proto_finishRoundRandomBuffGuildArenaInfo&, std::uint32_t) {
-            return route_body::unreadReply();
+        [](const proto::proto_finishRoundRandomBuffGuildArenaInfo& body, std::uint32_t) {
+            // Only the first round hands out a buff for the next one.
+            const bool buffed = body.round() == 1;
+            return route_body::built([buffed](flatbuffers::FlatBufferBuilder& fbb) {
+                const std::vector<proto::proto_guildArenaRoundBuff> buffs =
+                    buffed ? std::vector<proto::proto_guildArenaRoundBuff>{{kRoundBuffEffect, kRoundBuffValue}}
+                           : std::vector<proto::proto_guildArenaRoundBuff>{};
+                return proto::Createproto_finishRoundRandomBuffGuildArenaInfoReplyDirect(fbb, kGuildDone, &buffs);
+            });
         });
 }
 

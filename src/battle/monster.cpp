@@ -27,7 +27,7 @@ void Monster::initCharacter(InfoCharacter* record) {
     isRespawnNow = false;
     if (record == nullptr || !record->isZuvuvor()) return;
     if (place == PLACE_ARENA) {
-        if (const ArenaScene* arena = ArenaScene::getInstance()) followTarget = monsterFirstActing(arena->getMyCharacterList());
+        if (const ArenaScene* arena = ArenaScene::getInstance()) followTarget = monsterFirstActing(arena->myTeam);
     } else if (const Battle* battle = Battle::getInstance()) {
         followTarget = monsterFirstActing(battle->getMyTeam());
     }

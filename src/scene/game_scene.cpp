@@ -322,8 +322,10 @@ void GameScene::resetPlayerForNewLogin() {
 
 void GameScene::SetPopupInstaller(PopupInstaller installer) { popupInstaller = installer; }
 
-void GameScene::attachSystemPopups() {
-    if (popupInstaller) popupInstaller(this);
+void GameScene::attachSystemPopups() { InstallSystemPopups(this); }
+
+void GameScene::InstallSystemPopups(platform::Node* parent) {
+    if (popupInstaller) popupInstaller(parent);
 }
 
 void GameScene::SetIntroSceneFactory(SceneFactory factory) { introSceneFactory = factory; }

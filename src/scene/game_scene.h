@@ -246,6 +246,8 @@ public:
     using PopupInstaller = void (*)(platform::Node* scene);
     using SceneFactory = platform::Scene* (*)();
     static void SetPopupInstaller(PopupInstaller installer);
+    // Moves the system popups over another scene's layer (the arena's), through the installer.
+    static void InstallSystemPopups(platform::Node* parent);
     static void SetIntroSceneFactory(SceneFactory factory);
     // --- For the options and account popups: a new intro scene replaces the running one;
     // nothing while no factory is set.

@@ -181,13 +181,13 @@ std::optional<bool> portraitRuleOfScene(GameScene& scene, int trigger, int value
 
         // The arena team of the arena scene.
         case 10009:
-            return arena != nullptr && everyArenaHeroListed(arena->getMyCharacterList(), false);
+            return arena != nullptr && everyArenaHeroListed(arena->myTeam, false);
         case 1041:
-            if (arena == nullptr || !everyArenaHeroListed(arena->getMyCharacterList(), true)) return false;
+            if (arena == nullptr || !everyArenaHeroListed(arena->myTeam, true)) return false;
             return ++count >= 20;
         case 10023: {
             if (arena == nullptr) return false;
-            const std::vector<Character*>& team = arena->getMyCharacterList();
+            const std::vector<Character*>& team = arena->myTeam;
             if (team.size() < 5 || !std::all_of(team.begin(), team.end(), [](const Character* actor) {
                     return recordClass(actor) == kPortraitFightsRangerClass;
                 }))
@@ -198,7 +198,7 @@ std::optional<bool> portraitRuleOfScene(GameScene& scene, int trigger, int value
             if (arena == nullptr) return false;
             const Character* standing = nullptr;
             int up = 0;
-            for (const Character* actor : arena->getMyCharacterList()) {
+            for (const Character* actor : arena->myTeam) {
                 if (actor->getState() == CharacterNode::STATE_DIE) continue;
                 standing = actor;
                 ++up;

@@ -535,6 +535,8 @@ public:
     void moveArenaEnemySlot(int arenaType, int slot, int location);
     // Empties the opponent formation of the kind, before a new opponent's is stored.
     void clearArenaEnemyLocations(int arenaType);
+    // Empties the player's own formation of the kind.
+    void clearArenaLocations(int arenaType);
     // Guild-arena formations per deck: own true the player's, false the opponent's. Each call makes
     // an empty formation for a deck that has none.
     void setCompanyArenaLocation(bool own, int deck, int location, int slot);

@@ -117,6 +117,8 @@ void UserInfo::moveArenaEnemySlot(int arenaType, int slot, int location) {
 
 void UserInfo::clearArenaEnemyLocations(int arenaType) { arenaEnemyLocations[arenaFormationIndex(arenaType)].clear(); }
 
+void UserInfo::clearArenaLocations(int arenaType) { arenaLocations[arenaFormationIndex(arenaType)].clear(); }
+
 void UserInfo::setCompanyArenaLocation(bool own, int deck, int location, int slot) {
     placeOnCell(companyFormation(own, deck), location, slot);
 }

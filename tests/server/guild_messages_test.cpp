@@ -170,6 +170,34 @@ TEST_F(GuildServerTest, TheUploadedBoardsComeBackWithTheOwnTeams) {
 
 // The guild's teams and the members' two heroes are kept in the player store: what a member saves
 // comes back on the team read, with the roster of what the members offer.
+// The first round's answer carries the buff of the second; later rounds carry none.
+TEST_F(GuildServerTest, OnlyTheFirstGuildArenaRoundHandsOutABuff) {
+    seedGuild();
+    start();
+    for (const auto& [round, buffs] : std::vector<std::pair<int, std::size_t>>{{1, 1u}, {2, 0u}}) {
+        SCOPED_TRACE(round);
+        int result = -1;
+        std::vector<std::pair<int, float>> got;
+        ASSERT_TRUE(answered([&](auto done) {
+            GuildArena::finishRoundGuildArena(55, 900, round, [&, done](const char* body) {
+                const auto* reply = flatbuffers::GetRoot<
+                    GameWeb::Document::Protocol::Definition::proto_finishRoundRandomBuffGuildArenaInfoReply>(body);
+                result = reply->result();
+                if (reply->buffs() != nullptr) {
+                    for (const auto* buff : *reply->buffs()) got.emplace_back(buff->effect(), buff->value());
+                }
+                done(body);
+            });
+        }));
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(got.size(), buffs);
+        if (buffs == 1u) {
+            EXPECT_EQ(got[0].first, 120);
+            EXPECT_FLOAT_EQ(got[0].second, 0.1f);
+        }
+    }
+}
+
 TEST_F(GuildServerTest, TheGuildArenaTeamsAndHeroesAreKeptAndReadBack) {
     seedGuild();
     {

@@ -8,6 +8,7 @@
 #include "hero_state_generated.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/label.h"
 #include "scene/arena/arena_scene.h"
 #include "support/unanswered_replies.h"
 #include "timers_generated.h"
@@ -612,13 +613,13 @@ TEST_F(UnitDeckPopupCvcTest, TheDaysBattlesSetTheStartAndAPaidMatchOpensTheArena
     EXPECT_FALSE(popup->isVisible());
     const ArenaScene* arena = ArenaScene::getInstance();
     ASSERT_NE(arena, nullptr);
-    const ArenaScene::CvCMatch& match = arena->getCvCMatch();
-    EXPECT_EQ(match.opponentIdx, 321);
-    EXPECT_EQ(match.opponentName, "Rivals");
-    EXPECT_EQ(match.value6, 6);
-    EXPECT_EQ(match.value7, 7);
-    EXPECT_EQ(match.values, (std::vector<int>{3, 4, 5}));
-    EXPECT_TRUE(match.started);
+    EXPECT_EQ(arena->opponentId, 321);
+    EXPECT_EQ(arena->opponentName, "Rivals");
+    EXPECT_EQ(arena->opponentGrade, 7);
+    ASSERT_NE(arena->enemyScoreLabel, nullptr);
+    EXPECT_EQ(arena->enemyScoreLabel->getString(), "6");
+    EXPECT_EQ(arena->roundNumber, 1);
+    EXPECT_TRUE(arena->isRanked);
 }
 
 TEST_F(UnitDeckPopupCvcTest, TheDeckPassiveButtonOpensThePassivesOfTheTeamShown) {

@@ -68,9 +68,10 @@ constexpr Message<proto::proto_updateGuildArenaBoardList, proto::proto_updateGui
     kUpdateGuildArenaLocation{.name = "updateGuildArenaLocation",
                               .path = "v0/user/arenaGuild/updateGuildArenaBoardList",
                               .result = ResultKind::OneByte};
-constexpr Message<proto::proto_finishRoundRandomBuffGuildArenaInfo, proto::proto_unreadReply>
+constexpr Message<proto::proto_finishRoundRandomBuffGuildArenaInfo, proto::proto_finishRoundRandomBuffGuildArenaInfoReply>
     kFinishRoundGuildArena{.name = "finishRoundGuildArena",
-                           .path = "v0/user/arenaGuild/FinishRoundRandomBuffGuildArenaInfo"};
+                           .path = "v0/user/arenaGuild/FinishRoundRandomBuffGuildArenaInfo",
+                           .result = ResultKind::OneByte};
 
 TeamsMap emptyArenaTeams() {
     TeamsMap teams;
@@ -365,7 +366,7 @@ void PacketManager::GuildArena::updateGuildArenaLocation(ReplyCallback callback,
 }
 
 void PacketManager::GuildArena::finishRoundGuildArena(int guildIdx, int opponent, int round,
-                                                      ReplyCallback callback) {
+                                                      ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kFinishRoundGuildArena,
         [&](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -373,5 +374,5 @@ void PacketManager::GuildArena::finishRoundGuildArena(int guildIdx, int opponent
                 fbb, header, static_cast<std::uint32_t>(guildIdx), static_cast<std::uint32_t>(opponent),
                 static_cast<std::uint32_t>(round));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_finishRoundRandomBuffGuildArenaInfoReply>(std::move(callback)), failed);
 }

@@ -49,7 +49,10 @@ public:
     static void updateGuildArenaSlot(int characterId, int slot, ResultCallback callback,
                                      std::function<void()> failed = {});
 
-    static void finishRoundGuildArena(int guildIdx, int opponent, int round, ReplyCallback callback);
+    // The buff of the coming round; `failed` runs when the reply is refused, fails verification
+    // or is dropped.
+    static void finishRoundGuildArena(int guildIdx, int opponent, int round, ReplyCallback callback,
+                                      const std::function<void()>& failed = {});
 
     // Drops the receiver's reference on every hero of the map.
     static void releaseTeams(const TeamsMap& teams);

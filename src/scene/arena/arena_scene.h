@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/characters/info_monster.h"
@@ -8,125 +9,252 @@
 #include "data/characters/info_unit.h"
 #include "data/records/info_equip.h"
 #include "net/messages/packet_manager_guild_arena.h"
+#include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
-#include "platform/scene/layer.h"
+#include "platform/input/event_listener_keyboard.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
 #include "scene/damage_label_pool.h"
 
 class Character;
+class CharacterStatusItem;
 namespace platform {
+class Label;
+class Scale9Sprite;
 class Scene;
-}
+class SkeletonAnimation;
+class Sprite;
+class TrackEntry;
+struct SkeletonEvent;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
 
-// The arena battle scene: the player's side and the opponent's, each a list of combat actors the
-// scene holds while the battle runs. One exists at a time.
-class ArenaScene : public platform::Layer {
+// A label for the arena's overlays: of the font file when one is named, else of the system font;
+// added to the parent at z-order 0.
+platform::Label* addArenaLabel(platform::Node* parent, const std::string& text, const std::string& fontFile,
+                               int fontSize, const platform::Color3B& colour, const platform::Vec2& position,
+                               const platform::Vec2& anchor);
+
+// The scene every player-against-player match is fought in: the ranked, grand, guild and new
+// arenas. Both sides fight by themselves on a 60-second clock; the scene builds them, moves the
+// camera, runs the clock and decides rounds and the match. One exists at a time.
+class ArenaScene : public platform::LayerColor {
 public:
+    using Team = std::vector<Character*>;
+    using GuildTeams = std::unordered_map<int, std::unordered_map<int, InfoUnit*>>;
+    enum Phase : int { PHASE_INTRO = 0, PHASE_FIGHTING = 1, PHASE_FINISHED = 2 };
+    static constexpr int kDamageLabels = DamageLabelPool::kLabels;
+    // What ended the match, once a finish was reached: the final round result (1 won, 0 draw,
+    // -1 lost) and the finish type sent on (0 win, 1 lose, 2 draw).
+    struct Finish {
+        bool reached = false;
+        int result = 0;
+        int finishType = 0;
+        bool ranked = false;
+    };
+
     static ArenaScene* create();
-    // Null when no arena battle scene exists.
+    // Null when no arena scene exists.
     static ArenaScene* getInstance();
     // Tells the game tables how to read the two sides' record indexes, for the team bonuses of an
-    // arena battle. Once, as the program starts.
+    // arena match. Once, as the program starts.
     static void RegisterTeams();
-
-    // A new scene holding a new arena layer, for the director to push over the main scene.
+    // A new scene holding a new arena layer, for the caller to push over the main scene.
     static platform::Scene* createScene();
 
     bool init() override;
-    // The node the arena's fighters stand on.
-    platform::Node* getField() const { return field; }
+    void update(float dt) override;
+    void onKeyReleased(platform::EventKeyboard::KeyCode key, platform::Event* event);
 
-    // The actors are retained while listed.
-    void addMyCharacter(Character* actor);
-    void addEnemyCharacter(Character* actor);
-    const std::vector<Character*>& getMyCharacterList() const { return myCharacterList; }
-    const std::vector<Character*>& getEnemyCharacterList() const { return enemyCharacterList; }
+    platform::Node* getField() const { return field; }
+    platform::Sprite* getBackground() const { return background; }
+    // The first hidden label of the pool, the last one when all 50 show.
+    platform::Label* getDmgLabel();
+    int getMyTeamLiveCount() const;
+    int getEnemyTeamLiveCount() const;
+    bool isMyTeamAllDie() const;
+    bool isEnemyTeamAllDie() const;
+    // The result skeleton's listeners: "sound" plays "sound/ui/" and the event's text.
+    void spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void spineCompleteListener(platform::TrackEntry* entry);
+    // Leaves the match; a given sender is disabled first.
+    void onClick_OutArena(platform::Node* sender);
     // A fighter fell: the kill-feed line, and the end of the match once a side is wiped out.
     virtual void showKillUI(Character* /*dead*/, Character* /*killer*/) {}
 
-    // A free floating-number label of the field's pool, the last one when all are busy.
-    platform::Label* getDmgLabel();
-
-    // --- Guild arena (arena_scene_cvc.cpp) ---
-    // The opponent guild: its index and name, two values of the match, and three more.
-    void setOtherDataForCvC(int opponentIdx, const std::string& opponentName, int value6, int value7,
-                            const std::vector<int>& values);
-    // Both sides' three teams; the scene takes a reference on each hero.
-    void setMyDataForCvC(const PacketManager::GuildArena::TeamsMap& teams);
-    void setEnemyDataForCvC(const PacketManager::GuildArena::TeamsMap& teams);
-    // Places the first team of each side on its stored formation cells.
-    void setReadyPosition();
-    // Starts a ranked fight with the teams set; `startTrainingArena` a training fight, which
-    // counts for no ranking.
-    void startRankArena();
-    void startTrainingArena();
-    bool isFightStarted() const { return fightStarted; }
-    bool isRankedFight() const { return rankedFight; }
-
-    // --- Arenas of one team a side (arena_scene_teams.cpp) ---
-    // One side's records, each held by the scene, and each team hero's board cell in team order.
-    struct Side {
-        platform::RefVector<InfoUnit> team;
-        platform::RefVector<InfoEquip> equipment;
-        platform::RefVector<InfoPet> pets;
-        platform::RefVector<InfoMonster> zuvuvors;
-        platform::RefVector<InfoUnit> supporters;
-        std::vector<std::pair<InfoUnit*, int>> cells;
-    };
-    struct Opponent {
-        int idx = 0;
-        std::string nickname;
-        // The six numbers of the match: the grade first, the third shown beside the opponent.
-        std::array<int, 6> values{};
-    };
-    // The player's team of the arena kind chosen in the hub, on its stored formation cells.
+    // --- Teams (arena_scene_teams.cpp) ---
     void setMyData();
-    // The opponent's team on the cells its heroes were given, with its grade icon and number.
-    void setEnemyData(int opponentIdx, const std::string& nickname, int a1, int a2, int a3, int a4, int a5, int a6,
-                      const platform::RefVector<InfoUnit>& team, const platform::RefVector<InfoEquip>& equipment,
-                      const platform::RefVector<InfoPet>& pets, const platform::RefVector<InfoMonster>& zuvuvors,
+    void setEnemyData(int opponent, const std::string& name, int grade, int unused4, int score, int unused6,
+                      int unused7, int unused8, const platform::RefVector<InfoUnit>& heroes,
+                      const platform::RefVector<InfoEquip>& equipment, const platform::RefVector<InfoPet>& pets,
+                      const platform::RefVector<InfoMonster>& zuvuvors,
                       const platform::RefVector<InfoUnit>& supporters);
+    platform::Vec2 getArenaPosition(bool mine, int column, int row) const;
+    void removeMyTeam();
+    void removeEnemyTeam();
+    static Character* alreadyAssignedSupporter(const Team& list, int heroId);
+    void addMySupporterSummon(Character* summon);
+    void removeMySupporterSummon(Character* summon);
+    void addEnemySupporterSummon(Character* summon);
+    void removeEnemySupporterSummon(Character* summon);
     // The bar of the player's supporters, one icon each.
     void initSupportUI();
-    const Side& getMySide() const { return mySide; }
-    const Side& getEnemySide() const { return enemySide; }
-    const Opponent& getOpponent() const { return opponent; }
+    // Appends to a side's heroes, retained.
+    void addMyCharacter(Character* actor);
+    void addEnemyCharacter(Character* actor);
 
-    struct CvCMatch {
-        int opponentIdx = 0;
-        std::string opponentName;
-        int value6 = 0;
-        int value7 = 0;
-        std::vector<int> values;
-        PacketManager::GuildArena::TeamsMap mine;
-        PacketManager::GuildArena::TeamsMap enemy;
-        // Team 1's board cell of each slot, per side, once the ready positions were taken.
-        std::vector<std::pair<int, int>> myCells;
-        std::vector<std::pair<int, int>> enemyCells;
-        bool started = false;
-        CvCMatch() = default;
-        CvCMatch(const CvCMatch&) = delete;
-        CvCMatch& operator=(const CvCMatch&) = delete;
-        ~CvCMatch();
-    };
-    const CvCMatch& getCvCMatch() const { return cvcMatch; }
+    // --- Guild arena (arena_scene_cvc.cpp) ---
+    void setOtherDataForCvC(int opponent, const std::string& name, int score, int grade,
+                            const std::vector<int>& emblem);
+    void setMyDataForCvC(const PacketManager::GuildArena::TeamsMap& teams);
+    void setEnemyDataForCvC(const PacketManager::GuildArena::TeamsMap& teams);
+    void initCvCTeam(bool mine);
+    void setReadyPosition();
+    bool existNextTeam(int result) const;
+
+    // --- Battle flow (arena_scene_battle.cpp, arena_scene_rounds.cpp) ---
+    void startRankArena();
+    void startTrainingArena();
+    void startAnimation();
+    void readyBattle();
+    void startBattle();
+    void finishBattle(int result);
+    void finishRound(int result);
+    void showBuffEffect(int effect);
+    void removeObjs();
+    // The shield ratio of a hero class in an arena kind; 0 for other classes.
+    static float shieldRatio(int classType, int arenaType);
+
+    // --- Status bars and round display (arena_scene_status.cpp, arena_scene_round_ui.cpp) ---
+    void initUpStatus();
+    void initDownStatus();
+    void initArenaStatus();
+    void initRoundUI();
+    void redrawAreneStatus();
 
     const char* getTypeName() const override { return "ArenaScene"; }
+
+    // Match state, as the overlays and the finish read it.
+    platform::Size visibleSize;
+    float secondAccumulator = 0.0f;
+    float timeLeft = 60.0f;
+    float minFieldScale = 0.0f;
+    float maxFieldScale = 0.8f;
+    int opponentId = 0;
+    std::string opponentName;
+    int opponentGrade = 0;
+    bool isRanked = false;
+    int phase = PHASE_INTRO;
+    platform::Sprite* background = nullptr;
+    platform::Scale9Sprite* field = nullptr;
+    Team myTeam;
+    Team enemyTeam;
+    Team myPets;
+    Team enemyPets;
+    Team myZuvuvors;
+    Team enemyZuvuvors;
+    Team mySupporters;
+    Team enemySupporters;
+    Team mySupporterSummons;
+    Team enemySupporterSummons;
+    platform::RefVector<InfoUnit> enemyUnitInfos;
+    platform::RefVector<InfoPet> enemyPetInfos;
+    platform::RefVector<InfoMonster> enemyZuvuvorInfos;
+    platform::RefVector<InfoEquip> enemyEquipInfos;
+    platform::RefVector<InfoUnit> enemySupporterInfos;
+    bool isGuildFinishSent = false;
+    int lastRoundResult = 0;
+    int roundNumber = 0;
+    int myTeamNumber = 0;
+    int enemyTeamNumber = 0;
+    GuildTeams myGuildTeams;
+    GuildTeams enemyGuildTeams;
+    Team myMeterFighters;
+    Team enemyMeterFighters;
+    DamageLabelPool damageLabels;
+    int roundBuffEffect = 0;
+    float roundBuffValue = 0.0f;
+    Finish finish;
+
+    // Status bars (arena_scene_status.cpp).
+    platform::Scale9Sprite* enemyStatusBar = nullptr;
+    platform::Scale9Sprite* myStatusBar = nullptr;
+    std::vector<CharacterStatusItem*> enemyStatusItems;
+    std::vector<CharacterStatusItem*> myStatusItems;
+    platform::Node* enemyStatusPanel = nullptr;
+    platform::Node* myStatusPanel = nullptr;
+    platform::Scale9Sprite* enemyNamePlate = nullptr;
+    platform::Scale9Sprite* myNamePlate = nullptr;
+    platform::Label* enemyNameLabel = nullptr;
+    platform::Label* myNameLabel = nullptr;
+    platform::Sprite* enemyGradeIcon = nullptr;
+    platform::Sprite* myGradeIcon = nullptr;
+    platform::Sprite* enemyScorePlate = nullptr;
+    platform::Sprite* myScorePlate = nullptr;
+    platform::Sprite* enemyScoreIcon = nullptr;
+    platform::Sprite* myScoreIcon = nullptr;
+    platform::Label* enemyScoreLabel = nullptr;
+    platform::Label* myScoreLabel = nullptr;
+    std::array<platform::Sprite*, 3> enemyEmblemLayers{};
+    std::array<platform::Sprite*, 3> myEmblemLayers{};
+    platform::Scale9Sprite* enemyRoundBuffBar = nullptr;
+    platform::Scale9Sprite* myRoundBuffBar = nullptr;
+    ZubNode::ZubSpriteButton* enemyRoundBuffIcon = nullptr;
+    ZubNode::ZubSpriteButton* myRoundBuffIcon = nullptr;
+    platform::Scale9Sprite* enemyRoundBuffBubble = nullptr;
+    platform::Scale9Sprite* myRoundBuffBubble = nullptr;
+    ZubNode::ZubLabel* enemyRoundBuffText = nullptr;
+    ZubNode::ZubLabel* myRoundBuffText = nullptr;
+    platform::Scale9Sprite* clockPanel = nullptr;
+    platform::Label* myLiveLabel = nullptr;
+    platform::Label* enemyLiveLabel = nullptr;
+    platform::Label* clockLabel = nullptr;
+    // Element 3 - k is team k.
+    std::array<platform::Sprite*, 3> myTeamIcons{};
+    std::array<platform::Sprite*, 3> enemyTeamIcons{};
+    ZubNode::ZubLabel* myTeamLabel = nullptr;
+    ZubNode::ZubLabel* enemyTeamLabel = nullptr;
+    platform::SkeletonAnimation* buffEffect = nullptr;
+    platform::Scale9Sprite* roundPanel = nullptr;
+    platform::Sprite* roundTitleIcon = nullptr;
+    ZubNode::ZubLabel* roundTitleLabel = nullptr;
+    platform::Sprite* roundResultImage = nullptr;
+    ZubNode::ZubLabel* roundScoreLabel = nullptr;
+    // The supporter bar of the supporters' overlay, when it exists.
+    platform::Node* supportBar = nullptr;
 
 protected:
     ArenaScene();
     ~ArenaScene() override;
 
 private:
-    platform::Node* field = nullptr;
-    std::vector<Character*> myCharacterList;
-    std::vector<Character*> enemyCharacterList;
-    DamageLabelPool damageLabels;
-    CvCMatch cvcMatch;
-    Side mySide;
-    Side enemySide;
-    Opponent opponent;
-    bool fightStarted = false;
-    bool rankedFight = false;
+    bool holdsSystemPopups = false;
 
-    void startFight(bool ranked);
+    void initField();
+    void updateCamera();
+    void updateClock(float dt);
+    void startArena(bool ranked);
+    void stopFighters();
+    void slideStatusIn();
+    void startSide(Team& heroes, Team& pets, Team& zuvuvors, Team& supporters, bool shield);
+    void reachFinish(int result);
+    void sendRoundFinish(int result);
+    void nextRound(int result);
+    void putBackOnDefaultPositions();
+    void onBuffEvent(const platform::SkeletonEvent& event);
+    void buildTeamPart(bool mine);
+    void drawMyTexts(int arenaType);
+    void drawEnemyTexts(int arenaType, int score);
+    void bindLists(Character* actor, bool mine, bool withPets);
+    Character* makeHero(InfoCharacter* record, bool mine, const platform::Vec2& position, bool withHitCallback);
+    void addBeside(InfoCharacter* record, bool mine, const platform::Vec2& first, const platform::Vec2& offset,
+                   Team& list);
+    void addSupporter(InfoUnit* record, bool mine);
+    void removeSide(bool mine);
+    void unbindStatusItems(bool mine);
+    std::size_t statusSlots(bool mine) const;
+    void clearLists();
 };

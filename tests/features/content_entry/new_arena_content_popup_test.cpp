@@ -8,6 +8,7 @@
 
 #include "arena_generated.h"
 #include "arena_matching_generated.h"
+#include "battle/character.h"
 #include "data/characters/character_rows.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_rows.h"
@@ -293,58 +294,61 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(PacketManager::getInstance()->getNoAnswerCount(), 0);
     EXPECT_FALSE(PacketManager::getInstance()->isMainQuestFinishPending());
-    const ArenaScene::Side& enemy = arena->getEnemySide();
-    EXPECT_EQ(ids(enemy.team), (std::vector<int>{6, 5, 4}));
-    std::vector<int> cells;
-    for (const auto& [hero, cell] : enemy.cells) cells.push_back(cell);
-    EXPECT_EQ(cells, (std::vector<int>{1, 4, 2}));
+    EXPECT_EQ(ids(arena->enemyUnitInfos), (std::vector<int>{6, 5, 4}));
     // Slot number to position, and the last opponent's cell is gone.
     for (const auto& [slot, position] : std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 1}})
         EXPECT_EQ(user().getArenaEnemyLocationInSlot(3, slot).location, position) << slot;
     EXPECT_EQ(user().getArenaEnemyLocationInIndex(3, 40).slot, 0);
+    // Each opponent hero stands on the cell of its slot.
+    ASSERT_EQ(arena->enemyTeam.size(), 3u);
+    for (const Character* fighter : arena->enemyTeam) {
+        const StructArenaLocation cell = user().getArenaEnemyLocationInSlot(3, fighter->getInfo()->getSlot());
+        const platform::Vec2 at = arena->getArenaPosition(false, cell.getX(), cell.getY());
+        EXPECT_EQ(fighter->getPosition(), at) << fighter->getInfo()->getIdx();
+    }
 
-    const InfoUnit* a = enemy.team.at(2);
+    const platform::RefVector<InfoUnit>& enemyTeam = arena->enemyUnitInfos;
+    const InfoUnit* a = enemyTeam.at(2);
     EXPECT_EQ(a->getLevel(), 7);
     EXPECT_EQ(a->getEvolution(), 2);
     EXPECT_EQ(a->getReinforce(), 3);
-    ASSERT_EQ(enemy.equipment.size(), 2u);
+    ASSERT_EQ(arena->enemyEquipInfos.size(), 2u);
     const InfoEquip* relic = a->getEquipment(1);
     ASSERT_NE(relic, nullptr);
     EXPECT_EQ(relic->getUniqueId(), 501u);
     EXPECT_EQ(relic->getRareLevel(), 1);
-    EXPECT_EQ(enemy.team.at(1)->getEquipment(1)->getRareLevel(), 4);
+    EXPECT_EQ(enemyTeam.at(1)->getEquipment(1)->getRareLevel(), 4);
     // The costume level goes to every hero 6 of the team, and to the first supporter of rid 6 only.
-    EXPECT_EQ(enemy.team.at(0)->getCostumeLv(), 6);
+    EXPECT_EQ(enemyTeam.at(0)->getCostumeLv(), 6);
     EXPECT_EQ(a->getCostumeLv(), 1);
-    EXPECT_EQ(ids(enemy.supporters), (std::vector<int>{1, 2, 1}));
-    EXPECT_EQ(enemy.supporters.at(0)->getCostumeLv(), 6);
-    EXPECT_EQ(enemy.supporters.at(0)->getSupportSkill(), 1);
-    EXPECT_EQ(enemy.supporters.at(2)->getCostumeLv(), 1);
-    EXPECT_EQ(enemy.supporters.at(2)->getSupportSkill(), 3);
+    EXPECT_EQ(ids(arena->enemySupporterInfos), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(arena->enemySupporterInfos.at(0)->getCostumeLv(), 6);
+    EXPECT_EQ(arena->enemySupporterInfos.at(0)->getSupportSkill(), 1);
+    EXPECT_EQ(arena->enemySupporterInfos.at(2)->getCostumeLv(), 1);
+    EXPECT_EQ(arena->enemySupporterInfos.at(2)->getSupportSkill(), 3);
     ASSERT_EQ(user().getAnotherGuildInfo()->getGuildPassive().size(), 1u);
     EXPECT_EQ(user().getAnotherGuildInfo()->getGuildPassive()[0].getLevel(), 2);
 
-    const ArenaScene::Opponent& opponent = arena->getOpponent();
-    EXPECT_EQ(opponent.idx, 2);
-    EXPECT_EQ(opponent.nickname, "Bo");
-    EXPECT_EQ(opponent.values, (std::array<int, 6>{4, 20, 30, 50, 70, 60}));
-    const ArenaScene::Side& mine = arena->getMySide();
-    EXPECT_EQ(ids(mine.team), (std::vector<int>{1, 2, 4, 5, 6}));
-    std::vector<int> myCells;
-    for (const auto& [hero, cell] : mine.cells) myCells.push_back(cell);
-    EXPECT_EQ(myCells, (std::vector<int>{21, 22, 23, 24, 25}));
-    EXPECT_EQ(ids(mine.supporters), (std::vector<int>{3}));
-    // No grade row: the first grade's icon; the third number beside it.
-    EXPECT_NE(arena->getChildByName("enemyGradeIcon"), nullptr);
-    auto* shown = arena->getChildByName<platform::Label>("enemyValueLabel");
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getString(), "30");
+    EXPECT_EQ(arena->opponentId, 2);
+    EXPECT_EQ(arena->opponentName, "Bo");
+    EXPECT_EQ(arena->opponentGrade, 4);
+    std::vector<int> mine;
+    for (const Character* fighter : arena->myTeam) mine.push_back(fighter->getInfo()->getIdx());
+    EXPECT_EQ(mine, (std::vector<int>{1, 2, 4, 5, 6}));
+    // My heroes stand on cells 21 to 25 in deck order.
+    for (std::size_t i = 0; i < arena->myTeam.size(); ++i) {
+        const StructArenaLocation cell{static_cast<int>(21 + i), static_cast<int>(i + 1)};
+        EXPECT_EQ(arena->myTeam[i]->getPosition(), arena->getArenaPosition(true, cell.getX(), cell.getY())) << i;
+    }
+    // No grade row: the first grade's icon; the score beside it.
+    ASSERT_NE(arena->enemyGradeIcon, nullptr);
+    ASSERT_NE(arena->enemyScoreLabel, nullptr);
+    EXPECT_EQ(arena->enemyScoreLabel->getString(), "30");
     platform::Node* bar = arena->getChildByName("supportBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->getChildrenCount(), 1u);
     EXPECT_EQ(bar->getChildren().at(0)->getName(), "supporter_3");
-    EXPECT_TRUE(arena->isFightStarted());
-    EXPECT_TRUE(arena->isRankedFight());
+    EXPECT_TRUE(arena->isRanked);
 }
 
 TEST_F(NewArenaContentPopupTest, UnplacedHeroesTakeTheFreePositionsWhileBothLast) {
@@ -385,7 +389,8 @@ TEST_F(NewArenaContentPopupTest, UnplacedHeroesTakeTheFreePositionsWhileBothLast
         ArenaScene* arena = ArenaScene::getInstance();
         ASSERT_NE(arena, nullptr);
         Cells cells;
-        for (const auto& [hero, cell] : arena->getEnemySide().cells) cells.emplace_back(hero->getIdx(), cell);
+        // The matching writes each hero's board position into its record.
+        for (const InfoUnit* hero : arena->enemyUnitInfos) cells.emplace_back(hero->getIdx(), hero->getSlot());
         EXPECT_EQ(cells, c.cells);
         for (const auto& [slot, position] : c.slots)
             EXPECT_EQ(user().getArenaEnemyLocationInSlot(3, slot).location, position) << slot;
@@ -460,9 +465,8 @@ TEST_F(NewArenaContentPopupTest, ANamedMatchSendsTheNicknameAloneAndIsATrainingF
     EXPECT_EQ(user().matchingUserList.size(), 1u);
     ArenaScene* arena = ArenaScene::getInstance();
     ASSERT_NE(arena, nullptr);
-    EXPECT_EQ(arena->getOpponent().idx, 0);
-    EXPECT_TRUE(arena->isFightStarted());
-    EXPECT_FALSE(arena->isRankedFight());
+    EXPECT_EQ(arena->opponentId, 0);
+    EXPECT_FALSE(arena->isRanked);
 }
 
 }  // namespace

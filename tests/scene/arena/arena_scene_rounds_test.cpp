@@ -1,0 +1,172 @@
+// The guild arena's rounds: the round's buff from the server, the panel between rounds, the next
+// team running in with its shield, and the match's end once the opponent has no team left.
+#include <gtest/gtest.h>
+
+#include "battle/effect_skill.h"
+#include "data/guild/info_guild.h"
+#include "platform/render/texture2d.h"
+#include "platform/scene/sprite.h"
+#include "scene/arena/arena_scene_fixture.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
+
+namespace arena_scene_test {
+namespace {
+
+class ArenaRoundsTest : public ArenaSceneTest {
+protected:
+    void SetUp() override {
+        ArenaSceneTest::SetUp();
+        Language::TextTable table = texts();
+        table["common_163"] = "common_163 %d";
+        table["common_264"] = "common_264";
+        Language::SetTextTable(0, table);
+        for (const char* image : {"res/ui/common/common_win.png", "res/ui/common/common_lose.png",
+                                  "res/ui/common/common_draw.png", "res/ui/common/common_alarm_gray.png",
+                                  "res/ui/common/common_alarm_blue.png", "res/ui/arena_battle/arena_battle_timebg.png",
+                                  "res/ui/common/common_text_bg_6.png"})
+            resources.writePng(image, 40, 40);
+        InfoGuild* guild = user().getGuildInfo();
+        guildBefore = guild->getIdx();
+        guild->setIdx(55);
+        guild->setName("Owls");
+        GameManager::SetSettingValue(E_SETTING::GUILD_ARENA_WIN_COOL, 30);
+        GameManager::SetSettingValue(E_SETTING::GUILD_ARENA_LOSE_COOL, 60);
+        for (int setting = 136; setting <= 140; ++setting)
+            GameManager::SetSettingValue(static_cast<E_SETTING>(setting), 0.5f);
+    }
+    void TearDown() override {
+        user().getGuildInfo()->setIdx(guildBefore);
+        user().getGuildInfo()->setName("");
+        for (int setting = 136; setting <= 140; ++setting)
+            GameManager::SetSettingValue(static_cast<E_SETTING>(setting), 0.0f);
+        ArenaSceneTest::TearDown();
+    }
+
+    // The guild match of the Done list: my one team of heroes 1 and 2, the opponent's teams 1
+    // (hero 5) and 2 (heroes 6 and 4), run in and fighting.
+    ArenaScene* guildMatch() {
+        ArenaScene* arena = openArena(2);
+        if (arena == nullptr) return nullptr;
+        arena->setOtherDataForCvC(900, "Rivals", 10, 3, {1, 2, 3});
+        const PacketManager::GuildArena::TeamsMap mine{{1, {{1, opponentHero(1, 1)}, {2, opponentHero(2, 2)}}}};
+        const PacketManager::GuildArena::TeamsMap theirs{
+            {1, {{1, opponentHero(5, 1)}}}, {2, {{1, opponentHero(6, 1)}, {2, opponentHero(4, 2)}}}};
+        arena->setMyDataForCvC(mine);
+        arena->setEnemyDataForCvC(theirs);
+        arena->setReadyPosition();
+        arena->startRankArena();
+        runIn(*arena);
+        return arena;
+    }
+    // Where the intro's end would: the run-in, and 2 s later the fight.
+    static void runIn(ArenaScene& arena) {
+        arena.readyBattle();
+        for (int frame = 0; frame < 45; ++frame) step(0.05f);
+    }
+    static void stepFor(float seconds) {
+        for (float passed = 0.0f; passed < seconds; passed += 0.05f) step(0.05f);
+    }
+    // The picture's path below the resource folder.
+    static std::string textureOf(const platform::Sprite* sprite) {
+        if (sprite == nullptr || sprite->getTexture() == nullptr) return {};
+        const std::string& path = sprite->getTexture()->getPath();
+        const std::size_t res = path.find("res/");
+        return res == std::string::npos ? path : path.substr(res);
+    }
+
+    int guildBefore = 0;
+};
+
+TEST_F(ArenaRoundsTest, AWonRoundBringsTheBuffAndTheOpponentsNextTeamUntilNoneIsLeft) {
+    ArenaScene* arena = guildMatch();
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+    EXPECT_EQ(arena->myTeam.size(), 2u);
+    ASSERT_EQ(arena->enemyTeam.size(), 1u);
+    server.forgetRequests();
+    arena->finishBattle(1);
+    EXPECT_EQ(server.requestsTo(kRoundPath).size(), 0u);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    stepFor(1.0f);
+    awaitRequests(kRoundPath, 1);
+    const std::vector<support::RecordedRequest> sent = server.requestsTo(kRoundPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_finishRoundRandomBuffGuildArenaInfo>(sent[0].body.data());
+    EXPECT_EQ(body->guild_index(), 55u);
+    EXPECT_EQ(body->opponent(), 900u);
+    EXPECT_EQ(body->round(), 1u);
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }, 50));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(arena->roundBuffEffect, 120);
+    EXPECT_FLOAT_EQ(arena->roundBuffValue, 0.1f);
+    EXPECT_EQ(textureOf(arena->roundResultImage), "res/ui/common/common_win.png");
+    EXPECT_EQ(arena->roundTitleLabel->getString(), "ROUND 1");
+    EXPECT_EQ(arena->roundScoreLabel->getString(), "1    :    0");
+    EXPECT_FALSE(arena->myStatusBar->isVisible());
+
+    stepFor(2.6f);
+    EXPECT_NE(arena->phase, ArenaScene::PHASE_INTRO);
+    stepFor(0.2f);
+    EXPECT_EQ(arena->phase, ArenaScene::PHASE_INTRO);
+    EXPECT_EQ(textureOf(arena->enemyTeamIcons[2]), "res/ui/common/common_alarm_gray.png");
+    EXPECT_EQ(arena->enemyTeamLabel->getString(), "common_163 2");
+    auto* title = dynamic_cast<ZubNode::ZubLabel*>(arena->clockPanel->getChildByName("round"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "ROUND 2");
+    ASSERT_EQ(arena->enemyTeam.size(), 2u);
+    for (const Character* hero : arena->enemyTeam) EXPECT_FLOAT_EQ(hero->getPositionX(), 1250.0f);
+    EXPECT_EQ(arena->myMeterFighters.size(), 2u);
+    EXPECT_EQ(arena->enemyMeterFighters.size(), 3u);
+
+    runIn(*arena);
+    ASSERT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+    for (const Character* hero : arena->myTeam) EXPECT_EQ(effectOf(*hero, 108), nullptr);
+    for (const Character* hero : arena->enemyTeam) EXPECT_NE(effectOf(*hero, 108), nullptr);
+    for (const ArenaScene::Team* side : {&arena->myTeam, &arena->enemyTeam}) {
+        for (const Character* hero : *side) {
+            const EffectSkill* buff = effectOf(*hero, 120);
+            ASSERT_NE(buff, nullptr);
+            EXPECT_FLOAT_EQ(buff->value, 0.1f);
+        }
+    }
+
+    server.forgetRequests();
+    arena->finishBattle(1);
+    EXPECT_FALSE(arena->existNextTeam(1));
+    ASSERT_TRUE(arena->finish.reached);
+    EXPECT_EQ(arena->finish.result, 1);
+    EXPECT_EQ(arena->finish.finishType, 0);
+    EXPECT_EQ(arena->enemyTeamNumber, 3);
+    EXPECT_EQ(arena->myTeamNumber, 1);
+    EXPECT_EQ(textureOf(arena->enemyTeamIcons[1]), "res/ui/common/common_alarm_gray.png");
+    stepFor(1.5f);
+    settle();
+    EXPECT_EQ(server.requestsTo(kRoundPath).size(), 0u);
+}
+
+TEST_F(ArenaRoundsTest, ARefusedRoundReplyDropsTheBuffAndTheRoundsGoOn) {
+    answerRound(9, {{120, 0.1f}});
+    ArenaScene* arena = guildMatch();
+    ASSERT_NE(arena, nullptr);
+    arena->finishBattle(1);
+    stepFor(1.0f);
+    awaitRequests(kRoundPath, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }, 50));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(arena->roundBuffEffect, 0);
+    EXPECT_EQ(arena->lastRoundResult, 1);
+    EXPECT_EQ(arena->roundNumber, 2);
+}
+
+TEST_F(ArenaRoundsTest, ExistNextTeamAsksForTheTeamsTheResultNeeds) {
+    ArenaScene* arena = guildMatch();
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->existNextTeam(1));
+    EXPECT_FALSE(arena->existNextTeam(-1));
+    EXPECT_FALSE(arena->existNextTeam(0));
+}
+
+}  // namespace
+}  // namespace arena_scene_test
