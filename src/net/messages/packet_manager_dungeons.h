@@ -16,6 +16,8 @@ public:
     static void readDungeon(unsigned int dungeonIdx, ReplyCallback callback);
     // Needs the main scene; the two refusals and unknown results call no callback.
     static void joinDungeonPaid(unsigned int dungeonIdx, bool byAd, ReplyCallback callback);
+    // The sweep of every floor at once; the screen reads the verified reply, whatever its result.
+    static void clearAllDungeon(unsigned int dungeonIdx, bool byAd, ReplyCallback callback);
     // Tile 0 is no floor: nothing is sent and the callback never runs.
     static void killDungeonMonster(unsigned int tile, unsigned int kills, ReplyCallback callback);
 
