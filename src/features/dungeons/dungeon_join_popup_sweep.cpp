@@ -389,13 +389,15 @@ void DungeonJoinPopup::recvDungeonClear(const char* body) {
     const auto* petBonus = reply->pet_bonus();
     if (const auto* list = reply->rewards()) {
         for (const proto::proto_totalResourceInfo* entry : *list) {
+            // A piece without its server id cannot be owned: it is left out and the player told.
+            const proto::proto_equipmentResource* piece = entry->value_as_proto_equipmentResource();
+            if (piece != nullptr && piece->unique_id() == 0) {
+                undelivered = true;
+                continue;
+            }
             StructReward reward = GameManager::GetRewardData(entry);
             if (reward.type == 0) continue;
             if (reward.type == kEquipReward) {
-                if (reward.uniqueId == 0) {
-                    undelivered = true;
-                    continue;
-                }
                 if (petBonus != nullptr) {
                     for (flatbuffers::uoffset_t i = 0; i < petBonus->size() && marks < petBonus->size(); ++i) {
                         if (petBonus->Get(i) != reward.index) continue;
