@@ -5,6 +5,8 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/dungeons/dungeon_join_popup_fixture.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
