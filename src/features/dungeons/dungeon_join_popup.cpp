@@ -83,11 +83,14 @@ void DungeonJoinPopup::showPopup(E_DUNGEON_POPUPTYPE type, bool flag) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // A reply after the HUD has gone finds no popup to show.
     const platform::RefPtr<DungeonJoinPopup> self(this);
-    PacketManager::Dungeons::readDungeon(static_cast<unsigned int>(dungeon->getIdx()), [self](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (GameSceneUI::getInstance() == nullptr || self->getParent() == nullptr) return;
-        self->showRead();
-    });
+    PacketManager::Dungeons::readDungeon(
+        static_cast<unsigned int>(dungeon->getIdx()),
+        [self](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (GameSceneUI::getInstance() == nullptr || self->getParent() == nullptr) return;
+            self->showRead();
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void DungeonJoinPopup::showRead() {

@@ -220,6 +220,12 @@ void PacketManager::Dungeons::readDungeon(unsigned int dungeonIdx, ReplyCallback
     sendForUser(kReadDungeon, {ZubUtils::toString(dungeonIdx)}, dungeonEntriesHandler(true, std::move(callback)));
 }
 
+void PacketManager::Dungeons::readDungeon(unsigned int dungeonIdx, ReplyCallback callback,
+                                          const std::function<void()>& failed) {
+    sendForUser(kReadDungeon, {ZubUtils::toString(dungeonIdx)}, dungeonEntriesHandler(true, std::move(callback)),
+                failed);
+}
+
 void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd, ReplyCallback callback) {
     send(
         kJoinDungeonPaid,

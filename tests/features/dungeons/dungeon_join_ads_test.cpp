@@ -73,6 +73,9 @@ TEST_F(DungeonJoinAdsTest, WithTheAdvertPassTheReportGoesAtOnceAndOnlyAnAccepted
     awaitReply();
     EXPECT_TRUE(videoCallbacks().empty());
     EXPECT_TRUE(loggedSweepAdvert());
+    const auto reads = server.requestsTo(support::kAdsTimePath);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(reads[0].body.data())->resource_time_type(), 30);
     const std::vector<SentSweep> sent = sweepsSent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(sent[0].byAd);

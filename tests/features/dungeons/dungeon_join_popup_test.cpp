@@ -70,6 +70,17 @@ TEST_F(DungeonJoinPopupTest, WithNoDungeonAtAllNothingIsSentAndThePopupStaysHidd
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(DungeonJoinPopupTest, AReadWithoutAnAnswerLowersTheCoverAndLeavesThePopupHidden) {
+    GameScene::getInstance()->setCurrentDungeon(dungeon);
+    DungeonJoinPopup* entry = popup();
+    const std::string good = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readDungeonReply(fbb); });
+    expectUnansweredLeaveNoHold(*entry, "GET", readPath(5), good, [entry] {
+        entry->showPopup(DungeonJoinPopup::DUNGEON_POPUP_NORMAL, true);
+    });
+    EXPECT_FALSE(entry->isVisible());
+}
+
 TEST_F(DungeonJoinPopupTest, TheSeasonLabelFollowsTimersSixAndFiveAndRefreshesOnceASecond) {
     user().setTimer(6, 0, 0, 0);
     user().setTimer(5, 90061, 90061, 0);
