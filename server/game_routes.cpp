@@ -17,6 +17,7 @@
 #include "hero_growth_routes.h"
 #include "progress_routes.h"
 #include "dungeon_routes.h"
+#include "dungeon_sweep_routes.h"
 #include "event_dungeon_routes.h"
 #include "event_game_routes.h"
 #include "quest_routes.h"
@@ -120,6 +121,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
+           DungeonSweepRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
            EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&

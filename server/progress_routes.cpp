@@ -63,12 +63,6 @@ RouteReply tileList(const std::vector<Tile>& tiles) {
     return route_body::reply(fbb);
 }
 
-RouteReply ticketUsed() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_useTicketReply(fbb, kSucceeded));
-    return route_body::reply(fbb);
-}
-
 // The local server's content locks open no tiles: the reply says nothing was opened.
 RouteReply noTileOpened() { return tileList<proto::proto_contentLockTileOpenReply>({}); }
 
@@ -203,7 +197,6 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 return progressUnreadReply();
             }),
         fixedReply("GET", "v0/user/season", "", progressUnreadReply),
-        fixedReply("POST", "v0/user/item/useTicket", "proto_useTicket", ticketUsed),
         fixedReply("POST", "v0/user/push", "proto_push", progressUnreadReply),
         fixedReply("GET", "v0/updateLogClientData", "", progressUnreadReply, 1),
         playerRead(

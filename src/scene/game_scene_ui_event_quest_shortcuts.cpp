@@ -179,7 +179,7 @@ bool GameSceneUI::goToEventQuest(const InfoEventQuest* quest, bool reopenQuestLi
                 openMap(MapKind::World, 0, {0, kShortcutDungeonFieldX, kShortcutDungeonFieldY});
                 return true;
             }
-            if (auto* entry = dynamic_cast<PopupBase*>(getPrebuilt("DungeonJoinPopup"))) entry->showPopup();
+            MessageScreens::call(PacketManager::screens().showDungeonJoinPopup, 0, false);
             GameScene* scene = GameScene::getInstance();
             if (const InfoDungeon* dungeon = scene != nullptr ? scene->getCurrentDungeon() : nullptr)
                 scene->fieldMove(dungeon->getX(), dungeon->getY(), 4, {});

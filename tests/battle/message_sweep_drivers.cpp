@@ -228,6 +228,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Dungeons::readDungeonList", [] { PacketManager::Dungeons::readDungeonList({}); }},
         {"Dungeons::readDungeon", [] { PacketManager::Dungeons::readDungeon({}, {}); }},
         {"Dungeons::joinDungeonPaid", [] { PacketManager::Dungeons::joinDungeonPaid({}, {}, {}); }},
+        {"Dungeons::clearAllDungeon", [] { PacketManager::Dungeons::clearAllDungeon({}, {}, {}); }},
         {"Dungeons::killDungeonMonster", [] { PacketManager::Dungeons::killDungeonMonster({}, {}, {}); }},
         {"Dungeons::readDungeonPet", [] { PacketManager::Dungeons::readDungeonPet({}); }},
         {"Dungeons::clearDungeonEgg", [] { PacketManager::Dungeons::clearDungeonEgg({}, {}, {}, {}); }},

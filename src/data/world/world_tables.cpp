@@ -110,6 +110,19 @@ InfoNpc* WorldTables::GetNpcInfo(int code) const {
 
 InfoDungeon* WorldTables::GetDungeonInfo(int idx) const { return dungeonMap.find(idx); }
 
+InfoDungeon* WorldTables::GetBestClearedDungeon() const {
+    const auto firstFloorLevel = [](const InfoDungeon& dungeon) {
+        const std::vector<InfoWorldMap*>& floors = dungeon.getFloors();
+        return floors.empty() || floors.front() == nullptr ? 0 : floors.front()->getLevel();
+    };
+    InfoDungeon* pick = nullptr;
+    for (InfoDungeon* candidate : dungeonMap.records()) {
+        if (candidate == nullptr || !candidate->getCleared()) continue;
+        if (pick == nullptr || firstFloorLevel(*candidate) > firstFloorLevel(*pick)) pick = candidate;
+    }
+    return pick;
+}
+
 InfoDungeonEquip* WorldTables::GetDungeonEquipInfo(int dungeonIdx, int num) const {
     return dungeonEquipList.find([dungeonIdx, num](const InfoDungeonEquip& row) {
         return row.getDungeonIdx() == dungeonIdx && row.getNum() == num;

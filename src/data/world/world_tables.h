@@ -68,6 +68,9 @@ public:
 
     const RecordMap<InfoDungeon>& GetDungeonInfo() const { return dungeonMap; }
     InfoDungeon* GetDungeonInfo(int idx) const;
+    // The cleared dungeon whose first floor has the highest level (no floors count 0), the first in
+    // index order among equal levels; null when none is cleared.
+    InfoDungeon* GetBestClearedDungeon() const;
     const RecordList<InfoDungeonEquip>& GetDungeonEquipInfo() const { return dungeonEquipList; }
     InfoDungeonEquip* GetDungeonEquipInfo(int dungeonIdx, int num) const;
     // Every piece of that dungeon, in file order.

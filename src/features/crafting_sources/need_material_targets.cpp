@@ -20,7 +20,8 @@ namespace {
 const bool needMaterialTargets = [] {
     CellNeedMaterial::Targets open;
     open.dungeonJoin = [](int type, bool flag) {
-        if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName)) popup->showPopup(type, flag);
+        if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName))
+            popup->showPopup(static_cast<DungeonJoinPopup::E_DUNGEON_POPUPTYPE>(type), flag);
     };
     open.dungeonTower = [](bool flag) {
         if (auto* popup = hudPrebuiltPopup<DungeonTowerPopup>(DungeonTowerPopup::kName)) popup->showPopup(flag);

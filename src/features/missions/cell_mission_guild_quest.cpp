@@ -242,7 +242,7 @@ void CellMissionGuildQuest::onClick_WorldMap(ZubNode::ZubButtonItem*) {
                 worldMap->selectTile(place.lockedX, place.lockedY, true);
             }
         } else if (index == DUNGEON) {
-            if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName)) popup->showPopup(0, false);
+            if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName)) popup->showPopup(DungeonJoinPopup::DUNGEON_POPUP_NORMAL, false);
             const GameScene* scene = GameScene::getInstance();
             if (const InfoDungeon* dungeon = scene != nullptr ? scene->getCurrentDungeon() : nullptr)
                 moveField(dungeon->getX(), dungeon->getY());

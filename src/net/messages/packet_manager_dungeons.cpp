@@ -55,6 +55,9 @@ constexpr Message<NoBody, DungeonReply> kReadDungeon{
 constexpr Message<proto::proto_resetUserDungeon, proto::proto_resetUserDungeonReply> kJoinDungeonPaid{
     .name = "joinDungeonPaid", .path = "v1/user/dungeon/resetUserDungeon", .result = ResultKind::OneByte,
     .cover = true};
+constexpr Message<proto::proto_clearAllDungeon, proto::proto_clearAllDungeonReply> kClearAllDungeon{
+    .name = "clearAllDungeon", .path = "v4/user/dungeon/clearAllDungeon", .result = ResultKind::Int32,
+    .cover = true};
 constexpr Message<proto::proto_clearDungeonTile_v1, proto::proto_unreadReply> kKillDungeonMonster{
     .name = "killDungeonMonster", .path = "v1/user/dungeon/clearDungeonTile"};
 constexpr Message<NoBody, proto::proto_readPetDungeonReply> kReadDungeonPet{
@@ -217,6 +220,12 @@ void PacketManager::Dungeons::readDungeon(unsigned int dungeonIdx, ReplyCallback
     sendForUser(kReadDungeon, {ZubUtils::toString(dungeonIdx)}, dungeonEntriesHandler(true, std::move(callback)));
 }
 
+void PacketManager::Dungeons::readDungeon(unsigned int dungeonIdx, ReplyCallback callback,
+                                          const std::function<void()>& failed) {
+    sendForUser(kReadDungeon, {ZubUtils::toString(dungeonIdx)}, dungeonEntriesHandler(true, std::move(callback)),
+                failed);
+}
+
 void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd, ReplyCallback callback) {
     send(
         kJoinDungeonPaid,
@@ -243,6 +252,15 @@ void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd
                 MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems, static_cast<unsigned int>(reply->gems()));
             if (callback) callback(reply.body());
         });
+}
+
+void PacketManager::Dungeons::clearAllDungeon(unsigned int dungeonIdx, bool byAd, ReplyCallback callback) {
+    send(
+        kClearAllDungeon,
+        [dungeonIdx, byAd](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_clearAllDungeon(fbb, header, dungeonIdx, byAd);
+        },
+        passThrough<proto::proto_clearAllDungeonReply>(std::move(callback)));
 }
 
 void PacketManager::Dungeons::killDungeonMonster(unsigned int tile, unsigned int kills, ReplyCallback callback) {

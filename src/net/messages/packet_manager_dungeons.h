@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "net/messages/packet_manager.h"
@@ -14,8 +15,12 @@ public:
     static void readDungeonList(ReplyCallback callback);
     // Like the list read, but an entry in state 1 keeps the dungeon's last floor open.
     static void readDungeon(unsigned int dungeonIdx, ReplyCallback callback);
+    // The same; `failed` runs in place of the callback when the read ends without a handled reply.
+    static void readDungeon(unsigned int dungeonIdx, ReplyCallback callback, const std::function<void()>& failed);
     // Needs the main scene; the two refusals and unknown results call no callback.
     static void joinDungeonPaid(unsigned int dungeonIdx, bool byAd, ReplyCallback callback);
+    // The sweep of every floor at once; the screen reads the verified reply, whatever its result.
+    static void clearAllDungeon(unsigned int dungeonIdx, bool byAd, ReplyCallback callback);
     // Tile 0 is no floor: nothing is sent and the callback never runs.
     static void killDungeonMonster(unsigned int tile, unsigned int kills, ReplyCallback callback);
 

@@ -9,6 +9,7 @@
 #include "data/skills/info_skill.h"
 #include "toolkit/zub_utils.h"
 #include "pet_generated.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/hud/supporter_cool_time_icon.h"
 #include "team_list_generated.h"
 #include "platform/scene/sprite.h"

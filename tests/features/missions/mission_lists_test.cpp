@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "daily_quest_generated.h"
+#include "dungeon_entries_generated.h"
 #include "data/e_setting.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
@@ -438,8 +439,14 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
     GameScene::getInstance()->setCurrentDungeon(dungeon);
     UserInfo& user = UserInfo::getInstance();
     user.setLocalMoveDirection(0);
+    // The entry popup shows once its dungeon's read has answered.
+    transport->script("http://game.test/v0/user/dungeonInfo/123/0",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return GameWeb::Document::Protocol::Definition::Createproto_readDungeonReply(fbb);
+                       }),
+                       ""});
     row->onClick_WorldMap(nullptr);
-    EXPECT_TRUE(join->isVisible());
+    EXPECT_TRUE(support::pumpMainThreadUntil([join] { return join->isVisible(); }, 50));
     EXPECT_FALSE(worldMap->isVisible());
     EXPECT_EQ(user.fieldX, 12);
     EXPECT_EQ(user.fieldY, 14);

@@ -565,10 +565,10 @@ TEST_F(FieldModesTest, TheLabBossIconOpensTheBossRecordInTheHud) {
     }
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(popup->getMonster(), boss);
+    EXPECT_EQ(popup->getCharacter(), boss);
     EXPECT_EQ(popup->getTile(), nullptr);
-    EXPECT_TRUE(popup->getBoss());
-    EXPECT_EQ(popup->getPage(), 0);
+    EXPECT_TRUE(popup->getLevelFromTile());
+    EXPECT_EQ(popup->getDungeonIndex(), 0);
     popup->hidePopup();
     GameManager::getInstance().characters().bossList.clear();
     UserInfo::getInstance().setContaminatedLabBoss(30001);

@@ -227,8 +227,8 @@ struct MessageScreens {
     // show argument) or hidden (`flag` true leaves the tower) ---
     std::function<void(const std::string& title, const std::string& text, std::function<void()> closed)> alertThen;
     std::function<void(bool show, bool flag)> towerPopup;
-    // The dungeon join popup of the entrance field, as the quest auto-move reaches the door.
-    std::function<void(int dungeon, bool autoJoin)> showDungeonJoinPopup;
+    // The world-map dungeon entry popup, as the quest auto-move reaches the door or a go-to leads there.
+    std::function<void(int popupType, bool worldFlag)> showDungeonJoinPopup;
     // --- end of the content runs' replies
     // --- The event dungeons' alerts: one button, which runs `ok`; an empty red text shows none ---
     std::function<void(const std::string& title, const std::string& text, const std::string& redText,

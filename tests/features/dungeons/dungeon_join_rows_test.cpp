@@ -1,0 +1,245 @@
+// The monster and drop rows of the world-map dungeon entry popup, and the creature information a
+// monster cell opens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "data/equipment/info_equip_drop.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_drop_item.h"
+#include "data/skills/skill_tables.h"
+#include "data/world/info_dungeon_equip.h"
+#include "features/dungeons/dungeon_join_popup_fixture.h"
+#include "features/monsters/monster_popup.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/cell_monster.h"
+
+namespace dungeon_join_test {
+namespace {
+
+class DungeonJoinRowsTest : public DungeonJoinPopupTest {
+protected:
+    void SetUp() override {
+        DungeonJoinPopupTest::SetUp();
+        for (const char* image : {"res/icon/monster/m101.png", "res/icon/monster_boss/b9001.png",
+                                  "res/icon/monster/m501.png", "res/icon/monster/m502.png",
+                                  "res/ui/common/common_icon_skill_active.png",
+                                  "res/ui/common/common_icon_skill_passive.png"})
+            resources.writePng(image, 40, 40);
+    }
+    void TearDown() override {
+        user().clearEvents();
+        GameManager::getInstance().eventRewards().eventDropItemList.clear();
+        GameManager::getInstance().equipment().equipDropList.clear();
+        GameManager::getInstance().world().dungeonEquipList.clear();
+        DungeonJoinPopupTest::TearDown();
+    }
+
+    static InfoMonster* addCreature(int id, bool boss, std::vector<int> skillSlots = {}) {
+        auto* record = new InfoMonster();
+        CharacterTableValues values;
+        values.type = boss ? E_CHARACTER_TYPE::BOSS : E_CHARACTER_TYPE::MONSTER;
+        values.idx = id;
+        values.rid = id;
+        values.name = "m" + std::to_string(id);
+        values.attackRange = 100.0f;
+        record->setTableData(values);
+        for (int slot : skillSlots) {
+            auto* skill = new InfoSkill();
+            skill->setIdx(id);
+            skill->setNum(slot);
+            skill->setNameKey("skill_" + std::to_string(slot));
+            GameManager::getInstance().skills().zuvuvorSkillList.adopt(skill);
+        }
+        record->loadSkillInfo();
+        CharacterTables& tables = GameManager::getInstance().characters();
+        (boss ? tables.bossList : tables.monsterList).adopt(record);
+        return record;
+    }
+
+    // Dungeon 5's two floors: monsters 501, 502 and a drop of 5 gold; boss floor 9001, 502 and
+    // 10 gold.
+    void twoFloors() {
+        addCreature(501, false);
+        addCreature(502, false);
+        addCreature(9001, true);
+        InfoWorldMap* first = dungeon->getFloors()[0];
+        InfoWorldMap* second = dungeon->getFloors()[1];
+        first->setFieldType(1);
+        first->setMonster(1, 501);
+        first->setMonster(2, 502);
+        first->setDropType(1, 1);
+        first->setDropIdx(1, 1);
+        first->setDropCount(1, 5);
+        second->setFieldType(5);
+        second->setMonster(1, 9001);
+        second->setMonster(2, 502);
+        second->setDropType(1, 1);
+        second->setDropIdx(1, 1);
+        second->setDropCount(1, 10);
+    }
+
+    template <class Cell>
+    static std::vector<Cell*> shown(const platform::RefVector<Cell>& cells) {
+        std::vector<Cell*> visible;
+        for (Cell* cell : cells)
+            if (cell->isVisible()) visible.push_back(cell);
+        return visible;
+    }
+};
+
+TEST_F(DungeonJoinRowsTest, MonstersAreMergedWithTheBossFirstAndDropsMergedOnTheFirstFloorsEntry) {
+    twoFloors();
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    const std::vector<CellMonster*> monsters = shown(entry->getMonsterCells());
+    ASSERT_EQ(monsters.size(), 3u);
+    EXPECT_EQ(monsters[0]->info->getIdx(), 9001);
+    EXPECT_EQ((std::set<int>{monsters[1]->info->getIdx(), monsters[2]->info->getIdx()}), (std::set<int>{501, 502}));
+    const std::vector<CellItem*> drops = shown(entry->getItemCells());
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]->getRewardType(), 1);
+    EXPECT_EQ(drops[0]->getRewardCount(), 5);
+    EXPECT_FALSE(drops[0]->getCountLabel() != nullptr && drops[0]->getCountLabel()->isVisible());
+
+    const std::size_t made = entry->getMonsterCells().size() + entry->getItemCells().size();
+    entry->drawDungeon();
+    EXPECT_EQ(entry->getMonsterCells().size() + entry->getItemCells().size(), made) << "a second drawing reuses its cells";
+    EXPECT_EQ(shown(entry->getMonsterCells()).size(), 3u);
+}
+
+TEST_F(DungeonJoinRowsTest, SevenMonstersScrollAndThreeDropsCentreOnTheRow) {
+    InfoWorldMap* first = dungeon->getFloors()[0];
+    InfoWorldMap* second = dungeon->getFloors()[1];
+    for (int slot = 1; slot <= 5; ++slot) {
+        addCreature(600 + slot, false);
+        first->setMonster(slot, 600 + slot);
+    }
+    addCreature(611, false);
+    addCreature(612, false);
+    second->setMonster(1, 611);
+    second->setMonster(2, 612);
+    second->setMonster(3, 4242);  // no record: no cell
+    for (int slot = 1; slot <= 3; ++slot) {
+        first->setDropType(slot, 3);
+        first->setDropIdx(slot, 100 + slot);
+        first->setDropCount(slot, 1);
+    }
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    const std::vector<CellMonster*> monsters = shown(entry->getMonsterCells());
+    ASSERT_EQ(monsters.size(), 7u);
+    const float pitch = monsters[0]->getButton()->getContentSize().width * 2.0f * 0.7f + 25.0f;
+    EXPECT_FLOAT_EQ(pitch, 40.0f * 2.0f * 0.7f + 25.0f);
+    EXPECT_FLOAT_EQ(entry->getMonsterRow()->getContainerSize().width, pitch * 7.0f);
+    EXPECT_FLOAT_EQ(monsters[0]->getPositionX(), pitch / 2.0f);
+    const std::vector<CellItem*> drops = shown(entry->getItemCells());
+    ASSERT_EQ(drops.size(), 3u);
+    EXPECT_FLOAT_EQ(entry->getDropRow()->getViewSize().width, 680.0f);
+    EXPECT_FLOAT_EQ(drops[1]->getPositionX(), 340.0f);
+}
+
+TEST_F(DungeonJoinRowsTest, EventDropsOfIndex600AreLeftOutAndTheLaterFloorWinsTheRandomPiece) {
+    twoFloors();
+    user().addEvent(1, 1001, false, 3600);
+    auto* hidden = new InfoEventDropItem();
+    hidden->setIdx(1001);
+    hidden->setFieldType(1);
+    hidden->setDropType(3);
+    hidden->setDropIdx(600);
+    hidden->setDropCount(1);
+    hidden->setDropProb(0.5f);
+    GameManager::getInstance().eventRewards().eventDropItemList.adopt(hidden);
+    for (int index : {71, 72}) {
+        auto* drop = new InfoEquipDrop();
+        drop->setIndex(index);
+        drop->setGradeChance(4, 10.0f);
+        GameManager::getInstance().equipment().equipDropList.adopt(drop);
+    }
+    dungeon->getFloors()[0]->setEquipDropIdx(71);
+    dungeon->getFloors()[0]->setEquipDropProb(0.1f);
+    dungeon->getFloors()[1]->setEquipDropIdx(72);
+    dungeon->getFloors()[1]->setEquipDropProb(0.1f);
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    const std::vector<CellItem*> drops = shown(entry->getItemCells());
+    ASSERT_EQ(drops.size(), 2u) << "gold and the random piece";
+    EXPECT_EQ(drops[1]->getRewardType(), 11);
+    EXPECT_EQ(drops[1]->getRewardIndex(), 72);
+}
+
+TEST_F(DungeonJoinRowsTest, AMonsterCellOpensItsInformationWithTheTileTheFlagAndTheDungeon) {
+    twoFloors();
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    CellMonster* boss = shown(entry->getMonsterCells())[0];
+    tapNode(boss->getButton());
+    MonsterPopup* info = dynamic_cast<MonsterPopup*>(GameSceneUI::getInstance()->getPopup(MonsterPopup::kName));
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getCharacter(), boss->info);
+    EXPECT_EQ(info->getTile(), entry->getWorldMap());
+    EXPECT_TRUE(info->getLevelFromTile());
+    EXPECT_EQ(info->getDungeonIndex(), 5);
+    info->hidePopup();
+}
+
+TEST_F(DungeonJoinRowsTest, TheCreatureInformationListsSkillsRangeAndLevel) {
+    Language::TextTable table = Language::GetLanguageMap();
+    table["skill_1"] = "Strike";
+    table["skill_4"] = "Guard";
+    Language::SetTextTable(0, table);
+    InfoMonster* skilled = addCreature(501, false, {1, 4});
+    MonsterPopup* info = MonsterPopup::create(nullptr, skilled, true, 0);
+    ASSERT_NE(info, nullptr);
+    GameSceneUI::getInstance()->addPopup(info, true);
+    ASSERT_EQ(shown(info->getSkillEntries()).size(), 2u);
+    EXPECT_EQ(info->getSkillEntries().at(0)->getNameLabel()->getString(), "Strike");
+    EXPECT_EQ(info->getSkillEntries().at(0)->getKindIcon()->getFileName(), "res/ui/common/common_icon_skill_active.png");
+    EXPECT_EQ(info->getSkillEntries().at(1)->getKindIcon()->getFileName(), "res/ui/common/common_icon_skill_passive.png");
+    EXPECT_FLOAT_EQ(info->getSkillView()->getContainerSize().height, 340.0f);
+    EXPECT_FALSE(info->getNoSkillsLabel()->isVisible());
+    EXPECT_EQ(info->getRangeLabel()->getString(), "common_24");
+
+    InfoMonster* plain = addCreature(502, false);
+    plain->setAttackRange(100.5f);
+    info->showPopup(nullptr, plain);
+    EXPECT_TRUE(shown(info->getSkillEntries()).empty());
+    EXPECT_TRUE(info->getNoSkillsLabel()->isVisible());
+    EXPECT_EQ(info->getRangeLabel()->getString(), "common_27");
+
+    // Without a tile: the lab bosses and level 0 show no level, a level of 7 shows it.
+    struct Case {
+        int id;
+        int level;
+        const char* shown;
+    };
+    for (const Case& c : {Case{30001, 9, "Lv -"}, Case{503, 0, "Lv -"}, Case{504, 7, "Lv 7"}}) {
+        InfoMonster* record = addCreature(c.id, false);
+        record->setLevel(c.level);
+        info->showPopup(nullptr, record);
+        EXPECT_EQ(info->getLevelLabel()->getString(), c.shown) << c.id;
+    }
+
+    // An entrance tile reads the highest floor of its dungeon that lists the monster.
+    InfoDungeon* listed = addDungeon(40, true, {12, 20, 25});
+    listed->getFloors()[0]->setMonster(1, 502);
+    listed->getFloors()[1]->setMonster(3, 502);
+    auto* entrance = new InfoWorldMap();
+    entrance->setFieldType(3);
+    entrance->setDungeonIdx(40);
+    auto* ordinary = new InfoWorldMap();
+    ordinary->setFieldType(1);
+    ordinary->setLevel(9);
+    info->showPopup(entrance, plain);
+    EXPECT_EQ(info->getLevelLabel()->getString(), "Lv 20");
+    info->showPopup(ordinary, plain);
+    EXPECT_EQ(info->getLevelLabel()->getString(), "Lv 9");
+    info->hidePopup();
+    entrance->release();
+    ordinary->release();
+    GameManager::getInstance().skills().zuvuvorSkillList.clear();
+}
+
+}  // namespace
+}  // namespace dungeon_join_test
