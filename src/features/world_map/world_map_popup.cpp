@@ -293,8 +293,10 @@ void WorldMapPopup::initZoom() {
     zoomButton->setPosition(size.width * 0.13f, titleLabel->getPositionY());
     zoomButton->setName("ZOOM");
     background->addChild(zoomButton, 5);
-    zoomButton->createIcon("res/ui/worldmap/worldmap_top_glass.png", false);
-    if (zoomButton->icon != nullptr) zoomButton->icon->setPosition(24.0f, 23.0f);
+    // The glass is a file while the button's face is a frame.
+    platform::Sprite* glass = world_map_ui::sprite("res/ui/worldmap/worldmap_top_glass.png");
+    glass->setPosition(24.0f, 23.0f);
+    zoomButton->addChild(glass, 1);
     zoomLabel = world_map_ui::label("", 26.0f);
     zoomLabel->enableOutline(platform::Color4B::BLACK, 2);
     zoomLabel->enableShadow();

@@ -109,6 +109,7 @@ void WorldMapPopup::initPanelButtons() {
     lap->setName("PANEL_LAP_TIME");
     lap->setPosition(kPopupPanelPanelWidth * 0.1f, kPopupPanelButtonY);
     lap->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    lap->setText("", 0.0f);
     lap->setSpriteFrameIcon("battle_icon_time.png", 0.75f);
     lap->createIcon2("res/ui/common/common_alarm.png", false);
     if (lap->icon2 != nullptr) {
@@ -256,7 +257,10 @@ void WorldMapPopup::drawTileFold() {
     if (record == nullptr) return;
     panelTitle->setString(ZubUtils::format(Language::Lang("common_1415").c_str(),
                                            GameManager::GetFieldAreaName(record->getFieldArea())));
-    if (const InfoItem* item = UserInfo::getInstance().getItem(kPopupPanelRewardItem)) rowCaptions[0]->setString(item->getName());
+    // The player's own record of the item, else the table's, for a player who has none yet.
+    const InfoItem* item = UserInfo::getInstance().getItem(kPopupPanelRewardItem);
+    if (item == nullptr) item = GameManager::getInstance().equipment().GetItemInfo(kPopupPanelRewardItem);
+    if (item != nullptr) rowCaptions[0]->setString(item->getName());
     foldContent->setVisible(false);
     bestBadge->setVisible(false);
     showRows(false);
