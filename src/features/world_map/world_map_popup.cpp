@@ -13,7 +13,7 @@
 #include "data/story/story_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
-#include "features/world_map/world_map_labels.h"
+#include "features/world_map/world_map_widgets.h"
 #include "features/world_map/world_map_tile.h"
 #include "net/messages/packet_manager.h"
 #include "net/sound_manager.h"

@@ -5,7 +5,7 @@
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
-#include "features/world_map/world_map_labels.h"
+#include "features/world_map/world_map_widgets.h"
 #include "features/world_map/world_map_popup.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"

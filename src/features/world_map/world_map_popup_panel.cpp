@@ -25,9 +25,10 @@
 #include "data/world/info_world_map_pattern.h"
 #include "data/world/world_tables.h"
 #include "features/monsters/monster_popup.h"
-#include "features/world_map/world_map_labels.h"
+#include "features/world_map/world_map_widgets.h"
 #include "features/world_map/world_map_popup.h"
 #include "platform/core/log.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -277,7 +278,9 @@ void WorldMapPopup::drawTileFold() {
         const std::string icon =
             record->getLaptimeBestReward() && !allLapRewardsTaken(*record) ? "mbox.png" : "battle_icon_time.png";
         static_cast<GameButton*>(panelLapTimeButton)->setSpriteFrameIcon(icon, 0.75f);
-        lockedLapTimeButton->createIcon(icon, true);
+        if (lockedLapTimeButton->icon != nullptr &&
+            platform::SpriteFrameCache::getInstance().getSpriteFrameByName(icon) != nullptr)
+            lockedLapTimeButton->icon->setSpriteFrame(icon);
         checkLapTimeRedDot();
     }
     infoPanel->setContentSize(platform::Size(kPopupPanelPanelWidth, height));

@@ -163,7 +163,7 @@ void WorldMapPopup::drawInfo() {
     labTimeDot->setVisible(dot);
     const std::string count = std::to_string(cleared);
     titleLabel->setString(Language::Lang("common_1080") + ZubUtils::format(" (%d/%d)", cleared, total));
-    ZubUtils::ChangeLabel(titleLabel, " (" + count, kPopupRedrawClearedColour, false, true);
+    ZubUtils::ChangeLabel(titleLabel, count, kPopupRedrawClearedColour, false, true);
 }
 
 void WorldMapPopup::drawTileBlind(InfoWorldMap* record) {

@@ -56,7 +56,9 @@ void WorldMapPopup::selectTile(InfoWorldMap* record, bool focus) {
     const WorldMapTile* tile = isDungeonMap ? getDungeonTile(record->getX(), record->getY())
                                             : getTile(record->getX(), record->getY());
     if (tile == nullptr) {
+        // The panel goes, the selection stays changed.
         showSelectTileInfo(false);
+        selectedTile = record;
         return;
     }
     const platform::Size size = tile->getContentSize();

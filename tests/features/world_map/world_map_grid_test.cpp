@@ -79,7 +79,7 @@ TEST_F(WorldMapGridTest, ClearedFieldsOpenTheFogOfTheirNeighboursAndCountInTheTi
         EXPECT_EQ(map->getLapTimeButton()->isVisible(), open);
         EXPECT_EQ(map->getTitleLabel()->getString(), open ? "WORLD (1/9)" : "WORLD");
         if (open) {
-            // The cleared number, the letter after " (", takes the highlight.
+            // The cleared number takes the highlight.
             const platform::Sprite* digit = map->getTitleLabel()->getLetter(7);
             ASSERT_NE(digit, nullptr);
             EXPECT_EQ(digit->getColor(), platform::Color3B(246, 206, 44));

@@ -1,4 +1,4 @@
-#include "features/world_map/world_map_labels.h"
+#include "features/world_map/world_map_widgets.h"
 
 #include "data/characters/info_character.h"
 #include "data/characters/combat_actor.h"
