@@ -162,6 +162,7 @@ public:
         }
         if (name == "tap") return tap(step);
         if (name == "drag") return drag(step);
+        if (name == "pinch") return pinch(step);
         if (name == "type") {
             step.kind = StepKind::Type;
             if (!count(2) || !words[1].quoted) return fail("type needs one text in quotes");
@@ -498,6 +499,19 @@ private:
         return seconds(5, true, step);
     }
 
+    // Two fingers either side of a point, spread from one distance apart to another.
+    bool pinch(ScenarioStep& step) {
+        step.kind = StepKind::Pinch;
+        if (words.size() != 5 && words.size() != 6) return fail("pinch takes X Y FROM TO and maybe seconds");
+        if (!point(1, step) || !point(3, step)) return false;
+        if (step.numbers[2] <= 0.0 || step.numbers[3] <= 0.0) return fail("pinch needs two distances above 0");
+        if (words.size() == 5) {
+            step.numbers.push_back(ScenarioParser::kDragSeconds);
+            return true;
+        }
+        return seconds(5, true, step);
+    }
+
     // Reads the check in words [from, to). An until may name a bare node path: the node showing.
     bool check(std::size_t from, std::size_t to, bool bareNode, ScenarioCheck& out) {
         const std::size_t n = to - from;
@@ -606,6 +620,7 @@ std::string ScenarioParser::help() {
            "  drag X1 Y1 X2 Y2 [SECONDS]   drag from one point to another (default "
         << kDragSeconds
         << " s)\n"
+           "  pinch X Y FROM TO [SECONDS]  two fingers either side of X Y, spread from FROM points apart to TO\n"
            "  type \"TEXT\"                  type into the focused edit box\n"
            "  back                         press the back key\n"
            "  until \"TEXT\" LIMIT           step the clock until the text shows, LIMIT seconds at most\n"

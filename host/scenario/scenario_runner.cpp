@@ -72,6 +72,7 @@ using StepKind = ScenarioStep::Kind;
 
 // The scenario's one finger.
 constexpr int kTouchId = 0;
+constexpr int kSecondTouchId = 1;
 // How long the open step waits for the player's pieces, on the stepped clock.
 // How long a read the host sends for a step may take on the stepped clock.
 constexpr double kReadSeconds = 10.0;
@@ -117,6 +118,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return tapPoint(static_cast<float>(n[0]), static_cast<float>(n[1]));
         case StepKind::Drag:
             return drag(n);
+        case StepKind::Pinch:
+            return pinch(n);
         case StepKind::Type:
             return type(step.text);
         case StepKind::Back:
@@ -325,6 +328,32 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::drag(const std::vector<doubl
     }
     input().injectTouchEnded(kTouchId, to);
     return settle("the drag");
+}
+
+// Both fingers go down, spread once a frame in even steps, and lift where they ended.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::pinch(const std::vector<double>& n) {
+    const platform::Vec2 centre(static_cast<float>(n[0]), static_cast<float>(n[1]));
+    const auto from = static_cast<float>(n[2]);
+    const auto to = static_cast<float>(n[3]);
+    const double frame = platform::Director::getInstance()->getAnimationInterval();
+    const int moves = std::max(1, static_cast<int>(std::ceil(n[4] / frame - 1e-6)));
+    const auto finger = [&centre](int side, float apart) { return centre + platform::Vec2(side * apart / 2.0f, 0.0f); };
+    input().injectTouchBegan(kTouchId, finger(-1, from));
+    input().injectTouchBegan(kSecondTouchId, finger(1, from));
+    float apart = from;
+    for (int i = 1; i <= moves; ++i) {
+        if (!frames.frame()) {
+            input().injectTouchCancelled(kSecondTouchId, finger(1, apart));
+            input().injectTouchCancelled(kTouchId, finger(-1, apart));
+            return stall("the pinch's frames");
+        }
+        apart = from + (to - from) * static_cast<float>(i) / static_cast<float>(moves);
+        input().injectTouchMoved(kSecondTouchId, finger(1, apart));
+        input().injectTouchMoved(kTouchId, finger(-1, apart));
+    }
+    input().injectTouchEnded(kSecondTouchId, finger(1, to));
+    input().injectTouchEnded(kTouchId, finger(-1, to));
+    return settle("the pinch");
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::type(const std::string& text) {

@@ -48,6 +48,7 @@ private:
     std::optional<Miss> tapPath(const std::string& path);
     std::optional<Miss> tapPoint(float x, float y);
     std::optional<Miss> drag(const std::vector<double>& numbers);
+    std::optional<Miss> pinch(const std::vector<double>& numbers);
     std::optional<Miss> type(const std::string& text);
     std::optional<Miss> back();
     std::optional<Miss> openEquipment(std::uint32_t uniqueId);

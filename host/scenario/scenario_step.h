@@ -16,7 +16,7 @@ struct ScenarioCheck {
 // One line of a scenario, as read.
 struct ScenarioStep {
     // OpenEquipment opens a screen the main scene cannot reach by taps yet.
-    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
+    enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Pinch, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
                       // The leader's directed walk toward an exit marker (its direction first).
                       WalkExit,
                       // The town arena hub's ten-hero team editor.

@@ -91,8 +91,8 @@ Vec2 ScrollView::clampOffset(const Vec2& offset) const {
     return {x, y};
 }
 
-void ScrollView::applyOffset(const Vec2& offset) {
-    Vec2 target = bounceable_ ? offset : clampOffset(offset);
+void ScrollView::applyOffset(const Vec2& offset, bool keepInLimits) {
+    Vec2 target = bounceable_ || !keepInLimits ? offset : clampOffset(offset);
     if (target == container_->getPosition()) return;
     container_->setPosition(target);
     if (delegate_) {
@@ -116,14 +116,16 @@ void ScrollView::setContentOffset(const Vec2& offset, bool animated) {
     applyOffset(offset);
 }
 
-void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) {
+void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration, bool keepInLimits) {
     if (duration <= 0.0f) {
-        setContentOffset(offset, false);
+        stopMotion();
+        applyOffset(offset, keepInLimits);
         return;
     }
     stopMotion();
     animationFrom_ = getContentOffset();
-    animationTo_ = bounceable_ ? offset : clampOffset(offset);
+    animationInLimits_ = keepInLimits;
+    animationTo_ = bounceable_ || !keepInLimits ? offset : clampOffset(offset);
     animationDuration_ = duration;
     animationElapsed_ = 0.0;
     schedule([this](float dt) { animate(dt); }, kAnimationKey);
@@ -133,11 +135,11 @@ void ScrollView::animate(float dt) {
     animationElapsed_ += dt;
     if (animationElapsed_ + kTimeEpsilon >= animationDuration_) {
         unschedule(kAnimationKey);
-        applyOffset(animationTo_);
+        applyOffset(animationTo_, animationInLimits_);
         return;
     }
     auto t = static_cast<float>(animationElapsed_ / animationDuration_);
-    applyOffset(animationFrom_ + (animationTo_ - animationFrom_) * t);
+    applyOffset(animationFrom_ + (animationTo_ - animationFrom_) * t, animationInLimits_);
 }
 
 void ScrollView::glide(float dt) {
@@ -162,6 +164,31 @@ void ScrollView::relocateContainer() {
     if (inside != offset) setContentOffsetInDuration(inside, ANIMATION_DURATION);
 }
 
+float ScrollView::getZoomScale() const { return container_->getScaleX(); }
+
+void ScrollView::setZoomScale(float scale) {
+    const float low = std::min(minScale_, maxScale_);
+    const float zoom = std::clamp(scale, low, std::max(minScale_, maxScale_));
+    if (zoom == getZoomScale()) return;
+    // The content point under the view's centre stays there.
+    const Vec2 centre(getViewSize().width / 2.0f, getViewSize().height / 2.0f);
+    const Vec2 before = container_->convertToNodeSpace(convertToWorldSpace(centre));
+    container_->setScale(zoom);
+    const Vec2 moved = convertToNodeSpace(container_->convertToWorldSpace(before));
+    if (delegate_) {
+        retain();
+        delegate_->scrollViewDidZoom(this);
+        release();
+    }
+    stopMotion();
+    applyOffset(getContentOffset() + centre - moved);
+}
+
+float ScrollView::pinchDistance() const {
+    if (touches_.size() < 2) return 0.0f;
+    return touches_.at(0)->getLocation().distance(touches_.at(1)->getLocation());
+}
+
 bool ScrollView::isInsideView(const Vec2& worldPoint) const {
     return Rect(Vec2::ZERO, getViewSize()).containsPoint(convertToNodeSpace(worldPoint));
 }
@@ -180,12 +207,19 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
         scrollDistance_ = Vec2::ZERO;
     } else {
         dragging_ = false;
+        pinchStartDistance_ = pinchDistance();
+        pinchStartScale_ = getZoomScale();
     }
     return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
-    if (!isVisibleInTree() || !touches_.contains(touch) || touches_.size() != 1 || !dragging_) return;
+    if (!isVisibleInTree() || !touches_.contains(touch)) return;
+    if (touches_.size() == 2) {
+        if (pinchStartDistance_ > 0.0f) setZoomScale(pinchStartScale_ * pinchDistance() / pinchStartDistance_);
+        return;
+    }
+    if (touches_.size() != 1 || !dragging_) return;
     Vec2 newPoint = convertTouchToNodeSpace(touch);
     Vec2 moveDistance = newPoint - touchPoint_;
     if (!touchMoved_) {

@@ -62,10 +62,21 @@ public:
     // Stops any gliding or animation first; animated, it takes ANIMATION_DURATION.
     void setContentOffset(const Vec2& offset, bool animated = false);
     // Reaches `offset` exactly on the frame the duration is over; 0 or less sets it at once.
-    void setContentOffsetInDuration(const Vec2& offset, float duration);
+    // Without `keepInLimits` the offset is reached even outside the limits, bounce or not, as a
+    // screen that centres a cell near the content's edge asks.
+    void setContentOffsetInDuration(const Vec2& offset, float duration, bool keepInLimits = true);
     Vec2 getContentOffset() const;
     Vec2 getMinContainerOffset() const;
     Vec2 getMaxContainerOffset() const;
+
+    // The container's scale, kept within the zoom limits (1 and 1 unless set). A change keeps the
+    // content under the view's centre in place and tells the delegate.
+    void setZoomScale(float scale);
+    float getZoomScale() const;
+    void setMinScale(float scale) { minScale_ = scale; }
+    void setMaxScale(float scale) { maxScale_ = scale; }
+    float getMinScale() const { return minScale_; }
+    float getMaxScale() const { return maxScale_; }
 
     bool isDragging() const { return dragging_; }
     // Whether the current touch has moved past the threshold; cleared when the last touch lifts.
@@ -73,7 +84,8 @@ public:
     std::size_t getTrackedTouchCount() const { return touches_.size(); }
 
     // A touch is claimed when it begins inside the visible view, at most two are tracked, and a
-    // drag that has started refuses new fingers. A second finger stops the drag.
+    // drag that has started refuses new fingers. A second finger stops the drag; moving the two
+    // apart or together zooms by the ratio of their distances.
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
@@ -91,7 +103,8 @@ private:
     Vec2 clampOffset(const Vec2& offset) const;
     // Moves the container (kept in the limits without bouncing) and tells the delegate when
     // the offset changed.
-    void applyOffset(const Vec2& offset);
+    void applyOffset(const Vec2& offset, bool keepInLimits = true);
+    float pinchDistance() const;
     void stopMotion();
     void glide(float dt);
     void animate(float dt);
@@ -112,7 +125,13 @@ private:
     bool touchMoved_ = false;
     Vec2 scrollDistance_;
 
+    float minScale_ = 1.0f;
+    float maxScale_ = 1.0f;
+    float pinchStartDistance_ = 0.0f;
+    float pinchStartScale_ = 1.0f;
+
     Vec2 animationFrom_;
+    bool animationInLimits_ = true;
     Vec2 animationTo_;
     double animationDuration_ = 0.0;
     double animationElapsed_ = 0.0;

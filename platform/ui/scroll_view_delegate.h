@@ -10,6 +10,8 @@ class ScrollViewDelegate {
 public:
     virtual ~ScrollViewDelegate() = default;
     virtual void scrollViewDidScroll(ScrollView* view) {}
+    // Told after each change of the zoom scale, before the offset the change moved is told.
+    virtual void scrollViewDidZoom(ScrollView* view) {}
 };
 
 }  // namespace platform

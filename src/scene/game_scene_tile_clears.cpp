@@ -3,6 +3,7 @@
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 
 namespace {
 
@@ -13,5 +14,12 @@ constexpr int kMiniMapOfficeType = 9;
 
 void GameScene::drawMiniMap() {
     if (currentWorldMap == nullptr || currentWorldMap->getFieldType() == kMiniMapOfficeType) return;
+    // The mini map copies its tiles from the map, which is brought up to date first.
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) {
+        const GameSceneUI::MapKind kind = isDungeon()      ? GameSceneUI::MapKind::Dungeon
+                                          : isDungeonPub() ? GameSceneUI::MapKind::DungeonPub
+                                                           : GameSceneUI::MapKind::World;
+        hud->redrawMap(kind);
+    }
     MessageScreens::call(PacketManager::screens().drawMiniMap);
 }

@@ -32,6 +32,7 @@ class CellUnit;
 class CellPortrait;
 class DamageMeter;
 class InfoEventQuest;
+class MapTileLook;
 class MiniMapTile;
 class MinimapItem;
 class MonsterStatusItem;
@@ -722,6 +723,15 @@ public:
     };
     using MapOpener = void (*)(PopupBase* worldMapPopup, MapKind kind, int mode, const MapFocus& focus);
     static void SetMapOpener(MapOpener opener);
+    // The map's tile at (x, y), 1-based, of the world grid or of the dungeon grid, for the mini
+    // map to copy; null where the grid has none.
+    using MapTileFinder = const MapTileLook* (*)(PopupBase* worldMapPopup, bool dungeonGrid, int x, int y);
+    static void SetMapTileFinder(MapTileFinder finder);
+    // Redraws the map of that kind, shown or not, before the mini map copies it.
+    using MapRedrawer = void (*)(PopupBase* worldMapPopup, MapKind kind);
+    static void SetMapRedrawer(MapRedrawer redrawer);
+    void redrawMap(MapKind kind);
+    const MapTileLook* findMapTile(bool dungeonGrid, int x, int y) const;
     void openMap(MapKind kind, int mode);
     void openMap(MapKind kind, int mode, const MapFocus& focus);
 

@@ -163,12 +163,10 @@ void GameSceneUI::initFieldUI() {
         for (int c = 0; c < kMiniMapColumns; ++c) {
             for (int r = 0; r < kMiniMapColumns; ++r) {
                 auto* tile = new MiniMapTile(miniMapTileLayer);
-                platform::Sprite* sprite = tile->getSprite();
-                sprite->setScale(ratio(mapSize.width / kMiniMapColumns, sprite->getContentSize().width));
-                const platform::Rect box = sprite->getBoundingBox();
-                const float bw = box.size.width;
-                const float bh = box.size.height;
-                sprite->setPosition(bw / 2 + bw * static_cast<float>(c), mapSize.height - bh / 2 - bh * static_cast<float>(r));
+                tile->setScale(ratio(mapSize.width / kMiniMapColumns, tile->getContentSize().width));
+                const float bw = tile->getContentSize().width * tile->getScaleX();
+                const float bh = tile->getContentSize().height * tile->getScaleY();
+                tile->setPosition(bw / 2 + bw * static_cast<float>(c), mapSize.height - bh / 2 - bh * static_cast<float>(r));
                 miniMapTiles.push_back(tile);
             }
         }

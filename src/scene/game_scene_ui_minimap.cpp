@@ -15,12 +15,8 @@
 namespace {
 
 constexpr int kGrid = 5;
-// The 1-based field of the record sits in the middle of the grid.
-constexpr int kCentreOffset = 3;
-constexpr int kDungeonColumns = 8;
-constexpr int kDungeonRows = 10;
-constexpr int kWorldColumns = 70;
-constexpr int kWorldRows = 50;
+// The record's field sits in the middle of the grid.
+constexpr int kCentreOffset = 2;
 
 }  // namespace
 
@@ -62,21 +58,11 @@ void GameSceneUI::drawMiniMap() {
         for (int r = 0; r < kGrid; ++r) {
             const auto index = static_cast<std::size_t>(c * kGrid + r);
             if (index >= miniMapTiles.size()) continue;
-            MiniMapTile* tile = miniMapTiles[index];
-            if (centre == nullptr) {
-                tile->setTileInfo(-1);
-                continue;
-            }
-            const int column = centre->getX() + c - kCentreOffset;
-            const int row = centre->getY() + r - kCentreOffset;
-            if (smallGrid) {
-                const bool inside = column >= 0 && column < kDungeonColumns && row >= 0 && row < kDungeonRows;
-                tile->setTileInfo(inside ? column * kDungeonRows + row : -1);
-                if (!inside) tile->getSprite()->setOpacity(255);
-            } else {
-                const bool inside = column >= 0 && column < kWorldColumns && row >= 0 && row < kWorldRows;
-                tile->setTileInfo(inside ? column * kWorldRows + row : -1);
-            }
+            const MapTileLook* tile =
+                centre != nullptr ? findMapTile(smallGrid, centre->getX() + c - kCentreOffset,
+                                                centre->getY() + r - kCentreOffset)
+                                  : nullptr;
+            miniMapTiles[index]->setTileInfo(tile);
         }
     }
     changeMiniMapType(miniMapType);

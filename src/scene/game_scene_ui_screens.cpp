@@ -38,6 +38,8 @@ Factory replaceFactory(FactoryMap<Factory>& factories, const std::string& name, 
 }
 
 GameSceneUI::MapOpener mapOpener = nullptr;
+GameSceneUI::MapTileFinder mapTileFinder = nullptr;
+GameSceneUI::MapRedrawer mapRedrawer = nullptr;
 
 }  // namespace
 
@@ -92,7 +94,26 @@ PopupBase* GameSceneUI::pushScreen(const std::string& name, int value, bool flag
 
 void GameSceneUI::SetMapOpener(MapOpener opener) { mapOpener = opener; }
 
-void hud_hooks::listScreens(HookSlots& into) { addHookSlot(into, "GameSceneUI", "mapOpener", mapOpener); }
+void GameSceneUI::SetMapTileFinder(MapTileFinder finder) { mapTileFinder = finder; }
+
+const MapTileLook* GameSceneUI::findMapTile(bool dungeonGrid, int x, int y) const {
+    auto* popup = dynamic_cast<PopupBase*>(getPrebuilt("WorldMapPopup"));
+    if (popup == nullptr || mapTileFinder == nullptr) return nullptr;
+    return mapTileFinder(popup, dungeonGrid, x, y);
+}
+
+void GameSceneUI::SetMapRedrawer(MapRedrawer redrawer) { mapRedrawer = redrawer; }
+
+void GameSceneUI::redrawMap(MapKind kind) {
+    auto* popup = dynamic_cast<PopupBase*>(getPrebuilt("WorldMapPopup"));
+    if (popup != nullptr && mapRedrawer != nullptr) mapRedrawer(popup, kind);
+}
+
+void hud_hooks::listScreens(HookSlots& into) {
+    addHookSlot(into, "GameSceneUI", "mapOpener", mapOpener);
+    addHookSlot(into, "GameSceneUI", "mapTileFinder", mapTileFinder);
+    addHookSlot(into, "GameSceneUI", "mapRedrawer", mapRedrawer);
+}
 
 void GameSceneUI::openMap(MapKind kind, int mode) { openMap(kind, mode, MapFocus{}); }
 

@@ -1692,6 +1692,8 @@ TEST_F(GameSceneShortcutTest, ShortcutsOpenTheArenaLapTimesAHeroTheShopAndTheMap
     field(52, 101, 1, 1, 2, 4000);
     field(53, 102, 1, 2, 1, 0);
     field(54, 104, 2, 0, 2, 0);
+    // The first dungeon's world field, which the map selects while the dungeon entry is closed.
+    addTile(33, 20, 3);
     auto* hero = new InfoUnit();
     hero->setType(E_CHARACTER_TYPE::HERO);
     hero->setIdx(102);

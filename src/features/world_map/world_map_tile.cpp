@@ -1,50 +1,48 @@
 #include "features/world_map/world_map_tile.h"
 
+#include <string>
+
 #include "data/game_manager.h"
-#include "data/records/info_equip.h"
-#include "data/world/info_dungeon.h"
-#include "data/world/info_dungeon_equip.h"
+#include "data/story/story_tables.h"
 #include "data/world/info_world_map.h"
-#include "data/world/world_tables.h"
 #include "features/world_map/world_map_popup.h"
 #include "platform/actions/actions.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/sprite.h"
+#include "platform/scene/sprite_batch_node.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/user_info.h"
+#include "toolkit/touch_sprite.h"
+#include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
-constexpr int kHiddenField = -1;
-constexpr int kEmptyField = 0;
-constexpr int kDungeonField = 3;
-constexpr int kRelicDefenceField = 13;
-constexpr const char* kPositionMark = "worldmap_position_1.png";
+constexpr int kTileHiddenField = -1;
+constexpr int kTileEmptyField = 0;
+constexpr int kTileBattleField = 1;
 
-// A field with an equipment drop whose grade range holds the piece's grade.
-bool dropsGrade(const InfoWorldMap& field, int grade) {
-    if (field.getEquipDropProb() == 0.0f || field.getEquipDropIdx() == 0) return false;
-    const int highest = GameManager::GetEquipDropGradeMax(field.getEquipDropIdx());
-    if (highest == 0) return false;
-    return grade >= GameManager::GetEquipDropGradeMin(field.getEquipDropIdx()) && grade <= highest;
+bool frameCached(const std::string& name) {
+    return platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr;
 }
 
-bool dungeonYields(const InfoWorldMap& entrance, const InfoEquip& piece) {
-    const WorldTables& world = GameManager::getInstance().world();
-    for (const InfoDungeonEquip* listed : world.GetDungeonEquipInfo(entrance.getFieldIdx()))
-        if (listed->getEquipIdx() == piece.getIndex()) return true;
-    if (piece.isRelic()) return false;
-    const InfoDungeon* dungeon = world.GetDungeonInfo(entrance.getFieldIdx());
-    if (dungeon == nullptr) return false;
-    // The floors drop in order; the first floor without a drop ends the dungeon's drops.
-    for (const InfoWorldMap* floor : dungeon->getFloors()) {
-        if (floor == nullptr || floor->getEquipDropProb() == 0.0f || floor->getEquipDropIdx() == 0) return false;
-        if (dropsGrade(*floor, piece.getGrade())) return true;
-    }
-    return false;
+// An empty sprite, given the frame only when the cache holds it.
+platform::Sprite* frameSprite(const std::string& name) {
+    platform::Sprite* sprite = platform::Sprite::create();
+    if (frameCached(name)) sprite->setSpriteFrame(name);
+    return sprite;
+}
+
+platform::Sprite* fileOrFrameSprite(const std::string& name) {
+    if (platform::Sprite* made = platform::Sprite::create(name)) return made;
+    return frameSprite(name);
 }
 
 }  // namespace
 
-WorldMapTile* WorldMapTile::create(WorldMapPopup* popup, InfoWorldMap* record) {
-    auto* tile = new WorldMapTile(popup, record);
+WorldMapTile* WorldMapTile::create(WorldMapPopup* popup, InfoWorldMap* record, platform::SpriteBatchNode* batch,
+                                   platform::ScrollView* scrollView, bool large) {
+    auto* tile = new WorldMapTile(popup, record, batch, scrollView, large);
     if (!tile->init() || !tile->initUI()) {
         delete tile;
         return nullptr;
@@ -55,47 +53,138 @@ WorldMapTile* WorldMapTile::create(WorldMapPopup* popup, InfoWorldMap* record) {
 
 bool WorldMapTile::initUI() {
     setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-    setContentSize(platform::Size(kSize, kSize));
+    const float side = large ? kLargeSize : kSize;
+    setContentSize(platform::Size(side, side));
+    spriteScale = large ? 1.8f : 1.3f;
+    if (batch == nullptr) return true;
+
+    const std::string groundFrame = record != nullptr ? ZubUtils::format("m%d.png", record->getTileNum()) : "sea1.png";
+    ground = frameSprite(frameCached(groundFrame) || record == nullptr ? groundFrame : std::string("m101.png"));
+    ground->setAnchorPoint(getAnchorPoint());
+    ground->setScale(spriteScale);
+    batch->addChild(ground, 1);
+
+    lapRewardBox = frameSprite("mbox.png");
+    lapRewardBox->setPosition(side / 2.0f, side / 2.0f);
+    lapRewardBox->setScale(1.2f);
+    lapRewardBox->setVisible(false);
+    addChild(lapRewardBox, 2);
+    bestBadge = fileOrFrameSprite("res/ui/worldmap/worldmap_btn_tile_best.png");
+    bestBadge->setPosition(0.5f * side, 0.53f * side);
+    bestBadge->setScale(1.25f);
+    bestBadge->setVisible(false);
+    addChild(bestBadge, 2);
     mark = platform::Sprite::create();
-    if (mark == nullptr) return false;
+    mark->setPosition(side / 2.0f, side / 2.0f);
     mark->setScale(1.2f);
-    mark->setPosition(kSize / 2.0f, kSize / 2.0f);
     mark->setVisible(false);
     addChild(mark, 2);
+    fog = frameSprite("m101.png");
+    fog->setColor(platform::Color3B::BLACK);
+    fog->setOpacity(150);
+    fog->setAnchorPoint(getAnchorPoint());
+    fog->setScale(spriteScale);
+    batch->addChild(fog, 3);
+    alarm = frameSprite("map_alarm.png");
+    alarm->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
+    alarm->setPosition(side - 2.5f, side - 2.5f);
+    alarm->setVisible(false);
+    addChild(alarm, 5);
+
+    if (record != nullptr && record->getFieldType() != kTileEmptyField) {
+        const std::string iconFrame = GameManager::GetWorldMapIconPath(record->getFieldType());
+        fieldIcon = frameCached(iconFrame)
+                        ? ZubNode::TouchSprite::createWithSpriteFrameName(
+                              iconFrame, [this](ZubNode::TouchSprite* sender) { onClick_Tile(sender); })
+                        : nullptr;
+        if (fieldIcon != nullptr) {
+            fieldIcon->setAnchorPoint(getAnchorPoint());
+            fieldIcon->setScrollView(scrollView);
+            fieldIcon->setScale(spriteScale);
+            // A scenario or a tester names the field it taps.
+            fieldIcon->setName(ZubUtils::format("TILE_%d_%d", record->getX(), record->getY()));
+            if (record->getFieldType() == kTileBattleField) fieldIcon->setOpacity(0);
+            batch->addChild(fieldIcon, 2);
+        }
+    }
     return true;
 }
 
-void WorldMapTile::redraw(bool) {
+platform::Sprite* WorldMapTile::getFieldIcon() const { return fieldIcon; }
+
+void WorldMapTile::setPosition(const platform::Vec2& position) {
+    platform::Node::setPosition(position);
+    // Only what lives in the batch follows by hand; a dungeon tile's icon is its own child.
+    for (platform::Sprite* sprite : {ground, fog, static_cast<platform::Sprite*>(fieldIcon)})
+        if (sprite != nullptr && sprite->getParent() != this) sprite->setPosition(position);
+}
+
+void WorldMapTile::redraw(bool flag) {
+    if (popup == nullptr) popup = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
     if (popup == nullptr || record == nullptr || record->getTileNum() == 0) return;
-    if (record->getFieldType() == kHiddenField) {
-        setVisible(false);
-        return;
+    const bool shown = record->getFieldType() != kTileHiddenField;
+    setVisible(shown);
+    for (platform::Sprite* sprite : {ground, fog, static_cast<platform::Sprite*>(fieldIcon)})
+        if (sprite != nullptr) sprite->setVisible(shown);
+    if (!shown) return;
+    setBlind(record->getState(), flag);
+    if (fog != nullptr && !popup->isShowFog()) fog->setVisible(false);
+    if (lapRewardBox != nullptr) lapRewardBox->setVisible(showsLapRewardBox(*record));
+    if (record->getFieldType() == kTileEmptyField || mark == nullptr) return;
+
+    if (popup->getMode() == WorldMapPopup::NORMAL) {
+        const UserInfo& user = UserInfo::getInstance();
+        if (checkMainMission(GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx))) return;
+        for (const InfoQuestNormal* quest : user.getQuestNormalList())
+            if (checkMission(quest)) return;
     }
-    setVisible(true);
-    if (record->getFieldType() == kEmptyField) return;
-    const platform::Vec2 rest(kSize / 2.0f, kSize * 0.75f);
+    const float side = getContentSize().width;
     mark->setScale(1.0f);
-    mark->setPosition(rest);
+    mark->setPosition(0.5f * side, 0.75f * side);
     mark->stopAllActions();
     mark->setVisible(false);
-    if (checkEquip(popup->getFindEquip())) {
-        mark->runAction(platform::RepeatForever::create(platform::Sequence::create(
-            platform::MoveTo::create(0.7f, platform::Vec2(rest.x, rest.y + 15.0f)),
-            platform::MoveTo::create(0.2f, rest), platform::DelayTime::create(0.2f))));
+    if (checkEquip(popup->getFindEquip()) || checkItem(popup->getFindItem())) {
+        bounceMark();
+        return;
     }
+    if (checkCharacter(popup->getFindHero())) return;
+    if (checkMission(popup->getMissionQuest())) return;
+    if (checkMainMission(popup->getTargetQuest())) return;
+    checkMonsterType(popup->getMonsterSizeMarker());
 }
 
-bool WorldMapTile::checkEquip(const InfoEquip* piece) {
-    mark->setVisible(false);
-    if (piece == nullptr || record == nullptr) return false;
-    bool drops = false;
-    switch (record->getFieldType()) {
-        case kRelicDefenceField: drops = piece->isRelic(); break;
-        case kDungeonField: drops = dungeonYields(*record, *piece); break;
-        default: drops = dropsGrade(*record, piece->getGrade()); break;
+void WorldMapTile::bounceMark() {
+    const platform::Vec2 rest = mark->getPosition();
+    mark->runAction(platform::RepeatForever::create(
+        platform::Sequence::create(platform::MoveTo::create(0.7f, platform::Vec2(rest.x, rest.y + 15.0f)),
+                                   platform::MoveTo::create(0.2f, rest), platform::DelayTime::create(0.2f))));
+}
+
+void WorldMapTile::setBlind(int state, bool) {
+    if (fog == nullptr) return;
+    if (alarm != nullptr) alarm->setVisible(false);
+    fog->setVisible(true);
+    switch (state) {
+        case 0: fog->setOpacity(210); break;
+        case 1:
+        case 3: fog->setOpacity(150); break;
+        case 2: fog->setOpacity(0); break;
+        default: break;
     }
-    if (!drops) return false;
-    mark->setSpriteFrame(kPositionMark);
-    mark->setVisible(true);
-    return true;
+    if (alarm != nullptr && record != nullptr) alarm->setVisible(record->isRecvLapTimeReward());
+}
+
+void WorldMapTile::onClick_Tile(ZubNode::TouchSprite*) {
+    auto* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+    if (map == nullptr || map->getMode() == WorldMapPopup::AIRSHIP) return;
+    map->selectTile(record, false);
+}
+
+void WorldMapTile::clearDungeonSpine() {
+    for (platform::SkeletonAnimation** figure : {&bossSkeleton, &eliteSkeleton}) {
+        if (*figure != nullptr) (*figure)->removeFromParent();
+        *figure = nullptr;
+    }
+    bossCharacter = nullptr;
+    eliteCharacter = nullptr;
 }

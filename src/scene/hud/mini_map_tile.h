@@ -1,26 +1,43 @@
 #pragma once
-#include "platform/core/ref.h"
+#include "platform/scene/node.h"
+
+class MapTileLook;
 
 namespace platform {
-class Node;
+class SkeletonAnimation;
 class Sprite;
 }  // namespace platform
 
-// One cell of the minimap's 5 by 5 tile view. Its sprite is added to the parent given; the tile
-// number is that of the world map's 70 by 50 tiles (column x 50 + row) or of a dungeon's 8 by
-// 10 tiles (column x 10 + row), -1 for an empty cell.
-class MiniMapTile : public platform::Ref {
+// One cell of the HUD's 5 by 5 mini map: a copy of the look of one world-map or dungeon-map tile.
+// The node is centred on its cell; its skeletons go to the parent it was built on, so that they
+// are not scaled or clipped with the ground.
+class MiniMapTile : public platform::Node {
 public:
+    // Adds itself to the parent and builds its sprites at once; the caller holds one reference.
     explicit MiniMapTile(platform::Node* parent);
-    ~MiniMapTile() override;
-    MiniMapTile(const MiniMapTile&) = delete;
-    MiniMapTile& operator=(const MiniMapTile&) = delete;
+    const char* getTypeName() const override { return "MiniMapTile"; }
 
-    void setTileInfo(int tileNumber);
-    int getTileNumber() const { return tileNumber; }
-    platform::Sprite* getSprite() const { return sprite; }
+    // Null for a position outside the map.
+    void setTileInfo(const MapTileLook* tile);
+
+    platform::Sprite* getGround() const { return ground; }
+    platform::Sprite* getFog() const { return fog; }
+    platform::Sprite* getIcon() const { return icon; }
+    platform::Sprite* getMark() const { return mark; }
+    platform::Sprite* getLapRewardBox() const { return lapRewardBox; }
+    platform::SkeletonAnimation* getBossSkeleton() const { return bossSkeleton; }
+    platform::SkeletonAnimation* getEliteSkeleton() const { return eliteSkeleton; }
 
 private:
-    platform::Sprite* sprite = nullptr;
-    int tileNumber = -1;
+    void initUI();
+    void clearSkeletons();
+
+    platform::Node* parentNode = nullptr;
+    platform::Sprite* ground = nullptr;
+    platform::Sprite* fog = nullptr;
+    platform::Sprite* icon = nullptr;
+    platform::Sprite* mark = nullptr;
+    platform::Sprite* lapRewardBox = nullptr;
+    platform::SkeletonAnimation* bossSkeleton = nullptr;
+    platform::SkeletonAnimation* eliteSkeleton = nullptr;
 };

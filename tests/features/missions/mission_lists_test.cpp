@@ -402,6 +402,11 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
     setLock(3, false);
     InfoGuildQuest* dungeonQuest = addGuildQuest(4, 1, 10, 0);
     InfoGuildQuest* other = addGuildQuest(9, 1, 10, 0);
+    // The first dungeon's world field, which the map selects.
+    auto* entrance = new InfoWorldMap();
+    entrance->setX(33);
+    entrance->setY(20);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(33, 20), entrance);
     openMissions();
     GameSceneUI* hud = GameSceneUI::getInstance();
     auto* worldMap = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup"));

@@ -38,6 +38,9 @@ protected:
         loadRow("dungeon", world_rows::floor(801, 3, 1, 3, {{"ed_idx", "13"}}));
         loadRow("dungeon_attribution_item", R"({"dungeon_idx": 801, "equipment_idx": 1003})");
         resources.writePng("res/ui/worldmap/worldmap_top_glass.png", 20, 20);
+        resources.writePng("res/atlas/map.png", 64, 64);
+        // The map builds its tiles with the HUD, from the fields loaded by then.
+        runGameScene();
     }
 
     static WorldMapPopup* map() { return hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup"); }

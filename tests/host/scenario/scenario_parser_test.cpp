@@ -34,6 +34,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"tap 375 -0.5", Kind::TapPoint, "", {375, -0.5}, {}},
         {"drag 1 2 3 4", Kind::Drag, "", {1, 2, 3, 4, ScenarioParser::kDragSeconds}, {}},
         {"drag 1 2 3 4 1.5", Kind::Drag, "", {1, 2, 3, 4, 1.5}, {}},
+        {"pinch 300 500 100 250", Kind::Pinch, "", {300, 500, 100, 250, ScenarioParser::kDragSeconds}, {}},
+        {"pinch 300 500 100 250 0.5", Kind::Pinch, "", {300, 500, 100, 250, 0.5}, {}},
         {"type \"say \\\"hi\\\" \\\\ # not a comment\"", Kind::Type, "say \"hi\" \\ # not a comment", {}, {}},
         {"type \"\"", Kind::Type, "", {}, {}},
         {"expect text \"two\\nlines\"", Kind::Expect, "", {}, {CheckKind::Text, "two\nlines", ""}},
@@ -157,6 +159,9 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "drag 1 2 3",
         "drag 1 2 3 4 0",
         "drag 1 2 3 4 5 6",
+        "pinch 1 2 3",
+        "pinch 1 2 0 4",
+        "pinch 1 2 3 4 0",
         "until \"x\"",
         "until \"x\" 0",
         "until \"x\" -1",
@@ -315,7 +320,7 @@ TEST(ScenarioParserTest, RefusesAnOverlongFile) {
 TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     const std::string help = ScenarioParser::help();
     for (const char* word :
-         {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "type \"TEXT\"",
+         {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "pinch X Y FROM TO", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
           "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "walk exit DIRECTION", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;

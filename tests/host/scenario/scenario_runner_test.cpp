@@ -164,6 +164,25 @@ TEST_F(ScenarioRunnerTest, DragMovesOnceAFrameToItsEnd) {
     EXPECT_EQ(touches[4].at, Vec2(100, 400));
 }
 
+TEST_F(ScenarioRunnerTest, PinchSpreadsTwoFingersOnceAFrame) {
+    platform::Node* area = platform::Node::create();
+    area->setContentSize({750, 1334});
+    scene()->addChild(area);
+    listen(area);
+
+    EXPECT_FALSE(play("pinch 300 500 100 250 0.05"));
+    std::string phases;
+    for (const TouchSeen& seen : touches) phases += seen.phase;
+    EXPECT_EQ(phases, "bbmmmmmmee");
+    EXPECT_EQ(touches[0].at, Vec2(250, 500));
+    EXPECT_EQ(touches[1].at, Vec2(350, 500));
+    // Two of three steps: 200 points apart.
+    EXPECT_EQ(touches[4].at, Vec2(400, 500));
+    EXPECT_EQ(touches[5].at, Vec2(200, 500));
+    EXPECT_EQ(touches[8].at, Vec2(425, 500));
+    EXPECT_EQ(touches[9].at, Vec2(175, 500));
+}
+
 TEST_F(ScenarioRunnerTest, TypesIntoTheBoxThatHasTheKeyboard) {
     platform::EditBox* name = platform::EditBox::create({300, 60}, "box.png");
     platform::EditBox* other = platform::EditBox::create({300, 60}, "box.png");

@@ -18,7 +18,9 @@ using Direction = ScrollView::Direction;
 class OffsetRecorder : public platform::ScrollViewDelegate {
 public:
     void scrollViewDidScroll(ScrollView* view) override { offsets.push_back(view->getContentOffset()); }
+    void scrollViewDidZoom(ScrollView* view) override { zooms.push_back(view->getZoomScale()); }
     std::vector<Vec2> offsets;
+    std::vector<float> zooms;
 };
 
 // A 200 x 300 view at (100, 100) of the world over a 200 x 900 container, scrolled half-way.
@@ -260,6 +262,61 @@ TEST_F(ScrollViewTest, AnimatedOffsetReachesItsTargetExactlyWhenTheDurationIsOve
         director()->step(c.dt);
         EXPECT_EQ(view_->getContentOffset(), target) << c.duration;
     }
+}
+
+TEST_F(ScrollViewTest, AnAnimatedOffsetMayLeaveTheLimitsWhenAsked) {
+    view_->setBounceable(false);
+    view_->setContentOffsetInDuration(Vec2(40, 50), 0.2f, false);
+    stepFrames(12);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(40, 50));
+    view_->setContentOffsetInDuration(Vec2(40, 50), 0.2f);
+    stepFrames(12);
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, 0));
+}
+
+TEST_F(ScrollViewTest, ZoomStaysInItsLimitsKeepsTheCentreAndTellsTheDelegate) {
+    view_->setDirection(Direction::BOTH);
+    view_->setContainerSize(Size(900, 900));
+    view_->setContentOffset(Vec2(-100, -300));
+    EXPECT_EQ(view_->getZoomScale(), 1.0f);
+    view_->setZoomScale(2.0f);
+    EXPECT_EQ(view_->getZoomScale(), 1.0f) << "limits of 1 and 1 until set";
+    view_->setMinScale(0.4f);
+    view_->setMaxScale(1.5f);
+    recorder_.offsets.clear();
+    const struct {
+        float asked;
+        float got;
+    } cases[] = {{0.2f, 0.4f}, {2.0f, 1.5f}, {0.5f, 0.5f}, {1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        view_->setZoomScale(c.asked);
+        EXPECT_FLOAT_EQ(view_->getZoomScale(), c.got) << c.asked;
+        EXPECT_FLOAT_EQ(recorder_.zooms.back(), c.got) << c.asked;
+        // The content point at the view's centre, (200, 450) of the container, stays there.
+        const Vec2 centre = view_->getContainer()->convertToWorldSpace(Vec2(200, 450));
+        EXPECT_NEAR(centre.x, 200.0f, 0.01f) << c.asked;
+        EXPECT_NEAR(centre.y, 250.0f, 0.01f) << c.asked;
+    }
+    EXPECT_EQ(recorder_.zooms.size(), 4u);
+    EXPECT_EQ(recorder_.offsets.size(), 4u);
+    view_->setZoomScale(1.0f);
+    EXPECT_EQ(recorder_.zooms.size(), 4u) << "the same zoom tells nothing";
+}
+
+TEST_F(ScrollViewTest, TwoFingersPinchToZoom) {
+    view_->setMinScale(0.4f);
+    view_->setMaxScale(1.5f);
+    down(Vec2(150, 200), 0);
+    down(Vec2(250, 200), 1);
+    move(Vec2(275, 200), 1);
+    EXPECT_FLOAT_EQ(view_->getZoomScale(), 1.25f);
+    move(Vec2(400, 200), 1);
+    EXPECT_FLOAT_EQ(view_->getZoomScale(), 1.5f);
+    move(Vec2(170, 200), 1);
+    EXPECT_FLOAT_EQ(view_->getZoomScale(), 0.4f);
+    up(Vec2(170, 200), 1);
+    up(Vec2(150, 200), 0);
+    EXPECT_EQ(view_->getTrackedTouchCount(), 0u);
 }
 
 TEST_F(ScrollViewTest, LatestOffsetWinsOverARunningAnimation) {

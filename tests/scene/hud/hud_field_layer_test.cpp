@@ -77,48 +77,6 @@ TEST_F(HudFieldLayerTest, TheQuickAndSkillButtonsAreBuiltOnce) {
     EXPECT_EQ(ui->fieldButtons.size(), 6u);
 }
 
-TEST_F(HudFieldLayerTest, TheMinimapCentresOnTheCurrentField) {
-    loadRow("worldmap", world_rows::field(12, 7));
-    loadRow("worldmap", world_rows::field(1, 1));
-    runGameScene();
-    GameSceneUI* ui = hud();
-    GameScene* scene = GameScene::getInstance();
-    UserInfo& user = UserInfo::getInstance();
-    auto tileOf = [&](int c, int r) { return ui->miniMapTiles.at(static_cast<std::size_t>(c * 5 + r))->getTileNumber(); };
-    const auto standOn = [&](int x, int y) {
-        user.fieldX = x;
-        user.fieldY = y;
-        scene->setCurrentWorldMapData();
-        ASSERT_NE(scene->getCurrentWorldMap(), nullptr);
-    };
-
-    standOn(12, 7);
-    ui->drawMiniMap();
-    EXPECT_EQ(tileOf(0, 0), 454);
-    EXPECT_EQ(tileOf(2, 2), 556);
-    EXPECT_EQ(tileOf(4, 4), 658);
-
-    // In the corner the grid runs off the map.
-    standOn(1, 1);
-    ui->drawMiniMap();
-    for (int c = 0; c < 5; ++c) {
-        for (int r = 0; r < 5; ++r) {
-            if (c < 2 || r < 2) EXPECT_EQ(tileOf(c, r), -1) << c << "," << r;
-        }
-    }
-    EXPECT_EQ(tileOf(2, 2), 0);
-
-    // A numbered dungeon's small grid: off its tiles a cell is empty and opaque.
-    user.fieldDungeonIdx = 5;
-    MiniMapTile* corner = ui->miniMapTiles.at(0);
-    corner->getSprite()->setOpacity(40);
-    ui->drawMiniMap();
-    EXPECT_EQ(corner->getTileNumber(), -1);
-    EXPECT_EQ(corner->getSprite()->getOpacity(), 255);
-    EXPECT_EQ(tileOf(2, 2), 0);
-    EXPECT_EQ(tileOf(3, 3), 11) << "column 1 of 10 rows, row 1";
-}
-
 TEST_F(HudFieldLayerTest, TheSwitchTurnsTheMinimapBetweenTilesAndPoints) {
     runGameScene();
     GameSceneUI* ui = hud();

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "world_map_fixture.h"
+#include "support/node_texts.h"
+
+namespace {
+
+using WorldMapGridTest = world_map_test::WorldMapTest;
+
+TEST_F(WorldMapGridTest, TilesStandOnTheGridFromTheTopLeftCorner) {
+    field(1, 1);
+    field(70, 50);
+    field(3, 7);
+    WorldMapPopup* map = start();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapView()->getViewSize(), platform::Size(712, 1043));
+    EXPECT_EQ(map->getMapView()->getPosition(), platform::Vec2(15, 150));
+    EXPECT_EQ(map->getMapView()->getContainerSize(), platform::Size(4550, 3250));
+    ASSERT_NE(map->getTile(1, 1), nullptr);
+    ASSERT_NE(map->getTile(70, 50), nullptr);
+    EXPECT_EQ(map->getTile(1, 1)->getPosition(), platform::Vec2(0, 3250));
+    EXPECT_EQ(map->getTile(70, 50)->getPosition(), platform::Vec2(4485, 65));
+    EXPECT_EQ(map->getTile(3, 7)->getRecord(), record(3, 7));
+    for (const auto& [x, y] : {std::pair{0, 1}, {71, 1}, {1, 0}, {1, 51}, {2, 2}})
+        EXPECT_EQ(map->getTile(x, y), nullptr) << x << "," << y;
+    // The ground and fog live in the batch, at the tile's place.
+    EXPECT_EQ(map->getTile(70, 50)->getGround()->getParent(), static_cast<platform::Node*>(map->getMapBatch()));
+    EXPECT_EQ(map->getTile(70, 50)->getGround()->getPosition(), platform::Vec2(4485, 65));
+}
+
+TEST_F(WorldMapGridTest, ZoomStaysBetweenItsLimitsAndFocusCentresATile) {
+    field(1, 1);
+    WorldMapPopup* map = start();
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    EXPECT_EQ(map->getZoomLabel()->getString(), "100%") << "the redraw writes the zoom";
+    map->setTileZoomScale(0.2f);
+    EXPECT_FLOAT_EQ(map->getMapView()->getZoomScale(), 0.4f);
+    EXPECT_EQ(map->getZoomLabel()->getString(), "40%");
+    map->setTileZoomScale(2.0f);
+    EXPECT_FLOAT_EQ(map->getMapView()->getZoomScale(), 1.5f);
+    EXPECT_EQ(map->getZoomLabel()->getString(), "150%");
+
+    const struct {
+        float zoom;
+        int x, y;
+        platform::Vec2 offset;
+    } cases[] = {{1.0f, 35, 25, {-1886.5f, -1136.0f}}, {1.0f, 1, 1, {323.5f, -2696.0f}}, {0.5f, 35, 25, {-765.25f, -307.25f}}};
+    for (const auto& c : cases) {
+        map->setTileZoomScale(c.zoom);
+        map->setTileFocus(c.x, c.y);
+        seconds(0.2f);
+        EXPECT_FLOAT_EQ(map->getMapView()->getContentOffset().x, c.offset.x) << c.x << "," << c.y << " at " << c.zoom;
+        EXPECT_FLOAT_EQ(map->getMapView()->getContentOffset().y, c.offset.y) << c.x << "," << c.y << " at " << c.zoom;
+    }
+}
+
+TEST_F(WorldMapGridTest, ClearedFieldsOpenTheFogOfTheirNeighboursAndCountInTheTitle) {
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y) field(x, y, 1, x == 2 && y == 2 ? 2 : (x == 2 && y == 1 ? 1 : 0));
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "lock 61 open" : "lock 61 closed");
+        lock(61, open);
+        for (int x = 1; x <= 3; ++x)
+            for (int y = 1; y <= 3; ++y) record(x, y)->setState(x == 2 && y == 2 ? 2 : (x == 2 && y == 1 ? 1 : 0));
+        WorldMapPopup* map = start(2, 2);
+        map->showWorldMapPopup(WorldMapPopup::NORMAL);
+        const auto fog = [&](int x, int y) { return map->getTile(x, y)->getFog()->getOpacity(); };
+        for (const auto& [x, y] : {std::pair{1, 2}, {3, 2}, {2, 3}}) {
+            EXPECT_EQ(record(x, y)->getState(), 3) << x << "," << y;
+            EXPECT_EQ(fog(x, y), 150) << x << "," << y;
+        }
+        EXPECT_EQ(record(2, 1)->getState(), 1);
+        EXPECT_EQ(fog(2, 1), 150);
+        for (const auto& [x, y] : {std::pair{1, 1}, {3, 1}, {1, 3}, {3, 3}}) {
+            EXPECT_EQ(record(x, y)->getState(), 0) << x << "," << y;
+            EXPECT_EQ(fog(x, y), 210) << x << "," << y;
+        }
+        EXPECT_EQ(fog(2, 2), 0);
+        EXPECT_EQ(map->getLapTimeButton()->isVisible(), open);
+        EXPECT_EQ(map->getTitleLabel()->getString(), open ? "WORLD (1/9)" : "WORLD");
+        if (open) {
+            // The cleared number takes the highlight.
+            const platform::Sprite* digit = map->getTitleLabel()->getLetter(7);
+            ASSERT_NE(digit, nullptr);
+            EXPECT_EQ(digit->getColor(), platform::Color3B(246, 206, 44));
+        }
+        map->hidePopup();
+    }
+}
+
+TEST_F(WorldMapGridTest, TheMoveButtonFollowsTheCoolDownAndMovesTheTeam) {
+    field(1, 1, 1, 2);
+    field(2, 2, 1, 2);
+    field(3, 2, 1, 2);
+    field(1, 3, 2, 2);
+    WorldMapPopup* map = start(1, 1);
+    UserInfo& user = UserInfo::getInstance();
+    user.setRecycleTimeMoveMap(-1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    // The player's own tile can never be moved to.
+    map->selectTile(record(1, 1), true);
+    seconds(0.1f);
+    EXPECT_FALSE(map->getMoveButton()->isEnabled());
+    map->selectTile(record(2, 2), false);
+    seconds(0.1f);
+    EXPECT_TRUE(map->getMoveButton()->isEnabled());
+    EXPECT_EQ(moveText(map), "MOVE");
+
+    map->onClick_Move(map->getMoveButton());
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_EQ(user.getRecycleTimeMoveMap(), 15);
+    EXPECT_EQ(user.fieldX, 2);
+    EXPECT_EQ(user.fieldY, 2);
+
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(3, 2), false);
+    seconds(0.05f);
+    EXPECT_FALSE(map->getMoveButton()->isEnabled());
+    EXPECT_EQ(moveText(map), "WAIT 15");
+    // A press the disabled button would not give moves nothing either.
+    map->onClick_Move(map->getMoveButton());
+    EXPECT_TRUE(map->isVisible());
+    seconds(15.0f);
+    EXPECT_EQ(moveText(map), "WAIT 0");
+    seconds(1.0f);
+    EXPECT_TRUE(map->getMoveButton()->isEnabled());
+    EXPECT_EQ(moveText(map), "MOVE");
+    user.setRecycleTimeMoveMap(15);
+    map->selectTile(record(1, 3), false);
+    seconds(0.05f);
+    EXPECT_TRUE(map->getMoveButton()->isEnabled()) << "a town is free to move to during the cool-down";
+}
+
+TEST_F(WorldMapGridTest, BookmarksAreKeptPerPlayerOldestFirstUpToTen) {
+    for (int x = 1; x <= 12; ++x) field(x, 7);
+    WorldMapPopup* map = start();
+    UserInfo& user = UserInfo::getInstance();
+    std::int64_t now = 1700000000000;
+    platform::WallClock::setTimeSource([&now] {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(now));
+    });
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    const auto star = [&](int x) {
+        map->selectTile(record(x, 7), true);
+        now += 1000;
+        map->onClick_BookmarkStar(map->getBookmarkStar());
+    };
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    user.setUserIdx(77);
+    star(3);
+    EXPECT_TRUE(store.getBoolForKey("77_3_7", false));
+    EXPECT_DOUBLE_EQ(store.getDoubleForKey("77_3_7_time", 0.0), 1700000001000.0);
+    EXPECT_TRUE(record(3, 7)->getBookmarked());
+    for (int x = 4; x <= 12; ++x) star(x);
+    EXPECT_EQ(GameManager::getInstance().world().GetBookmarkedWorldMapInfo().size(), 10u);
+    star(1);
+    EXPECT_FALSE(store.getBoolForKey("77_1_7", false)) << "the eleventh is refused";
+
+    map->onClick_BookmarkList(map->getBookmarkButton());
+    const auto* first = map->getBookmarkList()->getChildByName("BOOKMARK_0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<const platform::Label*>(first->getChildByName("text"))->getString(),
+              record(3, 7)->getFieldName() + " [3, 7]");
+    const auto* last = map->getBookmarkList()->getChildByName("BOOKMARK_9");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(static_cast<const platform::Label*>(last->getChildByName("text"))->getString(),
+              record(12, 7)->getFieldName() + " [12, 7]");
+
+    star(3);
+    EXPECT_FALSE(store.getBoolForKey("77_3_7", true));
+    EXPECT_DOUBLE_EQ(store.getDoubleForKey("77_3_7_time", 0.0), static_cast<double>(now));
+    user.setUserIdx(78);
+    EXPECT_TRUE(GameManager::getInstance().world().GetBookmarkedWorldMapInfo().empty());
+}
+
+TEST_F(WorldMapGridTest, TheMiniMapCopiesTheTilesAroundThePlayer) {
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 3; ++y) field(x, y, x == 3 && y == 3 ? 2 : 1, x == 1 && y == 1 ? 2 : 0);
+    WorldMapPopup* map = start(1, 1);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    GameScene::getInstance()->setCurrentWorldMapData();
+    GameScene::getInstance()->drawMiniMap();
+    ASSERT_EQ(hud->miniMapTiles.size(), 25u);
+    int outside = 0;
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 5; ++r) {
+            const MiniMapTile* mini = hud->miniMapTiles[static_cast<std::size_t>(c * 5 + r)];
+            const int x = c - 1;
+            const int y = r - 1;
+            const WorldMapTile* tile = map->getTile(x, y);
+            if (tile == nullptr) {
+                ++outside;
+                EXPECT_EQ(mini->getGround()->getSpriteFrame(),
+                          platform::SpriteFrameCache::getInstance().getSpriteFrameByName("sea1.png"));
+                EXPECT_TRUE(mini->getFog()->isVisible());
+                EXPECT_EQ(mini->getFog()->getOpacity(), 150);
+                continue;
+            }
+            EXPECT_EQ(mini->getFog()->getOpacity(), tile->getFog()->getOpacity()) << x << "," << y;
+            // A battle field's icon is invisible on the world map and never shown on the mini map.
+            EXPECT_EQ(mini->getIcon()->isVisible(), x == 3 && y == 3) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(outside, 16);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/node_texts.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/cell_item.h"
+#include "ui/cell_monster.h"
+#include "world_map_fixture.h"
+
+namespace {
+
+using loader_test::Columns;
+
+class WorldMapPanelTest : public world_map_test::WorldMapTest {
+protected:
+    void TearDown() override {
+        GameManager::SetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME, 0.0f);
+        WorldMapTest::TearDown();
+    }
+
+    static std::vector<std::string> shownRewards(const WorldMapPopup* map) {
+        std::vector<std::string> rewards;
+        for (const CellItem* cell : map->getItemCells()) {
+            if (cell->isVisible())
+                rewards.push_back(std::to_string(cell->getRewardType()) + ":" + std::to_string(cell->getRewardIndex()));
+        }
+        return rewards;
+    }
+    static int shownMonsters(const WorldMapPopup* map) {
+        int shown = 0;
+        for (const CellMonster* cell : map->getMonsterCells()) shown += cell->isVisible() ? 1 : 0;
+        return shown;
+    }
+    static std::vector<std::string> marked(const WorldMapPopup* map) {
+        std::vector<std::string> fields;
+        for (int x = 1; x <= WorldMapPopup::kColumns; ++x) {
+            for (int y = 1; y <= WorldMapPopup::kRows; ++y) {
+                const WorldMapTile* tile = map->getTile(x, y);
+                if (tile != nullptr && tile->getMark()->isVisible())
+                    fields.push_back(std::to_string(x) + "," + std::to_string(y));
+            }
+        }
+        return fields;
+    }
+    // The main scene the case started, where toasts and alerts show.
+    static const platform::Node* running() { return platform::Director::getInstance()->getRunningScene(); }
+    static platform::SpriteFrame* frame(const std::string& name) {
+        return platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    }
+};
+
+// A battle field with two slots of the hunting reward item, a pattern of three monsters and 12 gold
+// a kill, and a town next to it.
+TEST_F(WorldMapPanelTest, TheFieldPanelSumsTheHuntItemAndTimesItsBestLap) {
+    field(2, 2, 1, 2,
+          {{"d_type1", "3"}, {"d_idx1", "404"}, {"d_cnt1", "3"}, {"d_type2", "3"}, {"d_idx2", "404"}, {"d_cnt2", "2"},
+           {"d_type3", "12"}, {"d_idx3", "1"}, {"d_cnt3", "1"}, {"d_gold", "12"}, {"ep", "0"}});
+    field(1, 3, 2, 2);
+    for (int position = 1; position <= 3; ++position)
+        ASSERT_TRUE(loader_kit::loadRow("worldmap_pattern", false, world_rows::pattern(7, position, 9000 + position)));
+    GameManager::SetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME, 30.0f);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+
+    const struct {
+        int lap;
+        const char* time;
+        const char* gold;
+    } laps[] = {{61500, "01'01'50", "2088"}, {20000, "00'20'00", "4320"}, {0, "00'00'00", "0"}};
+    for (const auto& c : laps) {
+        SCOPED_TRACE(c.lap);
+        record(2, 2)->setLapTime(c.lap);
+        map->selectTile(record(2, 2), true);
+        EXPECT_EQ(map->getRowValue(0)->getString(), "x5");
+        EXPECT_EQ(map->getRowValue(1)->getString(), c.time);
+        EXPECT_EQ(map->getRowValue(2)->getString(), c.gold);
+        EXPECT_EQ(map->getRewardItemTotal(), 5);
+        const std::vector<std::string> rewards = shownRewards(map);
+        ASSERT_FALSE(rewards.empty());
+        EXPECT_EQ(rewards.front(), "12:1") << "a reward of type 12 heads the list";
+        EXPECT_EQ(std::count(rewards.begin(), rewards.end(), "3:404"), 1) << "the second slot of 404 is a duplicate";
+        EXPECT_TRUE(map->getFoldButton()->isVisible());
+        EXPECT_EQ(map->getInfoPanel()->getContentSize(), platform::Size(640, 640));
+    }
+    const std::vector<std::string> fieldRewards = shownRewards(map);
+    const int fieldMonsters = shownMonsters(map);
+    map->selectTile(record(1, 3), false);
+    EXPECT_EQ(shownRewards(map), fieldRewards) << "a town keeps the lists as they were";
+    EXPECT_EQ(shownMonsters(map), fieldMonsters);
+    EXPECT_EQ(map->getInfoPanel()->getContentSize(), platform::Size(640, 206));
+    EXPECT_FALSE(map->getFoldButton()->isVisible());
+    // The same tile again closes the panel.
+    map->selectTile(record(1, 3), false);
+    EXPECT_FALSE(map->getInfoPanel()->isVisible());
+}
+
+TEST_F(WorldMapPanelTest, TheItemSearchMarksEveryFieldThatDropsItAndBounces) {
+    field(5, 5, 1, 0, {{"d_type2", "3"}, {"d_idx2", "402"}});
+    field(6, 6, 1, 0);
+    field(7, 7, 3, 0, {{"f_idx", "801"}});
+    ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, 1, 1, 1)));
+    ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, 2, 1, 2, {{"d_type4", "3"}, {"d_idx4", "402"}})));
+    auto* item = new InfoItem();
+    item->setIdx(402);
+    GameManager::getInstance().equipment().itemList.adopt(item);
+    WorldMapPopup* map = start(1, 1);
+    map->setFindItem(item);
+    map->showWorldMapPopup(WorldMapPopup::ITEM);
+    EXPECT_EQ(marked(map), (std::vector<std::string>{"5,5", "7,7"}));
+    platform::Sprite* mark = map->getTile(5, 5)->getMark();
+    EXPECT_EQ(mark->getSpriteFrame(), frame("worldmap_position_1.png"));
+    const float rest = mark->getPositionY();
+    seconds(0.7f);
+    EXPECT_NEAR(mark->getPositionY(), rest + 15.0f, 0.01f);
+    seconds(0.2f);
+    EXPECT_NEAR(mark->getPositionY(), rest, 0.01f);
+    seconds(0.2f);
+    EXPECT_NEAR(mark->getPositionY(), rest, 0.3f) << "it rests before the next bounce";
+    map->hidePopup();
+
+    // The plain map marks the current main quest's target instead.
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(1);
+    quest->setQuestType(1);
+    quest->setQuestCount(5);
+    quest->setQuestX(6);
+    quest->setQuestY(6);
+    GameManager::getInstance().story().mainQuestList.adopt(quest);
+    UserInfo::getInstance().mainQuestIdx = 1;
+    UserInfo::getInstance().mainQuestCount = 0;
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    EXPECT_EQ(marked(map), (std::vector<std::string>{"6,6"}));
+    EXPECT_EQ(map->getTile(6, 6)->getMark()->getSpriteFrame(), frame("worldmap_main_quest_1.png"));
+}
+
+TEST_F(WorldMapPanelTest, TheQuestArrowGivesWayToTheTutorial) {
+    field(1, 1);
+    field(40, 30);
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(1);
+    quest->setQuestType(1);
+    quest->setQuestCount(5);
+    quest->setQuestX(40);
+    quest->setQuestY(30);
+    GameManager::getInstance().story().mainQuestList.adopt(quest);
+    UserInfo::getInstance().mainQuestIdx = 1;
+    UserInfo::getInstance().mainQuestCount = 0;
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    seconds(0.3f);
+    EXPECT_TRUE(map->isArrowFollow());
+    EXPECT_EQ(map->getArrowTargetX(), 40);
+    EXPECT_TRUE(map->getQuestArrow()->isVisible());
+    // (40, 30) lies far off the view round (1, 1): the arrow waits at the view's edge, turned.
+    EXPECT_NE(map->getQuestArrow()->getRotation(), 0.0f);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setVisible(true);
+    seconds(0.05f);
+    EXPECT_FALSE(map->getQuestArrow()->isVisible());
+    tutorial->setVisible(false);
+    seconds(0.05f);
+    EXPECT_TRUE(map->getQuestArrow()->isVisible());
+}
+
+TEST_F(WorldMapPanelTest, BookmarkTogglesToastAndTheEleventhIsRefused) {
+    for (int x = 1; x <= 11; ++x) field(x, 7);
+    WorldMapPopup* map = start();
+    UserInfo::getInstance().setUserIdx(77);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(3, 7), true);
+    map->onClick_BookmarkStar(map->getBookmarkStar());
+    EXPECT_TRUE(support::showsText(running(), "MARKED"));
+    PopupManager::getInstance()->hideToastPopup();
+    map->onClick_BookmarkStar(map->getBookmarkStar());
+    EXPECT_TRUE(support::showsText(running(), "UNMARKED"));
+    for (int x = 1; x <= 10; ++x) {
+        map->selectTile(record(x, 7), true);
+        map->onClick_BookmarkStar(map->getBookmarkStar());
+    }
+    map->selectTile(record(11, 7), true);
+    map->onClick_BookmarkStar(map->getBookmarkStar());
+    EXPECT_TRUE(support::showsText(running(), "TOO MANY"));
+    EXPECT_FALSE(platform::UserDefault::getInstance().getBoolForKey("77_11_7", false));
+}
+
+TEST_F(WorldMapPanelTest, NoMoveInsideATower) {
+    field(1, 1, 1, 2);
+    field(2, 2, 1, 2);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(2, 2), false);
+    seconds(0.05f);
+    ASSERT_TRUE(map->getMoveButton()->isEnabled());
+    // The tower's own position code.
+    UserInfo::getInstance().fieldX = 1000;
+    UserInfo::getInstance().fieldY = 1000;
+    map->onClick_Move(map->getMoveButton());
+    EXPECT_TRUE(support::showsText(running(), "NOTICE"));
+    EXPECT_TRUE(support::showsText(running(), "NOT HERE"));
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().getRecycleTimeMoveMap(), -1);
+}
+
+}  // namespace
