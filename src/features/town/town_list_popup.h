@@ -8,6 +8,9 @@
 class TownListPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownListPopup";
+    // Rows 1 to 7, town 101 choosable; every other type lists rows 1 to 13 and greys 101.
+    static constexpr int kFirstAreasList = 0;
+    static constexpr int kQuestBoardList = 1;
     using PickCallback = std::function<void(int townIdx)>;
 
     static TownListPopup* create(int listType, PickCallback pick);

@@ -43,6 +43,9 @@ public:
     void setFocusSelector(int selector) { focusSelector = selector; }
     int getFocusSelector() const { return focusSelector; }
     int getMode() const { return mode; }
+    // The town a boat leaves from, read by the boat mode (6) for its boat and routes.
+    void setDepartureTown(int townIdx) { departureTown = townIdx; }
+    int getDepartureTown() const { return departureTown; }
     // Opens on the numbered dungeon's 8 by 10 map, or on the pub dungeon floor's map.
     virtual void showDungeonMapPopup();
     virtual void showDungeonPubMapPopup();
@@ -68,6 +71,7 @@ private:
     InfoMainQuest* targetQuest = nullptr;
     InfoQuestNormal* missionQuest = nullptr;
     int mode = 0;
+    int departureTown = 0;
     int focusSelector = 0;
     int selectedX = -1;
     int selectedY = -1;

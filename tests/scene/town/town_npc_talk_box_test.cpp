@@ -8,6 +8,7 @@
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/town/town_facility_popups.h"
@@ -45,6 +46,7 @@ protected:
     void TearDown() override {
         for (TownNPC* npc : npcs) npc->release();
         UserInfo::getInstance().mainQuestIdx = 0;
+        GameManager::getInstance().world().townMap.clear();
         HudTest::TearDown();
     }
 
@@ -79,12 +81,30 @@ protected:
         return quest;
     }
 
+    // The town table's quest giver of that number, whose board the quest NPC opens.
+    static InfoNpcQuest* questGiver(int townIdx, int number) {
+        WorldTables& world = GameManager::getInstance().world();
+        InfoTown* town = world.GetTownInfo(townIdx);
+        if (town == nullptr) {
+            town = new InfoTown();
+            town->setTownIdx(townIdx);
+            world.townMap.adopt(townIdx, town);
+        }
+        auto* giver = new InfoNpcQuest();
+        giver->setTownIdx(townIdx);
+        giver->setNpcType(static_cast<int>(E_NPCTYPE::QUEST));
+        giver->setNpcNum(number);
+        town->addNpc(giver);
+        return giver;
+    }
+
     GameSceneUI* ui = nullptr;
     std::vector<TownNPC*> npcs;
 };
 
 TEST_F(TownNpcTalkBoxTest, ATapOpensTheFacilityOfTheNpcsType) {
     for (int lock : {4, 49, 12, 18}) lockAtLevel(lock, 1);
+    questGiver(101, 2);
     struct Case {
         int type;
         const char* facility;
