@@ -12,17 +12,26 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/town/town_facility_popups.h"
+#include "features/world_map/world_map_popup.h"
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/scene/sprite.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/hud_fixture.h"
 #include "scene/popup_base.h"
+#include "data/pub/info_pub_object.h"
+#include "platform/core/ref_ptr.h"
+#include "scene/pub/pub_npc.h"
 #include "scene/town/talk_box.h"
 #include "scene/town/town_facility_routing.h"
 #include "scene/town/town_npc.h"
 #include "state/presentation/content_locks.h"
+#include "support/finished_buffer.h"
 #include "support/frame_stepper.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "ui/popup_manager.h"
+#include "pub_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 
@@ -152,6 +161,44 @@ TEST_F(TownNpcTalkBoxTest, AClosedLockToastsItsMessageAndOpensNothing) {
     EXPECT_TRUE(toasts.empty());
 }
 
+TEST_F(TownNpcTalkBoxTest, TheBoatOpensTheWorldMapInBoatModeFromItsTown) {
+    auto* map = dynamic_cast<WorldMapPopup*>(ui->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(map, nullptr);
+    UserInfo::getInstance().mainQuestIdx = 157;
+    npc(704, 5, 1)->onClick_Click();
+    EXPECT_EQ(map->getDepartureTown(), 704);
+    EXPECT_EQ(map->getMode(), 6);
+}
+
+TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    server.fallback(support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                               return GameWeb::Document::Protocol::Definition::Createproto_readPubReply(fbb);
+                                           })});
+    lockAtLevel(69, 1);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 31;
+    user.fieldY = 22;
+    user.fieldDungeonIdx = 4;
+    user.setPubDungeonFloorNum(3);
+    npc(101, 13, 1)->onClick_Click();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&user] { return user.fieldX == 1115; }, 200));
+    EXPECT_EQ(user.fieldY, 1115);
+    EXPECT_EQ(user.prevFieldX, 31);
+    EXPECT_EQ(user.prevFieldY, 22);
+    EXPECT_EQ(user.savedFieldX, 31);
+    EXPECT_EQ(user.savedFieldY, 22);
+    EXPECT_EQ(user.fieldDungeonIdx, 0);
+    EXPECT_EQ(user.prevFieldDungeonIdx, 4);
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
+    EXPECT_EQ(user.getLocalMoveDirection(), -1);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(TownNpcTalkBoxTest, TheBoatOfTown704WaitsForMainQuest157AndSaysSo) {
     Language::SetTextTable(0, {{"str_town_airshiplimit", "The boat sails later"}});
     struct Opened {
@@ -268,6 +315,36 @@ TEST_F(TownNpcTalkBoxTest, ATownNpcsBoxShowsItsFacilitysIconGreyWhileItsLockIsCl
 
     // A town box nobody owns stays hidden.
     TalkBox* orphan = TalkBox::create(TalkBox::kTownNpcKind);
+    orphan->drawUI();
+    EXPECT_FALSE(orphan->isVisible());
+}
+
+TEST_F(TownNpcTalkBoxTest, APubNpcsBoxShowsItsObjectsIconGreyWhileItsLockIsClosed) {
+    struct Case {
+        int type;
+        const char* icon;
+        bool grey;
+    };
+    // No lock rows: every lock is closed, so only the types without a lock stay bright.
+    for (const Case& c : {Case{1, "icon_pub_in", true}, Case{2, "icon_trade", true}, Case{5, "icon_quest1", false},
+                          Case{6, "icon_pub_list", true}, Case{8, "icon_dungeon", false}, Case{9, "icon_shop1", false}}) {
+        SCOPED_TRACE(c.type);
+        PubNPC* npc = PubNPC::create();
+        const platform::RefPtr<PubNPC> held(npc);
+        auto* row = new InfoPubObject();
+        row->setNpcType(c.type);
+        npc->setInfo(row, 0, 0);
+        row->release();
+        TalkBox* box = npc->getTalkBox();
+        box->setOwner(npc);
+        box->hide();
+        box->drawUI();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getIconName(), c.icon);
+        EXPECT_EQ(box->isGreyed(), c.grey);
+    }
+    // A pub box without its owner's record stays as it was.
+    TalkBox* orphan = TalkBox::create(TalkBox::kPubNpcKind);
     orphan->drawUI();
     EXPECT_FALSE(orphan->isVisible());
 }
