@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,13 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/town/cell_quest.h"
+#include "features/town/town_info_cell.h"
+#include "features/town/town_list_popup.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud/hud_fixture.h"
@@ -258,6 +265,99 @@ TEST_F(TownQuestPopupTest, AcceptingAQuestSendsItsTakeAndTheThirtiethIsRefusedHe
     EXPECT_EQ(server.requestsTo("/v0/user/quest").size(), 1u);
     EXPECT_NE(UserInfo::getInstance().getQuestNormalList(101, 3, 1), nullptr);
     EXPECT_FALSE(board->getCell(0)->isVisible()) << "the taken quest leaves the board";
+}
+
+}  // namespace
+
+namespace {
+
+// The town list over the same towns; quests of towns 201 and 202 give heroes.
+class TownListPopupTest : public TownQuestPopupTest {
+protected:
+    static void heroQuest(int town, int number, std::vector<std::pair<int, int>> heroes) {
+        auto* quest = new InfoQuestNormal();
+        quest->setTownIdx(town);
+        quest->setNpcNum(3);
+        quest->setQuestNum(number);
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            quest->setRewardType(static_cast<int>(i) + 1, 2);
+            quest->setRewardIdx(static_cast<int>(i) + 1, heroes[i].first);
+            quest->setRewardCount(static_cast<int>(i) + 1, heroes[i].second);
+        }
+        GameManager::getInstance().quests().questNormalList.adopt(quest);
+    }
+    TownListPopup* openList(std::function<void(int)> pick) {
+        TownListPopup* list = TownListPopup::create(TownListPopup::kQuestBoardList, std::move(pick));
+        hud()->addPopup(list, true);
+        return list;
+    }
+};
+
+TEST_F(TownListPopupTest, TheFirstTownIsGreyedOnAQuestBoardListAndUndiscoveredTownsToo) {
+    addTown(202, 2);
+    TownListPopup* list = openList({});
+    ASSERT_EQ(list->getRows().size(), 13u);
+    TownInfoCell* first = list->getRows().at(0);
+    ASSERT_NE(first->getTownButton(1), nullptr);
+    EXPECT_FALSE(first->getTownButton(1)->isEnabled()) << "town 101, discovered";
+    EXPECT_NE(first->getTownButton(1)->getChildByName("shade"), nullptr);
+    EXPECT_TRUE(first->getTownButton(2)->isEnabled());
+    EXPECT_EQ(first->getTownButton(3), nullptr) << "no town 103";
+    TownInfoCell* second = list->getRows().at(1);
+    EXPECT_FALSE(second->getTownButton(1)->isEnabled()) << "town 201, undiscovered";
+    EXPECT_TRUE(second->getTownButton(3)->isEnabled());
+    EXPECT_TRUE(first->getRewardCells().empty());
+}
+
+TEST_F(TownListPopupTest, ARowShowsEachRewardHeroOnceWithItsSummedCountTheFiveLowestLeftmostFirst) {
+    addTown(202, 2);
+    heroQuest(201, 1, {{5, 2}});
+    heroQuest(202, 1, {{5, 3}});
+    heroQuest(1304, 1, {{9, 1}, {8, 1}, {7, 1}});
+    heroQuest(1304, 2, {{6, 1}, {4, 1}, {3, 1}});
+    TownListPopup* list = openList({});
+    TownInfoCell* second = list->getRows().at(1);
+    EXPECT_EQ(second->getRewardPairs(), (std::vector<std::pair<int, int>>{{5, 5}}));
+    ASSERT_EQ(second->getRewardCells().size(), 1u);
+    EXPECT_EQ(second->getRewardCells().at(0)->getReward().index, 5);
+    EXPECT_EQ(second->getRewardCells().at(0)->getReward().count, 5);
+
+    TownInfoCell* last = list->getRows().at(12);
+    const platform::RefVector<CellItem>& cells = last->getRewardCells();
+    ASSERT_EQ(cells.size(), 5u);
+    std::vector<int> shown;
+    for (const CellItem* cell : cells) shown.push_back(cell->getReward().index);
+    EXPECT_EQ(shown, (std::vector<int>{3, 4, 6, 7, 8}));
+    for (std::size_t i = 1; i < cells.size(); ++i) EXPECT_LT(cells.at(i - 1)->getPositionX(), cells.at(i)->getPositionX());
+}
+
+TEST_F(TownListPopupTest, ChoosingATownHandsItToTheCallerAndHidesTheList) {
+    int chosen = 0;
+    TownListPopup* list = openList([&chosen](int town) { chosen = town; });
+    const platform::RefPtr<TownListPopup> held(list);
+    list->checkCurrentTown(102);
+    auto* name = dynamic_cast<ZubNode::ZubLabel*>(list->getRows().at(0)->getTownButton(2)->getChildByName("town_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getColor(), platform::Color3B(172, 244, 88));
+    const platform::Node* button = list->getRows().at(0)->getTownButton(2);
+    const platform::Size size = button->getContentSize();
+    tap(button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2)));
+    EXPECT_EQ(chosen, 102);
+    EXPECT_EQ(list->getParent(), nullptr) << "the HUD's list drops a hidden town list";
+}
+
+// The region button opens the list; a choice reads that town's quest giver.
+TEST_F(TownListPopupTest, TheBoardsRegionButtonReadsTheChosenTown) {
+    open();
+    board->onClick_Region();
+    auto* list = dynamic_cast<TownListPopup*>(hud()->getPopup(TownListPopup::kName));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCurrentTown(), 101);
+    server.forgetRequests();
+    list->pickTown(203);
+    awaitReply();
+    EXPECT_EQ(board->getTownIdx(), 203);
+    ASSERT_EQ(reads().size(), 1u);
 }
 
 }  // namespace
