@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/event_layer.h"
 #include "data/guide/guide_tables.h"
+#include "data/story/info_main_event.h"
 #include "data/story/info_main_object.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
@@ -197,6 +199,43 @@ TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
     EXPECT_EQ(user.getLocalMoveDirection(), -1);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHandInOpensNothing) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    lockAtLevel(4, 1);
+    questGiver(101, 3);
+    mainQuest(5, 2, 1010103, 1, 1010201);
+    auto* scene = new InfoMainEvent();
+    scene->setIdx(5);
+    scene->setType(EventLayer::TYPE_TALK);
+    scene->setNum(1);
+    GameManager::getInstance().story().mainEventList.adopt(scene);
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 5;
+    user.mainQuestCount = 0;
+    TownNPC* board = npc(101, 1, 3);
+    ASSERT_EQ(board->getNpcCode(), 1010103);
+    EXPECT_FALSE(board->onClick_Click());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&server] { return !server.requestsTo("/v0/user/mainQuest/count").empty(); }, 200));
+    EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/count").size(), 1u);
+    ASSERT_NE(ui->getEventLayer(), nullptr);
+    EXPECT_TRUE(ui->getEventLayer()->isPlaying()) << "the story layer tells the talk";
+    EXPECT_TRUE(opened("TownQuestPopup"));
+    EXPECT_TRUE(server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty());
+
+    dynamic_cast<PopupBase*>(ui->getPrebuilt("TownQuestPopup"))->hidePopup();
+    mainQuest(6, 1, 42, 1, 1010103);
+    user.mainQuestIdx = 6;
+    user.mainQuestCount = 1;
+    EXPECT_TRUE(board->onClick_Click());
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&server] { return !server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty(); }, 200));
+    EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").at(0).method, "POST");
+    EXPECT_FALSE(opened("TownQuestPopup"));
 }
 
 TEST_F(TownNpcTalkBoxTest, TheBoatOfTown704WaitsForMainQuest157AndSaysSo) {
