@@ -142,7 +142,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&
-           TownQuestRoutes::add(routes, data, players, error) &&
+           TownQuestRoutes::add(routes, data, players, clock, error) &&
            TownShopRoutes::add(routes, data, players, clock, error) &&
            AttendanceRoutes::add(routes, data, players, error) &&
            MainQuestRoutes::add(routes, data, players, error) &&

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "counter_store.h"
 #include "player_route.h"
 #include "quest_generated.h"
 #include "route_body.h"
@@ -34,10 +35,19 @@ constexpr std::uint8_t kGoalNotReached = 10;
 constexpr std::size_t kMostTakenQuests = 10;
 constexpr std::int64_t kGoldGoal = 6;
 constexpr std::uint8_t kInstantClear = 1;
+constexpr std::uint8_t kQuestFreeRefresh = 0;
 constexpr std::uint8_t kQuestPaidRefresh = 1;
-// The local server prices an instant clear and a paid townRefresh at fixed amounts of gems.
+constexpr std::uint8_t kQuestAdvertRefresh = 2;
+// Reroll refusals: the kind's wait has not run out, or too few gems.
+constexpr std::uint8_t kRefreshWaiting = 1;
+constexpr std::uint8_t kRefreshTooFewGems = 2;
+// The local server's waits after a free and an advert reroll.
+constexpr std::int64_t kFreeRefreshWait = 3 * 3600;
+constexpr std::int64_t kAdvertRefreshWait = 3600;
+constexpr const char* kFreeRefreshAt = "npc_quest_free_at";
+constexpr const char* kAdvertRefreshAt = "npc_quest_advert_at";
+// The local server prices an instant clear at a fixed amount of gems.
 constexpr std::int64_t kInstantClearGems = 100;
-constexpr std::int64_t kQuestRefreshGems = 50;
 // A raise of today's clear limit starts today's count again, for a fixed price.
 constexpr std::int64_t kClearLimitRaiseGems = 50;
 constexpr std::int32_t kRaised = 127;
@@ -47,6 +57,21 @@ constexpr int kOfferSlots = 5;
 constexpr int kQuestRewards = 3;
 const town_rewards::Currency kQuestGems{false, 2};
 const town_rewards::Currency kQuestGold{false, 1};
+
+// A paid reroll costs trunc(increment × paid so far + first); the setting rows hold whole numbers.
+struct RefreshPrice {
+    std::int64_t first;
+    std::int64_t increment;
+    std::int64_t of(std::int64_t paid) const { return increment * paid + first; }
+};
+
+// Whether the rows offer any quest of that giver.
+bool townQuestGiver(const TableRows& quests, std::int64_t town, std::int64_t npc) {
+    for (const rapidjson::Value& row : quests.rows()) {
+        if (TableRows::integer(row, "town_idx") == town && TableRows::integer(row, "npc_num") == npc) return true;
+    }
+    return false;
+}
 
 const rapidjson::Value* townQuestRow(const TableRows& quests, std::int64_t town, std::int64_t npc, std::int64_t quest) {
     for (const rapidjson::Value& row : quests.rows()) {
@@ -63,9 +88,18 @@ RouteReply townResultReply(std::uint8_t result) {
     return route_body::reply(fbb);
 }
 
-// The giver's first five quests in table order, the finished ones marked.
-proto::proto_npcQuestInfo townOfferOf(const TableRows& quests, TownStore& store, std::uint32_t user, std::int32_t town,
-                                  std::int32_t npc) {
+// A giver's reroll waits are kept by town × 100 + NPC number.
+std::int64_t townGiverKey(std::int32_t town, std::int32_t npc) { return static_cast<std::int64_t>(town) * 100 + npc; }
+
+std::int32_t townWaitLeft(PlayerStore& players, std::uint32_t user, const char* kind, std::int32_t town,
+                          std::int32_t npc, std::int64_t now) {
+    const std::int64_t at = CounterStore(players).value(user, kind, townGiverKey(town, npc), 0);
+    return static_cast<std::int32_t>(std::max<std::int64_t>(0, at - now));
+}
+
+// The giver's first five quests in table order, the finished ones marked, with its reroll waits.
+proto::proto_npcQuestInfo townOfferOf(const TableRows& quests, TownStore& store, PlayerStore& players,
+                                      std::uint32_t user, std::int32_t town, std::int32_t npc, std::int64_t now) {
     std::array<std::int32_t, kOfferSlots> numbers{};
     std::array<std::uint8_t, kOfferSlots> done{};
     const std::vector<std::int32_t> finished = store.doneQuests(user, town, npc);
@@ -78,7 +112,13 @@ proto::proto_npcQuestInfo townOfferOf(const TableRows& quests, TownStore& store,
             std::find(finished.begin(), finished.end(), numbers[static_cast<std::size_t>(slot)]) != finished.end() ? 1 : 0;
         ++slot;
     }
-    return {town, npc, store.paidRefreshes(user, town, npc), numbers, done, 0, 0};
+    return {town,
+            npc,
+            store.paidRefreshes(user, town, npc),
+            numbers,
+            done,
+            townWaitLeft(players, user, kFreeRefreshAt, town, npc, now),
+            townWaitLeft(players, user, kAdvertRefreshAt, town, npc, now)};
 }
 
 std::vector<TownStore::Reward> townQuestRewards(const rapidjson::Value& row) {
@@ -249,16 +289,17 @@ Route townRaise(PlayerStore& players) {
         });
 }
 
-Route townOffer(const TableRows& quests, PlayerStore& players) {
+Route townOffer(const TableRows& quests, PlayerStore& players, const ServerClock& clock) {
     return player_route::playerRead(
         "v1/npc/questOne",
-        [quests, &players](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
+        [quests, &players, clock](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
             const std::optional<std::uint32_t> town = route_body::decimal(request.parameters[1]);
             const std::optional<std::uint32_t> npc = route_body::decimal(request.parameters[2]);
             if (!town || !npc) return RouteReply::text(400, "the town or the NPC is not a number");
             TownStore store(players);
             const std::vector<proto::proto_npcQuestInfo> offers{
-                townOfferOf(quests, store, user, static_cast<std::int32_t>(*town), static_cast<std::int32_t>(*npc))};
+                townOfferOf(quests, store, players, user, static_cast<std::int32_t>(*town), static_cast<std::int32_t>(*npc),
+                            clock())};
             flatbuffers::FlatBufferBuilder fbb(128);
             fbb.Finish(proto::Createproto_readNpcQuestReplyDirect(fbb, &offers));
             return route_body::reply(fbb);
@@ -266,27 +307,43 @@ Route townOffer(const TableRows& quests, PlayerStore& players) {
         3);
 }
 
-Route townRefresh(const TableRows& quests, PlayerStore& players) {
+RouteReply townRefreshRefused(std::uint8_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateNpcQuestReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// The kind alone proves nothing: the server checks the kind's own wait and the price itself.
+Route townRefresh(const TableRows& quests, const RefreshPrice& price, PlayerStore& players, const ServerClock& clock) {
     return {"PUT", "v1/npc/quest", "proto_updateNpcQuest",
-            [quests, &players](const RouteRequest& request) -> std::optional<RouteReply> {
+            [quests, price, &players, clock](const RouteRequest& request) -> std::optional<RouteReply> {
                 const auto& body = *route_body::of<proto::proto_updateNpcQuest>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 const auto kind = static_cast<std::uint8_t>(body.update_type());
-                flatbuffers::FlatBufferBuilder fbb(128);
-                std::optional<std::int64_t> gems;
-                if (kind == kQuestPaidRefresh) {
-                    gems = town_rewards::charge(players, user, kQuestGems, kQuestRefreshGems);
-                    if (!gems) {
-                        fbb.Finish(proto::Createproto_updateNpcQuestReply(fbb, kQuestTooFewGems));
-                        return route_body::reply(fbb);
-                    }
-                }
-                TownStore store(players);
                 const auto town = static_cast<std::int32_t>(body.town());
                 const auto npc = static_cast<std::int32_t>(body.npc());
+                if (kind > kQuestAdvertRefresh) return RouteReply::text(400, "the reroll kind is unknown");
+                if (!townQuestGiver(quests, town, npc)) return townRefreshRefused(kUnknownQuest);
+                const std::int64_t now = clock();
+                CounterStore counters(players);
+                const char* waitKind = kind == kQuestFreeRefresh ? kFreeRefreshAt : kind == kQuestAdvertRefresh ? kAdvertRefreshAt : nullptr;
+                if (waitKind != nullptr && townWaitLeft(players, user, waitKind, town, npc, now) > 0)
+                    return townRefreshRefused(kRefreshWaiting);
+                TownStore store(players);
+                std::optional<std::int64_t> gems;
+                if (kind == kQuestPaidRefresh) {
+                    const std::int64_t paid = store.paidRefreshes(user, town, npc);
+                    gems = town_rewards::charge(players, user, kQuestGems, price.of(paid));
+                    if (!gems) return townRefreshRefused(kRefreshTooFewGems);
+                }
+                if (waitKind != nullptr) {
+                    const std::int64_t wait = kind == kQuestFreeRefresh ? kFreeRefreshWait : kAdvertRefreshWait;
+                    counters.set(user, waitKind, townGiverKey(town, npc), now + wait);
+                }
                 store.refreshOffer(user, town, npc, kind == kQuestPaidRefresh);
-                const proto::proto_npcQuestInfo next = townOfferOf(quests, store, user, town, npc);
+                const proto::proto_npcQuestInfo next = townOfferOf(quests, store, players, user, town, npc, now);
+                flatbuffers::FlatBufferBuilder fbb(128);
                 fbb.Finish(proto::Createproto_updateNpcQuestReply(fbb, kQuestDone, &next, kind,
                                                                   static_cast<std::uint32_t>(gems.value_or(0))));
                 return route_body::reply(fbb);
@@ -295,11 +352,15 @@ Route townRefresh(const TableRows& quests, PlayerStore& players) {
 
 }  // namespace
 
-bool TownQuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool TownQuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
+                          std::string& error) {
     const TableRows quests = TableRows::load(data, "quest_normal");
+    const TableRows settings = TableRows::load(data, "setting");
+    const RefreshPrice price{settings.setting("quest_initialize_gem", 0),
+                             settings.setting("quest_initialize_gem_increment", 0)};
     for (Route& route : std::vector<Route>{townTakenList(players), townTake(quests, players), townGiveUp(players), townCount(players),
-                                           townFinish(quests, players), townFinishedToday(players), townOffer(quests, players),
-                                           townRefresh(quests, players), townRaisePrice(), townRaise(players)}) {
+                                           townFinish(quests, players), townFinishedToday(players), townOffer(quests, players, clock),
+                                           townRefresh(quests, price, players, clock), townRaisePrice(), townRaise(players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

@@ -743,6 +743,9 @@ public:
     platform::Label* getTopButtonLabel(int button) const;
     void onClick_TopMenu(ZubNode::ZubButtonItem* sender);
     void onClick_TopOptionMenu(ZubNode::ZubButtonItem* sender);
+    // Grey while a town facility window covers the screen below the top bar, white again after.
+    void setOptionButtonGrey(bool grey);
+    ZubNode::ZubButtonItem* getOptionButton() const { return optionButton; }
     void showTopMenu();
     void hideTopMenu();
     // The drop-down menu's close that many handlers end with.

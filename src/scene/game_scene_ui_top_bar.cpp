@@ -536,3 +536,7 @@ void GameSceneUI::setEventAlarm(bool on) {
     eventAlarm = on;
     if (platform::Sprite* dot = redDotOf(getTopButton(TOP_EVENT))) dot->setVisible(on);
 }
+
+void GameSceneUI::setOptionButtonGrey(bool grey) {
+    if (optionButton != nullptr) optionButton->setColor(grey ? platform::Color3B::GRAY : platform::Color3B::WHITE);
+}

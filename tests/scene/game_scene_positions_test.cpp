@@ -18,6 +18,7 @@
 #include "scene/office/office.h"
 #include "scene/office/office_npc.h"
 #include "scene/town/town.h"
+#include "scene/town/town_npc.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 
@@ -408,7 +409,8 @@ TEST_F(SpawnPointTest, InTownTheTeamComesOutOfTheBuildingItEntered) {
     auto* door = new InfoNpc();
     door->setNpcType(6);
     door->setNpcNum(1);
-    door->setPos(300, 400);
+    // Table positions count from the town's origin (621, -808): the door stands at (300, 400).
+    door->setPos(300 - TownNPC::kOriginX, 400 - TownNPC::kOriginY);
     town->addNpc(door);
     GameManager::getInstance().world().townMap.adopt(101, town);
     ASSERT_NE(scene->getTown(), nullptr);

@@ -320,7 +320,8 @@ TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
         auto* npc = new InfoNpc();
         npc->setNpcType(type);
         npc->setNpcNum(1);
-        npc->setPos(x, 400);
+        // Table positions count from the town's origin: the NPCs stand at (x, 400).
+        npc->setPos(x - TownNPC::kOriginX, 400 - TownNPC::kOriginY);
         record->addNpc(npc);
     }
     GameManager::getInstance().world().townMap.adopt(101, record);

@@ -132,7 +132,8 @@ protected:
             {"res/mainquest/emotion",
              {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5", "emotion_6", "emotion_7", "emotion_8",
               "emotion_9"}},
-            {"res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green"}},
+            {"res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green", "speech"}},
+            {"res/character/npc/npc", {"quest1_idle", "shop1_idle", "portal1", "portal1_1"}},
         };
         writeSkeleton(base, kKept.at(base));
     }

@@ -394,3 +394,53 @@ TEST_F(TownServerTest, TheDailyAndNewcomerCheckInsPayOnceAndTheStateSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reroll is judged by the server: each kind's own wait and the price from the settings.
+TEST_F(TownServerTest, ARerollKeepsItsKindsWaitAndPriceWhateverTheClientSends) {
+    sample.addFile("setting.json",
+                   R"([{"idx": "quest_initialize_gem", "value": 50}, {"idx": "quest_initialize_gem_increment", "value": 10}])");
+    std::int64_t now = 1'800'000'000;
+    clock = [&now] { return now; };
+    seedPlayer(0, 115);
+    start();
+    const auto reroll = [](int kind) {
+        return [kind](auto done) { TownQuests::refreshNpcQuest(proto::npcQuestUpdateType(kind), 101, 3, done); };
+    };
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readNpcQuest(101, 3, done); }));
+    EXPECT_EQ(giver->getQuestValue1(), 0);
+    EXPECT_EQ(giver->getQuestValue2(), 0);
+
+    // Free, then not again until its wait ran out.
+    ASSERT_TRUE(answered(reroll(0)));
+    EXPECT_EQ(giver->getQuestValue1(), 3 * 3600);
+    now += 60;
+    ASSERT_TRUE(answered(reroll(0)));
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readNpcQuest(101, 3, done); }));
+    EXPECT_EQ(giver->getQuestValue1(), 3 * 3600 - 60) << "the refused reroll started no new wait";
+    now += 3 * 3600;
+    ASSERT_TRUE(answered(reroll(0)));
+    EXPECT_EQ(giver->getQuestValue1(), 3 * 3600);
+
+    // Paid: 50, then 60 for the second; 115 gems pay both, not a third at 70.
+    ASSERT_TRUE(answered(reroll(1)));
+    EXPECT_EQ(holdings().gems, 65u);
+    EXPECT_EQ(giver->getQuestValue3(), 1);
+    ASSERT_TRUE(answered(reroll(1)));
+    EXPECT_EQ(holdings().gems, 5u);
+    ASSERT_TRUE(answered(reroll(1)));
+    EXPECT_EQ(holdings().gems, 5u);
+    EXPECT_EQ(giver->getQuestValue3(), 2);
+
+    // The advert's wait is its own.
+    ASSERT_TRUE(answered(reroll(2)));
+    EXPECT_EQ(giver->getQuestValue2(), 3600);
+    ASSERT_TRUE(answered(reroll(2)));
+    ASSERT_TRUE(answered([](auto done) { TownQuests::readNpcQuest(101, 3, done); }));
+    EXPECT_EQ(giver->getQuestValue2(), 3600);
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_EQ(TownStore(*store).paidRefreshes(kUser, 101, 3), 2);
+}
+
+}  // namespace

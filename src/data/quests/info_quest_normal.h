@@ -25,6 +25,9 @@ public:
     const std::string& getDesc() const { return desc; }
     // The display name of the quest's town; empty when the town table has no such town.
     std::string getTownName() const;
+    // The name of what the quest asks for: a monster, a boss, a hero or an item; empty for the
+    // other types and for a target the tables lack.
+    std::string getTargetName() const;
     int getRare() const { return rare; }
     // Reward i from 0.
     int getRewardType(int i) const { return rewards.at(i).type; }

@@ -67,28 +67,6 @@ ZubNode::ZubSpriteButton* rowButton(const platform::Size& size, const ZubNode::Z
     return button;
 }
 
-// The quest's target by quest type: a monster, a boss, a hero or an item; other types name nothing.
-std::string targetName(const InfoQuestNormal& quest) {
-    GameManager& data = GameManager::getInstance();
-    const int index = quest.getQuestIdx();
-    switch (quest.getQuestType()) {
-        case 1:
-            if (const InfoMonster* monster = data.characters().GetMonsterInfo(index)) return monster->getName();
-            break;
-        case 2:
-            if (const InfoMonster* boss = data.characters().GetBossInfo(index)) return boss->getName();
-            break;
-        case 3:
-            if (const InfoUnit* hero = data.characters().GetCharacterInfo(index)) return hero->getName();
-            break;
-        case 4:
-            if (const InfoItem* item = data.equipment().GetItemInfo(index)) return item->getName();
-            break;
-        default: break;
-    }
-    return {};
-}
-
 void showOneButton(const char* title, const char* text) {
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang(title), Language::Lang(text),
                                                 {}, {});
@@ -248,7 +226,7 @@ void CellMissionQuest::drawInfo() {
     }
     mission_reward_row::show(rewardCells, rewards);
 
-    titleLabel->setString(ZubUtils::format("%s (%s)", quest->getTitle().c_str(), targetName(*quest).c_str()));
+    titleLabel->setString(ZubUtils::format("%s (%s)", quest->getTitle().c_str(), quest->getTargetName().c_str()));
     countLabel->setString(ZubUtils::format("%d / %d", shown, target));
 
     const bool complete = quest->isMaxQuestCount();

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "features/town/town_intergrate_shop_popup.h"
+#include "features/world_map/world_map_popup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/town/town_facility_routing.h"
 #include "ui/guild/town_guild_select_popup.h"
@@ -34,9 +35,13 @@ const bool townFacilityScreensRegistered = [] {
         hud->addPopup(trade, false);
         trade->showPopup(townIdx, npcNum, tab);
     };
-    // The map shows its boat routes in its own mode; the town left from is not kept by it.
-    openers.worldMap = [](int mode, int /*departureTown*/) {
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->openMap(GameSceneUI::MapKind::World, mode);
+    // The boat's mode reads the town it leaves from before it opens.
+    openers.worldMap = [](int mode, int departureTown) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        if (auto* map = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup")))
+            map->setNpcTown(departureTown);
+        hud->openMap(GameSceneUI::MapKind::World, mode);
     };
     town_facility::SetOpeners(openers);
     return true;

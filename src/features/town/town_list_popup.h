@@ -1,24 +1,41 @@
 #pragma once
 #include <functional>
 
+#include "platform/scene/node.h"
+#include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 
-// The list of towns to travel to or to pick from. So far it keeps its list type, the town marked
-// as the current one, and hands a chosen town to its callback.
+namespace platform {
+class ScrollView;
+class Scale9Sprite;
+}  // namespace platform
+class TownInfoCell;
+
+// The list of the world's towns by area, four to a row, with the heroes each row's town quests
+// give; a chosen town goes to the caller and the list hides.
 class TownListPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownListPopup";
+    // Rows 1 to 7, town 101 choosable; every other type lists rows 1 to 13 and greys 101.
+    static constexpr int kFirstAreasList = 0;
+    static constexpr int kQuestBoardList = 1;
     using PickCallback = std::function<void(int townIdx)>;
 
     static TownListPopup* create(int listType, PickCallback pick);
 
-    void checkCurrentTown(int townIdx) { currentTown = townIdx; }
-    // The player chose a town of the list.
+    void initUI() override;
+    void showPopup() override;
+    void hidePopup() override;
+    void removePopup() override;
+    // Marks the town's name; the others go back to the normal colour.
+    void checkCurrentTown(int townIdx);
+    // A town's button was tapped: the caller gets the town and the list hides.
     void pickTown(int townIdx);
     int getListType() const { return listType; }
     int getCurrentTown() const { return currentTown; }
+    const platform::RefVector<TownInfoCell>& getRows() const { return rows; }
+    platform::ScrollView* getListView() const { return listView; }
 
-    void initUI() override {}
     const char* getTypeName() const override { return "TownListPopup"; }
 
 protected:
@@ -28,4 +45,7 @@ private:
     int listType = 0;
     int currentTown = 0;
     PickCallback pick;
+    platform::Scale9Sprite* panel = nullptr;
+    platform::ScrollView* listView = nullptr;
+    platform::RefVector<TownInfoCell> rows;
 };

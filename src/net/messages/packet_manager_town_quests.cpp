@@ -207,16 +207,17 @@ void PacketManager::TownQuests::readUserQuest(ReplyCallback callback) {
 }
 
 void PacketManager::TownQuests::recvUserQuest(unsigned int town, unsigned int npc, unsigned int quest,
-                                              ReplyCallback callback) {
+                                              ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kRecvUserQuest,
         [town, npc, quest](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_createUserQuest(fbb, header, town, npc, quest);
         },
-        [town, npc, quest, callback = std::move(callback)](const VerifiedReply<proto::proto_createUserQuestReply>& reply) {
+        [town, npc, quest, callback = std::move(callback), failed](const VerifiedReply<proto::proto_createUserQuestReply>& reply) {
             InfoQuestNormal* record = townQuestRecord(town, npc, quest);
             if (record == nullptr) {
                 platform::Log::info(ZubUtils::format("recvUserQuest: no town quest %u/%u/%u", town, npc, quest));
+                if (failed) failed();
                 return;
             }
             const MessageScreens& screens = PacketManager::screens();
@@ -234,7 +235,8 @@ void PacketManager::TownQuests::recvUserQuest(unsigned int town, unsigned int np
             }
             MessageScreens::call(screens.drawQuestNpcAlarm);
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::TownQuests::deleteUserQuest(unsigned int town, unsigned int npc, unsigned int quest,
@@ -355,18 +357,21 @@ void PacketManager::TownQuests::resetQuestCount(ResetCallback callback) {
         });
 }
 
-void PacketManager::TownQuests::readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback) {
-    sendForUser(kReadNpcQuest, {std::to_string(town), std::to_string(npc)},
-                [callback = std::move(callback)](const VerifiedReply<proto::proto_readNpcQuestReply>& reply) {
-                    if (const auto* offers = reply->npcs()) {
-                        for (const proto::proto_npcQuestInfo* offer : *offers) applyNpcQuestOffer(*offer);
-                    }
-                    callBack(callback, reply.body());
-                });
+void PacketManager::TownQuests::readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback,
+                                             const std::function<void()>& failed) {
+    sendForUser(
+        kReadNpcQuest, {std::to_string(town), std::to_string(npc)},
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readNpcQuestReply>& reply) {
+            if (const auto* offers = reply->npcs()) {
+                for (const proto::proto_npcQuestInfo* offer : *offers) applyNpcQuestOffer(*offer);
+            }
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::TownQuests::refreshNpcQuest(npcQuestUpdateType type, unsigned int town, unsigned int npc,
-                                                ReplyCallback callback) {
+                                                ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kRefreshNpcQuest,
         [type, town, npc](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -387,5 +392,6 @@ void PacketManager::TownQuests::refreshNpcQuest(npcQuestUpdateType type, unsigne
                 MessageScreens::call(screens.drawQuestNpcAlarm);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }

@@ -22,8 +22,9 @@ public:
 
     // Replaces the player's quest list with the taken quests the tables know.
     static void readUserQuest(ReplyCallback callback);
-    // A quest the tables lack calls no callback.
-    static void recvUserQuest(unsigned int town, unsigned int npc, unsigned int quest, ReplyCallback callback);
+    // A quest the tables lack calls `failed` instead of the callback, as a lost or unreadable reply does.
+    static void recvUserQuest(unsigned int town, unsigned int npc, unsigned int quest, ReplyCallback callback,
+                              const std::function<void()>& failed = {});
     // A quest not in the player's list calls no callback.
     static void deleteUserQuest(unsigned int town, unsigned int npc, unsigned int quest, ReplyCallback callback);
     // Never calls back; a reached goal is finished by the main scene or announced.
@@ -42,6 +43,9 @@ public:
     // the result; a field it leaves out keeps the player's value. The callback gets the result.
     using ResetCallback = std::function<void(std::int32_t result)>;
     static void resetQuestCount(ResetCallback callback);
-    static void readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback);
-    static void refreshNpcQuest(npcQuestUpdateType type, unsigned int town, unsigned int npc, ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply unreadable.
+    static void readNpcQuest(unsigned int town, unsigned int npc, ReplyCallback callback,
+                             const std::function<void()>& failed = {});
+    static void refreshNpcQuest(npcQuestUpdateType type, unsigned int town, unsigned int npc, ReplyCallback callback,
+                                const std::function<void()>& failed = {});
 };

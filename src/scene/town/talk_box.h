@@ -67,6 +67,7 @@ private:
     void greyOut();
     void drawTownNpc();
     void drawMainObject();
+    void drawPubNpc();
     // --- The press (talk_box_click.cpp): the tap goes to the owner of the box's kind. A field
     // object's box on the pet-dungeon entrance field opens the damage test field, through the
     // opener its screen registered; elsewhere it counts, tells or hands in the main quest that

@@ -9,7 +9,9 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/field/cell_main_object.h"
+#include "data/pub/info_pub_object.h"
 #include "scene/game_scene.h"
+#include "scene/pub/pub_npc.h"
 #include "scene/town/talk_box.h"
 #include "scene/town/town_npc.h"
 #include "state/presentation/content_locks.h"
@@ -46,6 +48,9 @@ constexpr std::array<TalkBoxNpcLook, 12> kTalkBoxNpcLooks = {{{1, 2, 4},
                                                               {10, 11, 0},
                                                               {11, 12, 0},
                                                               {13, 13, 69}}};
+// A pub NPC's icon and lock by its pub object type; others show icon 0 and no lock.
+constexpr std::array<TalkBoxNpcLook, 8> kTalkBoxPubLooks = {
+    {{1, 14, 70}, {2, 15, 75}, {3, 16, 82}, {4, 17, 84}, {5, 2, 0}, {6, 18, 87}, {7, 0, 0}, {8, 19, 0}}};
 constexpr int kTalkBoxIntegratedShop = 2;
 // The integrated shop greys only while every one of its counters is closed.
 constexpr std::array<int, 5> kTalkBoxShopCounterLocks = {49, 50, 51, 52, 53};
@@ -96,8 +101,10 @@ void TalkBox::drawUI() {
             playIcon(getSpineIconName(kTalkBoxHandInIcon));
             setVisible(true);
             return;
+        case kPubNpcKind:
+            drawPubNpc();
+            return;
         default:
-            // The pub NPC chooses its own look.
             setVisible(true);
             return;
     }
@@ -113,6 +120,18 @@ void TalkBox::drawTownNpc() {
     playIcon(getSpineIconName(look.icon));
     setVisible(true);
     if (talkBoxNpcLocked(npcType, look.lock)) greyOut();
+}
+
+void TalkBox::drawPubNpc() {
+    const auto* npc = dynamic_cast<PubNPC*>(owner);
+    const InfoPubObject* object = npc != nullptr ? npc->getInfo() : nullptr;
+    if (object == nullptr) return;
+    TalkBoxNpcLook look{object->getNpcType(), 0, 0};
+    for (const TalkBoxNpcLook& row : kTalkBoxPubLooks)
+        if (row.npcType == look.npcType) look = row;
+    playIcon(getSpineIconName(look.icon));
+    setVisible(true);
+    if (look.lock != 0 && !ContentLocks::CheckContentLockIdx(look.lock)) greyOut();
 }
 
 void TalkBox::drawMainObject() {

@@ -5,6 +5,7 @@
 #include "platform/scene/node.h"
 #include "scene/town/town_character.h"
 
+class GameScene;
 class TownNPC;
 enum class E_NPCTYPE : int;
 
@@ -43,6 +44,8 @@ public:
     void createTownCharacter();
     void removeTownCharacter();
     const platform::RefVector<TownCharacter>& getTownCharacters() const { return townCharacters; }
+    // Where the building of an NPC type stands from its NPC; (0, 0) for types without one.
+    static platform::Vec2 getTownBuildingPos(E_NPCTYPE type);
     // Whether one of the wanderers is chatting.
     bool isTownCharacterTalk() const;
     // --- end of entering the town ---
@@ -61,5 +64,8 @@ private:
     platform::RefVector<TownCharacter> townCharacters;
 
     void takeWalkingHeroes();
+    // The NPC's building on the ground; every one but the portal's blocks walking. The main
+    // scene clears its building lists when it sets up the next field.
+    static void addBuilding(GameScene& scene, platform::Node& ground, const TownNPC& npc, int area);
     void drawQuestBoardAlarms();
 };

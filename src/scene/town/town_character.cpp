@@ -26,7 +26,7 @@ constexpr float kTownCharacterZTop = 2000.0f;
 constexpr const char* kTownCharacterSilent = "NONETEXT";
 constexpr float kTownCharacterBuildingMargin = 50.0f;
 // A ground covered by buildings must not hold the frame for ever.
-constexpr int kTownCharacterPlaceDraws = 1000;
+constexpr int kTownCharacterPlaceDraws = 200;
 
 int townCharacterDraw(int lowest, int highest) {
     return std::uniform_int_distribution<int>(lowest, highest)(platform::Random::engine());
@@ -192,14 +192,15 @@ void TownCharacter::hideTalk() {
     stopAllActions();
 }
 
-void TownCharacter::placeAtRandom(const platform::Size& ground) {
+bool TownCharacter::placeAtRandom(const platform::Size& ground) {
     for (int draw = 0; draw < kTownCharacterPlaceDraws; ++draw) {
         const float x = ground.width * (0.1f + 0.8f * townCharacterUniform(0.0f, 1.0f));
         const float y = ground.height * (0.1f + 0.8f * townCharacterUniform(0.0f, 1.0f));
         setPosition(x, y);
-        if (!isBuildingRange(x, y, kTownCharacterBuildingMargin)) return;
+        if (!isBuildingRange(x, y, kTownCharacterBuildingMargin)) return true;
     }
     platform::Log::info(ZubUtils::format("TownCharacter: no clear spot for hero %d", unit != nullptr ? unit->getIdx() : 0));
+    return false;
 }
 
 void TownCharacter::removeCharacter() {

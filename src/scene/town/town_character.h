@@ -19,8 +19,8 @@ public:
     void hideTalk() override;
     bool isTalking() const { return talkShown; }
     // Stands somewhere in the middle 80 % of a ground of that size, at least 50 points clear of
-    // the buildings; a ground with no clear spot after many draws keeps the last one.
-    void placeAtRandom(const platform::Size& ground);
+    // the buildings. False when 200 draws found no clear spot.
+    bool placeAtRandom(const platform::Size& ground);
     // The shadow leaves the ground it stands on.
     void removeCharacter();
     void update(float dt) override;

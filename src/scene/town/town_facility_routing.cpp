@@ -114,12 +114,15 @@ bool open(int npcType, int townIdx, int npcNum) {
     }
 }
 
-void route(const InfoNpc& npc) {
+bool lockOpen(const InfoNpc& npc) {
     const int lock = lockOfNpcType(npc.getNpcType());
-    if (lock != 0 && !ContentLocks::CheckContentLockIdx(lock)) {
-        MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsgIdx(lock));
-        return;
-    }
+    if (lock == 0 || ContentLocks::CheckContentLockIdx(lock)) return true;
+    MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsgIdx(lock));
+    return false;
+}
+
+void route(const InfoNpc& npc) {
+    if (!lockOpen(npc)) return;
     open(npc.getNpcType(), npc.getTownIdx(), npc.getNpcNum());
 }
 

@@ -24,6 +24,8 @@ int lockOfNpcType(int npcType);
 // Opens the facility of an NPC type at once, locks aside. False when the type has none or its
 // screen could not be reached.
 bool open(int npcType, int townIdx, int npcNum);
+// Whether the NPC's type lock is open; a closed one toasts its message.
+bool lockOpen(const InfoNpc& npc);
 // An NPC's tap: behind the type's lock (closed: its toast, nothing opens), the facility opens.
 // The boat waiting for a later main quest is the NPC's own business.
 void route(const InfoNpc& npc);

@@ -56,7 +56,8 @@ protected:
         auto* town = new InfoTown();
         town->setTownIdx(idx);
         for (const auto& [type, number] : npcs) {
-            auto* npc = new InfoNpc();
+            // The town table makes quest givers of its type-1 rows.
+            InfoNpc* npc = type == static_cast<int>(E_NPCTYPE::QUEST) ? new InfoNpcQuest() : new InfoNpc();
             npc->setTownIdx(idx);
             npc->setNpcType(type);
             npc->setNpcNum(number);

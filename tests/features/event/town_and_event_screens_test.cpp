@@ -113,7 +113,7 @@ TEST_F(TownAndEventScreensTest, RedrawsReachTheWindowsTheHudHolds) {
     screens.drawCostumeShop();
     screens.drawGuildShop();
     screens.drawEventCoinShop(true);
-    EXPECT_EQ(board.getListDraws(), 2);
+    EXPECT_EQ(board.getListDraws(), 1) << "a finish redraws only a shown board";
     EXPECT_EQ(shop.getInfoDraws(), 1);
     EXPECT_EQ(street.getInfoDraws(), 2);
     EXPECT_EQ(costumes.getInfoDraws(), 1);

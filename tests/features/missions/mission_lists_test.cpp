@@ -721,7 +721,9 @@ TEST_F(TownQuestListTest, TheGoButtonOpensTheQuestBoardOfTheTownsLastQuestNpc) {
     auto* town = new InfoTown();
     town->setTownIdx(7);
     for (int num : {1, 2, 3}) {
-        auto* npc = new InfoNpc();
+        // The town table makes quest givers of its type-1 rows.
+        InfoNpc* npc = num == 2 ? new InfoNpc() : new InfoNpcQuest();
+        npc->setTownIdx(7);
         npc->setNpcNum(num);
         npc->setNpcType(num == 2 ? 2 : static_cast<int>(E_NPCTYPE::QUEST));
         town->addNpc(npc);  // the town takes over the reference

@@ -42,7 +42,8 @@ protected:
             town->setTownIdx(101);
             world.townMap.adopt(101, town);
         }
-        auto* npc = new InfoNpc();
+        // The town table makes quest givers of its type-1 rows.
+        InfoNpc* npc = type == static_cast<int>(E_NPCTYPE::QUEST) ? new InfoNpcQuest() : new InfoNpc();
         npc->setTownIdx(101);
         npc->setNpcType(type);
         npc->setNpcNum(number);
@@ -139,7 +140,8 @@ TEST_F(TownQuickButtonsTest, TheQuestBoardsButtonOpensTheBoardOfItsTownAndNpc) {
     EXPECT_TRUE(quests->isVisible());
     EXPECT_EQ(quests->getTownIdx(), 101);
     EXPECT_EQ(quests->getNpcNum(), 3);
-    EXPECT_EQ(quests->getListDraws(), 1) << "the board lists that NPC's quests as it opens";
+    EXPECT_EQ(quests->getQuestRecord(), GameManager::getInstance().world().GetNpcInfo(E_NPCTYPE::QUEST, 101, 3))
+        << "the board reads that NPC's quests as it opens";
 }
 
 TEST_F(TownQuickButtonsTest, AnUnboundButtonKeepsItsLookAndIgnoresTaps) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,13 +15,20 @@
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "platform/core/random.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/field_move_fixture.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/town/town.h"
+#include "scene/town/town_npc.h"
+#include "toolkit/zub_label.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 
@@ -309,3 +318,133 @@ TEST_F(TownCharacterTest, CreatureEntrancesFillWithTheCreaturesOutsideTheTeam) {
 }
 
 }  // namespace
+
+// The field the town draws: NPCs at their table positions with their buildings, and the heroes
+// placed clear of them.
+class TownFieldTest : public TownCharacterTest {
+protected:
+    void SetUp() override {
+        TownCharacterTest::SetUp();
+        writeKeptSkeleton("res/character/npc/npc");
+        writeKeptSkeleton("res/ui/town/condition_icon");
+        resources.writePng("res/bg/stageobj/town_quest_1.png", 100, 80);
+    }
+    // NPC rows of town 101 on a tile of area 1, then the town is joined.
+    void joinWith(const std::vector<std::tuple<int, int, std::string>>& rows) {
+        InfoWorldMap* tile = addField(12, 7, 2, 2);
+        tile->setObjNum(100);
+        standAt(12, 7);
+        scene->setCurrentFieldType(2);
+        addTown(101, 12, 7);
+        InfoTown* town = GameManager::getInstance().world().GetTownInfo(101);
+        for (const auto& [type, number, pos] : rows) {
+            auto* npc = new InfoNpc();
+            npc->setTownIdx(101);
+            npc->setNpcType(type);
+            npc->setNpcNum(number);
+            npc->setSpineId(1);
+            npc->setPosText(pos);
+            town->addNpc(npc);
+        }
+        scene->getTown()->joinTown(101);
+    }
+    // The building sprite standing at that point of the ground.
+    platform::Node* buildingAt(const platform::Vec2& at) const {
+        for (platform::Node* child : scene->getField()->getChildren()) {
+            if (dynamic_cast<TownNPC*>(child) == nullptr && dynamic_cast<platform::Sprite*>(child) != nullptr &&
+                child->getPosition().distance(at) < 0.01f)
+                return child;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TownFieldTest, NpcsStandFromTheOriginFacingTheStreetWithTheirBuildingsBehind) {
+    joinWith({{1, 3, "120_340"}, {2, 1, "-100_0"}, {6, 1, "0_100"}});
+    Town* town = scene->getTown();
+    ASSERT_EQ(town->getTownNpcs().size(), 3u);
+
+    TownNPC* board = town->getTownNpc(E_NPCTYPE::QUEST, 3);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getParent(), scene->getField());
+    EXPECT_FLOAT_EQ(board->getPositionX(), 741.0f);
+    EXPECT_FLOAT_EQ(board->getPositionY(), -468.0f);
+    EXPECT_EQ(board->getLocalZOrder(), 2468);
+    ASSERT_NE(board->getSkeleton(), nullptr);
+    EXPECT_FLOAT_EQ(board->getSkeleton()->getScaleX(), -2.25f);
+    ASSERT_NE(board->getSpeechMark(), nullptr);
+    EXPECT_FLOAT_EQ(board->getSpeechMark()->getPositionX(), 50.0f);
+    EXPECT_FLOAT_EQ(board->getSpeechMark()->getPositionY(), 80.0f);
+    EXPECT_FLOAT_EQ(board->getSpeechMark()->getScaleX(), 1.0f);
+    EXPECT_EQ(board->getTitleLabel()->getString(), "任务");
+    EXPECT_TRUE(board->getTitlePlate()->isVisible());
+
+    platform::Node* house = buildingAt({675, -321});
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->getLocalZOrder(), 2321);
+    EXPECT_FLOAT_EQ(house->getScale(), 3.0f);
+    const std::vector<platform::Rect>& rects = scene->getBuildingRects();
+    ASSERT_FALSE(rects.empty());
+    const platform::Rect& foot = rects.front();
+    EXPECT_FLOAT_EQ(foot.origin.x, 555.0f);
+    EXPECT_FLOAT_EQ(foot.origin.y, -417.0f);
+    EXPECT_FLOAT_EQ(foot.size.width, 270.0f);
+    EXPECT_FLOAT_EQ(foot.size.height, 96.0f);
+
+    TownNPC* shop = town->getTownNpc(E_NPCTYPE::SHOP, 1);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FLOAT_EQ(shop->getPositionX(), 521.0f);
+    EXPECT_FLOAT_EQ(shop->getPositionY(), -808.0f);
+    EXPECT_FLOAT_EQ(shop->getSkeleton()->getScaleX(), 2.25f);
+    EXPECT_FLOAT_EQ(shop->getSpeechMark()->getPositionX(), -50.0f);
+    EXPECT_FLOAT_EQ(shop->getSpeechMark()->getScaleX(), -1.0f);
+
+    // The portal's gate sits at the bottom and blocks nobody.
+    platform::Node* gate = buildingAt(platform::Vec2(621 - 15, -708 + 63));
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->getLocalZOrder(), 0);
+    EXPECT_EQ(rects.size(), 2u);
+    const auto& houses = scene->getFieldObjects();
+    EXPECT_EQ(std::find(houses.begin(), houses.end(), gate), houses.end());
+    EXPECT_NE(std::find(houses.begin(), houses.end(), house), houses.end());
+    EXPECT_FALSE(town->getTownNpc(static_cast<E_NPCTYPE>(6), 1)->getTitlePlate()->isVisible());
+
+    // Leaving takes the NPCs; the buildings wait for the next field's set-up.
+    const platform::RefPtr<TownNPC> held(board);
+    town->outTown();
+    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(house->getParent(), scene->getField());
+    EXPECT_EQ(scene->getBuildingRects().size(), 2u);
+}
+
+TEST_F(TownFieldTest, SixHeroesOfThirtyWanderClearOfTheBuildingsBesideATeamOfFour) {
+    std::vector<std::pair<int, int>> heroes;
+    for (int id = 101; id <= 134; ++id) heroes.emplace_back(id, 5);
+    giveHeroes(heroes);
+    for (int id = 101; id <= 104; ++id) addTeamHero(id, 300, 300, id == 101);
+    joinWith({{1, 3, "120_340"}});
+    const platform::RefVector<TownCharacter> wanderers = scene->getTown()->getTownCharacters();
+    ASSERT_EQ(wanderers.size(), 6u);
+    std::set<int> seen;
+    for (TownCharacter* wanderer : wanderers) {
+        const int id = wanderer->getUnit()->getIdx();
+        EXPECT_TRUE(seen.insert(id).second) << "hero " << id << " twice";
+        EXPECT_GT(id, 104) << "a team member stays with the team";
+        EXPECT_FALSE(wanderer->isBuildingRange(wanderer->getPositionX(), wanderer->getPositionY(), 50.0f)) << id;
+    }
+    expectSpreadOverTheGround(wanderers);
+    scene->getTown()->outTown();
+    for (TownCharacter* wanderer : wanderers) EXPECT_EQ(wanderer->getShadow(), nullptr);
+}
+
+TEST_F(TownFieldTest, ATeamOfNineWithOnlyAnUnraisedCandidateOrATeamOfTenSendsNobody) {
+    std::vector<std::pair<int, int>> heroes;
+    for (int id = 101; id <= 110; ++id) heroes.emplace_back(id, id == 110 ? 0 : 5);
+    giveHeroes(heroes);
+    for (int id = 101; id <= 109; ++id) addTeamHero(id, 300, 300, id == 101);
+    joinWith({});
+    EXPECT_TRUE(scene->getTown()->getTownCharacters().empty());
+    addTeamHero(110, 300, 300, false);
+    scene->getTown()->changeCharacter();
+    EXPECT_TRUE(scene->getTown()->getTownCharacters().empty());
+}

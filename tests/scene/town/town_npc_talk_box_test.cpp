@@ -3,25 +3,37 @@
 #include <string>
 #include <vector>
 
+#include "battle/event_layer.h"
 #include "data/guide/guide_tables.h"
+#include "data/story/info_main_event.h"
 #include "data/story/info_main_object.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/town/town_facility_popups.h"
+#include "features/world_map/world_map_popup.h"
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/scene/sprite.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/hud_fixture.h"
 #include "scene/popup_base.h"
+#include "data/pub/info_pub_object.h"
+#include "platform/core/ref_ptr.h"
+#include "scene/pub/pub_npc.h"
 #include "scene/town/talk_box.h"
 #include "scene/town/town_facility_routing.h"
 #include "scene/town/town_npc.h"
 #include "state/presentation/content_locks.h"
+#include "support/finished_buffer.h"
 #include "support/frame_stepper.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "ui/popup_manager.h"
+#include "pub_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 
@@ -45,6 +57,7 @@ protected:
     void TearDown() override {
         for (TownNPC* npc : npcs) npc->release();
         UserInfo::getInstance().mainQuestIdx = 0;
+        GameManager::getInstance().world().townMap.clear();
         HudTest::TearDown();
     }
 
@@ -79,12 +92,30 @@ protected:
         return quest;
     }
 
+    // The town table's quest giver of that number, whose board the quest NPC opens.
+    static InfoNpcQuest* questGiver(int townIdx, int number) {
+        WorldTables& world = GameManager::getInstance().world();
+        InfoTown* town = world.GetTownInfo(townIdx);
+        if (town == nullptr) {
+            town = new InfoTown();
+            town->setTownIdx(townIdx);
+            world.townMap.adopt(townIdx, town);
+        }
+        auto* giver = new InfoNpcQuest();
+        giver->setTownIdx(townIdx);
+        giver->setNpcType(static_cast<int>(E_NPCTYPE::QUEST));
+        giver->setNpcNum(number);
+        town->addNpc(giver);
+        return giver;
+    }
+
     GameSceneUI* ui = nullptr;
     std::vector<TownNPC*> npcs;
 };
 
 TEST_F(TownNpcTalkBoxTest, ATapOpensTheFacilityOfTheNpcsType) {
     for (int lock : {4, 49, 12, 18}) lockAtLevel(lock, 1);
+    questGiver(101, 2);
     struct Case {
         int type;
         const char* facility;
@@ -130,6 +161,81 @@ TEST_F(TownNpcTalkBoxTest, AClosedLockToastsItsMessageAndOpensNothing) {
     toasts.clear();
     npc(101, 12, 1)->onClick_Click();
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(TownNpcTalkBoxTest, TheBoatOpensTheWorldMapInBoatModeFromItsTown) {
+    auto* map = dynamic_cast<WorldMapPopup*>(ui->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(map, nullptr);
+    UserInfo::getInstance().mainQuestIdx = 157;
+    npc(704, 5, 1)->onClick_Click();
+    EXPECT_EQ(map->getNpcTown(), 704);
+    EXPECT_EQ(map->getMode(), 6);
+}
+
+TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    server.fallback(support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                               return GameWeb::Document::Protocol::Definition::Createproto_readPubReply(fbb);
+                                           })});
+    lockAtLevel(69, 1);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 31;
+    user.fieldY = 22;
+    user.fieldDungeonIdx = 4;
+    user.setPubDungeonFloorNum(3);
+    npc(101, 13, 1)->onClick_Click();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&user] { return user.fieldX == 1115; }, 200));
+    EXPECT_EQ(user.fieldY, 1115);
+    EXPECT_EQ(user.prevFieldX, 31);
+    EXPECT_EQ(user.prevFieldY, 22);
+    EXPECT_EQ(user.savedFieldX, 31);
+    EXPECT_EQ(user.savedFieldY, 22);
+    EXPECT_EQ(user.fieldDungeonIdx, 0);
+    EXPECT_EQ(user.prevFieldDungeonIdx, 4);
+    EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
+    EXPECT_EQ(user.getLocalMoveDirection(), -1);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHandInOpensNothing) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    lockAtLevel(4, 1);
+    questGiver(101, 3);
+    mainQuest(5, 2, 1010103, 1, 1010201);
+    auto* scene = new InfoMainEvent();
+    scene->setIdx(5);
+    scene->setType(EventLayer::TYPE_TALK);
+    scene->setNum(1);
+    GameManager::getInstance().story().mainEventList.adopt(scene);
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 5;
+    user.mainQuestCount = 0;
+    TownNPC* board = npc(101, 1, 3);
+    ASSERT_EQ(board->getNpcCode(), 1010103);
+    EXPECT_FALSE(board->onClick_Click());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&server] { return !server.requestsTo("/v0/user/mainQuest/count").empty(); }, 200));
+    EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/count").size(), 1u);
+    ASSERT_NE(ui->getEventLayer(), nullptr);
+    EXPECT_TRUE(ui->getEventLayer()->isPlaying()) << "the story layer tells the talk";
+    EXPECT_TRUE(opened("TownQuestPopup"));
+    EXPECT_TRUE(server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty());
+
+    dynamic_cast<PopupBase*>(ui->getPrebuilt("TownQuestPopup"))->hidePopup();
+    mainQuest(6, 1, 42, 1, 1010103);
+    user.mainQuestIdx = 6;
+    user.mainQuestCount = 1;
+    EXPECT_TRUE(board->onClick_Click());
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&server] { return !server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty(); }, 200));
+    EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").at(0).method, "POST");
+    EXPECT_FALSE(opened("TownQuestPopup"));
 }
 
 TEST_F(TownNpcTalkBoxTest, TheBoatOfTown704WaitsForMainQuest157AndSaysSo) {
@@ -248,6 +354,36 @@ TEST_F(TownNpcTalkBoxTest, ATownNpcsBoxShowsItsFacilitysIconGreyWhileItsLockIsCl
 
     // A town box nobody owns stays hidden.
     TalkBox* orphan = TalkBox::create(TalkBox::kTownNpcKind);
+    orphan->drawUI();
+    EXPECT_FALSE(orphan->isVisible());
+}
+
+TEST_F(TownNpcTalkBoxTest, APubNpcsBoxShowsItsObjectsIconGreyWhileItsLockIsClosed) {
+    struct Case {
+        int type;
+        const char* icon;
+        bool grey;
+    };
+    // No lock rows: every lock is closed, so only the types without a lock stay bright.
+    for (const Case& c : {Case{1, "icon_pub_in", true}, Case{2, "icon_trade", true}, Case{5, "icon_quest1", false},
+                          Case{6, "icon_pub_list", true}, Case{8, "icon_dungeon", false}, Case{9, "icon_shop1", false}}) {
+        SCOPED_TRACE(c.type);
+        PubNPC* npc = PubNPC::create();
+        const platform::RefPtr<PubNPC> held(npc);
+        auto* row = new InfoPubObject();
+        row->setNpcType(c.type);
+        npc->setInfo(row, 0, 0);
+        row->release();
+        TalkBox* box = npc->getTalkBox();
+        box->setOwner(npc);
+        box->hide();
+        box->drawUI();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getIconName(), c.icon);
+        EXPECT_EQ(box->isGreyed(), c.grey);
+    }
+    // A pub box without its owner's record stays as it was.
+    TalkBox* orphan = TalkBox::create(TalkBox::kPubNpcKind);
     orphan->drawUI();
     EXPECT_FALSE(orphan->isVisible());
 }

@@ -1,0 +1,42 @@
+// The pub NPC's door: the pub is read, then the leader walks into the pub's own field.
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_pub.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/town/town_npc.h"
+#include "state/user_info.h"
+
+namespace {
+
+// The world-map position that stands for the pub.
+constexpr int kTownNpcPubPosition = 1115;
+
+}  // namespace
+
+void TownNPC::loadPubInfo() {
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::Pub::getTownPubInfo(&TownNPC::recvPubInfo);
+}
+
+void TownNPC::recvPubInfo(const char* /*reply*/) {
+    MessageScreens::call(PacketManager::screens().hideLoading);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr) {
+        hud->showTopButtons(false);
+        hud->setVisibleHandAni(false);
+    }
+    UserInfo& user = UserInfo::getInstance();
+    user.prevFieldX = user.fieldX;
+    user.prevFieldY = user.fieldY;
+    // Inside the pub already, the field to come back to stays the one before.
+    if (user.fieldX != kTownNpcPubPosition) user.savedFieldX = user.fieldX;
+    if (user.fieldY != kTownNpcPubPosition) user.savedFieldY = user.fieldY;
+    user.fieldX = kTownNpcPubPosition;
+    user.fieldY = kTownNpcPubPosition;
+    GameScene::writeDungeonIndex(0);
+    user.setPubDungeonFloorNum(0);
+    user.setLocalMoveDirection(-1);
+    if (GameScene* scene = GameScene::getInstance()) scene->moveAnimationStart();
+    if (hud != nullptr) hud->setVisibleLegendLeeAlarm(false);
+}
