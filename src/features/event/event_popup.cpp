@@ -270,11 +270,9 @@ void EventPopup::setDatas_Marble() {
 }
 
 void EventPopup::setDatas_Events() {
-    const EventTables& table = GameManager::getInstance().events();
     for (const InfoEvent* event : UserInfo::getInstance().getEvent()) {
-        const InfoEventData* row = table.GetEventData(static_cast<E_Event_Type>(event->type));
-        const int position = row != nullptr ? row->getButtonPosition() : event->buttonPosition;
-        if (position == 1) continue;
+        // Such an event has its own button outside the list.
+        if (event->buttonPosition == 1) continue;
         addRowAtFront(createEventCell(static_cast<E_Event_Type>(event->type)));
     }
 }
