@@ -7,7 +7,7 @@
 #include "data/game_manager.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
-#include "features/event/event_banner_address.h"
+#include "features/event/event_screen_rules.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_event_games.h"
@@ -218,13 +218,7 @@ void EventDetailPopup::update(float dt) {
 void EventDetailPopup::drawUpdate() {
     long long seconds = 0;
     if (timeLabel == nullptr || !secondsLeft(eventType, seconds)) return;
-    timeLabel->setString(seconds > 0 ? Language::Lang("common_582") +
-                                           ZubUtils::convertNumberToTime(static_cast<double>(seconds),
-                                                                         ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES)
-                                     : Language::Lang("common_1387"));
-    const platform::Size box(timeLabel->getContentSize().width + 10.0f, timeBox->getContentSize().height);
-    timeBox->setContentSize(box);
-    timeLabel->setPosition(box.width - 5.0f, box.height * 0.5f);
+    event_screens::drawTimeLeft(timeLabel, timeBox, seconds);
 }
 
 void EventDetailPopup::drawUI() {
@@ -255,7 +249,7 @@ void EventDetailPopup::drawCDNTitle() {
         const InfoEventData* row = events.GetEventData(static_cast<E_Event_Type>(eventType));
         address = urlOf(row != nullptr ? row : events.GetEventData(eventOfType));
     }
-    if (!event_banner::fetchable(address)) {
+    if (!event_screens::fetchable(address)) {
         setBanner(ZubUtils::format("res/ui/event/event_%d.png", eventType));
         return;
     }

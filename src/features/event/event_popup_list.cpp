@@ -10,7 +10,7 @@
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
 #include "data/skeletons/game_manager_skeletons.h"
-#include "features/event/event_banner_address.h"
+#include "features/event/event_screen_rules.h"
 #include "features/event/event_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_event.h"
@@ -317,7 +317,7 @@ void EventPopupList::drawInfo() {
     const bool boardRunning = kindNumber == kRowBoardGame && UserInfo::getInstance().isEvent(19);
     titleLabel->setString(boardRunning ? std::string() : Language::Lang(titleKey.c_str()));
     descLabel->setString(boardRunning ? std::string() : Language::Lang((titleKey + "_bottom").c_str()));
-    if (event_banner::fetchable(address)) {
+    if (event_screens::fetchable(address)) {
         const platform::RefPtr<EventPopupList> held(this);
         DataLoadingManager::getInstance()->resourceLoading(
             "event_" + std::to_string(kindNumber), address, [held](const std::string& path) {
@@ -362,13 +362,7 @@ void EventPopupList::drawTime() {
         const long long seconds = kindNumber >= 3 && kindNumber <= 5 ? info.getCoolTime(kRowWeekMissionTimer)
                                                                     : info.getEventTime(getEventTypeNumber());
         timeBox->setVisible(true);
-        timeLabel->setString(seconds <= 0 ? Language::Lang("common_1387")
-                                          : Language::Lang("common_582") +
-                                                ZubUtils::convertNumberToTime(static_cast<double>(seconds),
-                                                                              ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES));
-        const platform::Size box(timeLabel->getContentSize().width + 10.0f, timeBox->getContentSize().height);
-        timeBox->setContentSize(box);
-        timeLabel->setPosition(box.width - 5.0f, box.height * 0.5f);
+        event_screens::drawTimeLeft(timeLabel, timeBox, seconds);
     }
     GameScene* scene = GameScene::getInstance();
     GameSceneUI* hud = GameSceneUI::getInstance();

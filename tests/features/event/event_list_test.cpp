@@ -333,6 +333,30 @@ TEST_F(EventListTest, BannerAddressesOtherThanWebOnesKeepThePackedPicture) {
     }
 }
 
+TEST_F(EventListTest, ARowReleasedByARebuildTakesNoLateBanner) {
+    openScene();
+    const std::string png =
+        platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
+    transport->script("http://127.0.0.1:9/row.png", {200, png, ""});
+    runEvents({{1, 2, 1, 2, 3600, "http://127.0.0.1:9/row.png"}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    const platform::RefPtr<EventPopupList> old(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)));
+    ASSERT_NE(old.get(), nullptr);
+    // The banner is still on its way when the list rebuilds its rows.
+    EXPECT_EQ(old->getBannerImage(), "");
+    list->showPopup();
+    ASSERT_TRUE(support::pumpMainThreadUntil([list, &old] {
+        return list->isBuilt() && list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)) != old.get() &&
+               !PopupManager::getInstance()->isLoadingPopup();
+    }));
+    support::pumpMainThreadUntil([] { return false; }, 5);
+    EXPECT_EQ(old->getBannerImage(), "");
+    EXPECT_EQ(list->getPendingImageCount(), 0);
+    EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->getBannerImage(),
+              platform::FileUtils::getInstance().getWritablePath() + "event_8.png");
+}
+
 TEST_F(EventListTest, AWebBannerIsSavedUnderTheTypesKeyAndALateOneIsDropped) {
     openScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
