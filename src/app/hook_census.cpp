@@ -63,7 +63,6 @@ const std::vector<WaitingHook>& waiting() {
         {"GameSceneUI.namedPopupCloser.DungeonLabPopup", "DungeonLabPopup"},
         {"GameSceneUI.namedPopupCloser.MonParkPopup", "DungeonMonParkPopup"},
         {"GameSceneUI.namedPopupCloser.GMRaidPopup", "GmRaidPopup"},
-        {"GameSceneUI.namedPopupCloser.EventDetailPopup", "EventDetailPopup"},
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},

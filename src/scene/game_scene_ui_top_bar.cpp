@@ -326,10 +326,13 @@ void GameSceneUI::initTopButtons() {
     if (topButtonStrip == nullptr) return;
     const float stripHeight = topButtonStrip->getContentSize().height;
     float x = 35.0f;
+    // Named for the scenarios, which tap them.
+    const std::array<const char*, kTopButtonCount> names = {"TOP_EVENT", "TOP_TODO", "TOP_GUILD", "TOP_MAILBOX"};
     for (int i = 0; i < kTopButtonCount; ++i) {
         ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createWithSpriteFrame(
             getTopButtonFrame(i), [this](ZubNode::ZubButtonItem* sender) { onClick_TopMenu(sender); });
         if (button == nullptr) continue;
+        button->setName(names[static_cast<std::size_t>(i)]);
         button->createIcon("common_alarm.png", true);
         if (button->icon != nullptr) {
             button->icon->setAnchorPoint({1.0f, 1.0f});

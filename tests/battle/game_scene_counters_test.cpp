@@ -1977,6 +1977,8 @@ TEST_F(GameSceneCountersTest, TheBingoMissionsGoToButtonClosesTheWindowOnlyWhenT
     hub->retain();
     hud->addPopup(hub, true);
     hud->setEventPopup(hub);
+    // Shown, as once its reads are answered.
+    hub->setVisible(true);
     for (const auto& [idx, opens] : {std::pair{7, false}, std::pair{6, true}}) {
         SCOPED_TRACE(idx);
         user.setBingoSelectIdx(idx);

@@ -261,6 +261,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"EquipmentUpgrade::completeOption", [] { PacketManager::EquipmentUpgrade::completeOption({}, {}, {}); }},
         {"Event::sendEventList", [] { PacketManager::Event::sendEventList({}); }},
         {"Event::getNextEventList", [] { PacketManager::Event::getNextEventList({}); }},
+        {"Event::readEventAttendance", [] { PacketManager::Event::readEventAttendance({}); }},
         {"Event::readDailyEvent", [] { PacketManager::Event::readDailyEvent({}); }},
         {"EventDungeons::readAncientBossEvent", [] { PacketManager::EventDungeons::readAncientBossEvent({}); }},
         {"EventDungeons::enterAncientBossDungeon", [] { PacketManager::EventDungeons::enterAncientBossDungeon({}); }},

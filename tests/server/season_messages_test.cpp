@@ -12,6 +12,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "net/messages/packet_manager_arena.h"
+#include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
 #include "pass_generated.h"
@@ -279,6 +280,8 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
                             EventRewards::rewardEventTreeDecoration, EventRewards::readEventBuffSelect,
                             EventRewards::getRankRewardEventBuffSelect})
         ASSERT_TRUE(answered([read](auto done) { read(done); }));
+    // The event attendance calendar's read, which its detail screen waits on.
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Event::readEventAttendance(done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::sendAnnivPull(0, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::updateMinimapMainReward(2, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::rewardEventInternEquipQuest(601, done); }));

@@ -56,7 +56,7 @@ const bool needMaterialTargets = [] {
         GameSceneUI* hud = GameSceneUI::getInstance();
         EventPopup* popup = hud ? EventPopup::create() : nullptr;
         if (popup == nullptr) return;
-        popup->selectedTab = category;
+        popup->currentTab = category;
         hud->addPopup(popup, true);
     };
     open.shopTab = [](int tab) {

@@ -1,23 +1,73 @@
 #pragma once
+#include <string>
+
+#include "data/e_event_popup_type.h"
+#include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
-// The screen of one event of the event list, such as the newcomer attendance (event type 6). So
-// far it keeps what it was opened with.
-class EventDetailPopup : public PopupBase {
+namespace platform {
+class Scale9Sprite;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+
+// The screen of one running event: a common frame (title, close button, banner, time left,
+// description and information button) and the mode of the event screen type it was shown with.
+// The HUD knows the newest one.
+class EventDetailPopup : public PopupBase, public platform::ScrollViewDelegate {
 public:
+    static constexpr const char* kName = "EventDetailPopup";
+
+    // Autoreleased; null when it cannot be initialised. Closing removes it from the HUD.
     static EventDetailPopup* create();
 
-    // Today's reward shows as received.
-    void setIsReward(bool received) { isReward = received; }
-    bool getIsReward() const { return isReward; }
-    void showPopup(int type) {
-        eventType = type;
-        PopupBase::showPopup();
-    }
-    int getEventType() const { return eventType; }
+    void initUI() override;
+    // Builds the frame on the first show, then the type's mode, and starts the time refresh.
+    void showPopup(E_EVENTPOPUPTYPE type);
+    void update(float dt) override;
+    // The gift popup's hide callback cleared and the portrait check of trigger 1037 asked, then
+    // the close steps.
+    void hidePopup() override;
+    // The close steps alone, for the HUD's hide by name.
+    void hidePopup(bool unused);
+    void removePopup() override;
+    void scrollViewDidScroll(platform::ScrollView*) override {}
 
-    void initUI() override {}
-    const char* getTypeName() const override { return "EventDetailPopup"; }
+    void drawUpdate();
+    void drawUI();
+    void drawCDNTitle();
+    void onClick_Close(ZubNode::ZubButtonItem* sender);
+    void onClick_Detail(ZubNode::ZubButtonItem* sender);
+    // The Santa shop's daily time; its label comes with the shop mode.
+    void drawEventShopDayTiem(float dt);
+
+    virtual ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
+    virtual void setCloseButton(ZubNode::ZubSpriteButton* button) { closeButton = button; }
+    virtual bool getIsReward() const { return isReward; }
+    virtual void setIsReward(bool received) { isReward = received; }
+
+    int getEventType() const { return eventType; }
+    platform::Scale9Sprite* getBackground() const { return background; }
+    platform::Sprite* getBanner() const { return banner; }
+    // The picture the banner last took ("" before the first).
+    const std::string& getBannerImage() const { return bannerImage; }
+    platform::Scale9Sprite* getTimeBox() const { return timeBox; }
+    platform::Sprite* getTextBox() const { return textBox; }
+    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
+    ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
+    ZubNode::ZubLabel* getDescLabel() const { return descLabel; }
+    ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
+    ZubNode::ZubLabel* getEventTitleLabel() const { return eventTitleLabel; }
+    ZubNode::ZubLabel* getEventSubLabel() const { return eventSubLabel; }
+    ZubNode::ZubLabel* getBottomLabel() const { return bottomLabel; }
+    // Whether the once-a-second refresh runs.
+    bool isRefreshing() const { return refreshing; }
+
+    const char* getTypeName() const override { return kName; }
 
 protected:
     EventDetailPopup() = default;
@@ -25,6 +75,26 @@ protected:
 private:
     using PopupBase::showPopup;
 
-    bool isReward = false;
+    void closeSteps();
+    void setBanner(const std::string& file);
+    void afterAttendanceRead();
+    void afterRaidRead();
+
+    float timerElapsed = 1.0f;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
     int eventType = 0;
+    platform::Scale9Sprite* background = nullptr;
+    platform::Sprite* banner = nullptr;
+    platform::Scale9Sprite* timeBox = nullptr;
+    platform::Sprite* textBox = nullptr;
+    ZubNode::ZubLabel* titleLabel = nullptr;
+    ZubNode::ZubLabel* timeLabel = nullptr;
+    ZubNode::ZubLabel* descLabel = nullptr;
+    ZubNode::ZubSpriteButton* infoButton = nullptr;
+    bool isReward = false;
+    ZubNode::ZubLabel* eventTitleLabel = nullptr;
+    ZubNode::ZubLabel* eventSubLabel = nullptr;
+    ZubNode::ZubLabel* bottomLabel = nullptr;
+    std::string bannerImage;
+    bool refreshing = false;
 };

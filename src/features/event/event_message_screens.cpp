@@ -24,7 +24,7 @@ const bool eventMessageScreensRegistered = [] {
         if (popup == nullptr) return;
         hud->addPopup(popup, true);
         popup->setIsReward(rewardMarked);
-        popup->showPopup(kNewbeeAttendanceEvent);
+        popup->showPopup(static_cast<E_EVENTPOPUPTYPE>(kNewbeeAttendanceEvent));
         popup->setLocalZOrder(kNewbeeAttendanceZOrder);
     };
     screens.openReturnAttendance = [](bool rewardMarked) {

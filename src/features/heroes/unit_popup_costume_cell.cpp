@@ -362,7 +362,7 @@ void UnitPopupCostumeCell::onClick_CostumeGoBuyBtn() {
         if (costumeCellEventRunning(kCostumeCellTearPaperEvent)) {
             EventDetailPopup* detail = EventDetailPopup::create();
             addCostumeCellPopup(detail);
-            if (detail != nullptr) detail->showPopup(kCostumeCellTearPaperDetail);
+            if (detail != nullptr) detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(kCostumeCellTearPaperDetail));
         }
         return;
     case 2:

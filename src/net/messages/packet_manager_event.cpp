@@ -26,6 +26,9 @@ constexpr Message<NoBody, proto::proto_eventListReply> kEventList{
 constexpr Message<NoBody, proto::proto_eventListReply> kNextEventList{
     .name = "getNextEventList", .path = "v0/user/event/readNoticeEventList", .method = HttpMethod::Get};
 
+constexpr Message<NoBody, proto::proto_unreadReply> kReadEventAttendance{
+    .name = "readEventAttendance", .path = "v0/user/event/readEventAttendance", .method = HttpMethod::Get};
+
 using EventListReply = VerifiedReply<proto::proto_eventListReply>;
 using AddEvent = void (UserInfo::*)(int idx, int type, bool flag, int seconds);
 
@@ -102,6 +105,10 @@ void PacketManager::Event::sendEventList(ReplyCallback callback) {
         startEventReads();
         if (callback) callback(reply.body());
     });
+}
+
+void PacketManager::Event::readEventAttendance(ReplyCallback callback) {
+    sendForUser(kReadEventAttendance, passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 
 void PacketManager::Event::getNextEventList(ReplyCallback callback) {

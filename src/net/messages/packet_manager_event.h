@@ -15,6 +15,8 @@ public:
     static void sendEventList(ReplyCallback callback);
     // Replaces the upcoming events with the reply's.
     static void getNextEventList(ReplyCallback callback);
+    // The event attendance calendar's read; the calendar reads the reply itself.
+    static void readEventAttendance(ReplyCallback callback);
 
 
     // The week's daily events: today's reward icon on the HUD's button, then the offers of the

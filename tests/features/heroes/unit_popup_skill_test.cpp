@@ -13,6 +13,7 @@
 #include "scene/hud/supporter_cool_time_icon.h"
 #include "team_list_generated.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "ui/cells/grade_star.h"

@@ -1,0 +1,108 @@
+// The red dot (and the ruins expedition's counter) each row kind keeps by its own rule, redrawn
+// with the row.
+#include <algorithm>
+#include <vector>
+
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_halloween_dungeon_reward.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/game_manager.h"
+#include "features/event/event_popup_list.h"
+#include "platform/scene/sprite.h"
+#include "state/user_info.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+constexpr int kLegendFinalChapter = 6;
+
+bool questDone(const InfoEventQuest* quest) {
+    return quest->getIsReward() && quest->getCurrentCount() == quest->getQuestCount();
+}
+
+bool questReady(const InfoEventQuest* quest) {
+    return !quest->getIsReward() && quest->getCurrentCount() >= quest->getQuestCount();
+}
+
+std::vector<InfoEventQuest*> questsOf(int eventType) {
+    return GameManager::getInstance().eventRewards().GetInfoEventQuest(static_cast<E_Event_Type>(eventType));
+}
+
+// The legend quests: the chapter of the first one not done decides; its final chapter always
+// calls the player.
+bool legendChapterCalls() {
+    const std::vector<InfoEventQuest*> quests = questsOf(58);
+    const auto open = std::find_if(quests.begin(), quests.end(), [](const InfoEventQuest* q) { return !questDone(q); });
+    if (open == quests.end()) return false;
+    const int chapter = (*open)->getCategory();
+    if (chapter == kLegendFinalChapter) return true;
+    return std::any_of(quests.begin(), quests.end(), [chapter](const InfoEventQuest* q) {
+        return q->getCategory() == chapter && !questDone(q) && questReady(q);
+    });
+}
+
+bool halloweenRewardOpen() {
+    const UserInfo& info = UserInfo::getInstance();
+    const int total = info.getHalloweenDungeonTotalPoint();
+    if (total <= 0) return false;
+    const std::vector<int>& claimed = info.getHalloweenDungeonRewards();
+    for (const InfoHalloweenDungeonReward* reward : GameManager::getInstance().eventBattles().GetInfoHalloweenDungeonReward()) {
+        if (reward->getPoint() <= total && std::find(claimed.begin(), claimed.end(), reward->getIdx()) == claimed.end())
+            return true;
+    }
+    return false;
+}
+
+float setting(int number) { return GameManager::GetSettingValue(static_cast<E_SETTING>(number)); }
+
+}  // namespace
+
+void EventPopupList::drawAlarm() {
+    UserInfo& info = UserInfo::getInstance();
+    const float halfWidth = getContentSize().width * 0.5f;
+    switch (getKindNumber()) {
+        case 21:
+            alarmIcon->setVisible(info.getGMRaidDay() != 0 && info.getGMRaidStage() < 6);
+            break;
+        case 43: {
+            const int done = info.getRuinsExpeditionEventCompleteCount();
+            const auto records = static_cast<int>(GameManager::getInstance().eventBattles().GetInfoRuinsExpedition().size());
+            countLabel->setVisible(true);
+            countLabel->setString(ZubUtils::format("%d / %d", done, records));
+            bonusIcon->setVisible(info.getRuinsExpeditionEventDouble());
+            alarmIcon->setVisible(done < records);
+            break;
+        }
+        case 45: {
+            const std::vector<InfoEventQuest*> quests = questsOf(45);
+            if (std::any_of(quests.begin(), quests.end(), [](const InfoEventQuest* q) { return questReady(q); }))
+                alarmIcon->setVisible(true);
+            break;
+        }
+        case 48:
+            if (info.getItemCount(static_cast<int>(setting(406))) >= 1) alarmIcon->setVisible(true);
+            break;
+        case 49:
+            alarmIcon->setVisible(info.getBuffSelectWave() <=
+                                  static_cast<int>(GameManager::getInstance().eventBattles().GetInfoBuffSelect().size()));
+            break;
+        case 51:
+            alarmIcon->setVisible(info.getBingoBoadType() == 1 || info.getBingoRewardAble());
+            break;
+        case 57:
+            alarmIcon->setVisible(halloweenRewardOpen());
+            descLabel->setMaxScaleWidth(halfWidth);
+            break;
+        case 58:
+            alarmIcon->setVisible(legendChapterCalls());
+            break;
+        case 59:
+            alarmIcon->setVisible(info.canGetMirrorMapReward());
+            descLabel->setMaxScaleWidth(halfWidth);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,25 @@
+#include "features/event/event_screen_rules.h"
+
+#include "platform/scene/scale9_sprite.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+
+namespace event_screens {
+
+bool fetchable(const std::string& address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long long seconds) {
+    if (label == nullptr || box == nullptr) return;
+    label->setString(seconds > 0 ? Language::Lang("common_582") +
+                                       ZubUtils::convertNumberToTime(static_cast<double>(seconds),
+                                                                     ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES)
+                                 : Language::Lang("common_1387"));
+    const platform::Size size(label->getContentSize().width + 10.0f, box->getContentSize().height);
+    box->setContentSize(size);
+    label->setPosition(size.width - 5.0f, size.height * 0.5f);
+}
+
+}  // namespace event_screens

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+namespace platform {
+class Scale9Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
+
+// Rules the event list and the event screens share.
+namespace event_screens {
+
+// Only web addresses are fetched: empty, "null" and any other text mean a packed banner.
+bool fetchable(const std::string& address);
+// The time box's text ("common_582" and days, hours and minutes, or "common_1387" once over), the
+// box fitted around it and the text kept at its right end.
+void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long long seconds);
+
+}  // namespace event_screens

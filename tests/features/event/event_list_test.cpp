@@ -1,0 +1,391 @@
+// The event list as a player meets it: opened from the HUD's event button, its reads in turn,
+// its tabs and rows, a row's tap and the event detail screen it opens.
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <vector>
+
+#include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
+#include "event_generated.h"
+#include "features/event/event_detail_popup.h"
+#include "features/event/event_popup.h"
+#include "features/event/event_popup_list.h"
+#include "features/event_games/event_game_popups.h"
+#include "net/messages/packet_manager_event.h"
+#include "platform/core/ref_ptr.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/info_event.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/making/making_fixture.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+struct RunningEvent {
+    int idx;
+    int type;
+    int category;
+    int buttonPosition;
+    unsigned seconds;
+    std::string url1 = "null";
+};
+
+class EventListTest : public making_test::MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                             }),
+                             ""});
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_1149", "common_2785", "common_2786", "common_2787", "common_3302", "common_1387",
+                                "common_1017", "common_1693", "common_2019", "common_488", "common_2442"})
+            texts[key] = key;
+        texts["common_582"] = "left ";
+        texts["common_168"] = "%dd %dh %dm";
+        Language::SetTextTable(0, texts);
+        resources.writePng("res/ui/event/event_black.png", 350, 115);
+        resources.writePng("res/ui/event/event_time_bg.png", 100, 30);
+        resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
+        resources.writePng("res/ui/common/common_tap_off.png", 141, 70);
+        resources.writePng("res/ui/common/common_tap_on.png", 141, 70);
+        resources.writePng("res/ui/common/common_alarm.png", 24, 24);
+        for (int kind : {8, 10, 13, 16, 27, 29, 52, 53, 58, 59}) resources.writePng(ZubUtils::format("res/ui/event/event_%d.png", kind), 350, 115);
+        GameManager::SetSettingValue(static_cast<E_SETTING>(460), 0.0f);
+        Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().fieldDungeonIdx = 0;
+        UserInfo::getInstance().clearEvents();
+        UserInfo::getInstance().clearNextEvents();
+        GameManager::SetSettingValue(static_cast<E_SETTING>(460), 0.0f);
+        MakingTest::TearDown();
+    }
+
+    // The events the server reads back, each with its "event" table row.
+    void runEvents(const std::vector<RunningEvent>& events) {
+        for (const RunningEvent& event : events) {
+            auto* row = new InfoEventData();
+            row->setIdx(event.idx);
+            row->setEventIdx(event.type);
+            row->setCategory(event.category);
+            row->setButtonPosition(event.buttonPosition);
+            row->setUrl1(event.url1);
+            row->setUrl2("null");
+            GameManager::getInstance().events().eventList.adopt(row);
+        }
+        transport->script("http://game.test/v4/user/event",
+                          {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                               std::vector<flatbuffers::Offset<proto::proto_eventInfo>> list;
+                               for (const RunningEvent& event : events)
+                                   list.push_back(proto::Createproto_eventInfo(fbb, false, event.idx, event.type, event.seconds));
+                               return proto::Createproto_eventListReplyDirect(fbb, &list);
+                           }),
+                           ""});
+    }
+
+    // The HUD's event button, as a tap gives it.
+    EventPopup* openList() {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        setLock(27, true);
+        hud->onClick_TopMenu(hud->getTopButton(GameSceneUI::TOP_EVENT));
+        EventPopup* list = hud->getEventPopup();
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) return nullptr;
+        support::pumpMainThreadUntil([list] { return list->isBuilt(); });
+        return list;
+    }
+
+    std::vector<std::string> paths() const {
+        std::vector<std::string> found;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            std::string url = transfer.url.substr(0, transfer.url.find('?'));
+            found.push_back(url.substr(std::string("http://game.test/").size()));
+        }
+        return found;
+    }
+
+    static std::vector<std::string> shownRows(const EventPopup* list) {
+        std::vector<std::string> names;
+        for (platform::Node* child : list->getScrollView()->getContainer()->getChildren()) names.push_back(child->getName());
+        return names;
+    }
+};
+
+TEST_F(EventListTest, OpeningReadsMissionsEventsAndEachEventsStateInTurnBehindTheLoadingCover) {
+    openScene();
+    runEvents({{1, 43, 1, 2, 3600}, {2, 49, 1, 2, 3600}});
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    setLock(27, true);
+    hud->onClick_TopMenu(hud->getTopButton(GameSceneUI::TOP_EVENT));
+    EventPopup* list = hud->getEventPopup();
+    ASSERT_NE(list, nullptr);
+    // Hidden behind the cover while any read is out.
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([list] { return list->isBuilt(); }));
+    EXPECT_EQ(paths(), (std::vector<std::string>{"v1/user/week/mission/123", "v4/user/event",
+                                                 "v0/user/event/readNoticeEventList",
+                                                 "v0/user/event/readEventRuinsExpedition/123",
+                                                 "v0/user/event/readSelectBuffEvent/123"}));
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(EventListTest, TabsFollowTheRowsCategoriesAndAButtonOutsideTheListGetsNoRow) {
+    openScene();
+    GameManager::SetSettingValue(static_cast<E_SETTING>(460), 5.0f);
+    runEvents({{1, 2, 1, 2, 3600}, {2, 24, 2, 2, 3600}, {3, 29, 4, 2, 3600}, {4, 10, 1, 1, 3600}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    const struct {
+        int tag;
+        float x;
+        const char* text;
+    } tabs[] = {{1, 10.0f, "common_2785"}, {4, 186.0f, "common_3302"}, {2, 362.0f, "common_2786"}, {3, 538.0f, "common_2787"}};
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab.tag);
+        ZubNode::ZubButtonItem* button = list->getTabButton(tab.tag);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_FLOAT_EQ(button->getPositionX(), tab.x);
+        EXPECT_FLOAT_EQ(button->getContentSize().width, 176.0f);
+        EXPECT_EQ(button->getChildByName<ZubNode::ZubLabel>("text")->getString(), tab.text);
+    }
+    EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(10)), nullptr);
+    EXPECT_NE(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)), nullptr);
+}
+
+TEST_F(EventListTest, RowsAreCentredDownTheContentLegendQuestsFirstThenByEventIndex) {
+    openScene();
+    runEvents({{5, 2, 1, 2, 3600}, {2, 16, 1, 2, 3600}, {9, 58, 1, 2, 0}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(shownRows(list), (std::vector<std::string>{"EventRow_58", "EventRow_13", "EventRow_8"}));
+    EXPECT_FLOAT_EQ(list->getScrollView()->getContainerSize().height, 770.0f);
+    const float ys[] = {650.0f, 410.0f, 170.0f};
+    int i = 0;
+    for (platform::Node* row : list->getScrollView()->getContainer()->getChildren()) {
+        EXPECT_FLOAT_EQ(row->getPositionX(), 357.0f);
+        EXPECT_FLOAT_EQ(row->getPositionY(), ys[i++]);
+    }
+}
+
+TEST_F(EventListTest, TwoLegendQuestRowsCompareByIndexThenKindWithoutEitherWinningBoth) {
+    openScene();
+    runEvents({{9, 58, 1, 2, 3600}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    EventPopupList* a = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(58));
+    ASSERT_NE(a, nullptr);
+    EventPopupList* b = list->createEventCell(static_cast<E_Event_Type>(58));
+    EXPECT_FALSE(EventPopupList::comesBefore(a, b));
+    EXPECT_FALSE(EventPopupList::comesBefore(b, a));
+    EXPECT_FALSE(EventPopupList::comesBefore(a, a));
+}
+
+TEST_F(EventListTest, TimeLeftFollowsThePlayerStateEverySecond) {
+    openScene();
+    runEvents({{3, 24, 2, 2, 90061}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(17));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getTimeLabel()->getString(), "left 1d 1h 1m");
+    UserInfo::getInstance().getEvent(24)->eventTime = 0;
+    EXPECT_EQ(row->getTimeLabel()->getString(), "left 1d 1h 1m");
+    stepSeconds(1.0f);
+    EXPECT_EQ(row->getTimeLabel()->getString(), "common_1387");
+}
+
+TEST_F(EventListTest, TheAttendanceRowsDotLightsItsTabUntilTodaysValueIsStored) {
+    openScene();
+    UserInfo::getInstance().setUserIdx(123);
+    const struct {
+        std::string stored;
+        bool lit;
+    } cases[] = {{"2001_1_1_attend_event_no_show", true}, {PacketManager::Event::todayText("attend_event_no_show"), false}};
+    runEvents({{3, 29, 4, 2, 3600}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ZubUtils::UserDefaultString("123_attend_event_no_show", c.stored, true, false);
+        EventPopup* list = openList();
+        ASSERT_NE(list, nullptr);
+        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(18));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getAlarmIcon()->isVisible(), c.lit);
+        list->drawAlarmOnTabs();
+        EXPECT_EQ(list->getTabButton(4)->getChildByName("alarm")->isVisible(), c.lit);
+        list->removePopup();
+    }
+}
+
+TEST_F(EventListTest, TapsOpenTheirScreenOrOfferTheWay) {
+    openScene();
+    runEvents({{1, 2, 1, 2, 3600}, {2, 53, 1, 2, 3600}, {3, 52, 1, 2, 3600}, {4, 59, 1, 2, 3600}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+
+    transport->forgetTransfers();
+    list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->onClick_Bg(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([hud] { return hud->getEventDetailPopup() != nullptr; }));
+    EXPECT_EQ(paths(), std::vector<std::string>{"v0/user/dailyQuest/123"});
+    EXPECT_EQ(hud->getEventDetailPopup()->getEventType(), 8);
+    hud->getEventDetailPopup()->onClick_Close(nullptr);
+    EXPECT_EQ(hud->getEventDetailPopup(), nullptr);
+
+    GameScene::getInstance()->setCurrentFieldType(1);
+    list->getEventList(static_cast<E_EVENTPOPUPTYPE>(53))->onClick_Bg(nullptr);
+    EXPECT_EQ(alertText(), "common_1017/common_1693");
+    PopupManager* popups = PopupManager::getInstance();
+    EXPECT_EQ(popups->getAlertButtonYesLable()->getString(), "common_2019");
+    const platform::Vec2 yes = popups->getAlertButtonYes()->convertToWorldSpaceAR(platform::Vec2::ZERO);
+    down(yes);
+    up(yes);
+    EXPECT_FALSE(popups->isAlertPopup());
+    EXPECT_EQ(hud->getPopup("AncientBossEventPopup"), nullptr);
+
+    list->getEventList(static_cast<E_EVENTPOPUPTYPE>(59))->onClick_Bg(nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(hud->getEventPopup(), list);
+    EXPECT_NE(hud->getPopup("MirrorMapPopup"), nullptr);
+
+    // Inside the dungeon the field event is held in, the list only closes.
+    UserInfo::getInstance().fieldDungeonIdx = 10010;
+    list->getEventList(static_cast<E_EVENTPOPUPTYPE>(52))->onClick_Bg(nullptr);
+    EXPECT_FALSE(popups->isAlertPopup());
+    EXPECT_EQ(hud->getEventPopup(), nullptr);
+}
+
+TEST_F(EventListTest, TheDetailFrameShowsItsTypesTimeAndBannerAndClosesIntoTheHud) {
+    openScene();
+    runEvents({{1, 21, 1, 2, 3700}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    list->getEventList(static_cast<E_EVENTPOPUPTYPE>(16));
+    EventDetailPopup* detail = EventDetailPopup::create();
+    hud->addPopup(detail, true);
+    detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(16));
+    EXPECT_EQ(detail->getTimeLabel()->getString(), "left 0d 1h 1m");
+    EXPECT_EQ(detail->getBannerImage(), "res/ui/event/event_16.png");
+
+    EventDetailPopup* newer = EventDetailPopup::create();
+    hud->addPopup(newer, true);
+    newer->showPopup(static_cast<E_EVENTPOPUPTYPE>(6));
+    const std::string before = newer->getTimeLabel()->getString();
+    stepSeconds(3.0f);
+    EXPECT_FALSE(newer->isRefreshing());
+    EXPECT_EQ(newer->getTimeLabel()->getString(), before);
+    // The older one leaves; the newer stays registered.
+    detail->onClick_Close(nullptr);
+    EXPECT_EQ(hud->getEventDetailPopup(), newer);
+    newer->onClick_Close(nullptr);
+    EXPECT_EQ(hud->getEventDetailPopup(), nullptr);
+
+    transport->forgetTransfers();
+    EventDetailPopup* attend = EventDetailPopup::create();
+    hud->addPopup(attend, true);
+    attend->showPopup(static_cast<E_EVENTPOPUPTYPE>(18));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(paths(), std::vector<std::string>{"v0/user/event/readEventAttendance/123"});
+}
+
+TEST_F(EventListTest, BannerAddressesOtherThanWebOnesKeepThePackedPicture) {
+    openScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (const char* address : {"null", "file:///etc/hosts", ""}) {
+        SCOPED_TRACE(address);
+        GameManager::getInstance().events().eventList.clear();
+        auto* row = new InfoEventData();
+        row->setIdx(1);
+        row->setEventIdx(10);
+        row->setUrl2(address);
+        GameManager::getInstance().events().eventList.adopt(row);
+        transport->forgetTransfers();
+        EventDetailPopup* detail = EventDetailPopup::create();
+        hud->addPopup(detail, true);
+        detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(10));
+        EXPECT_EQ(detail->getBannerImage(), "res/ui/event/event_10.png");
+        support::pumpMainThreadUntil([] { return false; }, 5);
+        EXPECT_TRUE(sent().empty());
+        detail->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(EventListTest, ARowReleasedByARebuildTakesNoLateBanner) {
+    openScene();
+    const std::string png =
+        platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
+    transport->script("http://127.0.0.1:9/row.png", {200, png, ""});
+    runEvents({{1, 2, 1, 2, 3600, "http://127.0.0.1:9/row.png"}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    const platform::RefPtr<EventPopupList> old(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)));
+    ASSERT_NE(old.get(), nullptr);
+    // The banner is still on its way when the list rebuilds its rows.
+    EXPECT_EQ(old->getBannerImage(), "");
+    list->showPopup();
+    ASSERT_TRUE(support::pumpMainThreadUntil([list, &old] {
+        return list->isBuilt() && list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)) != old.get() &&
+               !PopupManager::getInstance()->isLoadingPopup();
+    }));
+    support::pumpMainThreadUntil([] { return false; }, 5);
+    EXPECT_EQ(old->getBannerImage(), "");
+    EXPECT_EQ(list->getPendingImageCount(), 0);
+    EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->getBannerImage(),
+              platform::FileUtils::getInstance().getWritablePath() + "event_8.png");
+}
+
+TEST_F(EventListTest, AWebBannerIsSavedUnderTheTypesKeyAndALateOneIsDropped) {
+    openScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const std::string png =
+        platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
+    transport->script("http://127.0.0.1:9/banner.png", {200, png, ""});
+    auto* row = new InfoEventData();
+    row->setIdx(1);
+    row->setEventIdx(10);
+    row->setUrl2("http://127.0.0.1:9/banner.png");
+    GameManager::getInstance().events().eventList.adopt(row);
+    const std::string saved = platform::FileUtils::getInstance().getWritablePath() + "event_detail_banner_10.png";
+
+    EventDetailPopup* late = EventDetailPopup::create();
+    hud->addPopup(late, true);
+    late->showPopup(static_cast<E_EVENTPOPUPTYPE>(10));
+    const platform::RefPtr<EventDetailPopup> kept(late);
+    late->onClick_Close(nullptr);
+    support::pumpMainThreadUntil([&] { return platform::FileUtils::getInstance().isFileExist(saved); });
+    support::pumpMainThreadUntil([] { return false; }, 5);
+    EXPECT_EQ(kept->getBannerImage(), "");
+
+    platform::FileUtils::getInstance().removeFile(saved);
+    platform::UserDefault::getInstance().setStringForKey("event_detail_banner_10", "");
+    EventDetailPopup* detail = EventDetailPopup::create();
+    hud->addPopup(detail, true);
+    detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(10));
+    ASSERT_TRUE(support::pumpMainThreadUntil([detail] { return !detail->getBannerImage().empty(); }));
+    EXPECT_EQ(detail->getBannerImage(), saved);
+}
+
+}  // namespace
