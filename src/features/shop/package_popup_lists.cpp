@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "package shop";
+constexpr const char* kPackageShopScreen = "package shop";
 constexpr const char* kBannerName = "banner";
 constexpr int kMonthlyShopType = 5;
 constexpr int kOnlyOnceType = 301;
@@ -187,7 +187,7 @@ void PackagePopup::drawPackageList() {
     }
 
     if (!bannerWanted) return;
-    platform::Scale9Sprite* banner = ui_nodes::panel("res/ui/event/package_onlyonce_art_1.png", kScreen);
+    platform::Scale9Sprite* banner = ui_nodes::panel("res/ui/event/package_onlyonce_art_1.png", kPackageShopScreen);
     const platform::Size picture = banner->getContentSize();
     banner->setContentSize(platform::Size(picture.width * 2.0f, picture.height * 2.0f));
     banner->setName(kBannerName);
