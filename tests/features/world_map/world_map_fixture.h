@@ -38,6 +38,8 @@ protected:
     void SetUp() override {
         PopupTest::SetUp();
         loader_kit::reset();
+        // No move cool-down running, whichever case ran before in the process.
+        UserInfo::getInstance().setRecycleTimeMoveMap(-1);
         resources.writePng("res/atlas/map.png", 64, 64);
         for (const char* frame : {"m101.png", "m102.png", "sea1.png", "town.png", "mbox.png", "map_alarm.png",
                                   "worldmap_position_1.png", "worldmap_main_quest_1.png"})
