@@ -65,10 +65,11 @@ void GameManager::loadingThreadCallback() {
 
 bool GameManager::LoadStoredTables(const std::vector<std::string>& names, int workers) {
     loadCounts.clear();
-    // With more than one worker the files are read, deciphered and parsed ahead on the pool,
-    // while the rows are dispatched here in the list's order; the workers end with the pass.
+    // With more than one worker and table the files are read, deciphered and parsed ahead on the
+    // pool, while the rows are dispatched here in the list's order; the workers end with the pass.
+    // A single table is prepared here: a pool would only hand it over.
     std::optional<TablePrefetch> prefetch;
-    if (workers > 1) prefetch.emplace(names, workers, kLanguageTable);
+    if (workers > 1 && names.size() > 1) prefetch.emplace(names, workers, kLanguageTable);
     const int total = static_cast<int>(names.size());
     for (int i = 0; i < total; ++i) {
         callLoadProgressCallback(i + 1, total);

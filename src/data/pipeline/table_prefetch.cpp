@@ -10,7 +10,9 @@ TablePrefetch::TablePrefetch(std::vector<std::string> names, int workers, std::s
       skipped(std::move(skipped)),
       window(2 * static_cast<std::size_t>(std::max(workers, 1))),
       ready(this->names.size()) {
-    for (int n = 0; n < workers; ++n) threads.emplace_back([this] { work(); });
+    // A worker beyond the tables would only wait for the pass to end.
+    const std::size_t count = std::min(static_cast<std::size_t>(std::max(workers, 0)), this->names.size());
+    for (std::size_t n = 0; n < count; ++n) threads.emplace_back([this] { work(); });
 }
 
 TablePrefetch::~TablePrefetch() {
@@ -50,6 +52,8 @@ void TablePrefetch::work() {
         changed.notify_all();
     }
 }
+
+std::size_t TablePrefetch::workers() const { return threads.size(); }
 
 int TablePrefetch::workersForThisMachine() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());

@@ -25,6 +25,9 @@ public:
     // The table at `index` of the names, once prepared. Indexes are taken in rising order.
     std::unique_ptr<PreparedTable> take(std::size_t index);
 
+    // The workers started: those asked for, at most one a table.
+    std::size_t workers() const;
+
     // The workers a pass uses: the build's setting, at most the machine's cores.
     static int workersForThisMachine();
 

@@ -116,4 +116,13 @@ TEST_F(StoredTables, APrefetchHandsEveryTableOverInOrderAndStopsWhenDroppedEarly
     EXPECT_EQ(early.take(0)->document.Size(), 1u);
 }
 
+// Workers beyond the tables would only wait for the pass to end.
+TEST_F(StoredTables, APrefetchStartsAtMostOneWorkerATable) {
+    const std::vector<std::string> names = storeCountedTables(2);
+    TablePrefetch prefetch(names, 8, "");
+    EXPECT_EQ(prefetch.workers(), 2u);
+    for (std::size_t n = 0; n < names.size(); ++n) EXPECT_EQ(prefetch.take(n)->document.Size(), n + 1);
+    EXPECT_EQ(TablePrefetch(std::vector<std::string>{}, 4, "").workers(), 0u);
+}
+
 }  // namespace
