@@ -162,11 +162,43 @@ inline std::string_view memberName(char (&key)[64], const char* pattern, int num
     return {key, written < 0 ? 0 : std::strlen(key)};
 }
 
+// A family member's name, written the first time it is asked for: a row whose member sits where
+// it sat in the row before is read without it.
+class MemberKey {
+public:
+    MemberKey(const char* pattern, int number) : pattern_(pattern), number_(number) {}
+    std::string_view operator()() {
+        if (!written_) {
+            name_ = memberName(buffer_, pattern_, number_);
+            written_ = true;
+        }
+        return name_;
+    }
+    // NUL-terminated, as the row readers' messages take it.
+    const char* c_str() {
+        (*this)();
+        return buffer_;
+    }
+
+private:
+    const char* pattern_;
+    int number_;
+    char buffer_[64];
+    std::string_view name_;
+    bool written_ = false;
+};
+
+// A single column's name, as the row readers' messages take it.
+struct ColumnKey {
+    const char* name;
+    std::string_view operator()() const { return name; }
+    const char* c_str() const { return name; }
+};
+
 // One value by the rule, given the member's value (null when the row lacks it); false when the row
-// is to be rejected.
-template <class Read>
-bool readValue(const JsonRow* found, std::string_view key, ColumnRule rule, bool report, Read& value,
-               bool& taken) {
+// is to be rejected. `key` names the member in the message.
+template <class Read, class Key>
+bool readValue(const JsonRow* found, Key& key, ColumnRule rule, bool report, Read& value, bool& taken) {
     taken = false;
     if (rule == ColumnRule::Optional) {
         if (found != nullptr && ColumnKind<Read>::accepts(*found)) {
@@ -181,7 +213,7 @@ bool readValue(const JsonRow* found, std::string_view key, ColumnRule rule, bool
     const bool required = rule == ColumnRule::Required || rule == ColumnRule::IfPresent;
     const ColumnRead read = readMemberValue(found, value, required);
     if (read != ColumnRead::Read) {
-        if (report) GameManager::RejectRead(key, read, ColumnKind<Read>::kWrongType);
+        if (report) GameManager::RejectRead(key(), read, ColumnKind<Read>::kWrongType);
         return false;
     }
     taken = true;
@@ -190,11 +222,11 @@ bool readValue(const JsonRow* found, std::string_view key, ColumnRule rule, bool
 
 // A converter may bound the values it takes (`valid`, with `kInvalid` the row readers' word for the
 // failure): a value outside fails the row, as it would index outside the record's lists.
-template <class As, class Read>
-bool withinBounds(const char* key, const Read& value, bool report) {
+template <class As, class Read, class Key>
+bool withinBounds(Key& key, const Read& value, bool report) {
     if constexpr (requires { As::valid(value); }) {
         if (!As::valid(value)) {
-            if (report) GameManager::RejectColumn(key, As::kInvalid);
+            if (report) GameManager::RejectColumn(key.c_str(), As::kInvalid);
             return false;
         }
     }
@@ -207,11 +239,11 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMe
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     typename As::Read value{};
     bool taken = false;
-    const std::string_view key = column.name;
-    if (!readValue(row.find(key), key, column.rule, report, value, taken)) {
+    ColumnKey key{column.name};
+    if (!readValue(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule, report, value, taken)) {
         return false;
     }
-    if (taken && !withinBounds<As>(column.name, value, report)) {
+    if (taken && !withinBounds<As>(key, value, report)) {
         return false;
     }
     if (taken && record != nullptr) {
@@ -223,8 +255,7 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMe
 // Whether the lead family's members 1 to `number` are all in the row. `present` counts the members
 // from 1 already found, so a family's rising numbers look each lead member up once.
 inline bool leadsPresent(const RowMembers& row, const char* lead, int number, int& present) {
-    char key[64];
-    while (present < number && row.find(memberName(key, lead, present + 1)) != nullptr) ++present;
+    while (present < number && row.findMember(lead, present + 1, MemberKey(lead, present + 1)) != nullptr) ++present;
     return present >= number;
 }
 
@@ -232,18 +263,17 @@ template <auto Target, class As>
 bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
                 typename Bind<Target>::Record* record, bool report) {
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
-    char key[64];
     int leads = 0;
     for (int number = column.first; number <= column.last; ++number) {
         if (column.end == FamilyEnd::WhileLead && !leadsPresent(row, column.lead, number, leads)) return true;
-        const std::string_view name = memberName(key, column.name, number);
-        const JsonRow* found = row.find(name);
+        MemberKey key(column.name, number);
+        const JsonRow* found = row.findMember(column.name, number, key);
         if (column.end == FamilyEnd::UntilMissing && found == nullptr) {
             return true;
         }
         typename As::Read value{};
         bool taken = false;
-        if (!readValue(found, name, column.rule, report, value, taken) ||
+        if (!readValue(found, key, column.rule, report, value, taken) ||
             (taken && !withinBounds<As>(key, value, report))) {
             return column.end == FamilyEnd::UntilFailed;
         }
@@ -260,7 +290,8 @@ bool readChecked(const Column<Record>& column, const RowMembers& row, Record*, b
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
     Read value{};
     bool taken = false;
-    return readValue(row.find(column.name), column.name, column.rule, report, value, taken);
+    ColumnKey key{column.name};
+    return readValue(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule, report, value, taken);
 }
 
 template <auto Target>

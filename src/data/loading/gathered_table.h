@@ -70,7 +70,7 @@ public:
     explicit Loader(const Descriptor& descriptor) : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
-        const RowMembers members(row, load.memberNames.distinct(row));
+        const RowMembers members(row, load.memberNames);
         if (!check(descriptor.parentColumns, members) || !check(descriptor.childColumns, members))
             return false;
         const std::int32_t key =

@@ -80,7 +80,7 @@ namespace record_table_detail {
 
 inline std::int32_t intColumn(const RowMembers& row, const char* key) {
     int value = 0;
-    readMemberValue(row.find(key), value, false);
+    readMemberValue(row.findMember(key, RowMembers::kSingle, column_detail::ColumnKey{key}), value, false);
     return value;
 }
 
@@ -158,7 +158,7 @@ public:
         : TableLoader(descriptor.names, descriptor.rules), descriptor(descriptor) {}
 
     bool loadRow(TableLoad& load, const JsonRow& json) const override {
-        const RowMembers row(json, load.memberNames.distinct(json));
+        const RowMembers row(json, load.memberNames);
         // A full load files every row as a new record, so the check writes it as it goes; a refresh
         // checks first, as the row may rewrite a live record instead.
         std::unique_ptr<Record, ReleaseRecord> built(load.update ? nullptr : newRecord());

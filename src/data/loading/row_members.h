@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,19 +13,41 @@
 // member whose name has the key's bytes. When the row's names are known to be distinct, any match
 // is the first, so a lookup starts at the member the last one found: loaders read their columns in
 // the order the rows hold them, and a wide row costs a compare or two per column, not a scan.
+class MemberNames;
+
+// The member lookups of one row. A lookup answers as RapidJSON's member search does: the first
+// member whose name has the key's bytes. When the row's names are known to be distinct, any match
+// is the first, so a lookup starts at the member the last one found: loaders read their columns in
+// the order the rows hold them, and a wide row costs a compare or two per column, not a scan.
 class RowMembers {
 public:
     // A row whose names are not known to be distinct: every lookup scans from the first member.
     RowMembers(const JsonRow& row)
         : row_(row) {}  // NOLINT(google-explicit-constructor): a plain row reads as one
     RowMembers(const JsonRow& row, bool distinctNames) : row_(row), distinct_(distinctNames) {}
+    // A row of a table pass: its columns are found where the pass found them in the row before,
+    // while the rows keep the same names.
+    inline RowMembers(const JsonRow& row, MemberNames& names);
 
     const JsonRow& json() const { return row_; }
 
     // The member's value, or null when the row is no object or lacks the member (RapidJSON would
     // assert on the lookup of a non-object).
     const JsonRow* find(std::string_view key) const {
-        if (!row_.IsObject()) return nullptr;
+        const int place = placeOf(key);
+        return place < 0 ? nullptr : &row_.MemberBegin()[place].value;
+    }
+
+    // The member a column names: the column `name` itself (`number` kSingle) or member `number` of
+    // the family whose pattern is `name`; `key` writes the member's name, and is asked only when
+    // the pass has not found the member yet in rows of these names.
+    static constexpr int kSingle = -1;
+    template <class Key>
+    const JsonRow* findMember(const char* name, int number, Key&& key) const;
+
+private:
+    int placeOf(std::string_view key) const {
+        if (!row_.IsObject()) return -1;
         const auto members = row_.MemberBegin();
         const rapidjson::SizeType count = row_.MemberCount();
         const rapidjson::SizeType start = distinct_ && last_ < count ? last_ : 0;
@@ -34,16 +57,19 @@ public:
             if (name.GetStringLength() == key.size() &&
                 std::memcmp(name.GetString(), key.data(), key.size()) == 0) {
                 last_ = i;
-                return &members[i].value;
+                return static_cast<int>(i);
             }
         }
-        return nullptr;
+        return -1;
     }
 
-private:
     const JsonRow& row_;
     bool distinct_ = false;
     mutable rapidjson::SizeType last_ = 0;
+    // The pass's names and the shape they held when this row was taken; null for a lone row.
+    MemberNames* names_ = nullptr;
+    unsigned shape_ = 0;
+    mutable std::size_t lookup_ = 0;  // how many column lookups this row has made
 };
 
 // The member names of the rows of one table pass. A table's rows mostly share their names, so a
@@ -90,6 +116,17 @@ public:
     }
 
 private:
+    friend class RowMembers;
+
+    // One column lookup of the rows of the current names, in the order the pass makes them: the
+    // column's name pointer and member number, and the member's place (-1 absent). Loaders name
+    // their columns with fixed texts, so within a pass a pointer and number name one member.
+    struct Lookup {
+        const char* name;
+        int number;
+        int place;
+    };
+
     static std::string_view nameOf(const JsonRow& name) { return {name.GetString(), name.GetStringLength()}; }
 
     static rapidjson::SizeType memberPlace(const JsonRow& row, const JsonRow* value) {
@@ -113,10 +150,37 @@ private:
         std::sort(sorted.begin(), sorted.end());
         distinct_ = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
         places_.clear();
+        lookups_.clear();
+        ++shape_;
     }
 
     std::vector<std::string> names_;
     bool distinct_ = false;
     std::vector<std::pair<std::string, int>> places_;  // by name: the member's place, -1 absent
     const JsonRow* current_ = nullptr;                  // the row a RowInUse holds
+    std::vector<Lookup> lookups_;                       // of rows of the current names
+    unsigned shape_ = 0;                                // counts the changes of names
 };
+
+inline RowMembers::RowMembers(const JsonRow& row, MemberNames& names)
+    : row_(row), distinct_(names.distinct(row)), names_(row.IsObject() ? &names : nullptr), shape_(names.shape_) {}
+
+template <class Key>
+const JsonRow* RowMembers::findMember(const char* name, int number, Key&& key) const {
+    // Another row's names taken since this row's (a nested read) leave the places to a search.
+    if (names_ == nullptr || names_->shape_ != shape_) return find(key());
+    std::vector<MemberNames::Lookup>& lookups = names_->lookups_;
+    const std::size_t at = lookup_++;
+    int place = -1;
+    if (at < lookups.size() && lookups[at].name == name && lookups[at].number == number) {
+        place = lookups[at].place;
+    } else {
+        place = placeOf(key());
+        if (at < lookups.size()) {
+            lookups[at] = {name, number, place};
+        } else if (at == lookups.size()) {
+            lookups.push_back({name, number, place});
+        }
+    }
+    return place < 0 ? nullptr : &row_.MemberBegin()[place].value;
+}

@@ -29,7 +29,7 @@ public:
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
         Values values{};
-        const RowMembers members(row, load.memberNames.distinct(row));
+        const RowMembers members(row, load.memberNames);
         for (const Column<Values>& column : descriptor.columns) {
             if (!column.read(column, members, &values, true)) return false;
         }

@@ -77,6 +77,53 @@ TEST(MemberNamesTest, TellsRowsWithRepeatedNames) {
     for (const auto& r : rows) EXPECT_EQ(names.distinct(parsed(r.row)), r.distinct) << r.row;
 }
 
+// A pass finds each column where the row before had it while the rows keep their names, and
+// searches again when the names change, the columns asked for change, or another row's names were
+// taken in between (a nested read): every answer is RapidJSON's.
+TEST(MemberNamesTest, APassFindsColumnsWhereTheRowBeforeHadThem) {
+    static const char kA[] = "a";
+    static const char kB[] = "b";
+    static const char kFamily[] = "m%d";
+    struct Ask {
+        const char* name;
+        int number;  // RowMembers::kSingle for a single column
+    };
+    const std::vector<Ask> inOrder = {{kA, RowMembers::kSingle}, {kFamily, 1}, {kFamily, 2}, {kB, RowMembers::kSingle}};
+    const std::vector<Ask> otherOrder = {{kB, RowMembers::kSingle}, {kFamily, 2}, {kA, RowMembers::kSingle}};
+    const struct {
+        const char* row;
+        std::vector<Ask> asks;
+        bool nestedRead;  // another row's names are taken after this row's first ask
+    } rows[] = {
+        {R"({"a": 1, "m1": 2, "m2": 3, "b": 4})", inOrder, false},
+        {R"({"a": 5, "m1": 6, "m2": 7, "b": 8})", inOrder, false},
+        {R"({"a": 5, "m1": 6, "m2": 7, "b": 8})", otherOrder, false},
+        {R"({"b": 9, "m2": 10, "a": 11, "m1": 12})", inOrder, false},
+        {R"({"b": 9, "m2": 10, "a": 11, "m1": 12})", inOrder, true},
+        {R"({"a": 13, "m1": 14, "b": 15})", inOrder, false},
+        {R"({"a": 16, "a": 17, "m1": 18, "b": 19})", inOrder, false},
+        {R"({"a": 20, "a": 21, "m1": 22, "b": 23})", inOrder, false},
+        {R"({"a": 24, "m1": 25, "m2": 26, "b": 27})", inOrder, false},
+    };
+    MemberNames names;
+    std::vector<JsonDocument> kept;  // the rows of one table outlive its pass
+    for (const auto& r : rows) kept.push_back(parsed(r.row));
+    for (std::size_t n = 0; n < std::size(rows); ++n) {
+        const JsonRow& row = kept[n];
+        const RowMembers members(row, names);
+        bool first = true;
+        for (const Ask& ask : rows[n].asks) {
+            column_detail::MemberKey key(ask.name, ask.number);
+            const std::string expected = ask.number == RowMembers::kSingle ? ask.name : std::string(key());
+            const auto keyOf = [&] { return std::string_view(expected); };
+            EXPECT_EQ(members.findMember(ask.name, ask.number, keyOf), firstMember(row, expected))
+                << rows[n].row << " key " << expected;
+            if (first && rows[n].nestedRead) names.distinct(parsed(R"({"m1": 0, "a": 1})"));
+            first = false;
+        }
+    }
+}
+
 // A family names its members as snprintf would with the pattern.
 TEST(ColumnFamilyTest, MemberNamesAreThePatternsPrintedWithTheNumber) {
     const std::string longPrefix(60, 'p');
