@@ -36,6 +36,11 @@ const bool dieAlertScreensRegistered = [] {
     screens.alertThen = [](const std::string& title, const std::string& text, std::function<void()> closed) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, std::move(closed), {});
     };
+    screens.alertHeld = [](const std::string& title, const std::string& text, std::function<void()> pressed) {
+        PopupManager* popups = PopupManager::getInstance();
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, std::move(pressed), {});
+        popups->setAlertAutoClose(false);
+    };
     return true;
 }();
 

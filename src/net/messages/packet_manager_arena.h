@@ -32,7 +32,13 @@ public:
     static void refreshNewArenaMatchingUsers(ReplyCallback callback);
     // Calls back on success only; an unset result (0) shows the code toast, any other refusal nothing.
     static void startArenaNew(int opponent, ReplyCallback callback);
+    // Every verified reply reaches the callback, whatever its result: the arena scene reads the codes.
     static void finishArenaNew(int result, int opponent, ReplyCallback callback);
+    // The end of a ranked (kind 0) or grand (any other kind) match; every verified reply reaches the
+    // callback.
+    static void finishArena(int arenaType, int finishType, int opponent, ReplyCallback callback);
+    static void finishArenaGuild(int guild, int opponent, int roundsWon, int roundsLost, int finishType,
+                                 ReplyCallback callback);
 
     // --- The new arena's matching (packet_manager_arena_matching.cpp) ---
 
