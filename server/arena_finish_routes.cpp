@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arena_generated.h"
+#include "arena_next_match_generated.h"
 #include "collection_store.h"
 #include "guild_generated.h"
 #include "guild_store.h"
@@ -135,6 +136,29 @@ Route finishGuild(TableRows grades, PlayerStore& players) {
         });
 }
 
+// The ranked and grand arenas' next opponent: a bot of heroes 101 to 105 at level 10 on cells 1 to 5.
+Route matchBot(const char* path) {
+    return playerBody<proto::proto_getMatchingUser>(path, "proto_getMatchingUser",
+                                                    [](const proto::proto_getMatchingUser&, std::uint32_t) {
+        constexpr std::int32_t kBotUser = 900001;
+        constexpr std::int32_t kFirstBotHero = 101;
+        constexpr std::int32_t kBotHeroes = 5;
+        constexpr std::int32_t kBotLevel = 10;
+        std::vector<proto::proto_matchingHero> heroes;
+        std::vector<proto::proto_matchingBoard> board;
+        for (std::int32_t i = 0; i < kBotHeroes; ++i) {
+            heroes.emplace_back(kFirstBotHero + i, kBotLevel, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            board.emplace_back(i + 1, i + 1, kFirstBotHero + i);
+        }
+        return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto info = proto::Createproto_matchingUserInfoDirect(
+                fbb, kBotUser, "Arena Bot", 0, kFinishStartScore, static_cast<std::uint8_t>(kFinishStartGrade), 0, 0, 0,
+                0, &heroes, nullptr, nullptr, nullptr, nullptr, nullptr, &board);
+            return proto::Createproto_matchingUserReply(fbb, 0, info);
+        });
+    });
+}
+
 }  // namespace
 
 bool ArenaFinishRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
@@ -142,7 +166,9 @@ bool ArenaFinishRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSt
     for (Route& route : std::vector<Route>{
              finishRankedOrGrand("v1/user/arenaRanking/finishArena", kRankedKind, grades, players),
              finishRankedOrGrand("v0/user/arenaGrand/finishArenaGrand", kGrandKind, grades, players),
-             finishNew(grades, players), finishGuild(grades, players)}) {
+             finishNew(grades, players), finishGuild(grades, players),
+             matchBot("v10/user/arenaRanking/getMatchingUser"),
+             matchBot("v5/user/arenaGrand/getArenaGrandMatchingUser")}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

@@ -33,6 +33,8 @@ using HeroList = flatbuffers::Vector<const proto::proto_userHero*>;
 constexpr int kMatchingArenaType = 3;
 constexpr int kMatchingBoardPositions = 5;
 constexpr int kMatchingLastBoardCell = 49;
+constexpr int kMatchingNoNamedOpponent = 50;
+constexpr int kMatchingNoOpponent = 51;
 
 constexpr Message<proto::proto_getArenaNewMatchingUserInfo, ArenaNewMatchingReply> kArenaNewMatching{
     .name = "getArenaNewMatchingUserInfo",
@@ -169,7 +171,8 @@ void matchingFormation(const ArenaNewMatchingReply& reply, Opponent& opponent) {
 
 void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, Opponent& opponent) {
     opponent.result = reply.result();
-    if (opponent.result != 0) return;
+    // Only these two refuse: any other code carries an opponent.
+    if (opponent.result == kMatchingNoNamedOpponent || opponent.result == kMatchingNoOpponent) return;
     opponent.nickname = reply->nickname() != nullptr ? reply->nickname()->str() : std::string();
     opponent.grade = reply->grade();
     opponent.value2 = reply->value_2();

@@ -189,8 +189,12 @@ public:
     void onClikc_ArenaResult(platform::Node* sender);
 
     // --- Next match (arena_scene_next_match.cpp) ---
+    // The ranked arena's next opponent (any other kind but the new arena: the grand arena's).
+    void sendMatchingUserInfo();
     // The chosen-opponent list's front entry matched; an empty list sends nothing and shows the result.
     void sendNewArenaMatchingUserInfo();
+    void recvMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply);
+    void recvGrandMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply);
     void recvNewArenaMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply);
 
     const char* getTypeName() const override { return "ArenaScene"; }
@@ -369,6 +373,9 @@ private:
     void drawResultTexts(int type, int gradeChange, int scoreChange, int reward, bool gradeFlag, int gradeIcon,
                          const std::string& gradeName);
     void leaveOnAlert(const std::string& text);
+    // False, with the refusal's alert shown, when the reply names no opponent to fight.
+    bool acceptMatching(const PacketManager::Arena::NewArenaOpponent& reply, bool newArena);
+    void startNextMatch(PacketManager::Arena::NewArenaOpponent& reply, int enemyId, int slotType, bool bonusesFirst);
     void sendRoundFinish(int result);
     void nextRound(int result);
     void putBackOnDefaultPositions();

@@ -330,17 +330,20 @@ void ArenaScene::showCvCResultUI(int type, int gradeChange, int scoreChange, boo
 void ArenaScene::drawResultUI() {
     UserInfo& user = UserInfo::getInstance();
     if (user.getArenaAutoEnable()) {
-        // The ranked and grand arenas fetch no next opponent yet: their run ends with this match.
-        const bool chains = arenaKind() == arena_look::kNewArena;
-        if (chains && user.getArenaAutoCur() < user.getArenaAutoMax()) {
+        if (user.getArenaAutoCur() < user.getArenaAutoMax()) {
             if (resultLayer != nullptr) resultLayer->setVisible(false);
             if (autoArenaOverlay != nullptr) {
                 autoArenaOverlay->setVisible(true);
                 autoArenaOverlay->setOpacity(0);
                 autoArenaOverlay->stopAllActions();
+                const bool newArena = arenaKind() == arena_look::kNewArena;
                 autoArenaOverlay->runAction(platform::Sequence::create(
-                    platform::FadeIn::create(kOverlayFade),
-                    platform::CallFunc::create([this] { sendNewArenaMatchingUserInfo(); })));
+                    platform::FadeIn::create(kOverlayFade), platform::CallFunc::create([this, newArena] {
+                        if (newArena)
+                            sendNewArenaMatchingUserInfo();
+                        else
+                            sendMatchingUserInfo();
+                    })));
             }
             return;
         }
