@@ -131,17 +131,7 @@ void companions(const Info& info, Opponent& opponent) {
     }
     const proto::proto_matchingZuvuvor* entry = info.zuvuvor();
     if (entry == nullptr) return;
-    const InfoMonster* record = characters.GetZuvuvorInfo(entry->zuvuvor_idx());
-    if (record == nullptr) return;
-    auto* zuvuvor = new InfoMonster(*record);
-    zuvuvor->setIsZuvuvor(true);
-    zuvuvor->setLevel(entry->level());
-    zuvuvor->setEvolution(entry->evolution());
-    zuvuvor->setReinforce(entry->reinforce());
-    zuvuvor->setPassiveType(0, entry->passive_1());
-    zuvuvor->setPassiveType(1, entry->passive_2());
-    zuvuvor->loadSkillInfo();
-    other_team::adoptAtBack(opponent.zuvuvors, zuvuvor);
+    if (InfoMonster* zuvuvor = other_team::zuvuvorOf(*entry)) other_team::adoptAtBack(opponent.zuvuvors, zuvuvor);
 }
 
 void passives(const Info& info) {
