@@ -208,10 +208,6 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
             [store](const proto::proto_getArenaNewMatchingUserInfo& body, std::uint32_t user) {
                 return matchingReply(*store, body, user);
             }),
-        playerBody<proto::proto_finishArenaNew>("v1/user/arena/new/finishArenaNew", "proto_finishArenaNew",
-                                                [](const proto::proto_finishArenaNew&, std::uint32_t) {
-                                                    return route_body::unreadReply();
-                                                }),
     };
 }
 

@@ -210,6 +210,11 @@ constexpr const char* kMigrations[] = {
     // Dungeons closed to a player: a move into one is refused and the position stays.
     "CREATE TABLE closed_dungeons ("
     " user_index INTEGER NOT NULL, dungeon INTEGER NOT NULL, PRIMARY KEY (user_index, dungeon))",
+    // Each player's standing in each arena kind, as the finished matches leave it.
+    "CREATE TABLE arena_standings ("
+    " user_index INTEGER NOT NULL, kind INTEGER NOT NULL, score INTEGER NOT NULL, grade INTEGER NOT NULL,"
+    " tickets INTEGER NOT NULL, record_1 INTEGER NOT NULL, record_2 INTEGER NOT NULL, record_3 INTEGER NOT NULL,"
+    " PRIMARY KEY (user_index, kind))",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -149,3 +149,40 @@ bool SeasonProgressStore::markQuestRewarded(PlayerStore& players, std::uint32_t 
     return insertSeasonRow(players, "INSERT OR IGNORE INTO event_quest_rewards VALUES (?, ?, ?)", user, eventType,
                            questIndex);
 }
+
+SeasonProgressStore::ArenaStanding SeasonProgressStore::arenaStanding(PlayerStore& players, std::uint32_t user,
+                                                                      std::int64_t kind) {
+    ArenaStanding standing;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT score, grade, tickets, record_1, record_2, record_3 FROM arena_standings"
+                             " WHERE user_index = ? AND kind = ?");
+        if (!select.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        select.bind(2, kind);
+        if (select.step() != SQLITE_ROW) return true;
+        standing.stored = true;
+        standing.score = static_cast<std::int32_t>(select.integer(0));
+        standing.grade = static_cast<std::int32_t>(select.integer(1));
+        standing.tickets = static_cast<std::int32_t>(select.integer(2));
+        standing.record1 = static_cast<std::int32_t>(select.integer(3));
+        standing.record2 = static_cast<std::int32_t>(select.integer(4));
+        standing.record3 = static_cast<std::int32_t>(select.integer(5));
+        return true;
+    });
+    return standing;
+}
+
+bool SeasonProgressStore::saveArenaStanding(PlayerStore& players, std::uint32_t user, std::int64_t kind,
+                                            const ArenaStanding& standing) {
+    return runSeasonWrite(players, "INSERT OR REPLACE INTO arena_standings VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                          [&](Statement& write) {
+                              write.bind(1, static_cast<std::int64_t>(user));
+                              write.bind(2, kind);
+                              write.bind(3, static_cast<std::int64_t>(standing.score));
+                              write.bind(4, static_cast<std::int64_t>(standing.grade));
+                              write.bind(5, static_cast<std::int64_t>(standing.tickets));
+                              write.bind(6, static_cast<std::int64_t>(standing.record1));
+                              write.bind(7, static_cast<std::int64_t>(standing.record2));
+                              write.bind(8, static_cast<std::int64_t>(standing.record3));
+                          });
+}

@@ -36,6 +36,20 @@ struct SeasonProgressStore {
     static std::vector<std::int32_t> chapterOrders(PlayerStore& players, std::uint32_t user, std::int64_t passKind);
     static bool addChapterOrder(PlayerStore& players, std::uint32_t user, std::int64_t passKind, std::int64_t order);
 
+    // A player's standing in one arena kind; `stored` false when no match has been finished there.
+    struct ArenaStanding {
+        bool stored = false;
+        std::int32_t score = 0;
+        std::int32_t grade = 0;
+        std::int32_t tickets = 0;
+        std::int32_t record1 = 0;
+        std::int32_t record2 = 0;
+        std::int32_t record3 = 0;
+    };
+    static ArenaStanding arenaStanding(PlayerStore& players, std::uint32_t user, std::int64_t kind);
+    static bool saveArenaStanding(PlayerStore& players, std::uint32_t user, std::int64_t kind,
+                                  const ArenaStanding& standing);
+
     // False when the player redeemed that code before.
     static bool redeemCoupon(PlayerStore& players, std::uint32_t user, std::string_view code);
 

@@ -36,6 +36,19 @@ const bool dieAlertScreensRegistered = [] {
     screens.alertThen = [](const std::string& title, const std::string& text, std::function<void()> closed) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, std::move(closed), {});
     };
+    screens.alertHeld = [](const std::string& title, const std::string& text, std::function<void()> pressed) {
+        PopupManager* popups = PopupManager::getInstance();
+        // Once pressed, the alert closes as any other again: it must not stay over the next screen.
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text,
+                               [pressed = std::move(pressed)] {
+                                   if (pressed) pressed();
+                                   PopupManager* shown = PopupManager::getInstance();
+                                   shown->setAlertAutoClose(true);
+                                   shown->hideAlertPopup();
+                               },
+                               {});
+        popups->setAlertAutoClose(false);
+    };
     return true;
 }();
 

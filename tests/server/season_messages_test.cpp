@@ -170,7 +170,8 @@ TEST_F(SeasonServerTest, ANewArenaMatchStartsAgainstAnOfferedOpponentOnly) {
     EXPECT_FALSE(started);
     // Its code 5 ends the start silently.
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(calls.empty());
+    // Only the finish's loading cover, raised and lowered again.
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
 }
 
 TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
@@ -53,6 +54,20 @@ InfoPet* petOf(const proto::proto_userPetInfo& entry) {
     pet->setPetSkillLevel(3, entry.skill_3());
     pet->setPetSkillLevel(4, entry.skill_4());
     return pet;
+}
+
+InfoMonster* zuvuvorOf(int index, int level, int evolution, int reinforce, int firstPassive, int secondPassive) {
+    const InfoMonster* record = GameManager::getInstance().characters().GetZuvuvorInfo(index);
+    if (record == nullptr) return nullptr;
+    auto* zuvuvor = new InfoMonster(*record);
+    zuvuvor->setIsZuvuvor(true);
+    zuvuvor->setLevel(level);
+    zuvuvor->setEvolution(evolution);
+    zuvuvor->setReinforce(reinforce);
+    zuvuvor->setPassiveType(0, firstPassive);
+    zuvuvor->setPassiveType(1, secondPassive);
+    zuvuvor->loadSkillInfo();
+    return zuvuvor;
 }
 
 }  // namespace other_team

@@ -7,6 +7,7 @@
 #include "state/record_refs.h"
 
 class InfoEquip;
+class InfoMonster;
 class InfoPet;
 class InfoUnit;
 
@@ -23,6 +24,15 @@ void wearReceived(InfoUnit& hero, const GameWeb::Document::Protocol::Definition:
                   const std::vector<InfoEquip*>& pieces);
 // The pet with the entry's evolution and skill levels; null when the tables lack it.
 InfoPet* petOf(const GameWeb::Document::Protocol::Definition::proto_userPetInfo& entry);
+
+// The creature of a matching reply, marked a Zuvuvor with its levels, passives and skills; null when
+// the tables lack it.
+InfoMonster* zuvuvorOf(int index, int level, int evolution, int reinforce, int firstPassive, int secondPassive);
+template <class Entry>
+InfoMonster* zuvuvorOf(const Entry& entry) {
+    return zuvuvorOf(entry.zuvuvor_index(), entry.level(), entry.evolution(), entry.reinforce(), entry.passive_1(),
+                     entry.passive_2());
+}
 
 // Takes over the one reference a new record starts with.
 template <class T>

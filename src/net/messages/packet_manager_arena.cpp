@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arena_generated.h"
+#include "guild_generated.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
@@ -50,8 +51,17 @@ constexpr Message<NoBody, proto::proto_unreadReply> kRefreshNewArenaMatching{
     .method = HttpMethod::Get};
 constexpr Message<proto::proto_startArenaNew, proto::proto_startArenaNewReply> kStartArenaNew{
     .name = "startArenaNew", .path = "v0/user/arena/new/startArenaNew", .result = ResultKind::Int32};
-constexpr Message<proto::proto_finishArenaNew, proto::proto_unreadReply> kFinishArenaNew{
-    .name = "finishArenaNew", .path = "v1/user/arena/new/finishArenaNew"};
+constexpr Message<proto::proto_finishArenaNew, proto::proto_finishArenaNewReply> kFinishArenaNew{
+    .name = "finishArenaNew", .path = "v1/user/arena/new/finishArenaNew", .result = ResultKind::Int32,
+    .cover = true};
+constexpr Message<proto::proto_finishArena, proto::proto_finishArenaReply> kFinishArena{
+    .name = "finishArena", .path = "v1/user/arenaRanking/finishArena", .result = ResultKind::OneByte,
+    .cover = true};
+constexpr Message<proto::proto_finishArena, proto::proto_finishArenaReply> kFinishArenaGrand{
+    .name = "finishArenaGrand", .path = "v0/user/arenaGrand/finishArenaGrand", .result = ResultKind::OneByte,
+    .cover = true};
+constexpr Message<proto::proto_finishArenaGuild, proto::proto_finishArenaGuildReply> kFinishArenaGuild{
+    .name = "finishArenaGuild", .path = "v0/user/arenaGuild/finishArenaGuild", .cover = true};
 
 // A timer's extra value counts only from 1; below, the timer keeps no first value (-2).
 int arenaTimerExtra(std::int32_t value) { return value >= 1 ? value : UserInfo::kKeepTimerValue; }
@@ -180,6 +190,29 @@ void PacketManager::Arena::updateArenaLocation(int arenaType, ReplyCallback call
         passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 
+void PacketManager::Arena::finishArena(int arenaType, int finishType, int opponent, ReplyCallback callback) {
+    send(
+        arenaType == kClassicArena ? kFinishArena : kFinishArenaGrand,
+        [finishType, opponent](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_finishArena(fbb, header, static_cast<proto::arenaFinishType>(finishType),
+                                                  static_cast<std::uint32_t>(opponent));
+        },
+        passThrough<proto::proto_finishArenaReply>(std::move(callback)));
+}
+
+void PacketManager::Arena::finishArenaGuild(int guild, int opponent, int roundsWon, int roundsLost, int finishType,
+                                            ReplyCallback callback) {
+    send(
+        kFinishArenaGuild,
+        [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_finishArenaGuild(
+                fbb, header, static_cast<std::uint32_t>(guild), static_cast<std::uint32_t>(opponent),
+                static_cast<std::uint32_t>(roundsWon), static_cast<std::uint32_t>(roundsLost),
+                static_cast<proto::arenaFinishType>(finishType));
+        },
+        passThrough<proto::proto_finishArenaGuildReply>(std::move(callback)));
+}
+
 void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback, std::function<void()> failed) {
     sendForUser(kReadNewArenaInfo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readNewArenaReply>& reply) {
         UserInfo::ArenaStanding& standing = UserInfo::getInstance().arenaStanding;
@@ -233,5 +266,5 @@ void PacketManager::Arena::finishArenaNew(int result, int opponent, ReplyCallbac
             return proto::Createproto_finishArenaNew(fbb, header, static_cast<proto::arenaFinishType>(result),
                                                      static_cast<std::uint32_t>(opponent));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_finishArenaNewReply>(std::move(callback)));
 }

@@ -32,16 +32,26 @@ public:
     static void refreshNewArenaMatchingUsers(ReplyCallback callback);
     // Calls back on success only; an unset result (0) shows the code toast, any other refusal nothing.
     static void startArenaNew(int opponent, ReplyCallback callback);
+    // Every verified reply reaches the callback, whatever its result: the arena scene reads the codes.
     static void finishArenaNew(int result, int opponent, ReplyCallback callback);
+    // The end of a ranked (kind 0) or grand (any other kind) match; every verified reply reaches the
+    // callback.
+    static void finishArena(int arenaType, int finishType, int opponent, ReplyCallback callback);
+    static void finishArenaGuild(int guild, int opponent, int roundsWon, int roundsLost, int finishType,
+                                 ReplyCallback callback);
 
     // --- The new arena's matching (packet_manager_arena_matching.cpp) ---
 
-    // The matched opponent. On a result other than 0 nothing else is filled. On success the team
+    // The matched opponent. On a refusal (50 or 51) nothing else is filled. On success the team
     // holds the heroes in the reverse order of the reply, each on its formation cell, and the
     // opponent's guild passives, job passives and new-arena formation were written to the player
     // state; with no hero in the reply the lists stay empty and the state is left as it was.
     struct NewArenaOpponent {
         int result = 0;
+        // The ranked and grand matching only: the opponent's user index; false when the reply
+        // carried no opponent table.
+        int userIdx = 0;
+        bool hasInfo = true;
         std::string nickname;
         int grade = 0;
         int value2 = 0;
@@ -60,4 +70,13 @@ public:
     // place of the callback when the request is given up or its reply refused.
     static void getArenaNewMatchingUserInfo(const std::string& nickname, std::uint32_t idx, MatchingCallback callback,
                                             const std::function<void()>& failed);
+
+    // --- The ranked and grand arenas' next opponent (packet_manager_arena_next_match.cpp) ---
+
+    // Any opponent of the ranked (kind 0) or grand (any other kind) arena. A result of 4, 50 or 51
+    // fills nothing else. Otherwise the team holds the heroes in the reverse order of the reply,
+    // each hero the board names with its slot and the others given the free slots 1 to N (5 ranked,
+    // 10 grand) on the board's cells without a hero; the formation, guild passives and job passives
+    // are written to the player state. `failed` runs when the request is given up or refused.
+    static void getMatchingUser(int arenaType, MatchingCallback callback, const std::function<void()>& failed);
 };

@@ -33,6 +33,8 @@ using HeroList = flatbuffers::Vector<const proto::proto_userHero*>;
 constexpr int kMatchingArenaType = 3;
 constexpr int kMatchingBoardPositions = 5;
 constexpr int kMatchingLastBoardCell = 49;
+constexpr int kMatchingNoNamedOpponent = 50;
+constexpr int kMatchingNoOpponent = 51;
 
 constexpr Message<proto::proto_getArenaNewMatchingUserInfo, ArenaNewMatchingReply> kArenaNewMatching{
     .name = "getArenaNewMatchingUserInfo",
@@ -90,17 +92,7 @@ void matchingCompanions(const ArenaNewMatchingReply& reply, Opponent& opponent) 
     }
     const proto::proto_arenaNewZuvuvor* entry = reply.zuvuvor();
     if (entry == nullptr) return;
-    const InfoMonster* record = GameManager::getInstance().characters().GetZuvuvorInfo(entry->zuvuvor_index());
-    if (record == nullptr) return;
-    auto* zuvuvor = new InfoMonster(*record);
-    zuvuvor->setIsZuvuvor(true);
-    zuvuvor->setLevel(entry->level());
-    zuvuvor->setEvolution(entry->evolution());
-    zuvuvor->setReinforce(entry->reinforce());
-    zuvuvor->setPassiveType(0, entry->passive_1());
-    zuvuvor->setPassiveType(1, entry->passive_2());
-    zuvuvor->loadSkillInfo();
-    other_team::adoptAtBack(opponent.zuvuvors, zuvuvor);
+    if (InfoMonster* zuvuvor = other_team::zuvuvorOf(*entry)) other_team::adoptAtBack(opponent.zuvuvors, zuvuvor);
 }
 
 void matchingPassives(const ArenaNewMatchingReply& reply) {
@@ -169,7 +161,8 @@ void matchingFormation(const ArenaNewMatchingReply& reply, Opponent& opponent) {
 
 void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, Opponent& opponent) {
     opponent.result = reply.result();
-    if (opponent.result != 0) return;
+    // Only these two refuse: any other code carries an opponent.
+    if (opponent.result == kMatchingNoNamedOpponent || opponent.result == kMatchingNoOpponent) return;
     opponent.nickname = reply->nickname() != nullptr ? reply->nickname()->str() : std::string();
     opponent.grade = reply->grade();
     opponent.value2 = reply->value_2();

@@ -118,6 +118,7 @@ ArenaScene::~ArenaScene() {
     // A newer arena scene may already have taken the slot.
     if (currentArenaScene == this) currentArenaScene = nullptr;
     damageLabels.clear();
+    releaseSupporterIcons();
     clearLists();
 }
 
@@ -156,6 +157,10 @@ bool ArenaScene::init() {
     initUpStatus();
     initDownStatus();
     initArenaStatus();
+    initStartAnimation();
+    initKillUI();
+    initResultUI();
+    initAutoArenaUI();
     scheduleUpdate();
     return true;
 }
@@ -202,7 +207,7 @@ bool ArenaScene::isEnemyTeamAllDie() const { return getEnemyTeamLiveCount() == 0
 
 void ArenaScene::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
     if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
-    // "hit" draws the result board, which the finish overlay builds.
+    if (event.name == "hit") drawResultUI();
 }
 
 void ArenaScene::spineCompleteListener(platform::TrackEntry*) {}
@@ -229,6 +234,7 @@ void ArenaScene::onClick_OutArena(platform::Node* sender) {
     for (auto* items : {&myStatusItems, &enemyStatusItems}) {
         for (CharacterStatusItem* item : *items) item->stopUpdate();
     }
+    stopSupporterIcons(false);
     removeMyTeam();
     removeEnemyTeam();
     const int arenaType = UserInfo::getInstance().getArenaSelectType();

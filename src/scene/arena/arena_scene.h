@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/records/info_equip.h"
+#include "net/messages/packet_manager_arena.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
@@ -18,7 +20,11 @@
 
 class Character;
 class CharacterStatusItem;
+class DamageMeterPopup;
+class SupporterCoolTimeIcon;
+class SupporterCoolTimeIconPreview;
 namespace platform {
+class ClippingNode;
 class Label;
 class Scale9Sprite;
 class Scene;
@@ -37,6 +43,10 @@ class ZubSpriteButton;
 platform::Label* addArenaLabel(platform::Node* parent, const std::string& text, const std::string& fontFile,
                                int fontSize, const platform::Color3B& colour, const platform::Vec2& position,
                                const platform::Vec2& anchor);
+
+// A skeleton of the arena's overlays; a missing file gives an empty one, so the overlay's nodes
+// still exist (logged).
+platform::SkeletonAnimation* arenaSkeleton(const std::string& json, const std::string& atlas);
 
 // The scene every player-against-player match is fought in: the ranked, grand, guild and new
 // arenas. Both sides fight by themselves on a 60-second clock; the scene builds them, moves the
@@ -64,6 +74,12 @@ public:
     static void RegisterTeams();
     // A new scene holding a new arena layer, for the caller to push over the main scene.
     static platform::Scene* createScene();
+    // Installed by the screens layer: the statistics button's damage meter, made over the scene on
+    // the first press (kept in `damageMeterPopup`) and filled with both sides.
+    using StatisticsOpener = std::function<void(ArenaScene& scene, Team& mine, Team& theirs, int myGrade,
+                                                int theirGrade, const std::string& myName,
+                                                const std::string& theirName)>;
+    static void SetStatisticsOpener(StatisticsOpener opener);
 
     bool init() override;
     void update(float dt) override;
@@ -82,8 +98,8 @@ public:
     void spineCompleteListener(platform::TrackEntry* entry);
     // Leaves the match; a given sender is disabled first.
     void onClick_OutArena(platform::Node* sender);
-    // A fighter fell: the kill-feed line, and the end of the match once a side is wiped out.
-    virtual void showKillUI(Character* /*dead*/, Character* /*killer*/) {}
+    // A fighter fell: the end of the match once a side is wiped out, and the kill-feed line.
+    void showKillUI(Character* dead, Character* killer);
 
     // --- Teams (arena_scene_teams.cpp) ---
     void setMyData();
@@ -100,8 +116,24 @@ public:
     void removeMySupporterSummon(Character* summon);
     void addEnemySupporterSummon(Character* summon);
     void removeEnemySupporterSummon(Character* summon);
-    // The bar of the player's supporters, one icon each.
+
+    // --- Supporters (arena_scene_supporters.cpp) ---
+    // Both sides' supporter bars; only the new arena with supporters has them.
     void initSupportUI();
+    void onClick_SupportArrow(platform::Node* sender);
+    void onClickSupporterIcon();
+    void onClick_EnemySupportArrow(platform::Node* sender);
+    void onClickEnemySupporterIcon();
+    void setActiveSupportIcon();
+    void setActiveEnemySupportIcon();
+    void playSupportersSkill();
+    void playEnemySupportersSkill();
+    void setSupporterSkillActivate(Character* supporter, bool active);
+    void setEnemySupporterSkillActivate(Character* supporter, bool active);
+    void playSupporterSkillIcon(Character* supporter);
+    void playEnemySupporterSkillIcon(Character* supporter);
+    std::vector<SupporterCoolTimeIcon*> supportIcons() const;
+    std::vector<SupporterCoolTimeIcon*> enemySupportIcons() const;
     // Appends to a side's heroes, retained.
     void addMyCharacter(Character* actor);
     void addEnemyCharacter(Character* actor);
@@ -134,6 +166,36 @@ public:
     void initArenaStatus();
     void initRoundUI();
     void redrawAreneStatus();
+
+    // --- Intro, kill feed and auto-arena controls (arena_scene_intro.cpp, arena_scene_kill_feed.cpp,
+    // arena_scene_auto_arena.cpp) ---
+    void initStartAnimation();
+    void initKillUI();
+    void initAutoArenaUI();
+    // Both buttons redrawn, and the stored speed applied to the clock of the whole scene.
+    void drawArenaButton();
+    void onClick_AutoArena(platform::Node* sender);
+    void onClick_Speed(platform::Node* sender);
+
+    // --- Finish and results (arena_scene_finish.cpp, arena_scene_result_ui.cpp) ---
+    void initResultUI();
+    void recvFinishArena(const char* body, int finishType, bool grand);
+    void recvFinishGuildArena(const char* body, int finishType);
+    void recvFinishNewArena(const char* body, int finishType);
+    void showResultUI(int type, int gradeChange, int scoreChange, int reward, bool newBest);
+    void showCvCResultUI(int type, int gradeChange, int scoreChange, bool gradeChanged, int unused, int rewardIndex,
+                         int rewardCount);
+    void drawResultUI();
+    void onClikc_ArenaResult(platform::Node* sender);
+
+    // --- Next match (arena_scene_next_match.cpp) ---
+    // The ranked arena's next opponent (any other kind but the new arena: the grand arena's).
+    void sendMatchingUserInfo();
+    // The chosen-opponent list's front entry matched; an empty list sends nothing and shows the result.
+    void sendNewArenaMatchingUserInfo();
+    void recvMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply);
+    void recvGrandMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply);
+    void recvNewArenaMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply);
 
     const char* getTypeName() const override { return "ArenaScene"; }
 
@@ -223,8 +285,60 @@ public:
     ZubNode::ZubLabel* roundTitleLabel = nullptr;
     platform::Sprite* roundResultImage = nullptr;
     ZubNode::ZubLabel* roundScoreLabel = nullptr;
-    // The supporter bar of the supporters' overlay, when it exists.
+    // Supporters (arena_scene_supporters.cpp); the bar exists only in the new arena with supporters.
     platform::Node* supportBar = nullptr;
+    platform::ClippingNode* mySupporterClip = nullptr;
+    platform::ClippingNode* enemySupporterClip = nullptr;
+    platform::Node* mySupporterStrip = nullptr;
+    platform::Node* enemySupporterStrip = nullptr;
+    std::vector<SupporterCoolTimeIcon*> mySupporterIcons;
+    std::vector<SupporterCoolTimeIcon*> enemySupporterIcons;
+    SupporterCoolTimeIconPreview* activeSupporterIcon = nullptr;
+    SupporterCoolTimeIconPreview* activeEnemySupporterIcon = nullptr;
+    ZubNode::ZubSpriteButton* mySupporterArrow = nullptr;
+    ZubNode::ZubSpriteButton* enemySupporterArrow = nullptr;
+    platform::Vec2 mySupporterCollapsedPosition;
+    platform::Vec2 enemySupporterCollapsedPosition;
+
+    // Intro (arena_scene_intro.cpp).
+    platform::SkeletonAnimation* vsAnimation = nullptr;
+    platform::Sprite* vsBackdrop = nullptr;
+    platform::Sprite* myTierIcon = nullptr;
+    platform::Sprite* enemyTierIcon = nullptr;
+    platform::Label* vsMyNameLabel = nullptr;
+    platform::Label* vsEnemyNameLabel = nullptr;
+    // Kill feed (arena_scene_kill_feed.cpp).
+    platform::Scale9Sprite* killFeedPanel = nullptr;
+    platform::Sprite* killFeedIcon = nullptr;
+    platform::Sprite* killFeedLeftPortrait = nullptr;
+    platform::Sprite* killFeedRightPortrait = nullptr;
+    ZubNode::ZubLabel* killFeedLabel = nullptr;
+    // Auto-arena controls (arena_scene_auto_arena.cpp).
+    ZubNode::ZubSpriteButton* autoArenaButton = nullptr;
+    ZubNode::ZubSpriteButton* speedButton = nullptr;
+    platform::Sprite* autoArenaOverlay = nullptr;
+    // Result overlay (arena_scene_result_ui.cpp).
+    platform::LayerColor* resultLayer = nullptr;
+    platform::Node* resultPanel = nullptr;
+    platform::SkeletonAnimation* resultAnimation = nullptr;
+    platform::Scale9Sprite* resultScoreBox = nullptr;
+    platform::Label* resultScoreLabel = nullptr;
+    platform::Label* resultScoreChangeLabel = nullptr;
+    platform::Label* resultNameLabel = nullptr;
+    platform::Scale9Sprite* resultGradeBox = nullptr;
+    platform::Sprite* resultGradeIcon = nullptr;
+    platform::Label* resultGradeLabel = nullptr;
+    platform::Sprite* resultGradeUp = nullptr;
+    platform::Sprite* resultGradeDown = nullptr;
+    platform::Scale9Sprite* resultRewardBox = nullptr;
+    platform::Sprite* resultRewardIcon = nullptr;
+    platform::Label* resultRewardLabel = nullptr;
+    platform::Scale9Sprite* resultBottomBar = nullptr;
+    platform::Label* resultTextLabel = nullptr;
+    ZubNode::ZubSpriteButton* resultLeaveButton = nullptr;
+    ZubNode::ZubSpriteButton* resultStatsButton = nullptr;
+    platform::Label* resultRoundScoreLabel = nullptr;
+    DamageMeterPopup* damageMeterPopup = nullptr;
 
 protected:
     ArenaScene();
@@ -241,6 +355,27 @@ private:
     void slideStatusIn();
     void startSide(Team& heroes, Team& pets, Team& zuvuvors, Team& supporters, bool shield);
     void reachFinish(int result);
+    void sendFinish(int finishType);
+    void playIntro();
+    void followIntroBones();
+    void followResultBones();
+    void setSupportIcon(bool mine, SupporterCoolTimeIcon* icon);
+    void buildSupporterSide(bool mine);
+    void toggleSupporters(bool mine);
+    void setActiveIcon(bool mine);
+    void playSkills(bool mine);
+    void setSkillActivate(bool mine, Character* supporter, bool active);
+    void playSkillIcon(bool mine, Character* supporter);
+    // At the finish the icons stop counting and run no skill; on leaving they stop altogether.
+    void stopSupporterIcons(bool deactivate);
+    void releaseSupporterIcons();
+    void playResultAnimation(int type);
+    void drawResultTexts(int type, int gradeChange, int scoreChange, int reward, bool gradeFlag, int gradeIcon,
+                         const std::string& gradeName);
+    void leaveOnAlert(const std::string& text);
+    // False, with the refusal's alert shown, when the reply names no opponent to fight.
+    bool acceptMatching(const PacketManager::Arena::NewArenaOpponent& reply, bool newArena);
+    void startNextMatch(PacketManager::Arena::NewArenaOpponent& reply, int enemyId, int slotType, bool bonusesFirst);
     void sendRoundFinish(int result);
     void nextRound(int result);
     void putBackOnDefaultPositions();

@@ -62,7 +62,14 @@ float ArenaScene::shieldRatio(int classType, int arenaType) {
 }
 
 void ArenaScene::update(float dt) {
-    if (phase != PHASE_FIGHTING) return;
+    if (phase == PHASE_INTRO) {
+        followIntroBones();
+        return;
+    }
+    if (phase == PHASE_FINISHED) {
+        followResultBones();
+        return;
+    }
     updateCamera();
     updateClock(dt);
 }
@@ -116,13 +123,18 @@ void ArenaScene::startArena(bool ranked) {
 }
 
 void ArenaScene::startAnimation() {
-    // The intro's skeleton and the auto-arena overlay come with their own overlay; until then the
-    // fight follows at once.
+    if (autoArenaOverlay != nullptr && autoArenaOverlay->isVisible()) {
+        autoArenaOverlay->stopAllActions();
+        autoArenaOverlay->runAction(
+            platform::Sequence::create(platform::FadeOut::create(kSlideTime), platform::Hide::create()));
+    }
     field->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     field->setScale(minFieldScale);
     UserInfo& user = UserInfo::getInstance();
     user.setArenaAutoCur(user.getArenaAutoCur() + 1);
+    drawArenaButton();
     phase = PHASE_INTRO;
+    playIntro();
 }
 
 void ArenaScene::readyBattle() {
@@ -223,6 +235,7 @@ void ArenaScene::stopFighters() {
             actor->setCompulsionVisible(false);
         }
     }
+    stopSupporterIcons(true);
 }
 
 void ArenaScene::finishBattle(int result) {
@@ -262,13 +275,17 @@ void ArenaScene::finishBattle(int result) {
 }
 
 void ArenaScene::reachFinish(int result) {
-    // The finish request and the result screen come with the finish overlay; the match's end is
-    // kept for it.
     finish.reached = true;
     finish.result = result;
     finish.ranked = isRanked;
     finish.finishType = !isRanked ? 2 : result == 1 ? 0 : result == -1 ? 1 : 2;
     platform::Log::info(ZubUtils::format("arena: the match ends with %d, finish type %d", result, finish.finishType));
+    // A training match reports nothing and shows a draw.
+    if (!isRanked) {
+        showResultUI(2, 0, 0, 0, false);
+        return;
+    }
+    sendFinish(finish.finishType);
 }
 
 void ArenaScene::removeObjs() {

@@ -105,6 +105,13 @@ Character* ArenaScene::makeHero(InfoCharacter* record, bool mine, const platform
     actor->changeDirection(mine ? CharacterNode::DIRECTION_RIGHT : CharacterNode::DIRECTION_LEFT);
     // Guild-arena heroes know only the two teams.
     bindLists(actor, mine, arenaLists);
+    if (arenaLists) {
+        // Every hit of a hero may bring its side's ready supporters in.
+        if (mine)
+            actor->hitCallback = [this] { playSupportersSkill(); };
+        else
+            actor->hitCallback = [this] { playEnemySupportersSkill(); };
+    }
     actor->createSummonCharacter();
     actor->setPosition(position);
     actor->setDefaultPosition(position);
@@ -132,8 +139,12 @@ void ArenaScene::addSupporter(InfoUnit* record, bool mine) {
     actor->changeDirection(mine ? CharacterNode::DIRECTION_RIGHT : CharacterNode::DIRECTION_LEFT);
     bindLists(actor, mine, true);
     actor->supporterSkillSlot = record->getSupportSkill();
-    // The activation and hit callbacks come with the supporters' own overlay.
-    actor->isSupporter(true, {});
+    // The supporter reports when it enters and leaves, which frees its icon to count again.
+    if (mine)
+        actor->isSupporter(true, [this](Character* supporter, bool on) { setSupporterSkillActivate(supporter, on); });
+    else
+        actor->isSupporter(true,
+                           [this](Character* supporter, bool on) { setEnemySupporterSkillActivate(supporter, on); });
     if (mine) {
         actor->setAddSupporterSummonCallback([this](Character* summon) { addMySupporterSummon(summon); });
         actor->setRemoveSupporterSummonCallback([this](Character* summon) { removeMySupporterSummon(summon); });
@@ -212,6 +223,8 @@ void ArenaScene::drawMyTexts(int arenaType) {
     if (myScoreLabel != nullptr) myScoreLabel->setString(ZubUtils::toString(user.arenaStanding.point[kind]));
     const int icon = gradeIconOf(arenaType, user.arenaStanding.grade[kind]);
     setTextureOf(myGradeIcon, GameManager::GetArenaGradeIconPath(icon, false, false));
+    setTextureOf(myTierIcon, GameManager::GetArenaGradeIconPath(icon, false, false));
+    if (vsMyNameLabel != nullptr) vsMyNameLabel->setString(user.getNickname());
 }
 
 void ArenaScene::setEnemyData(int opponent, const std::string& name, int grade, int, int score, int, int, int,
@@ -285,6 +298,8 @@ void ArenaScene::drawEnemyTexts(int arenaType, int score) {
     if (enemyScoreLabel != nullptr) enemyScoreLabel->setString(ZubUtils::toString(score));
     const int icon = gradeIconOf(arenaType, opponentGrade);
     setTextureOf(enemyGradeIcon, GameManager::GetArenaGradeIconPath(icon, false, false));
+    setTextureOf(enemyTierIcon, GameManager::GetArenaGradeIconPath(icon, false, false));
+    if (vsEnemyNameLabel != nullptr) vsEnemyNameLabel->setString(opponentName);
 }
 
 void ArenaScene::removeSide(bool mine) {

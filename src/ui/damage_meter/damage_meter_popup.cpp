@@ -1,5 +1,7 @@
 #include "ui/damage_meter/damage_meter_popup.h"
 
+#include "scene/arena/arena_scene.h"
+
 #include <algorithm>
 
 #include "battle/battle.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/arena/arena_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
@@ -63,6 +66,23 @@ const bool damageMeterPopupInstalled = [] {
         if (hud == nullptr || popup == nullptr) return;
         hud->addPopup(popup, true);
         popup->showPopup(left, right, fieldType);
+    });
+    return true;
+}();
+
+// The arena's statistics button: one popup over the arena scene, reused for every press.
+const bool arenaStatisticsInstalled = [] {
+    ArenaScene::SetStatisticsOpener([](ArenaScene& scene, std::vector<Character*>& mine,
+                                       std::vector<Character*>& theirs, int myGrade, int theirGrade,
+                                       const std::string& myName, const std::string& theirName) {
+        if (scene.damageMeterPopup == nullptr) {
+            DamageMeterPopup* popup = DamageMeterPopup::create();
+            if (popup == nullptr) return;
+            popup->setPosition(0.0f, 0.0f);
+            scene.addChild(popup, 5);
+            scene.damageMeterPopup = popup;
+        }
+        scene.damageMeterPopup->showPopup(mine, theirs, myGrade, theirGrade, myName, theirName);
     });
     return true;
 }();

@@ -344,10 +344,9 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     ASSERT_NE(arena->enemyGradeIcon, nullptr);
     ASSERT_NE(arena->enemyScoreLabel, nullptr);
     EXPECT_EQ(arena->enemyScoreLabel->getString(), "30");
-    platform::Node* bar = arena->getChildByName("supportBar");
-    ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->getChildrenCount(), 1u);
-    EXPECT_EQ(bar->getChildren().at(0)->getName(), "supporter_3");
+    // Supporters are not enabled for the new arena's team here: no supporter bar.
+    EXPECT_EQ(arena->getChildByName("supportBar"), nullptr);
+    EXPECT_TRUE(arena->supportIcons().empty());
     EXPECT_TRUE(arena->isRanked);
 }
 

@@ -4,6 +4,12 @@
 
 #include "battle/effect_skill.h"
 #include "data/guild/info_guild.h"
+#include <algorithm>
+
+#include "arena_generated.h"
+#include "data/equipment/equipment_rows.h"
+#include "guild_generated.h"
+#include "platform/core/log.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
 #include "scene/arena/arena_scene_fixture.h"
@@ -21,6 +27,7 @@ protected:
         Language::TextTable table = texts();
         table["common_163"] = "common_163 %d";
         table["common_264"] = "common_264";
+        table["common_864"] = "common_864";
         Language::SetTextTable(0, table);
         for (const char* image : {"res/ui/common/common_win.png", "res/ui/common/common_lose.png",
                                   "res/ui/common/common_draw.png", "res/ui/common/common_alarm_gray.png",
@@ -76,6 +83,7 @@ protected:
         return res == std::string::npos ? path : path.substr(res);
     }
 
+    static constexpr const char* kGuildFinishPath = "/v0/user/arenaGuild/finishArenaGuild";
     int guildBefore = 0;
 };
 
@@ -144,6 +152,57 @@ TEST_F(ArenaRoundsTest, AWonRoundBringsTheBuffAndTheOpponentsNextTeamUntilNoneIs
     stepFor(1.5f);
     settle();
     EXPECT_EQ(server.requestsTo(kRoundPath).size(), 0u);
+}
+
+TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
+    loadRow("item", equipment_rows::item(402));
+    user().loadGameData();
+    user().setItem(402, 1);
+    UserInfo::ArenaStanding& standing = user().arenaStanding;
+    const UserInfo::ArenaStanding before = standing;
+    standing.point[2] = 1250;
+    standing.grade[2] = 2;
+    standing.bestGrade[2] = 2;
+    const std::vector<proto::proto_finishArenaReward> rewards{{3, 402, 5}};
+    server.route("POST", kGuildFinishPath, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                                                                       return proto::Createproto_finishArenaGuildReplyDirect(
+                                                                           fbb, 1300, 3, &rewards);
+                                                                   })});
+    std::vector<std::string> logged;
+    platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
+    platform::Log::setConsoleLevel(platform::LogLevel::Debug);
+    ArenaScene* arena = guildMatch();
+    ASSERT_NE(arena, nullptr);
+    arena->finishBattle(1);
+    stepFor(1.0f);
+    awaitRequests(kRoundPath, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }, 50));
+    stepFor(2.8f);
+    runIn(*arena);
+    server.forgetRequests();
+    arena->finishBattle(1);
+    arena->finishBattle(1);
+    awaitRequests(kGuildFinishPath, 1);
+    const std::vector<support::RecordedRequest> sent = server.requestsTo(kGuildFinishPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_finishArenaGuild>(sent[0].body.data());
+    EXPECT_EQ(body->guild_index(), 55u);
+    EXPECT_EQ(body->opponent_id(), 900u);
+    EXPECT_EQ(body->rounds_won(), 2u);
+    EXPECT_EQ(body->rounds_lost(), 0u);
+    EXPECT_EQ(static_cast<int>(body->finish_type()), 0);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getItemCount(402) == 6u; }, 50));
+    stepFor(0.3f);
+    platform::Log::setSink({});
+    EXPECT_TRUE(arena->resultPanel->isVisible());
+    EXPECT_EQ(arena->resultScoreLabel->getString(), "1300");
+    EXPECT_EQ(arena->resultScoreChangeLabel->getString(), "(+50)");
+    EXPECT_EQ(arena->resultRewardLabel->getString(), "+5");
+    EXPECT_EQ(arena->resultTextLabel->getString(), "common_864");
+    ASSERT_NE(arena->resultRoundScoreLabel, nullptr);
+    EXPECT_EQ(arena->resultRoundScoreLabel->getString(), "2    :    0");
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "pass missions of type 1019: +1"), logged.end());
+    standing = before;
 }
 
 TEST_F(ArenaRoundsTest, ARefusedRoundReplyDropsTheBuffAndTheRoundsGoOn) {

@@ -29,7 +29,7 @@ namespace {
     X(openReturnAttendance) X(joinChatRoom) X(leaveChatRoom) X(setGuildRaidIndex) X(setGuildRaidTile) \
     X(currentGuildRaidBoss) X(drawGuildQuestList) X(hideDeckEditor) X(indianaDrawGoblin) \
     X(indianaUpdateGoblinCount) X(kitSignOut) X(kitDeleteOut) X(showStorePrompts) X(confirm) X(hideAlert) \
-    X(alertShowing) X(confirmEither) X(alertWithButton) X(alertThen) X(towerPopup) X(showDungeonJoinPopup) \
+    X(alertShowing) X(confirmEither) X(alertWithButton) X(alertThen) X(alertHeld) X(towerPopup) X(showDungeonJoinPopup) \
     X(redAlertThen) X(confirmRed) X(alertWithSubText)
 
 #define ZUB_COUNT_ENTRY(entry) +1

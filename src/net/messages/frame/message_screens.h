@@ -226,6 +226,9 @@ struct MessageScreens {
     // tower's entry popup shown after reading the tower again (`show` true, `flag` the popup's
     // show argument) or hidden (`flag` true leaves the tower) ---
     std::function<void(const std::string& title, const std::string& text, std::function<void()> closed)> alertThen;
+    // A one-button alert that only its button ends: no automatic closing, no back key; the button
+    // runs `pressed` (the arena's refusals leave the arena with it).
+    std::function<void(const std::string& title, const std::string& text, std::function<void()> pressed)> alertHeld;
     std::function<void(bool show, bool flag)> towerPopup;
     // The world-map dungeon entry popup, as the quest auto-move reaches the door or a go-to leads there.
     std::function<void(int popupType, bool worldFlag)> showDungeonJoinPopup;

@@ -1,0 +1,187 @@
+// The auto arena's next match: the result's "hit" fetches the next opponent from inside the scene,
+// the reply rebuilds both sides and the intro starts again.
+#include <gtest/gtest.h>
+
+#include "arena_matching_generated.h"
+#include "arena_next_match_generated.h"
+#include "data/records/info_equip.h"
+#include "scene/arena/arena_overlay_fixture.h"
+#include "ui/popup_manager.h"
+
+namespace arena_scene_test {
+namespace {
+
+class ArenaNextMatchTest : public ArenaOverlayTest {
+protected:
+    static constexpr const char* kRankedMatchingPath = "/v10/user/arenaRanking/getMatchingUser";
+    static constexpr const char* kGrandMatchingPath = "/v5/user/arenaGrand/getArenaGrandMatchingUser";
+    static constexpr int kRelic = 9001;
+
+    void SetUp() override {
+        ArenaOverlayTest::SetUp();
+        loadRow("equipment", equipment_rows::piece(kRelic, 5, 1, 1));
+        const proto::proto_finishArenaRecord record(1520, 3, 5, 2, 1, 17, 10, 3, 1);
+        for (const char* path : {kFinishPath, "/v0/user/arenaGrand/finishArenaGrand"})
+            server.route("POST", path, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                                                                  return proto::Createproto_finishArenaReply(fbb, 0, &record);
+                                                              })});
+        server.route("POST", kNewFinishPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                        return proto::Createproto_finishArenaNewReply(
+                                                                            fbb, 127, 1, 1000, 0);
+                                                                    })});
+        user().setArenaAutoEnable(true);
+        user().setArenaAutoMax(3);
+    }
+
+    // Heroes 101, 102 and 103 without a hero named on the board, whose entries at 0, 1 and 2 stand
+    // on cells 11, 12 and 13; hero 101 wears a relic of rare level 4 in slot 1.
+    void answerRankedMatching(const char* path, std::uint8_t result) {
+        server.route("POST", path, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+            std::vector<proto::proto_matchingHero> heroes;
+            for (int id : {101, 102, 103})
+                heroes.emplace_back(id, 10, id == 101 ? 55 : 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            const std::vector<proto::proto_matchingBoard> board{{11, 1, 0}, {12, 2, 0}, {13, 3, 0}};
+            std::vector<flatbuffers::Offset<proto::proto_matchingEquipment>> pieces{
+                proto::Createproto_matchingEquipmentDirect(fbb, kRelic, 55, 1, 4, nullptr, 0, nullptr)};
+            const auto info = proto::Createproto_matchingUserInfoDirect(fbb, 901, "Next", 0, 1100, 1, 0, 0, 0, 0, &heroes,
+                                                                        nullptr, &pieces, nullptr, nullptr, nullptr, &board);
+            return proto::Createproto_matchingUserReply(fbb, result, info);
+        })});
+    }
+
+    // The first match won and its result's "hit" reached.
+    ArenaScene* firstMatchWon(int kind) {
+        ArenaScene* arena = startedMatch(kind, {101}, {102});
+        if (arena == nullptr) return nullptr;
+        pauseAll(*arena);
+        arena->enemyTeam.front()->die(arena->myTeam.front());
+        support::pumpMainThreadUntil([&] { return server.requestCount() > 0; }, 20, std::chrono::milliseconds(5));
+        stepFor(2.55f);
+        return arena;
+    }
+    static std::string countText(const ArenaScene& arena) { return arena.autoArenaButton->label2->getString(); }
+};
+
+TEST_F(ArenaNextMatchTest, TheNextRankedOpponentIsFetchedAndFoughtInTheSameScene) {
+    answerRankedMatching(kRankedMatchingPath, 0);
+    ArenaScene* arena = firstMatchWon(0);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(countText(*arena), "1/3");
+    EXPECT_FALSE(arena->resultLayer->isVisible());
+    EXPECT_TRUE(arena->autoArenaOverlay->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    server.forgetRequests();
+    stepFor(0.55f);
+    awaitRequests(kRankedMatchingPath, 1);
+    const auto sent = server.requestsTo(kRankedMatchingPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_getMatchingUser>(sent[0].body.data());
+    ASSERT_NE(body->nickname(), nullptr);
+    EXPECT_EQ(body->nickname()->str(), "");
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 901; }));
+    UserInfo& info = user();
+    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 1).location, 11);
+    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 2).location, 12);
+    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 3).location, 13);
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getSlot(), 1);
+    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getSlot(), 2);
+    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getIdx(), 101);
+    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getSlot(), 3);
+    const InfoEquip* relic = arena->enemyUnitInfos.at(2)->getEquipment(1);
+    ASSERT_NE(relic, nullptr);
+    EXPECT_EQ(relic->getRareLevel(), 1);
+    const Character* first = fighterOf(arena->enemyTeam, 103);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getPosition(), arena->getArenaPosition(false, info.getArenaEnemyLocationInSlot(0, 1).getX(),
+                                                            info.getArenaEnemyLocationInSlot(0, 1).getY()));
+    EXPECT_EQ(arena->phase, ArenaScene::PHASE_INTRO);
+    EXPECT_TRUE(arena->vsAnimation->isVisible());
+    EXPECT_EQ(countText(*arena), "2/3");
+    stepFor(0.55f);
+    EXPECT_FALSE(arena->autoArenaOverlay->isVisible());
+}
+
+TEST_F(ArenaNextMatchTest, TheGrandArenaAsksItsOwnPathAndARefusalLeavesTheArena) {
+    answerRankedMatching(kGrandMatchingPath, 51);
+    ArenaScene* arena = firstMatchWon(1);
+    ASSERT_NE(arena, nullptr);
+    stepFor(0.55f);
+    awaitRequests(kGrandMatchingPath, 1);
+    PopupManager& popups = *PopupManager::getInstance();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popups.getAlertContentLable()->getString() == "common_635"; }));
+    EXPECT_EQ(popups.getAlertTitleLable()->getString(), "common_1017");
+    EXPECT_EQ(arena->opponentId, 777);
+    tap(popups.getAlertButtonYes()->convertToWorldSpaceAR(platform::Vec2::ZERO));
+    step(0.0f);
+    platform::AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(ArenaScene::getInstance(), nullptr);
+}
+
+TEST_F(ArenaNextMatchTest, TheNewArenaFightsTheNextChosenOpponentAndStartsItsMatch) {
+    user().matchingUserList = {{"Four", 4, 0}, {"Five", 5, 0}};
+    server.route("POST", kStartNewPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                   return proto::Createproto_startArenaNewReply(fbb, 127);
+                                                               })});
+    server.route("POST", kNewMatchingPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+        const std::array<std::uint32_t, 6> worn{};
+        const std::vector<proto::proto_userHero> heroes{
+            {104, 10, flatbuffers::span<const std::uint32_t, 6>(worn), 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+        const std::vector<proto::proto_arenaNewBoard> boards{{1, 1, 104}};
+        return proto::Createproto_getArenaNewMatchingUserInfoReplyDirect(fbb, 4, "Four", 0, 1000, 1, 0, 0, 0, &heroes,
+                                                                        nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                        &boards);
+    })});
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    arena->opponentId = 2;
+    pauseAll(*arena);
+    arena->enemyTeam.front()->die(arena->myTeam.front());
+    support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+    server.forgetRequests();
+    stepFor(3.1f);
+    awaitRequests(kNewMatchingPath, 1);
+    const auto sent = server.requestsTo(kNewMatchingPath);
+    const auto* body = flatbuffers::GetRoot<proto::proto_getArenaNewMatchingUserInfo>(sent[0].body.data());
+    EXPECT_EQ(body->idx(), 4u);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 4; }));
+    awaitRequests(kStartNewPath, 1);
+    const auto started = server.requestsTo(kStartNewPath);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_startArenaNew>(started[0].body.data())->opponent(), 4u);
+    ASSERT_EQ(user().matchingUserList.size(), 1u);
+    EXPECT_EQ(user().matchingUserList.front().idx, 5u);
+    EXPECT_NE(fighterOf(arena->enemyTeam, 104), nullptr);
+}
+
+TEST_F(ArenaNextMatchTest, ANewArenaRefusalKeepsTheChosenOpponents) {
+    user().matchingUserList = {{"Four", 4, 0}, {"Five", 5, 0}};
+    server.route("POST", kNewMatchingPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                     return proto::Createproto_getArenaNewMatchingUserInfoReply(fbb, 50);
+                                                                 })});
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    pauseAll(*arena);
+    arena->enemyTeam.front()->die(arena->myTeam.front());
+    support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+    stepFor(3.1f);
+    awaitRequests(kNewMatchingPath, 1);
+    PopupManager& popups = *PopupManager::getInstance();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popups.getAlertContentLable()->getString() == "common_1346"; }));
+    EXPECT_EQ(user().matchingUserList.size(), 2u);
+}
+
+TEST_F(ArenaNextMatchTest, AnEmptyChosenListEndsTheRunWithTheResult) {
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    pauseAll(*arena);
+    arena->enemyTeam.front()->die(arena->myTeam.front());
+    support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+    server.forgetRequests();
+    stepFor(3.1f);
+    EXPECT_TRUE(server.requestsTo(kNewMatchingPath).empty());
+    EXPECT_TRUE(arena->resultPanel->isVisible());
+}
+
+}  // namespace
+}  // namespace arena_scene_test

@@ -1,0 +1,114 @@
+// The new arena's supporter bars: one icon per supporter of the deck, the column folding to the
+// active icon of the supporter whose skill comes next, and a supporter's icon starting once.
+#include <gtest/gtest.h>
+
+#include "platform/scene/clipping_node.h"
+#include "scene/arena/arena_overlay_fixture.h"
+#include "scene/hud/supporter_cool_time_icon.h"
+
+namespace arena_scene_test {
+namespace {
+
+class ArenaSupportersTest : public ArenaOverlayTest {
+protected:
+    void SetUp() override {
+        ArenaOverlayTest::SetUp();
+        resources.writePng("res/ui/supporting/supporting_arrow_1.png", 30, 20);
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_NEW_PVP_5_ARENA, 1);
+        DeckInfo* deck = user().getDeckInfoByIdx(kArenaDeck);
+        const int supporters[] = {103, 104, 105};
+        for (int slot = 0; slot < DeckInfo::kSupporterSlots; ++slot) deck->setSupporter(slot, slot < 3 ? supporters[slot] : 0);
+        for (int id : supporters) deck->setSupporterSkill(id, 1);
+    }
+    void TearDown() override {
+        leaveArena();
+        DeckInfo* deck = user().getDeckInfoByIdx(kArenaDeck);
+        for (int slot = 0; slot < DeckInfo::kSupporterSlots; ++slot) deck->setSupporter(slot, 0);
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_NEW_PVP_5_ARENA, 0);
+        ArenaOverlayTest::TearDown();
+    }
+
+    // The supporter's remaining cool-down set to `rest` seconds.
+    static void restFor(Character& supporter, float rest) {
+        const int skill = supporter.supporterSkillSlot;
+        supporter.setSkillCoolTime(skill, supporter.getSkillCooltime(skill) - rest);
+    }
+};
+
+TEST_F(ArenaSupportersTest, ThreeSupportersStandInTheBarAndTheStripAndFoldToTheNextOne) {
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    ASSERT_NE(arena->supportBar, nullptr);
+    ASSERT_EQ(arena->mySupporters.size(), 3u);
+    const std::vector<SupporterCoolTimeIcon*> icons = arena->supportIcons();
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0]->getParent(), arena->supportBar);
+    EXPECT_EQ(icons[1]->getParent(), arena->mySupporterStrip);
+    EXPECT_EQ(icons[2]->getParent(), arena->mySupporterStrip);
+    for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->getCharacter(), arena->mySupporters[i]);
+    // The second strip icon stands one step below the first.
+    EXPECT_LT(icons[2]->getPositionY(), icons[1]->getPositionY());
+    ASSERT_NE(arena->mySupporterArrow, nullptr);
+    EXPECT_TRUE(arena->mySupporterArrow->isVisible());
+    EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), -2.0f);
+    EXPECT_FALSE(arena->activeSupporterIcon->isVisible());
+    EXPECT_TRUE(arena->supportBar->isVisible());
+
+    const float rests[] = {5.0f, 2.0f, 0.0f};
+    for (std::size_t i = 0; i < 3; ++i) restFor(*arena->mySupporters[i], rests[i]);
+    arena->onClick_SupportArrow(arena->mySupporterArrow);
+    EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), 2.0f);
+    EXPECT_EQ(arena->activeSupporterIcon->getCharacter(), arena->mySupporters[1]);
+    EXPECT_TRUE(arena->activeSupporterIcon->isVisible());
+    EXPECT_FALSE(icons[0]->isShown());
+    stepFor(0.55f);
+    EXPECT_EQ(arena->mySupporterStrip->getPosition(), arena->mySupporterCollapsedPosition);
+    for (const SupporterCoolTimeIcon* icon : icons) EXPECT_FALSE(icon->isShown());
+
+    // Touching an icon unfolds the bar again.
+    arena->onClickSupporterIcon();
+    EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), -2.0f);
+    EXPECT_FALSE(arena->activeSupporterIcon->isVisible());
+    for (const SupporterCoolTimeIcon* icon : icons) EXPECT_TRUE(icon->isShown());
+}
+
+TEST_F(ArenaSupportersTest, ASupportersIconStartsOnceWhileItRuns) {
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->mySupporters.size(), 3u);
+    Character* third = arena->mySupporters[2];
+    SupporterCoolTimeIcon* icon = arena->supportIcons()[2];
+    arena->playSupporterSkillIcon(third);
+    EXPECT_TRUE(icon->isSkillActive());
+    // The pop takes 0.3 s from the frame after the start.
+    stepFor(0.35f);
+    EXPECT_NEAR(icon->getScale(), 0.75f, 0.001f);
+    arena->playSupporterSkillIcon(third);
+    EXPECT_NEAR(icon->getScale(), 0.75f, 0.001f);
+    // The supporter's own report frees the icon again.
+    arena->setSupporterSkillActivate(third, false);
+    EXPECT_FALSE(icon->isSkillActive());
+    // My heroes' hits ask the supporters; one whose skill cannot be used starts nothing.
+    Character* hero = arena->myTeam.front();
+    ASSERT_TRUE(hero->hitCallback);
+    hero->hitCallback();
+    EXPECT_FALSE(icon->isSkillActive());
+}
+
+TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    SupporterCoolTimeIcon* icon = arena->supportIcons()[0];
+    icon->IsActivateSkill(true);
+    arena->finishBattle(1);
+    EXPECT_FALSE(icon->isSkillActive());
+    EXPECT_FALSE(icon->isReady());
+    leaveArena();
+    ArenaScene* ranked = startedMatch(0, {101}, {102});
+    ASSERT_NE(ranked, nullptr);
+    EXPECT_EQ(ranked->supportBar, nullptr);
+    EXPECT_TRUE(ranked->supportIcons().empty());
+}
+
+}  // namespace
+}  // namespace arena_scene_test
