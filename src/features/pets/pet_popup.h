@@ -1,29 +1,72 @@
 #pragma once
+#include <array>
+#include <cstdint>
+
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 
+namespace platform {
+class Node;
+class Scale9Sprite;
+class SkeletonAnimation;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class GradeStar;
 class InfoPet;
 
-// The pet window: the player's pets, their levels and the pet of each team.
-// Built once by the HUD, hidden until it is shown.
+// The pet window: one pet's figure, grade and battle power at the top, browsed with two arrows,
+// over the evolution and skill tabs. Built once by the HUD, hidden until it is shown.
 class PetPopup : public PopupBase {
 public:
     static constexpr const char* kName = "PetPopup";
+    static constexpr int kTabs = 2;
 
     static PetPopup* create();
-    void initUI() override {}
+    void initUI() override;
     using PopupBase::showPopup;
-    // Opens the window on that pet for the team of that content slot type (0 the field team).
+    // Opens the window on that pet for the team of that content slot type (0 the field team): a
+    // hidden window lands on the evolution tab, a shown one keeps its tab.
     void showPopup(InfoPet* pet, int teamType);
-    InfoPet* getShownPet() const { return shownPet; }
-    int getTeamType() const { return teamType; }
+    void hidePopup() override;
+    void removePopup() override;
+    void update(float dt) override;
 
-    // The redraws after a pet's evolution result closes; the window's pages are filled by its own
-    // screen, so until then they only count.
-    virtual void redrawTopInfo(bool /*rebuild*/) { ++topRedraws; }
-    void redrawEvolutionTab() { ++evolutionTabRedraws; }
-    int getTopRedraws() const { return topRedraws; }
-    int getEvolutionTabRedraws() const { return evolutionTabRedraws; }
+    void onClick_Tab(ZubNode::ZubButtonItem* sender);
+    // The shown pet's tab drawn again; nothing without a pet.
+    void redrawTab();
+    // The top area and the tab marks. Without `full` a changed battle power counts to its new
+    // value, floats the difference and is reported again.
+    virtual void redrawTopInfo(bool full);
+    void redrawEvolutionTab() {}
+    void redrawSkillTab() {}
+    // Keeps the battle power row centred while its number counts.
+    void setBattleScorePosition();
+    // The pet the previous (-1) or next (any other direction) arrow shows.
+    InfoPet* findNextInfo(const InfoPet* shown, int direction) const;
+    void onClick_Arrow(int direction);
+    void onClick_BattleScoreInfo();
+    void onClick_Info();
+
+    int getCurrentTeamType() const { return teamType; }
+    void setCurrentTeamType(int type) { teamType = type; }
+    int getTeamType() const { return teamType; }
+    InfoPet* getShownPet() const { return shownPet; }
+    int getCurrentTab() const { return currentTab; }
+    ZubNode::ZubLabel* getTitle() const { return title; }
+    ZubNode::ZubLabel* getPowerNumber() const { return powerNumber; }
+    platform::Node* getPlate() const { return plate; }
+    platform::Sprite* getDeckMark() const { return deckMark; }
+    platform::SkeletonAnimation* getSkeleton() const { return skeleton; }
+    platform::SkeletonAnimation* getPowerEffect(int i) const { return powerEffects.at(static_cast<std::size_t>(i)); }
+    platform::Node* getPage(int i) const { return pages.at(static_cast<std::size_t>(i)); }
+    ZubNode::ZubSpriteButton* getTabButton(int i) const { return tabButtons.at(static_cast<std::size_t>(i)); }
+    ZubNode::ZubSpriteButton* getArrow(int direction) const { return direction < 0 ? previousArrow : nextArrow; }
+    ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
 
     const char* getTypeName() const override { return "PetPopup"; }
 
@@ -31,10 +74,41 @@ protected:
     PetPopup() = default;
 
 private:
+    void selectTab(int tab);
+    void buildTopArea(platform::Node* panel);
+    void buildPowerRow();
+    void countBattleScore(std::uint32_t from, std::uint32_t to);
+    void floatDifference(long long difference);
+
+    int currentTab = 0;
     // Held through the engine object: records hide its release behind a value of their own.
     platform::RefPtr<platform::Ref> shownPetHold;
     InfoPet* shownPet = nullptr;
     int teamType = 0;
-    int topRedraws = 0;
-    int evolutionTabRedraws = 0;
+    platform::Scale9Sprite* panel = nullptr;
+    ZubNode::ZubLabel* title = nullptr;
+    std::array<platform::Node*, kTabs> pages{};
+    std::array<ZubNode::ZubSpriteButton*, kTabs> tabButtons{};
+    std::array<ZubNode::ZubLabel*, kTabs> tabTitles{};
+    std::array<platform::Sprite*, kTabs> tabAlarms{};
+    platform::Node* topArea = nullptr;
+    platform::Sprite* backgroundCard = nullptr;
+    platform::SkeletonAnimation* skeleton = nullptr;
+    platform::SkeletonAnimation* levelUpEffect = nullptr;
+    GradeStar* gradeStars = nullptr;
+    platform::Sprite* deckMark = nullptr;
+    platform::Sprite* classIcon = nullptr;
+    platform::Node* plate = nullptr;
+    platform::Node* powerRow = nullptr;
+    ZubNode::ZubLabel* powerNumber = nullptr;
+    platform::Sprite* powerIcon = nullptr;
+    std::array<platform::SkeletonAnimation*, 2> powerEffects{};
+    ZubNode::ZubSpriteButton* previousArrow = nullptr;
+    ZubNode::ZubSpriteButton* nextArrow = nullptr;
+    ZubNode::ZubSpriteButton* infoButton = nullptr;
+    // The battle power counting to its new value.
+    bool counting = false;
+    float countElapsed = 0.0f;
+    std::uint32_t countFrom = 0;
+    std::uint32_t countTo = 0;
 };
