@@ -124,6 +124,7 @@ void PetPopup::initUI() {
     panel->addChild(line);
 
     buildTopArea(panel);
+    initEvolutionTab();
 
     const auto arrow = [this](int direction) {
         ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(

@@ -16,8 +16,13 @@ class ZubButtonItem;
 class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellItem;
 class GradeStar;
 class InfoPet;
+class PriceButton;
+namespace ZubNode {
+class ZubSprite;
+}  // namespace ZubNode
 
 // The pet window: one pet's figure, grade and battle power at the top, browsed with two arrows,
 // over the evolution and skill tabs. Built once by the HUD, hidden until it is shown.
@@ -42,8 +47,16 @@ public:
     // The top area and the tab marks. Without `full` a changed battle power counts to its new
     // value, floats the difference and is reported again.
     virtual void redrawTopInfo(bool full);
-    void redrawEvolutionTab() {}
     void redrawSkillTab() {}
+
+    // --- The evolution tab (pet_popup_evolution.cpp) ---
+    void initEvolutionTab();
+    // The pet's next evolution: cards, pieces, price and what it brings; nothing without a pet.
+    void redrawEvolutionTab();
+    // Sends the evolution; a second press before the reply sends nothing.
+    void onClick_Evolution(ZubNode::ZubButtonItem* sender);
+    // Applies a verified reply: only 127 evolves, every other code toasts and changes nothing.
+    void recvEvolution(const char* reply);
     // Keeps the battle power row centred while its number counts.
     void setBattleScorePosition();
     // The pet the previous (-1) or next (any other direction) arrow shows.
@@ -67,6 +80,12 @@ public:
     ZubNode::ZubSpriteButton* getTabButton(int i) const { return tabButtons.at(static_cast<std::size_t>(i)); }
     ZubNode::ZubSpriteButton* getArrow(int direction) const { return direction < 0 ? previousArrow : nextArrow; }
     ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
+    PriceButton* getEvolutionButton() const { return evolutionButton; }
+    ZubNode::ZubLabel* getEvolutionGaugeCount() const { return evolutionGaugeCount; }
+    ZubNode::ZubLabel* getEvolutionLevelLabel() const { return evolutionLevelLabel; }
+    ZubNode::ZubLabel* getLevelCapLabel() const { return levelCapLabel; }
+    bool isEvolutionSent() const { return evolutionSent; }
+    platform::Sprite* getEvolutionAlarm() const { return evolutionAlarm; }
 
     const char* getTypeName() const override { return "PetPopup"; }
 
@@ -106,6 +125,20 @@ private:
     ZubNode::ZubSpriteButton* previousArrow = nullptr;
     ZubNode::ZubSpriteButton* nextArrow = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
+    // The evolution tab.
+    std::array<platform::SkeletonAnimation*, 2> evolutionDirections{};
+    std::array<platform::Sprite*, 2> evolutionCards{};
+    std::array<GradeStar*, 2> evolutionStars{};
+    CellItem* pieceCell = nullptr;
+    platform::Node* evolutionGaugeBg = nullptr;
+    ZubNode::ZubSprite* evolutionGauge = nullptr;
+    ZubNode::ZubLabel* evolutionGaugeTitle = nullptr;
+    ZubNode::ZubLabel* evolutionGaugeCount = nullptr;
+    PriceButton* evolutionButton = nullptr;
+    platform::Sprite* evolutionAlarm = nullptr;
+    ZubNode::ZubLabel* evolutionLevelLabel = nullptr;
+    ZubNode::ZubLabel* levelCapLabel = nullptr;
+    bool evolutionSent = false;
     // The battle power counting to its new value.
     bool counting = false;
     float countElapsed = 0.0f;
