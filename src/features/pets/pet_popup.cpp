@@ -124,6 +124,7 @@ void PetPopup::initUI() {
     panel->addChild(line);
 
     buildTopArea(panel);
+    initSkillTab();
     initEvolutionTab();
 
     const auto arrow = [this](int direction) {
@@ -235,6 +236,7 @@ void PetPopup::showPopup(InfoPet* pet, int type) {
         PopupBase::showPopup();
         if (panel != nullptr) ZubAction::ShowPopup(panel, false);
         if (tabButtons[0] != nullptr) onClick_Tab(tabButtons[0]);
+        if (skillIcons[0] != nullptr) onClick_Skill(skillIcons[0]);
     } else {
         redrawTab();
     }

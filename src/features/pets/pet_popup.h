@@ -47,7 +47,18 @@ public:
     // The top area and the tab marks. Without `full` a changed battle power counts to its new
     // value, floats the difference and is reported again.
     virtual void redrawTopInfo(bool full);
-    void redrawSkillTab() {}
+    // --- The skill tab (pet_popup_skills.cpp) ---
+    void initSkillTab();
+    // Everything from the pet and the selected skill.
+    void redrawSkillTab();
+    void onClick_Skill(ZubNode::ZubButtonItem* sender);
+    // The slot of the first disabled icon of icons 0 to 2; if none, 1 while icon 3 is enabled, else 4.
+    int getSelectSkill() const;
+    void onClick_LevelUpChange();
+    void onClick_Level();
+    // Applies an accepted level-up: the new level of the selected slot, the food and the gold.
+    void setLevelupDefault(int level, int food, int gold);
+    void recvLevel(const char* reply);
 
     // --- The evolution tab (pet_popup_evolution.cpp) ---
     void initEvolutionTab();
@@ -86,6 +97,16 @@ public:
     ZubNode::ZubLabel* getLevelCapLabel() const { return levelCapLabel; }
     bool isEvolutionSent() const { return evolutionSent; }
     platform::Sprite* getEvolutionAlarm() const { return evolutionAlarm; }
+    unsigned getLevelUpCount() const { return levelUpCount; }
+    PriceButton* getLevelButton() const { return levelButton; }
+    platform::Sprite* getLevelAlarm() const { return levelAlarm; }
+    ZubNode::ZubLabel* getLevelToggleLabel() const { return levelToggleLabel; }
+    ZubNode::ZubSpriteButton* getLevelToggle() const { return levelToggle; }
+    ZubNode::ZubLabel* getSkillGaugeCount() const { return skillGaugeCount; }
+    ZubNode::ZubLabel* getConditionLabel() const { return conditionLabel; }
+    ZubNode::ZubLabel* getSkillLevelLabel() const { return skillLevelLabel; }
+    ZubNode::ZubLabel* getSkillDescription() const { return skillDescription; }
+    ZubNode::ZubSpriteButton* getSkillIcon(int i) const { return skillIcons.at(static_cast<std::size_t>(i)); }
 
     const char* getTypeName() const override { return "PetPopup"; }
 
@@ -139,6 +160,32 @@ private:
     ZubNode::ZubLabel* evolutionLevelLabel = nullptr;
     ZubNode::ZubLabel* levelCapLabel = nullptr;
     bool evolutionSent = false;
+    // The skill tab.
+    unsigned levelUpCount = 1;
+    static constexpr std::array<int, 4> kSkillSlots{1, 2, 3, 4};
+    std::array<ZubNode::ZubSpriteButton*, 4> skillIcons{};
+    std::array<platform::Sprite*, 4> skillIconAlarms{};
+    std::array<platform::Sprite*, 4> skillIconFrames{};
+    ZubNode::ZubLabel* skillLevelLabel = nullptr;
+    ZubNode::ZubLabel* skillName = nullptr;
+    platform::Sprite* skillBadge = nullptr;
+    ZubNode::ZubLabel* conditionLabel = nullptr;
+    GradeStar* conditionStars = nullptr;
+    ZubNode::ZubLabel* skillDescription = nullptr;
+    std::array<platform::Node*, 2> valueRows{};
+    std::array<ZubNode::ZubLabel*, 2> valueTitles{};
+    std::array<ZubNode::ZubLabel*, 2> valueNow{};
+    std::array<platform::Sprite*, 2> valueArrows{};
+    std::array<ZubNode::ZubLabel*, 2> valueNext{};
+    platform::Node* levelArea = nullptr;
+    CellItem* foodCell = nullptr;
+    ZubNode::ZubSprite* skillGauge = nullptr;
+    ZubNode::ZubLabel* skillGaugeCount = nullptr;
+    PriceButton* levelButton = nullptr;
+    platform::Sprite* levelAlarm = nullptr;
+    ZubNode::ZubSpriteButton* levelToggle = nullptr;
+    ZubNode::ZubLabel* levelToggleLabel = nullptr;
+    GradeStar* levelStars = nullptr;
     // The battle power counting to its new value.
     bool counting = false;
     float countElapsed = 0.0f;
