@@ -26,9 +26,17 @@ using CreatureRow = CreatureStore::Creature;
 
 // The creature tables and the items and gold the changes spend and report.
 struct CreatureData {
-    explicit CreatureData(PlayerStore& players) : creatures(players), owned(players) {}
+    CreatureData(PlayerStore& players, const DataFolder& data)
+        : creatures(players),
+          owned(players),
+          petEvolution(TableRows::load(data, "pet_data_evolution")),
+          petExp(TableRows::load(data, "pet_data_exp")),
+          petMaxLevel(TableRows::load(data, "pet_data_maxlevel")) {}
     CreatureStore creatures;
     CollectionStore owned;
+    TableRows petEvolution;
+    TableRows petExp;
+    TableRows petMaxLevel;
 };
 
 constexpr std::int32_t kCreatureChanged = 127;
@@ -39,6 +47,15 @@ constexpr std::int32_t kCreatureShort = 4;
 constexpr std::int32_t kCreatureNoSuchPlace = 5;
 constexpr std::int32_t kCreatureNoSuchPlayer = 6;
 constexpr std::int32_t kCreatureNotStored = 7;
+// A pet's evolution without the pieces or gold its row asks.
+constexpr std::int32_t kPetEvolutionShort = 12;
+// A pet's skill level-up refused: no such skill or level, too little gold, too little pet food.
+constexpr std::int32_t kPetSkillRefused = 1;
+constexpr std::int32_t kPetGoldShort = 20;
+constexpr std::int32_t kPetFoodShort = 6;
+constexpr std::int32_t kPetFood = 405;
+// Skills 2 to 4 open at these evolutions.
+constexpr std::int32_t kPetSkillUnlock[] = {1, 4, 7};
 
 // One creature level costs one level-up stone.
 constexpr std::int32_t kCreatureLevelUpStone = 10001;
@@ -235,13 +252,74 @@ void gradePet(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uin
     const auto index = static_cast<std::int32_t>(body.pet_index());
     CreatureStore::Pet pet = store.creatures.pet(user, index).value_or(CreatureStore::Pet{index, 0, 0, {0, 0, 0}});
     std::int32_t result = known ? kCreatureChanged : kCreatureNoSuchPlayer;
+    // An owned pet's evolution spends its row's pieces and gold; the first grade (a summon) is free.
+    const rapidjson::Value* cost = pet.evolution >= 1 ? store.petEvolution.first("level", pet.evolution) : nullptr;
+    const std::int64_t pieces = cost != nullptr ? TableRows::integer(*cost, "piece") : 0;
+    const std::int64_t gold = cost != nullptr ? TableRows::integer(*cost, "gold") : 0;
+    std::optional<CollectionStore::Holdings> holdings = known ? store.owned.holdings(user) : std::nullopt;
+    if (result == kCreatureChanged && cost != nullptr && (pet.pieces < pieces || !holdings || holdings->gold < gold))
+        result = kPetEvolutionShort;
     if (result == kCreatureChanged) {
         pet.evolution += 1;
-        if (!store.creatures.setPet(user, pet)) result = kCreatureNotStored;
+        pet.pieces -= static_cast<std::int32_t>(pieces);
+        if (cost != nullptr) holdings->gold -= static_cast<std::uint32_t>(gold);
+        if (!store.creatures.setPet(user, pet) || (cost != nullptr && !store.owned.setHoldings(user, *holdings)))
+            result = kCreatureNotStored;
     }
     fbb.Finish(proto::Createproto_updateUserPetGradeResult(
         fbb, result, body.pet_index(), known ? static_cast<std::int32_t>(creatureGold(store, user)) : 0,
         static_cast<std::uint32_t>(std::max(pet.pieces, 0)), pet.evolution));
+}
+
+// N levels of a pet skill spend the sums of the "pet_data_exp" rows from the skill's level up,
+// within the cap of the pet's evolution; the reply carries the totals after the change.
+void levelPetSkill(flatbuffers::FlatBufferBuilder& fbb, CreatureData& store, std::uint32_t user, bool known,
+                   const proto::proto_updateUserPetSkillLevel& body) {
+    const auto index = static_cast<std::int32_t>(body.pet_index());
+    const int slot = static_cast<int>(body.skill_type()) + 1;
+    std::optional<CreatureStore::Pet> pet = known ? store.creatures.pet(user, index) : std::nullopt;
+    std::optional<CollectionStore::Holdings> holdings = known ? store.owned.holdings(user) : std::nullopt;
+    const std::int64_t foodHeld = known ? store.owned.itemCount(user, kPetFood) : 0;
+    std::int32_t result = kCreatureChanged;
+    std::int32_t level = 0;
+    if (!known) {
+        result = kCreatureNoSuchPlayer;
+    } else if (!pet || !holdings || slot < 2 || slot > 4 || body.count() == 0 || body.count() > 10 ||
+               pet->evolution < kPetSkillUnlock[slot - 2] || pet->skills[slot - 2] < 1) {
+        result = kPetSkillRefused;
+    } else {
+        level = pet->skills[slot - 2];
+        const auto count = static_cast<std::int32_t>(body.count());
+        const rapidjson::Value* capRow = store.petMaxLevel.first("level", pet->evolution);
+        const std::int64_t cap = capRow != nullptr ? TableRows::integer(*capRow, "max_level") : 0;
+        std::int64_t food = 0;
+        std::int64_t gold = 0;
+        bool priced = level + count <= cap;
+        for (std::int32_t step = level; priced && step < level + count; ++step) {
+            const rapidjson::Value* row = store.petExp.first("level", step);
+            priced = row != nullptr;
+            if (!priced) break;
+            food += TableRows::integer(*row, "count");
+            gold += TableRows::integer(*row, "gold");
+        }
+        if (!priced) {
+            result = kPetSkillRefused;
+        } else if (holdings->gold < gold) {
+            result = kPetGoldShort;
+        } else if (foodHeld < food) {
+            result = kPetFoodShort;
+        } else {
+            level += count;
+            pet->skills[slot - 2] = level;
+            holdings->gold -= static_cast<std::uint32_t>(gold);
+            if (!store.creatures.setPet(user, *pet) || !store.owned.setHoldings(user, *holdings) ||
+                !store.owned.setItemCount(user, kPetFood, foodHeld - food))
+                result = kCreatureNotStored;
+        }
+    }
+    fbb.Finish(proto::Createproto_updateUserPetSkillLevelResult(
+        fbb, result, body.pet_index(), known ? static_cast<std::int32_t>(creatureGold(store, user)) : 0,
+        known ? static_cast<std::int32_t>(creatureItems(store, user, kPetFood)) : 0, level));
 }
 
 // The material names the seal it raises and is spent on every attempt; the attempt holds only
@@ -341,8 +419,8 @@ Route anotherTeamRoute(PlayerStore& players, std::shared_ptr<CreatureData> store
 
 }  // namespace
 
-bool CreatureRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    auto store = std::make_shared<CreatureData>(players);
+bool CreatureRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    auto store = std::make_shared<CreatureData>(players, data);
     Route all[] = {
         creatureListRoute(players, store, "v0/user/pet/readUserPetList", buildPetList),
         creatureListRoute(players, store, "v0/user/pet/readUserMonsterList", buildCreatureList),
@@ -358,6 +436,8 @@ bool CreatureRoutes::add(RouteTable& routes, PlayerStore& players, std::string& 
             "proto_updateUserMonsterPassiveSkill", rerollPassive),
         creatureChangeRoute<proto::proto_updateUserPetGrade>(players, store, "v0/user/pet/updateUserPetGrade",
                                                              "proto_updateUserPetGrade", gradePet),
+        creatureChangeRoute<proto::proto_updateUserPetSkillLevel>(players, store, "v0/user/pet/updateUserPetSkillLevel",
+                                                                  "proto_updateUserPetSkillLevel", levelPetSkill),
         creatureChangeRoute<proto::proto_updateUserMonsterGrothLevel>(
             players, store, "v0/user/pet/updateUserMonsterGrothLevel", "proto_updateUserMonsterGrothLevel",
             raiseSeal),

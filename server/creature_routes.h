@@ -10,8 +10,9 @@
 // another player fights a content with. A change the store cannot make is answered with a failure
 // result and changes nothing.
 struct CreatureRoutes {
-    // players must outlive the routes.
-    static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
+    // players must outlive the routes. The pets' evolution and skill levels are charged by the
+    // data folder's "pet_data_evolution" and "pet_data_exp" rows.
+    static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
     // Ahead of the creature list read: a new player gets, once, one creature of the creature table
     // at level 1 and evolution 1, so that its windows have a creature to open. Without that row in
     // the table nothing is given.

@@ -135,7 +135,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentGrowthRoutes::add(routes, data, players, error) &&
            EquipmentGradeRoutes::add(routes, data, players, error) &&
            CreatureRoutes::addStartCreature(routes, data, players, error) &&
-           CreatureRoutes::add(routes, players, error) && CostumeRoutes::add(routes, data, players, error) &&
+           CreatureRoutes::add(routes, data, players, error) && CostumeRoutes::add(routes, data, players, error) &&
            HeroCommentRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) &&
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&

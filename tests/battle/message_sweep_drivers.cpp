@@ -417,6 +417,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Pet::levelupZuvuvor", [] { PacketManager::Pet::levelupZuvuvor({}, {}, {}); }},
         {"Pet::updateZuvuvorPassiveSkill", [] { PacketManager::Pet::updateZuvuvorPassiveSkill({}, {}, {}, {}); }},
         {"Pet::updatePetGrade", [] { PacketManager::Pet::updatePetGrade({}, {}); }},
+        {"Pet::updatePetSkillLevel", [] { PacketManager::Pet::updatePetSkillLevel({}, {}, {}, {}); }},
         {"Pet::readZazidudiInfo", [] { PacketManager::Pet::readZazidudiInfo({}); }},
         {"Pet::updateZazidudiLevel", [] { PacketManager::Pet::updateZazidudiLevel({}, {}, {}, {}); }},
         {"Pub::getTownPubInfo", [] { PacketManager::Pub::getTownPubInfo({}); }},

@@ -28,6 +28,7 @@
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
+#include "ui/rewarded_advert.h"
 #include "ui/rewarded_video.h"
 #include "ui/text_button.h"
 
@@ -37,8 +38,7 @@ constexpr const char* kDungeonEntryFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr int kDungeonSlotType = 2;
 constexpr int kBuffTimer = 11;
 constexpr int kAdsEntryTimer = 30;
-constexpr int kAdsChoice = 2;
-constexpr int kAdvertCounted = 127;
+constexpr int kAdsEntryLimit = 489;
 constexpr int kAdsDailyQuest = 1036;
 constexpr int kAdsViewDailyQuest = 10;
 // Dungeon 720 opens with main quest 98.
@@ -73,10 +73,9 @@ std::string countdownText(const ContentsTimer& timer) {
     return ZubUtils::convertNumberToTime(timer.getTotalTime(), ZubUtils::FORM_HH_MM_SS);
 }
 
-void logAdvert(const char* event, bool skipped) {
-    ZubAnalyticsManager::LogEvent(event, std::vector<std::string>{"skip"}, std::vector<std::string>{skipped ? "Y" : "N"},
-                                  false);
-}
+constexpr RewardedAdvert kEntryAdvert{kAdsEntryTimer, kAdsEntryLimit, "m_ad_dungeon_join"};
+// The buff has no use cap of its own; only its cool-down hides its button.
+constexpr RewardedAdvert kBuffAdvert{kBuffTimer, 0, "m_ad_power_dungeon"};
 
 }  // namespace
 
@@ -142,7 +141,7 @@ void DungeonContentPopup::showPopup(DeckChanged callback) {
 }
 
 bool DungeonContentPopup::advertEntriesUsedUp() const {
-    return !UserInfo::getInstance().isAvailableCoolTime(kAdsEntryTimer, dungeonSetting(489));
+    return !kEntryAdvert.available();
 }
 
 int DungeonContentPopup::paidPrice() const {
@@ -294,60 +293,24 @@ void DungeonContentPopup::startBattle() {
 void DungeonContentPopup::onClick_Ads(ZubNode::ZubButtonItem* /*sender*/) { sendAdsTimeCheck(); }
 
 void DungeonContentPopup::sendAdsTimeCheck() {
-    if (advertEntriesUsedUp()) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // Held by both callbacks, so that a read without an answer frees it too.
     const platform::RefPtr<DungeonContentPopup> self(this);
-    PacketManager::Timers::readAdsTime(
-        kAdsEntryTimer, [self](const char* reply) { self->recvAdsTimeCheck(reply); },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+    kEntryAdvert.sendTimeCheck([self](const char* reply) { self->recvAdsTimeCheck(reply); });
 }
 
 void DungeonContentPopup::recvAdsTimeCheck(const char* /*reply*/) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (UserInfo::getInstance().getCoolTime(kAdsEntryTimer) > 0) {
-        popups->hideLoadingPopup(false);
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_396"),
-                               nullptr, nullptr);
-        return;
-    }
-    GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
-    if (GameScene::isAdvertPassActive()) {
-        reportAdvert(kAdsEntryTimer,
-                     [this, keep = platform::RefPtr<DungeonContentPopup>(this)] { joinByAdvert(); });
-        logAdvert("m_ad_dungeon_join", true);
-        return;
-    }
-    popups->showLoadingPopup(false, 10.0f);
-    rewarded_video::show(
-        [this, keep = platform::RefPtr<DungeonContentPopup>(this)](int result) { callBackUnityAds(result); });
-    logAdvert("m_ad_dungeon_join", false);
+    if (GameScene::getInstance() == nullptr) return;
+    const platform::RefPtr<DungeonContentPopup> self(this);
+    kEntryAdvert.recvTimeCheck([self](int result) { self->callBackUnityAds(result); },
+                               [self] { self->joinByAdvert(); });
 }
 
 void DungeonContentPopup::callBackUnityAds(int result) {
-    if (!checkAdsResult(result)) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        return;
-    }
-    reportAdvert(kAdsEntryTimer,
-                 [this, keep = platform::RefPtr<DungeonContentPopup>(this)] { joinByAdvert(); });
+    const platform::RefPtr<DungeonContentPopup> self(this);
+    kEntryAdvert.videoFinished(result, [self] { self->joinByAdvert(); });
 }
 
-void DungeonContentPopup::reportAdvert(int timer, std::function<void()> reported) {
-    GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
-    // Only a report the server counted pays for the entry or the buff; a refused one has shown
-    // its own toast.
-    scene->sendFinishAds(timer, kAdsChoice, false,
-                         GameScene::FinishAdsResult([reported = std::move(reported)](int result) {
-                             if (result == kAdvertCounted && reported) reported();
-                         }));
-}
-
-bool DungeonContentPopup::checkAdsResult(int result) {
-    return rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
-}
+bool DungeonContentPopup::checkAdsResult(int result) { return RewardedAdvert::checkResult(result); }
 
 void DungeonContentPopup::joinByAdvert() {
     const InfoDungeon* dungeon = shownDungeon();
@@ -377,17 +340,11 @@ void DungeonContentPopup::onClick_Buff(ZubNode::ZubButtonItem* /*sender*/) {
         }
     };
     if (GameScene::isAdvertPassActive()) {
-        reportAdvert(kBuffTimer, buffReported);
-        logAdvert("m_ad_power_dungeon", true);
+        kBuffAdvert.report(buffReported);
+        kBuffAdvert.logRequested(true);
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-    rewarded_video::show([this, buffReported](int result) {
-        if (checkAdsResult(result)) {
-            reportAdvert(kBuffTimer, buffReported);
-        } else {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        }
-    });
-    logAdvert("m_ad_power_dungeon", false);
+    rewarded_video::show([buffReported](int result) { kBuffAdvert.videoFinished(result, buffReported); });
+    kBuffAdvert.logRequested(false);
 }

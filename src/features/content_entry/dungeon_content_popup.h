@@ -47,8 +47,6 @@ private:
     void drawAdsEntry(bool offered);
     // After the advert was reported: the entry by advert.
     void joinByAdvert();
-    // Reports the watched advert of the timer; `reported` runs only when the server counted it.
-    void reportAdvert(int timer, std::function<void()> reported);
     void enterDungeon();
     bool advertEntriesUsedUp() const;
     int paidPrice() const;

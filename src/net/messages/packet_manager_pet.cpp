@@ -45,6 +45,8 @@ constexpr Message<proto::proto_updateUserMonsterPassiveSkill,
                       .result = ResultKind::Int32};
 constexpr Message<proto::proto_updateUserPetGrade, proto::proto_updateUserPetGradeResult> kPetUpdateGrade{
     .name = "updatePetGrade", .path = "v0/user/pet/updateUserPetGrade", .result = ResultKind::Int32};
+constexpr Message<proto::proto_updateUserPetSkillLevel, proto::proto_updateUserPetSkillLevelResult> kPetSkillLevel{
+    .name = "updatePetSkillLevel", .path = "v0/user/pet/updateUserPetSkillLevel", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_userMonsterGrothList> kPetReadSeals{
     .name = "readZazidudiInfo", .path = "v0/user/pet/readUserMonsterGrothList", .method = HttpMethod::Get};
 constexpr Message<proto::proto_updateUserMonsterGrothLevel, proto::proto_updateUserMonsterGrothLevelResult>
@@ -231,6 +233,16 @@ void PacketManager::Pet::updatePetGrade(int petIdx, const ReplyCallback& callbac
             return proto::Createproto_updateUserPetGrade(fbb, header, static_cast<std::uint32_t>(petIdx));
         },
         passThrough<proto::proto_updateUserPetGradeResult>(callback));
+}
+
+void PacketManager::Pet::updatePetSkillLevel(int petIdx, unsigned count, int skillType, const ReplyCallback& callback) {
+    send(
+        kPetSkillLevel,
+        [petIdx, count, skillType](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateUserPetSkillLevel(fbb, header, static_cast<std::uint32_t>(petIdx), count,
+                                                              static_cast<proto::E_PetSkillType>(skillType));
+        },
+        passThrough<proto::proto_updateUserPetSkillLevelResult>(callback));
 }
 
 void PacketManager::Pet::readZazidudiInfo(const ReplyCallback& callback) {

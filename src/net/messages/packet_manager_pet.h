@@ -24,6 +24,8 @@ public:
                                           const ReplyCallback& callback);
     // The deck view applies the reply itself.
     static void updatePetGrade(int petIdx, const ReplyCallback& callback);
+    // `count` levels of skill slot `skillType` (slot - 1); the pet window applies the reply itself.
+    static void updatePetSkillLevel(int petIdx, unsigned count, int skillType, const ReplyCallback& callback);
     // Clears every seal level and fail count before it asks; the fail counts come back from the
     // device.
     static void readZazidudiInfo(const ReplyCallback& callback);

@@ -42,18 +42,21 @@ constexpr Message<proto::proto_selectSummonHero, proto::proto_summonReply> kSumm
     .path = "v1/user/item/selectSummonHero",
     .result = ResultKind::Int32,
     .needsScene = true,
+    .cover = true,
     .failures = kSummonFailures};
 constexpr Message<proto::proto_summonMonster, proto::proto_summonReply> kSummonZuvuvor{
     .name = "summonZuvuvorGacha",
     .path = "v1/user/pet/summonMonster",
     .result = ResultKind::Int32,
     .needsScene = true,
+    .cover = true,
     .failures = kSummonFailures};
 constexpr Message<proto::proto_summonUserEquipmentDataChip, proto::proto_dataChipSummonReply> kSummonDataChip{
     .name = "summonDataChip",
     .path = "v1/user/item/summonUserEquipmentDataChip",
     .result = ResultKind::Int32,
     .needsScene = true,
+    .cover = true,
     .failures = kSummonFailures};
 
 // The index and discounts of one summon, by its setters.

@@ -1,0 +1,236 @@
+// The pet window's frame: the battle power redraws, browsing the pets, the tabs on opening, and
+// the look preview its info button opens.
+#include <gtest/gtest.h>
+
+#include "features/pets/pet_popup.h"
+#include "features/pets/pet_preview_popup.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "ui/cell_costume_list.h"
+#include "ui/deck/deck_view_fixture.h"
+#include "ui/hud_shared_popup.h"
+
+namespace pet_test {
+namespace {
+
+constexpr const char* kPowerPath = "/v2/user/hero/updateUserHeroBattlePower";
+
+class PetPopupTest : public deck_test::DeckViewTest {
+protected:
+    void SetUp() override {
+        DeckViewTest::SetUp();
+        // Every pet skill level weighs 10.
+        weighBattleScore(2, 0, 0, 10);
+        for (const char* image : {"res/ui/common/common_btn_info.png", "res/ui/costume/costume_bg_1.png"})
+            resources.writePng(image, 60, 60);
+        Language::TextTable table = Language::GetLanguageMap();
+        table["common_143"] = "common_143 %d";
+        table["common_176"] = "common_176 %s %d";
+        table["common_193"] = "common_193 %s";
+        for (const char* key : {"common_1031", "common_1066", "common_1657", "common_1430", "common_916"}) table[key] = key;
+        Language::SetTextTable(0, table);
+    }
+    void TearDown() override {
+        if (PetPopup* window = popup(); window != nullptr && window->isVisible()) window->hidePopup();
+        DeckViewTest::TearDown();
+    }
+
+    static PetPopup* popup() { return hudSharedPopup<PetPopup>(); }
+
+    static InfoPet* makePet(int id, int evolution, int skill2) {
+        auto* pet = new InfoPet();
+        CharacterTableValues values;
+        values.type = E_CHARACTER_TYPE::PET;
+        values.idx = id;
+        pet->setTableData(values);
+        pet->setEvolution(evolution);
+        pet->setPetSkillLevel(2, skill2);
+        pet->setPetSkillLevel(3, 0);
+        pet->setPetSkillLevel(4, 0);
+        return pet;
+    }
+    // A pet of battle power 1000 (100 levels of 10), on the field team's deck.
+    static InfoPet* fieldPet() {
+        user().setPets({makePet(101, 40, 60)});
+        user().getDeckInfo(0)->setPet(101);
+        return user().getPet(101);
+    }
+    static std::vector<ZubNode::ZubLabel*> floatingLabels(const PetPopup* window) {
+        std::vector<ZubNode::ZubLabel*> found;
+        for (platform::Node* child : window->getPlate()->getChildren())
+            if (child->getName() == "POWER_DIFFERENCE") found.push_back(dynamic_cast<ZubNode::ZubLabel*>(child));
+        return found;
+    }
+};
+
+TEST_F(PetPopupTest, ARiseCountsUpFloatsTheGainPlaysBothEffectsAndReportsOnce) {
+    InfoPet* pet = fieldPet();
+    PetPopup* window = popup();
+    window->showPopup(pet, 0);
+    ASSERT_EQ(window->getPowerNumber()->getString(), "1000");
+    const std::size_t reports = requestsTo(kPowerPath);
+    pet->setPetSkillLevel(2, 72);
+    window->redrawTopInfo(false);
+    const std::vector<ZubNode::ZubLabel*> gains = floatingLabels(window);
+    ASSERT_EQ(gains.size(), 1u);
+    EXPECT_EQ(gains[0]->getString(), "+120");
+    EXPECT_EQ(gains[0]->getColor(), platform::Color3B(55, 128, 15));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(window->getPowerEffect(i)->isVisible()) << i;
+    EXPECT_EQ(window->getPowerEffect(0)->getCurrent(1)->getAnimationName(), "battlepower");
+    EXPECT_EQ(window->getPowerEffect(1)->getCurrent(1)->getAnimationName(), "battleup");
+    step(0.0f);
+    step(0.5f);
+    EXPECT_EQ(window->getPowerNumber()->getString(), "1060");
+    // The gain has floated its half second and is gone.
+    EXPECT_TRUE(floatingLabels(window).empty());
+    step(0.5f);
+    EXPECT_EQ(window->getPowerNumber()->getString(), "1120");
+    awaitRequests(kPowerPath, reports + 1);
+    EXPECT_EQ(requestsTo(kPowerPath), reports + 1);
+}
+
+TEST_F(PetPopupTest, AFloatingGainRisesThirtyPointsBeforeItGoes) {
+    InfoPet* pet = fieldPet();
+    PetPopup* window = popup();
+    window->showPopup(pet, 0);
+    pet->setPetSkillLevel(2, 72);
+    window->redrawTopInfo(false);
+    step(0.0f);
+    ASSERT_EQ(floatingLabels(window).size(), 1u);
+    ZubNode::ZubLabel* gain = floatingLabels(window)[0];
+    gain->retain();
+    const float startY = gain->getPositionY();
+    step(0.25f);
+    step(0.24f);
+    EXPECT_NEAR(gain->getPositionY(), startY + 30.0f * 0.49f / 0.5f, 0.5f);
+    gain->release();
+}
+
+TEST_F(PetPopupTest, AFallShowsTheLossInWarningColourWithoutEffects) {
+    InfoPet* pet = fieldPet();
+    PetPopup* window = popup();
+    window->showPopup(pet, 0);
+    pet->setPetSkillLevel(2, 50);
+    window->redrawTopInfo(false);
+    step(0.0f);
+    const std::vector<ZubNode::ZubLabel*> losses = floatingLabels(window);
+    ASSERT_EQ(losses.size(), 1u);
+    EXPECT_EQ(losses[0]->getString(), "-100");
+    EXPECT_EQ(losses[0]->getColor(), platform::Color3B(255, 106, 73));
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(window->getPowerEffect(i)->isVisible()) << i;
+    step(1.1f);
+    EXPECT_EQ(window->getPowerNumber()->getString(), "900");
+}
+
+TEST_F(PetPopupTest, AFullRedrawWritesTheNumberWithoutCountingFloatingOrReporting) {
+    InfoPet* pet = fieldPet();
+    PetPopup* window = popup();
+    window->showPopup(pet, 0);
+    settle();
+    const std::size_t reports = requestsTo(kPowerPath);
+    pet->setPetSkillLevel(2, 72);
+    window->redrawTopInfo(true);
+    EXPECT_EQ(window->getPowerNumber()->getString(), "1120");
+    step(0.5f);
+    EXPECT_EQ(window->getPowerNumber()->getString(), "1120");
+    EXPECT_TRUE(floatingLabels(window).empty());
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(window->getPowerEffect(i)->isVisible()) << i;
+    settle();
+    EXPECT_EQ(requestsTo(kPowerPath), reports);
+    // Unchanged, a partial redraw does nothing more either.
+    window->redrawTopInfo(false);
+    EXPECT_TRUE(floatingLabels(window).empty());
+}
+
+TEST_F(PetPopupTest, TheArrowsBrowseFromTheDecksPetAndWrapAround) {
+    user().setPets({makePet(101, 1, 1), makePet(102, 1, 1), makePet(103, 1, 1)});
+    user().getDeckInfo(0)->setPet(103);
+    PetPopup* window = popup();
+    window->showPopup(user().getPet(103), 0);
+    EXPECT_TRUE(window->getDeckMark()->isVisible());
+    std::vector<int> order{window->getShownPet()->getIdx()};
+    for (int i = 0; i < 3; ++i) {
+        tapNode(window->getArrow(1));
+        order.push_back(window->getShownPet()->getIdx());
+    }
+    EXPECT_EQ(order, (std::vector<int>{103, 101, 102, 103}));
+    EXPECT_EQ(window->findNextInfo(user().getPet(102), 1)->getIdx(), 103);
+    EXPECT_EQ(window->findNextInfo(user().getPet(103), -1)->getIdx(), 102);
+    window->onClick_Arrow(1);
+    EXPECT_FALSE(window->getDeckMark()->isVisible());
+}
+
+TEST_F(PetPopupTest, WithOnePetTheArrowsDoNothing) {
+    InfoPet* pet = fieldPet();
+    PetPopup* window = popup();
+    window->showPopup(pet, 0);
+    tapNode(window->getArrow(-1));
+    tapNode(window->getArrow(1));
+    EXPECT_EQ(window->getShownPet(), pet);
+}
+
+TEST_F(PetPopupTest, OpeningWhileHiddenLandsOnTheEvolutionTabAndAReShowKeepsTheTab) {
+    InfoPet* pet = fieldPet();
+    PetPopup* window = popup();
+    window->showPopup(pet, 0);
+    EXPECT_EQ(window->getCurrentTab(), 0);
+    EXPECT_TRUE(window->getPage(0)->isVisible());
+    EXPECT_FALSE(window->getPage(1)->isVisible());
+    tapNode(window->getTabButton(1));
+    ASSERT_EQ(window->getCurrentTab(), 1);
+    EXPECT_FALSE(window->getTabButton(1)->isEnabled());
+    window->showPopup(pet, 0);
+    EXPECT_EQ(window->getCurrentTab(), 1);
+    EXPECT_TRUE(window->getPage(1)->isVisible());
+    window->hidePopup();
+    window->showPopup(pet, 0);
+    EXPECT_EQ(window->getCurrentTab(), 0);
+}
+
+class PetPreviewPopupTest : public PetPopupTest {
+protected:
+    PetPreviewPopup* openPreview() {
+        tapNode(popup()->getInfoButton());
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        return dynamic_cast<PetPreviewPopup*>(hud->getPopup(PetPreviewPopup::kName));
+    }
+};
+
+TEST_F(PetPreviewPopupTest, ThreeLooksNameTheLevelTheyAreWornFromEvenForAPetNotOwned) {
+    user().setPets({makePet(101, 0, 0)});
+    PetPopup* window = popup();
+    window->showPopup(user().getPet(101), 0);
+    PetPreviewPopup* preview = openPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    const char* expected[] = {"common_1031", "common_143 5", "common_143 10"};
+    for (int grade = 1; grade <= 3; ++grade) {
+        CellCostumeList* look = preview->getLook(grade);
+        ASSERT_NE(look, nullptr) << grade;
+        EXPECT_EQ(look->getChildByName<ZubNode::ZubLabel>("_option_none")->getString(), expected[grade - 1]);
+    }
+    EXPECT_LT(preview->getLook(1)->getPositionX(), preview->getLook(2)->getPositionX());
+}
+
+TEST_F(PetPreviewPopupTest, BothButtonsTakeThePreviewOutOfTheHudsList) {
+    InfoPet* pet = fieldPet();
+    popup()->showPopup(pet, 0);
+    for (const char* button : {"CLOSE", "CONFIRM"}) {
+        SCOPED_TRACE(button);
+        PetPreviewPopup* preview = openPreview();
+        ASSERT_NE(preview, nullptr);
+        platform::Node* found = nullptr;
+        std::vector<platform::Node*> stack{preview};
+        while (!stack.empty() && found == nullptr) {
+            platform::Node* node = stack.back();
+            stack.pop_back();
+            if (node->getName() == button) found = node;
+            for (platform::Node* child : node->getChildren()) stack.push_back(child);
+        }
+        ASSERT_NE(found, nullptr);
+        tapNode(found);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PetPreviewPopup::kName), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace pet_test

@@ -1,0 +1,159 @@
+// The pet window's skill tab: the level-up count, price and gauge of a skill, the request, and
+// the reply that alone raises the skill.
+#include <gtest/gtest.h>
+
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "features/pets/pet_popup.h"
+#include "pet_generated.h"
+#include "ui/deck/deck_view_fixture.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/price_button.h"
+
+namespace pet_test {
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kSkillPath = "/v0/user/pet/updateUserPetSkillLevel";
+
+class PetSkillTest : public deck_test::DeckViewTest {
+protected:
+    void SetUp() override {
+        DeckViewTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::PET_MAX_GRADE, 6.0f);
+        loadRow("pet_data_maxlevel", R"({"level": 5, "max_level": 10})");
+        loadRow("pet_data_maxlevel", R"({"level": 6, "max_level": 30})");
+        loadRow("pet_data_exp", R"({"level": 7, "count": 1, "gold": 100})");
+        loadRow("pet_data_exp", R"({"level": 8, "count": 2, "gold": 200})");
+        loadRow("pet_data_exp", R"({"level": 9, "count": 3, "gold": 300})");
+        resources.writePng("res/icon/skill_active/p1011.png", 40, 40);
+        Language::TextTable table = Language::GetLanguageMap();
+        table["common_117"] = "common_117 %d";
+        table["common_223"] = "common_223 %s";
+        table["common_1004"] = "common_1004 %d";
+        for (const char* key : {"common_495", "common_1848", "common_1430", "common_1938", "common_1240", "common_243"})
+            table[key] = key;
+        Language::SetTextTable(0, table);
+        givePet(101, 5);
+        pet()->setPetSkillLevel(2, 7);
+        // The pet food, held as an item of the item table.
+        auto* food = new InfoItem();
+        food->setIdx(405);
+        food->setCount(10);
+        GameManager::getInstance().equipment().itemList.adopt(food);
+        user().setGoods(1, 1000);
+    }
+    void TearDown() override {
+        if (PetPopup* window = popup(); window != nullptr && window->isVisible()) window->hidePopup();
+        PopupManager::getInstance()->hideLoadingPopup(true);
+        GameManager::getInstance().equipment().itemList.clear();
+        DeckViewTest::TearDown();
+    }
+    static PetPopup* popup() { return hudSharedPopup<PetPopup>(); }
+    static InfoPet* pet() { return user().getPet(101); }
+    // The skill tab on skill 2.
+    PetPopup* openOnSkillTwo() {
+        PetPopup* window = popup();
+        window->showPopup(pet(), 0);
+        tapNode(window->getTabButton(1));
+        tapNode(window->getSkillIcon(1));
+        EXPECT_EQ(window->getSelectSkill(), 2);
+        return window;
+    }
+    void answerLevel(int result, int gold, int food, int level, bool withFields = true) {
+        server.route("POST", kSkillPath,
+                     support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                proto::proto_updateUserPetSkillLevelResultBuilder reply(fbb);
+                                                if (withFields) {
+                                                    reply.add_result(result);
+                                                    reply.add_gold(gold);
+                                                    reply.add_food(food);
+                                                    reply.add_level(level);
+                                                }
+                                                return reply.Finish();
+                                            })});
+    }
+    static std::string price(const PetPopup* window) { return window->getLevelButton()->label2->getString(); }
+    void levelUp(PetPopup* window) {
+        const std::size_t before = requestsTo(kSkillPath);
+        tapNode(window->getLevelButton());
+        awaitRequests(kSkillPath, before + 1);
+        awaitReply();
+    }
+    void expectUnchanged() {
+        EXPECT_EQ(pet()->getPetSkillLevel(2), 7);
+        EXPECT_EQ(user().getItemCount(405), 10u);
+        EXPECT_EQ(user().getGoods(1), 1000u);
+    }
+};
+
+TEST_F(PetSkillTest, TheToggleTakesTheLevelsLeftToTheCapAndPricesThemTogether) {
+    PetPopup* window = openOnSkillTwo();
+    EXPECT_EQ(window->getLevelToggleLabel()->getString(), "x3");
+    EXPECT_EQ(price(window), "100");
+    tapNode(window->getLevelToggle());
+    EXPECT_EQ(window->getLevelUpCount(), 3u);
+    EXPECT_EQ(price(window), "600");
+    EXPECT_EQ(window->getSkillGaugeCount()->getString(), "10 / 6");
+    EXPECT_TRUE(window->getLevelButton()->isEnabled());
+    EXPECT_TRUE(window->getLevelAlarm()->isVisible());
+    EXPECT_EQ(window->getLevelToggleLabel()->getString(), "x1");
+    EXPECT_EQ(window->getLevelButton()->label->getString(), "common_117 3");
+}
+
+TEST_F(PetSkillTest, TooLittleGoldForTheCountTurnsThePriceRed) {
+    user().setGoods(1, 500);
+    PetPopup* window = openOnSkillTwo();
+    tapNode(window->getLevelToggle());
+    EXPECT_EQ(price(window), "600");
+    EXPECT_EQ(window->getLevelButton()->label2->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_FALSE(window->getLevelButton()->isEnabled());
+    EXPECT_FALSE(window->getLevelAlarm()->isVisible());
+}
+
+TEST_F(PetSkillTest, ALevelUpSendsThePetTheCountAndTheSlotAndAnAcceptedReplyRaisesTheSkill) {
+    answerLevel(127, 400, 4, 10);
+    PetPopup* window = openOnSkillTwo();
+    tapNode(window->getLevelToggle());
+    levelUp(window);
+    const auto sent = server.requestsTo(kSkillPath);
+    ASSERT_EQ(sent.size(), 1u);
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(sent[0].body.data()), sent[0].body.size());
+    ASSERT_TRUE(verifier.VerifyBuffer<proto::proto_updateUserPetSkillLevel>(nullptr));
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserPetSkillLevel>(sent[0].body.data());
+    EXPECT_EQ(body->pet_index(), 101u);
+    EXPECT_EQ(body->count(), 3u);
+    EXPECT_EQ(static_cast<int>(body->skill_type()), 1);
+    EXPECT_EQ(user().getGoods(1), 400u);
+    EXPECT_EQ(user().getItemCount(405), 4u);
+    EXPECT_EQ(pet()->getPetSkillLevel(2), 10);
+    EXPECT_EQ(window->getConditionLabel()->getString(), "common_1848");
+    EXPECT_EQ(window->getLevelButton()->label->getString(), "common_1430");
+    EXPECT_EQ(window->getSkillLevelLabel()->getString(), "LV.10");
+}
+
+TEST_F(PetSkillTest, OnlyResult127RaisesTheSkill) {
+    struct Case {
+        const char* name;
+        int result;
+        bool fields;
+        const char* toast;
+    };
+    const Case cases[] = {{"too little food", 6, true, "common_495"}, {"no result", 0, false, "common_1004 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerLevel(c.result, 0, 0, 0, c.fields);
+        PetPopup* window = openOnSkillTwo();
+        levelUp(window);
+        EXPECT_EQ(toastText(), c.toast);
+        expectUnchanged();
+        // The button stays disabled until the tab is drawn again.
+        EXPECT_FALSE(window->getLevelButton()->isEnabled());
+        PopupManager::getInstance()->hideToastPopup();
+        window->hidePopup();
+    }
+}
+
+}  // namespace
+}  // namespace pet_test

@@ -1,0 +1,162 @@
+// The zuvuvor and data-chip summon popup: the state read of each kind, the prices and badges,
+// the chance tables and what a summon reply opens.
+#include <gtest/gtest.h>
+
+#include "data/characters/character_tables.h"
+#include "features/summons/gacha_popup.h"
+#include "features/summons/summon_popup_fixture.h"
+#include "toolkit/zub_label.h"
+
+namespace summon_test {
+namespace {
+
+class GachaPopupTest : public SummonPopupTest {
+protected:
+    void SetUp() override {
+        SummonPopupTest::SetUp();
+        loadRow("zuvuvor_summon",
+                R"({"idx": 3, "type": 1, "per_1": 0.5, "per_2": 0.3, "per_3": 0, "per_4": 0.15, "per_5": 0.05,
+                    "rainbow_rate": 0.01, "gold_rate": 0.1, "normal_rate": 0.89, "rainbow_bonus": 5, "gold_bonus": 2,
+                    "normal": 1, "1_price": 200, "10_price": 1800, "1_discount": 100, "10_discount": 1500,
+                    "1_discount_times": 1, "10_discount_times": 1})");
+        loadRow("equipment_data_chip_summon",
+                R"({"idx": 4, "type": 1, "itemidx": 900, "1_price": 100, "10_price": 900, "1_discount": 50,
+                    "10_discount": 700, "1_discount_times": 1, "10_discount_times": 2})");
+        loadRow("summon_probability", R"({"idx": 900, "num": 1, "i_type": 20, "i_idx": 8001, "i_count": 1, "i_per": 0.05})");
+        loadRow("summon_probability", R"({"idx": 901, "num": 1, "i_type": 20, "i_idx": 8002, "i_count": 1, "i_per": 0.5})");
+        answerRead(kZuvuvorReadPath, 3, 0, 0);
+        answerRead(kDataChipReadPath, 4, 0, 2);
+    }
+    GachaPopup* open(GachaPopup::GACHA_TYPE type) { return openPopup(GachaPopup::create(type)); }
+};
+
+TEST_F(GachaPopupTest, EachKindReadsItsOwnStateWhenShown) {
+    const std::size_t chips = requestsTo(kDataChipReadPath);
+    GachaPopup* zuvuvor = open(GachaPopup::GACHA_ZUVUVOR);
+    EXPECT_EQ(requestsTo(kZuvuvorReadPath), 1u);
+    EXPECT_EQ(requestsTo(kDataChipReadPath), chips);
+    EXPECT_TRUE(zuvuvor->isVisible());
+    EXPECT_EQ(zuvuvor->getLine(0)->getString(), "common_8 200");
+    EXPECT_EQ(zuvuvor->getLine(2)->getString(), "common_2171 1");
+    EXPECT_FALSE(zuvuvor->getBar().ready->isVisible());
+    EXPECT_TRUE(zuvuvor->getBar().startTen->isVisible());
+    open(GachaPopup::GACHA_DATACHIP);
+    EXPECT_EQ(requestsTo(kDataChipReadPath), chips + 1);
+}
+
+TEST_F(GachaPopupTest, TheZuvuvorChanceTableSplitsEachRarityEvenlyAndSkipsAnEmptyOne) {
+    for (int id : {40, 41, 42})
+        loadRow("zuvuvor", loader_test::rowJson(character_rows::zuvuvor(id, 2), {}));
+    GachaPopup* popup = open(GachaPopup::GACHA_ZUVUVOR);
+    popup->showChanceTable();
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "common_2168");
+    EXPECT_EQ(rewards->getPopupType(), RewardPopup::TYPE_BOX_INFO);
+    std::vector<int> rarityTwo;
+    bool rarityThree = false;
+    for (CellRewardList* row : rewards->getRows()) {
+        if (!row->isVisible()) continue;
+        const int index = row->getCell()->getReward().index;
+        const InfoMonster* zuvuvor = GameManager::getInstance().characters().GetZuvuvorInfo(index);
+        ASSERT_NE(zuvuvor, nullptr) << index;
+        if (zuvuvor->getRarity() == 3) rarityThree = true;
+        if (zuvuvor->getRarity() != 2) continue;
+        rarityTwo.push_back(zuvuvor->getIdx());
+        EXPECT_EQ(row->getPercentLabel()->getString(), "10%");
+    }
+    EXPECT_EQ(rarityTwo, (std::vector<int>{40, 41, 42}));
+    EXPECT_FALSE(rarityThree);
+}
+
+TEST_F(GachaPopupTest, TheDataChipChanceTableListsTheRecordsOwnRows) {
+    GachaPopup* popup = open(GachaPopup::GACHA_DATACHIP);
+    popup->showChanceTable();
+    EXPECT_EQ(RewardPopup::shared()->getTitle(), "common_2169");
+    const std::vector<StructReward> listed = listedRewards();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].type, 20);
+    EXPECT_EQ(listed[0].index, 8001);
+    EXPECT_EQ(listed[0].count, 1);
+    EXPECT_FLOAT_EQ(listed[0].percent, 5.0f);
+}
+
+TEST_F(GachaPopupTest, DataChipDiscountsOfZeroAndTwoBadgeOnlyTheTenSummon) {
+    GachaPopup* popup = open(GachaPopup::GACHA_DATACHIP);
+    const SummonBar& bar = popup->getBar();
+    EXPECT_EQ(priceOf(bar.startOne), "100");
+    EXPECT_FALSE(bar.badgeOne->isVisible());
+    EXPECT_EQ(priceOf(bar.startTen), "700");
+    EXPECT_TRUE(bar.badgeTen->isVisible());
+    EXPECT_EQ(bar.badgeTenLabel->getString(), "common_1685 2");
+    EXPECT_EQ(popup->getLine(2)->getString(), "common_2173");
+    EXPECT_FLOAT_EQ(popup->getLine(0)->getPositionY(), 570.0f);
+}
+
+TEST_F(GachaPopupTest, ASingleDataChipSummonOpensItsBoxAndLogsItsEvent) {
+    server.route("POST", kDataChipSummonPath,
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            const std::vector<proto::proto_dataChipResult> results{{0, 8001, 1}};
+                                            return proto::Createproto_dataChipSummonReplyDirect(fbb, 127, 400, &results);
+                                        })});
+    GachaPopup* popup = open(GachaPopup::GACHA_DATACHIP);
+    const std::size_t reads = requestsTo(kDataChipReadPath);
+    tapNode(popup->getBar().startOne);
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(alertText(), "common_1017|common_119 100 common_265common_808");
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    awaitRequests(kDataChipSummonPath, 1);
+    awaitReply();
+    const auto sent = server.requestsTo(kDataChipSummonPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_summonUserEquipmentDataChip>(sent[0].body.data());
+    EXPECT_EQ(static_cast<int>(body->summon_type()), 0);
+    EXPECT_EQ(body->by_ad(), 0);
+    BoxOpenPopup* box = BoxOpenPopup::shared();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getBoxItemIdx(), 11113);
+    ASSERT_EQ(box->rewardList.size(), 1u);
+    EXPECT_EQ(box->rewardList[0].index, 8001);
+    EXPECT_TRUE(logged("m_datachip_gacha_01"));
+    EXPECT_EQ(user().getGoods(2), 400u);
+    EXPECT_EQ(requestsTo(kDataChipReadPath), reads + 1);
+}
+
+TEST_F(GachaPopupTest, AFailedZuvuvorSummonChangesNothing) {
+    server.route("POST", kZuvuvorSummonPath, support::ScriptedReply{200, summonReply(2, 0)});
+    GachaPopup* popup = open(GachaPopup::GACHA_ZUVUVOR);
+    const std::size_t reads = requestsTo(kZuvuvorReadPath);
+    popup->summonStart(1, false);
+    awaitRequests(kZuvuvorSummonPath, 1);
+    awaitReply();
+    EXPECT_FALSE(BoxOpenPopup::shared()->isVisible());
+    EXPECT_FALSE(logged("m_zuvuvor_gacha_10"));
+    EXPECT_EQ(requestsTo(kZuvuvorReadPath), reads);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(GachaPopupTest, TheZuvuvorAdvertIsItsOwnTimerAndEvent) {
+    InfoShop* pass = support::turnAdvertPassOn();
+    user().setTimer(28, 0, 0, 0);
+    support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(28, 0, 0, 0),
+                                proto::proto_contentsTimerInfo(28, 1, 0, 0));
+    server.route("POST", kZuvuvorSummonPath, support::ScriptedReply{200, summonReply(127, 1)});
+    GachaPopup* popup = open(GachaPopup::GACHA_ZUVUVOR);
+    EXPECT_EQ(popup->getBar().ads->getButtonType(), GameButton::TYPE_ADS_FREE);
+    tapNode(popup->getBar().ads);
+    awaitRequests(support::kAdsTimePath, 1);
+    step(0.1f);
+    awaitRequests(kZuvuvorSummonPath, 1);
+    awaitReply();
+    const auto reads = server.requestsTo(support::kAdsTimePath);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(reads[0].body.data())->resource_time_type(), 28);
+    EXPECT_TRUE(logged("m_ad_shop_zuvuvor"));
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_summonMonster>(server.requestsTo(kZuvuvorSummonPath)[0].body.data())->by_ad(), 1);
+    EXPECT_TRUE(logged("m_zuvuvor_gacha_01"));
+    pass->setDay(0);
+}
+
+}  // namespace
+}  // namespace summon_test

@@ -1,0 +1,308 @@
+// The pick-up hero summon popup: choosing and keeping the 15 picks, the summon with its checks,
+// prices, discounts and the advert button, and what a summon reply brings.
+#include <gtest/gtest.h>
+
+#include "features/summons/pickup_gacha_popup.h"
+#include "features/summons/summon_popup_fixture.h"
+#include "platform/ui/table_view_cell.h"
+#include "toolkit/zub_grid_view.h"
+
+namespace summon_test {
+namespace {
+
+constexpr const char* kOfferCheckPath = "/v0/limitpackagelist/77";
+
+class PickupGachaPopupTest : public SummonPopupTest {
+protected:
+    PickupGachaPopup* open() { return openPopup(PickupGachaPopup::create()); }
+
+    static CellUnit* unitAt(ZubGridView* grid, int index) {
+        platform::TableViewCell* cell = grid->cellAtIndex(index);
+        return cell != nullptr ? dynamic_cast<CellUnit*>(cell->getChildByTag(100)) : nullptr;
+    }
+    static bool checkedAt(ZubGridView* grid, int index) {
+        platform::TableViewCell* cell = grid->cellAtIndex(index);
+        return cell != nullptr && cell->getChildByTag(10000) != nullptr && cell->getChildByTag(10000)->isVisible();
+    }
+    static void tapHero(PickupGachaPopup* popup, int index) {
+        CellUnit* unit = unitAt(popup->getHeroGrid(), index);
+        ASSERT_NE(unit, nullptr) << index;
+        tapCell(unit);
+    }
+    static std::vector<int> pickIds(const PickupGachaPopup* popup) {
+        std::vector<int> ids;
+        for (const InfoUnit* hero : popup->getPicks()) ids.push_back(hero->getIdx());
+        return ids;
+    }
+    static void tapNamed(const PickupGachaPopup* popup, const char* name) {
+        const SummonBar& bar = popup->getBar();
+        for (const platform::Node* button :
+             {static_cast<const platform::Node*>(bar.rank), static_cast<const platform::Node*>(bar.autoPick),
+              static_cast<const platform::Node*>(bar.ready), static_cast<const platform::Node*>(bar.startOne),
+              static_cast<const platform::Node*>(bar.startTen), static_cast<const platform::Node*>(bar.ads)}) {
+            if (button != nullptr && button->getName() == name) {
+                tapNode(button);
+                return;
+            }
+        }
+        ADD_FAILURE() << name;
+    }
+    // Fifteen heroes picked in the hero grid, in this order, then READY.
+    PickupGachaPopup* openSummoning(const std::vector<int>& order) {
+        PickupGachaPopup* popup = open();
+        for (int index : order) tapHero(popup, index);
+        tapNamed(popup, "READY");
+        return popup;
+    }
+    static std::vector<int> firstFifteen() {
+        std::vector<int> order;
+        for (int i = 14; i >= 0; --i) order.push_back(i);
+        return order;
+    }
+    static void storePicks(const std::vector<int>& ids) {
+        platform::UserDefault& store = platform::UserDefault::getInstance();
+        for (std::size_t place = 0; place < ids.size(); ++place)
+            store.setIntegerForKey("PickupGachaPopupIndex_" + std::to_string(place), ids[place]);
+    }
+    void answerSummon(int result, int rewards) {
+        server.route("POST", kPickupSummonPath, support::ScriptedReply{200, summonReply(result, rewards)});
+    }
+    void confirmYes() {
+        ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+        tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    }
+};
+
+TEST_F(PickupGachaPopupTest, FifteenPicksAfterReadyComeBackInOrderAfterARestart) {
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    EXPECT_TRUE(popup->isSummoning());
+    const std::vector<int> picked = pickIds(popup);
+    ASSERT_EQ(picked.size(), 15u);
+    const std::vector<int> all = heroIds();
+    EXPECT_EQ(picked.front(), all[14]);
+    EXPECT_EQ(picked.back(), all[0]);
+    popup->hidePopup();
+    settle();
+    // The store is read from its file again, as at the next start of the game.
+    platform::UserDefault::destroyInstance();
+    PickupGachaPopup* reopened = open();
+    EXPECT_FALSE(reopened->isSummoning());
+    EXPECT_EQ(pickIds(reopened), picked);
+    EXPECT_EQ(unitAt(reopened->getPickGrid(), 0)->getInfo()->getIdx(), picked[0]);
+}
+
+TEST_F(PickupGachaPopupTest, ASixteenthHeroIsIgnoredAndTouchingACheckedHeroRemovesIt) {
+    PickupGachaPopup* popup = open();
+    tapNamed(popup, "AUTO");
+    ASSERT_EQ(popup->getPicks().size(), 15u);
+    const std::vector<int> before = pickIds(popup);
+    // The sixteenth hero sits in the fourth row, out of view until the grid scrolls.
+    ZubGridView* heroes = popup->getHeroGrid();
+    heroes->setContentOffset(platform::Vec2(0.0f, 0.0f));
+    heroes->scrollViewDidScroll(heroes);
+    ASSERT_NE(unitAt(heroes, 15), nullptr);
+    tapHero(popup, 15);
+    EXPECT_EQ(pickIds(popup), before);
+    EXPECT_FALSE(checkedAt(heroes, 15));
+    heroes->reloadData();
+    ASSERT_TRUE(checkedAt(heroes, 2));
+    EXPECT_TRUE(unitAt(heroes, 2)->isGrey());
+    tapHero(popup, 2);
+    EXPECT_EQ(popup->getPicks().size(), 14u);
+    EXPECT_FALSE(checkedAt(heroes, 2));
+    EXPECT_FALSE(unitAt(heroes, 2)->isGrey());
+    const std::vector<int> left = pickIds(popup);
+    EXPECT_EQ(std::count(left.begin(), left.end(), heroIds()[2]), 0);
+}
+
+TEST_F(PickupGachaPopupTest, ReadyWithFourteenPicksToastsAndEmptiesTheLastStoredPlace) {
+    storePicks({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 105});
+    PickupGachaPopup* popup = open();
+    // The hero stored last comes back with the popup; it goes from the picks again.
+    ASSERT_EQ(popup->getPicks().size(), 1u);
+    tapCell(unitAt(popup->getPickGrid(), 0));
+    ASSERT_TRUE(popup->getPicks().empty());
+    for (int i = 0; i < 14; ++i) tapHero(popup, i);
+    ASSERT_EQ(popup->getPicks().size(), 14u);
+    tapNamed(popup, "READY");
+    EXPECT_EQ(toastText(), "common_252");
+    EXPECT_FALSE(popup->isSummoning());
+    EXPECT_TRUE(popup->getBar().ready->isVisible());
+    const platform::UserDefault& store = platform::UserDefault::getInstance();
+    const std::vector<int> picked = pickIds(popup);
+    for (int place = 0; place < 14; ++place)
+        EXPECT_EQ(store.getIntegerForKey("PickupGachaPopupIndex_" + std::to_string(place), -1), picked[place]);
+    EXPECT_EQ(store.getIntegerForKey("PickupGachaPopupIndex_14", -1), 0);
+}
+
+TEST_F(PickupGachaPopupTest, TenSummonsAskWithThePriceTheTitleAndTheClosingText) {
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    ASSERT_TRUE(popup->isSummoning());
+    EXPECT_EQ(priceOf(popup->getBar().startTen), "2700");
+    tapNamed(popup, "START10");
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(alertText(), "common_1017|common_119 2700 common_249common_808");
+}
+
+TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffer) {
+    answerSummon(127, 10);
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    const std::vector<int> picked = pickIds(popup);
+    const std::size_t from = server.requests().size();
+    tapNamed(popup, "START10");
+    confirmYes();
+    awaitRequests(kOfferCheckPath, 1);
+    awaitReply();
+
+    const std::vector<support::RecordedRequest> summons = server.requestsTo(kPickupSummonPath);
+    ASSERT_EQ(summons.size(), 1u);
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(summons[0].body.data()), summons[0].body.size());
+    ASSERT_TRUE(verifier.VerifyBuffer<proto::proto_selectSummonHero>(nullptr));
+    const auto* body = flatbuffers::GetRoot<proto::proto_selectSummonHero>(summons[0].body.data());
+    EXPECT_NE(body->header(), nullptr);
+    EXPECT_EQ(static_cast<int>(body->summon_type()), 1);
+    ASSERT_NE(body->heroes(), nullptr);
+    EXPECT_EQ(std::vector<int>(body->heroes()->begin(), body->heroes()->end()), picked);
+    EXPECT_EQ(body->by_ad(), 0);
+
+    BoxOpenPopup* box = BoxOpenPopup::shared();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getBoxItemIdx(), 11111);
+    EXPECT_EQ(box->rewardList.size(), 10u);
+    EXPECT_TRUE(logged("m_character_gacha_10"));
+    // Trigger 13 is one the client checks itself: the offer list is read again.
+    std::vector<std::string> after;
+    for (const std::string& path : pathsSentSince(from))
+        if ((path == kPickupReadPath || path == kOfferCheckPath) && (after.empty() || after.back() != path))
+            after.push_back(path);
+    EXPECT_EQ(after, (std::vector<std::string>{kPickupReadPath, kOfferCheckPath}));
+
+    ASSERT_TRUE(box->getEventCallback());
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_FALSE(rewards->isVisible());
+    box->getEventCallback()();
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "common_357");
+    EXPECT_EQ(listedRewards().size(), 10u);
+}
+
+TEST_F(PickupGachaPopupTest, RepeatedOrUnknownHeroesAreRefusedBeforeAnythingIsSent) {
+    const std::vector<int> all = heroIds();
+    std::vector<int> stored(all.begin(), all.begin() + 14);
+    stored.push_back(all[0]);
+    storePicks(stored);
+    PickupGachaPopup* popup = open();
+    ASSERT_EQ(popup->getPicks().size(), 15u);
+    tapNamed(popup, "READY");
+    ASSERT_TRUE(popup->isSummoning());
+    popup->summonStart(0, false);
+    EXPECT_EQ(toastText(), "common_2176");
+    EXPECT_EQ(requestsTo(kPickupSummonPath), 0u);
+
+    PopupManager::getInstance()->hideToastPopup();
+    // A hero the player holds but the tables do not, with fourteen others.
+    std::vector<InfoUnit*> held = user().getCharacter();
+    for (InfoUnit* hero : held) hero->retain();
+    auto* ghost = new InfoUnit();
+    CharacterTableValues values;
+    values.idx = 999;
+    ghost->setTableData(values);
+    ghost->setRelease(1);
+    held.push_back(ghost);
+    user().setCharacters(held);
+    std::vector<int> distinct(all.begin(), all.begin() + 14);
+    distinct.push_back(999);
+    storePicks(distinct);
+    PickupGachaPopup* second = open();
+    ASSERT_EQ(second->getPicks().size(), 15u);
+    second->summonStart(1, false);
+    EXPECT_EQ(toastText(), "common_1111");
+    EXPECT_EQ(requestsTo(kPickupSummonPath), 0u);
+}
+
+TEST_F(PickupGachaPopupTest, AReplyOfTwoLeavesThePopupAsItWas) {
+    answerSummon(2, 0);
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    const std::size_t reads = requestsTo(kPickupReadPath);
+    const std::size_t offerChecks = requestsTo(kOfferCheckPath);
+    tapNamed(popup, "START1");
+    confirmYes();
+    awaitRequests(kPickupSummonPath, 1);
+    awaitReply();
+    EXPECT_FALSE(BoxOpenPopup::shared()->isVisible());
+    EXPECT_FALSE(logged("m_character_gacha_01"));
+    EXPECT_EQ(requestsTo(kPickupReadPath), reads);
+    EXPECT_EQ(requestsTo(kOfferCheckPath), offerChecks);
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(PickupGachaPopupTest, PricesFollowTheDiscountsLeftAndTheDescriptionNamesTheSinglePrice) {
+    answerPickupRead(1, 0, {});
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    const SummonBar& bar = popup->getBar();
+    EXPECT_EQ(priceOf(bar.startOne), "150");
+    EXPECT_TRUE(bar.badgeOne->isVisible());
+    EXPECT_EQ(bar.badgeOneLabel->getString(), "common_1685 1");
+    EXPECT_EQ(priceOf(bar.startTen), "2700");
+    EXPECT_FALSE(bar.badgeTen->isVisible());
+    EXPECT_EQ(popup->getDescriptionLabel()->getString().rfind("common_8 300", 0), 0u);
+    // The confirmation names the price shown, the discounted one.
+    tapNamed(popup, "START1");
+    EXPECT_EQ(alertText(), "common_1017|common_119 150 common_265common_808");
+}
+
+TEST_F(PickupGachaPopupTest, AnUsedUpAdvertShowsTheTimeToGoCountingOncePerSecond) {
+    user().setTimer(27, 3725, 3725, 1);
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    GameButton* ads = popup->getBar().ads;
+    ASSERT_TRUE(ads->isVisible());
+    EXPECT_FALSE(ads->isEnabled());
+    EXPECT_EQ(ads->label->getString(), "01:02:05");
+    // The main scene counts the timer down once a second; the button follows it.
+    step(1.1f);
+    ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3724);
+    EXPECT_EQ(ads->label->getString(), "01:02:04");
+    // At the cap the button sends nothing.
+    const std::size_t sent = server.requestCount();
+    popup->sendAdsTimeCheck();
+    settle();
+    EXPECT_EQ(server.requestCount(), sent);
+}
+
+TEST_F(PickupGachaPopupTest, AnAdvertSummonIsCheckedAndSentWithTheAdvertFlag) {
+    InfoShop* pass = support::turnAdvertPassOn();
+    user().setTimer(27, 0, 0, 0);
+    support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(27, 0, 0, 0),
+                                proto::proto_contentsTimerInfo(27, 1, 0, 0));
+    answerSummon(127, 1);
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    ASSERT_TRUE(popup->getBar().ads->isEnabled());
+    tapNamed(popup, "ADS");
+    awaitRequests(support::kAdsTimePath, 1);
+    step(0.1f);
+    awaitRequests(kPickupSummonPath, 1);
+    awaitReply();
+    EXPECT_TRUE(logged("m_ad_shop_pickme"));
+    const auto summons = server.requestsTo(kPickupSummonPath);
+    ASSERT_EQ(summons.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_selectSummonHero>(summons[0].body.data());
+    EXPECT_EQ(static_cast<int>(body->summon_type()), 0);
+    EXPECT_EQ(body->by_ad(), 1);
+    pass->setDay(0);
+}
+
+TEST_F(PickupGachaPopupTest, ClosingIsRefusedWhileTheLoadingCoverShows) {
+    PickupGachaPopup* popup = open();
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    popup->onClick_Close(nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_NE(popup->getParent(), nullptr);
+    PopupManager::getInstance()->hideLoadingPopup(true);
+    popup->onClick_Close(nullptr);
+    EXPECT_EQ(popup->getParent(), nullptr);
+}
+
+}  // namespace
+}  // namespace summon_test
