@@ -48,6 +48,8 @@ TownCostumePopup* TownCostumePopup::create() {
         delete popup;
         return nullptr;
     }
+    // Found by name, as the scenarios and the HUD's lookups do.
+    popup->setName("TownCostumePopup");
     popup->autorelease();
     return popup;
 }

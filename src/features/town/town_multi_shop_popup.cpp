@@ -37,6 +37,8 @@ TownMultiShopPopup* TownMultiShopPopup::create() {
         delete popup;
         return nullptr;
     }
+    // Found by name, as the scenarios and the HUD's lookups do.
+    popup->setName("TownMultiShopPopup");
     popup->autorelease();
     return popup;
 }

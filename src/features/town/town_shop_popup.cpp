@@ -86,6 +86,8 @@ TownShopPopup* TownShopPopup::create() {
         delete popup;
         return nullptr;
     }
+    // Found by name, as the scenarios and the HUD's lookups do.
+    popup->setName("TownShopPopup");
     popup->autorelease();
     return popup;
 }
