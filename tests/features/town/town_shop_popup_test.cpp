@@ -34,6 +34,7 @@
 #include "support/frame_stepper.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/node_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "shop_generated.h"
@@ -371,6 +372,7 @@ TEST_F(TownShopPopupTest, TheDungeonShopsAdvertRefreshSkipsTheVideoWithTheAdvert
     ASSERT_EQ(shopVideos, 1);
     shopPendingVideo(2);
     awaitReply();
+    EXPECT_TRUE(support::showsText(platform::Director::getInstance()->getRunningScene(), "No video"));
     EXPECT_TRUE(server.requestsTo("/v1/npc/totalShop").empty());
 }
 
