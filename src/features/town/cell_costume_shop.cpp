@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/characters/info_costume.h"
-#include "data/equipment/info_item.h"
 #include "data/e_reward_type.h"
+#include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "features/heroes/unit_popup.h"
 #include "features/town/costume_info_popup.h"
@@ -62,16 +62,18 @@ void CellCostumeShop::initUI() {
     platform::Sprite* divider = ui_nodes::sprite("res/ui/arena/arena_paper_line_2.png", kCostumeCardScreen);
     divider->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     divider->setPosition(size.width * 0.5f, 75.0f);
-    if (divider->getContentSize().width > 0.0f) divider->setScaleX(size.width * 0.8f / divider->getContentSize().width);
+    if (divider->getContentSize().width > 0.0f)
+        divider->setScaleX(size.width * 0.8f / divider->getContentSize().width);
     background->addChild(divider, 1);
 
-    buyButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_8.png", [this](ZubNode::ZubButtonItem* sender) {
-        if (buyHandler) {
-            buyHandler(sender);
-        } else {
-            onClick_Buy(sender);
-        }
-    });
+    buyButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_8.png",
+                                                 [this](ZubNode::ZubButtonItem* sender) {
+                                                     if (buyHandler) {
+                                                         buyHandler(sender);
+                                                     } else {
+                                                         onClick_Buy(sender);
+                                                     }
+                                                 });
     buyButton->setName("buy");
     const platform::Size buySize = buyButton->getContentSize();
     buyButton->setPosition(size.width * 0.5f, buySize.height * 0.5f + 19.0f);
@@ -154,8 +156,8 @@ void CellCostumeShop::drawInfo() {
 void CellCostumeShop::onClick_Buy(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const std::string title = costume != nullptr ? costume->getName() : std::string();
-    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, title, Language::Lang("common_415"),
-                                                [this] { buy(); }, {});
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, title,
+                                                Language::Lang("common_415"), [this] { buy(); }, {});
 }
 
 void CellCostumeShop::buy() {
@@ -164,9 +166,10 @@ void CellCostumeShop::buy() {
     const std::uint32_t count = held != nullptr ? held->getCount() : 0;
     if (costume->getPrice() < 0 || count < static_cast<std::uint32_t>(costume->getPrice())) {
         std::string text = GameManager::GetRewardName(static_cast<int>(E_REWARDTYPE::ITEM), kCostumeCardItem);
-        ZubUtils::AppendStringFinalConsonant(text, Language::Lang("common_287"), Language::Lang("common_1123"));
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), text,
-                                                    {}, {});
+        ZubUtils::AppendStringFinalConsonant(text, Language::Lang("common_287"),
+                                             Language::Lang("common_1123"));
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON,
+                                                    Language::Lang("common_1017"), text, {}, {});
         return;
     }
     MessageScreens::call(PacketManager::screens().showLoading);
@@ -175,7 +178,8 @@ void CellCostumeShop::buy() {
         [](const char*) {
             hideCostumeCardLoading();
             if (GameSceneUI* hud = GameSceneUI::getInstance()) {
-                if (auto* heroes = dynamic_cast<UnitPopup*>(hud->getPrebuilt("UnitPopup"))) heroes->redrawCostumeTab();
+                if (auto* heroes = dynamic_cast<UnitPopup*>(hud->getPrebuilt("UnitPopup")))
+                    heroes->redrawCostumeTab();
             }
             if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitConditionAll();
         },

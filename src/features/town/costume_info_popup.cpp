@@ -22,8 +22,8 @@ void CostumeInfoPopup::initUI() {
     const platform::Size size = row->getContentSize();
     row->setPosition((visibleSize.width - size.width) * 0.5f, (visibleSize.height - size.height) * 0.5f);
     addChild(row);
-    ZubNode::ZubSpriteButton* close =
-        ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
             SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             hidePopup();
         });

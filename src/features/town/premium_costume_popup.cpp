@@ -47,10 +47,12 @@ void PremiumCostumePopup::initUI() {
     CharacterTables& characters = GameManager::getInstance().characters();
     std::vector<InfoWeekPackage*> packages;
     for (InfoWeekPackage* package : GameManager::getInstance().packages().GetPackageCostumeList(costumeList))
-        if (package != nullptr && package->getItemType(1) == kPremiumCostumeReward) packages.push_back(package);
+        if (package != nullptr && package->getItemType(1) == kPremiumCostumeReward)
+            packages.push_back(package);
     for (std::size_t j = 0; j < packages.size(); ++j) {
         const int costumeIdx = packages[j]->getItemIdx(1);
-        CellCostumeShop* cell = CellCostumeShop::create(costumeIdx, characters.GetCharacterCostume(costumeIdx));
+        CellCostumeShop* cell =
+            CellCostumeShop::create(costumeIdx, characters.GetCharacterCostume(costumeIdx));
         if (cell == nullptr) continue;
         cell->retain();
         cell->setName("costumeCard_" + std::to_string(costumeIdx));
@@ -61,8 +63,8 @@ void PremiumCostumePopup::initUI() {
         cells.push_back(cell);
     }
 
-    ZubNode::ZubSpriteButton* close =
-        ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
             SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             hidePopup();
         });
@@ -72,18 +74,21 @@ void PremiumCostumePopup::initUI() {
     close->setPosition(0.5f * w + 328.0f, 0.5f * h + 610.0f);
     addChild(close, 2);
 
-    ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang("common_239"), kPremiumFont, 22, platform::Color3B(247, 245, 235));
+    ZubNode::ZubLabel* caption =
+        ui_nodes::label(Language::Lang("common_239"), kPremiumFont, 22, platform::Color3B(247, 245, 235));
     caption->enableOutline(platform::Color4B::BLACK, 1);
     caption->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
     caption->setPosition(0.5f * w, 0.5f * h - 490.0f);
     addChild(caption);
 
-    banner = ui_nodes::sprite(ZubUtils::format("res/ui/event/package_costume_popup%d.png", costumeList), kPremiumScreen);
+    banner = ui_nodes::sprite(ZubUtils::format("res/ui/event/package_costume_popup%d.png", costumeList),
+                              kPremiumScreen);
     ui_nodes::nearestClamped(banner);
     banner->setName("banner");
     banner->setScale(2.0f);
     banner->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    const float onCards = cells.empty() ? 0.0f : cardY + cells.front()->getBackground()->getContentSize().height * 0.5f;
+    const float onCards =
+        cells.empty() ? 0.0f : cardY + cells.front()->getBackground()->getContentSize().height * 0.5f;
     banner->setPosition(0.5f * w, onCards);
     addChild(banner, 1);
 }

@@ -34,11 +34,14 @@ const platform::Size kCostumeShopInfoSize(620.0f, 590.0f);
 
 // The HUD builds one, hidden, when the main scene starts.
 const bool townCostumePopupSlot = [] {
-    GameSceneUI::SetPrebuiltFactory("TownCostumePopup", []() -> platform::Node* { return TownCostumePopup::create(); });
+    GameSceneUI::SetPrebuiltFactory("TownCostumePopup",
+                                    []() -> platform::Node* { return TownCostumePopup::create(); });
     return true;
 }();
 
-bool costumeOnSale(const InfoCostume& costume) { return costume.getPrice() >= 1 && costume.getEventType() == 0; }
+bool costumeOnSale(const InfoCostume& costume) {
+    return costume.getPrice() >= 1 && costume.getEventType() == 0;
+}
 
 }  // namespace
 
@@ -61,7 +64,8 @@ TownCostumePopup::~TownCostumePopup() {
 
 void TownCostumePopup::initUI() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
-    const float topBar = hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
+    const float topBar =
+        hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
     const float width = visibleSize.width;
     const float height = visibleSize.height - topBar;
     setContentSize(platform::Size(width, height));
@@ -74,7 +78,8 @@ void TownCostumePopup::initUI() {
     addChild(panel, 5);
     const platform::Size panelSize = panel->getContentSize();
 
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_570"), kCostumeShopFont, 40, kCostumeShopLightText);
+    ZubNode::ZubLabel* title =
+        ui_nodes::label(Language::Lang("common_570"), kCostumeShopFont, 40, kCostumeShopLightText);
     title->setName("title");
     title->enableOutline(platform::Color4B::BLACK, 1);
     title->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
@@ -82,7 +87,8 @@ void TownCostumePopup::initUI() {
     title->setPosition(panelSize.width * 0.5f, panelSize.height - 40.0f);
     panel->addChild(title);
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+        "res/ui/common/popup/common_popup_x.png", "res/ui/common/popup/common_popup_x.png",
+        [this](ZubNode::ZubButtonItem*) {
             SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             hidePopup();
         });
@@ -98,16 +104,18 @@ void TownCostumePopup::initUI() {
         panel->addChild(countBox, 2);
     }
 
-    ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang("common_1543"), kCostumeShopFont, 24, kCostumeShopDarkText);
+    ZubNode::ZubLabel* caption =
+        ui_nodes::label(Language::Lang("common_1543"), kCostumeShopFont, 24, kCostumeShopDarkText);
     caption->setMaxScaleWidth(panelSize.width - 100.0f);
     caption->setPosition(panelSize.width * 0.47f, title->getPositionY() - 100.0f);
     panel->addChild(caption);
-    ZubNode::ZubSpriteButton* info =
-        ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem*) { onClick_Info(); });
+    ZubNode::ZubSpriteButton* info = ZubNode::ZubSpriteButton::create(
+        "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem*) { onClick_Info(); });
     info->setName("info");
     info->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    info->setPosition(caption->getPositionX() + caption->getContentSize().width * caption->getScaleX() * 0.5f + 30.0f,
-                      caption->getPositionY());
+    info->setPosition(
+        caption->getPositionX() + caption->getContentSize().width * caption->getScaleX() * 0.5f + 30.0f,
+        caption->getPositionY());
     panel->addChild(info, 2);
 
     listView = platform::ScrollView::create(
@@ -128,11 +136,13 @@ void TownCostumePopup::initUI() {
         listView->getContainer()->addChild(cell);
         cells.push_back(cell);
     }
-    const platform::Size tile = cells.empty() ? platform::Size() : cells.front()->getBackground()->getContentSize();
+    const platform::Size tile =
+        cells.empty() ? platform::Size() : cells.front()->getBackground()->getContentSize();
     const float rowHeight = tile.height + 15.0f;
     const int count = static_cast<int>(cells.size());
     const int rows = count > 0 ? (count - 1) / kCostumeShopColumns + 1 : 1;
-    const platform::Size container(listView->getViewSize().width, static_cast<float>(rows) * rowHeight + 50.0f);
+    const platform::Size container(listView->getViewSize().width,
+                                   static_cast<float>(rows) * rowHeight + 50.0f);
     listView->setContainerSize(container);
     listView->setContentOffset(listView->getMinContainerOffset());
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -143,7 +153,8 @@ void TownCostumePopup::initUI() {
     }
     listView->setDelegate(this);
 
-    catcher = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) { onClick_InfoClose(); });
+    catcher = ZubNode::ZubSpriteButton::createSprite(
+        "zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) { onClick_InfoClose(); });
     catcher->setName("infoCatcher");
     if (catcher->sprite != nullptr) catcher->sprite->setOpacity(0);
     catcher->setContentSize(platform::Size(width, height));
@@ -155,13 +166,15 @@ void TownCostumePopup::initUI() {
 
 void TownCostumePopup::buildInfoPanel(platform::Scale9Sprite* panel) {
     const platform::Size panelSize = panel->getContentSize();
-    infoPanel = ui_nodes::panel("res/ui/common/common_toast_popup_2.png", kCostumeShopInfoSize, kCostumeShopScreen);
+    infoPanel =
+        ui_nodes::panel("res/ui/common/common_toast_popup_2.png", kCostumeShopInfoSize, kCostumeShopScreen);
     infoPanel->setName("infoPanel");
     infoPanel->setContentSize(kCostumeShopInfoSize);
     infoPanel->setPosition(panelSize.width * 0.5f, panelSize.height * 0.5f);
     infoPanel->setVisible(false);
     panel->addChild(infoPanel, 10);
-    ZubNode::ZubLabel* heading = ui_nodes::label(Language::Lang("common_1544"), kCostumeShopFont, 38, kCostumeShopDarkText);
+    ZubNode::ZubLabel* heading =
+        ui_nodes::label(Language::Lang("common_1544"), kCostumeShopFont, 38, kCostumeShopDarkText);
     heading->setPosition(kCostumeShopInfoSize.width * 0.5f, kCostumeShopInfoSize.height - 70.0f);
     infoPanel->addChild(heading);
     struct Paragraph {
@@ -169,11 +182,13 @@ void TownCostumePopup::buildInfoPanel(platform::Scale9Sprite* panel) {
         const char* inserted;
     };
     float top = kCostumeShopInfoSize.height - 150.0f;
-    for (const Paragraph& paragraph : {Paragraph{"common_198", "common_1540"}, Paragraph{"common_208", "common_1294"},
-                                       Paragraph{"common_191", "common_1814"}}) {
+    for (const Paragraph& paragraph :
+         {Paragraph{"common_198", "common_1540"}, Paragraph{"common_208", "common_1294"},
+          Paragraph{"common_191", "common_1814"}}) {
         const std::string inserted = Language::Lang(paragraph.inserted);
-        ZubNode::ZubLabel* text = ui_nodes::label(ZubUtils::format(Language::Lang(paragraph.format).c_str(), inserted),
-                                                  kCostumeShopFont, 24, kCostumeShopDarkText);
+        ZubNode::ZubLabel* text =
+            ui_nodes::label(ZubUtils::format(Language::Lang(paragraph.format).c_str(), inserted),
+                            kCostumeShopFont, 24, kCostumeShopDarkText);
         text->setAlignment(platform::TextHAlignment::LEFT);
         // Lines 50 apart.
         text->setLineSpacing(50.0f - text->getLineHeight());

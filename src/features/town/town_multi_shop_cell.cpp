@@ -44,8 +44,9 @@ TownMultiShopCell* TownMultiShopCell::create(E_NpcShopType type, platform::Scrol
 void TownMultiShopCell::initUI(platform::ScrollView* view) {
     const int type = static_cast<int>(shopType);
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    button = ZubNode::ZubSpriteButton::createSprite(view, "res/ui/town/town_npc_back_paper.png",
-                                                    [this](ZubNode::ZubButtonItem* sender) { onClick_Shop(sender); });
+    button = ZubNode::ZubSpriteButton::createSprite(
+        view, "res/ui/town/town_npc_back_paper.png",
+        [this](ZubNode::ZubButtonItem* sender) { onClick_Shop(sender); });
     button->setName("card");
     const platform::Size size = button->getContentSize();
     setContentSize(size);
@@ -59,12 +60,14 @@ void TownMultiShopCell::initUI(platform::ScrollView* view) {
     portrait->setPosition(2.0f, 10.0f);
     button->addChild(portrait);
 
-    nameLabel = ui_nodes::label(GameManager::GetTownShopName(type), kStreetFont, 32, platform::Color3B(247, 245, 235));
+    nameLabel = ui_nodes::label(GameManager::GetTownShopName(type), kStreetFont, 32,
+                                platform::Color3B(247, 245, 235));
     nameLabel->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
     nameLabel->enableOutline(platform::Color4B::BLACK, 1);
     nameLabel->setPosition(size.width * 0.7f, size.height * 0.82f);
     addChild(nameLabel);
-    platform::Sprite* divider = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", kStreetCardScreen);
+    platform::Sprite* divider =
+        ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", kStreetCardScreen);
     divider->setScale(0.55f);
     divider->setPosition(nameLabel->getPositionX(), nameLabel->getPositionY() - 40.0f);
     addChild(divider);
@@ -94,7 +97,8 @@ void TownMultiShopCell::initUI(platform::ScrollView* view) {
 
 void TownMultiShopCell::drawInfo() {
     const int type = static_cast<int>(shopType);
-    const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(type + kStreetLockBase);
+    const InfoContentLock* lock =
+        GameManager::getInstance().guide().GetInfoContentLock(type + kStreetLockBase);
     lockCover->setVisible(!ContentLocks::CheckContentLock(lock));
     const std::string face = GameManager::GetTownNpcIconPath(kStreetNpcKind, 0, type);
     if (!face.empty()) portrait->setTexture(face);
@@ -106,7 +110,8 @@ void TownMultiShopCell::drawInfo() {
         countBox->setVisible(false);
         return;
     }
-    countBox->setData(WorldTables::GetTownShopPriceType(shopType), WorldTables::GetTownShopPriceIndex(shopType));
+    countBox->setData(WorldTables::GetTownShopPriceType(shopType),
+                      WorldTables::GetTownShopPriceIndex(shopType));
     countBox->drawCount();
     countBox->setVisible(true);
 }
@@ -115,8 +120,10 @@ void TownMultiShopCell::onClick_Shop(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const int type = static_cast<int>(shopType);
     if (lockCover->isVisible()) {
-        const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(type + kStreetLockBase);
-        if (lock != nullptr) MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(lock));
+        const InfoContentLock* lock =
+            GameManager::getInstance().guide().GetInfoContentLock(type + kStreetLockBase);
+        if (lock != nullptr)
+            MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(lock));
         return;
     }
     GameSceneUI* hud = GameSceneUI::getInstance();

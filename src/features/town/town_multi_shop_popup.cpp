@@ -25,7 +25,8 @@ constexpr int kStreetShopCount = 6;
 
 // The HUD builds one, hidden, when the main scene starts.
 const bool townMultiShopPopupSlot = [] {
-    GameSceneUI::SetPrebuiltFactory("TownMultiShopPopup", []() -> platform::Node* { return TownMultiShopPopup::create(); });
+    GameSceneUI::SetPrebuiltFactory("TownMultiShopPopup",
+                                    []() -> platform::Node* { return TownMultiShopPopup::create(); });
     return true;
 }();
 
@@ -49,7 +50,8 @@ TownMultiShopPopup::~TownMultiShopPopup() {
 
 void TownMultiShopPopup::initUI() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
-    const float topBar = hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
+    const float topBar =
+        hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
     const float width = visibleSize.width;
     const float height = visibleSize.height - topBar;
     setContentSize(platform::Size(width, height));
@@ -62,7 +64,8 @@ void TownMultiShopPopup::initUI() {
     addChild(panel);
     const platform::Size panelSize = panel->getContentSize();
 
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_561"), kStreetPopupFont, 40, platform::Color3B(247, 245, 235));
+    ZubNode::ZubLabel* title =
+        ui_nodes::label(Language::Lang("common_561"), kStreetPopupFont, 40, platform::Color3B(247, 245, 235));
     title->setName("title");
     title->enableOutline(platform::Color4B::BLACK, 1);
     title->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
@@ -78,7 +81,8 @@ void TownMultiShopPopup::initUI() {
     close->setPosition(panelSize.width * 0.94f, panelSize.height - 40.0f);
     panel->addChild(close, 2);
 
-    listView = platform::ScrollView::create(platform::Size(panelSize.width - 20.0f, panelSize.height - 120.0f));
+    listView =
+        platform::ScrollView::create(platform::Size(panelSize.width - 20.0f, panelSize.height - 120.0f));
     listView->setDirection(platform::ScrollView::Direction::VERTICAL);
     listView->setBounceable(false);
     listView->setPosition(10.0f, 20.0f);
@@ -92,7 +96,8 @@ void TownMultiShopPopup::initUI() {
         cells.push_back(cell);
     }
     const float rowHeight = cells.empty() ? 0.0f : cells.front()->getContentSize().height + 25.0f;
-    const platform::Size container(listView->getViewSize().width, static_cast<float>(kStreetShopCount) * rowHeight);
+    const platform::Size container(listView->getViewSize().width,
+                                   static_cast<float>(kStreetShopCount) * rowHeight);
     listView->setContainerSize(container);
     listView->setContentOffset(listView->getMinContainerOffset());
     for (std::size_t i = 0; i < cells.size(); ++i)
@@ -104,7 +109,8 @@ void TownMultiShopPopup::showPopup() {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
     PopupBase::showPopup();
     drawInfo();
-    if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kStreetVisitDailyQuest, 1, nullptr);
+    if (GameScene* scene = GameScene::getInstance())
+        scene->addUserDailyQuestCount(kStreetVisitDailyQuest, 1, nullptr);
     PacketManager::Quests::updateDailyQuest(kStreetVisitDailyQuest, nullptr);
 }
 

@@ -51,7 +51,8 @@ const platform::Color3B kTownShopLightText(247, 245, 235);
 const bool townShopOpeners = [] {
     GameSceneUI::SetShopOpeners(
         [](PopupBase* shop, E_NpcShopType type, int townIndex, int npcIndex) {
-            if (auto* npcShop = dynamic_cast<TownShopPopup*>(shop)) npcShop->showPopup(type, townIndex, npcIndex, true);
+            if (auto* npcShop = dynamic_cast<TownShopPopup*>(shop))
+                npcShop->showPopup(type, townIndex, npcIndex, true);
         },
         [](PopupBase* shop, E_NpcShopType type) {
             if (auto* coinShop = dynamic_cast<EventCoinShopPopup*>(shop)) coinShop->showPopup(type);
@@ -61,7 +62,8 @@ const bool townShopOpeners = [] {
 
 // The HUD builds one, hidden, when the main scene starts.
 const bool townShopPopupSlot = [] {
-    GameSceneUI::SetPrebuiltFactory("TownShopPopup", []() -> platform::Node* { return TownShopPopup::create(); });
+    GameSceneUI::SetPrebuiltFactory("TownShopPopup",
+                                    []() -> platform::Node* { return TownShopPopup::create(); });
     return true;
 }();
 
@@ -100,12 +102,14 @@ bool TownShopPopup::isSecretShop() const { return static_cast<int>(shopType) == 
 
 void TownShopPopup::initUI() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
-    const float topBar = hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
+    const float topBar =
+        hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
     const float width = visibleSize.width;
     const float height = visibleSize.height - topBar;
     setContentSize(platform::Size(width, height));
 
-    backdrop = ui_nodes::sprite(GameManager::GetTownNpcBgPath(kTownShopNpcKind, kTownSecretShop), kTownShopScreen);
+    backdrop =
+        ui_nodes::sprite(GameManager::GetTownNpcBgPath(kTownShopNpcKind, kTownSecretShop), kTownShopScreen);
     backdrop->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     backdrop->setScale(2.0f);
     backdrop->setPosition(width * 0.5f, height);
@@ -116,10 +120,11 @@ void TownShopPopup::initUI() {
     portrait->setPosition(2.0f, 0.0f);
     backdrop->addChild(portrait);
     // The quest shop's keeper answers a tap on its portrait.
-    ZubNode::TouchSprite* portraitTouch = ZubNode::TouchSprite::create("zub/white_pixel.png", [this](ZubNode::TouchSprite*) {
-        if (static_cast<int>(shopType) != kTownQuestShop) return;
-        if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(10005, 0, 0);
-    });
+    ZubNode::TouchSprite* portraitTouch =
+        ZubNode::TouchSprite::create("zub/white_pixel.png", [this](ZubNode::TouchSprite*) {
+            if (static_cast<int>(shopType) != kTownQuestShop) return;
+            if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(10005, 0, 0);
+        });
     if (portraitTouch != nullptr) {
         const platform::Size pixel = portraitTouch->getContentSize();
         const platform::Size size = portrait->getContentSize();
@@ -215,9 +220,12 @@ void TownShopPopup::initUI() {
                                         [this](ZubNode::ZubButtonItem*) { onClick_Ads(); });
     discountButton->setName("ADS");
     discountButton->setText(Language::Lang("ad_free_discount"), 0.0f);
-    if (discountButton->icon != nullptr) discountButton->icon->setPosition(kTownShopDiscountSize.width * 0.15f, kTownShopDiscountSize.height * 0.7f);
+    if (discountButton->icon != nullptr)
+        discountButton->icon->setPosition(kTownShopDiscountSize.width * 0.15f,
+                                          kTownShopDiscountSize.height * 0.7f);
     if (discountButton->label != nullptr) {
-        discountButton->label->setPosition(kTownShopDiscountSize.width * 0.65f, kTownShopDiscountSize.height * 0.55f);
+        discountButton->label->setPosition(kTownShopDiscountSize.width * 0.65f,
+                                           kTownShopDiscountSize.height * 0.55f);
         discountButton->label->setMaxScaleWidth(kTownShopDiscountSize.width * 0.7f);
     }
     discountButton->setPosition(advertLeft - 140.0f, advertButton->getPositionY());
@@ -331,7 +339,8 @@ void TownShopPopup::drawInfo(bool toTop) {
         refreshButton->setPriceData(1, 2, static_cast<std::uint32_t>(refreshPrice()));
         refreshButton->setPosition(advertAt.x - kTownShopRefreshSize.width * 0.5f - 100.0f, advertAt.y);
         if (countBox != nullptr) {
-            countBox->setData(WorldTables::GetTownShopPriceType(shopType), WorldTables::GetTownShopPriceIndex(shopType));
+            countBox->setData(WorldTables::GetTownShopPriceType(shopType),
+                              WorldTables::GetTownShopPriceIndex(shopType));
             countBox->drawCount();
             countBox->setVisible(true);
         }
@@ -344,7 +353,8 @@ void TownShopPopup::drawDiscountButton() {
     if (hud_parts::hasAdSkipPass()) {
         discountButton->setButtonType(GameButton::TYPE_ADS_FREE);
         const platform::Size size = discountButton->getContentSize();
-        if (discountButton->icon != nullptr) discountButton->icon->setPosition(size.width * 0.15f, size.height * 0.5f);
+        if (discountButton->icon != nullptr)
+            discountButton->icon->setPosition(size.width * 0.15f, size.height * 0.5f);
         if (discountButton->label != nullptr) {
             discountButton->label->setPosition(size.width * 0.6f, size.height * 0.5f);
             discountButton->label->setMaxScaleWidth(size.width * 0.6f);
@@ -396,8 +406,9 @@ void TownShopPopup::drawList(bool toTop) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const int column = static_cast<int>(i) % kTownShopColumns;
         const int row = static_cast<int>(i) / kTownShopColumns;
-        cells[i]->setPosition(middle + (tile.width + 10.0f) * static_cast<float>(column - 1),
-                              container.height - (0.5f * rowHeight + static_cast<float>(row) * kTownShopRowPitch));
+        cells[i]->setPosition(
+            middle + (tile.width + 10.0f) * static_cast<float>(column - 1),
+            container.height - (0.5f * rowHeight + static_cast<float>(row) * kTownShopRowPitch));
     }
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
@@ -438,7 +449,8 @@ void TownShopPopup::drawTime() {
     }
     if (isSecretShop() && !UserInfo::getInstance().isAvailableCoolTime(kTownShopDiscountTimer, 1)) {
         const UserInfo& user = UserInfo::getInstance();
-        if (user.getTimer(kTownShopDiscountTimer) != nullptr && user.getCoolTime(kTownShopDiscountTimer) > 0) {
+        if (user.getTimer(kTownShopDiscountTimer) != nullptr &&
+            user.getCoolTime(kTownShopDiscountTimer) > 0) {
             if (discountButton->isEnabled()) discountButton->setEnabled(false);
             discountButton->setText(ZubUtils::convertNumberToTime(user.getCoolTime(kTownShopDiscountTimer),
                                                                   ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES),
@@ -461,8 +473,9 @@ void TownShopPopup::setSpeechAction() {
     const int type = static_cast<int>(shopType);
     nameLabel->setString(GameManager::GetTownNpcName(type, 0));
     speechLabel->setString(GameManager::GetTownNpcSpeech(kTownShopNpcKind, type));
-    bubble->runAction(platform::Sequence::create(platform::EaseBackOut::create(platform::ScaleTo::create(0.2f, 0.5f)),
-                                                 platform::DelayTime::create(5.0f), platform::ScaleTo::create(0.2f, 0.0f)));
+    bubble->runAction(
+        platform::Sequence::create(platform::EaseBackOut::create(platform::ScaleTo::create(0.2f, 0.5f)),
+                                   platform::DelayTime::create(5.0f), platform::ScaleTo::create(0.2f, 0.0f)));
 }
 
 void TownShopPopup::setShopListVisible(bool visible) {

@@ -54,8 +54,8 @@ TownShopPopup* shownTownShop() {
 void hideShopLoading() { MessageScreens::call(PacketManager::screens().hideLoading); }
 
 void logShopAdvert(const char* name, bool skipped) {
-    ZubAnalyticsManager::LogEvent(name, std::vector<std::string>{"skip"}, std::vector<std::string>{skipped ? "Y" : "N"},
-                                  false);
+    ZubAnalyticsManager::LogEvent(name, std::vector<std::string>{"skip"},
+                                  std::vector<std::string>{skipped ? "Y" : "N"}, false);
 }
 
 const char* shopAdvertKey(int type) {
@@ -104,8 +104,10 @@ void TownShopPopup::onClick_Change(ZubNode::ZubButtonItem* sender) {
         message = "common_2273";
     }
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_837"),
-                                                Language::Lang(message), [kind] {
-                                                    if (TownShopPopup* kept = shownTownShop()) kept->confirmChange(kind);
+                                                Language::Lang(message),
+                                                [kind] {
+                                                    if (TownShopPopup* kept = shownTownShop())
+                                                        kept->confirmChange(kind);
                                                 },
                                                 {});
 }
@@ -116,10 +118,12 @@ void TownShopPopup::confirmChange(int kind) {
         return;
     }
     if (kind == kRefreshGems) {
-        if (UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)) >= static_cast<std::uint32_t>(refreshPrice())) {
+        if (UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)) >=
+            static_cast<std::uint32_t>(refreshPrice())) {
             refreshShop(kRefreshGems);
         } else {
-            PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
+            PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON,
+                                                        Language::Lang("common_1017"),
                                                         Language::Lang("common_611"), {}, {});
         }
         return;
@@ -172,8 +176,9 @@ void TownShopPopup::refreshShop(int kind) {
         PacketManager::TownShops::updateNpcSecretShop([back](const char*) { back(); }, back);
         return;
     }
-    PacketManager::TownShops::refreshTotalShop(shopType, static_cast<PacketManager::TownShops::shopUpdateType>(kind),
-                                               [back](const char*) { back(); }, back);
+    PacketManager::TownShops::refreshTotalShop(
+        shopType, static_cast<PacketManager::TownShops::shopUpdateType>(kind),
+        [back](const char*) { back(); }, back);
 }
 
 void TownShopPopup::setShopBuy(int slot, int rewardIdx) {
@@ -214,7 +219,8 @@ void TownShopPopup::sendAdsTimeCheck() {
 void TownShopPopup::recvAdsTimeCheck() {
     if (UserInfo::getInstance().getCoolTime(kShopDiscountTimer) > 0) {
         hideShopLoading();
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON,
+                                                    Language::Lang("common_1017"),
                                                     Language::Lang("common_396"), {}, {});
         return;
     }
@@ -256,10 +262,12 @@ void TownShopPopup::callShopDiscount() {
         return;
     }
     scene->sendFinishAds(kShopDiscountTimer, kShopDiscountChoice, false, GameScene::FinishAdsDone([] {
-        if (TownShopPopup* kept = shownTownShop())
-            kept->showPopup(kept->getShopType(), kept->getTownIndex(), kept->getNpcIndex(), false);
-        if (GameScene* shown = GameScene::getInstance()) shown->addUserDailyQuestCount(kShopAdvertDailyQuest, 1, nullptr);
-    }));
+                             if (TownShopPopup* kept = shownTownShop())
+                                 kept->showPopup(kept->getShopType(), kept->getTownIndex(),
+                                                 kept->getNpcIndex(), false);
+                             if (GameScene* shown = GameScene::getInstance())
+                                 shown->addUserDailyQuestCount(kShopAdvertDailyQuest, 1, nullptr);
+                         }));
 }
 
 void TownShopPopup::loadTownIndex(bool forward) {

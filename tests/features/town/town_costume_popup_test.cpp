@@ -3,15 +3,14 @@
 #include "features/town/town_costume_popup.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
@@ -54,8 +53,12 @@ protected:
         WebClient& web = *Global::Instance()->Web();
         web.SetBaseUrl(server.baseUrl());
         web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-        Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_410", "Owned"}, {"item_406", "Coin"},
-                                   {"common_287", " is short"}, {"common_1123", " is short"}, {"lock_msg", "Closed"}});
+        Language::SetTextTable(0, {{"common_1017", "Notice"},
+                                   {"common_410", "Owned"},
+                                   {"item_406", "Coin"},
+                                   {"common_287", " is short"},
+                                   {"common_1123", " is short"},
+                                   {"lock_msg", "Closed"}});
         for (int index : {402, 403, 404, 406, 407}) {
             auto* item = new InfoItem();
             item->setIdx(index);
@@ -84,12 +87,18 @@ protected:
     }
 
     void awaitReply() {
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
+        ASSERT_TRUE(
+            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
         platform::Director::getInstance()->step(0.0f);
     }
-    static void setItem(int index, std::uint32_t count) { UserInfo::getInstance().getItem(index)->setCount(count); }
-    TownCostumePopup* costumeShop() const { return dynamic_cast<TownCostumePopup*>(hud()->getPrebuilt("TownCostumePopup")); }
+    static void setItem(int index, std::uint32_t count) {
+        UserInfo::getInstance().getItem(index)->setCount(count);
+    }
+    TownCostumePopup* costumeShop() const {
+        return dynamic_cast<TownCostumePopup*>(hud()->getPrebuilt("TownCostumePopup"));
+    }
 
     support::LoopbackServer server;
 };
@@ -151,7 +160,8 @@ TEST_F(TownStreetAndCostumeTest, TheCostumeShopSellsTheShippedCostumesWithAPrice
 TEST_F(TownStreetAndCostumeTest, ACostumeIsBoughtForItsPriceInCoinsAndThenShowsAsOwned) {
     server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
                  support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 5, 0, 0, 0);
+                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 5, 0,
+                                                                                                  0, 0);
                                         })});
     hud()->showTownCostumePopup();
     CellCostumeShop* card = costumeShop()->getCells().front();
@@ -171,7 +181,8 @@ TEST_F(TownStreetAndCostumeTest, ACostumeIsBoughtForItsPriceInCoinsAndThenShowsA
     card->onClick_Buy(card->getBuyButton());
     popups->alertPopupCB(popups->getAlertButtonYes());
     awaitReply();
-    const std::vector<support::RecordedRequest> sent = server.requestsTo("/v1/npc/townShop/purchaseItemOfTownShop");
+    const std::vector<support::RecordedRequest> sent =
+        server.requestsTo("/v1/npc/townShop/purchaseItemOfTownShop");
     ASSERT_EQ(sent.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownShop_v1>(sent[0].body.data());
     EXPECT_EQ(static_cast<int>(body->shop_type()), 5);

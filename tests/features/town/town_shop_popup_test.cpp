@@ -26,6 +26,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud/hud_fixture.h"
+#include "shop_generated.h"
 #include "state/presentation/town_shops.h"
 #include "state/user_info.h"
 #include "support/advert_routes.h"
@@ -37,7 +38,6 @@
 #include "support/node_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
-#include "shop_generated.h"
 #include "town_shop_generated.h"
 #include "ui/cells/cell_town_shop.h"
 #include "ui/count_box.h"
@@ -66,8 +66,12 @@ protected:
         WebClient& web = *Global::Instance()->Web();
         web.SetBaseUrl(server.baseUrl());
         web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-        Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_611", "Too few gems"}, {"common_396", "Cooling"},
-                                   {"common_393", "No video"}, {"common_410", "Bought"}, {"common_672", "Free"}});
+        Language::SetTextTable(0, {{"common_1017", "Notice"},
+                                   {"common_611", "Too few gems"},
+                                   {"common_396", "Cooling"},
+                                   {"common_393", "No video"},
+                                   {"common_410", "Bought"},
+                                   {"common_672", "Free"}});
         previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
             ++shopVideos;
             shopPendingVideo = std::move(callback);
@@ -86,13 +90,14 @@ protected:
             });
         };
         server.route("PUT", "/v1/npc/totalShop", support::ScriptedReply{200, refreshed(2)});
-        server.route("GET", "/v0/npc/secretShop/update/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                                                 const std::vector<proto::proto_shopLine> offer = shopLines(3, 20);
-                                                                 const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>>
-                                                                     tables{proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
-                                                                 return proto::Createproto_updateSecretShopReplyDirect(fbb, 0, &tables,
-                                                                                                                      3600, 0);
-                                                             })});
+        server.route("GET", "/v0/npc/secretShop/update/55",
+                     support::ScriptedReply{
+                         200, support::finishedBuffer([](auto& fbb) {
+                             const std::vector<proto::proto_shopLine> offer = shopLines(3, 20);
+                             const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> tables{
+                                 proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
+                             return proto::Createproto_updateSecretShopReplyDirect(fbb, 0, &tables, 3600, 0);
+                         })});
         runGameScene();
         shop = dynamic_cast<TownShopPopup*>(hud()->getPrebuilt("TownShopPopup"));
         ASSERT_NE(shop, nullptr);
@@ -114,30 +119,35 @@ protected:
     void answerTotalShop(int type, int lines, int refresh, int coolTime, int price = 10) {
         server.route("GET", "/v1/npc/totalShop/" + std::to_string(type) + "/55",
                      support::ScriptedReply{200, support::finishedBuffer([=](auto& fbb) {
-                                                const std::vector<proto::proto_shopLine> offer = shopLines(lines, price);
-                                                return proto::Createproto_readTotalShopReplyDirect(fbb, type, &offer,
-                                                                                                   refresh, coolTime);
+                                                const std::vector<proto::proto_shopLine> offer =
+                                                    shopLines(lines, price);
+                                                return proto::Createproto_readTotalShopReplyDirect(
+                                                    fbb, type, &offer, refresh, coolTime);
                                             })});
     }
     void answerSecretShop(int lines, int refresh) {
-        server.route("GET", "/v1/npc/secretShop/55", support::ScriptedReply{200, support::finishedBuffer([=](auto& fbb) {
-                                                           const std::vector<proto::proto_shopLine> offer = shopLines(lines, 20);
-                                                           const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>>
-                                                               tables{proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
-                                                           return proto::Createproto_readSecretShopReplyDirect(fbb, &tables,
-                                                                                                              refresh);
-                                                       })});
+        server.route("GET", "/v1/npc/secretShop/55",
+                     support::ScriptedReply{
+                         200, support::finishedBuffer([=](auto& fbb) {
+                             const std::vector<proto::proto_shopLine> offer = shopLines(lines, 20);
+                             const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> tables{
+                                 proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
+                             return proto::Createproto_readSecretShopReplyDirect(fbb, &tables, refresh);
+                         })});
     }
 
     std::size_t sentTo(const std::string& prefix) const {
         std::size_t n = 0;
-        for (const support::RecordedRequest& request : server.requests()) n += request.path.rfind(prefix, 0) == 0;
+        for (const support::RecordedRequest& request : server.requests())
+            n += request.path.rfind(prefix, 0) == 0;
         return n;
     }
 
     void awaitReply() {
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
+        ASSERT_TRUE(
+            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
         platform::Director::getInstance()->step(0.0f);
     }
 
@@ -145,7 +155,8 @@ protected:
         hud()->showTownShopPopup(static_cast<E_NpcShopType>(type), 0, 0);
         awaitReply();
         for (const support::RecordedRequest& request : server.requests()) SCOPED_TRACE(request.path);
-        ASSERT_TRUE(shop->isVisible()) << (server.requests().empty() ? std::string("nothing sent") : server.requests().back().path);
+        ASSERT_TRUE(shop->isVisible())
+            << (server.requests().empty() ? std::string("nothing sent") : server.requests().back().path);
     }
 
     static void pressYes() {
@@ -301,22 +312,26 @@ TEST_F(TownShopPopupTest, ABoughtLineIsSoldOutTheStreetShowsTheNewAmountAndTheSh
     open(2);
     server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
                  support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0, 0, 77);
+                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0,
+                                                                                                  0, 77);
                                         })});
     std::vector<proto::proto_shopLine> after = shopLines(9, 10);
     after[2] = proto::proto_shopLine(2, 3, 401, 0, 3, 10);
-    server.route("GET", "/v1/npc/totalShop/2/55", support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
-                                                        return proto::Createproto_readTotalShopReplyDirect(fbb, 2, &after,
-                                                                                                           3600, 0);
-                                                    })});
-    shop->getListView()->setContentOffset(platform::Vec2(0.0f, shop->getListView()->getMinContainerOffset().y + 40.0f));
+    server.route("GET", "/v1/npc/totalShop/2/55",
+                 support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                                            return proto::Createproto_readTotalShopReplyDirect(fbb, 2, &after,
+                                                                                               3600, 0);
+                                        })});
+    shop->getListView()->setContentOffset(
+        platform::Vec2(0.0f, shop->getListView()->getMinContainerOffset().y + 40.0f));
     const platform::Vec2 scrolled = shop->getListView()->getContentOffset();
     server.forgetRequests();
     toasts.clear();
     shop->setShopBuy(2, 401);
     awaitReply();
     awaitReply();
-    const std::vector<support::RecordedRequest> bought = server.requestsTo("/v1/npc/townShop/purchaseItemOfTownShop");
+    const std::vector<support::RecordedRequest> bought =
+        server.requestsTo("/v1/npc/townShop/purchaseItemOfTownShop");
     ASSERT_EQ(bought.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownShop_v1>(bought[0].body.data());
     EXPECT_EQ(body->line(), 3u);
@@ -337,7 +352,8 @@ TEST_F(TownShopPopupTest, APurchaseReplyWithoutItsAmountLeavesTheBalance) {
     TownShops::SetTownShopPriceExistCount(2, 500);
     server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
                  support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0, 0);
+                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0,
+                                                                                                  0);
                                         })});
     shop->setShopBuy(0, 401);
     awaitReply();
@@ -356,7 +372,8 @@ TEST_F(TownShopPopupTest, TheDungeonShopsAdvertRefreshSkipsTheVideoWithTheAdvert
     awaitReply();
     const std::vector<support::RecordedRequest> sent = server.requestsTo("/v1/npc/totalShop");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateTotalShop>(sent[0].body.data())->update_type()),
+    EXPECT_EQ(static_cast<int>(
+                  flatbuffers::GetRoot<proto::proto_updateTotalShop>(sent[0].body.data())->update_type()),
               TownShopPopup::kRefreshAdvert);
     EXPECT_EQ(shopVideos, 0);
     const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
@@ -413,7 +430,8 @@ TEST_F(TownShopPopupTest, TheDiscountAdvertIsReportedTheSecretShopReadAgainAndTh
 
 TEST_F(TownShopPopupTest, TownSteppingWrapsAndSkipsIndexesThatAreNoTown) {
     WorldTables& world = GameManager::getInstance().world();
-    for (const auto& [idx, fieldType] : std::vector<std::pair<int, int>>{{101, 2}, {102, 1}, {103, 2}, {704, 2}}) {
+    for (const auto& [idx, fieldType] :
+         std::vector<std::pair<int, int>>{{101, 2}, {102, 1}, {103, 2}, {704, 2}}) {
         auto* town = new InfoTown();
         town->setTownIdx(idx);
         town->setWorldPosition(idx % 100, idx / 100);
