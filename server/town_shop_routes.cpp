@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "collection_store.h"
+#include "counter_store.h"
 #include "guild_generated.h"
 #include "monthly_card_routes.h"
 #include "player_route.h"
@@ -30,19 +31,25 @@ constexpr std::int32_t kShopDone = 127;
 constexpr std::uint8_t kShopBought = 0;
 // Purchase codes: too little of the currency, the line sold out, a shop this server sells nothing in.
 constexpr std::uint8_t kShopTooLittle = 2;
-constexpr std::uint8_t kShopSoldOut = 3;
+constexpr std::uint8_t kShopSoldOut = 30;
 constexpr std::uint8_t kShopNotSold = 5;
 constexpr std::int32_t kGuildTooLittle = 6;
 constexpr std::int32_t kEventShopClosed = 13;
 constexpr std::int32_t kRefreshTooLittle = 2;
+// A free refresh before the shop's time, or an advert refresh while its cool time runs.
+constexpr std::int32_t kRefreshWaiting = 30;
 constexpr int kOwnShop = 0;
 constexpr int kSecretShop = 1;
 constexpr int kCostumeShop = 5;
+constexpr std::uint8_t kShopFreeRefresh = 0;
 constexpr std::uint8_t kShopPaidRefresh = 1;
+constexpr std::uint8_t kShopAdvertRefresh = 2;
 constexpr int kShopSlots = 10;
 constexpr std::int32_t kRestockSeconds = 86400;
-// The local server prices a refresh at a fixed amount of gems.
-constexpr std::int64_t kShopRefreshGems = 30;
+constexpr std::int32_t kAdvertRefreshCoolSeconds = 3600;
+// When each shop type was last restocked and last refreshed by an advert, by shop type.
+constexpr const char* kRestockedAt = "town_shop_restocked_at";
+constexpr const char* kAdvertRefreshedAt = "town_shop_advert_at";
 constexpr std::int32_t kGoodsPrice = 1;
 constexpr std::int32_t kItemPrice = 3;
 constexpr std::int32_t kGuildShopItem = 407;
@@ -70,6 +77,36 @@ std::int32_t totalShopItem(int type) {
 }
 
 bool keptTotalShop(int type) { return type == kSecretShop || totalShopItem(type) != 0; }
+
+// The refresh prices of the "setting" rows.
+struct RefreshPrices {
+    std::int64_t secretShop = 0;
+    std::int64_t totalShop = 0;
+};
+
+// The shop's times as the player sees them: seconds to the next free restock, and to the next
+// advert refresh. A shop never restocked starts its day at the first look.
+struct ShopTimes {
+    std::int32_t refresh = 0;
+    std::int32_t coolTime = 0;
+};
+
+ShopTimes shopTimes(PlayerStore& players, std::uint32_t user, int type, std::int64_t now) {
+    CounterStore counters(players);
+    std::optional<std::int64_t> restocked = counters.find(user, kRestockedAt, type);
+    if (!restocked) {
+        counters.set(user, kRestockedAt, type, now);
+        restocked = now;
+    }
+    const std::int64_t advertAt = counters.value(user, kAdvertRefreshedAt, type, now - kAdvertRefreshCoolSeconds);
+    return {static_cast<std::int32_t>(std::max<std::int64_t>(0, *restocked + kRestockSeconds - now)),
+            static_cast<std::int32_t>(std::max<std::int64_t>(0, advertAt + kAdvertRefreshCoolSeconds - now))};
+}
+
+void restockNow(PlayerStore& players, std::uint32_t user, int type, std::int64_t now) {
+    TownStore(players).restock(user, type);
+    CounterStore(players).set(user, kRestockedAt, type, now);
+}
 
 // One offered line of a shop row: its slot n from 1 and what pays.
 struct OfferedLine {
@@ -130,38 +167,50 @@ std::vector<Line> plainLines(const std::vector<OfferedLine>& offered) {
 }
 
 RouteReply secretShopReply(const TableRows& own, const TableRows& total, PlayerStore& players, std::uint32_t user,
-                           std::optional<std::uint32_t> gems) {
+                           std::optional<std::uint32_t> gems, std::int64_t now) {
+    // The secret shop restocks itself once its day is over.
+    std::int32_t refresh = shopTimes(players, user, kSecretShop, now).refresh;
+    if (refresh == 0) {
+        restockNow(players, user, kSecretShop, now);
+        refresh = shopTimes(players, user, kSecretShop, now).refresh;
+    }
     TownStore store(players);
     const std::vector<Line> lines = plainLines(offeredLines(own, total, store, user, kSecretShop, 0, 0));
     flatbuffers::FlatBufferBuilder fbb(256);
     const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> shops{
         proto::Createproto_secretShopTableDirect(fbb, 0, 0, &lines)};
     if (gems) {
-        fbb.Finish(proto::Createproto_updateSecretShopReplyDirect(fbb, 0, &shops, kRestockSeconds, *gems));
+        fbb.Finish(proto::Createproto_updateSecretShopReplyDirect(fbb, 0, &shops, refresh, *gems));
     } else {
-        fbb.Finish(proto::Createproto_readSecretShopReplyDirect(fbb, &shops, kRestockSeconds));
+        fbb.Finish(proto::Createproto_readSecretShopReplyDirect(fbb, &shops, refresh));
     }
     return route_body::reply(fbb);
 }
 
-RouteReply shopPurchaseReply(std::uint8_t type, std::uint8_t result, std::int32_t goodsKind = 0, std::int64_t amount = 0,
-                         const std::optional<TownStore::Reward>& reward = std::nullopt,
-                         PlayerStore* players = nullptr, std::uint32_t user = 0) {
+// A refusal carries no amount, so the game keeps the balance it shows.
+RouteReply shopPurchaseReply(std::uint8_t type, std::uint8_t result, std::int32_t goodsKind = 0,
+                             std::optional<std::int64_t> amount = std::nullopt,
+                             const std::optional<TownStore::Reward>& reward = std::nullopt,
+                             PlayerStore* players = nullptr, std::uint32_t user = 0) {
     flatbuffers::FlatBufferBuilder fbb(128);
     flatbuffers::Offset<proto::proto_totalResourceInfo> bought;
     if (reward && players != nullptr) {
         town_rewards::credit(*players, user, *reward);
         bought = town_rewards::recordOf(fbb, *reward);
     }
-    fbb.Finish(proto::Createproto_purchaseItemOfTownShopReply(fbb, type, result, goodsKind,
-                                                              static_cast<std::int32_t>(amount), bought));
+    const flatbuffers::Optional<std::int32_t> left =
+        amount ? flatbuffers::Optional<std::int32_t>(static_cast<std::int32_t>(*amount)) : flatbuffers::nullopt;
+    fbb.Finish(proto::Createproto_purchaseItemOfTownShopReply(fbb, type, result, goodsKind, left, bought));
     return route_body::reply(fbb);
 }
 
-// A costume is bought for item 406 at its row's price and kept owned.
+// A costume of the shop (a price, no event) is bought once for item 406 at its row's price.
 RouteReply buyCostume(const TableRows& costumes, PlayerStore& players, std::uint32_t user, std::int32_t costume) {
     const rapidjson::Value* row = costumes.first("idx", costume);
-    if (row == nullptr) return shopPurchaseReply(kCostumeShop, kShopNotSold);
+    if (row == nullptr || TableRows::integer(*row, "price") <= 0 || TableRows::integer(*row, "event_type") != 0)
+        return shopPurchaseReply(kCostumeShop, kShopNotSold);
+    for (const CollectionStore::Costume& held : CollectionStore(players).costumes(user))
+        if (held.index == costume && held.owned) return shopPurchaseReply(kCostumeShop, kShopSoldOut);
     const std::optional<std::int64_t> left =
         town_rewards::charge(players, user, {true, kCostumeItem}, TableRows::integer(*row, "price"));
     if (!left) return shopPurchaseReply(kCostumeShop, kShopTooLittle);
@@ -201,49 +250,67 @@ Route shopPurchase(TableRows own, TableRows total, TableRows costumes, PlayerSto
 }
 
 RouteReply totalShopReply(const TableRows& own, const TableRows& total, PlayerStore& players, std::uint32_t user,
-                          int type) {
+                          int type, std::int64_t now) {
+    const ShopTimes times = shopTimes(players, user, type, now);
     TownStore store(players);
     const std::vector<Line> lines = plainLines(offeredLines(own, total, store, user, type, 0, 0));
     flatbuffers::FlatBufferBuilder fbb(256);
-    fbb.Finish(proto::Createproto_readTotalShopReplyDirect(fbb, type, &lines, kRestockSeconds, 0));
+    fbb.Finish(proto::Createproto_readTotalShopReplyDirect(fbb, type, &lines, times.refresh, times.coolTime));
     return route_body::reply(fbb);
 }
 
-Route totalShopRead(TableRows own, TableRows total, PlayerStore& players) {
+Route totalShopRead(TableRows own, TableRows total, PlayerStore& players, const ServerClock& clock) {
     // The shop type comes before the user index.
     return {"GET",
             "v1/npc/totalShop",
             "",
-            [own = std::move(own), total = std::move(total), &players](const RouteRequest& request) -> std::optional<RouteReply> {
+            [own = std::move(own), total = std::move(total), &players, clock](const RouteRequest& request) -> std::optional<RouteReply> {
                 const std::optional<std::uint32_t> type = route_body::decimal(request.parameters[0]);
                 const std::optional<std::uint32_t> user = route_body::decimal(request.parameters[1]);
                 if (!type || !user || *user == 0) return RouteReply::text(400, "the shop type or user is not a number");
-                return totalShopReply(own, total, players, *user, static_cast<int>(*type));
+                if (!keptTotalShop(static_cast<int>(*type)) || *type == kSecretShop)
+                    return RouteReply::text(400, "no total shop of that type");
+                return totalShopReply(own, total, players, *user, static_cast<int>(*type), clock());
             },
             2,
             2};
 }
 
-Route totalShopRefresh(TableRows own, TableRows total, PlayerStore& players) {
+RouteReply totalShopRefused(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateTotalShopReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// The kind alone proves nothing: a free refresh waits for the shop's time, an advert one for its
+// cool time, and a paid one costs the setting's gems.
+Route totalShopRefresh(TableRows own, TableRows total, PlayerStore& players, const ServerClock& clock,
+                       const RefreshPrices& prices) {
     return {"PUT", "v1/npc/totalShop", "proto_updateTotalShop",
-            [own = std::move(own), total = std::move(total), &players](const RouteRequest& request) -> std::optional<RouteReply> {
+            [own = std::move(own), total = std::move(total), &players, clock, prices](
+                const RouteRequest& request) -> std::optional<RouteReply> {
                 const auto& body = *route_body::of<proto::proto_updateTotalShop>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 const auto type = static_cast<int>(body.shop_type());
-                const auto paid = static_cast<std::uint8_t>(body.update_type());
-                flatbuffers::FlatBufferBuilder fbb(256);
+                const auto kind = static_cast<std::uint8_t>(body.update_type());
+                if (!keptTotalShop(type) || type == kSecretShop) return RouteReply::text(400, "no total shop of that type");
+                if (kind > kShopAdvertRefresh) return RouteReply::text(400, "the refresh kind is unknown");
+                const std::int64_t now = clock();
+                const ShopTimes times = shopTimes(players, user, type, now);
+                if (kind == kShopFreeRefresh && times.refresh > 0) return totalShopRefused(kRefreshWaiting);
+                if (kind == kShopAdvertRefresh && times.coolTime > 0) return totalShopRefused(kRefreshWaiting);
                 std::optional<std::int64_t> gems = town_rewards::held(players, user, kShopGems);
-                if (paid == kShopPaidRefresh) gems = town_rewards::charge(players, user, kShopGems, kShopRefreshGems);
-                if (!gems) {
-                    fbb.Finish(proto::Createproto_updateTotalShopReply(fbb, kRefreshTooLittle));
-                    return route_body::reply(fbb);
-                }
+                if (kind == kShopPaidRefresh) gems = town_rewards::charge(players, user, kShopGems, prices.totalShop);
+                if (!gems) return totalShopRefused(kRefreshTooLittle);
+                if (kind == kShopAdvertRefresh) CounterStore(players).set(user, kAdvertRefreshedAt, type, now);
+                restockNow(players, user, type, now);
+                const ShopTimes next = shopTimes(players, user, type, now);
                 TownStore store(players);
-                store.restock(user, type);
                 const std::vector<Line> lines = plainLines(offeredLines(own, total, store, user, type, 0, 0));
-                fbb.Finish(proto::Createproto_updateTotalShopReplyDirect(
-                    fbb, kShopDone, static_cast<std::uint32_t>(*gems), paid, type, &lines, kRestockSeconds, 0));
+                flatbuffers::FlatBufferBuilder fbb(256);
+                fbb.Finish(proto::Createproto_updateTotalShopReplyDirect(fbb, kShopDone, static_cast<std::uint32_t>(*gems),
+                                                                         kind, type, &lines, next.refresh, next.coolTime));
                 return route_body::reply(fbb);
             }};
 }
@@ -296,22 +363,26 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
     const TableRows total = TableRows::load(data, "town_total_shop");
     const TableRows costumes = TableRows::load(data, "character_costume");
     const TableRows guildShop = TableRows::load(data, "guild_shop");
+    const TableRows settings = TableRows::load(data, "setting");
+    const RefreshPrices prices{settings.setting("secretshop_initialize_gem", 0), settings.setting("medalshop_init_gem", 0)};
     std::vector<Route> shopRoutes{
         player_route::playerRead("v1/npc/secretShop",
-                                 [own, total, &players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                                     return secretShopReply(own, total, players, user, std::nullopt);
+                                 [own, total, &players, clock](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                                     return secretShopReply(own, total, players, user, std::nullopt, clock());
                                  }),
+        // The paid refresh: restocked only when the gems were there; the reply carries the gems either way.
         player_route::playerRead(
             "v0/npc/secretShop/update",
-            [own, total, &players](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                std::optional<std::int64_t> gems = town_rewards::charge(players, user, kShopGems, kShopRefreshGems);
-                if (gems) TownStore(players).restock(user, kSecretShop);
+            [own, total, &players, clock, prices](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                const std::int64_t now = clock();
+                std::optional<std::int64_t> gems = town_rewards::charge(players, user, kShopGems, prices.secretShop);
+                if (gems) restockNow(players, user, kSecretShop, now);
                 if (!gems) gems = town_rewards::held(players, user, kShopGems);
-                return secretShopReply(own, total, players, user, static_cast<std::uint32_t>(*gems));
+                return secretShopReply(own, total, players, user, static_cast<std::uint32_t>(*gems), now);
             }),
         emptyShopRead("v0/user/event/readEventShop", closedEventShop),
-        totalShopRead(own, total, players),
-        totalShopRefresh(own, total, players),
+        totalShopRead(own, total, players, clock),
+        totalShopRefresh(own, total, players, clock, prices),
         player_route::playerBody<proto::proto_readExchange>(
             "v3/user/resource/exchange", "proto_readExchange",
             [](const proto::proto_readExchange&, std::uint32_t) -> std::optional<RouteReply> {

@@ -12,6 +12,7 @@
 #include "data/quests/info_quest_normal.h"
 #include "data/quests/quest_tables.h"
 #include "data/world/info_npc.h"
+#include "data/world/info_npc_shop.h"
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
 #include "net/messages/packet_manager_attendance.h"
@@ -19,6 +20,7 @@
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/messages/packet_manager_town_shops.h"
 #include "server/message_server_fixture.h"
+#include "state/presentation/town_shops.h"
 #include "town_store.h"
 
 namespace {
@@ -40,7 +42,7 @@ protected:
                                    {"common_1017", "Notice"},
                                    {"common_1134", "Received before"},
                                    {"common_1564", "Not reached"},
-                                   {"common_1824", "Sold out"},
+                                   {"common_839", "Sold out"},
                                    {"common_410", "Bought"},
                                    {"common_858", "Received"},
                                    {"common_905", "Taken"}});
@@ -346,6 +348,7 @@ TEST_F(TownServerTest, AnInstantClearChargesItsGemsBeforeTheGoalAndIsRefusedWith
 TEST_F(TownServerTest, TotalShopLinesSellOnceForTheirItemUntilTheShopIsRefreshed) {
     sample.addFile("town_total_shop.json",
                    R"([{"shop_type": 9, "i_type1": 3, "i_idx1": 401, "i_count1": 10, "i_price1": 20}])");
+    sample.addFile("setting.json", R"([{"idx": "medalshop_init_gem", "value": 30}])");
     seedPlayer(0, 100);
     {
         std::unique_ptr<PlayerStore> store = openStore();
@@ -441,6 +444,85 @@ TEST_F(TownServerTest, ARerollKeepsItsKindsWaitAndPriceWhateverTheClientSends) {
     EXPECT_EQ(giver->getQuestValue2(), 3600);
     std::unique_ptr<PlayerStore> store = openStore();
     EXPECT_EQ(TownStore(*store).paidRefreshes(kUser, 101, 3), 2);
+}
+
+
+// The shop refreshes are judged by the server too: the free one waits for the shop's day, the
+// advert one for its cool time, and the paid ones cost the settings' gems.
+TEST_F(TownServerTest, AShopRefreshKeepsItsKindsWaitAndPriceWhateverTheClientSends) {
+    sample.addFile("town_total_shop.json",
+                   R"([{"shop_type": 1, "i_type1": 3, "i_idx1": 401, "i_count1": 1, "i_price1": 5},
+                       {"shop_type": 2, "i_type1": 3, "i_idx1": 401, "i_count1": 1, "i_price1": 5}])");
+    sample.addFile("setting.json",
+                   R"([{"idx": "medalshop_init_gem", "value": 30}, {"idx": "secretshop_initialize_gem", "value": 50}])");
+    std::int64_t now = 1'800'000'000;
+    clock = [&now] { return now; };
+    seedPlayer(0, 100);
+    start();
+    const auto refresh = [](int kind) {
+        return [kind](auto done) {
+            PacketManager::TownShops::refreshTotalShop(static_cast<E_NpcShopType>(2), proto::shopUpdateType(kind), done);
+        };
+    };
+    InfoNpcShop* medal = ::TownShops::GetTownShopInfo(2, 0, 0);
+    ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::readTotalShop(static_cast<E_NpcShopType>(2), done); }));
+    EXPECT_EQ(medal->getRefreshTime(), 86400);
+    EXPECT_EQ(medal->getRefreshCoolTime(), 0);
+
+    // Free only once the day is over.
+    now += 60;
+    ASSERT_TRUE(answered(refresh(0)));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::readTotalShop(static_cast<E_NpcShopType>(2), done); }));
+    EXPECT_EQ(medal->getRefreshTime(), 86400 - 60) << "the refused refresh restocked nothing";
+    now += 86400;
+    ASSERT_TRUE(answered(refresh(0)));
+    EXPECT_EQ(medal->getRefreshTime(), 86400);
+
+    // The advert refresh, then its cool time.
+    ASSERT_TRUE(answered(refresh(2)));
+    EXPECT_EQ(medal->getRefreshCoolTime(), 3600);
+    now += 10;
+    ASSERT_TRUE(answered(refresh(2)));
+    ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::readTotalShop(static_cast<E_NpcShopType>(2), done); }));
+    EXPECT_EQ(medal->getRefreshCoolTime(), 3590);
+
+    // Paid at "medalshop_init_gem"; the secret shop at "secretshop_initialize_gem".
+    ASSERT_TRUE(answered(refresh(1)));
+    EXPECT_EQ(holdings().gems, 70u);
+    ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::updateNpcSecretShop(done); }));
+    EXPECT_EQ(holdings().gems, 20u);
+    ASSERT_TRUE(answered([](auto done) { PacketManager::TownShops::updateNpcSecretShop(done); }));
+    EXPECT_EQ(holdings().gems, 20u) << "too few gems: nothing charged";
+}
+
+// A costume is sold once, only when the shop sells it: a price and no event.
+TEST_F(TownServerTest, TheCostumeShopSellsOnlyItsOwnCostumesAndEachOnce) {
+    sample.addFile("character_costume.json",
+                   R"([{"idx": 1, "character_id": 101, "price": 500, "event_type": 0},
+                       {"idx": 2, "character_id": 101, "price": 800, "event_type": 3},
+                       {"idx": 4, "character_id": 101, "price": 0, "event_type": 0}])");
+    seedPlayer(0, 0);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        CollectionStore(*store).setItemCount(kUser, 406, 1200);
+    }
+    start();
+    const auto buy = [](int costume) {
+        return [costume](auto done) {
+            PacketManager::TownShops::buyTownShopItem(static_cast<E_NpcShopType>(5), 0, 0, costume, 0, done);
+        };
+    };
+    for (int refused : {2, 4, 9}) {
+        SCOPED_TRACE(refused);
+        ASSERT_TRUE(answered(buy(refused)));
+    }
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 406), 1200);
+    ASSERT_TRUE(answered(buy(1)));
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 406), 700);
+    ASSERT_TRUE(answered(buy(1)));
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 406), 700) << "owned already";
+    EXPECT_EQ(reports.back(), "Notice|Sold out");
 }
 
 }  // namespace

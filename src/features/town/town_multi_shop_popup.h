@@ -1,22 +1,38 @@
 #pragma once
+#include <vector>
+
 #include "scene/popup_base.h"
 
-// The town's shopping street, every shop of the town in one window. So far it counts its redraws
-// and each visit toward the daily quests.
+namespace platform {
+class ScrollView;
+}  // namespace platform
+class TownMultiShopCell;
+
+// The town's shopping street: the six NPC shops as cards, from which each shop opens on top of
+// the street. Every show counts a visit toward the daily quests. The HUD builds one and keeps it.
 class TownMultiShopPopup : public PopupBase {
 public:
     static TownMultiShopPopup* create();
 
+    void initUI() override;
     void showPopup() override;
-    void drawInfo() { ++infoDraws; }
+    void hidePopup() override;
+    void removePopup() override;
+    // Redraws every card: locks and the currencies held.
+    void drawInfo();
+
+    const std::vector<TownMultiShopCell*>& getCells() const { return cells; }
+    platform::ScrollView* getListView() const { return listView; }
     int getInfoDraws() const { return infoDraws; }
 
-    void initUI() override {}
     const char* getTypeName() const override { return "TownMultiShopPopup"; }
+    ~TownMultiShopPopup() override;
 
 protected:
     TownMultiShopPopup() = default;
 
 private:
     int infoDraws = 0;
+    platform::ScrollView* listView = nullptr;
+    std::vector<TownMultiShopCell*> cells;
 };

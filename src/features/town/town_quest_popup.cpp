@@ -74,6 +74,8 @@ TownQuestPopup* TownQuestPopup::create() {
         delete popup;
         return nullptr;
     }
+    // Found by name, as the scenarios and the HUD's lookups do.
+    popup->setName("TownQuestPopup");
     popup->autorelease();
     return popup;
 }

@@ -42,9 +42,6 @@ constexpr int kShopPaidByGems = 1;
 constexpr int kShopPaidByAdvert = 2;
 constexpr int kEquipmentReward = 5;
 constexpr int kEventShopClosed = 13;
-// Retries of a secret shop read answered without a refresh time, a second apart.
-constexpr int kSecretShopRetries = 3;
-constexpr float kSecretShopRetryDelay = 1.0f;
 
 constexpr ResultText kBuyFailures[] = {
     {1, "common_1931", ResultReport::Alert}, {2, "common_611", ResultReport::Alert},
@@ -137,35 +134,6 @@ bool refillTotalShop(int shopType, const Lines* lines, int refreshTime, int cool
     return true;
 }
 
-void sendSecretShopRead(PacketManager::ReplyCallback callback, int retries);
-
-// Each read's retry is scheduled under a target of its own, so reads waiting at once do not
-// replace each other's timer; the timer's callback keeps the target alive.
-void scheduleSecretShopRead(PacketManager::ReplyCallback callback, int retries) {
-    auto target = std::make_shared<int>(retries);
-    platform::Director::getInstance()->getScheduler()->schedule(
-        [callback = std::move(callback), retries, target](float) { sendSecretShopRead(callback, retries); },
-        target.get(), 0.0f, 0, kSecretShopRetryDelay, false, "readNpcSecretShop");
-}
-
-void sendSecretShopRead(PacketManager::ReplyCallback callback, int retries) {
-    PacketManager::sendForUser(kReadSecretShop, [callback = std::move(callback), retries](
-                                                    const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
-        if (reply->refresh_time() <= 0) {
-            if (retries < kSecretShopRetries) {
-                scheduleSecretShopRead(callback, retries + 1);
-                return;
-            }
-            platform::Log::info("readNpcSecretShop: still no refresh time, given up");
-            PacketManager::callBack(callback, reply.body());
-            return;
-        }
-        ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
-        fillSecretShop(reply->shops());
-        PacketManager::callBack(callback, reply.body());
-    });
-}
-
 // The secret shop announces every fourth line sold out (none sold out counts too).
 void announceSecretShopRound(const InfoNpcShop& shop) {
     const std::vector<InfoNpcShop::ShopData>& lines = shop.getShopDataList();
@@ -185,10 +153,14 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
     UserInfo& user = UserInfo::getInstance();
     const MessageScreens& screens = PacketManager::screens();
     const int type = reply.shop_type();
-    if (type != 0) {
-        ::TownShops::SetTownShopPriceExistCount(type, static_cast<std::uint32_t>(reply.amount()));
+    // A reply that leaves the amount out leaves the balance as it was, not at 0.
+    const flatbuffers::Optional<std::int32_t> amount = reply.amount();
+    if (!amount.has_value()) {
+        platform::Log::info("town shop purchase: the reply carries no amount; the balance stays");
+    } else if (type != 0) {
+        ::TownShops::SetTownShopPriceExistCount(type, static_cast<std::uint32_t>(*amount));
     } else {
-        user.setGoods(reply.goods_kind(), static_cast<std::uint32_t>(reply.amount()));
+        user.setGoods(reply.goods_kind(), static_cast<std::uint32_t>(*amount));
     }
     MessageScreens::call(screens.drawTopInfo);
     if (type >= 9 && type <= 11) {
@@ -243,17 +215,30 @@ void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
         [callback] { callBack(callback, nullptr); });
 }
 
-void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback) { sendSecretShopRead(std::move(callback), 0); }
+// A reply without a positive refresh time is stored as it came; the shown shop asks again on its
+// own clock, so a read never sends itself again from its reply.
+void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadSecretShop,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
+            ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
+            fillSecretShop(reply->shops());
+            callBack(callback, reply.body());
+        },
+        failed);
+}
 
-void PacketManager::TownShops::updateNpcSecretShop(ReplyCallback callback) {
-    sendForUser(kUpdateSecretShop, [callback = std::move(callback)](
-                                       const VerifiedReply<proto::proto_updateSecretShopReply>& reply) {
-        ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
-        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
-        MessageScreens::call(screens().drawTopInfo);
-        fillSecretShop(reply->shops());
-        callBack(callback, reply.body());
-    });
+void PacketManager::TownShops::updateNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kUpdateSecretShop,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_updateSecretShopReply>& reply) {
+            ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
+            UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
+            MessageScreens::call(screens().drawTopInfo);
+            fillSecretShop(reply->shops());
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::TownShops::readEventShopList(ReplyCallback callback) {
@@ -273,15 +258,19 @@ void PacketManager::TownShops::readEventShopList(ReplyCallback callback) {
     });
 }
 
-void PacketManager::TownShops::readTotalShop(E_NpcShopType type, ReplyCallback callback) {
-    send(kReadTotalShop, {std::to_string(static_cast<int>(type)), std::to_string(Global::Instance()->Web()->userIndexValue())},
-         [callback = std::move(callback)](const VerifiedReply<proto::proto_readTotalShopReply>& reply) {
-             refillTotalShop(reply->shop_type(), reply->lines(), reply->refresh_time(), reply->cool_time());
-             callBack(callback, reply.body());
-         });
+void PacketManager::TownShops::readTotalShop(E_NpcShopType type, ReplyCallback callback,
+                                             const std::function<void()>& failed) {
+    send(
+        kReadTotalShop, {std::to_string(static_cast<int>(type)), std::to_string(Global::Instance()->Web()->userIndexValue())},
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readTotalShopReply>& reply) {
+            refillTotalShop(reply->shop_type(), reply->lines(), reply->refresh_time(), reply->cool_time());
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
-void PacketManager::TownShops::refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback) {
+void PacketManager::TownShops::refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback,
+                                                const std::function<void()>& failed) {
     send(
         kRefreshTotalShop,
         [type, update](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -300,7 +289,8 @@ void PacketManager::TownShops::refreshTotalShop(E_NpcShopType type, shopUpdateTy
                 }
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::TownShops::readTrade(ReplyCallback callback) {
@@ -322,7 +312,7 @@ void PacketManager::TownShops::readTrade(ReplyCallback callback) {
 }
 
 void PacketManager::TownShops::buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,
-                                               ReplyCallback callback) {
+                                               ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kBuyTownShop,
         [type, town, npc, line, rewardIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -343,7 +333,8 @@ void PacketManager::TownShops::buyTownShopItem(E_NpcShopType type, int town, int
             applyTownShopPurchase(*reply, town, npc, line);
             Item::autoConversion({}, false);
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::TownShops::buyGuildShopItem(int itemIdx, int count, ReplyCallback callback) {

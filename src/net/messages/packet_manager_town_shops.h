@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "data/world/info_npc_shop_list.h"
 #include "net/messages/packet_manager.h"
 
@@ -12,17 +14,18 @@ public:
     TownShops() = delete;
 
     static void readReadShopPension(ReplyCallback callback);
-    // A reply without a positive refresh time is asked again a second later, three times at most;
-    // the reply after the last is handed on with nothing stored.
-    static void readNpcSecretShop(ReplyCallback callback);
-    static void updateNpcSecretShop(ReplyCallback callback);
+    // `failed` runs in place of the callback when the request is given up or its reply refused.
+    // The secret shop's read stores whatever refresh time it is given and never asks again itself.
+    static void readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void updateNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readEventShopList(ReplyCallback callback);
-    static void readTotalShop(E_NpcShopType type, ReplyCallback callback);
-    static void refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback);
+    static void readTotalShop(E_NpcShopType type, ReplyCallback callback, const std::function<void()>& failed = {});
+    static void refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback,
+                                 const std::function<void()>& failed = {});
     static void readTrade(ReplyCallback callback);
     // `line` is the line's key plus one; for the costume shop (type 5) the costume index.
     static void buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,
-                                ReplyCallback callback);
+                                ReplyCallback callback, const std::function<void()>& failed = {});
     static void buyGuildShopItem(int itemIdx, int count, ReplyCallback callback);
     // The pick-up popup reads the reply itself; a request given up or refused calls back with null.
     static void getPurchasePensionSelectItem(int shopIdx, int item, ReplyCallback callback);

@@ -151,6 +151,7 @@ void TownNPC::buildParts() {
 
     alarm = townNpcSkeleton(GameManager::GetConditionSpineData());
     if (alarm != nullptr) {
+        alarm->setName("npcAlarm");
         alarm->setVisible(false);
         container->addChild(alarm);
     } else {
@@ -196,7 +197,8 @@ void TownNPC::setNpc(InfoNpc* record, const platform::Vec2& pos) {
     record->retain();
     if (info != nullptr) info->release();
     info = record;
-    // Named after the NPC's code, so that a scenario can tap the box of one NPC.
+    // Named after the NPC's code, so that a scenario can tap the box of one NPC and see its alarm.
+    setName("townNpc_" + std::to_string(getNpcCode()));
     if (talkBox != nullptr) talkBox->setName("npcTalkBox_" + std::to_string(getNpcCode()));
     drawPlate();
     drawFigure();
@@ -286,8 +288,8 @@ void TownNPC::hideTalkBox() {
     showSpeech(false);
 }
 
-// The player state keeps no rest times of the pub's advert contribution, sales or item
-// exchange, so only the hero-exchange and guest-book dots are reckoned here.
+// The first rule that holds lights the dot: a free advert contribution, a sale due, a hero
+// exchange left today, an item exchange to pick or collect, a guest quest ready to hand in.
 void TownNPC::showPubAlarm() {
     const UserInfo& user = UserInfo::getInstance();
     const std::vector<InfoPubObject*> objects = GameManager::getInstance().pub().GetInfoPubObject(user.getPubLV());
@@ -296,8 +298,9 @@ void TownNPC::showPubAlarm() {
                            [type](const InfoPubObject* object) { return object->getNpcType() == type; });
     };
     constexpr std::array<std::pair<int, int>, 5> kExchangeLocks = {{{75, 2}, {76, 1}, {77, 5}, {78, 3}, {79, 4}}};
-    bool ready = false;
-    if (holds(InfoPubObject::HERO_CARD_EXCHANGE) && townNpcLockOpen(75)) {
+    bool ready = (townNpcLockOpen(72) && user.getPubAdsContributeSeconds() == 0) ||
+                 (townNpcLockOpen(73) && user.getPubSalesSeconds() == 0);
+    if (!ready && holds(InfoPubObject::HERO_CARD_EXCHANGE) && townNpcLockOpen(75)) {
         for (const auto& [lock, heroClass] : kExchangeLocks) {
             if (townNpcLockOpen(lock) && user.getPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass)) == 0) {
                 ready = true;
@@ -305,6 +308,8 @@ void TownNPC::showPubAlarm() {
             }
         }
     }
+    if (!ready && holds(InfoPubObject::EQUIPMENT_EXCHANGE) && townNpcLockOpen(82))
+        ready = user.getPubItemExchangeIdx() == 0 || user.getPubItemExchangeSeconds() == 0;
     if (!ready && townNpcLockOpen(87) && holds(InfoPubObject::GUEST_BOOK))
         ready = checkGuestAlarm(1) || (townNpcLockOpen(88) && checkGuestAlarm(2)) ||
                 (townNpcLockOpen(89) && checkGuestAlarm(3));

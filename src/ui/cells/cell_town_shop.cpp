@@ -80,6 +80,7 @@ bool CellTownShop::init() {
     tile->addChild(itemCell);
 
     soldOut = platform::Node::create();
+    soldOut->setName("soldOut");
     soldOut->setVisible(false);
     tile->addChild(soldOut, 2);
     platform::Sprite* dark = ui_nodes::sprite(kTileImage, kCellTownShopScreen);
@@ -96,6 +97,7 @@ bool CellTownShop::init() {
     buyButton = ZubNode::ZubSpriteButton::create(
         kBuyImage, [this](ZubNode::ZubButtonItem* sender) { onClick_Buy(sender); });
     if (!buyButton) return false;
+    buyButton->setName("buy");
     const platform::Size buySize = buyButton->getContentSize();
     buyButton->setPosition(w / 2.0f, buySize.height / 2.0f + 19.0f);
     // A taller touch area than the picture.

@@ -160,12 +160,11 @@ TEST_F(TownAndEventScreensTest, ShopShortcutsOpenTheHudsPrebuiltShops) {
     ASSERT_NE(coins, nullptr);
     EXPECT_FALSE(shop->isVisible());
 
+    // The NPC shop shows once its read answers; the shortcut hands it the shop to read.
     hud->showTownShopPopup(secretShop, 3, 4);
-    EXPECT_TRUE(shop->isVisible());
     EXPECT_EQ(shop->getShopType(), secretShop);
     EXPECT_EQ(shop->getTownIndex(), 3);
     EXPECT_EQ(shop->getNpcIndex(), 4);
-    EXPECT_EQ(shop->getInfoDraws(), 1);
     hud->showEventCoinShopPopup(secretShop);
     EXPECT_TRUE(coins->isVisible());
     EXPECT_EQ(coins->getShopType(), secretShop);

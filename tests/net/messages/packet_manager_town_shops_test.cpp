@@ -91,28 +91,19 @@ protected:
     }
 };
 
-TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeIsAskedAgainASecondLaterThreeTimesAtMost) {
+TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeIsStoredOnceAndNeverSentAgainByItself) {
     shopOf(1).setShopData(50, 1, 1, 1, 1, 0, 1);
     answerSecretShop({{{7, 1, 2, 1, 1, 10}}}, 0);
     int called = 0;
     handled([&called](auto) { Shops::readNpcSecretShop([&called](const char*) { ++called; }); });
-    EXPECT_EQ(called, 0);
-    EXPECT_EQ(secretShopReads(), 1u);
-    for (std::size_t retry = 1; retry <= 3; ++retry) {
-        SCOPED_TRACE(retry);
-        support::stepFor(0.9f);
-        handled([](auto) {});
-        EXPECT_EQ(secretShopReads(), retry);
-        support::stepFor(0.1f);
-        handled([](auto) {});
-        EXPECT_EQ(secretShopReads(), retry + 1);
-    }
     EXPECT_EQ(called, 1);
-    support::stepFor(2.0f);
+    EXPECT_EQ(secretShopReads(), 1u);
+    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{7}));
+    EXPECT_EQ(shopOf(1).getRefreshTime(), 0);
+    support::stepFor(3.0f);
     handled([](auto) {});
-    EXPECT_EQ(secretShopReads(), 4u);
-    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{50}));
-    EXPECT_FALSE(shopOf(1).getIsLoaded());
+    EXPECT_EQ(secretShopReads(), 1u);
+    EXPECT_EQ(called, 1);
 
     answerSecretShop({{{1, 1, 2, 1, 1, 10}, {2, 1, 2, 1, 1, 10}}, {{3, 4, 5, 6, 2, 70}}}, 3600);
     EXPECT_EQ(handled([](auto done) { Shops::readNpcSecretShop(done); }), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "scene/hud/hud_fixture.h"
 #include "scene/popup_base.h"
 #include "data/pub/info_pub_object.h"
+#include "data/pub/pub_tables.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/pub/pub_npc.h"
 #include "scene/town/talk_box.h"
@@ -491,6 +493,67 @@ TEST_F(TownNpcTalkBoxTest, TheAlarmDotSitsOnTheIconUntilTheNextDrawing) {
     EXPECT_FALSE(office->isVisibleAlarm());
     EXPECT_TRUE(office->isVisible());
     EXPECT_EQ(office->getIconName(), "icon_mainquest2");
+}
+
+
+TEST_F(TownNpcTalkBoxTest, ThePubNpcsDotLightsOnTheFirstPubRuleThatHolds) {
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        const char* name;
+        std::vector<int> openLocks;
+        std::vector<int> objectTypes;  // the pub objects of the player's pub level
+        int advertSeconds;
+        unsigned salesSeconds;
+        int exchangeIdx;
+        int exchangeSeconds;
+        bool lit;
+    };
+    const std::vector<Case> cases = {
+        {"nothing due", {72, 73, 75, 77, 82}, {2, 3}, 30, 30, 4, 30, false},
+        {"advert contribution free", {72}, {}, 0, 30, 4, 30, true},
+        {"advert free but its lock closed", {}, {}, 0, 30, 4, 30, false},
+        {"sale due with the advert lock closed", {73}, {}, 0, 0, 4, 30, true},
+        {"sale due but its lock closed", {72}, {}, 10, 0, 4, 30, false},
+        {"hero exchange left for class 1", {75, 76}, {2}, 30, 30, 4, 30, true},
+        {"item exchange not chosen", {82}, {3}, 30, 30, 0, 30, true},
+        {"item exchange ready", {82}, {3}, 30, 30, 4, 0, true},
+        {"item exchange ready without its object", {82}, {2}, 30, 30, 4, 0, false},
+        {"item exchange ready behind its lock", {}, {3}, 30, 30, 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock : {72, 73, 75, 76, 77, 78, 79, 82, 87, 88, 89}) {
+            const bool open = std::find(c.openLocks.begin(), c.openLocks.end(), lock) != c.openLocks.end();
+            lockAtLevel(lock, open ? 1 : 10);
+        }
+        GameManager::getInstance().pub().pubObjectList.clear();
+        for (int type : c.objectTypes) {
+            auto* row = new InfoPubObject();
+            row->setPubLV(1);
+            row->setNpcType(type);
+            GameManager::getInstance().pub().pubObjectList.adopt(row);
+        }
+        user.setPubLV(1);
+        // Class 1 has its exchange left; the others used theirs.
+        for (int heroClass = 1; heroClass <= 5; ++heroClass)
+            user.setPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), heroClass == 1 ? 0 : 1);
+        user.setPubAdsContributeSeconds(c.advertSeconds);
+        user.setPubSalesSeconds(c.salesSeconds);
+        user.setPubItemExchangeIdx(c.exchangeIdx);
+        user.setPubItemExchangeSeconds(c.exchangeSeconds);
+        TownNPC* pub = npc(101, 13, 1);
+        pub->showTalkBox();
+        EXPECT_EQ(pub->getTalkBox()->isVisibleAlarm(), c.lit);
+    }
+    GameManager::getInstance().pub().pubObjectList.clear();
+    for (int heroClass = 1; heroClass <= 5; ++heroClass)
+        user.setPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), 0);
+    user.setPubLV(0);
+    user.setPubAdsContributeSeconds(0);
+    user.setPubSalesSeconds(0);
+    user.setPubItemExchangeIdx(0);
+    user.setPubItemExchangeSeconds(0);
 }
 
 }  // namespace
