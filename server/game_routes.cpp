@@ -120,6 +120,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, players, error) &&
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
+           DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
            DungeonSweepRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&

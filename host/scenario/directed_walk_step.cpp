@@ -15,6 +15,8 @@ const std::string kDirectedWalkKey = "scenario directed walk";
 // The marker's tag when it leads somewhere.
 constexpr int kDirectedWalkExitTag = 1;
 constexpr int kDirectedWalkDirections = 4;
+// The walk's target when it heads for the entry field's door rather than an exit.
+constexpr int kDirectedWalkEntrance = kDirectedWalkDirections;
 // Far more than the walk across the widest ground takes.
 constexpr float kDirectedWalkLongest = 30.0f;
 
@@ -23,16 +25,42 @@ int directedWalkTarget = 0;
 int directedWalkDirection = -1;
 float directedWalkSeconds = 0.0f;
 bool directedWalkOn = false;
+// The door's walk has reached the point below the door and goes straight up from there.
+bool directedWalkBelowDoor = false;
+// How far below the door's touch area its walk starts up, and how near counts as there.
+constexpr float kDirectedWalkDoorApproach = 40.0f;
+constexpr float kDirectedWalkDoorReach = 4.0f;
 
-// Where the exit marker's centre lies on the leader's ground.
+// Where the exit marker's centre lies on the leader's ground. The door stands on a building the
+// leader cannot cross, so its walk heads below the door's touch area first and then straight up.
 bool directedWalkMarker(const GameScene& scene, const Character& leader, platform::Vec2& point) {
-    const platform::Node* marker = scene.getExitMarker(directedWalkDirection);
+    const bool door = directedWalkDirection == kDirectedWalkEntrance;
+    const platform::Node* marker = door ? scene.getEntranceTouchA() : scene.getExitMarker(directedWalkDirection);
     if (marker == nullptr || marker->getParent() == nullptr || leader.getParent() == nullptr) return false;
     const platform::Rect box = marker->getBoundingBox();
-    const platform::Vec2 world =
-        marker->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
-    point = leader.getParent()->convertToNodeSpace(world);
+    const auto onGround = [&](float x, float y) {
+        return leader.getParent()->convertToNodeSpace(marker->getParent()->convertToWorldSpace(platform::Vec2(x, y)));
+    };
+    point = onGround(box.getMidX(), box.getMidY());
+    if (!door) return true;
+    const platform::Vec2 below = onGround(box.getMidX(), box.getMinY() - kDirectedWalkDoorApproach);
+    if (!directedWalkBelowDoor && leader.getPosition().distance(below) > kDirectedWalkDoorReach) {
+        point = below;
+        return true;
+    }
+    directedWalkBelowDoor = true;
     return true;
+}
+
+// Once over the door the walk leaves the leader there, still walking up: the main scene's frame
+// check opens the door's popup and ends the walk a pad's drag would make.
+bool directedWalkAtDoor(const GameScene& scene, const Character& leader) {
+    const platform::Node* door = scene.getEntranceTouchA();
+    if (directedWalkDirection != kDirectedWalkEntrance || door == nullptr || door->getParent() == nullptr ||
+        leader.getParent() == nullptr)
+        return false;
+    const platform::Vec2 world = leader.getParent()->convertToWorldSpace(leader.getPosition());
+    return door->getBoundingBox().containsPoint(door->getParent()->convertToNodeSpace(world));
 }
 
 void directedWalkFrame(float dt) {
@@ -41,7 +69,7 @@ void directedWalkFrame(float dt) {
     directedWalkSeconds += dt;
     platform::Vec2 marker;
     if (leader == nullptr || scene->getMoveProcessing() || directedWalkSeconds > kDirectedWalkLongest ||
-        !directedWalkMarker(*scene, *leader, marker)) {
+        directedWalkAtDoor(*scene, *leader) || !directedWalkMarker(*scene, *leader, marker)) {
         if (directedWalkSeconds > kDirectedWalkLongest) platform::Log::info("directed walk: the marker was not reached");
         DirectedWalkStep::stop();
         return;
@@ -64,6 +92,22 @@ int DirectedWalkStep::start(int direction) {
     directedWalkSeconds = 0.0f;
     directedWalkOn = true;
     platform::Log::info(ZubUtils::format("directed walk: toward exit %d", direction));
+    platform::Director::getInstance()->getScheduler()->schedule(directedWalkFrame, &directedWalkTarget, 0.0f, false,
+                                                                kDirectedWalkKey);
+    return 0;
+}
+
+int DirectedWalkStep::startToEntrance() {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr || scene->getLeaderCharacter() == nullptr) return -1;
+    const platform::Node* door = scene->getEntranceTouchA();
+    if (door == nullptr || !door->isVisible()) return 1;
+    stop();
+    directedWalkDirection = kDirectedWalkEntrance;
+    directedWalkBelowDoor = false;
+    directedWalkSeconds = 0.0f;
+    directedWalkOn = true;
+    platform::Log::info("directed walk: toward the door");
     platform::Director::getInstance()->getScheduler()->schedule(directedWalkFrame, &directedWalkTarget, 0.0f, false,
                                                                 kDirectedWalkKey);
     return 0;
