@@ -1,5 +1,6 @@
 #include "directed_walk_step.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/character.h"
@@ -25,6 +26,14 @@ int directedWalkTarget = 0;
 int directedWalkDirection = -1;
 float directedWalkSeconds = 0.0f;
 bool directedWalkOn = false;
+// Seconds left of a way round a building (the step aside, then the walk past it), and their
+// directions.
+float directedWalkDetour = 0.0f;
+platform::Vec2 directedWalkDetourStep;
+platform::Vec2 directedWalkDetourPast;
+constexpr float kDirectedWalkDetourSeconds = 2.5f;
+// Coming less than this nearer the marker in a frame counts as held up.
+constexpr float kDirectedWalkStuck = 0.5f;
 // The door's walk has reached the point below the door and goes straight up from there.
 bool directedWalkBelowDoor = false;
 // How far below the door's touch area its walk starts up, and how near counts as there.
@@ -74,8 +83,25 @@ void directedWalkFrame(float dt) {
         DirectedWalkStep::stop();
         return;
     }
-    leader->CharacterNode::move(dt, ZubUtils::getRotate(leader->getPosition(), marker, true), 1.0f,
-                                CharacterNode::STATE_FOLLOW);
+    // A building between the leader and the marker stops the walk: it steps aside (down when the
+    // marker lies to a side, left when above or below), then past the building along the marker's
+    // own direction, then heads on.
+    const platform::Vec2 from = leader->getPosition();
+    platform::Vec2 target = marker;
+    if (directedWalkDetour > 0.0f) {
+        directedWalkDetour -= dt;
+        const bool aside = directedWalkDetour > kDirectedWalkDetourSeconds;
+        target = from + (aside ? directedWalkDetourStep : directedWalkDetourPast);
+    }
+    leader->CharacterNode::move(dt, ZubUtils::getRotate(from, target, true), 1.0f, CharacterNode::STATE_FOLLOW);
+    if (directedWalkDetour <= 0.0f &&
+        from.distance(marker) - leader->getPosition().distance(marker) < kDirectedWalkStuck) {
+        const bool sideways = std::fabs(marker.x - from.x) > std::fabs(marker.y - from.y);
+        directedWalkDetourStep = sideways ? platform::Vec2(0.0f, -100.0f) : platform::Vec2(-100.0f, 0.0f);
+        directedWalkDetourPast = sideways ? platform::Vec2(marker.x > from.x ? 100.0f : -100.0f, 0.0f)
+                                          : platform::Vec2(0.0f, marker.y > from.y ? 100.0f : -100.0f);
+        directedWalkDetour = 2.0f * kDirectedWalkDetourSeconds;
+    }
 }
 
 }  // namespace
@@ -89,6 +115,7 @@ int DirectedWalkStep::start(int direction) {
     if (marker == nullptr || !marker->isVisible() || marker->getTag() != kDirectedWalkExitTag) return 1;
     stop();
     directedWalkDirection = direction;
+    directedWalkDetour = 0.0f;
     directedWalkSeconds = 0.0f;
     directedWalkOn = true;
     platform::Log::info(ZubUtils::format("directed walk: toward exit %d", direction));
@@ -105,6 +132,7 @@ int DirectedWalkStep::startToEntrance() {
     stop();
     directedWalkDirection = kDirectedWalkEntrance;
     directedWalkBelowDoor = false;
+    directedWalkDetour = 0.0f;
     directedWalkSeconds = 0.0f;
     directedWalkOn = true;
     platform::Log::info("directed walk: toward the door");
