@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "content_clears_generated.h"
+#include "dungeon_count_store.h"
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
 #include "event_generated.h"
 #include "gem_purse.h"
 #include "progress_store.h"
+#include "relic_defence_routes.h"
 #include "route_body.h"
 #include "sql_statement.h"
 #include "table_rows.h"
@@ -25,46 +27,17 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+using dungeon_counts::DungeonCountRow;
+using dungeon_counts::storedCounts;
+using dungeon_counts::storeCounts;
 
 constexpr std::int32_t kDungeonSucceeded = 127;
 constexpr std::int64_t kEggContent = 1;
 constexpr std::int64_t kCarrotContent = 2;
-constexpr std::int64_t kRelicDefenceContent = 3;
+constexpr std::int64_t kRelicDefenceContent = dungeon_counts::kRelicDefenceContent;
 constexpr std::int64_t kMonParkContent = 4;
 // The egg reward kind's pets are the egg's own index.
 constexpr std::int32_t kEggRewardCount = 1;
-
-struct DungeonCountRow {
-    std::int32_t freeUsed = 0;
-    std::int32_t paidMade = 0;
-};
-
-DungeonCountRow storedCounts(PlayerStore& players, std::uint32_t user, std::int64_t content) {
-    DungeonCountRow counts;
-    players.run([&](sqlite3* db) {
-        Statement select(db, "SELECT free_used, paid_made FROM dungeon_counts WHERE user_index = ? AND content = ?");
-        if (!select.ready()) return false;
-        select.bind(1, static_cast<std::int64_t>(user));
-        select.bind(2, content);
-        if (select.step() == SQLITE_ROW)
-            counts = {static_cast<std::int32_t>(select.integer(0)), static_cast<std::int32_t>(select.integer(1))};
-        return true;
-    });
-    return counts;
-}
-
-void storeCounts(PlayerStore& players, std::uint32_t user, std::int64_t content, const DungeonCountRow& counts) {
-    players.run([&](sqlite3* db) {
-        Statement upsert(db, "INSERT INTO dungeon_counts VALUES (?, ?, ?, ?) ON CONFLICT (user_index, content)"
-                             " DO UPDATE SET free_used = excluded.free_used, paid_made = excluded.paid_made");
-        if (!upsert.ready()) return false;
-        upsert.bind(1, static_cast<std::int64_t>(user));
-        upsert.bind(2, content);
-        upsert.bind(3, static_cast<std::int64_t>(counts.freeUsed));
-        upsert.bind(4, static_cast<std::int64_t>(counts.paidMade));
-        return upsert.step() == SQLITE_DONE;
-    });
-}
 
 DungeonCountRow countEntry(PlayerStore& players, std::uint32_t user, std::int64_t content) {
     DungeonCountRow counts = storedCounts(players, user, content);
@@ -237,6 +210,7 @@ RouteReply defenceClear(PlayerStore& players, const TableRows& settings, const T
         ++counts.paidMade;
     }
     storeCounts(players, user, kRelicDefenceContent, counts);
+    RelicDefenceRoutes::recordWin(players, user, body.weekday(), body.level_index());
     std::vector<TownStore::Reward> rewards;
     if (const rapidjson::Value* level = levels.first("idx", body.level_index())) {
         for (int slot = 1; slot <= 2; ++slot) {
@@ -349,7 +323,6 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
         dungeonWrite<proto::proto_selectDungeonTowerLevel>(
             "v0/user/dungeonTower/selectLevel", "proto_selectDungeonTowerLevel",
             [](const proto::proto_selectDungeonTowerLevel&, std::uint32_t) { return unreadDungeonReply(); }),
-        dungeonRead("v0/user/dungeonDefence", countsReply(kRelicDefenceContent)),
         dungeonRead("v0/user/dungeon/Dungeon/MonsterCount", countsReply(kMonParkContent)),
         dungeonRead("v0/user/dungeonEvent",
                     [](const RouteRequest&, std::uint32_t) {

@@ -12,4 +12,8 @@
 // short) and an advert entry needs a counted advert (21 otherwise). players must outlive routes.
 struct DungeonRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    // The dungeons a new player starts with, from the server's "start_dungeon" rows (dungeon,
+    // state, cleared, floors), written once ahead of the player's first dungeon list read.
+    static bool addStartDungeons(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                 std::string& error);
 };

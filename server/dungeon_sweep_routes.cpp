@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "collection_store.h"
+#include "dungeon_count_store.h"
 #include "dungeon_entries_generated.h"
 #include "gem_purse.h"
 #include "player_route.h"
@@ -38,6 +39,7 @@ constexpr std::int64_t kAdvertSweepContent = 5;
 constexpr std::int32_t kTicketUsed = 127;
 constexpr std::int32_t kNoTicket = 2;
 constexpr std::int32_t kSweepTicketItem = 1103;
+constexpr std::int32_t kRelicSweepTicketItem = 1107;
 constexpr int kSweepDropSlots = 10;
 constexpr std::int32_t kSweepGoods = 1;
 constexpr std::int32_t kSweepGold = 1;
@@ -56,17 +58,6 @@ struct SweepAccount {
     std::int64_t exp = 0;
     bool cleared = false;
 };
-
-// A setting that may hold a fraction; 0 when the table lacks it.
-double settingValue(const TableRows& settings, const char* key) {
-    for (const rapidjson::Value& row : settings.rows()) {
-        if (!row.IsObject()) continue;
-        const auto idx = row.FindMember("idx");
-        if (idx != row.MemberEnd() && idx->value.IsString() && key == std::string_view(idx->value.GetString()))
-            return TableRows::number(row, "value");
-    }
-    return 0.0;
-}
 
 std::optional<SweepAccount> sweepAccount(PlayerStore& players, std::uint32_t user, std::int64_t dungeon) {
     std::optional<SweepAccount> found;
@@ -194,21 +185,44 @@ RouteReply ticketReply(std::int32_t result) {
     return route_body::reply(fbb);
 }
 
-// The sweep ticket is taken from the player's items and gives the day's free sweeps back; the
-// local server keeps no counts of the other tickets' contents, which are taken as used.
-RouteReply useTicket(PlayerStore& players, std::uint32_t user, const proto::proto_useTicket& body) {
-    if (static_cast<std::int32_t>(body.item_index()) != kSweepTicketItem) return ticketReply(kTicketUsed);
-    CollectionStore items(players);
-    const std::int64_t held = items.itemCount(user, kSweepTicketItem);
-    if (held < 1) return ticketReply(kNoTicket);
-    if (!items.setItemCount(user, kSweepTicketItem, held - 1)) return ticketReply(kNoTicket);
-    const bool reset = players.run([&](sqlite3* db) {
+bool resetWorldMapSweeps(PlayerStore& players, std::uint32_t user) {
+    return players.run([&](sqlite3* db) {
         Statement update(db, "UPDATE player_resources SET dungeon_free_count = 0 WHERE user_index = ?");
         if (!update.ready()) return false;
         update.bind(1, static_cast<std::int64_t>(user));
         return update.step() == SQLITE_DONE;
     });
-    return ticketReply(reset ? kTicketUsed : kNoTicket);
+}
+
+bool resetRelicSweeps(PlayerStore& players, std::uint32_t user) {
+    dungeon_counts::DungeonCountRow counts =
+        dungeon_counts::storedCounts(players, user, dungeon_counts::kRelicDefenceContent);
+    counts.freeUsed = 0;
+    return dungeon_counts::storeCounts(players, user, dungeon_counts::kRelicDefenceContent, counts);
+}
+
+// The sweep tickets, each giving back the day's free sweeps of one dungeon.
+struct SweepTicket {
+    std::int32_t item;
+    bool (*reset)(PlayerStore& players, std::uint32_t user);
+};
+constexpr SweepTicket kSweepTickets[] = {{kSweepTicketItem, resetWorldMapSweeps},
+                                         {kRelicSweepTicketItem, resetRelicSweeps}};
+
+// A sweep ticket is taken from the player's items and gives the day's free sweeps back; the
+// local server keeps no counts of the other tickets' contents, which are taken as used.
+RouteReply useTicket(PlayerStore& players, std::uint32_t user, const proto::proto_useTicket& body) {
+    const auto item = static_cast<std::int32_t>(body.item_index());
+    const SweepTicket* ticket = nullptr;
+    for (const SweepTicket& known : kSweepTickets) {
+        if (known.item == item) ticket = &known;
+    }
+    if (ticket == nullptr) return ticketReply(kTicketUsed);
+    CollectionStore items(players);
+    const std::int64_t held = items.itemCount(user, item);
+    if (held < 1) return ticketReply(kNoTicket);
+    if (!items.setItemCount(user, item, held - 1)) return ticketReply(kNoTicket);
+    return ticketReply(ticket->reset(players, user) ? kTicketUsed : kNoTicket);
 }
 
 }  // namespace
@@ -216,8 +230,8 @@ RouteReply useTicket(PlayerStore& players, std::uint32_t user, const proto::prot
 bool DungeonSweepRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     PlayerStore* store = &players;
     const TableRows settings = TableRows::load(data, "setting");
-    const SweepRule rule{settings.setting("boss_respawn_count", 0), settingValue(settings, "boss_respawn_gem"),
-                         settingValue(settings, "boss_respawn_gem_increment"), settings.setting("ad_free_enter", 0)};
+    const SweepRule rule{settings.setting("boss_respawn_count", 0), settings.settingNumber("boss_respawn_gem"),
+                         settings.settingNumber("boss_respawn_gem_increment"), settings.setting("ad_free_enter", 0)};
     const auto floors = std::make_shared<TableRows>(TableRows::load(data, "dungeon"));
     return routes.add(player_route::playerBody<proto::proto_clearAllDungeon>(
                           "v4/user/dungeon/clearAllDungeon", "proto_clearAllDungeon",

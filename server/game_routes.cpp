@@ -18,6 +18,7 @@
 #include "progress_routes.h"
 #include "dungeon_routes.h"
 #include "dungeon_sweep_routes.h"
+#include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
 #include "event_game_routes.h"
 #include "quest_routes.h"
@@ -121,8 +122,10 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, players, error) &&
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
+           DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
            DungeonSweepRoutes::add(routes, data, players, error) &&
+           RelicDefenceRoutes::add(routes, data, players, clock, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
            EquipmentDecompositionRoutes::addStartGift(routes, data, players, error) &&
            EquipmentTransferRoutes::addStartGift(routes, data, players, error) &&

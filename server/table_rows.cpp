@@ -39,14 +39,24 @@ std::int64_t TableRows::leadingInteger(const rapidjson::Value& row, const char* 
     return number;
 }
 
-std::int64_t TableRows::setting(const char* key, std::int64_t fallback) const {
+const rapidjson::Value* TableRows::settingRow(const char* key) const {
     for (const rapidjson::Value& row : rows()) {
         if (!row.IsObject()) continue;
         const auto idx = row.FindMember("idx");
         if (idx != row.MemberEnd() && idx->value.IsString() && std::strcmp(idx->value.GetString(), key) == 0)
-            return integer(row, "value");
+            return &row;
     }
-    return fallback;
+    return nullptr;
+}
+
+std::int64_t TableRows::setting(const char* key, std::int64_t fallback) const {
+    const rapidjson::Value* row = settingRow(key);
+    return row != nullptr ? integer(*row, "value") : fallback;
+}
+
+double TableRows::settingNumber(const char* key) const {
+    const rapidjson::Value* row = settingRow(key);
+    return row != nullptr ? number(*row, "value") : 0.0;
 }
 
 const rapidjson::Value* TableRows::first(const char* column, std::int64_t value) const {

@@ -26,8 +26,12 @@ public:
     const rapidjson::Value* first() const;
     // The "value" of the "setting" row whose "idx" is the text key, or the fallback.
     std::int64_t setting(const char* key, std::int64_t fallback) const;
+    // The same "value" as a number that may hold a fraction; 0 without the row.
+    double settingNumber(const char* key) const;
 
 private:
+    const rapidjson::Value* settingRow(const char* key) const;
+
     // Shared by the copies the routes hold; read only once loaded.
     std::shared_ptr<rapidjson::Document> document_;
 };

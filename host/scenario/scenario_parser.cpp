@@ -306,8 +306,12 @@ public:
         }
         // --- The leader's directed walk into an exit, as a drag of the pad toward it walks ---
         if (name == "walk") {
+            if (count(2) && !words[1].quoted && words[1].text == "entrance") {
+                step.kind = StepKind::WalkEntrance;
+                return true;
+            }
             if (!count(3) || words[1].quoted || words[1].text != "exit")
-                return fail("walk takes exit and a direction (0 right, 1 left, 2 down, 3 up)");
+                return fail("walk takes entrance, or exit and a direction (0 right, 1 left, 2 down, 3 up)");
             const std::optional<double> direction = decimalOf(words[2]);
             if (!direction || *direction < 0.0 || *direction > 3.0 || *direction != std::floor(*direction))
                 return fail(quotedText(words[2].text) + " is not a direction: 0, 1, 2 or 3");
@@ -680,6 +684,8 @@ std::string ScenarioParser::help() {
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  walk exit DIRECTION          walk the leader (state 9) into that exit's marker until the field move\n"
            "                               it starts (0 right, 1 left, 2 down, 3 up)\n"
+           "  walk entrance                walk the leader the same way up into the entry field's door, whose\n"
+           "                               popup the main scene then opens\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"

@@ -163,6 +163,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             if (refused != 0) return Miss{"the main scene and its leader", "none"};
             return std::nullopt;
         }
+        case StepKind::WalkEntrance: {
+            const int refused = DirectedWalkStep::startToEntrance();
+            if (refused == 1) return Miss{"the entry field's door shown", "hidden"};
+            if (refused != 0) return Miss{"the main scene and its leader", "none"};
+            return std::nullopt;
+        }
         case StepKind::ShowArenaTeam:
             if (!ArenaTeamStep::show()) return Miss{"the HUD's town arena window and its team editor", "none"};
             return settle("opening the ten-hero team editor");

@@ -19,6 +19,7 @@ struct ScenarioStep {
     enum class Kind { Wait, TapText, TapPath, TapPoint, Drag, Pinch, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
                       // The leader's directed walk toward an exit marker (its direction first).
                       WalkExit,
+                      WalkEntrance,
                       // The town arena hub's ten-hero team editor.
                       ShowArenaTeam,
                       // An item information popup on a held item.

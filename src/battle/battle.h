@@ -71,6 +71,7 @@ public:
     double getDefenseIndex() const { return defenseIndex; }
     void setDefenseIndex(double value) { defenseIndex = value; }
     void setDefenseWave(double value) { defenseWave = value; }
+    double getDefenseWeek() const { return defenseWeek; }
     void setDefenseWeek(double value) { defenseWeek = value; }
     void setBuffSelectWave(int value) { buffSelectWave = value; }
 

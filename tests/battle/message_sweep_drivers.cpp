@@ -241,6 +241,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Dungeons::readDungeonTower", [] { PacketManager::Dungeons::readDungeonTower({}); }},
         {"Dungeons::readDungeonTowerSelectLevel", [] { PacketManager::Dungeons::readDungeonTowerSelectLevel({}, {}); }},
         {"Dungeons::readDungeonDefense", [] { PacketManager::Dungeons::readDungeonDefense({}); }},
+        {"Dungeons::clearDungeonDefenceNow", [] { PacketManager::Dungeons::clearDungeonDefenceNow({}, {}, {}, {}); }},
         {"Dungeons::readDungeonEvent", [] { PacketManager::Dungeons::readDungeonEvent({}); }},
         {"Dungeons::clearDungeonEvent", [] { PacketManager::Dungeons::clearDungeonEvent({}, {}); }},
         {"Dungeons::readDungeonMonPark", [] { PacketManager::Dungeons::readDungeonMonPark({}); }},

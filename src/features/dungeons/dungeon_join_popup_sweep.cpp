@@ -16,6 +16,7 @@
 #include "features/content_entry/content_deck_popup.h"
 #include "features/dungeons/dungeon_join_layout.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "features/dungeons/guild_quest_reminder.h"
 #include "features/missions/layer_mission.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
@@ -53,8 +54,6 @@ constexpr int kFirstSweepGems = 8;
 constexpr int kSweepGemStep = 9;
 constexpr int kEndlessEntries = 435;
 constexpr int kDungeonGuildQuest = 4;
-constexpr int kMostGuildQuestsForReminder = 2;
-constexpr int kGuildQuestTab = 3;
 // A sweep warns when the bag has this many free equipment slots or fewer.
 constexpr int kFewEquipSlots = 15;
 constexpr int kSwept = 127;
@@ -78,12 +77,6 @@ void placeLabel(GameButton* button, float width) {
     if (button == nullptr || button->label == nullptr) return;
     button->label->setMaxScaleWidth(width - 10.0f);
     button->label->setPositionX(width / 2.0f);
-}
-
-bool holdsGuildQuest(const platform::RefVector<InfoGuildQuest>& quests, int index) {
-    return std::any_of(quests.begin(), quests.end(), [index](const InfoGuildQuest* quest) {
-        return quest != nullptr && quest->getIdx() == index;
-    });
 }
 
 }  // namespace
@@ -211,31 +204,7 @@ void DungeonJoinPopup::refreshAdsCountdown() {
 }
 
 void DungeonJoinPopup::remindGuildQuest(const std::function<void()>& next) {
-    UserInfo& user = UserInfo::getInstance();
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    const InfoGuild* guild = user.getGuildInfo();
-    const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
-    const bool remind = hud != nullptr && guild != nullptr && guild->getIdx() != 0 &&
-                        (tutorial == nullptr || !tutorial->isVisible()) &&
-                        user.guildQuests.size() + user.guildQuestsCompleted.size() <= kMostGuildQuestsForReminder &&
-                        !holdsGuildQuest(user.guildQuests, kDungeonGuildQuest) &&
-                        !holdsGuildQuest(user.guildQuestsCompleted, kDungeonGuildQuest);
-    if (!remind) {
-        next();
-        return;
-    }
-    const platform::RefPtr<DungeonJoinPopup> self(this);
-    PopupManager::getInstance()->showAlertPopup(
-        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2685"),
-        [self] {
-            GameSceneUI* shown = GameSceneUI::getInstance();
-            auto* guildPopup = shown != nullptr ? dynamic_cast<PopupBase*>(shown->getPrebuilt("TownGuildPopup")) : nullptr;
-            if (guildPopup == nullptr) return;
-            self->setVisible(false);
-            guildPopup->setHideCallback([self] { self->setVisible(true); });
-            if (auto* tabbed = dynamic_cast<TownGuildPopup*>(guildPopup)) tabbed->showPopup(kGuildQuestTab);
-        },
-        next);
+    guild_quest_reminder::remind(*this, kDungeonGuildQuest, next);
 }
 
 void DungeonJoinPopup::onClick_DungeonJoin(ZubNode::ZubButtonItem* /*sender*/) {

@@ -9,6 +9,8 @@
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "content_clears_generated.h"
+#include "dungeon_defence_generated.h"
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
 #include "net/messages/frame/reply_rewards.h"
@@ -70,8 +72,12 @@ constexpr Message<NoBody, proto::proto_readDungeonTowerReply> kReadDungeonTower{
     .name = "readDungeonTower", .path = "v1/user/dungeonTower", .method = HttpMethod::Get};
 constexpr Message<proto::proto_selectDungeonTowerLevel, proto::proto_unreadReply> kSelectTowerLevel{
     .name = "readDungeonTowerSelectLevel", .path = "v0/user/dungeonTower/selectLevel"};
-constexpr Message<NoBody, CountReply> kReadDungeonDefense{
+constexpr Message<NoBody, proto::proto_readDungeonDefenceReply> kReadDungeonDefense{
     .name = "readDungeonDefense", .path = "v0/user/dungeonDefence", .method = HttpMethod::Get};
+constexpr Message<proto::proto_clearDungeonDefence, proto::proto_clearDungeonDefenceReply> kClearDungeonDefenceNow{
+    .name = "clearDungeonDefenceNow", .path = "v0/user/dungeonDefence/clear/now", .result = ResultKind::Int32};
+// A sweep clears its floor as a won battle does.
+constexpr unsigned int kSweptFloor = 1;
 constexpr Message<NoBody, proto::proto_readDungeonEventReply> kReadDungeonEvent{
     .name = "readDungeonEvent", .path = "v0/user/dungeonEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_clearDungeonEvent, proto::proto_clearDungeonEventReply> kClearDungeonEvent{
@@ -210,6 +216,15 @@ auto myRankHandler(DungeonRanks UserInfo::*ranks, PacketManager::ReplyCallback c
     };
 }
 
+auto defenceReadHandler(PacketManager::ReplyCallback callback) {
+    return [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonDefenceReply>& reply) {
+        UserInfo& user = UserInfo::getInstance();
+        user.relicDefence.freeUsed = reply->free_count();
+        user.relicDefence.paidMade = reply->paid_count();
+        if (callback) callback(reply.body());
+    };
+}
+
 }  // namespace
 
 void PacketManager::Dungeons::readDungeonList(ReplyCallback callback) {
@@ -340,8 +355,23 @@ void PacketManager::Dungeons::readDungeonTowerSelectLevel(int level, ReplyCallba
 }
 
 void PacketManager::Dungeons::readDungeonDefense(ReplyCallback callback) {
-    sendForUser(kReadDungeonDefense, countsHandler(&UserInfo::relicDefence, false, std::move(callback)));
+    sendForUser(kReadDungeonDefense, defenceReadHandler(std::move(callback)));
 }
+
+void PacketManager::Dungeons::readDungeonDefense(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadDungeonDefense, defenceReadHandler(std::move(callback)), failed);
+}
+
+void PacketManager::Dungeons::clearDungeonDefenceNow(unsigned int weekday, unsigned int floor, ReplyCallback callback,
+                                                     const std::function<void()>& failed) {
+    send(
+        kClearDungeonDefenceNow,
+        [weekday, floor](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_clearDungeonDefence(fbb, header, weekday, floor, kSweptFloor);
+        },
+        passThrough<proto::proto_clearDungeonDefenceReply>(std::move(callback)), failed);
+}
+
 
 void PacketManager::Dungeons::readDungeonEvent(ReplyCallback callback) {
     sendForUser(kReadDungeonEvent,

@@ -31,6 +31,12 @@ public:
     static void readDungeonTower(ReplyCallback callback);
     static void readDungeonTowerSelectLevel(int level, ReplyCallback callback);
     static void readDungeonDefense(ReplyCallback callback);
+    // The same; `failed` runs in place of the callback when the read ends without a handled reply.
+    static void readDungeonDefense(ReplyCallback callback, const std::function<void()>& failed);
+    // The relic defence's sweep of a floor won on today's weekday; the screen reads the verified
+    // reply, whatever its result, and `failed` runs when none came or it failed verification.
+    static void clearDungeonDefenceNow(unsigned int weekday, unsigned int floor, ReplyCallback callback,
+                                       const std::function<void()>& failed);
     static void readDungeonEvent(ReplyCallback callback);
     // Needs the main scene and the HUD; showRewards puts the rewards in the HUD's reward popup.
     static void clearDungeonEvent(bool showRewards, ReplyCallback callback);

@@ -134,7 +134,11 @@ TEST_F(NeedMaterialTargetsTest, TheDefenceSourceShowsItsEntryAndWalksToTheDungeo
     EXPECT_FALSE(relic->isVisible());
     auto* entry = listed<PopupBase>("DungeonDefensePopup");
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(entry->isVisible());
+    // The entry reads the defence's state first and shows once it answers.
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return transport->transferCount() > 0; }));
+    bool read = false;
+    for (const auto& request : sent()) read = read || request.url.find("v0/user/dungeonDefence") != std::string::npos;
+    EXPECT_TRUE(read);
     EXPECT_EQ(UserInfo::getInstance().fieldX, 17);
     EXPECT_EQ(UserInfo::getInstance().fieldY, 9);
     EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 4);
