@@ -37,7 +37,7 @@ constexpr std::int32_t kGuildTooLittle = 6;
 constexpr std::int32_t kEventShopClosed = 13;
 constexpr std::int32_t kRefreshTooLittle = 2;
 // A free refresh before the shop's time, or an advert refresh while its cool time runs.
-constexpr std::int32_t kRefreshWaiting = 30;
+constexpr std::int32_t kShopRefreshWaiting = 30;
 constexpr int kOwnShop = 0;
 constexpr int kSecretShop = 1;
 constexpr int kCostumeShop = 5;
@@ -298,8 +298,8 @@ Route totalShopRefresh(TableRows own, TableRows total, PlayerStore& players, con
                 if (kind > kShopAdvertRefresh) return RouteReply::text(400, "the refresh kind is unknown");
                 const std::int64_t now = clock();
                 const ShopTimes times = shopTimes(players, user, type, now);
-                if (kind == kShopFreeRefresh && times.refresh > 0) return totalShopRefused(kRefreshWaiting);
-                if (kind == kShopAdvertRefresh && times.coolTime > 0) return totalShopRefused(kRefreshWaiting);
+                if (kind == kShopFreeRefresh && times.refresh > 0) return totalShopRefused(kShopRefreshWaiting);
+                if (kind == kShopAdvertRefresh && times.coolTime > 0) return totalShopRefused(kShopRefreshWaiting);
                 std::optional<std::int64_t> gems = town_rewards::held(players, user, kShopGems);
                 if (kind == kShopPaidRefresh) gems = town_rewards::charge(players, user, kShopGems, prices.totalShop);
                 if (!gems) return totalShopRefused(kRefreshTooLittle);
