@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
 #include "data/events/event_tables.h"
+#include "data/events/info_tree_decoration.h"
+#include "data/equipment/info_item.h"
 #include "data/events/info_event_data.h"
 #include "event_generated.h"
 #include "features/event/event_detail_popup.h"
@@ -237,6 +242,78 @@ TEST_F(EventListTest, TheAttendanceRowsDotLightsItsTabUntilTodaysValueIsStored) 
         EXPECT_EQ(list->getTabButton(4)->getChildByName("alarm")->isVisible(), c.lit);
         list->removePopup();
     }
+}
+
+TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
+    openScene();
+    runEvents({{1, 46, 1, 2, 3600}, {2, 47, 1, 2, 3600}, {3, 55, 1, 2, 3600}});
+    const auto dotOf = [this](int kind) {
+        EventPopup* list = openList();
+        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kind)) : nullptr;
+        const bool lit = row != nullptr && row->getAlarmIcon()->isVisible();
+        if (list != nullptr) list->removePopup();
+        return lit;
+    };
+    // Newcomer quests: chapter 1 is finished in the first category, so chapter 2 is open.
+    auto& intern = GameManager::getInstance().eventRewards().internQuestList;
+    const auto quest = [&intern](int category, int idx1, int current, bool rewarded) {
+        auto* row = new InfoEventQuest();
+        row->setCategory(category);
+        row->setQuestIdx1(idx1);
+        row->setQuestCount(3);
+        row->setCurrentCount(current);
+        row->setIsReward(rewarded);
+        intern.adopt(row);
+        return row;
+    };
+    quest(0, 1, 3, true);
+    InfoEventQuest* chapterTwo = quest(2, 0, 1, false);
+    quest(1, 0, 3, false);  // ready, but chapter 1 is closed
+    EXPECT_FALSE(dotOf(46));
+    chapterTwo->setCurrentCount(3);
+    EXPECT_TRUE(dotOf(46));
+
+    // Tree decoration: the first not yet hung one the player can pay for.
+    auto* coin = new InfoItem();
+    coin->setIdx(9001);
+    GameManager::getInstance().equipment().itemList.adopt(coin);
+    auto* decoration = new InfoTreeDecoration();
+    decoration->setCostItemIdx(9001);
+    decoration->setCostCount(5);
+    GameManager::getInstance().events().treeDecorationList.adopt(decoration);
+    UserInfo::getInstance().setItem(9001, 4);
+    EXPECT_FALSE(dotOf(47));
+    UserInfo::getInstance().setItem(9001, 5);
+    EXPECT_TRUE(dotOf(47));
+    decoration->setRewardState(true);
+    EXPECT_FALSE(dotOf(47));
+
+    // Advert draw, threshold 10 draws a step and 2 banked draws to a pick.
+    UserInfo& info = UserInfo::getInstance();
+    GameManager::SetSettingValue(static_cast<E_SETTING>(447), 10.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(446), 2.0f);
+    info.setAdsDrawRewardTaken(0, true);
+    info.setAdsDrawRewardTaken(1, true);
+    info.getADSDrawProgress() = {10, 4, 0};
+    info.getADSDrawRewarded() = {true, false, false};
+    const struct {
+        unsigned banked;
+        float perDraw;
+        std::vector<int> counts;
+        bool lit;
+    } draws[] = {{1, 2.0f, {10, 4, 0}, false}, {2, 2.0f, {10, 4, 0}, true}, {9, 0.0f, {10, 4, 0}, false},
+                 {0, 2.0f, {10, 10, 0}, true}};
+    for (const auto& c : draws) {
+        SCOPED_TRACE(c.banked);
+        info.setADSDrawCount(c.banked);
+        GameManager::SetSettingValue(static_cast<E_SETTING>(446), c.perDraw);
+        info.getADSDrawProgress() = c.counts;
+        EXPECT_EQ(dotOf(55), c.lit);
+    }
+    info.setADSDrawCount(0);
+    info.getADSDrawProgress() = {0, 0, 0};
+    info.getADSDrawRewarded() = {false, false, false};
+    info.clearAdsDrawRewardTaken();
 }
 
 TEST_F(EventListTest, TapsOpenTheirScreenOrOfferTheWay) {
