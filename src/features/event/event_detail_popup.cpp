@@ -183,14 +183,21 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::Event::readEventAttendance([held](const char*) { held->afterAttendanceRead(); });
     } else {
-        // The modes' own screens are built by their own parts of this class.
-        if (eventType != 16) platform::Log::info("event detail: type " + std::to_string(eventType) + " shows the frame");
+        createMode();
         drawUI();
         if (eventType == kNewbeeAttendance) return;
     }
     refreshing = true;
     scheduleUpdate();
     drawUpdate();
+}
+
+void EventDetailPopup::createMode() {
+    if (isMissionType(eventType)) {
+        createMissionUI();
+        return;
+    }
+    // Types without a mode show the frame alone.
 }
 
 // The reads answer after the screen may have closed: only the registered screen is drawn.
@@ -276,9 +283,7 @@ void EventDetailPopup::onClick_Close(ZubNode::ZubButtonItem*) {
 
 void EventDetailPopup::onClick_Detail(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    // The mission and monster-kill help pages come with those modes.
-    if (isMissionType(eventType) || eventType == 8)
-        platform::Log::info("event detail: no help page for type " + std::to_string(eventType) + " is built");
+    if (isMissionType(eventType)) createMissionUIDetail();
 }
 
 void EventDetailPopup::hidePopup() {

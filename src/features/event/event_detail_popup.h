@@ -2,6 +2,7 @@
 #include <string>
 
 #include "data/e_event_popup_type.h"
+#include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
@@ -14,6 +15,7 @@ class ZubButtonItem;
 class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class EventDetailMissionList;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
 // description and information button) and the mode of the event screen type it was shown with.
@@ -64,6 +66,13 @@ public:
     ZubNode::ZubLabel* getEventTitleLabel() const { return eventTitleLabel; }
     ZubNode::ZubLabel* getEventSubLabel() const { return eventSubLabel; }
     ZubNode::ZubLabel* getBottomLabel() const { return bottomLabel; }
+    // Weekly missions (types 3 to 5): the kept rows, the shown ones first.
+    void createMissionUI();
+    // The mission help overlay (types 3 to 5 and the Santa shop's 10); a tap anywhere closes it.
+    void createMissionUIDetail();
+    const platform::RefVector<EventDetailMissionList>& getMissionRows() const { return missionRows; }
+    platform::ScrollView* getModeList() const { return modeList; }
+
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
 
@@ -76,6 +85,10 @@ private:
     using PopupBase::showPopup;
 
     void closeSteps();
+    // The mode of the types built without a read first.
+    void createMode();
+    // The list the mission and monster-kill modes fill, in place of the last one.
+    platform::ScrollView* makeModeList();
     void setBanner(const std::string& file);
     void afterAttendanceRead();
     void afterRaidRead();
@@ -91,6 +104,9 @@ private:
     ZubNode::ZubLabel* timeLabel = nullptr;
     ZubNode::ZubLabel* descLabel = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
+    platform::RefVector<EventDetailMissionList> missionRows;
+    // The mode's list, rebuilt by each mode that shows one.
+    platform::ScrollView* modeList = nullptr;
     bool isReward = false;
     ZubNode::ZubLabel* eventTitleLabel = nullptr;
     ZubNode::ZubLabel* eventSubLabel = nullptr;

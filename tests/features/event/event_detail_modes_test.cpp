@@ -1,0 +1,174 @@
+// The event detail screen's modes as the event list's taps open them: weekly missions, the
+// newcomer and event attendance, the monster kill and the draw board.
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <vector>
+
+#include "data/quests/info_week_mission.h"
+#include "data/quests/quest_tables.h"
+#include "features/event/event_detail_mission_list.h"
+#include "features/event/event_detail_popup.h"
+#include "net/global.h"
+#include "net/web_client.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/cells/gauge_effect.h"
+#include "ui/making/making_fixture.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class EventDetailModesTest : public making_test::MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                             }),
+                             ""});
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_862", "common_1428", "common_740", "common_699", "common_1815", "common_994",
+                                "common_863", "common_988", "common_1860", "common_1862", "common_1867"})
+            texts[key] = key;
+        texts["common_1004"] = "refused %d";
+        Language::SetTextTable(0, texts);
+        resources.writePng("res/ui/event/event_black.png", 350, 115);
+        resources.writePng("res/ui/event/event_time_bg.png", 100, 30);
+        resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
+        resources.writePng("res/ui/event/event_list_bg_2.png", 680, 150);
+        resources.writePng("res/ui/event/event_gauge_bg.png", 240, 24);
+        resources.writePng("res/ui/event/event_gauge_1.png", 280, 20);
+        resources.writePng("res/ui/event/event_gauge_2.png", 280, 20);
+        Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
+        UserInfo::getInstance().setUserIdx(123);
+    }
+    void TearDown() override {
+        UserInfo& info = UserInfo::getInstance();
+        info.weekMissionIdx = 0;
+        for (int type = 3; type <= 5; ++type) info.setWeekMissionCount(type, 0);
+        MakingTest::TearDown();
+    }
+
+    // The screen as the event list's tap opens it.
+    EventDetailPopup* open(int type) {
+        EventDetailPopup* detail = EventDetailPopup::create();
+        GameSceneUI::getInstance()->addPopup(detail, true);
+        detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(type));
+        return detail;
+    }
+
+    // Missions of week 1 and type 3, each with the given number of rewards.
+    static std::vector<InfoWeekMission*> weekMissions(const std::vector<int>& rewardCounts, int target = 5) {
+        auto& list = GameManager::getInstance().quests().weekMissionList;
+        list.clear();
+        GameManager::SetSettingValue(static_cast<E_SETTING>(460), 5.0f);
+        UserInfo::getInstance().weekMissionIdx = 1;
+        std::vector<InfoWeekMission*> made;
+        int idx = 1;
+        for (int rewards : rewardCounts) {
+            auto* mission = new InfoWeekMission();
+            mission->setWeekIdx(1);
+            mission->setEventType(3);
+            mission->setEventIdx(idx++);
+            mission->setEventCount(target);
+            // Reward columns are numbered from 1.
+            if (rewards >= 1) mission->setRewardTypeOf<1>(1), mission->setRewardIndexOf<1>(1), mission->setRewardCountOf<1>(10);
+            if (rewards >= 2) mission->setRewardTypeOf<2>(1), mission->setRewardIndexOf<2>(1), mission->setRewardCountOf<2>(20);
+            if (rewards >= 3) mission->setRewardTypeOf<3>(1), mission->setRewardIndexOf<3>(1), mission->setRewardCountOf<3>(30);
+            list.adopt(mission);
+            made.push_back(mission);
+        }
+        return made;
+    }
+};
+
+TEST_F(EventDetailModesTest, MissionRowsShowTheirProgressAndTheCompleteState) {
+    openScene();
+    weekMissions({3});
+    const struct {
+        int counter;
+        const char* count;
+        const char* state;
+        bool full;
+    } cases[] = {{7, "5 / 5", "common_862", true}, {3, "3 / 5", "common_1428", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        UserInfo::getInstance().setWeekMissionCount(3, c.counter);
+        EventDetailPopup* detail = open(3);
+        ASSERT_EQ(detail->getMissionRows().size(), 1u);
+        EventDetailMissionList* row = detail->getMissionRows().at(0);
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_EQ(row->getCountLabel()->getString(), c.count);
+        EXPECT_EQ(row->getStateLabel()->getString(), c.state);
+        EXPECT_EQ(row->getGaugeFull()->isVisible(), c.full);
+        ASSERT_NE(row->getGaugeShine(), nullptr);
+        EXPECT_EQ(row->getGaugeShine()->isVisible(), c.full);
+        detail->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(EventDetailModesTest, ReopeningWithFewerMissionsKeepsTheRowsAndHidesTheRest) {
+    openScene();
+    weekMissions({3, 3, 3});
+    EventDetailPopup* detail = open(3);
+    ASSERT_EQ(detail->getMissionRows().size(), 3u);
+    weekMissions({3});
+    detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(3));
+    ASSERT_EQ(detail->getMissionRows().size(), 3u);
+    EXPECT_TRUE(detail->getMissionRows().at(0)->isVisible());
+    EXPECT_FALSE(detail->getMissionRows().at(1)->isVisible());
+    EXPECT_FALSE(detail->getMissionRows().at(2)->isVisible());
+    // One row: pitch (150 + 9) plus the 50 below.
+    EXPECT_FLOAT_EQ(detail->getModeList()->getContainerSize().height, 209.0f);
+}
+
+TEST_F(EventDetailModesTest, ARowWithTwoRewardsWidensItsGaugeAndNarrowsItAgainForThree) {
+    openScene();
+    weekMissions({2});
+    EventDetailPopup* detail = open(3);
+    EventDetailMissionList* row = detail->getMissionRows().at(0);
+    EXPECT_FALSE(row->getRewardCell(2)->isVisible());
+    EXPECT_TRUE(row->getRewardCell(1)->isVisible());
+    EXPECT_FLOAT_EQ(row->getGaugeBg()->getContentSize().width, 280.0f);
+    EXPECT_FLOAT_EQ(row->getGaugeBar()->getScaleX(), 1.0f);
+    weekMissions({3});
+    detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(3));
+    EXPECT_TRUE(row->getRewardCell(2)->isVisible());
+    EXPECT_FLOAT_EQ(row->getGaugeBg()->getContentSize().width, 240.0f);
+    EXPECT_FLOAT_EQ(row->getGaugeBar()->getScaleX(), 0.85294116f);
+    EXPECT_FLOAT_EQ(row->getGaugeFull()->getScaleX(), 0.85294116f);
+}
+
+TEST_F(EventDetailModesTest, TheMissionHelpOpensFromTheInformationButtonAndATapClosesIt) {
+    openScene();
+    weekMissions({1});
+    EventDetailPopup* detail = open(4);
+    ASSERT_TRUE(detail->getInfoButton()->isVisible());
+    detail->onClick_Detail(nullptr);
+    platform::Node* help = detail->getBackground()->getChildByName("missionHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_FLOAT_EQ(help->getChildByName("panel")->getContentSize().height, 940.0f);
+    auto* catcher = help->getChildByName<ZubNode::ZubSpriteButton>("catcher");
+    ASSERT_NE(catcher, nullptr);
+    const platform::Vec2 point = catcher->convertToWorldSpaceAR(platform::Vec2::ZERO);
+    down(point);
+    up(point);
+    EXPECT_EQ(detail->getBackground()->getChildByName("missionHelp"), nullptr);
+}
+
+}  // namespace
