@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kRowScreen = "event mission row";
 constexpr const char* kRowFont = "fonts/NotoSansCJKkr-Medium.otf";
-const platform::Color3B kBrown(94, 72, 50);
-const platform::Color3B kCaption(187, 114, 61);
-const platform::Color3B kDone(246, 206, 44);
+const platform::Color3B kMissionBrown(94, 72, 50);
+const platform::Color3B kMissionCaption(187, 114, 61);
+const platform::Color3B kMissionDone(246, 206, 44);
 constexpr float kNarrowGauge = 240.0f;
 constexpr float kWideGauge = 280.0f;
 // The bar and full pictures are drawn for the wide gauge; the narrow one squeezes them.
@@ -32,7 +32,7 @@ constexpr float kCellScale = 0.48f;
 constexpr float kCellStep = 90.0f;
 constexpr int kLockRewardSetting = 189;
 
-void setSize(ZubNode::ZubLabel* label, float size) {
+void setMissionLabelSize(ZubNode::ZubLabel* label, float size) {
     platform::TTFConfig config = label->getTTFConfig();
     if (config.fontFilePath.empty()) return;
     config.fontSize = size;
@@ -63,7 +63,7 @@ void EventDetailMissionList::initUI() {
     setContentSize(size);
     rowBg->setPosition(w * 0.5f, h * 0.5f);
 
-    nameLabel = ui_nodes::label("Name", kRowFont, 24, kBrown);
+    nameLabel = ui_nodes::label("Name", kRowFont, 24, kMissionBrown);
     nameLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     nameLabel->setHorizontalAlignment(platform::TextHAlignment::LEFT);
     nameLabel->setPosition(w * 0.05f, h * 0.65f);
@@ -97,14 +97,14 @@ void EventDetailMissionList::initUI() {
     countLabel->enableOutline(platform::Color4B::BLACK, 1);
     gaugeBg->addChild(countLabel, 3);
 
-    rewardLabel = ui_nodes::label(Language::Lang("common_740"), kRowFont, 22, kCaption);
+    rewardLabel = ui_nodes::label(Language::Lang("common_740"), kRowFont, 22, kMissionCaption);
     rewardLabel->setName("reward");
     rewardLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     rewardLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
     rewardLabel->setMaxScaleWidth(100.0f);
     rewardLabel->setPosition(w - 310.0f, nameLabel->getPositionY());
     rowBg->addChild(rewardLabel);
-    stateLabel = ui_nodes::label(Language::Lang("common_1428"), kRowFont, 24, kBrown);
+    stateLabel = ui_nodes::label(Language::Lang("common_1428"), kRowFont, 24, kMissionBrown);
     stateLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     stateLabel->setMaxScaleWidth(100.0f);
     rowBg->addChild(stateLabel);
@@ -155,14 +155,14 @@ void EventDetailMissionList::drawInfo() {
     if (current < target) {
         countLabel->setString(ZubUtils::format("%lld / %lld", current, target));
         stateLabel->setString(Language::Lang("common_1428"));
-        stateLabel->setColor(kBrown);
+        stateLabel->setColor(kMissionBrown);
         stateLabel->disableEffect(platform::Label::Effect::OUTLINE);
         gaugeFull->setVisible(false);
         setStopGaugeEff();
     } else {
         countLabel->setString(ZubUtils::format("%lld / %lld", target, target));
         stateLabel->setString(Language::Lang("common_862"));
-        stateLabel->setColor(kDone);
+        stateLabel->setColor(kMissionDone);
         stateLabel->enableOutline(platform::Color4B::BLACK, 1);
         gaugeFull->setVisible(true);
         if (gaugeShine != nullptr) gaugeShine->startEffect();
@@ -183,9 +183,9 @@ void EventDetailMissionList::setLayoutByRewardCnt(bool wide) {
     gaugeBar->setScaleX(scale);
     gaugeFull->setScaleX(scale);
     nameLabel->setMaxScaleWidth(wide ? kWideGauge : kNarrowGauge);
-    setSize(rewardLabel, wide ? 24.0f : 22.0f);
+    setMissionLabelSize(rewardLabel, wide ? 24.0f : 22.0f);
     rewardLabel->setMaxScaleWidth(wide ? 150.0f : 100.0f);
-    setSize(stateLabel, wide ? 26.0f : 24.0f);
+    setMissionLabelSize(stateLabel, wide ? 26.0f : 24.0f);
     stateLabel->setMaxScaleWidth(wide ? 150.0f : 100.0f);
     rewardLabel->setPosition(rowBg->getContentSize().width - (wide ? 220.0f : 310.0f), nameLabel->getPositionY());
     if (gaugeShine != nullptr) {

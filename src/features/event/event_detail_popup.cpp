@@ -180,8 +180,8 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::EventGames::readEventRaid([held](const char*) { held->afterRaidRead(); });
     } else if (eventType == 18 || eventType == 19) {
-        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::Event::readEventAttendance([held](const char*) { held->afterAttendanceRead(); });
+        // The message raises the loading cover and lowers it on every outcome.
+        PacketManager::Event::readEventAttendance([held](const char* reply) { held->afterAttendanceRead(reply); });
     } else {
         createMode();
         drawUI();
@@ -208,13 +208,6 @@ void EventDetailPopup::afterRaidRead() {
     drawUI();
 }
 
-void EventDetailPopup::afterAttendanceRead() {
-    PopupManager::getInstance()->hideLoadingPopup(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getEventDetailPopup() != this) return;
-    drawUI();
-}
-
 void EventDetailPopup::update(float dt) {
     timerElapsed += dt;
     if (timerElapsed < 1.0f) return;
@@ -235,6 +228,7 @@ void EventDetailPopup::drawUI() {
         descLabel->setString(Language::Lang("common_1152"));
         infoButton->setVisible(true);
     }
+    if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
 }
 
 void EventDetailPopup::drawCDNTitle() {

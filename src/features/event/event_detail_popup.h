@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "data/e_event_popup_type.h"
@@ -15,7 +16,9 @@ class ZubButtonItem;
 class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellItem;
 class EventDetailMissionList;
+class TextButton;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
 // description and information button) and the mode of the event screen type it was shown with.
@@ -73,6 +76,28 @@ public:
     const platform::RefVector<EventDetailMissionList>& getMissionRows() const { return missionRows; }
     platform::ScrollView* getModeList() const { return modeList; }
 
+    // Event attendance (types 18 and 19): two weeks of five days, today's reward and its claim.
+    static constexpr int kAttendWeeks = 2;
+    static constexpr int kAttendDays = 5;
+    using DayStates = std::array<std::array<int, kAttendDays>, kAttendWeeks>;
+    // Records today's date for the list's red dot, then builds the calendar over the day states.
+    void createEventAttend();
+    void drawEventAttend();
+    // Claims today's day of the active week; enabled only while one can be claimed.
+    void onClick_AttendClaim(ZubNode::ZubButtonItem* sender);
+    const DayStates& getDayStates() const { return dayStates; }
+    // The active week (1 or 2) and today's day in it (1 to 5, 0 for none).
+    int getActiveWeek() const;
+    int getAttendToday() const;
+    platform::Scale9Sprite* getTodayPanel() const { return todayPanel; }
+    CellItem* getTodayCell() const { return todayCell; }
+    ZubNode::ZubLabel* getTodayNameLabel() const { return todayNameLabel; }
+    TextButton* getClaimButton() const { return claimButton; }
+    platform::Scale9Sprite* getWeekRow(int week) const { return weekRows.at(static_cast<std::size_t>(week - 1)); }
+    CellItem* getDayCell(int week, int day) const {
+        return dayCells.at(static_cast<std::size_t>(week - 1)).at(static_cast<std::size_t>(day - 1));
+    }
+
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
 
@@ -90,7 +115,11 @@ private:
     // The list the mission and monster-kill modes fill, in place of the last one.
     platform::ScrollView* makeModeList();
     void setBanner(const std::string& file);
-    void afterAttendanceRead();
+    void afterAttendanceRead(const char* reply);
+    // The day states from a verified reply's list; days outside the calendar are skipped.
+    template <class Days>
+    void applyDays(const Days* days);
+    void afterAttendClaim(const char* reply);
     void afterRaidRead();
 
     float timerElapsed = 1.0f;
@@ -111,6 +140,14 @@ private:
     ZubNode::ZubLabel* eventTitleLabel = nullptr;
     ZubNode::ZubLabel* eventSubLabel = nullptr;
     ZubNode::ZubLabel* bottomLabel = nullptr;
+    platform::Scale9Sprite* todayPanel = nullptr;
+    CellItem* todayCell = nullptr;
+    ZubNode::ZubLabel* todayNameLabel = nullptr;
+    ZubNode::ZubLabel* todayDescLabel = nullptr;
+    TextButton* claimButton = nullptr;
+    std::array<platform::Scale9Sprite*, kAttendWeeks> weekRows{};
+    std::array<std::array<CellItem*, kAttendDays>, kAttendWeeks> dayCells{};
+    DayStates dayStates{};
     std::string bannerImage;
     bool refreshing = false;
 };

@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kHelpScreen = "event mission help";
 constexpr const char* kHelpFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr int kSantaShop = 10;
+constexpr int kHelpSantaShop = 10;
 constexpr int kSantaShopCoinSetting = 392;
-const platform::Color3B kHighlight(187, 114, 61);
+const platform::Color3B kHelpHighlight(187, 114, 61);
 
 struct HelpTexts {
     const char* title;
@@ -34,7 +34,7 @@ HelpTexts helpTexts(int type) {
     switch (type) {
         case 4: return {"common_833", {"common_1151", "common_2398", "common_747"}};
         case 5: return {"common_279", {"common_1151", "common_2399", "common_747"}};
-        case kSantaShop: return {"common_859", {"common_1861", "common_2396", "common_1073"}};
+        case kHelpSantaShop: return {"common_859", {"common_1861", "common_2396", "common_1073"}};
         default: return {"common_971", {"common_1151", "common_2397", "common_747"}};
     }
 }
@@ -120,7 +120,7 @@ void EventDetailPopup::createMissionUIDetail() {
         catcher->setOpacity(0);
         overlay->addChild(catcher);
     }
-    const bool shop = eventType == kSantaShop;
+    const bool shop = eventType == kHelpSantaShop;
     platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_toast_popup_2.png",
                                                     platform::Size(620.0f, shop ? 900.0f : 940.0f), kHelpScreen);
     panel->setName("panel");
@@ -128,7 +128,7 @@ void EventDetailPopup::createMissionUIDetail() {
     overlay->addChild(panel);
     const platform::Size box = panel->getContentSize();
     const HelpTexts texts = helpTexts(eventType);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang(texts.title), kHelpFont, 34, kHighlight);
+    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang(texts.title), kHelpFont, 34, kHelpHighlight);
     title->setPosition(box.width * 0.5f, box.height - 56.0f);
     panel->addChild(title);
     const std::array<const char*, 3> highlights = {"common_1860", "common_1862", "common_1867"};
@@ -147,7 +147,7 @@ void EventDetailPopup::createMissionUIDetail() {
         line->setMaxLineWidth(box.width * 0.9f);
         line->setPosition(box.width * 0.05f, y);
         panel->addChild(line);
-        ZubUtils::ChangeLabel(line, Language::Lang(highlights[i]), kHighlight, false, true);
+        ZubUtils::ChangeLabel(line, Language::Lang(highlights[i]), kHelpHighlight, false, true);
         y -= line->getContentSize().height + 60.0f;
     }
 }

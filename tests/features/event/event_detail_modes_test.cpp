@@ -4,14 +4,24 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <array>
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "data/events/event_tables.h"
+#include "data/events/info_event_attend.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
 #include "features/event/event_detail_mission_list.h"
 #include "features/event/event_detail_popup.h"
+#include "event_generated.h"
 #include "net/global.h"
+#include "net/messages/packet_manager_event.h"
+#include "platform/core/wall_clock.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
 #include "net/web_client.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -28,6 +38,7 @@
 #include "ui/cells/gauge_effect.h"
 #include "ui/making/making_fixture.h"
 #include "ui/popup_manager.h"
+#include "ui/text_button.h"
 
 namespace {
 
@@ -61,7 +72,55 @@ protected:
         UserInfo& info = UserInfo::getInstance();
         info.weekMissionIdx = 0;
         for (int type = 3; type <= 5; ++type) info.setWeekMissionCount(type, 0);
+        platform::WallClock::setTimeSource({});
         MakingTest::TearDown();
+    }
+
+    using Day = std::array<int, 3>;
+    static support::ScriptedTransport::Reply attendanceRead(const std::vector<Day>& days) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    std::vector<proto::proto_eventAttendanceDay> list;
+                    for (const Day& d : days) list.emplace_back(d[0], d[1], d[2]);
+                    return proto::Createproto_readEventAttendanceReplyDirect(fbb, &list);
+                }),
+                ""};
+    }
+    static support::ScriptedTransport::Reply attendanceClaim(int result, const std::vector<Day>& days) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    std::vector<proto::proto_eventAttendanceDay> list;
+                    for (const Day& d : days) list.emplace_back(d[0], d[1], d[2]);
+                    return proto::Createproto_rewardEventAttendanceReplyDirect(fbb, result, &list);
+                }),
+                ""};
+    }
+    // Days 1 to 5 of both weeks of event 29, day d of week w paying 10 * w + d gold.
+    static void attendanceRows() {
+        int idx = 1;
+        for (int week = 1; week <= 2; ++week) {
+            for (int day = 1; day <= 5; ++day) {
+                auto* row = new InfoEventAttend();
+                row->setIdx(idx++);
+                row->setEventIdx(29);
+                row->setWeek(week);
+                row->setOrder(day);
+                row->setRewardType(1);
+                row->setRewardIdx(1);
+                row->setRewardCount(10 * week + day);
+                GameManager::getInstance().events().eventAttendList.adopt(row);
+            }
+        }
+    }
+    // The event attendance screen once its read has answered.
+    EventDetailPopup* openAttendance(const std::vector<Day>& days) {
+        transport->script("http://game.test/v0/user/event/readEventAttendance/123", attendanceRead(days));
+        EventDetailPopup* detail = open(18);
+        support::pumpMainThreadUntil([detail] { return detail->getClaimButton() != nullptr; });
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        return detail;
+    }
+    static std::string claimText(const EventDetailPopup* detail) {
+        const ZubNode::ZubLabel* label = detail->getClaimButton()->label;
+        return label != nullptr ? label->getString() : std::string();
     }
 
     // The screen as the event list's tap opens it.
@@ -169,6 +228,87 @@ TEST_F(EventDetailModesTest, TheMissionHelpOpensFromTheInformationButtonAndATapC
     down(point);
     up(point);
     EXPECT_EQ(detail->getBackground()->getChildByName("missionHelp"), nullptr);
+}
+
+TEST_F(EventDetailModesTest, TheEventAttendanceClaimsTodayOfTheActiveWeekAndRedrawsFromTheReply) {
+    openScene();
+    attendanceRows();
+    EventDetailPopup* detail = openAttendance({{1, 1, 1}, {1, 2, 0}, {3, 1, 0}});
+    ASSERT_NE(detail->getClaimButton(), nullptr);
+    EXPECT_EQ(detail->getActiveWeek(), 1);
+    EXPECT_EQ(detail->getAttendToday(), 2);
+    EXPECT_FALSE(detail->getWeekRow(1)->getChildByName("blind")->isVisible());
+    EXPECT_TRUE(detail->getWeekRow(2)->getChildByName("blind")->isVisible());
+    EXPECT_TRUE(detail->getClaimButton()->isEnabled());
+    EXPECT_EQ(claimText(detail), "common_699");
+    EXPECT_EQ(detail->getTodayCell()->getRewardCount(), 12);
+    EXPECT_TRUE(detail->getDayCell(1, 1)->getChildByName("blind")->isVisible());
+    EXPECT_FALSE(detail->getDayCell(1, 2)->getChildByName("blind")->isVisible());
+
+    // A refusal changes nothing.
+    transport->forgetTransfers();
+    transport->script("http://game.test/v0/user/event/rewardEventAttendance", attendanceClaim(20, {}));
+    detail->onClick_AttendClaim(detail->getClaimButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+    EXPECT_EQ(alertText(), "common_994/refused 20");
+    const std::vector<platform::HttpTransfer> claims = sent();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].method, platform::HttpMethod::Post);
+    const auto* body = flatbuffers::GetRoot<proto::proto_rewardEventAttendance>(claims[0].body.data());
+    EXPECT_EQ(body->week(), 1u);
+    EXPECT_EQ(body->day(), 2u);
+    EXPECT_TRUE(detail->getClaimButton()->isEnabled());
+    EXPECT_EQ(detail->getAttendToday(), 2);
+    PopupManager::getInstance()->hideAlertPopup();
+
+    transport->script("http://game.test/v0/user/event/rewardEventAttendance", attendanceClaim(127, {{1, 1, 1}, {1, 2, 1}}));
+    detail->onClick_AttendClaim(detail->getClaimButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+    EXPECT_EQ(alertText(), "common_994/common_863");
+    EXPECT_FALSE(detail->getClaimButton()->isEnabled());
+    EXPECT_EQ(claimText(detail), "common_1815");
+    EXPECT_EQ(detail->getTodayCell()->getRewardCount(), 12);
+    EXPECT_TRUE(detail->getDayCell(1, 2)->getChildByName("blind")->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(EventDetailModesTest, TheSecondWeekIsActiveOnceListedAndAnEmptyReadLeavesNothingToClaim) {
+    openScene();
+    attendanceRows();
+    EventDetailPopup* detail = openAttendance({{2, 1, 0}});
+    EXPECT_EQ(detail->getActiveWeek(), 2);
+    EXPECT_TRUE(detail->getWeekRow(1)->getChildByName("blind")->isVisible());
+    EXPECT_FALSE(detail->getWeekRow(2)->getChildByName("blind")->isVisible());
+    EXPECT_EQ(detail->getTodayCell()->getRewardCount(), 21);
+    detail->onClick_Close(nullptr);
+
+    EventDetailPopup* empty = openAttendance({});
+    EXPECT_EQ(empty->getActiveWeek(), 1);
+    EXPECT_FALSE(empty->getClaimButton()->isEnabled());
+    EXPECT_EQ(claimText(empty), "common_1815");
+    EXPECT_FALSE(empty->getTodayCell()->isVisible());
+    EXPECT_EQ(empty->getTodayNameLabel()->getString(), "");
+}
+
+TEST_F(EventDetailModesTest, OpeningTheEventAttendanceStoresTheDayOnceADay) {
+    openScene();
+    // 2024-05-03 12:00 in the machine's own zone.
+    std::tm noon{};
+    noon.tm_year = 2024 - 1900;
+    noon.tm_mon = 4;
+    noon.tm_mday = 3;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const auto at = std::chrono::system_clock::from_time_t(std::mktime(&noon));
+    platform::WallClock::setTimeSource([at] { return at; });
+    const std::string file = platform::FileUtils::getInstance().getWritablePath() + platform::UserDefault::fileName();
+    openAttendance({})->onClick_Close(nullptr);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("123_attend_event_no_show"),
+              "2024_5_3_attend_event_no_show");
+    ASSERT_TRUE(platform::FileUtils::getInstance().isFileExist(file));
+    platform::FileUtils::getInstance().removeFile(file);
+    openAttendance({})->onClick_Close(nullptr);
+    EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(file));
 }
 
 }  // namespace
