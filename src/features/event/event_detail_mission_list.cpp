@@ -13,6 +13,7 @@
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/button_look.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/node_makers.h"
@@ -31,13 +32,6 @@ constexpr float kNarrowScale = 0.85294116f;
 constexpr float kCellScale = 0.48f;
 constexpr float kCellStep = 90.0f;
 constexpr int kLockRewardSetting = 189;
-
-void setMissionLabelSize(ZubNode::ZubLabel* label, float size) {
-    platform::TTFConfig config = label->getTTFConfig();
-    if (config.fontFilePath.empty()) return;
-    config.fontSize = size;
-    label->setTTFConfig(config);
-}
 
 }  // namespace
 
@@ -183,9 +177,9 @@ void EventDetailMissionList::setLayoutByRewardCnt(bool wide) {
     gaugeBar->setScaleX(scale);
     gaugeFull->setScaleX(scale);
     nameLabel->setMaxScaleWidth(wide ? kWideGauge : kNarrowGauge);
-    setMissionLabelSize(rewardLabel, wide ? 24.0f : 22.0f);
+    button_look::setFontSize(*rewardLabel, wide ? 24.0f : 22.0f);
     rewardLabel->setMaxScaleWidth(wide ? 150.0f : 100.0f);
-    setMissionLabelSize(stateLabel, wide ? 26.0f : 24.0f);
+    button_look::setFontSize(*stateLabel, wide ? 26.0f : 24.0f);
     stateLabel->setMaxScaleWidth(wide ? 150.0f : 100.0f);
     rewardLabel->setPosition(rowBg->getContentSize().width - (wide ? 220.0f : 310.0f), nameLabel->getPositionY());
     if (gaugeShine != nullptr) {

@@ -197,6 +197,11 @@ void EventDetailPopup::createMode() {
         createMissionUI();
         return;
     }
+    if (eventType == kNewbeeAttendance) {
+        const GameScene* scene = GameScene::getInstance();
+        createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
+        return;
+    }
     // Types without a mode show the frame alone.
 }
 
@@ -261,6 +266,25 @@ void EventDetailPopup::drawCDNTitle() {
         if (hud == nullptr || hud->getEventDetailPopup() != held.get() || path.empty()) return;
         held->setBanner(path);
     });
+}
+
+void EventDetailPopup::createNewbeeAttendUI(int attended, bool granted) {
+    eventSubLabel->setString(Language::Lang("event_6_bottom"));
+    eventSubLabel->setVisible(true);
+    bottomLabel->setVisible(true);
+    descLabel->setString(Language::Lang("common_285"));
+    timeBox->setVisible(false);
+    if (newbeeBoard != nullptr) newbeeBoard->removeFromParent();
+    newbeeTiles = {};
+    newbeeBoard = platform::Node::create();
+    newbeeBoard->setName("newbeeBoard");
+    newbeeBoard->setContentSize(background->getContentSize());
+    background->addChild(newbeeBoard);
+    const EventTables& events = GameManager::getInstance().events();
+    attendance_board::build(
+        newbeeBoard, newbeeTiles, [&events](int day) { return events.GetNewbeeAttendInfo(day); },
+        [this] { closeSteps(); });
+    attendance_board::mark(newbeeTiles, attended, granted);
 }
 
 void EventDetailPopup::setBanner(const std::string& file) {

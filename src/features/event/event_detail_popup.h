@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/e_event_popup_type.h"
+#include "features/event/attendance_board.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
@@ -76,6 +77,11 @@ public:
     const platform::RefVector<EventDetailMissionList>& getMissionRows() const { return missionRows; }
     platform::ScrollView* getModeList() const { return modeList; }
 
+    // Newcomer attendance (type 6): the seven days with those attended stamped; granted, the day
+    // counted by the read that opened the screen lands animated.
+    void createNewbeeAttendUI(int attended, bool granted);
+    const attendance_board::Tiles& getNewbeeTiles() const { return newbeeTiles; }
+
     // Event attendance (types 18 and 19): two weeks of five days, today's reward and its claim.
     static constexpr int kAttendWeeks = 2;
     static constexpr int kAttendDays = 5;
@@ -148,6 +154,8 @@ private:
     std::array<platform::Scale9Sprite*, kAttendWeeks> weekRows{};
     std::array<std::array<CellItem*, kAttendDays>, kAttendWeeks> dayCells{};
     DayStates dayStates{};
+    platform::Node* newbeeBoard = nullptr;
+    attendance_board::Tiles newbeeTiles;
     std::string bannerImage;
     bool refreshing = false;
 };

@@ -15,7 +15,12 @@
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
 #include "features/event/event_detail_mission_list.h"
+#include "attendance_generated.h"
+#include "data/events/info_newbee_attend.h"
 #include "features/event/event_detail_popup.h"
+#include "features/event/event_newbee_attend_list.h"
+#include "features/event/return_attendance_popup.h"
+#include "net/messages/packet_manager_attendance.h"
 #include "event_generated.h"
 #include "net/global.h"
 #include "net/messages/packet_manager_event.h"
@@ -117,6 +122,48 @@ protected:
         support::pumpMainThreadUntil([detail] { return detail->getClaimButton() != nullptr; });
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
         return detail;
+    }
+    // Days 1 to 7 of the newcomer (flag 0) and returning-player (flag 1) boards.
+    static void boardRows() {
+        for (int flag = 0; flag <= 1; ++flag) {
+            for (int day = 1; day <= 7; ++day) {
+                auto* row = new InfoNewbeeAttend();
+                row->setDay(day);
+                row->setType(flag);
+                row->setRewardType(1);
+                row->setRewardIdx(2);
+                row->setRewardCount(100 * day);
+                GameManager::getInstance().events().newbeeAttendList.adopt(row);
+            }
+        }
+    }
+    // A check-in answered with its result and day, as the HUD's and the list's taps send it.
+    void checkIn(const char* path, int result, int day, bool automatic, bool newcomer) {
+        transport->script(std::string("http://game.test/v0/user/event/") + path,
+                          {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                               return proto::Createproto_countUpEventAttendanceReply(fbb, result, day);
+                           }),
+                           ""});
+        bool answered = false;
+        const auto done = [&answered](const char*) { answered = true; };
+        if (newcomer) {
+            PacketManager::Attendance::readNewbeeAttend(automatic, done);
+        } else {
+            PacketManager::Attendance::readReturnAttend(automatic, done);
+        }
+        support::pumpMainThreadUntil([&answered] { return answered; });
+    }
+    // Each tile's marks: "c" stamped, "a" stamped with animation, then its tag.
+    template <class Tiles>
+    static std::vector<std::string> marks(const Tiles& tiles) {
+        std::vector<std::string> found;
+        const auto of = [](const EventNewbeeAttendList* tile) {
+            std::string text = tile->hasCheck() ? (tile->isCheckAnimated() ? "a" : "c") : "";
+            return text + tile->getTag();
+        };
+        for (std::size_t i = 0; i < tiles.days.size(); ++i) found.push_back(of(tiles.days.at(i)));
+        found.push_back(tiles.seventh != nullptr ? of(tiles.seventh) : "none");
+        return found;
     }
     static std::string claimText(const EventDetailPopup* detail) {
         const ZubNode::ZubLabel* label = detail->getClaimButton()->label;
@@ -309,6 +356,64 @@ TEST_F(EventDetailModesTest, OpeningTheEventAttendanceStoresTheDayOnceADay) {
     platform::FileUtils::getInstance().removeFile(file);
     openAttendance({})->onClick_Close(nullptr);
     EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(file));
+}
+
+TEST_F(EventDetailModesTest, TheNewcomerBoardStampsTheDaysAttendedAndTagsTodayOrTheNextDay) {
+    openScene();
+    boardRows();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const struct {
+        int result;
+        std::vector<std::string> marks;
+    } cases[] = {{0, {"c", "c", "c", "next", "", "", ""}}, {127, {"c", "c", "atoday", "", "", "", ""}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        checkIn("countUpAttendanceFirst", c.result, 3, false, true);
+        EventDetailPopup* detail = hud->getEventDetailPopup();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->getEventType(), 6);
+        EXPECT_EQ(detail->getIsReward(), c.result == 127);
+        EXPECT_EQ(marks(detail->getNewbeeTiles()), c.marks);
+        EXPECT_FALSE(detail->getTimeBox()->isVisible());
+        EXPECT_FALSE(detail->isRefreshing());
+        detail->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(EventDetailModesTest, TheReturnBoardMarksItsDayAndOpensByTheCheckInsRule) {
+    openScene();
+    boardRows();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    GameScene* scene = GameScene::getInstance();
+    const auto shown = [hud] { return dynamic_cast<ReturnAttendancePopup*>(hud->getPopup(ReturnAttendancePopup::kName)); };
+    const struct {
+        int day;
+        std::vector<std::string> marks;
+    } reviews[] = {{3, {"c", "c", "c", "next", "", "", ""}}, {6, {"c", "c", "c", "c", "c", "c", "next"}}};
+    for (const auto& c : reviews) {
+        SCOPED_TRACE(c.day);
+        scene->setReturnUserAttendIndex(c.day);
+        ReturnAttendancePopup* board = ReturnAttendancePopup::create();
+        hud->addPopup(board, true);
+        board->showPopup(false);
+        EXPECT_EQ(marks(board->getTiles()), c.marks);
+        board->onClick_Close(nullptr);
+    }
+
+    // Under the opening cloud only a day counted now, up to day 7, opens the board.
+    scene->readyCloudAnimation();
+    checkIn("countUpAttendanceReturn", 127, 8, true, false);
+    EXPECT_EQ(shown(), nullptr);
+    scene->startCloudAnimation();
+    stepSeconds(2.0f);
+    ASSERT_EQ(scene->getCloudLayer(), nullptr);
+    // Asked for by the player, it opens without animation whatever the result.
+    checkIn("countUpAttendanceReturn", 0, 2, false, false);
+    ReturnAttendancePopup* board = shown();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_FALSE(board->getIsReward());
+    EXPECT_EQ(marks(board->getTiles()), (std::vector<std::string>{"c", "c", "next", "", "", "", ""}));
 }
 
 }  // namespace
