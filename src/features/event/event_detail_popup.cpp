@@ -33,6 +33,7 @@ constexpr const char* kDetailFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Size kDetailPanel(724.0f, 1220.0f);
 constexpr int kDetailWeekMissionTimer = 13;
 constexpr int kNewbeeAttendance = 6;
+constexpr int kMonsterKill = 8;
 constexpr int kRaid = 17;
 constexpr int kPortraitTrigger = 1037;
 constexpr const char* kShopDayTimeSchedule = "drawEventShopDayTiem";
@@ -197,6 +198,10 @@ void EventDetailPopup::createMode() {
         createMissionUI();
         return;
     }
+    if (eventType == kMonsterKill) {
+        createEventMonsterKillUI();
+        return;
+    }
     if (eventType == kNewbeeAttendance) {
         const GameScene* scene = GameScene::getInstance();
         createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
@@ -229,7 +234,7 @@ void EventDetailPopup::drawUpdate() {
 void EventDetailPopup::drawUI() {
     infoButton->setVisible(false);
     drawCDNTitle();
-    if (isMissionType(eventType) || eventType == 8) {
+    if (isMissionType(eventType) || eventType == kMonsterKill) {
         descLabel->setString(Language::Lang("common_1152"));
         infoButton->setVisible(true);
     }
@@ -302,6 +307,7 @@ void EventDetailPopup::onClick_Close(ZubNode::ZubButtonItem*) {
 void EventDetailPopup::onClick_Detail(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (isMissionType(eventType)) createMissionUIDetail();
+    if (eventType == kMonsterKill) createEventKillMonsterInfo();
 }
 
 void EventDetailPopup::hidePopup() {

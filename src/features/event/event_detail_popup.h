@@ -77,6 +77,10 @@ public:
     const platform::RefVector<EventDetailMissionList>& getMissionRows() const { return missionRows; }
     platform::ScrollView* getModeList() const { return modeList; }
 
+    // Monster kill (type 8): the steps of daily quest 2 as mission cells, and its help overlay.
+    void createEventMonsterKillUI();
+    void createEventKillMonsterInfo();
+
     // Newcomer attendance (type 6): the seven days with those attended stamped; granted, the day
     // counted by the read that opened the screen lands animated.
     void createNewbeeAttendUI(int attended, bool granted);

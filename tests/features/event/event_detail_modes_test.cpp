@@ -12,6 +12,7 @@
 
 #include "data/events/event_tables.h"
 #include "data/events/info_event_attend.h"
+#include "data/quests/info_quest_daily.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
 #include "features/event/event_detail_mission_list.h"
@@ -414,6 +415,28 @@ TEST_F(EventDetailModesTest, TheReturnBoardMarksItsDayAndOpensByTheCheckInsRule)
     EXPECT_TRUE(board->isVisible());
     EXPECT_FALSE(board->getIsReward());
     EXPECT_EQ(marks(board->getTiles()), (std::vector<std::string>{"c", "c", "next", "", "", "", ""}));
+}
+
+TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClosesOnAnyTap) {
+    openScene();
+    for (int level = 1; level <= 3; ++level) {
+        auto* step = new InfoQuestDaily();
+        step->setIdx(2);
+        step->setLevel(level);
+        step->setCount(10 * level);
+        GameManager::getInstance().quests().questDailyList.adopt(step);
+    }
+    EventDetailPopup* detail = open(8);
+    EXPECT_FLOAT_EQ(detail->getModeList()->getContainerSize().height, 814.0f);
+    EXPECT_EQ(detail->getModeList()->getContainer()->getChildren().size(), 3u);
+    ASSERT_TRUE(detail->getInfoButton()->isVisible());
+    detail->onClick_Detail(nullptr);
+    platform::Node* help = detail->getChildByName("killHelp");
+    ASSERT_NE(help, nullptr);
+    const platform::Vec2 panel = help->getChildByName("panel")->convertToWorldSpaceAR(platform::Vec2::ZERO);
+    down(panel);
+    up(panel);
+    EXPECT_EQ(detail->getChildByName("killHelp"), nullptr);
 }
 
 }  // namespace
