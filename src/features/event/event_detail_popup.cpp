@@ -34,6 +34,7 @@ const platform::Size kDetailPanel(724.0f, 1220.0f);
 constexpr int kDetailWeekMissionTimer = 13;
 constexpr int kNewbeeAttendance = 6;
 constexpr int kMonsterKill = 8;
+constexpr int kDraw = 15;
 constexpr int kRaid = 17;
 constexpr int kPortraitTrigger = 1037;
 constexpr const char* kShopDayTimeSchedule = "drawEventShopDayTiem";
@@ -202,6 +203,10 @@ void EventDetailPopup::createMode() {
         createEventMonsterKillUI();
         return;
     }
+    if (eventType == kDraw) {
+        createEventDraw();
+        return;
+    }
     if (eventType == kNewbeeAttendance) {
         const GameScene* scene = GameScene::getInstance();
         createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
@@ -238,6 +243,7 @@ void EventDetailPopup::drawUI() {
         descLabel->setString(Language::Lang("common_1152"));
         infoButton->setVisible(true);
     }
+    if (eventType == kDraw && drawBoard != nullptr) drawEventDraw();
     if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
 }
 
@@ -322,8 +328,11 @@ void EventDetailPopup::hidePopup(bool) { closeSteps(); }
 
 void EventDetailPopup::closeSteps() {
     unschedule(kShopDayTimeSchedule);
-    // The board game's slot overlay and the draw's result panel close first; they come with
-    // their modes.
+    // An open result panel of the draw closes first; the screen stays.
+    if (drawResultPanel != nullptr && drawResultPanel->isVisible()) {
+        drawResultPanel->setVisible(false);
+        return;
+    }
     PopupBase::hidePopup();
 }
 

@@ -4,13 +4,17 @@
 
 #include "data/e_event_popup_type.h"
 #include "features/event/attendance_board.h"
+#include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
 namespace platform {
 class Scale9Sprite;
+class SkeletonAnimation;
 class Sprite;
+class TrackEntry;
+struct SkeletonEvent;
 }  // namespace platform
 namespace ZubNode {
 class ZubButtonItem;
@@ -18,6 +22,7 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellItem;
+class CountBox;
 class EventDetailMissionList;
 class TextButton;
 
@@ -81,6 +86,26 @@ public:
     void createEventMonsterKillUI();
     void createEventKillMonsterInfo();
 
+    // The draw board (type 15): 100 slots a pick opens for draw tickets, the pick's animation
+    // and the result panel.
+    static constexpr int kDrawSlots = 100;
+    void createEventDraw();
+    // Reads the board and redraws the slots from the answer.
+    void drawEventDraw();
+    void onClick_DrawSlot(ZubNode::ZubButtonItem* sender);
+    void onDrawEvent(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void onDrawComplete(platform::TrackEntry* entry);
+    void onClick_DrawSkip(ZubNode::ZubButtonItem* sender);
+    void onClick_DrawPanelClose(ZubNode::ZubButtonItem* sender);
+    ZubNode::ZubSpriteButton* getDrawSlot(int number) const {
+        return number >= 1 && number <= kDrawSlots ? drawSlots[static_cast<std::size_t>(number - 1)] : nullptr;
+    }
+    platform::ScrollView* getDrawBoard() const { return drawBoard; }
+    platform::Scale9Sprite* getDrawResultPanel() const { return drawResultPanel; }
+    platform::SkeletonAnimation* getDrawPick() const { return drawPick; }
+    ZubNode::ZubLabel* getDrawFirstName() const { return drawFirstName; }
+    ZubNode::ZubLabel* getDrawCountLabel() const { return drawCountLabel; }
+
     // Newcomer attendance (type 6): the seven days with those attended stamped; granted, the day
     // counted by the read that opened the screen lands animated.
     void createNewbeeAttendUI(int attended, bool granted);
@@ -130,6 +155,8 @@ private:
     template <class Days>
     void applyDays(const Days* days);
     void afterAttendClaim(const char* reply);
+    void showDrawResult();
+    void setDrawBoardTouch(bool on);
     void afterRaidRead();
 
     float timerElapsed = 1.0f;
@@ -158,6 +185,18 @@ private:
     std::array<platform::Scale9Sprite*, kAttendWeeks> weekRows{};
     std::array<std::array<CellItem*, kAttendDays>, kAttendWeeks> dayCells{};
     DayStates dayStates{};
+    CountBox* drawTicketBox = nullptr;
+    ZubNode::ZubSpriteButton* drawPicked = nullptr;
+    std::array<ZubNode::ZubSpriteButton*, kDrawSlots> drawSlots{};
+    platform::Scale9Sprite* drawResultPanel = nullptr;
+    platform::Sprite* drawFirstIcon = nullptr;
+    platform::Size drawFirstIconSize;
+    ZubNode::ZubLabel* drawFirstName = nullptr;
+    platform::Sprite* drawSecondIcon = nullptr;
+    platform::Size drawSecondIconSize;
+    ZubNode::ZubLabel* drawCountLabel = nullptr;
+    platform::ScrollView* drawBoard = nullptr;
+    platform::SkeletonAnimation* drawPick = nullptr;
     platform::Node* newbeeBoard = nullptr;
     attendance_board::Tiles newbeeTiles;
     std::string bannerImage;

@@ -22,6 +22,7 @@
 #include "features/event/event_newbee_attend_list.h"
 #include "features/event/return_attendance_popup.h"
 #include "net/messages/packet_manager_attendance.h"
+#include "event_games_generated.h"
 #include "event_generated.h"
 #include "net/global.h"
 #include "net/messages/packet_manager_event.h"
@@ -31,6 +32,7 @@
 #include "net/web_client.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -165,6 +167,36 @@ protected:
         for (std::size_t i = 0; i < tiles.days.size(); ++i) found.push_back(of(tiles.days.at(i)));
         found.push_back(tiles.seventh != nullptr ? of(tiles.seventh) : "none");
         return found;
+    }
+    static support::ScriptedTransport::Reply drawList(int marked, const std::vector<std::uint32_t>& opened) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_readUserDrawGameListReplyDirect(fbb, 127, marked, &opened);
+                }),
+                ""};
+    }
+    static support::ScriptedTransport::Reply drawPick(int grandPrize, int count) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    const proto::proto_drawGameReward reward(3, 416, count);
+                    return proto::Createproto_updateUserDrawGameReply(fbb, 127, 18, 4, grandPrize, &reward);
+                }),
+                ""};
+    }
+    // The draw board once its read has answered, with the tickets held and the cost of a pick.
+    EventDetailPopup* openDraw(const support::ScriptedTransport::Reply& list, int tickets, float cost) {
+        resources.write("res/ui/effect/special_event.json",
+                        R"({"animations": [{"name": "pick_1", "duration": 1,)"
+                        R"( "events": [{"name": "sound", "time": 0.2, "string": "paper.mp3"}, {"name": "hit", "time": 0.5}]},)"
+                        R"( {"name": "pick_open", "duration": 1}]})");
+        for (const char* look : {"res/ui/event/event_select_01.png", "res/ui/event/event_select_02.png",
+                                 "res/ui/event/event_select_03.png"})
+            resources.writePng(look, 130, 60);
+        GameManager::SetSettingValue(static_cast<E_SETTING>(323), cost);
+        addItem(416, static_cast<std::uint32_t>(tickets));
+        transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", list);
+        EventDetailPopup* detail = open(15);
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::pumpMainThreadUntil([] { return false; }, 3);
+        return detail;
     }
     static std::string claimText(const EventDetailPopup* detail) {
         const ZubNode::ZubLabel* label = detail->getClaimButton()->label;
@@ -437,6 +469,72 @@ TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClo
     down(panel);
     up(panel);
     EXPECT_EQ(detail->getChildByName("killHelp"), nullptr);
+}
+
+TEST_F(EventDetailModesTest, TheDrawBoardMarksItsOpenedSlotsAndTheFirstPrize) {
+    openScene();
+    EventDetailPopup* detail = openDraw(drawList(17, {3, 17, 42, 0, 101}), 10, 2.0f);
+    for (int number = 1; number <= EventDetailPopup::kDrawSlots; ++number) {
+        SCOPED_TRACE(number);
+        ZubNode::ZubSpriteButton* slot = detail->getDrawSlot(number);
+        ASSERT_NE(slot, nullptr);
+        const bool opened = number == 3 || number == 17 || number == 42;
+        EXPECT_EQ(slot->isEnabled(), !opened);
+        const char* look = number == 17 ? "res/ui/event/event_select_03.png"
+                           : opened     ? "res/ui/event/event_select_02.png"
+                                        : "res/ui/event/event_select_01.png";
+        EXPECT_TRUE(slot->sprite->getFileName().ends_with(look)) << slot->sprite->getFileName();
+    }
+    EXPECT_EQ(detail->getDrawSlot(6)->getPosition(), platform::Vec2(0.0f, 1596.0f));
+    EXPECT_EQ(detail->getDrawSlot(100)->getPosition(), platform::Vec2(548.0f, 102.0f));
+    EXPECT_EQ(detail->getDrawBoard()->getContainerSize(), platform::Size(640.0f, 1670.0f));
+}
+
+TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThePrize) {
+    openScene();
+    EventDetailPopup* detail = openDraw(drawList(0, {}), 1, 2.0f);
+    transport->forgetTransfers();
+    detail->onClick_DrawSlot(detail->getDrawSlot(18));
+    EXPECT_EQ(toastText(), "common_988");
+    EXPECT_TRUE(sent().empty());
+
+    UserInfo::getInstance().setItem(416, 5);
+    const struct {
+        int grandPrize;
+        const char* shown;
+    } picks[] = {{0, "fail"}, {1, "success"}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.shown);
+        transport->forgetTransfers();
+        transport->script("http://game.test/v0/user/event/updateUserDrawGame/123/18", drawPick(pick.grandPrize, 7));
+        transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", drawList(0, {18}));
+        detail->onClick_DrawSlot(detail->getDrawSlot(18));
+        ASSERT_TRUE(support::pumpMainThreadUntil([detail] { return detail->getDrawPick()->isVisible(); }));
+        // A second tap while the pick shows sends nothing.
+        detail->onClick_DrawSlot(detail->getDrawSlot(19));
+        stepSeconds(0.6f);
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        ASSERT_EQ(transfers.size(), 2u);
+        EXPECT_EQ(transfers[0].url.substr(0, transfers[0].url.find('?')),
+                  "http://game.test/v0/user/event/updateUserDrawGame/123/18");
+        EXPECT_EQ(transfers[1].url.substr(0, transfers[1].url.find('?')),
+                  "http://game.test/v0/user/event/readUserDrawGameList/123");
+        ASSERT_TRUE(detail->getDrawResultPanel()->isVisible());
+        EXPECT_TRUE(detail->getDrawResultPanel()->getChildByName(pick.shown)->isVisible());
+        if (pick.grandPrize == 0) EXPECT_EQ(detail->getDrawCountLabel()->getString(), "7");
+        EXPECT_FALSE(detail->getDrawSlot(18)->isEnabled());
+        stepSeconds(2.0f);
+        EXPECT_FALSE(detail->getDrawPick()->isVisible());
+        // Closing first closes the panel only.
+        detail->onClick_Close(nullptr);
+        EXPECT_FALSE(detail->getDrawResultPanel()->isVisible());
+        EXPECT_EQ(GameSceneUI::getInstance()->getEventDetailPopup(), detail);
+        transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", drawList(0, {}));
+        detail->drawEventDraw();
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::pumpMainThreadUntil([] { return false; }, 3);
+    }
 }
 
 }  // namespace
