@@ -5,6 +5,7 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_attend.h"
 #include "data/game_manager.h"
+#include "data/skeletons/game_manager_skeletons.h"
 #include "event_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "net/messages/packet_manager_event.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -205,6 +207,14 @@ void EventDetailPopup::createEventAttend() {
                 platform::Sprite* glow = ui_nodes::sprite("res/ui/equip/equip_icon_bg_light_1.png", kAttendScreen);
                 glow->setPosition(last.getMidX(), last.getMidY());
                 row->addChild(glow, 252);
+                platform::SkeletonData* effects = GameManager::GetUIEffectSpineData();
+                if (platform::SkeletonAnimation* shine =
+                        effects != nullptr ? platform::SkeletonAnimation::createWithData(effects) : nullptr) {
+                    shine->setScale(0.85f);
+                    shine->setAnimation(1, "event_reward_fx", true);
+                    shine->setPosition(last.getMidX(), last.getMidY());
+                    row->addChild(shine, 254);
+                }
             }
             ZubNode::ZubLabel* dayText =
                 ui_nodes::label(ZubUtils::format(Language::Lang("common_152").c_str(), day), kAttendFont, 16, kAttendBrown);
