@@ -20,6 +20,7 @@
 #include "data/events/info_newbee_attend.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_newbee_attend_list.h"
+#include "features/event/event_screen_fixture.h"
 #include "features/event/return_attendance_popup.h"
 #include "net/messages/packet_manager_attendance.h"
 #include "event_games_generated.h"
@@ -52,28 +53,17 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-class EventDetailModesTest : public making_test::MakingTest {
+class EventDetailModesTest : public event_test::EventScreenTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
-                             }),
-                             ""});
-        Language::TextTable texts = Language::GetLanguageMap();
-        for (const char* key : {"common_862", "common_1428", "common_740", "common_699", "common_1815", "common_994",
-                                "common_863", "common_988", "common_1860", "common_1862", "common_1867"})
-            texts[key] = key;
-        texts["common_1004"] = "refused %d";
-        Language::SetTextTable(0, texts);
-        resources.writePng("res/ui/event/event_black.png", 350, 115);
-        resources.writePng("res/ui/event/event_time_bg.png", 100, 30);
-        resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
+        setUpEventScreens({"common_862", "common_1428", "common_740", "common_699", "common_1815", "common_994",
+                           "common_863", "common_988", "common_1860", "common_1862", "common_1867"});
+        setText("common_1004", "refused %d");
         resources.writePng("res/ui/event/event_list_bg_2.png", 680, 150);
         resources.writePng("res/ui/event/event_gauge_bg.png", 240, 24);
         resources.writePng("res/ui/event/event_gauge_1.png", 280, 20);
         resources.writePng("res/ui/event/event_gauge_2.png", 280, 20);
-        Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
         UserInfo::getInstance().setUserIdx(123);
     }
     void TearDown() override {

@@ -18,6 +18,7 @@
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_popup.h"
 #include "features/event/event_popup_list.h"
+#include "features/event/event_screen_fixture.h"
 #include "features/event_games/event_game_popups.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/core/ref_ptr.h"
@@ -53,30 +54,19 @@ struct RunningEvent {
     std::string url1 = "null";
 };
 
-class EventListTest : public making_test::MakingTest {
+class EventListTest : public event_test::EventScreenTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
-                             }),
-                             ""});
-        Language::TextTable texts = Language::GetLanguageMap();
-        for (const char* key : {"common_1149", "common_2785", "common_2786", "common_2787", "common_3302", "common_1387",
-                                "common_1017", "common_1693", "common_2019", "common_488", "common_2442"})
-            texts[key] = key;
-        texts["common_582"] = "left ";
-        texts["common_168"] = "%dd %dh %dm";
-        Language::SetTextTable(0, texts);
-        resources.writePng("res/ui/event/event_black.png", 350, 115);
-        resources.writePng("res/ui/event/event_time_bg.png", 100, 30);
-        resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
+        setUpEventScreens({"common_1149", "common_2785", "common_2786", "common_2787", "common_3302", "common_1387",
+                           "common_1017", "common_1693", "common_2019", "common_488", "common_2442"});
+        setText("common_582", "left ");
+        setText("common_168", "%dd %dh %dm");
         resources.writePng("res/ui/common/common_tap_off.png", 141, 70);
         resources.writePng("res/ui/common/common_tap_on.png", 141, 70);
         resources.writePng("res/ui/common/common_alarm.png", 24, 24);
         for (int kind : {8, 10, 13, 16, 27, 29, 52, 53, 58, 59}) resources.writePng(ZubUtils::format("res/ui/event/event_%d.png", kind), 350, 115);
         GameManager::SetSettingValue(static_cast<E_SETTING>(460), 0.0f);
-        Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
     }
     void TearDown() override {
         UserInfo::getInstance().fieldDungeonIdx = 0;
