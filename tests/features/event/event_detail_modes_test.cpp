@@ -188,6 +188,13 @@ protected:
         support::pumpMainThreadUntil([] { return false; }, 3);
         return detail;
     }
+    // A touch down and up on the middle of the node, as a finger gives it.
+    void tapOn(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
+        down(middle);
+        up(middle);
+    }
     static std::string claimText(const EventDetailPopup* detail) {
         const ZubNode::ZubLabel* label = detail->getClaimButton()->label;
         return label != nullptr ? label->getString() : std::string();
@@ -318,7 +325,7 @@ TEST_F(EventDetailModesTest, TheEventAttendanceClaimsTodayOfTheActiveWeekAndRedr
     // A refusal changes nothing.
     transport->forgetTransfers();
     transport->script("http://game.test/v0/user/event/rewardEventAttendance", attendanceClaim(20, {}));
-    detail->onClick_AttendClaim(detail->getClaimButton());
+    tapOn(detail->getClaimButton());
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), "common_994/refused 20");
     const std::vector<platform::HttpTransfer> claims = sent();
@@ -332,7 +339,7 @@ TEST_F(EventDetailModesTest, TheEventAttendanceClaimsTodayOfTheActiveWeekAndRedr
     PopupManager::getInstance()->hideAlertPopup();
 
     transport->script("http://game.test/v0/user/event/rewardEventAttendance", attendanceClaim(127, {{1, 1, 1}, {1, 2, 1}}));
-    detail->onClick_AttendClaim(detail->getClaimButton());
+    tapOn(detail->getClaimButton());
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), "common_994/common_863");
     EXPECT_FALSE(detail->getClaimButton()->isEnabled());
@@ -484,7 +491,7 @@ TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThe
     openScene();
     EventDetailPopup* detail = openDraw(drawList(0, {}), 1, 2.0f);
     transport->forgetTransfers();
-    detail->onClick_DrawSlot(detail->getDrawSlot(18));
+    tapOn(detail->getDrawSlot(18));
     EXPECT_EQ(toastText(), "common_988");
     EXPECT_TRUE(sent().empty());
 
@@ -498,9 +505,9 @@ TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThe
         transport->forgetTransfers();
         transport->script("http://game.test/v0/user/event/updateUserDrawGame/123/18", drawPick(pick.grandPrize, 7));
         transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", drawList(0, {18}));
-        detail->onClick_DrawSlot(detail->getDrawSlot(18));
+        tapOn(detail->getDrawSlot(18));
         ASSERT_TRUE(support::pumpMainThreadUntil([detail] { return detail->getDrawPick()->isVisible(); }));
-        // A second tap while the pick shows sends nothing.
+        // A second slot while the pick shows sends nothing.
         detail->onClick_DrawSlot(detail->getDrawSlot(19));
         stepSeconds(0.6f);
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
