@@ -4,6 +4,7 @@
 
 #include "data/e_event_popup_type.h"
 #include "features/event/attendance_board.h"
+#include "features/event/event_detail_mission_list.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
@@ -23,7 +24,6 @@ class ZubSpriteButton;
 }  // namespace ZubNode
 class CellItem;
 class CountBox;
-class EventDetailMissionList;
 class TextButton;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
