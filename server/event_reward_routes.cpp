@@ -129,7 +129,6 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                        });
                    }),
         playerRead("v0/user/event/readMiniMapEvent", unreadRead),
-        playerRead("v0/user/event/readEventAttendance", unreadRead),
         playerRead("v0/user/event/readEventRuinsExpedition",
                    [](const RouteRequest&, std::uint32_t) {
                        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {

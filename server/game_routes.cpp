@@ -30,6 +30,7 @@
 #include "arena_finish_routes.h"
 #include "arena_routes.h"
 #include "pass_routes.h"
+#include "event_attendance_routes.h"
 #include "event_reward_routes.h"
 #include "mail_routes.h"
 #include "town_quest_routes.h"
@@ -150,6 +151,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TownQuestRoutes::add(routes, data, players, clock, error) &&
            TownShopRoutes::add(routes, data, players, clock, error) &&
            AttendanceRoutes::add(routes, data, players, error) &&
+           EventAttendanceRoutes::add(routes, data, players, clock, error) &&
            MainQuestRoutes::add(routes, data, players, error) &&
            PackageRoutes::add(routes, data, players, error) &&
            OfferRoutes::add(routes, data, players, error) &&

@@ -268,6 +268,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Event::sendEventList", [] { PacketManager::Event::sendEventList({}); }},
         {"Event::getNextEventList", [] { PacketManager::Event::getNextEventList({}); }},
         {"Event::readEventAttendance", [] { PacketManager::Event::readEventAttendance({}); }},
+        {"Event::rewardEventAttendance", [] { PacketManager::Event::rewardEventAttendance(1, 1, {}); }},
         {"Event::readDailyEvent", [] { PacketManager::Event::readDailyEvent({}); }},
         {"EventDungeons::readAncientBossEvent", [] { PacketManager::EventDungeons::readAncientBossEvent({}); }},
         {"EventDungeons::enterAncientBossDungeon", [] { PacketManager::EventDungeons::enterAncientBossDungeon({}); }},

@@ -33,6 +33,8 @@ constexpr const char* kDetailFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Size kDetailPanel(724.0f, 1220.0f);
 constexpr int kDetailWeekMissionTimer = 13;
 constexpr int kNewbeeAttendance = 6;
+constexpr int kMonsterKill = 8;
+constexpr int kDraw = 15;
 constexpr int kRaid = 17;
 constexpr int kPortraitTrigger = 1037;
 constexpr const char* kShopDayTimeSchedule = "drawEventShopDayTiem";
@@ -180,11 +182,10 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::EventGames::readEventRaid([held](const char*) { held->afterRaidRead(); });
     } else if (eventType == 18 || eventType == 19) {
-        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::Event::readEventAttendance([held](const char*) { held->afterAttendanceRead(); });
+        // The message raises the loading cover and lowers it on every outcome.
+        PacketManager::Event::readEventAttendance([held](const char* reply) { held->afterAttendanceRead(reply); });
     } else {
-        // The modes' own screens are built by their own parts of this class.
-        if (eventType != 16) platform::Log::info("event detail: type " + std::to_string(eventType) + " shows the frame");
+        createMode();
         drawUI();
         if (eventType == kNewbeeAttendance) return;
     }
@@ -193,15 +194,29 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
     drawUpdate();
 }
 
-// The reads answer after the screen may have closed: only the registered screen is drawn.
-void EventDetailPopup::afterRaidRead() {
-    PopupManager::getInstance()->hideLoadingPopup(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getEventDetailPopup() != this) return;
-    drawUI();
+void EventDetailPopup::createMode() {
+    if (isMissionType(eventType)) {
+        createMissionUI();
+        return;
+    }
+    if (eventType == kMonsterKill) {
+        createEventMonsterKillUI();
+        return;
+    }
+    if (eventType == kDraw) {
+        createEventDraw();
+        return;
+    }
+    if (eventType == kNewbeeAttendance) {
+        const GameScene* scene = GameScene::getInstance();
+        createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
+        return;
+    }
+    // Types without a mode show the frame alone.
 }
 
-void EventDetailPopup::afterAttendanceRead() {
+// The reads answer after the screen may have closed: only the registered screen is drawn.
+void EventDetailPopup::afterRaidRead() {
     PopupManager::getInstance()->hideLoadingPopup(false);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || hud->getEventDetailPopup() != this) return;
@@ -224,10 +239,12 @@ void EventDetailPopup::drawUpdate() {
 void EventDetailPopup::drawUI() {
     infoButton->setVisible(false);
     drawCDNTitle();
-    if (isMissionType(eventType) || eventType == 8) {
+    if (isMissionType(eventType) || eventType == kMonsterKill) {
         descLabel->setString(Language::Lang("common_1152"));
         infoButton->setVisible(true);
     }
+    if (eventType == kDraw && drawBoard != nullptr) drawEventDraw();
+    if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
 }
 
 void EventDetailPopup::drawCDNTitle() {
@@ -262,6 +279,25 @@ void EventDetailPopup::drawCDNTitle() {
     });
 }
 
+void EventDetailPopup::createNewbeeAttendUI(int attended, bool granted) {
+    eventSubLabel->setString(Language::Lang("event_6_bottom"));
+    eventSubLabel->setVisible(true);
+    bottomLabel->setVisible(true);
+    descLabel->setString(Language::Lang("common_285"));
+    timeBox->setVisible(false);
+    if (newbeeBoard != nullptr) newbeeBoard->removeFromParent();
+    newbeeTiles = {};
+    newbeeBoard = platform::Node::create();
+    newbeeBoard->setName("newbeeBoard");
+    newbeeBoard->setContentSize(background->getContentSize());
+    background->addChild(newbeeBoard);
+    const EventTables& events = GameManager::getInstance().events();
+    attendance_board::build(
+        newbeeBoard, newbeeTiles, [&events](int day) { return events.GetNewbeeAttendInfo(day); },
+        [this] { closeSteps(); });
+    attendance_board::mark(newbeeTiles, attended, granted);
+}
+
 void EventDetailPopup::setBanner(const std::string& file) {
     if (banner == nullptr) return;
     banner->setTexture(file);
@@ -276,9 +312,8 @@ void EventDetailPopup::onClick_Close(ZubNode::ZubButtonItem*) {
 
 void EventDetailPopup::onClick_Detail(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    // The mission and monster-kill help pages come with those modes.
-    if (isMissionType(eventType) || eventType == 8)
-        platform::Log::info("event detail: no help page for type " + std::to_string(eventType) + " is built");
+    if (isMissionType(eventType)) createMissionUIDetail();
+    if (eventType == kMonsterKill) createEventKillMonsterInfo();
 }
 
 void EventDetailPopup::hidePopup() {
@@ -293,8 +328,11 @@ void EventDetailPopup::hidePopup(bool) { closeSteps(); }
 
 void EventDetailPopup::closeSteps() {
     unschedule(kShopDayTimeSchedule);
-    // The board game's slot overlay and the draw's result panel close first; they come with
-    // their modes.
+    // An open result panel of the draw closes first; the screen stays.
+    if (drawResultPanel != nullptr && drawResultPanel->isVisible()) {
+        drawResultPanel->setVisible(false);
+        return;
+    }
     PopupBase::hidePopup();
 }
 

@@ -1,19 +1,30 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "data/e_event_popup_type.h"
+#include "features/event/attendance_board.h"
+#include "features/event/event_detail_mission_list.h"
+#include "platform/core/geometry.h"
+#include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
 namespace platform {
 class Scale9Sprite;
+class SkeletonAnimation;
 class Sprite;
+class TrackEntry;
+struct SkeletonEvent;
 }  // namespace platform
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellItem;
+class CountBox;
+class TextButton;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
 // description and information button) and the mode of the event screen type it was shown with.
@@ -64,6 +75,64 @@ public:
     ZubNode::ZubLabel* getEventTitleLabel() const { return eventTitleLabel; }
     ZubNode::ZubLabel* getEventSubLabel() const { return eventSubLabel; }
     ZubNode::ZubLabel* getBottomLabel() const { return bottomLabel; }
+    // Weekly missions (types 3 to 5): the kept rows, the shown ones first.
+    void createMissionUI();
+    // The mission help overlay (types 3 to 5 and the Santa shop's 10); a tap anywhere closes it.
+    void createMissionUIDetail();
+    const platform::RefVector<EventDetailMissionList>& getMissionRows() const { return missionRows; }
+    platform::ScrollView* getModeList() const { return modeList; }
+
+    // Monster kill (type 8): the steps of daily quest 2 as mission cells, and its help overlay.
+    void createEventMonsterKillUI();
+    void createEventKillMonsterInfo();
+
+    // The draw board (type 15): 100 slots a pick opens for draw tickets, the pick's animation
+    // and the result panel.
+    static constexpr int kDrawSlots = 100;
+    void createEventDraw();
+    // Reads the board and redraws the slots from the answer.
+    void drawEventDraw();
+    void onClick_DrawSlot(ZubNode::ZubButtonItem* sender);
+    void onDrawEvent(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
+    void onDrawComplete(platform::TrackEntry* entry);
+    void onClick_DrawSkip(ZubNode::ZubButtonItem* sender);
+    void onClick_DrawPanelClose(ZubNode::ZubButtonItem* sender);
+    ZubNode::ZubSpriteButton* getDrawSlot(int number) const {
+        return number >= 1 && number <= kDrawSlots ? drawSlots[static_cast<std::size_t>(number - 1)] : nullptr;
+    }
+    platform::ScrollView* getDrawBoard() const { return drawBoard; }
+    platform::Scale9Sprite* getDrawResultPanel() const { return drawResultPanel; }
+    platform::SkeletonAnimation* getDrawPick() const { return drawPick; }
+    ZubNode::ZubLabel* getDrawFirstName() const { return drawFirstName; }
+    ZubNode::ZubLabel* getDrawCountLabel() const { return drawCountLabel; }
+
+    // Newcomer attendance (type 6): the seven days with those attended stamped; granted, the day
+    // counted by the read that opened the screen lands animated.
+    void createNewbeeAttendUI(int attended, bool granted);
+    const attendance_board::Tiles& getNewbeeTiles() const { return newbeeTiles; }
+
+    // Event attendance (types 18 and 19): two weeks of five days, today's reward and its claim.
+    static constexpr int kAttendWeeks = 2;
+    static constexpr int kAttendDays = 5;
+    using DayStates = std::array<std::array<int, kAttendDays>, kAttendWeeks>;
+    // Records today's date for the list's red dot, then builds the calendar over the day states.
+    void createEventAttend();
+    void drawEventAttend();
+    // Claims today's day of the active week; enabled only while one can be claimed.
+    void onClick_AttendClaim(ZubNode::ZubButtonItem* sender);
+    const DayStates& getDayStates() const { return dayStates; }
+    // The active week (1 or 2) and today's day in it (1 to 5, 0 for none).
+    int getActiveWeek() const;
+    int getAttendToday() const;
+    platform::Scale9Sprite* getTodayPanel() const { return todayPanel; }
+    CellItem* getTodayCell() const { return todayCell; }
+    ZubNode::ZubLabel* getTodayNameLabel() const { return todayNameLabel; }
+    TextButton* getClaimButton() const { return claimButton; }
+    platform::Scale9Sprite* getWeekRow(int week) const { return weekRows.at(static_cast<std::size_t>(week - 1)); }
+    CellItem* getDayCell(int week, int day) const {
+        return dayCells.at(static_cast<std::size_t>(week - 1)).at(static_cast<std::size_t>(day - 1));
+    }
+
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
 
@@ -76,8 +145,18 @@ private:
     using PopupBase::showPopup;
 
     void closeSteps();
+    // The mode of the types built without a read first.
+    void createMode();
+    // The list the mission and monster-kill modes fill, in place of the last one.
+    platform::ScrollView* makeModeList();
     void setBanner(const std::string& file);
-    void afterAttendanceRead();
+    void afterAttendanceRead(const char* reply);
+    // The day states from a verified reply's list; days outside the calendar are skipped.
+    template <class Days>
+    void applyDays(const Days* days);
+    void afterAttendClaim(const char* reply);
+    void showDrawResult();
+    void setDrawBoardTouch(bool on);
     void afterRaidRead();
 
     float timerElapsed = 1.0f;
@@ -91,10 +170,35 @@ private:
     ZubNode::ZubLabel* timeLabel = nullptr;
     ZubNode::ZubLabel* descLabel = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
+    platform::RefVector<EventDetailMissionList> missionRows;
+    // The mode's list, rebuilt by each mode that shows one.
+    platform::ScrollView* modeList = nullptr;
     bool isReward = false;
     ZubNode::ZubLabel* eventTitleLabel = nullptr;
     ZubNode::ZubLabel* eventSubLabel = nullptr;
     ZubNode::ZubLabel* bottomLabel = nullptr;
+    platform::Scale9Sprite* todayPanel = nullptr;
+    CellItem* todayCell = nullptr;
+    ZubNode::ZubLabel* todayNameLabel = nullptr;
+    ZubNode::ZubLabel* todayDescLabel = nullptr;
+    TextButton* claimButton = nullptr;
+    std::array<platform::Scale9Sprite*, kAttendWeeks> weekRows{};
+    std::array<std::array<CellItem*, kAttendDays>, kAttendWeeks> dayCells{};
+    DayStates dayStates{};
+    CountBox* drawTicketBox = nullptr;
+    ZubNode::ZubSpriteButton* drawPicked = nullptr;
+    std::array<ZubNode::ZubSpriteButton*, kDrawSlots> drawSlots{};
+    platform::Scale9Sprite* drawResultPanel = nullptr;
+    platform::Sprite* drawFirstIcon = nullptr;
+    platform::Size drawFirstIconSize;
+    ZubNode::ZubLabel* drawFirstName = nullptr;
+    platform::Sprite* drawSecondIcon = nullptr;
+    platform::Size drawSecondIconSize;
+    ZubNode::ZubLabel* drawCountLabel = nullptr;
+    platform::ScrollView* drawBoard = nullptr;
+    platform::SkeletonAnimation* drawPick = nullptr;
+    platform::Node* newbeeBoard = nullptr;
+    attendance_board::Tiles newbeeTiles;
     std::string bannerImage;
     bool refreshing = false;
 };

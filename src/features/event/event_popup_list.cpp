@@ -44,13 +44,7 @@ const platform::Color3B kRowTextYellow(246, 206, 44);
 const platform::Color3B kRowTextPink(235, 26, 110);
 const platform::Color4B kRowOrange(255, 128, 0, 255);
 
-// Reward types whose icons are sprite frames; the others are image files.
-bool isFrameReward(int type) { return type == 2 || type == 6 || type == 12; }
-
-platform::Sprite* rewardSprite(int type, int index) {
-    const std::string path = GameManager::GetRewardIconPath(type, index, false);
-    return isFrameReward(type) ? ui_nodes::frameSprite(path, kRowScreen) : ui_nodes::sprite(path, kRowScreen);
-}
+platform::Sprite* rewardSprite(int type, int index) { return event_screens::rewardIcon(type, index, kRowScreen); }
 
 ZubNode::ZubLabel* rowLabel(platform::Node* parent, float size, const platform::Color3B& color) {
     ZubNode::ZubLabel* made = ui_nodes::label("", kRowFont, size, color);

@@ -7,6 +7,8 @@
 #include "data/event_battles/info_halloween_dungeon_reward.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_tree_decoration.h"
 #include "data/game_manager.h"
 #include "features/event/event_popup_list.h"
 #include "platform/scene/sprite.h"
@@ -57,6 +59,50 @@ bool halloweenRewardOpen() {
 
 float setting(int number) { return GameManager::GetSettingValue(static_cast<E_SETTING>(number)); }
 
+// The newcomer quests' open chapter: one past the last chapter finished in the first category,
+// never past the last chapter the table has.
+bool newcomerChapterReady() {
+    const std::vector<InfoEventQuest*> quests =
+        GameManager::getInstance().eventRewards().GetInfoInternQuest().records();
+    int finished = 0;
+    int lastChapter = 1;
+    for (const InfoEventQuest* quest : quests) {
+        if (quest->getCategory() == 0 && questDone(quest)) finished = std::max(finished, quest->getQuestIdx1());
+        lastChapter = std::max(lastChapter, quest->getCategory());
+    }
+    const int chapter = std::min(std::max(finished + 1, 1), lastChapter);
+    return std::any_of(quests.begin(), quests.end(), [chapter](const InfoEventQuest* quest) {
+        return quest->getCategory() == chapter && !questDone(quest) && questReady(quest);
+    });
+}
+
+bool decorationAffordable() {
+    const UserInfo& info = UserInfo::getInstance();
+    const std::vector<InfoTreeDecoration*> decorations =
+        GameManager::getInstance().events().GetInfoTreeDecoration().records();
+    for (const InfoTreeDecoration* decoration : decorations) {
+        if (!decoration->getRewardState() && static_cast<long long>(info.getItemCount(decoration->getCostItemIdx())) >= decoration->getCostCount())
+            return true;
+    }
+    return false;
+}
+
+// The first open advert-draw step that is not finished decides: below the threshold it calls
+// while whole draws are banked, at the threshold it waits for its claim.
+bool adsDrawCalls() {
+    const UserInfo& info = UserInfo::getInstance();
+    const int threshold = static_cast<int>(setting(447));
+    const int perDraw = static_cast<int>(setting(446));
+    const std::vector<int>& counts = info.getADSDrawProgress();
+    const std::vector<bool>& claimed = info.getADSDrawRewarded();
+    for (std::size_t step = 0; step < counts.size() && step < claimed.size(); ++step) {
+        if (!info.getAdsDrawRewardTaken(step)) continue;
+        if (counts[step] < threshold) return perDraw != 0 && static_cast<int>(info.getADSDrawCount()) / perDraw > 0;
+        if (!claimed[step]) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void EventPopupList::drawAlarm() {
@@ -81,6 +127,12 @@ void EventPopupList::drawAlarm() {
                 alarmIcon->setVisible(true);
             break;
         }
+        case 46:
+            if (newcomerChapterReady()) alarmIcon->setVisible(true);
+            break;
+        case 47:
+            if (decorationAffordable()) alarmIcon->setVisible(true);
+            break;
         case 48:
             if (info.getItemCount(static_cast<int>(setting(406))) >= 1) alarmIcon->setVisible(true);
             break;
@@ -90,6 +142,10 @@ void EventPopupList::drawAlarm() {
             break;
         case 51:
             alarmIcon->setVisible(info.getBingoBoadType() == 1 || info.getBingoRewardAble());
+            break;
+        case 55:
+            alarmIcon->setVisible(adsDrawCalls());
+            descLabel->setMaxScaleWidth(halfWidth);
             break;
         case 57:
             alarmIcon->setVisible(halloweenRewardOpen());

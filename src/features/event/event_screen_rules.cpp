@@ -1,9 +1,12 @@
 #include "features/event/event_screen_rules.h"
 
+#include "data/game_manager.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/node_makers.h"
 
 namespace event_screens {
 
@@ -20,6 +23,13 @@ void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long lo
     const platform::Size size(label->getContentSize().width + 10.0f, box->getContentSize().height);
     box->setContentSize(size);
     label->setPosition(size.width - 5.0f, size.height * 0.5f);
+}
+
+platform::Sprite* rewardIcon(int type, int index, const std::string& screen) {
+    const std::string path = GameManager::GetRewardIconPath(type, index, false);
+    // The event screens take frames for these three kinds only.
+    const bool frame = type == 2 || type == 6 || type == 12;
+    return frame ? ui_nodes::frameSprite(path, screen) : ui_nodes::sprite(path, screen);
 }
 
 }  // namespace event_screens

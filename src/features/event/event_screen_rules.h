@@ -3,6 +3,7 @@
 
 namespace platform {
 class Scale9Sprite;
+class Sprite;
 }  // namespace platform
 namespace ZubNode {
 class ZubLabel;
@@ -16,5 +17,8 @@ bool fetchable(const std::string& address);
 // The time box's text ("common_582" and days, hours and minutes, or "common_1387" once over), the
 // box fitted around it and the text kept at its right end.
 void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long long seconds);
+
+// A reward's icon: a cached sprite frame for the kinds the lookup names frames for, else a file.
+platform::Sprite* rewardIcon(int type, int index, const std::string& screen);
 
 }  // namespace event_screens

@@ -10,6 +10,7 @@
 #include "event_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_event_games.h"
+#include "net/messages/frame/reply_rewards.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "state/user_info.h"
 
@@ -26,8 +27,11 @@ constexpr Message<NoBody, proto::proto_eventListReply> kEventList{
 constexpr Message<NoBody, proto::proto_eventListReply> kNextEventList{
     .name = "getNextEventList", .path = "v0/user/event/readNoticeEventList", .method = HttpMethod::Get};
 
-constexpr Message<NoBody, proto::proto_unreadReply> kReadEventAttendance{
-    .name = "readEventAttendance", .path = "v0/user/event/readEventAttendance", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_readEventAttendanceReply> kReadEventAttendance{
+    .name = "readEventAttendance", .path = "v0/user/event/readEventAttendance", .method = HttpMethod::Get, .cover = true};
+constexpr Message<proto::proto_rewardEventAttendance, proto::proto_rewardEventAttendanceReply> kRewardEventAttendance{
+    .name = "rewardEventAttendance", .path = "v0/user/event/rewardEventAttendance", .result = ResultKind::Int32,
+    .cover = true};
 
 using EventListReply = VerifiedReply<proto::proto_eventListReply>;
 using AddEvent = void (UserInfo::*)(int idx, int type, bool flag, int seconds);
@@ -108,7 +112,26 @@ void PacketManager::Event::sendEventList(ReplyCallback callback) {
 }
 
 void PacketManager::Event::readEventAttendance(ReplyCallback callback) {
-    sendForUser(kReadEventAttendance, passThrough<proto::proto_unreadReply>(std::move(callback)));
+    const auto failed = [callback] {
+        if (callback) callback(nullptr);
+    };
+    sendForUser(kReadEventAttendance, passThrough<proto::proto_readEventAttendanceReply>(callback), failed);
+}
+
+void PacketManager::Event::rewardEventAttendance(unsigned int week, unsigned int day, ReplyCallback callback) {
+    const auto failed = [callback] {
+        if (callback) callback(nullptr);
+    };
+    send(
+        kRewardEventAttendance,
+        [week, day](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_rewardEventAttendance(fbb, header, week, day);
+        },
+        [callback](const VerifiedReply<proto::proto_rewardEventAttendanceReply>& reply) {
+            if (reply.succeeded()) ReplyRewards::apply(reply->rewards());
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Event::getNextEventList(ReplyCallback callback) {

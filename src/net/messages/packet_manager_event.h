@@ -15,8 +15,13 @@ public:
     static void sendEventList(ReplyCallback callback);
     // Replaces the upcoming events with the reply's.
     static void getNextEventList(ReplyCallback callback);
-    // The event attendance calendar's read; the calendar reads the reply itself.
+    // The event attendance calendar's read, behind the loading cover; the calendar reads the
+    // verified reply itself. A reply refused or never given calls back with null.
     static void readEventAttendance(ReplyCallback callback);
+    // Claims a day of the calendar, behind the loading cover. A success adds the day's rewards to
+    // the player, whether or not the calendar is still open. The calendar reads the verified reply;
+    // a reply refused or never given calls back with null.
+    static void rewardEventAttendance(unsigned int week, unsigned int day, ReplyCallback callback);
 
 
     // The week's daily events: today's reward icon on the HUD's button, then the offers of the

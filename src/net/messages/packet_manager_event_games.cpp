@@ -74,10 +74,10 @@ constexpr Message<proto::proto_rewarUserHandGame, Unread> kRewardEventHand{
     .name = "rewardEventHand", .path = "v0/user/event/rewarUserHandGame", .needsScene = true};
 constexpr Message<NoBody, proto::proto_readUserDrawGameListReply> kReadEventDraw{
     .name = "readEventDraw", .path = "v0/user/event/readUserDrawGameList", .method = HttpMethod::Get,
-    .result = ResultKind::Int32, .needsScene = true};
+    .result = ResultKind::Int32, .needsScene = true, .cover = true};
 constexpr Message<NoBody, proto::proto_updateUserDrawGameReply> kResultEventDraw{
     .name = "resultEventDraw", .path = "v0/user/event/updateUserDrawGame", .method = HttpMethod::Get,
-    .result = ResultKind::Int32, .needsScene = true};
+    .result = ResultKind::Int32, .needsScene = true, .cover = true};
 constexpr Message<NoBody, proto::proto_readChristmasTreeCountReply> kReadEventTouch{
     .name = "readEventTouch", .path = "v0/user/event/readChristmasTreeCount", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_getChristmasTreeEventItemListReply> kTouchChristmasTree{

@@ -7,12 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
 #include "data/events/event_tables.h"
+#include "data/events/info_tree_decoration.h"
+#include "data/equipment/info_item.h"
 #include "data/events/info_event_data.h"
 #include "event_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_popup.h"
 #include "features/event/event_popup_list.h"
+#include "features/event/event_screen_fixture.h"
 #include "features/event_games/event_game_popups.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/core/ref_ptr.h"
@@ -48,30 +54,19 @@ struct RunningEvent {
     std::string url1 = "null";
 };
 
-class EventListTest : public making_test::MakingTest {
+class EventListTest : public event_test::EventScreenTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
-                             }),
-                             ""});
-        Language::TextTable texts = Language::GetLanguageMap();
-        for (const char* key : {"common_1149", "common_2785", "common_2786", "common_2787", "common_3302", "common_1387",
-                                "common_1017", "common_1693", "common_2019", "common_488", "common_2442"})
-            texts[key] = key;
-        texts["common_582"] = "left ";
-        texts["common_168"] = "%dd %dh %dm";
-        Language::SetTextTable(0, texts);
-        resources.writePng("res/ui/event/event_black.png", 350, 115);
-        resources.writePng("res/ui/event/event_time_bg.png", 100, 30);
-        resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
+        setUpEventScreens({"common_1149", "common_2785", "common_2786", "common_2787", "common_3302", "common_1387",
+                           "common_1017", "common_1693", "common_2019", "common_488", "common_2442"});
+        setText("common_582", "left ");
+        setText("common_168", "%dd %dh %dm");
         resources.writePng("res/ui/common/common_tap_off.png", 141, 70);
         resources.writePng("res/ui/common/common_tap_on.png", 141, 70);
         resources.writePng("res/ui/common/common_alarm.png", 24, 24);
         for (int kind : {8, 10, 13, 16, 27, 29, 52, 53, 58, 59}) resources.writePng(ZubUtils::format("res/ui/event/event_%d.png", kind), 350, 115);
         GameManager::SetSettingValue(static_cast<E_SETTING>(460), 0.0f);
-        Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
     }
     void TearDown() override {
         UserInfo::getInstance().fieldDungeonIdx = 0;
@@ -237,6 +232,78 @@ TEST_F(EventListTest, TheAttendanceRowsDotLightsItsTabUntilTodaysValueIsStored) 
         EXPECT_EQ(list->getTabButton(4)->getChildByName("alarm")->isVisible(), c.lit);
         list->removePopup();
     }
+}
+
+TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
+    openScene();
+    runEvents({{1, 46, 1, 2, 3600}, {2, 47, 1, 2, 3600}, {3, 55, 1, 2, 3600}});
+    const auto dotOf = [this](int kind) {
+        EventPopup* list = openList();
+        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kind)) : nullptr;
+        const bool lit = row != nullptr && row->getAlarmIcon()->isVisible();
+        if (list != nullptr) list->removePopup();
+        return lit;
+    };
+    // Newcomer quests: chapter 1 is finished in the first category, so chapter 2 is open.
+    auto& intern = GameManager::getInstance().eventRewards().internQuestList;
+    const auto quest = [&intern](int category, int idx1, int current, bool rewarded) {
+        auto* row = new InfoEventQuest();
+        row->setCategory(category);
+        row->setQuestIdx1(idx1);
+        row->setQuestCount(3);
+        row->setCurrentCount(current);
+        row->setIsReward(rewarded);
+        intern.adopt(row);
+        return row;
+    };
+    quest(0, 1, 3, true);
+    InfoEventQuest* chapterTwo = quest(2, 0, 1, false);
+    quest(1, 0, 3, false);  // ready, but chapter 1 is closed
+    EXPECT_FALSE(dotOf(46));
+    chapterTwo->setCurrentCount(3);
+    EXPECT_TRUE(dotOf(46));
+
+    // Tree decoration: the first not yet hung one the player can pay for.
+    auto* coin = new InfoItem();
+    coin->setIdx(9001);
+    GameManager::getInstance().equipment().itemList.adopt(coin);
+    auto* decoration = new InfoTreeDecoration();
+    decoration->setCostItemIdx(9001);
+    decoration->setCostCount(5);
+    GameManager::getInstance().events().treeDecorationList.adopt(decoration);
+    UserInfo::getInstance().setItem(9001, 4);
+    EXPECT_FALSE(dotOf(47));
+    UserInfo::getInstance().setItem(9001, 5);
+    EXPECT_TRUE(dotOf(47));
+    decoration->setRewardState(true);
+    EXPECT_FALSE(dotOf(47));
+
+    // Advert draw, threshold 10 draws a step and 2 banked draws to a pick.
+    UserInfo& info = UserInfo::getInstance();
+    GameManager::SetSettingValue(static_cast<E_SETTING>(447), 10.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(446), 2.0f);
+    info.setAdsDrawRewardTaken(0, true);
+    info.setAdsDrawRewardTaken(1, true);
+    info.getADSDrawProgress() = {10, 4, 0};
+    info.getADSDrawRewarded() = {true, false, false};
+    const struct {
+        unsigned banked;
+        float perDraw;
+        std::vector<int> counts;
+        bool lit;
+    } draws[] = {{1, 2.0f, {10, 4, 0}, false}, {2, 2.0f, {10, 4, 0}, true}, {9, 0.0f, {10, 4, 0}, false},
+                 {0, 2.0f, {10, 10, 0}, true}};
+    for (const auto& c : draws) {
+        SCOPED_TRACE(c.banked);
+        info.setADSDrawCount(c.banked);
+        GameManager::SetSettingValue(static_cast<E_SETTING>(446), c.perDraw);
+        info.getADSDrawProgress() = c.counts;
+        EXPECT_EQ(dotOf(55), c.lit);
+    }
+    info.setADSDrawCount(0);
+    info.getADSDrawProgress() = {0, 0, 0};
+    info.getADSDrawRewarded() = {false, false, false};
+    info.clearAdsDrawRewardTaken();
 }
 
 TEST_F(EventListTest, TapsOpenTheirScreenOrOfferTheWay) {

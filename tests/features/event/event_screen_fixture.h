@@ -1,0 +1,40 @@
+#pragma once
+#include <flatbuffers/flatbuffers.h>
+
+#include <initializer_list>
+
+#include "net/global.h"
+#include "net/web_client.h"
+#include "support/finished_buffer.h"
+#include "toolkit/language.h"
+#include "ui/making/making_fixture.h"
+
+namespace event_test {
+
+// The main scene and its HUD for the event screens: every request not scripted answers an empty
+// table, the keys given show as themselves, the frame's pictures have their sizes and the player
+// is user 123.
+class EventScreenTest : public making_test::MakingTest {
+protected:
+    void setUpEventScreens(std::initializer_list<const char*> keysShown) {
+        transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                             }),
+                             ""});
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : keysShown) texts[key] = key;
+        Language::SetTextTable(0, texts);
+        resources.writePng("res/ui/event/event_black.png", 350, 115);
+        resources.writePng("res/ui/event/event_time_bg.png", 100, 30);
+        resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
+        Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
+    }
+    // Adds texts that are not their own key.
+    static void setText(const char* key, const char* text) {
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts[key] = text;
+        Language::SetTextTable(0, texts);
+    }
+};
+
+}  // namespace event_test
