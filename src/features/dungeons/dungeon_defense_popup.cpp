@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_defense.h"
@@ -24,11 +25,13 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
+#include "ui/text_button.h"
 
 namespace defense_layout = dungeon_defense_layout;
 

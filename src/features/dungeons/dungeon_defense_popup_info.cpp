@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_defense.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/summon/info_pickup_gacha.h"
 #include "data/summon/summon_tables.h"

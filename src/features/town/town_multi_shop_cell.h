@@ -1,5 +1,6 @@
 #pragma once
 #include "data/world/info_npc_shop_list.h"
+#include "platform/scene/layer_color.h"
 #include "platform/scene/node.h"
 
 namespace platform {
