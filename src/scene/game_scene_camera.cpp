@@ -64,9 +64,7 @@ void GameScene::processMove(const platform::Vec2& point) {
     } else if (box.getMaxX() < w) {
         fieldRoot->setPositionX(w - box.size.width * 0.5f);
     }
-    const GameSceneUI* ui = GameSceneUI::getInstance();
-    const float top =
-        ui != nullptr && ui->topBar != nullptr ? std::trunc(ui->topBar->getContentSize().height) : 0.0f;
+    const float top = GameSceneUI::currentTopBarHeight();
     if (box.getMinY() > top) {
         fieldRoot->setPositionY(top);
     } else if (box.getMaxY() < h - top) {

@@ -1,6 +1,7 @@
 #include "scene/game_scene_ui.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -112,6 +113,16 @@ GameSceneUI* GameSceneUI::create() {
 }
 
 GameSceneUI* GameSceneUI::getInstance() { return currentHud; }
+
+float GameSceneUI::topBarHeight() const {
+    return topBar != nullptr ? std::trunc(topBar->getContentSize().height) : 0.0f;
+}
+
+float GameSceneUI::bottomBarHeight() const {
+    return bottomBar != nullptr ? std::trunc(bottomBar->getContentSize().height) : 0.0f;
+}
+
+float GameSceneUI::currentTopBarHeight() { return currentHud != nullptr ? currentHud->topBarHeight() : 0.0f; }
 
 GameSceneUI::GameSceneUI() { currentHud = this; }
 

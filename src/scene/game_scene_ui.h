@@ -385,6 +385,11 @@ public:
     // The bars the tab screens fit between; null until the HUD builds them.
     platform::Node* topBar = nullptr;
     platform::Node* bottomBar = nullptr;
+    // The bars' heights in whole points, 0 while a bar is not built; screens fit between them.
+    float topBarHeight() const;
+    float bottomBarHeight() const;
+    // The running HUD's top bar height, 0 outside the main scene.
+    static float currentTopBarHeight();
     // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
     DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
     void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }

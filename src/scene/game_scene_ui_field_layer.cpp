@@ -61,8 +61,8 @@ void showChatting(GameSceneUI& hud) {
 void GameSceneUI::initFieldUI() {
     const float W = visibleSize.width;
     const float H = visibleSize.height;
-    const float topH = topBar != nullptr ? static_cast<float>(static_cast<int>(topBar->getContentSize().height)) : 0.0f;
-    const float botH = bottomBar != nullptr ? static_cast<float>(static_cast<int>(bottomBar->getContentSize().height)) : 0.0f;
+    const float topH = topBarHeight();
+    const float botH = bottomBarHeight();
     const float FW = W;
     const float FH = H - topH - botH;
 

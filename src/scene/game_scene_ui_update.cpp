@@ -105,8 +105,8 @@ void GameSceneUI::steerGuideArrow() {
     platform::Vec2 position = object->getParent()->convertToWorldSpace(object->getPosition());
     position.y += kGuideArrowRaise * object->getContentSize().height;
     const platform::Vec2 wanted = position;
-    const float bottom = bottomBar != nullptr ? std::trunc(bottomBar->getContentSize().height) : 0.0f;
-    const float top = visibleSize.height - (topBar != nullptr ? std::trunc(topBar->getContentSize().height) : 0.0f);
+    const float bottom = bottomBarHeight();
+    const float top = visibleSize.height - topBarHeight();
     position.x = std::clamp(position.x, 0.0f, visibleSize.width);
     position.y = std::max(bottom, std::min(position.y, top));
     float rotation = 0.0f;

@@ -63,11 +63,8 @@ TownCostumePopup::~TownCostumePopup() {
 }
 
 void TownCostumePopup::initUI() {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    const float topBar =
-        hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
     const float width = visibleSize.width;
-    const float height = visibleSize.height - topBar;
+    const float height = visibleSize.height - GameSceneUI::currentTopBarHeight();
     setContentSize(platform::Size(width, height));
 
     platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/town/town_bg.png", kCostumeShopScreen);

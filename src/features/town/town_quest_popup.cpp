@@ -81,10 +81,8 @@ TownQuestPopup* TownQuestPopup::create() {
 }
 
 void TownQuestPopup::initUI() {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    const float topBar = hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
     const float width = visibleSize.width;
-    const float height = visibleSize.height - topBar;
+    const float height = visibleSize.height - GameSceneUI::currentTopBarHeight();
 
     background = ui_nodes::sprite(GameManager::GetTownNpcBgPath(2, 0), kTownQuestScreen);
     background->setAnchorPoint(platform::Vec2(0.5f, 1.0f));

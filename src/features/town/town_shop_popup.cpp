@@ -101,11 +101,8 @@ TownShopPopup::~TownShopPopup() {
 bool TownShopPopup::isSecretShop() const { return static_cast<int>(shopType) == kTownSecretShop; }
 
 void TownShopPopup::initUI() {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    const float topBar =
-        hud != nullptr && hud->topBar != nullptr ? std::trunc(hud->topBar->getContentSize().height) : 0.0f;
     const float width = visibleSize.width;
-    const float height = visibleSize.height - topBar;
+    const float height = visibleSize.height - GameSceneUI::currentTopBarHeight();
     setContentSize(platform::Size(width, height));
 
     backdrop =

@@ -23,12 +23,12 @@
 #include "features/town/premium_costume_popup.h"
 #include "features/town/town_multi_shop_cell.h"
 #include "features/town/town_multi_shop_popup.h"
+#include "features/town/town_fixture.h"
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
-#include "scene/hud/hud_fixture.h"
 #include "shop_generated.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
@@ -44,15 +44,11 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
-using scene_test::HudTest;
 
-class TownStreetAndCostumeTest : public HudTest {
+class TownStreetAndCostumeTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        WebClient& web = *Global::Instance()->Web();
-        web.SetBaseUrl(server.baseUrl());
-        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        TownServerTest::SetUp();
         Language::SetTextTable(0, {{"common_1017", "Notice"},
                                    {"common_410", "Owned"},
                                    {"item_406", "Coin"},
@@ -81,26 +77,13 @@ protected:
         UserInfo::getInstance().setAccountLevel(5);
         runGameScene();
     }
-    void TearDown() override {
-        Language::SetTextTable(0, {});
-        HudTest::TearDown();
-    }
 
-    void awaitReply() {
-        ASSERT_TRUE(
-            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil(
-            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
-        platform::Director::getInstance()->step(0.0f);
-    }
     static void setItem(int index, std::uint32_t count) {
         UserInfo::getInstance().getItem(index)->setCount(count);
     }
     TownCostumePopup* costumeShop() const {
         return dynamic_cast<TownCostumePopup*>(hud()->getPrebuilt("TownCostumePopup"));
     }
-
-    support::LoopbackServer server;
 };
 
 TEST_F(TownStreetAndCostumeTest, TheStreetShowsItsSixShopsInOrderWithTheirCurrenciesAndLocks) {

@@ -20,6 +20,7 @@
 #include "features/town/cell_quest.h"
 #include "features/town/town_info_cell.h"
 #include "features/town/town_list_popup.h"
+#include "features/town/town_fixture.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "net/global.h"
@@ -27,7 +28,6 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
-#include "scene/hud/hud_fixture.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
@@ -42,16 +42,12 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
-using scene_test::HudTest;
 
 // The quest board of town 101's NPC 3, offering its quests 1 to 5, against a scripted server.
-class TownQuestPopupTest : public HudTest {
+class TownQuestPopupTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        WebClient& web = *Global::Instance()->Web();
-        web.SetBaseUrl(server.baseUrl());
-        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        TownServerTest::SetUp();
         Language::SetTextTable(0, {{"common_656", "No quests"},
                                    {"common_672", "Free"},
                                    {"common_726", "Reroll"},
@@ -78,8 +74,7 @@ protected:
     }
     void TearDown() override {
         UserInfo::getInstance().clearQuestNormals();
-        Language::SetTextTable(0, {});
-        HudTest::TearDown();
+        TownServerTest::TearDown();
     }
 
     // A town of the first NPC 3 quest giver, on a world-map tile of that discovery state.
@@ -119,12 +114,6 @@ protected:
         return found;
     }
 
-    void awaitReply() {
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil(
-            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
-        platform::Director::getInstance()->step(0.0f);
-    }
 
     void open() {
         board->showPopup(101, 3);
@@ -146,7 +135,6 @@ protected:
         popups->alertPopupCB(popups->getAlertButtonYes());
     }
 
-    support::LoopbackServer server;
     TownQuestPopup* board = nullptr;
 };
 

@@ -20,12 +20,12 @@
 #include "data/world/world_tables.h"
 #include "features/town/town_multi_shop_cell.h"
 #include "features/town/town_multi_shop_popup.h"
+#include "features/town/town_fixture.h"
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/core/log.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/ui/scroll_view.h"
-#include "scene/hud/hud_fixture.h"
 #include "shop_generated.h"
 #include "state/presentation/town_shops.h"
 #include "state/user_info.h"
@@ -48,7 +48,6 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
-using scene_test::HudTest;
 
 int shopVideos = 0;
 rewarded_video::ResultCallback shopPendingVideo;
@@ -59,13 +58,10 @@ std::vector<proto::proto_shopLine> shopLines(int count, int price) {
     return lines;
 }
 
-class TownShopPopupTest : public HudTest {
+class TownShopPopupTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        WebClient& web = *Global::Instance()->Web();
-        web.SetBaseUrl(server.baseUrl());
-        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        TownServerTest::SetUp();
         Language::SetTextTable(0, {{"common_1017", "Notice"},
                                    {"common_611", "Too few gems"},
                                    {"common_396", "Cooling"},
@@ -112,8 +108,7 @@ protected:
             state->setRefreshTime(-1);
             state->setRefreshCoolTime(-1);
         }
-        Language::SetTextTable(0, {});
-        HudTest::TearDown();
+        TownServerTest::TearDown();
     }
 
     void answerTotalShop(int type, int lines, int refresh, int coolTime, int price = 10) {
@@ -143,13 +138,6 @@ protected:
         return n;
     }
 
-    void awaitReply() {
-        ASSERT_TRUE(
-            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil(
-            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
-        platform::Director::getInstance()->step(0.0f);
-    }
 
     void open(int type) {
         hud()->showTownShopPopup(static_cast<E_NpcShopType>(type), 0, 0);
@@ -185,7 +173,6 @@ protected:
         return false;
     }
 
-    support::LoopbackServer server;
     TownShopPopup* shop = nullptr;
     rewarded_video::Player previousPlayer = nullptr;
     std::vector<std::string> logged;

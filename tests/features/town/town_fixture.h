@@ -1,0 +1,42 @@
+#pragma once
+// The main scene's HUD against a scripted server, with the case's own language texts: the town
+// screens are opened through the HUD and talk to `server`.
+#include <gtest/gtest.h>
+
+#include "net/global.h"
+#include "net/web_client.h"
+#include "platform/runtime/director.h"
+#include "scene/hud/hud_fixture.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "ui/popup_manager.h"
+
+namespace town_test {
+
+class TownServerTest : public scene_test::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server.baseUrl());
+        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    }
+    void TearDown() override {
+        Language::SetTextTable(0, {});
+        HudTest::TearDown();
+    }
+
+    // Until the loading cover is down and every request is answered, then one frame.
+    static void awaitReply() {
+        ASSERT_TRUE(
+            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
+        platform::Director::getInstance()->step(0.0f);
+    }
+
+    support::LoopbackServer server;
+};
+
+}  // namespace town_test
