@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/dungeons/info_dungeon_defense.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/passes/info_pass.h"
@@ -593,10 +594,22 @@ bool MissionPassItem::goTo(int kind) {
             lastDestination = "toast";
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_2034"));
             return true;
+        case 1004:
+        case 1005: {
+            if (insideDungeon()) return false;
+            const int x = InfoDungeonTower::GetX();
+            const int y = InfoDungeonTower::GetY();
+            if (openUnclearedTile(x, y)) {
+                lastDestination = "worldMapTile";
+                return true;
+            }
+            lastDestination = "tower";
+            if (auto* popup = hudPrebuiltPopup<DungeonTowerPopup>("DungeonTowerPopup")) popup->showPopup(true);
+            moveUnlessOn(x, y, 7);
+            return true;
+        }
         case 4:
         case 17:
-        case 1004:
-        case 1005:
         case 1011:
             if (insideDungeon()) return false;
             notBuilt();

@@ -440,6 +440,20 @@ TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
     EXPECT_EQ(body->pass_index(), static_cast<unsigned>(kSeasonIdx));
     EXPECT_EQ(body->mission_order(), 1u);
     EXPECT_EQ(user.getGoods(2), 0u);
+    // The cover stays up for the read and comes down with its reply.
+    EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+
+    // The server's refusal shows its text and lowers the cover.
+    user.setGoods(2, 50);
+    transport->script(kSeasonSkip, {200, support::finishedBuffer([](auto& fbb) {
+                                        return proto::Createproto_skipSeasonPassReply(fbb, 102, 50);
+                                    }),
+                                    ""});
+    popup->onClick_SkipYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kSeasonSkip).size() == 2; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(toastText(), "pass_mission_skip_error");
+    EXPECT_EQ(user.getGoods(2), 50u);
 
     // A main-quest mission cannot be skipped.
     GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1)->setQuestType(MissionPassItem::kMainQuestMission);
