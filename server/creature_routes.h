@@ -18,4 +18,7 @@ struct CreatureRoutes {
     // the table nothing is given.
     static bool addStartCreature(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                                  std::string& error);
+    // Ahead of the pet list read: a new player gets, once, the pets of the server's "start_pet"
+    // rows (evolution, pieces and the levels of skills 2 to 4), those the pet table holds.
+    static bool addStartPets(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

@@ -139,6 +139,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentGrowthRoutes::add(routes, data, players, error) &&
            EquipmentGradeRoutes::add(routes, data, players, error) &&
            CreatureRoutes::addStartCreature(routes, data, players, error) &&
+           CreatureRoutes::addStartPets(routes, data, players, error) &&
            CreatureRoutes::add(routes, data, players, error) && CostumeRoutes::add(routes, data, players, error) &&
            HeroCommentRoutes::add(routes, players, error) &&
            HeroRoutes::add(routes, data, players, error) &&

@@ -3,6 +3,8 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -35,8 +37,14 @@ constexpr std::uint32_t kSeasonSeconds = 30 * 24 * 60 * 60;
 constexpr std::uint8_t kCreaturePassKind = 5;
 // The creature pass's missions are the table's rows of this index.
 constexpr std::int32_t kCreaturePassIndex = 5;
-// Skipping a mission costs a fixed amount of gems here.
-constexpr std::uint32_t kSkipPrice = 100;
+// A claim of a mission not complete, claimed already, missing from the table, or of the pass
+// track of a pass not held.
+constexpr std::int32_t kPassNotClaimable = 5;
+// A skip of a mission not the pass's current one, and of one that cannot be skipped (complete,
+// missing, or a main-quest mission, which the story completes).
+constexpr std::int32_t kSkipNotCurrent = 11;
+constexpr std::int32_t kSkipRefused = 102;
+constexpr std::int64_t kMainQuestMission = 1006;
 constexpr std::int32_t kFirstWeek = 1;
 constexpr std::int32_t kWeekSeconds = 7 * 24 * 60 * 60;
 
@@ -64,37 +72,69 @@ RouteReply seasonPassReply(PlayerStore& players, const TableRows& missions, std:
     return passReply(players, missions, user, kSeasonPassKind, kSeasonPassIndex);
 }
 
-// The mission's target count from its row; 0 for a mission the table lacks.
-std::int32_t missionTarget(const TableRows& missions, std::int64_t passIndex, std::int64_t order) {
+// The mission's row of the table; null for a mission the table lacks.
+const rapidjson::Value* missionRow(const TableRows& missions, std::int64_t passIndex, std::int64_t order) {
     for (const rapidjson::Value& row : missions.rows()) {
-        if (TableRows::integer(row, "idx") == passIndex && TableRows::integer(row, "order") == order)
-            return static_cast<std::int32_t>(TableRows::integer(row, "quest_count"));
+        if (TableRows::integer(row, "idx") == passIndex && TableRows::integer(row, "order") == order) return &row;
     }
-    return 0;
+    return nullptr;
 }
 
-RouteReply skipMission(PlayerStore& players, const TableRows& missions, const proto::proto_skipSeasonPassInfo& body,
-                       std::uint32_t user) {
-    const std::optional<std::uint32_t> left = GemPurse::charge(players, user, kSkipPrice);
-    if (!left) {
-        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_skipSeasonPassReply(fbb, kPassTooFewGems, 0);
-        });
+// The order of the pass's first mission not complete, in table order; -1 when all are.
+std::int64_t currentOrder(const TableRows& missions, std::int64_t passIndex,
+                          const std::map<std::int32_t, SeasonProgressStore::MissionProgress>& progress) {
+    for (const rapidjson::Value& row : missions.rows()) {
+        if (TableRows::integer(row, "idx") != passIndex) continue;
+        const auto order = static_cast<std::int32_t>(TableRows::integer(row, "order"));
+        const auto kept = progress.find(order);
+        const std::int32_t current = kept != progress.end() ? kept->second.current : 0;
+        if (current < TableRows::integer(row, "quest_count")) return order;
     }
-    auto progress = SeasonProgressStore::missions(players, user, body.pass_kind(), body.pass_index());
-    SeasonProgressStore::MissionProgress mission = progress[static_cast<std::int32_t>(body.mission_order())];
-    mission.current = missionTarget(missions, body.pass_index(), body.mission_order());
-    SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(), mission);
-    const std::uint32_t gems = *left;
-    return route_body::built([gems](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_skipSeasonPassReply(fbb, kPassDone, gems);
+    return -1;
+}
+
+RouteReply skipReply(std::int32_t result, std::uint32_t gems) {
+    return route_body::built([result, gems](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_skipSeasonPassReply(fbb, result, gems);
     });
 }
 
-RouteReply takeMissionReward(PlayerStore& players, const proto::proto_rewardSeasonPass_v1& body, std::uint32_t user) {
+// Completes the current mission for the setting's gems; the client's order and kind are checked
+// against the table and the player's progress first.
+RouteReply skipMission(PlayerStore& players, const TableRows& missions, std::uint32_t price,
+                       const proto::proto_skipSeasonPassInfo& body, std::uint32_t user) {
+    const std::uint32_t held = GemPurse::held(players, user).value_or(0);
+    auto progress = SeasonProgressStore::missions(players, user, body.pass_kind(), body.pass_index());
+    const rapidjson::Value* row = missionRow(missions, body.pass_index(), body.mission_order());
+    const auto order = static_cast<std::int32_t>(body.mission_order());
+    SeasonProgressStore::MissionProgress mission = progress[order];
+    if (row == nullptr || TableRows::integer(*row, "quest_type") == kMainQuestMission ||
+        mission.current >= TableRows::integer(*row, "quest_count"))
+        return skipReply(kSkipRefused, held);
+    if (currentOrder(missions, body.pass_index(), progress) != order) return skipReply(kSkipNotCurrent, held);
+    const std::optional<std::uint32_t> left = GemPurse::charge(players, user, price);
+    if (!left) return skipReply(kPassTooFewGems, held);
+    mission.current = static_cast<std::int32_t>(TableRows::integer(*row, "quest_count"));
+    SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(), mission);
+    return skipReply(kPassDone, *left);
+}
+
+// Stores a claim the player may make: the mission complete, that reward open, and for the pass
+// track the pass held (this server sells none).
+RouteReply takeMissionReward(PlayerStore& players, const TableRows& missions, const proto::proto_rewardSeasonPass_v1& body,
+                             std::uint32_t user) {
+    const auto refused = [] {
+        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_rewardSeasonPassReply(fbb, kPassNotClaimable);
+        });
+    };
     auto progress = SeasonProgressStore::missions(players, user, body.pass_kind(), body.pass_index());
     SeasonProgressStore::MissionProgress mission = progress[static_cast<std::int32_t>(body.mission_order())];
-    (body.pass_reward() ? mission.passRewarded : mission.rewarded) = true;
+    const rapidjson::Value* row = missionRow(missions, body.pass_index(), body.mission_order());
+    bool& claimed = body.pass_reward() ? mission.passRewarded : mission.rewarded;
+    if (row == nullptr || body.pass_reward() || claimed || mission.current < TableRows::integer(*row, "quest_count"))
+        return refused();
+    claimed = true;
     if (!SeasonProgressStore::saveMission(players, user, body.pass_kind(), body.pass_index(), body.mission_order(),
                                           mission))
         return RouteReply::text(500, "the reward was not stored");
@@ -140,7 +180,7 @@ RouteReply takeChapterReward(PlayerStore& players, const TableRows& chapterMissi
 }
 
 std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters, TableRows chapterMissions,
-                              TableRows quests) {
+                              TableRows quests, std::uint32_t skipPrice) {
     PlayerStore* store = &players;
     const rapidjson::Value* firstChapter = chapters.first();
     const auto chapterKind = static_cast<std::uint32_t>(firstChapter != nullptr ? TableRows::integer(*firstChapter, "pass_type") : 0);
@@ -179,13 +219,13 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
                    }),
         playerBody<proto::proto_rewardSeasonPass_v1>(
             "v1/user/seasonPass/reward", "proto_rewardSeasonPass_v1",
-            [store](const proto::proto_rewardSeasonPass_v1& body, std::uint32_t user) {
-                return takeMissionReward(*store, body, user);
+            [store, missions](const proto::proto_rewardSeasonPass_v1& body, std::uint32_t user) {
+                return takeMissionReward(*store, missions, body, user);
             }),
         playerBody<proto::proto_skipSeasonPassInfo>(
             "v0/user/seasonPass/skip", "proto_skipSeasonPassInfo",
-            [store, missions](const proto::proto_skipSeasonPassInfo& body, std::uint32_t user) {
-                return skipMission(*store, missions, body, user);
+            [store, missions, skipPrice](const proto::proto_skipSeasonPassInfo& body, std::uint32_t user) {
+                return skipMission(*store, missions, skipPrice, body, user);
             }),
         playerBody<proto::proto_buyEventSeasonPass>(
             "v0/user/event/buyEventSeasonPass", "proto_buyEventSeasonPass",
@@ -203,7 +243,9 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
 bool PassRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     for (Route& route :
          passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"),
-                    TableRows::load(data, "chapter_pass_mission"), TableRows::load(data, "quest_main"))) {
+                    TableRows::load(data, "chapter_pass_mission"), TableRows::load(data, "quest_main"),
+                    static_cast<std::uint32_t>(std::max<std::int64_t>(
+                        0, TableRows::load(data, "setting").setting("pass_mission_skip", 0))))) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

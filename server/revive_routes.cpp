@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "counted_advert.h"
 #include "counter_store.h"
 #include "gem_purse.h"
 #include "hero_generated.h"
@@ -24,13 +25,9 @@ constexpr std::uint8_t kReviveRefused = 2;
 constexpr std::int32_t kReviveAdvertType = 31;
 constexpr const char* kReviveAdvertKind = "revive_advert";
 
-// An advert revive needs a revive advert reported since the last one: the advert's use count
-// moved on from the one the last advert revive saw.
+// An advert revive needs a revive advert reported since the last one.
 bool takeReviveAdvert(ProgressStore& progress, CounterStore& counters, std::uint32_t user) {
-    const std::optional<ProgressStore::Timer> timer = progress.timer(user, kReviveAdvertType);
-    const std::int64_t seen = counters.value(user, kReviveAdvertKind, 0);
-    if (!timer || timer->useCount <= 0 || timer->useCount == seen) return false;
-    return counters.set(user, kReviveAdvertKind, 0, timer->useCount);
+    return counted_advert::take(progress, counters, user, kReviveAdvertType, kReviveAdvertKind, 0);
 }
 
 RouteReply reviveReply(std::uint8_t result, std::optional<std::uint32_t> gems) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "counted_advert.h"
 #include "gem_purse.h"
 #include "player_route.h"
 #include "progress_store.h"
@@ -65,7 +66,10 @@ struct LimitedAdvert {
 constexpr LimitedAdvert kLimitedAdverts[] = {
     {kEntryAdvert, "ad_free_enter"},          {kReviveAdvert, "ad_free_revive"},
     {kCustomAdvert, "ad_free_custom"},        {kDailyPackageAdvert, "ad_free_daily"},
-    {kWeeklyPackageAdvert, "ad_free_weekly"}, {kMonthlyPackageAdvert, "ad_free_monthly"}};
+    {kWeeklyPackageAdvert, "ad_free_weekly"}, {kMonthlyPackageAdvert, "ad_free_monthly"},
+    // The summons' adverts: counted here, paid by the summon.
+    {counted_advert::kPickupSummon, "ad_free_pickme"}, {counted_advert::kZuvuvorSummon, "ad_free_zuvuvor"},
+    {counted_advert::kDataChipSummon, "ad_free_datachip"}};
 constexpr std::int32_t kAdvertRefused = 10;
 constexpr std::int32_t kAdvertUnknown = 13;
 constexpr std::int32_t kAdvertsUsedUp = 13;

@@ -8,11 +8,13 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "collection_store.h"
+#include "counted_advert.h"
 #include "gem_purse.h"
 #include "route_body.h"
 #include "summon_generated.h"
@@ -28,6 +30,12 @@ constexpr std::int32_t kSummoned = 127;
 constexpr std::int32_t kTooFewGems = 2;
 // Refused before anything is charged: the chosen heroes (or the table) give nothing to draw.
 constexpr std::int32_t kNothingDrawn = 3;
+// An advert summon without a watched advert left, or of more than one draw.
+constexpr std::int32_t kNoAdvert = 10;
+// The watched advert each advert summon spent is kept under this kind.
+constexpr const char* kSummonAdvertKind = "summon_advert";
+// The pick-up draws from exactly this many distinct heroes.
+constexpr std::size_t kPickupPicks = 15;
 constexpr int kHeroReward = 2;
 constexpr int kZuvuvorReward = 17;
 // Rows of "select_summon_hero" of this type name the heroes of the pick-up.
@@ -87,22 +95,47 @@ RouteReply refusedSummon(std::int32_t result) {
 }
 
 // Draws first, then charges: a summon that draws nothing is refused with nothing charged, and a
-// summon the gems cannot pay keeps nothing it drew. `draw` gives the draws (none when empty),
-// `answer` stores them and builds the reply with the gems left.
+// summon the gems cannot pay keeps nothing it drew. An advert summon is one draw that spends a
+// watched advert of `advert` instead of gems. `draw` gives the draws (none when empty), `answer`
+// stores them and builds the reply with the gems left.
 template <class Body, class Draw, class Answer>
-Route summonRoute(const char* path, const char* table, PlayerStore& players, TableRows prices, Draw draw, Answer answer) {
+Route summonRoute(const char* path, const char* table, PlayerStore& players, TableRows prices, std::int32_t advert,
+                  Draw draw, Answer answer) {
     return {"POST", path, table,
-            [&players, prices = std::move(prices), draw, answer](const RouteRequest& request) -> std::optional<RouteReply> {
+            [&players, prices = std::move(prices), advert, draw,
+             answer](const RouteRequest& request) -> std::optional<RouteReply> {
                 const Body& body = *route_body::of<Body>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 const int draws = drawsOf(static_cast<std::uint8_t>(body.summon_type()));
+                const bool byAd = body.by_ad() != 0;
+                if (byAd && draws != 1) return refusedSummon(kNoAdvert);
                 const auto drawn = draw(body, draws);
                 if (drawn.empty()) return refusedSummon(kNothingDrawn);
+                if (byAd) {
+                    ProgressStore progress(players);
+                    CounterStore counters(players);
+                    if (!counted_advert::take(progress, counters, user, advert, kSummonAdvertKind, advert))
+                        return refusedSummon(kNoAdvert);
+                    return answer(body, drawn, GemPurse::held(players, user).value_or(0));
+                }
                 const std::optional<std::uint32_t> left = GemPurse::charge(players, user, priceOf(prices, draws));
                 if (!left) return refusedSummon(kTooFewGems);
                 return answer(body, drawn, *left);
             }};
+}
+
+// The pick-up's choice: exactly 15 distinct heroes the hero table holds; none otherwise.
+std::vector<int> pickedHeroes(const proto::proto_selectSummonHero& body, const TableRows& heroes) {
+    const auto* ids = body.heroes();
+    if (ids == nullptr || ids->size() != kPickupPicks) return {};
+    std::set<std::uint32_t> seen;
+    std::vector<int> picks;
+    for (const std::uint32_t id : *ids) {
+        if (!seen.insert(id).second || heroes.first("id", id) == nullptr) return {};
+        picks.push_back(static_cast<int>(id));
+    }
+    return picks;
 }
 
 // One creature: a rarity by the summon row's "per_1".."per_5", then any creature of that rarity
@@ -162,6 +195,7 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
     const TableRows chipRows = TableRows::load(data, "equipment_data_chip_summon");
     const TableRows zuvuvors = TableRows::load(data, "zuvuvor");
     const TableRows chances = TableRows::load(data, "summon_probability");
+    const TableRows heroes = TableRows::load(data, "character");
     const auto summonDraws = std::make_shared<SummonDraws>();
     std::vector<Route> all = {
         summonRead("v0/user/item/readSelectSummonHeroInfo", heroRows, true),
@@ -171,14 +205,12 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
         // read of the heroes lists them (a hero held already gains a piece; one held only as
         // pieces joins).
         summonRoute<proto::proto_selectSummonHero>(
-            "v1/user/item/selectSummonHero", "proto_selectSummonHero", players, heroRows,
-            [](const proto::proto_selectSummonHero& body, int draws) {
+            "v1/user/item/selectSummonHero", "proto_selectSummonHero", players, heroRows, counted_advert::kPickupSummon,
+            [heroes](const proto::proto_selectSummonHero& body, int draws) {
+                const std::vector<int> picks = pickedHeroes(body, heroes);
                 std::vector<int> drawn;
-                const auto* heroes = body.heroes();
-                for (int draw = 0; heroes != nullptr && heroes->size() > 0 && draw < draws; ++draw) {
-                    const auto hero = heroes->Get(static_cast<flatbuffers::uoffset_t>(draw) % heroes->size());
-                    if (hero != 0) drawn.push_back(static_cast<int>(hero));
-                }
+                for (int draw = 0; !picks.empty() && draw < draws; ++draw)
+                    drawn.push_back(picks[static_cast<std::size_t>(draw) % picks.size()]);
                 return drawn;
             },
             [&players](const proto::proto_selectSummonHero& body, const std::vector<int>& drawn, std::uint32_t gems) {
@@ -192,7 +224,7 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
             }),
         // Each drawn creature is kept: one the player lacks joins, one held gains a piece.
         summonRoute<proto::proto_summonMonster>(
-            "v1/user/pet/summonMonster", "proto_summonMonster", players, zuvuvorRows,
+            "v1/user/pet/summonMonster", "proto_summonMonster", players, zuvuvorRows, counted_advert::kZuvuvorSummon,
             [draws = summonDraws, zuvuvorRows, zuvuvors](const proto::proto_summonMonster&, int count) {
                 std::vector<int> drawn;
                 const std::lock_guard<std::mutex> hold(draws->mutex);
@@ -213,6 +245,7 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
         // Drawn chips are kept as items, one line of the reply per kind drawn.
         summonRoute<proto::proto_summonUserEquipmentDataChip>(
             "v1/user/item/summonUserEquipmentDataChip", "proto_summonUserEquipmentDataChip", players, chipRows,
+            counted_advert::kDataChipSummon,
             [draws = summonDraws, chipRows, chances](const proto::proto_summonUserEquipmentDataChip&, int count) {
                 std::map<int, std::int32_t> counted;
                 {

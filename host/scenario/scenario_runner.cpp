@@ -471,14 +471,26 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::receivePost(unsigned int ind
     return awaitRead(*answered, "the post's reply and the heroes read");
 }
 
-// The summon screen sends its ten-draw kind with the chosen heroes; the server draws them in turn,
-// charges the gems and keeps what it drew, a new hero at its first grade. The reply's rewards are
-// pieces to the player state, which holds a new hero as not summoned yet: the heroes are read
-// again from the server (as the hero window's step reads them), so the team tab can place them.
+// The summon screen sends its ten-draw kind with its 15 chosen heroes: the listed ones first, then
+// the player's other released heroes in list order, as its automatic choice fills the rest. The
+// server draws the choice in turn, charges the gems and keeps what it drew, a new hero at its
+// first grade. The reply's rewards are pieces to the player state, which holds a new hero as not
+// summoned yet: the heroes are read again from the server (as the hero window's step reads
+// them), so the team tab can place them.
 std::optional<ScenarioRunner::Miss> ScenarioRunner::summonHeroes(const std::vector<double>& heroes) {
     constexpr auto kTenDraws = static_cast<PacketManager::Summons::PickupType>(1);
+    constexpr std::size_t kPicks = 15;
     std::vector<unsigned int> ids;
-    for (double hero : heroes) ids.push_back(static_cast<unsigned int>(hero));
+    for (double hero : heroes) {
+        const auto id = static_cast<unsigned int>(hero);
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    for (const InfoUnit* unit : UserInfo::getInstance().getCharacter()) {
+        if (ids.size() >= kPicks) break;
+        const auto id = static_cast<unsigned int>(unit->getIdx());
+        if (unit->getRelease() == 1 && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    if (ids.size() != kPicks) return Miss{"15 distinct released heroes to choose", std::to_string(ids.size())};
     const auto answered = std::make_shared<bool>(false);
     PacketManager::Summons::summonPickupGacha(kTenDraws, std::move(ids), false, [answered](const char*) {
         PacketManager::Hero::readUserHero([answered](const char*) { *answered = true; });

@@ -175,20 +175,32 @@ TEST_F(SeasonServerTest, ANewArenaMatchStartsAgainstAnOfferedOpponentOnly) {
 }
 
 TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept) {
+    sample.addFile("setting.json", R"([{"idx": "pass_mission_skip", "value": 100}])");
+    InfoPass* first = addMission(1, 1);
     InfoPass* second = addMission(1, 2);
     seedGems(150);
     start();
     UserInfo& user = UserInfo::getInstance();
+    // Only the current mission is skipped: order 2 is not current yet.
     ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
+    EXPECT_EQ(user.getGoods(2), 0u);
+    ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 1, done); }));
     EXPECT_EQ(user.getGoods(2), 50u);
-    ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 2, true, done); }));
+    // The free reward of the completed mission is kept; a pass the server never sold claims nothing.
+    ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 1, false, done); }));
+    ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 1, true, done); }));
+    // Nor does a mission not yet complete.
+    ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 2, false, done); }));
     ASSERT_TRUE(answered([](auto done) { Pass::readPassInfo(done); }));
-    EXPECT_EQ(second->getQuestCurrent(), 20);
+    EXPECT_EQ(first->getQuestCurrent(), 10);
+    EXPECT_TRUE(first->getIsRewarded());
+    EXPECT_FALSE(first->getIsPassRewarded());
+    EXPECT_EQ(second->getQuestCurrent(), 0);
     EXPECT_FALSE(second->getIsRewarded());
-    EXPECT_TRUE(second->getIsPassRewarded());
 
     // Too few gems: refused, the gems stay, and the reply still reaches the caller.
-    ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 3, done); }));
+    reports.clear();
+    ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
     EXPECT_EQ(user.getGoods(2), 50u);
     EXPECT_EQ(reports, (std::vector<std::string>{"|No gems"}));
 

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "creature_store.h"
 #include "net/messages/packet_manager_summons.h"
+#include "net/messages/packet_manager_timers.h"
 #include "server/equipment_messages_fixture.h"
+#include "summon_generated.h"
 
 namespace {
 
 using Summons = PacketManager::Summons;
 
-// The pick-up summon against the local server: a single draw costs 100 gems, ten draws 900.
+// The pick-up summon against the local server: a single draw costs 100 gems, ten draws 900. The
+// hero table holds heroes 101 to 116; a summon names 15 of them.
 class SummonRoutesTest : public EquipmentMessagesFixture {
 protected:
     void SetUp() override {
@@ -21,12 +25,33 @@ protected:
         sample.addFile("select_summon_hero.json", R"([{"idx": 5, "type": 1, "1_price": 100, "10_price": 900},
                                                       {"idx": 105, "type": 3, "normal": 10},
                                                       {"idx": 106, "type": 3, "normal": 30}])");
+        std::string heroes = "[";
+        for (int id = 101; id <= 116; ++id) heroes += (id > 101 ? ", " : "") + std::string(R"({"id": )") + std::to_string(id) + "}";
+        sample.addFile("character.json", heroes + "]");
+        sample.addFile("setting.json", R"([{"idx": "ad_free_pickme", "value": 2}])");
     }
 
-    bool summon(Summons::PickupType type, std::vector<unsigned int> heroes) {
+    // The summon's result, or -1 when no reply came.
+    int summon(Summons::PickupType type, std::vector<unsigned int> heroes, bool byAd = false) {
+        int result = -1;
         bool done = false;
-        Summons::summonPickupGacha(type, std::move(heroes), false, [&done](const char*) { done = true; });
+        Summons::summonPickupGacha(type, std::move(heroes), byAd, [&](const char* reply) {
+            done = true;
+            result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_summonReply>(reply)->result() : -1;
+        });
+        return until([&done] { return done; }) ? result : -1;
+    }
+    bool watchAdvert() {
+        bool done = false;
+        PacketManager::Timers::finishAds(27, 2, [&done](int) { done = true; });
         return until([&done] { return done; });
+    }
+
+    // Heroes 101 to 115, in that order.
+    static std::vector<unsigned int> fifteen() {
+        std::vector<unsigned int> ids(15);
+        std::iota(ids.begin(), ids.end(), 101u);
+        return ids;
     }
 
     std::optional<CollectionStore::Hero> stored(std::uint32_t hero) { return equip->hero(kUser, hero); }
@@ -36,83 +61,94 @@ protected:
 // so the next read of the collection lost every summoned hero.
 TEST_F(SummonRoutesTest, SummonedHeroesJoinTheCollectionAndARepeatAddsAPiece) {
     startWithPlayer(0, 2000);
-    ASSERT_FALSE(stored(105));
-    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(0), {105}));
-    const std::optional<CollectionStore::Hero> first = stored(105);
+    ASSERT_FALSE(stored(101));
+    ASSERT_EQ(summon(static_cast<Summons::PickupType>(0), fifteen()), 127);
+    const std::optional<CollectionStore::Hero> first = stored(101);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->level, 1);
     EXPECT_EQ(first->piece, 0u);
+    EXPECT_FALSE(stored(102));
     EXPECT_EQ(equip->holdings(kUser)->gems, 1900u);
 
-    // Ten draws over two chosen heroes: 106 joins once, each further draw is a piece.
-    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(1), {105, 106}));
-    ASSERT_TRUE(stored(105));
-    ASSERT_TRUE(stored(106));
-    EXPECT_EQ(stored(105)->piece, 5u);
-    EXPECT_EQ(stored(106)->piece, 4u);
+    // Ten draws over the fifteen: 102 to 110 join, 101 gains a piece.
+    ASSERT_EQ(summon(static_cast<Summons::PickupType>(1), fifteen()), 127);
+    EXPECT_EQ(stored(101)->piece, 1u);
+    for (std::uint32_t hero = 102; hero <= 110; ++hero) {
+        ASSERT_TRUE(stored(hero)) << hero;
+        EXPECT_EQ(stored(hero)->piece, 0u) << hero;
+    }
+    EXPECT_FALSE(stored(111));
     EXPECT_EQ(equip->holdings(kUser)->gems, 1000u);
 }
 
-// Ten draws over four chosen heroes give each of them: the way a player gains a full team. A hero
-// held only as pieces (a material at evolution 0, as a new player holds the first hero's) joins
-// too: before, it only gained a piece and stayed out of every team.
-TEST_F(SummonRoutesTest, TenDrawsOverFourHeroesKeepEachOfThem) {
+// A hero held only as pieces (a material at evolution 0, as a new player holds the first hero's)
+// joins when drawn: before, it only gained a piece and stayed out of every team.
+TEST_F(SummonRoutesTest, AHeroHeldOnlyAsPiecesJoinsAndKeepsThem) {
     startWithPlayer(0, 2000);
     CollectionStore::Hero material{104};
     material.piece = 3;
     ASSERT_TRUE(equip->saveHero(kUser, material));
-    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(1), {102, 103, 104, 105}));
-    const struct {
-        std::uint32_t hero;
-        std::uint32_t pieces;
-    } drawn[] = {{102, 2}, {103, 2}, {104, 4}, {105, 1}};
-    for (const auto& d : drawn) {
-        SCOPED_TRACE(d.hero);
-        const std::optional<CollectionStore::Hero> hero = stored(d.hero);
-        ASSERT_TRUE(hero);
-        EXPECT_EQ(hero->evolution, 1);
-        EXPECT_EQ(hero->piece, d.pieces);
-    }
+    ASSERT_EQ(summon(static_cast<Summons::PickupType>(1), fifteen()), 127);
+    const std::optional<CollectionStore::Hero> hero = stored(104);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->evolution, 1);
+    EXPECT_EQ(hero->piece, 3u);
     EXPECT_EQ(equip->holdings(kUser)->gems, 1100u);
 }
 
-TEST_F(SummonRoutesTest, ARefusedSummonKeepsNoHeroAndAHeroOfIndexZeroIsNeverKept) {
+TEST_F(SummonRoutesTest, ASummonTheGemsCannotPayKeepsNoHero) {
     startWithPlayer(0, 150);
-    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(1), {105}));
-    EXPECT_FALSE(stored(105));
-    EXPECT_EQ(equip->holdings(kUser)->gems, 150u);
-
-    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(0), {0}));
-    EXPECT_FALSE(stored(0));
+    EXPECT_EQ(summon(static_cast<Summons::PickupType>(1), fifteen()), 2);
+    EXPECT_FALSE(stored(101));
     EXPECT_EQ(equip->holdings(kUser)->gems, 150u);
 }
 
-// The gems were charged before the draw, so a summon whose chosen heroes were all index 0 (or
-// none) took the price and gave nothing. Now it is refused and nothing is charged.
-TEST_F(SummonRoutesTest, ASummonThatDrawsNothingChargesNothing) {
+// The server draws only from a choice the popup could have made: 15 distinct heroes of the hero
+// table. Before, it drew from whatever the body named, a single hero included.
+TEST_F(SummonRoutesTest, AChoiceOtherThanFifteenDistinctHeroesIsRefusedAndChargesNothing) {
     struct Case {
         const char* name;
-        int type;
         std::vector<unsigned int> heroes;
     };
-    const Case cases[] = {
-        {"one draw of hero 0", 0, {0}},
-        {"ten draws of hero 0", 1, {0, 0}},
-        {"one draw of no hero", 0, {}},
-        {"ten draws of no hero", 1, {}},
-    };
+    std::vector<unsigned int> fourteen = fifteen();
+    fourteen.pop_back();
+    std::vector<unsigned int> sixteen = fifteen();
+    sixteen.push_back(116);
+    std::vector<unsigned int> repeated = fourteen;
+    repeated.push_back(101);
+    std::vector<unsigned int> unknown = fourteen;
+    unknown.push_back(999);
+    std::vector<unsigned int> zero = fourteen;
+    zero.push_back(0);
+    const Case cases[] = {{"none", {}},           {"one hero", {105}},      {"fourteen", fourteen},
+                          {"sixteen", sixteen},   {"a repeat", repeated},   {"no such hero", unknown},
+                          {"hero 0", zero}};
     startWithPlayer(0, 2000);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(summon(static_cast<Summons::PickupType>(c.type), c.heroes));
-        EXPECT_FALSE(stored(0));
+        for (int type : {0, 1}) EXPECT_EQ(summon(static_cast<Summons::PickupType>(type), c.heroes), 3);
+        EXPECT_FALSE(stored(101));
+        EXPECT_FALSE(stored(105));
         EXPECT_EQ(equip->holdings(kUser)->gems, 2000u);
     }
-    // A choice that holds one real hero among zeros is still a summon: charged, and the hero kept.
-    ASSERT_TRUE(summon(static_cast<Summons::PickupType>(1), {0, 105}));
-    ASSERT_TRUE(stored(105));
-    EXPECT_EQ(stored(105)->piece, 4u);
-    EXPECT_EQ(equip->holdings(kUser)->gems, 1100u);
+}
+
+// An advert summon is one draw paid by a watched advert, never by a flag alone: before, the flag
+// was ignored and the gems charged, so a client could also claim adverts it never watched.
+TEST_F(SummonRoutesTest, AnAdvertSummonSpendsOneCountedAdvertAndNoGems) {
+    startWithPlayer(0, 0);
+    EXPECT_EQ(summon(static_cast<Summons::PickupType>(0), fifteen(), true), 10);
+    EXPECT_FALSE(stored(101));
+
+    ASSERT_TRUE(watchAdvert());
+    // Ten draws are never an advert's.
+    EXPECT_EQ(summon(static_cast<Summons::PickupType>(1), fifteen(), true), 10);
+    EXPECT_EQ(summon(static_cast<Summons::PickupType>(0), fifteen(), true), 127);
+    EXPECT_TRUE(stored(101));
+    EXPECT_EQ(equip->holdings(kUser)->gems, 0u);
+    // That advert is spent.
+    EXPECT_EQ(summon(static_cast<Summons::PickupType>(0), fifteen(), true), 10);
+    EXPECT_EQ(stored(101)->piece, 0u);
 }
 
 // The creature and data-chip summons against the local server. The creature summon draws only

@@ -1,37 +1,98 @@
 #pragma once
+#include <array>
+#include <string>
+
+#include "data/rewards/struct_reward.h"
 #include "scene/popup_base.h"
 
 namespace ZubNode {
+class ZubButtonItem;
 class ZubLabel;
+class ZubSpriteButton;
 }  // namespace ZubNode
 class TextButton;
 namespace platform {
 class Scale9Sprite;
 }  // namespace platform
 
-// The pass purchase offers, one per pass family.
+// The pass purchase offers, one per pass family. `PassBuyPopup` is the small card of the season
+// pass kinds without a screen of their own: the pass's name, what it unlocks, its first pass
+// reward, the time left (kind 1 only) and the pass product's price. Each opening is a new popup;
+// while the tutorial shows it hides at once.
 class PassBuyPopup : public PopupBase {
 public:
     static PassBuyPopup* create();
-    // Named, as the other offers are, so that the back key's target can be told.
-    void initUI() override { setName("PassBuyPopup"); }
+    void initUI() override;
+    void showPopup() override;
+    void hidePopup() override;
+    using PopupBase::showPopup;
+
+    // The pass product of a kind: 6000 + kind.
+    static int productOf(int passKind);
+    // The kind's description key, empty for kinds without one.
+    static const char* descriptionKeyOf(int passKind);
+    // The description's text on one line.
+    static std::string descriptionOf(int passKind);
+
+    ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
+    platform::Scale9Sprite* getTimeBox() const { return timeBox; }
+    ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
+    ZubNode::ZubLabel* getUnlocksLabel() const { return unlocksLabel; }
+    ZubNode::ZubLabel* getHeadlineLabel() const { return headlineLabel; }
+    TextButton* getOfferButton() const { return offerButton; }
     const char* getTypeName() const override { return "PassBuyPopup"; }
 
 protected:
     PassBuyPopup() = default;
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
+    // Shows the time left of the pass in the time label, every 0.1 s from now on.
+    void startLeftTime(double (*left)());
+
+    platform::Scale9Sprite* card = nullptr;
+    ZubNode::ZubLabel* nameLabel = nullptr;
+    platform::Scale9Sprite* timeBox = nullptr;
+    ZubNode::ZubLabel* timeLabel = nullptr;
+    ZubNode::ZubLabel* unlocksLabel = nullptr;
+    ZubNode::ZubLabel* headlineLabel = nullptr;
+    TextButton* offerButton = nullptr;
 };
 
+// The tall offer of the jumping pass (kind 2): three headline rewards summed from the missions'
+// "main_reward" slots, the time left and the product's price.
 class NewPassBuyPopup : public PassBuyPopup {
 public:
+    static constexpr int kHeadlines = 3;
+
     static NewPassBuyPopup* create();
+    void initUI() override;
+    // Shows a copy of the headline reward of the sender's tag in the item information popup.
+    void onClick_Items(ZubNode::ZubButtonItem* sender);
+
+    const StructReward& getHeadline(int slot) const { return headlines[static_cast<std::size_t>(slot)]; }
+    ZubNode::ZubLabel* getHeadlineCount(int slot) const { return headlineCounts[static_cast<std::size_t>(slot)]; }
+    ZubNode::ZubSpriteButton* getHeadlineButton(int slot) const {
+        return headlineButtons[static_cast<std::size_t>(slot)];
+    }
+    ZubNode::ZubLabel* getTopLabel() const { return topLabel; }
+    ZubNode::ZubLabel* getBodyLabel() const { return bodyLabel; }
+    ZubNode::ZubLabel* getFooterLabel() const { return footerLabel; }
     const char* getTypeName() const override { return "NewPassBuyPopup"; }
 
 protected:
     NewPassBuyPopup() = default;
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
+
+private:
+    void sumHeadlines();
+
+    std::array<StructReward, kHeadlines> headlines{};
+    std::array<ZubNode::ZubLabel*, kHeadlines> headlineCounts{};
+    std::array<ZubNode::ZubSpriteButton*, kHeadlines> headlineButtons{};
+    ZubNode::ZubLabel* topLabel = nullptr;
+    ZubNode::ZubLabel* bodyLabel = nullptr;
+    ZubNode::ZubLabel* footerLabel = nullptr;
 };
 
 // The offer of the paid creature pass: what it unlocks, its headline reward, the season's time
@@ -44,35 +105,19 @@ public:
     static ZuvuvorPassBuyPopup* create();
     bool init() override;
     void initUI() override;
-    // Hides itself instead while the tutorial shows.
-    void showPopup() override;
-    void hidePopup() override;
-
-    platform::Scale9Sprite* getTimeBox() const { return timeBox; }
-    ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
-    ZubNode::ZubLabel* getUnlocksLabel() const { return unlocksLabel; }
-    ZubNode::ZubLabel* getHeadlineLabel() const { return headlineLabel; }
-    TextButton* getOfferButton() const { return offerButton; }
     const char* getTypeName() const override { return "ZuvuvorPassBuyPopup"; }
 
 protected:
     ZuvuvorPassBuyPopup() = default;
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
-
-private:
-    void drawLeftTime();
-
-    platform::Scale9Sprite* timeBox = nullptr;
-    ZubNode::ZubLabel* timeLabel = nullptr;
-    ZubNode::ZubLabel* unlocksLabel = nullptr;
-    ZubNode::ZubLabel* headlineLabel = nullptr;
-    TextButton* offerButton = nullptr;
 };
 
 class PremiumPassBuyPopup : public PassBuyPopup {
 public:
     static PremiumPassBuyPopup* create();
+    // Named, as the other offers are, so that the back key's target can be told.
+    void initUI() override { setName("PremiumPassBuyPopup"); }
     const char* getTypeName() const override { return "PremiumPassBuyPopup"; }
 
 protected:

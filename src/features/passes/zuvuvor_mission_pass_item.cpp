@@ -21,6 +21,7 @@
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_zuvuvor_popup.h"
 #include "features/heroes/unit_popup.h"
+#include "features/passes/pass_claims.h"
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "features/town/town_facility_popups.h"
 #include "features/world_map/world_map_popup.h"
@@ -62,8 +63,6 @@ constexpr const char* kRowFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr float kMissionWidth = 528.75f;
 constexpr float kPassWidth = 168.0f;
 constexpr float kCellScale = 0.55f;
-constexpr int kEquipmentReward = 5;
-constexpr int kSuccess = 127;
 constexpr int kNoDirection = 4;
 const platform::Color3B kBadgeNormal(255, 255, 255);
 const platform::Color3B kBadgeCurrent(255, 222, 0);
@@ -82,11 +81,7 @@ int lockOf(int questType) {
 
 }  // namespace
 
-// The claim reply's result; the frame has verified the reply as this table. 0 when absent.
-int ZuvuvorMissionPassItem::claimResult(const char* reply) {
-    if (reply == nullptr) return 0;
-    return flatbuffers::GetRoot<proto::proto_rewardSeasonPassReply>(reply)->result();
-}
+int ZuvuvorMissionPassItem::claimResult(const char* reply) { return pass_claims::resultOf(reply); }
 
 
 ZuvuvorMissionPassItem* ZuvuvorMissionPassItem::create() {
@@ -297,28 +292,13 @@ void ZuvuvorMissionPassItem::redrawReward() {
     if (freeCell != nullptr) freeClaimed->setPosition(freeCell->getPosition());
 }
 
-void ZuvuvorMissionPassItem::showRewardInfo(CellItem* cell) const {
-    if (cell == nullptr) return;
-    const StructReward& reward = cell->getReward();
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (reward.type == kEquipmentReward) {
-        InfoEquip* equip = GameManager::getInstance().equipment().GetEquip(reward.index);
-        MiniEquipPopup* popup = hud != nullptr && equip != nullptr ? MiniEquipPopup::create() : nullptr;
-        if (popup == nullptr) return;
-        hud->addPopup(popup, false);
-        popup->showPopup(equip, nullptr, MiniEquipPopup::VIEW_PREVIEW);
-        return;
-    }
-    if (ResourcePopup* popup = ResourcePopup::shared()) popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
-}
-
 void ZuvuvorMissionPassItem::onClick_FreeReward(CellItem* cell) {
     const InfoPass* mission = getMission();
     if (mission != nullptr && complete(*mission) && !mission->getIsRewarded()) {
         claim(false);
         return;
     }
-    showRewardInfo(cell);
+    pass_claims::showRewardInfo(cell, false);
 }
 
 void ZuvuvorMissionPassItem::onClick_PassReward(CellItem* cell) {
@@ -328,40 +308,24 @@ void ZuvuvorMissionPassItem::onClick_PassReward(CellItem* cell) {
         claim(true);
         return;
     }
-    showRewardInfo(cell);
+    pass_claims::showRewardInfo(cell, false);
 }
 
 void ZuvuvorMissionPassItem::claim(bool paid) {
     const UserInfo& user = UserInfo::getInstance();
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     retain();
     const std::shared_ptr<ZuvuvorMissionPassItem> held(this, [](ZuvuvorMissionPassItem* row) { row->release(); });
-    PacketManager::Pass::getPassReward(passType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), rowIdx, paid,
-                                       [held, paid](const char* reply) {
-        PopupManager* popups = PopupManager::getInstance();
-        popups->hideLoadingPopup(false);
-        const int result = claimResult(reply);
-        if (result != kSuccess) {
-            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                   ZubUtils::format(Language::Lang("common_1004").c_str(), result), {}, {});
-            return;
-        }
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), Language::Lang("common_863"), {}, {});
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud != nullptr) hud->setMailAlarm(true);
-        if (InfoPass* mission = held->getMission()) {
-            if (paid) {
-                mission->setIsPassRewarded(true);
-            } else {
-                mission->setIsRewarded(true);
-            }
-        }
-        held->redrawReward();
-        auto* popup = hud != nullptr ? dynamic_cast<ZuvuvorPassPopup*>(hud->getPopup(ZuvuvorPassPopup::kName)) : nullptr;
-        if (popup == nullptr) return;
-        if (!paid) popup->checkReceiveAllFreeReward();
-        popup->updateReceiveAllBtn();
-    });
+    pass_claims::claimOne({passType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), rowIdx, paid},
+                          [held] { return held->getMission(); },
+                          [held, paid] {
+                              held->redrawReward();
+                              GameSceneUI* hud = GameSceneUI::getInstance();
+                              auto* popup = hud != nullptr ? dynamic_cast<ZuvuvorPassPopup*>(hud->getPopup(ZuvuvorPassPopup::kName))
+                                                           : nullptr;
+                              if (popup == nullptr) return;
+                              if (!paid) popup->checkReceiveAllFreeReward();
+                              popup->updateReceiveAllBtn();
+                          });
 }
 
 ZuvuvorMissionPassItem::Place ZuvuvorMissionPassItem::placeOf(int questType) {

@@ -68,7 +68,6 @@ protected:
 
 private:
     void claim(bool paid);
-    void showRewardInfo(CellItem* cell) const;
 
     int passType = 5;
     int rowIdx = 0;

@@ -1,5 +1,5 @@
 // The pass replies reach the HUD through MessageScreens: the event buttons rebuilt and a new
-// season pass popup shown for the kind asked.
+// season pass popup opened for the kind asked.
 #include <gtest/gtest.h>
 
 #include "data/loader_kit.h"
@@ -50,7 +50,8 @@ TEST_F(PassPopupHooksTest, TheHooksDoNothingWithoutTheHudAndShowAPassPopupOfTheK
     auto* popup = dynamic_cast<PassPopup*>(hud->getPopup(PassPopup::kName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPassKind(), 4);
-    EXPECT_TRUE(popup->isVisible());
+    // It shows once the pass read it sent has come back.
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->getParent(), hud);
 }
 

@@ -5,6 +5,8 @@
 #include "features/summons/pickup_gacha_popup.h"
 #include "features/summons/summon_popup_fixture.h"
 #include "platform/ui/table_view_cell.h"
+#include "package_generated.h"
+#include "shop_generated.h"
 #include "toolkit/zub_grid_view.h"
 
 namespace summon_test {
@@ -146,6 +148,9 @@ TEST_F(PickupGachaPopupTest, TenSummonsAskWithThePriceTheTitleAndTheClosingText)
 
 TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffer) {
     answerSummon(127, 10);
+    server.route("POST", kTimingPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_updateTimingDataReply(fbb, 127);
+                 })});
     PickupGachaPopup* popup = openSummoning(firstFifteen());
     const std::vector<int> picked = pickIds(popup);
     const std::size_t from = server.requests().size();
@@ -171,12 +176,18 @@ TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffe
     EXPECT_EQ(box->getBoxItemIdx(), 11111);
     EXPECT_EQ(box->rewardList.size(), 10u);
     EXPECT_TRUE(logged("m_character_gacha_10"));
-    // Trigger 13 is one the client checks itself: the offer list is read again.
+    // The state is read again, then trigger 13 is reported; the server took it, so the offers
+    // are read again after it.
     std::vector<std::string> after;
     for (const std::string& path : pathsSentSince(from))
-        if ((path == kPickupReadPath || path == kOfferCheckPath) && (after.empty() || after.back() != path))
+        if ((path == kPickupReadPath || path == kTimingPath || path == kOfferCheckPath) &&
+            (after.empty() || after.back() != path))
             after.push_back(path);
-    EXPECT_EQ(after, (std::vector<std::string>{kPickupReadPath, kOfferCheckPath}));
+    EXPECT_EQ(after, (std::vector<std::string>{kPickupReadPath, kTimingPath, kOfferCheckPath}));
+    const std::vector<support::RecordedRequest> reports = server.requestsTo(kTimingPath);
+    ASSERT_EQ(reports.size(), 1u);
+    const auto* report = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reports[0].body.data());
+    EXPECT_EQ(static_cast<int>(report->type()), 13);
 
     ASSERT_TRUE(box->getEventCallback());
     RewardPopup* rewards = RewardPopup::shared();
@@ -227,14 +238,17 @@ TEST_F(PickupGachaPopupTest, AReplyOfTwoLeavesThePopupAsItWas) {
     PickupGachaPopup* popup = openSummoning(firstFifteen());
     const std::size_t reads = requestsTo(kPickupReadPath);
     const std::size_t offerChecks = requestsTo(kOfferCheckPath);
+    const std::size_t reports = requestsTo(kTimingPath);
     tapNamed(popup, "START1");
     confirmYes();
     awaitRequests(kPickupSummonPath, 1);
     awaitReply();
+    EXPECT_EQ(toastText(), "common_611");
     EXPECT_FALSE(BoxOpenPopup::shared()->isVisible());
     EXPECT_FALSE(logged("m_character_gacha_01"));
     EXPECT_EQ(requestsTo(kPickupReadPath), reads);
     EXPECT_EQ(requestsTo(kOfferCheckPath), offerChecks);
+    EXPECT_EQ(requestsTo(kTimingPath), reports);
     EXPECT_TRUE(popup->isVisible());
 }
 
@@ -260,10 +274,14 @@ TEST_F(PickupGachaPopupTest, AnUsedUpAdvertShowsTheTimeToGoCountingOncePerSecond
     ASSERT_TRUE(ads->isVisible());
     EXPECT_FALSE(ads->isEnabled());
     EXPECT_EQ(ads->label->getString(), "01:02:05");
-    // The main scene counts the timer down once a second; the button follows it.
+    // The main scene counts the timer down once a second, and the button shows the total as it
+    // stands at its own once-a-second redraw: one second less per second, never two.
     step(1.1f);
     ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3724);
     EXPECT_EQ(ads->label->getString(), "01:02:04");
+    step(1.1f);
+    ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3723);
+    EXPECT_EQ(ads->label->getString(), "01:02:03");
     // At the cap the button sends nothing.
     const std::size_t sent = server.requestCount();
     popup->sendAdsTimeCheck();

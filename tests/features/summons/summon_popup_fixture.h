@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/result_popups.h"
 #include "data/characters/character_rows.h"
 #include "data/e_setting.h"
 #include "data/row_json.h"
@@ -77,8 +78,11 @@ protected:
             videoCallbacks().push_back(std::move(callback));
         });
         answerPickupRead(0, 0, {});
+        // Refused replies show their texts as the game shows them.
+        InstallResultPopups();
     }
     void TearDown() override {
+        PacketManager::getInstance()->setFailureShow({});
         GameSceneUI* hud = GameSceneUI::getInstance();
         if (hud != nullptr) hud->allPopupClose(false);
         PopupManager::getInstance()->hideLoadingPopup(true);

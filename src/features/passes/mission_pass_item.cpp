@@ -1,0 +1,623 @@
+#include "features/passes/mission_pass_item.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/dungeons/info_dungeon_tower.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "data/skeletons/game_manager_skeletons.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "data/world/info_dungeon.h"
+#include "platform/core/ref_ptr.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "features/dungeons/dungeon_carrot_popup.h"
+#include "features/dungeons/dungeon_defense_popup.h"
+#include "features/dungeons/dungeon_egg_popup.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/dungeons/dungeon_mon_park_popup.h"
+#include "features/dungeons/dungeon_tower_popup.h"
+#include "features/missions/layer_mission.h"
+#include "features/passes/pass_claims.h"
+#include "features/passes/pass_popup.h"
+#include "features/shop/layer_shop.h"
+#include "features/town/town_facility_popups.h"
+#include "features/town/town_intergrate_shop_popup.h"
+#include "features/town/town_shop_popup.h"
+#include "features/world_map/world_map_popup.h"
+#include "platform/core/log.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
+#include "scene/menu/menu_layer.h"
+#include "state/presentation/content_locks.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_shader.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
+#include "ui/cells/gauge_effect.h"
+#include "ui/cells/progress_gauge.h"
+#include "ui/guild/town_guild_select_popup.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/making/layer_making.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+constexpr const char* kMissionRowScreen = "MissionPassItem";
+constexpr const char* kMissionRowFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr float kFreePanelWidth = 528.75f;
+constexpr float kPassPanelWidth = 168.0f;
+constexpr float kRewardCellScale = 0.55f;
+constexpr int kSeasonPassKind = 1;
+constexpr int kFacingDown = 4;
+constexpr int kWorldMapMode = 0;
+const platform::Color3B kBadgeCurrentColour(172, 244, 88);
+const platform::Color3B kBadgeOtherColour(247, 245, 235);
+
+PassTables& passTables() { return GameManager::getInstance().passes(); }
+int passIndex() { return UserInfo::getInstance().getPassIdx(); }
+
+WorldMapPopup* worldMap() { return hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup"); }
+
+void openWorldMap() {
+    if (WorldMapPopup* map = worldMap()) map->showWorldMapPopup(kWorldMapMode);
+}
+
+// The content lock of a mission kind's destination; 0 for none.
+int lockOfKind(int kind) {
+    if (kind >= 9 && kind <= 13) return 16;
+    if (kind == 1007) return 18;
+    if (kind == 1014) return 19;
+    if (kind == 1015) return 20;
+    return 0;
+}
+
+bool insideDungeon() {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr || !scene->isAllTypsDungeon()) return false;
+    PopupManager::getInstance()->showToastPopup(Language::Lang("str_dungeon_pass_shortcuts"));
+    return true;
+}
+
+// The world map on the content's field when that field is not cleared yet; false otherwise.
+bool openUnclearedTile(int x, int y) {
+    const InfoWorldMap* tile = GameManager::getInstance().world().GetWorldMapInfo(x, y);
+    if (tile == nullptr || tile->getState() == 2) return false;
+    if (WorldMapPopup* map = worldMap()) {
+        map->showWorldMapPopup(kWorldMapMode);
+        map->selectTile(x, y, true);
+    }
+    return true;
+}
+
+void moveUnlessOn(int x, int y, int fieldType) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene != nullptr && scene->getCurrentFieldType() != fieldType) scene->fieldMove(x, y, kFacingDown, {});
+}
+
+void showMenu(E_MENU menu) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (MenuLayer* layer = hud != nullptr ? hud->getMenuLayer(static_cast<int>(menu)) : nullptr) layer->showMenuLayer();
+}
+
+}  // namespace
+
+MissionPassItem* MissionPassItem::create(int passKind) {
+    auto* row = new MissionPassItem;
+    row->passKind = passKind;
+    if (!row->init()) {
+        delete row;
+        return nullptr;
+    }
+    row->autorelease();
+    return row;
+}
+
+bool MissionPassItem::init() {
+    if (!platform::Node::init()) return false;
+    setContentSize(platform::Size(kWidth, kHeight));
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    freePanel = ui_nodes::panel("res/ui/common/common_text_bg_15.png", kMissionRowScreen);
+    addChild(freePanel, 1);
+    // The pass panel and the badge take the pass kind's pictures.
+    passPanel = ui_nodes::panel(ZubUtils::format("res/ui/common/common_text_bg_%d.png", passKind + 15), kMissionRowScreen);
+    addChild(passPanel, 1);
+    badge = ui_nodes::panel(ZubUtils::format("res/ui/pass/pass_icon_%d.png", passKind), kMissionRowScreen);
+    addChild(badge, 4);
+    badgeLabel = ui_nodes::label("", kMissionRowFont, 30.0f, kBadgeOtherColour);
+    badgeLabel->enableOutline(platform::Color4B::BLACK, 2);
+    badge->addChild(badgeLabel);
+
+    freeCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_FreeReward(cell); });
+    if (freeCell != nullptr) {
+        freeCell->setScale(kRewardCellScale);
+        freePanel->addChild(freeCell, 2);
+    }
+    passCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_PassReward(cell); });
+    if (passCell != nullptr) {
+        passCell->setScale(kRewardCellScale);
+        passPanel->addChild(passCell, 2);
+        const platform::Size cellSize = passCell->getContentSize();
+        platform::Sprite* frame = ui_nodes::sprite("res/ui/equip/icon_frame.png", kMissionRowScreen);
+        const float frameWidth = frame->getContentSize().width;
+        // A missing picture has no width and keeps its own scale.
+        if (frameWidth > 0.0f) frame->setScale(cellSize.width / frameWidth + 0.25f);
+        frame->setPosition(cellSize.width / 2.0f, cellSize.height / 2.0f - 2.0f);
+        passCell->addChild(frame, 5);
+    }
+    lock = ui_nodes::sprite("res/ui/common/common_icon_lock_2.png", kMissionRowScreen);
+    lock->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
+    passPanel->addChild(lock, 4);
+    freeClaimed = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kMissionRowScreen);
+    freeClaimed->setScale(0.7f);
+    freeClaimed->setVisible(false);
+    freePanel->addChild(freeClaimed, 4);
+    passClaimed = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kMissionRowScreen);
+    passClaimed->setScale(0.7f);
+    passClaimed->setVisible(false);
+    passPanel->addChild(passClaimed, 4);
+    highlight = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", kMissionRowScreen);
+    const platform::Size image = highlight->getContentSize();
+    highlight->setCapInsets(platform::Rect(image.width / 2.0f - 5.0f, image.height / 2.0f - 5.0f, 10.0f, 10.0f));
+    highlight->setContentSize(platform::Size(kWidth, kHeight));
+    highlight->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+    highlight->setVisible(false);
+    addChild(highlight, 255);
+    freeDim = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150));
+    freeDim->setVisible(false);
+    freePanel->addChild(freeDim, 254);
+    passDim = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150));
+    passDim->setVisible(false);
+    passPanel->addChild(passDim, 254);
+    return true;
+}
+
+void MissionPassItem::setIdx(int value) {
+    order = value;
+    drawInfo();
+}
+
+InfoPass* MissionPassItem::getMission() const { return passTables().GetInfoPass(passIndex(), order); }
+
+bool MissionPassItem::isFuture() const {
+    const InfoPass* current = passTables().GetCurrentInfoPass(passIndex());
+    return current != nullptr && order > current->getOrder();
+}
+
+std::pair<int, int> MissionPassItem::progressOf(const InfoPass& mission, bool future) {
+    if (mission.getQuestType() == kMainQuestMission)
+        return {!future && UserInfo::getInstance().mainQuestIdx > mission.getQuestCount() ? 1 : 0, 1};
+    return {mission.getQuestCurrent(), mission.getQuestCount()};
+}
+
+bool MissionPassItem::isComplete(const InfoPass& mission, bool future) {
+    const auto [progress, target] = progressOf(mission, future);
+    return progress >= target;
+}
+
+std::string MissionPassItem::missionText(const InfoPass& mission) {
+    const std::string format = Language::Lang(mission.getQuestTitle().c_str());
+    const int target = mission.getQuestCount();
+    if (mission.getQuestType() == kMainQuestMission) {
+        // A target naming no main quest reads (0, 0).
+        const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(target);
+        return ZubUtils::format(format.c_str(), quest != nullptr ? quest->getChapterIdx() : 0,
+                                quest != nullptr ? quest->getChapterNum() : 0);
+    }
+    return ZubUtils::format(format.c_str(), mission.getQuestType() == kMinutesMission ? target / 60 : target);
+}
+
+void MissionPassItem::buildMissionBox() {
+    if (missionBox != nullptr) return;
+    missionBox = ui_nodes::panel("res/ui/pass/pass_text_bg.png", platform::Size(352.0f, 116.0f), kMissionRowScreen);
+    missionBox->setPosition(190.0f, kHeight / 2.0f);
+    freePanel->addChild(missionBox, 1);
+    const ProgressGauge parts = ProgressGauge::make({"res/ui/common/common_gauge_bg_1.png", "res/ui/common/common_gauge_1.png",
+                                                     "res/ui/common/common_gauge_2.png", 20.0f, kMissionRowScreen});
+    gaugeBack = parts.back;
+    gaugeBack->setScale(0.85f);
+    gaugeBack->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    gaugeBack->setPosition(352.0f * 0.06f, 116.0f * 0.3f);
+    missionBox->addChild(gaugeBack, 1);
+    gauge = parts.bar;
+    gaugeFull = parts.full;
+    shine = parts.shine;
+    countLabel = parts.count;
+    const platform::Size gaugeSize = gaugeBack->getContentSize() * 0.85f;
+    titleLabel = ui_nodes::label("", kMissionRowFont, 22.0f, platform::Color3B(94, 72, 50));
+    titleLabel->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+    titleLabel->setMaxScaleWidth(310.0f);
+    titleLabel->setPosition(gaugeBack->getPositionX(), gaugeBack->getPositionY() + gaugeSize.height / 2.0f + 10.0f);
+    missionBox->addChild(titleLabel, 1);
+    goButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_10.png", [this](ZubNode::ZubButtonItem*) { goLocation(); });
+    if (goButton != nullptr) {
+        goButton->setName("goLocationButton");
+        goButton->setTextureSize(platform::Size(95.0f, 40.0f));
+        goButton->setContentSize(platform::Size(95.0f, 40.0f));
+        goButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        goButton->setPosition(gaugeBack->getPositionX() + gaugeSize.width + 5.0f, gaugeBack->getPositionY());
+        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_696"), kMissionRowFont, 20.0f, kBadgeOtherColour);
+        text->enableOutline(platform::Color4B::BLACK, 1);
+        text->setMaxScaleWidth(80.0f);
+        text->setPosition(47.5f, 22.0f);
+        goButton->addChild(text);
+        missionBox->addChild(goButton, 254);
+    }
+}
+
+void MissionPassItem::addSpecialEffects() {
+    if (passCell == nullptr) return;
+    for (const char* name : {"chapter_reward_effect", "glitter"}) {
+        if (platform::Node* old = passPanel->getChildByName(name)) old->removeFromParent();
+    }
+    const platform::Vec2 middle = passCell->getPosition();
+    if (auto* effect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
+                                                                       "res/ui/effect/ui_effect.atlas")) {
+        effect->setName("chapter_reward_effect");
+        effect->setScale(0.5f);
+        effect->setAnimation(0, "quest_reward_fx2", true);
+        effect->setPosition(middle);
+        passPanel->addChild(effect, 6);
+    }
+    if (platform::SkeletonData* effects = GameManager::GetUIEffectSpineData()) {
+        if (auto* glitter = platform::SkeletonAnimation::createWithData(effects)) {
+            glitter->setName("glitter");
+            glitter->setScale(0.75f);
+            glitter->setAnimation(0, "event_reward_fx", true);
+            glitter->setPosition(middle);
+            passPanel->addChild(glitter, 6);
+        }
+    }
+}
+
+void MissionPassItem::drawInfo() {
+    const InfoPass* current = passTables().GetCurrentInfoPass(passIndex());
+    const InfoPass* mission = getMission();
+    if (current == nullptr || mission == nullptr) return;
+    static constexpr const char* kFirstRowLetters[] = {"-", "E", "J", "R"};
+    badgeLabel->setString(order == 0 ? (passKind >= 1 && passKind <= 3 ? kFirstRowLetters[passKind] : "-")
+                                     : std::to_string(order));
+    badgeLabel->setColor(order == current->getOrder() ? kBadgeCurrentColour : kBadgeOtherColour);
+    if (freeCell != nullptr) freeCell->setReward(mission->getRewardType(), mission->getRewardIdx(), mission->getRewardCount());
+    if (passCell != nullptr)
+        passCell->setReward(mission->getPassRewardType(), mission->getPassRewardIdx(), mission->getPassRewardCount());
+    const platform::Size badgeImage = badge->getContentSize();
+    if (passKind == kSeasonPassKind) {
+        for (platform::Scale9Sprite* panel : {freePanel, passPanel}) {
+            panel->setContentSize(platform::Size(kWidth / 2.0f, kHeight));
+            panel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        }
+        freePanel->setPosition(kWidth * 0.25f, kHeight / 2.0f);
+        passPanel->setPosition(kWidth * 0.75f, kHeight / 2.0f);
+        badge->setScale(2.0f);
+        badge->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        if (freeCell != nullptr) freeCell->setPosition(kWidth / 4.0f, kHeight / 2.0f);
+    } else {
+        freePanel->setContentSize(platform::Size(kFreePanelWidth, kHeight));
+        freePanel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        freePanel->setPosition(0.0f, kHeight / 2.0f);
+        passPanel->setContentSize(platform::Size(kPassPanelWidth, kHeight));
+        passPanel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        passPanel->setPosition(kFreePanelWidth + 0.75f, kHeight / 2.0f);
+        badge->setScale(1.5f);
+        badge->setPosition(passPanel->getPositionX(), kHeight / 2.0f);
+        if (freeCell != nullptr) freeCell->setPosition(444.0f, kHeight / 2.0f);
+    }
+    badgeLabel->setPosition(badgeImage.width * 0.475f, badgeImage.height * 0.6f);
+    const platform::Size passSize = passPanel->getContentSize();
+    if (passCell != nullptr) passCell->setPosition(passSize.width / 2.0f, passSize.height / 2.0f);
+    freeDim->setContentSize(freePanel->getContentSize());
+    passDim->setContentSize(passSize);
+    if (passKind != kSeasonPassKind) buildMissionBox();
+    if (freeCell != nullptr) freeCell->setVisible(mission->getRewardType() != 0);
+    if (passCell != nullptr) passCell->setVisible(mission->getPassRewardType() != 0);
+    const std::vector<InfoPass*> all = passTables().GetInfoPass(passIndex());
+    if (order == 0 || (!all.empty() && all.back()->getOrder() == order)) addSpecialEffects();
+    redraw();
+}
+
+void MissionPassItem::redraw() {
+    const InfoPass* current = passTables().GetCurrentInfoPass(passIndex());
+    const InfoPass* mission = getMission();
+    if (current == nullptr || mission == nullptr) return;
+    const bool future = order > current->getOrder();
+    freeDim->setVisible(future);
+    passDim->setVisible(future);
+    if (future) {
+        ZubShader::CreateGray(badge);
+    } else {
+        ZubShader::RemoveShader(badge);
+    }
+    if (missionBox != nullptr) {
+        titleLabel->setString(missionText(*mission));
+        const auto [progress, target] = progressOf(*mission, future);
+        countLabel->setString(ZubUtils::format("%d/%d", progress, target));
+        const float share = target > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.0f, 1.0f) : 0.0f;
+        gauge->setPercentage(share * 100.0f);
+        if (goButton != nullptr) goButton->setVisible(order == current->getOrder() && !isComplete(*mission, future));
+    }
+    highlight->setVisible(order == current->getOrder());
+    redrawReward();
+}
+
+void MissionPassItem::redrawReward() {
+    const InfoPass* mission = getMission();
+    if (mission == nullptr) return;
+    const bool held = UserInfo::getInstance().getIsBuyPass();
+    const bool complete = isComplete(*mission, isFuture());
+    if (!complete) {
+        freeClaimed->setVisible(false);
+        passClaimed->setVisible(false);
+        if (freeCell != nullptr) freeCell->showAlarm(false);
+        if (passCell != nullptr) passCell->showAlarm(false);
+        lock->setVisible(!held);
+    } else {
+        if (freeCell != nullptr) freeCell->showAlarm(!mission->getIsRewarded());
+        freeClaimed->setVisible(freeCell != nullptr && freeCell->isVisible() && mission->getIsRewarded());
+        lock->setVisible(!held);
+        if (passCell != nullptr) passCell->showAlarm(held && !mission->getIsPassRewarded());
+        passClaimed->setVisible(held && mission->getIsPassRewarded());
+    }
+    if (missionBox != nullptr) {
+        gaugeFull->setVisible(complete);
+        if (shine != nullptr) {
+            if (complete) {
+                shine->startEffect();
+            } else {
+                shine->stopEffect();
+            }
+        }
+    }
+    if (passCell != nullptr) {
+        const platform::Size size = passCell->getContentSize() * kRewardCellScale;
+        lock->setPosition(passCell->getPositionX() + size.width / 2.0f, passCell->getPositionY() + size.height / 2.0f - 1.0f);
+        passClaimed->setPosition(passCell->getPosition());
+    }
+    if (freeCell != nullptr) freeClaimed->setPosition(freeCell->getPosition());
+}
+
+void MissionPassItem::onClick_FreeReward(CellItem* cell) {
+    const InfoPass* mission = getMission();
+    if (mission != nullptr && isComplete(*mission, isFuture()) && !mission->getIsRewarded()) {
+        claim(false);
+        return;
+    }
+    pass_claims::showRewardInfo(cell, false);
+}
+
+void MissionPassItem::onClick_PassReward(CellItem* cell) {
+    const InfoPass* mission = getMission();
+    if (mission != nullptr && UserInfo::getInstance().getIsBuyPass() && isComplete(*mission, isFuture()) &&
+        !mission->getIsPassRewarded()) {
+        claim(true);
+        return;
+    }
+    pass_claims::showRewardInfo(cell, true);
+}
+
+void MissionPassItem::claim(bool passTrack) {
+    const UserInfo& user = UserInfo::getInstance();
+    retain();
+    const std::shared_ptr<MissionPassItem> held(this, [](MissionPassItem* row) { row->release(); });
+    pass_claims::claimOne({passKind, user.getPassIdx(), user.getPassSeason(), order, passTrack},
+                          [held] { return held->getMission(); },
+                          [held, passTrack] {
+                              // A row whose popup has gone only keeps the player state.
+                              if (held->getParent() == nullptr) return;
+                              held->redrawReward();
+                              GameSceneUI* hud = GameSceneUI::getInstance();
+                              auto* popup = hud != nullptr ? dynamic_cast<PassPopup*>(hud->getPopup(PassPopup::kName)) : nullptr;
+                              if (popup == nullptr) return;
+                              if (!passTrack) popup->checkReceiveAllFreeReward();
+                              popup->drawBottomButtons();
+                          });
+}
+
+bool MissionPassItem::isCanGoLocation() const {
+    const InfoPass* mission = getMission();
+    if (mission == nullptr) return false;
+    const int kind = mission->getQuestType();
+    return (kind >= 2 && kind <= 5) || kind == 7 || (kind >= 9 && kind <= 13) || kind == 15 || kind == 17 ||
+           (kind >= 101 && kind <= 104) || (kind >= 1001 && kind <= 1016) || (kind >= 1018 && kind <= 1026) ||
+           kind == 1028;
+}
+
+bool MissionPassItem::isContentLock() const {
+    const InfoPass* mission = getMission();
+    const int lockIdx = mission != nullptr ? lockOfKind(mission->getQuestType()) : 0;
+    if (lockIdx == 0) return false;
+    const InfoContentLock* record = GameManager::getInstance().guide().GetInfoContentLock(lockIdx);
+    if (record == nullptr || ContentLocks::CheckContentLock(record)) return false;
+    PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(record));
+    return true;
+}
+
+void MissionPassItem::goLocation() {
+    const InfoPass* mission = getMission();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (mission == nullptr || hud == nullptr) return;
+    // The row may go with the popup it hides.
+    const platform::RefPtr<MissionPassItem> self(this);
+    if (!isCanGoLocation()) {
+        lastDestination = "worldMap";
+        openWorldMap();
+    } else {
+        if (isContentLock()) {
+            lastDestination = "locked";
+            return;
+        }
+        if (!goTo(mission->getQuestType())) return;
+    }
+    hud->hidePopup(PassPopup::kName);
+}
+
+bool MissionPassItem::goTo(int kind) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const GameScene* scene = GameScene::getInstance();
+    const auto notBuilt = [this, kind] {
+        lastDestination = "notBuilt";
+        platform::Log::info(ZubUtils::format("go-to %d not built", kind));
+    };
+    switch (kind) {
+        case 2:
+        case 1021:
+            lastDestination = "integratedShop";
+            if (TownIntergrateShopPopup* popup = TownIntergrateShopPopup::create()) {
+                hud->addPopup(popup, true);
+                popup->showPopup();
+            }
+            return true;
+        case 3:
+        case 104:
+        case 1023: {
+            if (insideDungeon()) return false;
+            const InfoContentLock* lock3 = GameManager::getInstance().guide().GetInfoContentLock(3);
+            if (lock3 != nullptr && !ContentLocks::CheckContentLock(lock3)) {
+                lastDestination = "worldMapTile";
+                if (WorldMapPopup* map = worldMap()) {
+                    map->showWorldMapPopup(kWorldMapMode);
+                    map->selectTile(33, 20, true);
+                }
+                return true;
+            }
+            lastDestination = "dungeonJoin";
+            if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName))
+                popup->showPopup(DungeonJoinPopup::DUNGEON_POPUP_NORMAL, false);
+            if (const InfoDungeon* dungeon = scene != nullptr ? scene->getCurrentDungeon() : nullptr)
+                if (GameScene* moving = GameScene::getInstance()) moving->fieldMove(dungeon->getX(), dungeon->getY(), kFacingDown, {});
+            return true;
+        }
+        case 5:
+        case 1006:
+            lastDestination = "missions";
+            if (LayerMission* missions = LayerMission::fromHud()) missions->showMissionLayer(kind == 5 ? 1 : 0);
+            return true;
+        case 1008:
+        case 1024:
+            lastDestination = "deck";
+            showMenu(E_MENU::HEROES);
+            return true;
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            lastDestination = kind <= 11 ? "craftingView1" : "craftingView0";
+            if (LayerMaking* making = LayerMaking::fromHud()) {
+                making->showMenuLayer();
+                making->selectView(kind <= 11 ? 1 : 0);
+            }
+            return true;
+        case 101:
+        case 102:
+        case 103:
+            lastDestination = "worldMapMarked";
+            if (WorldMapPopup* map = worldMap()) {
+                map->setMonsterSizeMarker(kind - 100);
+                map->showWorldMapPopup(kWorldMapMode);
+            }
+            return true;
+        case 1001:
+        case 1002:
+        case 1003: {
+            if (insideDungeon()) return false;
+            const bool defence = kind == 1003;
+            const int x = defence ? InfoDungeonDefense::GetX() : InfoDungeonPet::GetX();
+            const int y = defence ? InfoDungeonDefense::GetY() : InfoDungeonPet::GetY();
+            if (openUnclearedTile(x, y)) {
+                lastDestination = "worldMapTile";
+                return true;
+            }
+            PopupBase* popup = nullptr;
+            if (kind == 1001) popup = hudPrebuiltPopup<DungeonCarrotPopup>(DungeonCarrotPopup::kName);
+            if (kind == 1002) popup = hudPrebuiltPopup<DungeonEggPopup>(DungeonEggPopup::kName);
+            if (defence) popup = hudPrebuiltPopup<DungeonDefensePopup>(DungeonDefensePopup::kName);
+            lastDestination = defence ? "relicDefence" : (kind == 1001 ? "carrotDungeon" : "eggDungeon");
+            if (popup != nullptr) popup->showPopup();
+            moveUnlessOn(x, y, defence ? 13 : 10);
+            return true;
+        }
+        case 1009:
+            if (insideDungeon()) return false;
+            if (openUnclearedTile(33, 18)) {
+                lastDestination = "worldMapTile";
+                return true;
+            }
+            lastDestination = "monsterPark";
+            if (DungeonMonParkPopup* popup = DungeonMonParkPopup::create()) hud->addPopup(popup, true);
+            moveUnlessOn(33, 18, 19);
+            return true;
+        case 1007:
+        case 1015:
+            lastDestination = "exchangeShop";
+            if (TownPieceTradePopup* popup = TownPieceTradePopup::create()) {
+                hud->addPopup(popup, false);
+                popup->showPopup(101, 1, kind == 1007 ? 0 : 2);
+            }
+            return true;
+        case 1012:
+        case 1013:
+        case 1018:
+        case 1019:
+        case 1020:
+            lastDestination = "guildSelect";
+            if (TownGuildSelectPopup* popup = TownGuildSelectPopup::create()) hud->addPopup(popup, true);
+            return true;
+        case 1016:
+            lastDestination = "shop";
+            showMenu(E_MENU::SHOP);
+            return true;
+        case 1026:
+            lastDestination = "townShop";
+            if (auto* popup = hudPrebuiltPopup<TownShopPopup>("TownShopPopup"))
+                popup->showPopup(static_cast<E_NpcShopType>(4), 101, 1, true);
+            return true;
+        case 1014:
+        case 1025:
+            lastDestination = "toast";
+            PopupManager::getInstance()->showToastPopup(Language::Lang("common_2034"));
+            return true;
+        case 1004:
+        case 1005: {
+            if (insideDungeon()) return false;
+            const int x = InfoDungeonTower::GetX();
+            const int y = InfoDungeonTower::GetY();
+            if (openUnclearedTile(x, y)) {
+                lastDestination = "worldMapTile";
+                return true;
+            }
+            lastDestination = "tower";
+            if (auto* popup = hudPrebuiltPopup<DungeonTowerPopup>("DungeonTowerPopup")) popup->showPopup(true);
+            moveUnlessOn(x, y, 7);
+            return true;
+        }
+        case 4:
+        case 17:
+        case 1011:
+            if (insideDungeon()) return false;
+            notBuilt();
+            return true;
+        default:
+            // The deck's team view, the inventory, the away-time reward and the attendance wait
+            // for their screens' own go-to.
+            notBuilt();
+            return true;
+    }
+}

@@ -1,0 +1,108 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/node.h"
+
+namespace platform {
+class LayerColor;
+class Scale9Sprite;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+class ZubSprite;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class CellItem;
+class GaugeEffect;
+class InfoPass;
+
+// One mission row of the season pass popup: its level badge, its free and pass rewards, which the
+// row claims itself, and on the mission passes (kinds other than 1) the mission's text, progress
+// and a go-to button. Every draw reads the mission and the pass state anew.
+class MissionPassItem : public platform::Node {
+public:
+    static constexpr float kWidth = 700.0f;
+    static constexpr float kHeight = 150.0f;
+    // The main-quest mission and the mission counted in seconds.
+    static constexpr int kMainQuestMission = 1006;
+    static constexpr int kMinutesMission = 1022;
+
+    static MissionPassItem* create(int passKind);
+    bool init() override;
+
+    void setIdx(int order);
+    int getIdx() const { return order; }
+    int getPassKind() const { return passKind; }
+    InfoPass* getMission() const;
+
+    void drawInfo();
+    void redraw();
+    void redrawReward();
+    bool isCanGoLocation() const;
+    // Toasts the lock's message and gives true while the mission kind's content is closed.
+    bool isContentLock() const;
+    void goLocation();
+    // The mission's text, formatted as the row shows it.
+    static std::string missionText(const InfoPass& mission);
+    // Progress and target as shown: a main-quest mission reads 0 or 1 of 1.
+    static std::pair<int, int> progressOf(const InfoPass& mission, bool future);
+    static bool isComplete(const InfoPass& mission, bool future);
+
+    void onClick_FreeReward(CellItem* cell);
+    void onClick_PassReward(CellItem* cell);
+
+    ZubNode::ZubLabel* getBadgeLabel() const { return badgeLabel; }
+    platform::Scale9Sprite* getBadge() const { return badge; }
+    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
+    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
+    ZubNode::ZubSprite* getGauge() const { return gauge; }
+    ZubNode::ZubSpriteButton* getGoButton() const { return goButton; }
+    CellItem* getFreeCell() const { return freeCell; }
+    CellItem* getPassCell() const { return passCell; }
+    platform::Scale9Sprite* getPassPanel() const { return passPanel; }
+    platform::Sprite* getLock() const { return lock; }
+    platform::Sprite* getFreeClaimed() const { return freeClaimed; }
+    platform::Sprite* getPassClaimed() const { return passClaimed; }
+    platform::Scale9Sprite* getHighlight() const { return highlight; }
+    platform::LayerColor* getFreeDim() const { return freeDim; }
+    // The destination the last go-to took, by name.
+    const std::string& getLastDestination() const { return lastDestination; }
+
+    const char* getTypeName() const override { return "MissionPassItem"; }
+
+protected:
+    MissionPassItem() = default;
+
+private:
+    bool isFuture() const;
+    void buildMissionBox();
+    void addSpecialEffects();
+    void claim(bool passTrack);
+    // Runs the destination of the mission's kind; false when the pass popup is to stay.
+    bool goTo(int kind);
+
+    int passKind = 0;
+    int order = 0;
+    platform::Scale9Sprite* freePanel = nullptr;
+    platform::Scale9Sprite* passPanel = nullptr;
+    platform::Scale9Sprite* badge = nullptr;
+    ZubNode::ZubLabel* badgeLabel = nullptr;
+    CellItem* freeCell = nullptr;
+    CellItem* passCell = nullptr;
+    platform::Sprite* lock = nullptr;
+    platform::Sprite* freeClaimed = nullptr;
+    platform::Sprite* passClaimed = nullptr;
+    platform::Scale9Sprite* highlight = nullptr;
+    platform::LayerColor* freeDim = nullptr;
+    platform::LayerColor* passDim = nullptr;
+    platform::Scale9Sprite* missionBox = nullptr;
+    ZubNode::ZubLabel* titleLabel = nullptr;
+    platform::Sprite* gaugeBack = nullptr;
+    ZubNode::ZubSprite* gauge = nullptr;
+    platform::Sprite* gaugeFull = nullptr;
+    GaugeEffect* shine = nullptr;
+    ZubNode::ZubLabel* countLabel = nullptr;
+    ZubNode::ZubSpriteButton* goButton = nullptr;
+    std::string lastDestination;
+};

@@ -1,0 +1,60 @@
+#include "features/passes/pass_offer_parts.h"
+
+#include "data/game_manager.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "ui/node_makers.h"
+#include "ui/text_button.h"
+
+namespace pass_offer {
+
+ZubNode::ZubLabel* cardLabel(platform::Node* card, const std::string& text, float size, const platform::Color3B& colour,
+                             float y, bool markup) {
+    ZubNode::ZubLabel* label = ui_nodes::label("", kFont, size, colour);
+    // Markup is read when the text is set, so it is switched on first.
+    label->setBBCode(markup);
+    label->setString(text);
+    label->setPosition(card->getContentSize().width / 2.0f, y);
+    card->addChild(label, 2);
+    return label;
+}
+
+void textPanel(platform::Scale9Sprite* card, const std::string& screen) {
+    const float middle = card->getContentSize().width / 2.0f;
+    platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(540.0f, 236.0f), screen);
+    panel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    panel->setPosition(middle, 194.0f);
+    card->addChild(panel, 0);
+    platform::Scale9Sprite* divider = ui_nodes::panel("zub/white_pixel.png", platform::Size(520.0f, 2.0f), screen);
+    divider->setColor(platform::Color3B(218, 207, 185));
+    divider->setPosition(270.0f, 118.0f);
+    panel->addChild(divider);
+    platform::Sprite* lower = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", screen);
+    lower->setPosition(middle, 180.0f);
+    card->addChild(lower, 1);
+}
+
+TextButton* productButton(int product) {
+    const InfoShop* record = GameManager::getInstance().shop().GetShopInfo(product);
+    if (record == nullptr) return nullptr;
+    // The store purchase is not part of these screens: the button only shows the price.
+    TextButton* button = TextButton::create(TextButton::TYPE_GREEN, platform::Size(230.0f, 84.0f), {});
+    if (button == nullptr) return nullptr;
+    button->setName(record->getPriceText());
+    button->setText(record->getPriceText(), 0.0f);
+    return button;
+}
+
+std::string leftTimeText(double seconds) {
+    const std::string left =
+        ZubUtils::convertNumberToTime(static_cast<double>(static_cast<long long>(seconds)),
+                                                           ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES);
+    return ZubUtils::format(Language::Lang("common_458").c_str(), left.c_str());
+}
+
+}  // namespace pass_offer

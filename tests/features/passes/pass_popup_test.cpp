@@ -1,0 +1,464 @@
+// The season pass popup and its mission rows: the opening reads and the daily offer, the rows'
+// states, single claims, the claim chain of receive-all, the mission skip and the go-to.
+#include <gtest/gtest.h>
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/missions/mission_fixture.h"
+#include "features/passes/mission_pass_item.h"
+#include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_popup.h"
+#include "features/world_map/world_map_popup.h"
+#include "net/messages/packet_manager.h"
+#include "pass_generated.h"
+#include "platform/core/wall_clock.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
+#include "ui/popups/resource_popup.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using mission_test::MissionTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kSeasonIdx = 4;
+constexpr int kSeasonNo = 6;
+constexpr const char* kSeasonInfo = "http://game.test/v0/user/seasonPass/info/123";
+constexpr const char* kSeasonReward = "http://game.test/v1/user/seasonPass/reward";
+constexpr const char* kSeasonSkip = "http://game.test/v0/user/seasonPass/skip";
+
+struct Mission {
+    int type;
+    int target;
+    int progress;
+    bool rewarded;
+    bool passRewarded;
+    int freeType = 1;
+};
+
+class PassPopupTest : public MissionTest {
+protected:
+    void SetUp() override {
+        MissionTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_994", "common_2033", "common_863", "common_1017", "common_611", "common_3331",
+                                "common_2034", "str_dungeon_pass_shortcuts", "pass_mission_skip_1",
+                                "pass_mission_skip_2", "pass_mission_skip_error"})
+            texts[key] = key;
+        texts["common_1004"] = "error %d";
+        texts["common_458"] = "ends in %s";
+        texts["mission_minutes"] = "Play %d minutes";
+        texts["mission_quest"] = "Clear %d-%d";
+        texts["mission_plain"] = "Do %d";
+        texts["pass_mission_skip_3"] = "skip %s";
+        Language::SetTextTable(0, texts);
+        // 2024-03-05 12:00 UTC; the tests run in UTC.
+        platform::WallClock::setTimeSource([] { return std::chrono::system_clock::from_time_t(1709640000); });
+        for (int kind = 0; kind <= 3; ++kind)
+            platform::UserDefault::getInstance().deleteValueForKey(std::to_string(kind) + "_pass_no_show");
+        openScene();
+    }
+    void TearDown() override {
+        platform::WallClock::setTimeSource({});
+        UserInfo& user = UserInfo::getInstance();
+        user.setIsBuyPass(false);
+        user.setPassIdx(0);
+        user.setPassType(0);
+        user.setPassSeason(0);
+        user.setPassSeasonLeftTime(0.0);
+        user.setCurrentByPassType(0);
+        user.setGoods(2, 0);
+        user.fieldDungeonIdx = 0;
+        MissionTest::TearDown();
+    }
+    // The pass's missions in order, each with rewards of gold (free) and gems (pass).
+    static void addMissions(const std::vector<Mission>& missions) {
+        for (std::size_t order = 0; order < missions.size(); ++order) {
+            auto* mission = new InfoPass();
+            mission->setIdx(kSeasonIdx);
+            mission->setOrder(static_cast<int>(order));
+            mission->setQuestType(missions[order].type);
+            mission->setQuestCount(missions[order].target);
+            mission->setRewardType(missions[order].freeType);
+            mission->setRewardIdx(1);
+            mission->setRewardCount(100);
+            mission->setPassRewardType(1);
+            mission->setPassRewardIdx(2);
+            mission->setPassRewardCount(5);
+            mission->setQuestTitle(missions[order].type == MissionPassItem::kMinutesMission ? "mission_minutes"
+                                   : missions[order].type == MissionPassItem::kMainQuestMission ? "mission_quest"
+                                                                                               : "mission_plain");
+            GameManager::getInstance().passes().passList.adopt(mission);
+        }
+    }
+    void answerInfo(int kind, bool bought, const std::vector<Mission>& missions, unsigned left = 90061) {
+        transport->script(kSeasonInfo, {200, support::finishedBuffer([&](auto& fbb) {
+                                             std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
+                                             for (std::size_t i = 0; i < missions.size(); ++i)
+                                                 list.push_back(proto::Createproto_passMissionInfo(
+                                                     fbb, static_cast<int>(i), missions[i].progress,
+                                                     missions[i].rewarded, missions[i].passRewarded));
+                                             return proto::Createproto_readSeasonPassReplyDirect(
+                                                 fbb, static_cast<std::uint8_t>(kind), kSeasonIdx, kSeasonNo, bought, left,
+                                                 &list);
+                                         }),
+                                         ""});
+    }
+    void answerReward(int result) {
+        transport->script(kSeasonReward, {200, support::finishedBuffer([&](auto& fbb) {
+                                              return proto::Createproto_rewardSeasonPassReply(fbb, result);
+                                          }),
+                                          ""});
+    }
+    // The pass of that kind with those missions, as the last read left it.
+    void setPass(int kind, bool bought, const std::vector<Mission>& missions) {
+        addMissions(missions);
+        UserInfo& user = UserInfo::getInstance();
+        user.setPassType(static_cast<std::uint8_t>(kind));
+        user.setPassIdx(kSeasonIdx);
+        user.setPassSeason(kSeasonNo);
+        user.setIsBuyPass(bought);
+        for (std::size_t i = 0; i < missions.size(); ++i) {
+            InfoPass* mission = GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, static_cast<int>(i));
+            mission->setQuestCurrent(missions[i].progress);
+            mission->setIsRewarded(missions[i].rewarded);
+            mission->setIsPassRewarded(missions[i].passRewarded);
+        }
+        answerInfo(kind, bought, missions);
+    }
+    std::vector<platform::HttpTransfer> sentTo(const std::string& prefix) const {
+        std::vector<platform::HttpTransfer> found;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            if (transfer.url.rfind(prefix, 0) == 0) found.push_back(transfer);
+        }
+        return found;
+    }
+    template <class Offer>
+    static int offersListed() {
+        int n = 0;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) n += dynamic_cast<Offer*>(popup) ? 1 : 0;
+        return n;
+    }
+    static void closeOffers() {
+        for (PopupBase* popup : std::vector<PopupBase*>(GameSceneUI::getInstance()->popupList.begin(),
+                                                         GameSceneUI::getInstance()->popupList.end()))
+            if (dynamic_cast<PassBuyPopup*>(popup) != nullptr) popup->hidePopup();
+    }
+    // Opens the pass popup as the HUD's pass button does and waits for its first drawing.
+    PassPopup* openPass(int kind) {
+        PassPopup* popup = PassPopup::create(kind);
+        GameSceneUI::getInstance()->addPopup(popup, true);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
+        return popup;
+    }
+    static std::vector<std::pair<unsigned, bool>> claimsOf(const std::vector<platform::HttpTransfer>& sent) {
+        std::vector<std::pair<unsigned, bool>> claims;
+        for (const platform::HttpTransfer& transfer : sent) {
+            const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(transfer.body.data());
+            claims.emplace_back(body->mission_order(), body->pass_reward());
+        }
+        return claims;
+    }
+};
+
+TEST_F(PassPopupTest, OpeningReportsThePowerAndTheTilesReadsThePassAndOffersItOnceADay) {
+    setPass(1, false, {{1027, 10, 10, true, false}, {1027, 10, 3, false, false}, {1027, 10, 0, false, false}});
+    UserInfo::getInstance().setPassSeasonLeftTime(90061.0);
+    PassPopup* popup = openPass(1);
+    std::vector<std::string> order;
+    for (const platform::HttpTransfer& transfer : sent()) {
+        for (const char* path : {"/v2/user/hero/updateUserHeroBattlePower", "/v2/user/tile/acquireTileRewardList",
+                                 "/v0/user/seasonPass/info/123"})
+            if (transfer.url.find(path) != std::string::npos) order.emplace_back(path);
+    }
+    // The fixture's player has no field team to report and no kills to send, so the read goes
+    // alone; it is sent before the popup shows (openPass checks it hidden until the reply).
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), "/v0/user/seasonPass/info/123");
+    ASSERT_EQ(popup->getRows().size(), 3u);
+    EXPECT_EQ(popup->getSkipButton(), nullptr);
+    for (const auto& [button, x] : {std::pair{popup->getOfferButton(), 245.0f}, std::pair{popup->getReceiveAllButton(), 455.0f}}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_FLOAT_EQ(button->getContentSize().width, 200.0f);
+        EXPECT_FLOAT_EQ(button->getPositionX(), x);
+    }
+    EXPECT_FLOAT_EQ(popup->getBottomBar()->getContentSize().width, 700.0f);
+    EXPECT_EQ(popup->getGaugeLabel()->getString(), "3/10");
+    EXPECT_FLOAT_EQ(popup->getGaugeBar()->getScaleX(), 0.3f);
+    EXPECT_EQ(popup->getTimeLabel()->getString(),
+              "ends in " + ZubUtils::convertNumberToTime(90061.0, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES));
+    EXPECT_EQ(offersListed<PassBuyPopup>(), 1);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("1_pass_no_show"), "2024_3_5_pass_no_show");
+    ASSERT_NE(popup->getOfferBadge(), nullptr);
+    EXPECT_TRUE(popup->getOfferButton()->isEnabled());
+
+    closeOffers();
+    popup->hidePopup();
+    PassPopup* again = openPass(1);
+    EXPECT_EQ(offersListed<PassBuyPopup>(), 0);
+    again->hidePopup();
+
+    // Bought: no offer, no badge, and nothing to buy.
+    platform::UserDefault::getInstance().deleteValueForKey("1_pass_no_show");
+    UserInfo::getInstance().setIsBuyPass(true);
+    answerInfo(1, true, {{1027, 10, 10, true, false}, {1027, 10, 3, false, false}, {1027, 10, 0, false, false}});
+    PassPopup* bought = openPass(1);
+    EXPECT_EQ(offersListed<PassBuyPopup>(), 0);
+    EXPECT_FALSE(bought->getOfferButton()->isEnabled());
+    EXPECT_EQ(bought->getOfferBadge(), nullptr);
+}
+
+TEST_F(PassPopupTest, MissionRowsShowTheirTextProgressAndPlaceAgainstTheCurrentMission) {
+    UserInfo::getInstance().mainQuestIdx = 41;
+    auto* quest = addQuest(40, 3, 7);
+    (void)quest;
+    setPass(2, false, {{1, 10, 10, true, false, 0}, {1006, 40, 0, false, false}, {1022, 600, 0, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    ASSERT_EQ(popup->getRows().size(), 3u);
+    MissionPassItem* first = popup->getRows()[0];
+    MissionPassItem* current = popup->getRows()[1];
+    MissionPassItem* future = popup->getRows()[2];
+    EXPECT_EQ(first->getBadgeLabel()->getString(), "J");
+    EXPECT_FALSE(first->getFreeCell()->isVisible());
+    // The main-quest mission: quest 41 is past its target 40.
+    EXPECT_EQ(current->getTitleLabel()->getString(), "Clear 3-7");
+    EXPECT_EQ(current->getCountLabel()->getString(), "1/1");
+    EXPECT_FLOAT_EQ(current->getGauge()->getPercentage(), 100.0f);
+    EXPECT_TRUE(current->getHighlight()->isVisible());
+    EXPECT_EQ(current->getBadgeLabel()->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_FALSE(current->getFreeDim()->isVisible());
+    // Counted in seconds, shown in minutes.
+    EXPECT_EQ(future->getTitleLabel()->getString(), "Play 10 minutes");
+    EXPECT_TRUE(future->getFreeDim()->isVisible());
+    EXPECT_FALSE(future->getHighlight()->isVisible());
+    EXPECT_FALSE(future->getGoButton()->isVisible());
+    EXPECT_EQ(future->getBadgeLabel()->getColor(), platform::Color3B(247, 245, 235));
+    // The mission list's last complete row, 1, has its top at the list's middle.
+    const platform::ScrollView* list = popup->getList();
+    const float rowTop = list->getContainer()->getContentSize().height - MissionPassItem::kHeight;
+    const float wanted = std::clamp(list->getViewSize().height / 2.0f - rowTop, list->getMinContainerOffset().y, 0.0f);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, wanted);
+    // Kind 2 skips; the last mission is open, so the bar holds three buttons.
+    ASSERT_NE(popup->getSkipButton(), nullptr);
+    EXPECT_TRUE(popup->getSkipButton()->isVisible());
+}
+
+TEST_F(PassPopupTest, TheCurrentRowOffersTheGoToWhileItsMissionIsOpen) {
+    setPass(2, false, {{1, 10, 10, true, false}, {1017, 10, 3, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    MissionPassItem* row = popup->getRows()[1];
+    EXPECT_TRUE(row->getGoButton()->isVisible());
+    EXPECT_EQ(row->getCountLabel()->getString(), "3/10");
+    // 1017 has no destination: the world map opens and the pass closes.
+    EXPECT_FALSE(row->isCanGoLocation());
+    row->goLocation();
+    EXPECT_EQ(row->getLastDestination(), "worldMap");
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(worldMap, nullptr);
+    EXPECT_TRUE(worldMap->isVisible());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+}
+
+TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
+    struct Case {
+        const char* name;
+        int kind;
+        int lock;
+        bool lockOpen;
+        bool inDungeon;
+        const char* destination;
+        const char* toast;
+        bool passStays;
+    };
+    const Case cases[] = {
+        {"relic defence inside a dungeon", 1003, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
+        {"crafting with lock 16 closed", 9, 16, false, false, "locked", "level 999", true},
+        {"no town exchange", 1014, 19, true, false, "toast", "common_2034", false},
+        {"world dungeon with lock 3 open", 3, 3, true, false, "dungeonJoin", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
+        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+        if (c.lock != 0) setLock(c.lock, c.lockOpen);
+        UserInfo::getInstance().fieldDungeonIdx = c.inDungeon ? 5 : 0;
+        PassPopup* popup = openPass(2);
+        MissionPassItem* row = popup->getRows()[1];
+        PopupManager::getInstance()->hideToastPopup();
+        row->goLocation();
+        EXPECT_EQ(row->getLastDestination(), c.destination);
+        if (*c.toast != '\0') EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName) != nullptr, c.passStays);
+        if (c.passStays) popup->hidePopup();
+        UserInfo::getInstance().fieldDungeonIdx = 0;
+    }
+}
+
+TEST_F(PassPopupTest, ARowClaimsItsFreeRewardOnlyOnTheServersSuccess) {
+    setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 10, false, false}, {1, 10, 0, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    MissionPassItem* row = popup->getRows()[1];
+    // Without the pass a complete mission's pass cell is locked and has nothing to claim.
+    EXPECT_TRUE(row->getLock()->isVisible());
+    struct Case {
+        int result;
+        const char* alert;
+        bool claimed;
+    };
+    for (const Case& c : {Case{5, "common_994/error 5", false}, Case{127, "common_994/common_863", true}}) {
+        answerReward(c.result);
+        GameSceneUI::getInstance()->setMailAlarm(false);
+        const std::size_t before = sentTo(kSeasonReward).size();
+        row->onClick_FreeReward(row->getFreeCell());
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); })) << c.result;
+        const std::vector<platform::HttpTransfer> claims = sentTo(kSeasonReward);
+        ASSERT_EQ(claims.size(), before + 1);
+        const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims.back().body.data());
+        EXPECT_EQ(body->pass_kind(), 2u);
+        EXPECT_EQ(body->pass_index(), static_cast<unsigned>(kSeasonIdx));
+        EXPECT_EQ(body->season(), static_cast<unsigned>(kSeasonNo));
+        EXPECT_EQ(body->mission_order(), 1u);
+        EXPECT_FALSE(body->pass_reward());
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(row->getMission()->getIsRewarded(), c.claimed);
+        EXPECT_EQ(row->getFreeClaimed()->isVisible(), c.claimed);
+        EXPECT_EQ(GameSceneUI::getInstance()->getMailAlarm(), c.claimed);
+        PopupManager::getInstance()->hideAlertPopup();
+        support::pumpMainThreadUntil([] { return false; }, 2);
+    }
+    // The locked pass cell shows the reward's information instead.
+    const std::size_t claims = sentTo(kSeasonReward).size();
+    row->onClick_PassReward(row->getPassCell());
+    support::pumpMainThreadUntil([] { return false; }, 2);
+    EXPECT_EQ(sentTo(kSeasonReward).size(), claims);
+    ASSERT_NE(ResourcePopup::shared(), nullptr);
+    EXPECT_TRUE(ResourcePopup::shared()->isVisible());
+}
+
+TEST_F(PassPopupTest, ReceiveAllClaimsInTurnAndARefusalLeavesItsFlagButNotTheChain) {
+    const std::vector<Mission> held = {{1, 10, 10, false, false}, {1, 10, 10, false, false},
+                                       {1, 10, 10, true, false}, {1, 10, 3, false, false}};
+    for (int refusedAt : {-1, 1}) {
+        SCOPED_TRACE(refusedAt);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(1, true, held);
+        PassPopup* popup = openPass(1);
+        ASSERT_TRUE(popup->getReceiveAllButton()->isEnabled());
+        transport->forgetTransfers();
+        // The claims answered in turn, the refused one with 5.
+        std::vector<support::ScriptedTransport::Reply> replies;
+        for (int claim = 0; claim < 3; ++claim)
+            replies.push_back({200, support::finishedBuffer([&](auto& fbb) {
+                                   return proto::Createproto_rewardSeasonPassReply(fbb, claim == refusedAt ? 5 : 127);
+                               }),
+                               ""});
+        transport->script(kSeasonReward, replies);
+        popup->onClick_ReceiveAll(nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+        EXPECT_EQ(claimsOf(sentTo(kSeasonReward)),
+                  (std::vector<std::pair<unsigned, bool>>{{1, false}, {1, true}, {2, true}}));
+        EXPECT_EQ(alertText(), "common_994/common_2033");
+        EXPECT_FALSE(popup->getReceiveAllButton()->isEnabled());
+        EXPECT_TRUE(sentTo(kSeasonInfo).empty());
+        EXPECT_EQ(GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1)->getIsPassRewarded(), refusedAt != 1);
+        PopupManager::getInstance()->hideAlertPopup();
+        popup->hidePopup();
+    }
+}
+
+TEST_F(PassPopupTest, WithoutThePassOnlyFreeClaimsGoAndThePassIsReadAgain) {
+    setPass(1, false, {{1, 10, 10, false, false}, {1, 10, 10, false, false}, {1, 10, 10, true, false}, {1, 10, 3, true, false}});
+    platform::UserDefault::getInstance().setStringForKey("1_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(1);
+    transport->forgetTransfers();
+    answerReward(127);
+    // The read after the alert finds every free reward from order 1 on claimed: the offer opens.
+    answerInfo(1, false, {{1, 10, 10, false, false}, {1, 10, 10, true, false}, {1, 10, 10, true, false}, {1, 10, 3, true, false}});
+    popup->onClick_ReceiveAll(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(kSeasonInfo).empty(); }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return offersListed<PassBuyPopup>() == 1; }));
+    EXPECT_EQ(claimsOf(sentTo(kSeasonReward)), (std::vector<std::pair<unsigned, bool>>{{1, false}}));
+    EXPECT_EQ(alertText(), "common_994/common_2033");
+}
+
+TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
+    GameManager::SetSettingValue(E_SETTING::PASS_MISSION_SKIP, 50.0f);
+    setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}, {1, 10, 0, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(2, 49);
+    popup->onClick_SkipYes();
+    EXPECT_EQ(alertText(), "common_1017/common_611");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(sentTo(kSeasonSkip).empty());
+
+    user.setGoods(2, 50);
+    transport->script(kSeasonSkip, {200, support::finishedBuffer([](auto& fbb) {
+                                        return proto::Createproto_skipSeasonPassReply(fbb, 127, 0);
+                                    }),
+                                    ""});
+    const std::size_t reads = sentTo(kSeasonInfo).size();
+    popup->onClick_SkipYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kSeasonInfo).size() > reads; }));
+    const std::vector<platform::HttpTransfer> skips = sentTo(kSeasonSkip);
+    ASSERT_EQ(skips.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_skipSeasonPassInfo>(skips[0].body.data());
+    EXPECT_EQ(body->pass_kind(), 2u);
+    EXPECT_EQ(body->season(), static_cast<unsigned>(kSeasonNo));
+    EXPECT_EQ(body->pass_index(), static_cast<unsigned>(kSeasonIdx));
+    EXPECT_EQ(body->mission_order(), 1u);
+    EXPECT_EQ(user.getGoods(2), 0u);
+    // The cover stays up for the read and comes down with its reply.
+    EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+
+    // The server's refusal shows its text and lowers the cover.
+    user.setGoods(2, 50);
+    transport->script(kSeasonSkip, {200, support::finishedBuffer([](auto& fbb) {
+                                        return proto::Createproto_skipSeasonPassReply(fbb, 102, 50);
+                                    }),
+                                    ""});
+    popup->onClick_SkipYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kSeasonSkip).size() == 2; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(toastText(), "pass_mission_skip_error");
+    EXPECT_EQ(user.getGoods(2), 50u);
+
+    // A main-quest mission cannot be skipped.
+    GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1)->setQuestType(MissionPassItem::kMainQuestMission);
+    popup->onClick_MissionSkip(nullptr);
+    EXPECT_EQ(toastText(), "common_3331");
+}
+
+}  // namespace
