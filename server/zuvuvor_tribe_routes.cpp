@@ -16,6 +16,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "server_clock.h"
+#include "start_gift_route.h"
 #include "table_rewards.h"
 #include "table_rows.h"
 #include "zuvuvor_tribe_generated.h"
@@ -32,6 +33,8 @@ constexpr const char* kZuvuvorClearArea = "zuvuvor_dungeon_clear";
 constexpr const char* kZuvuvorDayArea = "zuvuvor_dungeon_day";
 // Items of the creature dungeon: slots 0 to 4.
 constexpr std::int64_t kZuvuvorFirstSlot = 1;
+// Marks the server's start stages written for a player.
+constexpr const char* kZuvuvorStartGiven = "start_zuvuvor_stages";
 // A stage the tables lack, or one above the next to play.
 constexpr std::int32_t kZuvuvorStageClosed = 0;
 constexpr int kZuvuvorSlots = 5;
@@ -375,7 +378,27 @@ Route contentChange(const char* path, const char* table, ContentShared data, Ans
 bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, const ServerClock& clock,
                              std::string& error) {
     const auto data = std::make_shared<ContentData>(folder, players, clock);
-    std::vector<Route> all{
+    std::vector<Route> all;
+    // The stages a new player holds cleared, from the server's "start_zuvuvor_stage" rows (chapter,
+    // floor), written once ahead of the first read.
+    std::vector<std::int64_t> startStages;
+    const TableRows startRows = TableRows::load(folder, "start_zuvuvor_stage");
+    for (const rapidjson::Value& row : startRows.rows()) {
+        if (!row.IsObject()) continue;
+        const std::int64_t chapter = TableRows::integer(row, "chapter");
+        const std::int64_t floor = TableRows::integer(row, "floor");
+        if (chapter >= 1 && floor >= 1 && floor <= kStagesPerChapter)
+            startStages.push_back((chapter - 1) * kStagesPerChapter + floor);
+    }
+    if (!startStages.empty())
+        all.push_back(start_gift::beforeRead("v0/user/dungeon/zuvuvor", players, kZuvuvorStartGiven,
+                                             [data, startStages](CollectionStore&, std::uint32_t user) {
+                                                 for (std::int64_t linear : startStages) {
+                                                     if (!data->values.set(user, kZuvuvorClearArea, linear, 1)) return false;
+                                                 }
+                                                 return true;
+                                             }));
+    std::vector<Route> rest{
         contentRead("v0/user/dungeon/zuvuvor", data, readZuvuvor),
         contentChange<proto::proto_clearDungeonZuvuvor>("v0/user/dungeon/zuvuvor/clear", "proto_clearDungeonZuvuvor",
                                                          data, clearZuvuvor),
@@ -404,6 +427,7 @@ bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         contentChange<proto::proto_clearDungeonTribeTower_v1>("v1/user/DungeonTribeTower/clear",
                                                                "proto_clearDungeonTribeTower_v1", data, clearTribeTower),
     };
+    for (Route& route : rest) all.push_back(std::move(route));
     for (Route& route : all) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -128,4 +128,17 @@ TEST_F(ZuvuvorDungeonServerTest, EntriesPastTheFreeOnesCostRisingGemsAndANewDayS
     EXPECT_EQ(clear(1, 1).entries, 1) << "free again on a new day";
 }
 
+TEST_F(ZuvuvorDungeonServerTest, ANewPlayerHoldsTheStartStagesOnceFromTheFirstRead) {
+    sample.addFile("start_zuvuvor_stage.json", R"([{"chapter": 1, "floor": 1}, {"chapter": 1, "floor": 11}])");
+    seedPlayer(0);
+    start();
+    ASSERT_TRUE(answered([](auto done) { Contents::readZuvuvorDungeonInfo(done); }));
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getZuvuvorClearStage(), 1) << "a floor past ten names no stage";
+    EXPECT_EQ(clear(1, 2).result, 127) << "the stage after the start one is open";
+    EXPECT_EQ(clear(1, 3).result, 127);
+    ASSERT_TRUE(answered([](auto done) { Contents::readZuvuvorDungeonInfo(done); }));
+    EXPECT_EQ(user.getZuvuvorClearStage(), 3) << "the later clears stand beside the start stage";
+}
+
 }  // namespace
