@@ -10,6 +10,7 @@
 #include "data/game_manager.h"
 #include "data/rewards/struct_reward.h"
 #include "features/dungeons/dungeon_zuvuvor_layout.h"
+#include "features/dungeons/dungeon_zuvuvor_stage_list.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -65,6 +66,8 @@ float topOfZuv(const platform::Node* node) { return node->getBoundingBox().getMa
 }  // namespace
 
 DungeonZuvuvorPopup* DungeonZuvuvorPopup::create() { return initSharedPopup(new DungeonZuvuvorPopup); }
+
+DungeonZuvuvorPopup::~DungeonZuvuvorPopup() = default;
 
 int DungeonZuvuvorPopup::extractClearChapter(bool next, int stage) { return UserInfo::getZuvuvorChapter(next ? stage + 1 : stage); }
 

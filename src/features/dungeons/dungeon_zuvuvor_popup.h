@@ -35,6 +35,8 @@ public:
     static constexpr int kAttackBattleType = 3;
 
     static DungeonZuvuvorPopup* create();
+    // Releases the four retained lists, then the base.
+    ~DungeonZuvuvorPopup() override;
 
     void initUI() override;
     // Reads the dungeon's state, then shows the next floor to play (or the one just lost).
