@@ -158,7 +158,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            OfferRoutes::add(routes, data, players, error) &&
            EventListRoutes::add(routes, data, players, error) &&
            GuildRoutes::add(routes, data, players, error) && PubRoutes::add(routes, data, players, error) &&
-           ZuvuvorTribeRoutes::add(routes, data, players, error) &&
+           ZuvuvorTribeRoutes::add(routes, data, players, clock, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&
            ContentEntryRoutes::add(routes, data, players, error) &&

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "collection_store.h"
@@ -14,6 +15,8 @@
 #include "gem_purse.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "server_clock.h"
+#include "start_gift_route.h"
 #include "table_rewards.h"
 #include "table_rows.h"
 #include "zuvuvor_tribe_generated.h"
@@ -26,9 +29,14 @@ constexpr std::int32_t kContentDone = 127;
 constexpr std::int32_t kContentRefused = 2;
 constexpr const char* kZuvuvorArea = "zuvuvor_dungeon";
 constexpr const char* kZuvuvorClearArea = "zuvuvor_dungeon_clear";
-// Items of the creature dungeon: the entries used, then slots 0 to 4.
-constexpr std::int64_t kZuvuvorEntries = 0;
+// The day's entries, kept by the day's number so that a new day starts from none.
+constexpr const char* kZuvuvorDayArea = "zuvuvor_dungeon_day";
+// Items of the creature dungeon: slots 0 to 4.
 constexpr std::int64_t kZuvuvorFirstSlot = 1;
+// Marks the server's start stages written for a player.
+constexpr const char* kZuvuvorStartGiven = "start_zuvuvor_stages";
+// A stage the tables lack, or one above the next to play.
+constexpr std::int32_t kZuvuvorStageClosed = 0;
 constexpr int kZuvuvorSlots = 5;
 constexpr std::int64_t kStagesPerChapter = 10;
 
@@ -62,18 +70,25 @@ constexpr int kTribeRewardSlots = 5;
 constexpr table_rewards::Columns kTribeRewardColumns{"reward%d_type", "reward%d_idx", "reward%d_cnt"};
 
 struct ContentData {
-    ContentData(const DataFolder& data, PlayerStore& store)
+    ContentData(const DataFolder& data, PlayerStore& store, ServerClock serverClock)
         : players(store),
           values(store),
+          clock(std::move(serverClock)),
           zuvuvorStages(TableRows::load(data, "zuvuvor_dungeon")),
           indianaStages(TableRows::load(data, "event_indiana_main")),
           indianaTiles(TableRows::load(data, "event_indiana_random")),
           tribes(TableRows::load(data, "seedtribe_info")),
           tribeStages(TableRows::load(data, "seedtribe_stage")),
           tribeRewards(TableRows::load(data, "seedtribe_reward")),
-          characters(TableRows::load(data, "character")) {}
+          characters(TableRows::load(data, "character")) {
+        const TableRows settings = TableRows::load(data, "setting");
+        zuvuvorFreeEntries = settings.setting("zuvuvor_dungeon_respawn_count", 0);
+        zuvuvorFirstPrice = settings.settingNumber("zuvuvor_dungeon_respawn_gem");
+        zuvuvorPriceStep = settings.settingNumber("zuvuvor_dungeon_respawn_increment");
+    }
     PlayerStore& players;
     CounterStore values;
+    ServerClock clock;
     TableRows zuvuvorStages;
     TableRows indianaStages;
     TableRows indianaTiles;
@@ -81,6 +96,9 @@ struct ContentData {
     TableRows tribeStages;
     TableRows tribeRewards;
     TableRows characters;
+    std::int64_t zuvuvorFreeEntries = 0;
+    double zuvuvorFirstPrice = 0.0;
+    double zuvuvorPriceStep = 0.0;
 };
 using ContentShared = std::shared_ptr<ContentData>;
 
@@ -105,6 +123,26 @@ std::vector<std::uint32_t> zuvuvorSlotsReversed(ContentData& data, std::uint32_t
     return slots;
 }
 
+std::int32_t zuvuvorEntriesToday(ContentData& data, std::uint32_t user) {
+    return contentValue(data, user, kZuvuvorDayArea, server_clock::dayOf(data.clock()));
+}
+
+// The highest stage cleared, 0 when none.
+std::int64_t zuvuvorClearStage(ContentData& data, std::uint32_t user) {
+    std::int64_t highest = 0;
+    for (const auto& [linear, value] : data.values.list(user, kZuvuvorClearArea)) highest = std::max(highest, linear);
+    return highest;
+}
+
+RouteReply zuvuvorClearReply(std::int32_t result, std::int32_t gems, std::int32_t entries,
+                             const std::vector<std::int32_t>* cleared = nullptr,
+                             flatbuffers::FlatBufferBuilder* built = nullptr, const table_rewards::Offsets* rewards = nullptr) {
+    flatbuffers::FlatBufferBuilder own(64);
+    flatbuffers::FlatBufferBuilder& fbb = built != nullptr ? *built : own;
+    fbb.Finish(proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, result, gems, entries, cleared, rewards));
+    return route_body::reply(fbb);
+}
+
 RouteReply readZuvuvor(ContentData& data, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(128);
     const std::vector<std::uint32_t> slots = zuvuvorSlotsReversed(data, user);
@@ -112,31 +150,37 @@ RouteReply readZuvuvor(ContentData& data, std::uint32_t user) {
     for (const auto& [linear, value] : data.values.list(user, kZuvuvorClearArea))
         cleared.emplace_back(static_cast<std::int32_t>((linear - 1) / kStagesPerChapter + 1),
                              static_cast<std::int32_t>((linear - 1) % kStagesPerChapter + 1));
-    fbb.Finish(proto::Createproto_readDungeonZuvuvorReplyDirect(fbb, contentValue(data, user, kZuvuvorArea, kZuvuvorEntries),
-                                                                &slots, &cleared));
+    fbb.Finish(proto::Createproto_readDungeonZuvuvorReplyDirect(fbb, zuvuvorEntriesToday(data, user), &slots, &cleared));
     return route_body::reply(fbb);
 }
 
-// The reply has no result: a stage the tables lack clears nothing and pays nothing.
+// A won stage and a sweep alike count one of the day's entries; past the free ones each costs
+// gems, priced by the paid entries already made. Only a stage up to the next one to play opens.
 RouteReply clearZuvuvor(ContentData& data, const proto::proto_clearDungeonZuvuvor& body, std::uint32_t user) {
     const auto rows = data.zuvuvorStages.rows();
     const auto row = std::find_if(rows.begin(), rows.end(), [&body](const rapidjson::Value& stage) {
         return TableRows::integer(stage, "idx") == body.chapter() && TableRows::integer(stage, "num") == body.floor();
     });
-    flatbuffers::FlatBufferBuilder fbb(256);
-    std::vector<proto::proto_zuvuvorStageInfo> cleared;
-    table_rewards::Offsets rewards;
-    if (row != rows.end()) {
-        data.values.add(user, kZuvuvorArea, kZuvuvorEntries, 1);
-        data.values.set(user, kZuvuvorClearArea,
-                        (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor(), 1);
-        cleared.emplace_back(static_cast<std::int32_t>(body.chapter()), static_cast<std::int32_t>(body.floor()));
-        // The first slot is the sure one; the others are chances the local server does not draw.
-        table_rewards::payKept(fbb, data.players, user, *row, 1, rewards);
+    const std::int64_t linear = (static_cast<std::int64_t>(body.chapter()) - 1) * kStagesPerChapter + body.floor();
+    const std::int64_t day = server_clock::dayOf(data.clock());
+    const std::int32_t entries = zuvuvorEntriesToday(data, user);
+    const auto gemsHeld = [&data, user] { return static_cast<std::int32_t>(GemPurse::held(data.players, user).value_or(0)); };
+    if (row == rows.end() || body.floor() < 1 || linear > zuvuvorClearStage(data, user) + 1)
+        return zuvuvorClearReply(kZuvuvorStageClosed, gemsHeld(), entries);
+    if (entries >= data.zuvuvorFreeEntries) {
+        const double paid = static_cast<double>(entries - data.zuvuvorFreeEntries);
+        const auto price = static_cast<std::uint32_t>(std::max(0.0, data.zuvuvorFirstPrice + data.zuvuvorPriceStep * paid));
+        if (price > 0 && !GemPurse::charge(data.players, user, price))
+            return zuvuvorClearReply(kContentRefused, gemsHeld(), entries);
     }
-    const auto gems = static_cast<std::int32_t>(GemPurse::held(data.players, user).value_or(0));
-    fbb.Finish(proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, gems, &cleared, &rewards));
-    return route_body::reply(fbb);
+    data.values.set(user, kZuvuvorDayArea, day, entries + 1);
+    data.values.set(user, kZuvuvorClearArea, linear, 1);
+    const std::vector<std::int32_t> cleared{static_cast<std::int32_t>(body.chapter()), static_cast<std::int32_t>(body.floor())};
+    flatbuffers::FlatBufferBuilder fbb(256);
+    table_rewards::Offsets rewards;
+    // The first slot is the sure one; the others are chances the local server does not draw.
+    table_rewards::payKept(fbb, data.players, user, *row, 1, rewards);
+    return zuvuvorClearReply(kContentDone, gemsHeld(), entries + 1, &cleared, &fbb, &rewards);
 }
 
 RouteReply updateZuvuvorSlots(ContentData& data, const proto::proto_updateDungeonZuvuvorSlot& body, std::uint32_t user) {
@@ -331,9 +375,30 @@ Route contentChange(const char* path, const char* table, ContentShared data, Ans
 
 }  // namespace
 
-bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
-    const auto data = std::make_shared<ContentData>(folder, players);
-    std::vector<Route> all{
+bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, const ServerClock& clock,
+                             std::string& error) {
+    const auto data = std::make_shared<ContentData>(folder, players, clock);
+    std::vector<Route> all;
+    // The stages a new player holds cleared, from the server's "start_zuvuvor_stage" rows (chapter,
+    // floor), written once ahead of the first read.
+    std::vector<std::int64_t> startStages;
+    const TableRows startRows = TableRows::load(folder, "start_zuvuvor_stage");
+    for (const rapidjson::Value& row : startRows.rows()) {
+        if (!row.IsObject()) continue;
+        const std::int64_t chapter = TableRows::integer(row, "chapter");
+        const std::int64_t floor = TableRows::integer(row, "floor");
+        if (chapter >= 1 && floor >= 1 && floor <= kStagesPerChapter)
+            startStages.push_back((chapter - 1) * kStagesPerChapter + floor);
+    }
+    if (!startStages.empty())
+        all.push_back(start_gift::beforeRead("v0/user/dungeon/zuvuvor", players, kZuvuvorStartGiven,
+                                             [data, startStages](CollectionStore&, std::uint32_t user) {
+                                                 for (std::int64_t linear : startStages) {
+                                                     if (!data->values.set(user, kZuvuvorClearArea, linear, 1)) return false;
+                                                 }
+                                                 return true;
+                                             }));
+    std::vector<Route> rest{
         contentRead("v0/user/dungeon/zuvuvor", data, readZuvuvor),
         contentChange<proto::proto_clearDungeonZuvuvor>("v0/user/dungeon/zuvuvor/clear", "proto_clearDungeonZuvuvor",
                                                          data, clearZuvuvor),
@@ -362,6 +427,7 @@ bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         contentChange<proto::proto_clearDungeonTribeTower_v1>("v1/user/DungeonTribeTower/clear",
                                                                "proto_clearDungeonTribeTower_v1", data, clearTribeTower),
     };
+    for (Route& route : rest) all.push_back(std::move(route));
     for (Route& route : all) {
         if (!routes.add(std::move(route), error)) return false;
     }

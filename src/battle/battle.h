@@ -34,6 +34,10 @@ class GameScene;
 // battle_join.cpp: joining and starting; battle_my_team.cpp and battle_enemy_team.cpp: the sides).
 class Battle : public platform::Node {
 public:
+    // A new record of a field object (egg, carrot, building, fighter, statue), handed to its
+    // character or cell; one reference, the caller's.
+    static InfoMonster* objectRecord(E_CHARACTER_TYPE type, int idx, const char* name, int classType, int size);
+
     using FrameUpdate = std::function<void(float)>;
 
     // Battle states: ended or idle, preparing, running.
@@ -315,8 +319,6 @@ private:
     void finishEnemyTeam();
     void adjustEnemyTeam();
     void boostEnemy(Character* enemy, float hp, float atk);
-    // A new record of a field object (egg, carrot, building, fighter), handed to its character.
-    static InfoMonster* objectRecord(E_CHARACTER_TYPE type, int idx, const char* name, int classType, int size);
 
     bool isLapTimeNow = false;
     int guildRaidTile = 1;

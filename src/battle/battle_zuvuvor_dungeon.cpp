@@ -235,10 +235,14 @@ void Battle::recvDungeonZuvuvorClear(const char* reply) {
     }
     int best = 0;
     if (body != nullptr && body->cleared() != nullptr) {
-        for (const proto::proto_zuvuvorStageInfo* pair : *body->cleared()) {
-            if (data.dungeons().GetInfoDungeonZuvuvor(pair->chapter(), pair->stage()) == nullptr) continue;
-            user.setZuvuvorDungeonStageCleared(pair->chapter(), pair->stage());
-            best = std::max(best, UserInfo::zuvuvorLinearStage(pair->chapter(), pair->stage()));
+        // Two entries a stage, chapter then floor; an odd last entry names no stage.
+        const auto* cleared = body->cleared();
+        for (flatbuffers::uoffset_t i = 0; i + 1 < cleared->size(); i += 2) {
+            const int chapter = cleared->Get(i);
+            const int floor = cleared->Get(i + 1);
+            if (data.dungeons().GetInfoDungeonZuvuvor(chapter, floor) == nullptr) continue;
+            user.setZuvuvorDungeonStageCleared(chapter, floor);
+            best = std::max(best, UserInfo::zuvuvorLinearStage(chapter, floor));
         }
     }
     if (user.getZuvuvorClearStage() < best) user.setZuvuvorClearStage(best);

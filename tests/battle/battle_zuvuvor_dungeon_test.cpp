@@ -73,9 +73,9 @@ protected:
     void answerClear(std::int32_t gems) {
         support::ScriptedReply reply;
         reply.body = support::finishedBuffer([gems](flatbuffers::FlatBufferBuilder& fbb) {
-            const std::vector<proto::proto_zuvuvorStageInfo> cleared{{3, 4}};
+            const std::vector<std::int32_t> cleared{3, 4};
             const RewardOffsets rewards = goods(fbb, 1, 1, 50);
-            return proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, gems, &cleared, &rewards);
+            return proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, 127, gems, 1, &cleared, &rewards);
         });
         server.route("POST", "/v0/user/dungeon/zuvuvor/clear", reply);
     }

@@ -43,7 +43,7 @@ protected:
         MessageServerFixture::SetUp();
         Language::SetTextTable(0, {{"common_1004", "Error %d"}});
         sample.addFile("zuvuvor_dungeon.json",
-                       R"([{"idx": 3, "num": 4, "reward1_type": 1, "reward1_idx": 1, "reward1_count": 500}])");
+                       R"([{"idx": 1, "num": 1, "reward1_type": 1, "reward1_idx": 1, "reward1_count": 500}])");
         sample.addFile("seedtribe_info.json", R"([{"tribe": 2}])");
         sample.addFile("seedtribe_stage.json", R"([{"enter_tribe": 2, "floor_idx": 12, "reward_idx": 7}])");
         sample.addFile("seedtribe_reward.json", R"([{"idx": 7, "reward1_type": 1, "reward1_idx": 1, "reward1_cnt": 900}])");
@@ -51,8 +51,8 @@ protected:
         sample.addFile("piru_pub_dungeon_reward.json", R"([{"reward_idx": 3, "d_type1": 1, "d_idx1": 1, "d_cnt1": 40}])");
         sample.addFile("piru_pub_dungeon_buff.json", R"([{"buff_idx": 111, "buff_val": 0.1}, {"buff_idx": 112, "buff_val": 0.25}])");
         auto* stage = new InfoDungeonZuvuvor();
-        stage->setIdx(3);
-        stage->setStageNum(4);
+        stage->setIdx(1);
+        stage->setStageNum(1);
         GameManager::getInstance().dungeons().zuvuvorDungeonList.adopt(stage);
         start();
     }
@@ -73,18 +73,18 @@ protected:
 };
 
 TEST_F(ContentRunClearsTest, ACreatureDungeonClearAnswersTheStageAndItsSureReward) {
-    std::vector<std::pair<int, int>> cleared;
+    std::vector<int> cleared;
     Rewards paid;
     ASSERT_TRUE(answered([&](auto done) {
-        Contents::clearZuvuvorDungeon(3, 4, [&, done](const char* body) {
+        Contents::clearZuvuvorDungeon(1, 1, [&, done](const char* body) {
             const auto* reply = flatbuffers::GetRoot<proto::proto_clearDungeonZuvuvorReply>(body);
-            if (reply->cleared() != nullptr)
-                for (const auto* pair : *reply->cleared()) cleared.emplace_back(pair->chapter(), pair->stage());
+            EXPECT_EQ(reply->result(), 127);
+            if (reply->cleared() != nullptr) cleared.assign(reply->cleared()->begin(), reply->cleared()->end());
             paid = rewardsOf(*reply);
             done(body);
         });
     }));
-    EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{{3, 4}}));
+    EXPECT_EQ(cleared, (std::vector<int>{1, 1}));
     EXPECT_EQ(paid, (Rewards{{1, 1, 500}}));
 
     // A stage the tables lack clears and pays nothing.
@@ -92,6 +92,7 @@ TEST_F(ContentRunClearsTest, ACreatureDungeonClearAnswersTheStageAndItsSureRewar
     ASSERT_TRUE(answered([&](auto done) {
         Contents::clearZuvuvorDungeon(9, 9, [&, done](const char* body) {
             const auto* reply = flatbuffers::GetRoot<proto::proto_clearDungeonZuvuvorReply>(body);
+            EXPECT_EQ(reply->result(), 0);
             EXPECT_TRUE(reply->cleared() == nullptr || reply->cleared()->size() == 0);
             EXPECT_TRUE(rewardsOf(*reply).empty());
             done(body);

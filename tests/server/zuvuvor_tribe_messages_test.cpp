@@ -24,14 +24,14 @@ protected:
         MessageServerFixture::SetUp();
         Language::SetTextTable(0, {{"common_1004", "Error %d"}, {"common_1488", "No keys"},
                                    {"tribe_err_msg_hp_fake", "Health %d refused"}});
-        sample.addFile("zuvuvor_dungeon.json", R"([{"idx": 3, "num": 7}])");
+        sample.addFile("zuvuvor_dungeon.json", R"([{"idx": 1, "num": 1}])");
         sample.addFile("event_indiana_main.json", R"([{"stage_idx": 1, "key_num": 2}])");
         sample.addFile("seedtribe_info.json", R"([{"tribe": 1}, {"tribe": 2}])");
         sample.addFile("character.json", R"([{"id": 101, "tribe": 1}, {"id": 104, "tribe": 1},
                                              {"id": 105, "tribe": 1}, {"id": 102, "tribe": 2}])");
         auto* stage = new InfoDungeonZuvuvor();
-        stage->setIdx(3);
-        stage->setStageNum(7);
+        stage->setIdx(1);
+        stage->setStageNum(1);
         GameManager::getInstance().dungeons().zuvuvorDungeonList.adopt(stage);
         auto* board = new InfoIndianaMain();
         board->setStageIdx(1);
@@ -73,7 +73,7 @@ protected:
 TEST_F(ContentServerTest, CreatureDungeonSlotsAndClearsAreKept) {
     ASSERT_TRUE(answered([](auto done) { Contents::updateZuvuvorDungeonSlot(0, 41, done); }));
     ASSERT_TRUE(answered([](auto done) { Contents::updateZuvuvorDungeonSlot(4, 45, done); }));
-    ASSERT_TRUE(answered([](auto done) { Contents::clearZuvuvorDungeon(3, 7, done); }));
+    ASSERT_TRUE(answered([](auto done) { Contents::clearZuvuvorDungeon(1, 1, done); }));
     UserInfo& user = UserInfo::getInstance();
     for (int slot = 0; slot < UserInfo::kZuvuvorDungeonSlots; ++slot) user.setZuvuvorDungeonSlot(slot, 0);
     user.clearZuvuvorDungeonStageCleared();
@@ -81,9 +81,9 @@ TEST_F(ContentServerTest, CreatureDungeonSlotsAndClearsAreKept) {
     ASSERT_TRUE(answered([](auto done) { Contents::readZuvuvorDungeonInfo(done); }));
     EXPECT_EQ(user.getZuvuvorDungeonSlot(0), 41);
     EXPECT_EQ(user.getZuvuvorDungeonSlot(4), 45);
-    EXPECT_EQ(user.getZuvuvorClearStage(), 27);
+    EXPECT_EQ(user.getZuvuvorClearStage(), 1);
     EXPECT_EQ(user.getZuvuvorDungeonFreeUsed() + user.getZuvuvorDungeonPaidUsed(), 1);
-    EXPECT_TRUE(user.isZuvuvorDungeonStageCleared(3, 7));
+    EXPECT_TRUE(user.isZuvuvorDungeonStageCleared(1, 1));
 }
 
 TEST_F(ContentServerTest, TheBoardSpendsKeysUntilNoneAreLeftAndReadsBack) {

@@ -240,16 +240,10 @@ void DungeonDefensePopup::drawStageList() {
     float currentX = 0.0f;
     bool currentFound = false;
     for (int i = 0; i < floors; ++i) {
-        DungeonDefenseStageList* cell = nullptr;
-        if (i < static_cast<int>(stageCells.size())) {
-            cell = stageCells.at(static_cast<std::size_t>(i));
-        } else {
-            cell = DungeonDefenseStageList::create(stageView);
-            if (cell == nullptr) return;
-            cell->setClickCallback([this](platform::Node* sender) { onClickStage(sender); });
-            stageContainer->addChild(cell, 1);
-            stageCells.pushBack(cell);
-        }
+        DungeonDefenseStageList* cell = DungeonDefenseStageList::cellAt(
+            stageCells, static_cast<std::size_t>(i), stageView, stageContainer,
+            [this](platform::Node* sender) { onClickStage(sender); });
+        if (cell == nullptr) return;
         const float cw = stageCells.at(0)->getContentSize().width;
         cell->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         cell->setPosition(60.0f + 2.0f * static_cast<float>(i) * cw, 42.5f);

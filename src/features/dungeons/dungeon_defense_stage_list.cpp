@@ -21,14 +21,19 @@ constexpr const char* kStageClearedObjectDefStage = "res/ui/dungeon_defense/dung
 
 DungeonDefenseStageList* DungeonDefenseStageList::create(platform::ScrollView* scrollView) {
     auto* cell = new DungeonDefenseStageList;
-    if (!cell->init()) {
+    if (!cell->setUp(scrollView)) {
         delete cell;
         return nullptr;
     }
-    cell->scrollView = scrollView;
-    cell->initUI();
     cell->autorelease();
     return cell;
+}
+
+bool DungeonDefenseStageList::setUp(platform::ScrollView* view) {
+    if (!init()) return false;
+    scrollView = view;
+    initUI();
+    return true;
 }
 
 bool DungeonDefenseStageList::init() { return platform::Node::init(); }

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 
+#include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
 
 namespace platform {
@@ -22,6 +24,20 @@ public:
     // Null when the node cannot be initialised.
     static DungeonDefenseStageList* create(platform::ScrollView* scrollView);
 
+    // Cell i of a strip whose cells only grow: the one kept, else a new one of that kind for the
+    // view, added to the container and kept; null when none can be made.
+    template <class Cell>
+    static Cell* cellAt(platform::RefVector<Cell>& cells, std::size_t i, platform::ScrollView* view,
+                        platform::Node* container, const ClickCallback& onClick) {
+        if (i < cells.size()) return cells.at(i);
+        Cell* cell = Cell::create(view);
+        if (cell == nullptr) return nullptr;
+        cell->setClickCallback(onClick);
+        container->addChild(cell, 1);
+        cells.pushBack(cell);
+        return cell;
+    }
+
     bool init() override;
     void setFloor(int number);
     void setClear();
@@ -41,7 +57,11 @@ public:
 
     const char* getTypeName() const override { return "DungeonDefenseStageList"; }
 
-private:
+protected:
+    DungeonDefenseStageList() = default;
+    // The node's init, the borrowed view and the cell's nodes; false when the node cannot be
+    // initialised.
+    bool setUp(platform::ScrollView* view);
     void initUI();
     void onTouch(ZubNode::ZubButtonItem* sender);
 

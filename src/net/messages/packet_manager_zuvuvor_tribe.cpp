@@ -283,7 +283,7 @@ void storeTribeTower(const proto::proto_tribeTowerInfo& tower) {
 
 }  // namespace
 
-void PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(ReplyCallback callback) {
+void PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(ReplyCallback callback, const std::function<void()>& failed) {
     UserInfo& user = UserInfo::getInstance();
     user.setZuvuvorDungeonFreeUsed(0);
     user.setZuvuvorDungeonPaidUsed(0);
@@ -309,10 +309,12 @@ void PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(ReplyCallback callback)
                     }
                     raiseZuvuvorClearStage(highest);
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
-void PacketManager::ZuvuvorTribe::clearZuvuvorDungeon(int dungeonIdx, int stageNum, ReplyCallback callback) {
+void PacketManager::ZuvuvorTribe::clearZuvuvorDungeon(int dungeonIdx, int stageNum, ReplyCallback callback,
+                                                      const std::function<void()>& failed) {
     send(
         kClearZuvuvorDungeon,
         [dungeonIdx, stageNum](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -323,7 +325,8 @@ void PacketManager::ZuvuvorTribe::clearZuvuvorDungeon(int dungeonIdx, int stageN
             const VerifiedReply<proto::proto_clearDungeonZuvuvorReply>& reply) {
             raiseZuvuvorClearStage(markZuvuvorStageCleared(dungeonIdx, stageNum));
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::ZuvuvorTribe::updateZuvuvorDungeonSlot(int slot, int zuvuvorId, ReplyCallback callback) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,9 +17,11 @@ public:
     ZuvuvorTribe() = delete;
 
     // Entries, the five creature slots and the cleared stages.
-    static void readZuvuvorDungeonInfo(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is given up or its reply refused.
+    static void readZuvuvorDungeonInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     // Marks the stage cleared whatever the result; the caller reads the result.
-    static void clearZuvuvorDungeon(int dungeonIdx, int stageNum, ReplyCallback callback);
+    static void clearZuvuvorDungeon(int dungeonIdx, int stageNum, ReplyCallback callback,
+                                    const std::function<void()>& failed = {});
     // Stores the slot first, then sends all five.
     static void updateZuvuvorDungeonSlot(int slot, int zuvuvorId, ReplyCallback callback);
 

@@ -2,6 +2,12 @@
 // monster cells and relic boxes, the information page, and the sweeps with their replies.
 #include <gtest/gtest.h>
 
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "features/dungeons/dungeon_defense_popup_fixture.h"
 #include "features/dungeons/dungeon_defense_stage_list.h"
 #include "features/monsters/monster_popup.h"
@@ -248,6 +254,70 @@ TEST_F(DungeonDefensePopupFlowTest, AnEmptyRewardAddsItsTextOnceAndOpensNoPopupA
     awaitReply();
     EXPECT_FALSE(rewards->isVisible());
     EXPECT_EQ(user().relicDefence.freeUsed, 1) << "the counts advance all the same";
+}
+
+TEST_F(DungeonDefensePopupFlowTest, ASweepAdvancesThePassMissionTheGuildQuestAndTheDailyQuestByOne) {
+    UserInfo& info = user();
+    info.setPassIdx(7);
+    info.setPassType(1);
+    auto* mission = new InfoPass();
+    mission->setIdx(7);
+    mission->setOrder(1);
+    mission->setQuestType(1003);
+    mission->setQuestCount(5);
+    GameManager::getInstance().passes().passList.adopt(mission);
+    auto* guildQuest = new InfoGuildQuest();
+    guildQuest->setIdx(7);
+    guildQuest->setCount(5);
+    GameManager::getInstance().guild().guildQuestList.adopt(guildQuest);
+    auto* daily = new InfoQuestDaily();
+    daily->setIdx(1003);
+    QuestDailyLevel level;
+    level.questCount = 5;
+    daily->addLevel(level);
+    GameManager::getInstance().quests().questDailyList.adopt(daily);
+
+    answerSweep(sweepReply(127, true, 100));
+    DungeonDefensePopup* entry = open(kWeekFloors);
+    tapNode(entry->getFreeSweepButton());
+    tapAlertYes();
+    awaitRequests(kSweepPath, 1);
+    awaitReply();
+    EXPECT_EQ(mission->getQuestCurrent(), 1);
+    EXPECT_EQ(guildQuest->getProgress(), 1);
+    EXPECT_EQ(daily->getCount(), 1);
+    if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
+    info.setPassIdx(0);
+    info.setPassType(0);
+    GameManager::getInstance().passes().passList.clear();
+    GameManager::getInstance().guild().guildQuestList.clear();
+    GameManager::getInstance().quests().questDailyList.clear();
+}
+
+TEST_F(DungeonDefensePopupFlowTest, EntriesWithoutARewardAddTheirTextOnceBesideTheOthers) {
+    // Gold and two entries that convert to nothing.
+    answerSweep(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards{
+            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                 proto::Createproto_goodsResource(fbb, 1, 1, 100).Union()),
+            proto::Createproto_totalResourceInfo(fbb), proto::Createproto_totalResourceInfo(fbb)};
+        const auto list = fbb.CreateVector(rewards);
+        proto::proto_clearDungeonDefenceReplyBuilder reply(fbb);
+        reply.add_result(127);
+        reply.add_rewards(list);
+        return reply.Finish();
+    }));
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    rewards->clearList();
+    DungeonDefensePopup* entry = open(kWeekFloors);
+    tapNode(entry->getFreeSweepButton());
+    tapAlertYes();
+    awaitRequests(kSweepPath, 1);
+    awaitReply();
+    ASSERT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getText(), "common_1691common_20");
+    rewards->hidePopup();
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(ContentMessagesTest, ACreatureDungeonClearMarksTheStageWhateverTheResult)
     addZuvuvorStage(3, 7);
     UserInfo::getInstance().setZuvuvorClearStage(12);
     answer("POST", "/v0/user/dungeon/zuvuvor/clear",
-           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_clearDungeonZuvuvorReply(fbb, 4); });
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_clearDungeonZuvuvorReply(fbb, 127, 4); });
     EXPECT_EQ(handled([](auto done) { Contents::clearZuvuvorDungeon(3, 7, done); }), 1);
     const DungeonTables& tables = GameManager::getInstance().dungeons();
     EXPECT_TRUE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(3, 7)));

@@ -1,0 +1,259 @@
+// The creature dungeon entry popup: the chapter and floor its read selects, the tabs and the floor
+// strip, the floor's monsters, statue and rewards, the join, and the sweeps with their replies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "features/content_entry/zuvuvor_deck_popup.h"
+#include "features/dungeons/dungeon_zuvuvor_popup_fixture.h"
+#include "features/dungeons/dungeon_zuvuvor_stage_list.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/cell_unit.h"
+#include "ui/reward/reward_popup.h"
+
+namespace dungeon_zuvuvor_test {
+namespace {
+
+using State = DungeonZuvuvorStageList::CellState;
+
+class DungeonZuvuvorPopupFlowTest : public DungeonZuvuvorPopupTest {
+protected:
+    static std::vector<int> cellStates(const DungeonZuvuvorPopup* entry) {
+        std::vector<int> states;
+        for (const DungeonZuvuvorStageList* cell : entry->getStageCells()) states.push_back(cell->getCellState());
+        return states;
+    }
+    static bool lockShown(const DungeonZuvuvorPopup* entry, int chapter) {
+        const platform::Node* lock = entry->getTabs().at(static_cast<std::size_t>(chapter - 1))->getChildByTag(1);
+        return lock != nullptr && lock->isVisible();
+    }
+    static float cellWidth(const DungeonZuvuvorPopup* entry) { return entry->getStageCells().at(0)->getContentSize().width; }
+    static std::string freeText(const DungeonZuvuvorPopup* entry) { return entry->getFreeSweepButton()->label->getString(); }
+};
+
+TEST_F(DungeonZuvuvorPopupFlowTest, OpeningSelectsTheNextFloorToPlayAndLocksTheLaterChapters) {
+    user().setZuvuvorPrevFailStage(0);
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getName(), "DungeonZuvuvorPopup");
+    EXPECT_EQ(entry->getSelectedChapter(), 2);
+    EXPECT_EQ(entry->getLastOpenedChapter(), 2);
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        EXPECT_EQ(entry->getTabs().at(static_cast<std::size_t>(chapter - 1))->isEnabled(), chapter <= 2) << chapter;
+        EXPECT_EQ(lockShown(entry, chapter), chapter > 2) << chapter;
+    }
+    EXPECT_EQ(entry->getFloorLabel()->getString(), "common_879 4");
+    EXPECT_EQ(cellStates(entry), (std::vector<int>{State::STATE_CLEAR, State::STATE_CLEAR, State::STATE_CLEAR,
+                                                   State::STATE_NORMAL, State::STATE_LOCK, State::STATE_LOCK,
+                                                   State::STATE_LOCK, State::STATE_LOCK, State::STATE_LOCK,
+                                                   State::STATE_LOCK}));
+    EXPECT_EQ(entry->getStageCells().at(3)->getStageSprite()->getFileName(), "res/ui/dungeon_defense/dungeon_defense_stage1.png")
+        << "the selected floor's clicked look";
+    EXPECT_FLOAT_EQ(entry->getProgressLine()->getContentSize().width, 4.0f * cellWidth(entry));
+
+    // The first tab shows every floor of the earlier chapter cleared, at the same floor number.
+    tapNode(entry->getTabs().at(0));
+    EXPECT_EQ(entry->getSelectedChapter(), 1);
+    EXPECT_EQ(entry->getSelectedFloor(), 4);
+    EXPECT_EQ(cellStates(entry), std::vector<int>(10, State::STATE_CLEAR));
+    // A locked tab takes no tap.
+    tapNode(entry->getTabs().at(3));
+    EXPECT_EQ(entry->getSelectedChapter(), 1);
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, ALostFloorIsSelectedOnceAndAllClearedOpensEveryChapter) {
+    user().setZuvuvorPrevFailStage(17);
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getSelectedChapter(), 2);
+    EXPECT_EQ(entry->getSelectedFloor(), 7);
+    EXPECT_EQ(user().getZuvuvorPrevFailStage(), 0);
+
+    entry = open(50);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getSelectedChapter(), 5);
+    EXPECT_EQ(entry->getSelectedFloor(), 10);
+    EXPECT_EQ(entry->getLastOpenedChapter(), 6);
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        EXPECT_TRUE(entry->getTabs().at(static_cast<std::size_t>(chapter - 1))->isEnabled()) << chapter;
+        EXPECT_FALSE(lockShown(entry, chapter)) << chapter;
+    }
+    EXPECT_EQ(cellStates(entry), std::vector<int>(10, State::STATE_CLEAR));
+    EXPECT_EQ(entry->getStageView()->getContentOffset().x, entry->getStageView()->getMinContainerOffset().x)
+        << "the strip at its far end";
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, NothingClearedOpensOnlyTheFirstFloorAndNoSweep) {
+    DungeonZuvuvorPopup* entry = open(0);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getSelectedChapter(), 1);
+    EXPECT_EQ(entry->getSelectedFloor(), 1);
+    EXPECT_TRUE(entry->getTabs().at(0)->isEnabled());
+    EXPECT_FALSE(entry->getTabs().at(1)->isEnabled());
+    EXPECT_FLOAT_EQ(entry->getProgressLine()->getContentSize().width, 0.0f);
+    EXPECT_TRUE(entry->getFreeSweepButton()->isVisible());
+    EXPECT_FALSE(entry->getFreeSweepButton()->isEnabled());
+    EXPECT_FALSE(entry->getGemSweepButton()->isVisible());
+    EXPECT_TRUE(entry->getJoinButton()->isEnabled());
+    tapFloor(entry, 2);
+    EXPECT_EQ(entry->getSelectedFloor(), 2);
+    EXPECT_FALSE(entry->getJoinButton()->isEnabled()) << "a locked floor shows its details but cannot be joined";
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, TheAttackFloorShowsTheStatueAndOtherFloorsTheirMonstersOnCopies) {
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    tapFloor(entry, 5);
+    EXPECT_EQ(entry->getSelectedFloor(), 5);
+    EXPECT_TRUE(entry->isAttackMode());
+    EXPECT_EQ(entry->getBattleTypeLabel()->getString(), "common_3250");
+    EXPECT_TRUE(entry->getStatueCell()->isVisible());
+    ASSERT_NE(entry->getStatueCell()->getInfo(), nullptr);
+    EXPECT_EQ(entry->getStatueCell()->getInfo()->getLevel(), kAttackLevel);
+    EXPECT_FALSE(entry->getMonsterView()->isVisible());
+    EXPECT_FALSE(entry->getJoinButton()->isEnabled());
+    EXPECT_EQ(entry->getJoinButton()->getColor(), platform::Color3B(217, 214, 198));
+
+    const InfoUnit* table = GameManager::getInstance().characters().GetCharacterInfo(floorMonster(1));
+    ASSERT_NE(table, nullptr);
+    const int tableLevel = table->getLevel();
+    tapFloor(entry, 6);
+    EXPECT_FALSE(entry->getStatueCell()->isVisible());
+    EXPECT_TRUE(entry->getMonsterView()->isVisible());
+    EXPECT_EQ(entry->getEnemyCount(), 6);
+    int shown = 0;
+    for (const CellUnit* cell : entry->getMonsterCells()) {
+        if (!cell->isVisible()) continue;
+        ++shown;
+        ASSERT_NE(cell->getInfo(), nullptr);
+        EXPECT_NE(cell->getInfo(), GameManager::getInstance().characters().GetCharacterInfo(cell->getInfo()->getIdx()));
+        EXPECT_EQ(cell->getInfo()->getLevel(), kSixLevel);
+        EXPECT_EQ(cell->getInfo()->getEvolution(), 2);
+        EXPECT_EQ(cell->getInfo()->getReinforce(), 3);
+    }
+    EXPECT_EQ(shown, 6);
+    EXPECT_EQ(table->getLevel(), tableLevel) << "the table record keeps its level";
+
+    tapFloor(entry, 4);
+    EXPECT_TRUE(entry->getJoinButton()->isEnabled());
+    EXPECT_EQ(entry->getJoinButton()->getColor(), platform::Color3B(247, 245, 235));
+    EXPECT_EQ(entry->getEnemyCount(), 1);
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, RewardsAreCentredWithTheirRatesAndAClearedFloorShowsItsReceivedMarks) {
+    // Floor 7 lies past the strip's visible end: opened there, as after losing it.
+    user().setZuvuvorPrevFailStage(17);
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->getSelectedFloor(), 7);
+    const platform::RefVector<CellItem>& cells = entry->getRewardCells();
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_TRUE(cells.at(0)->isVisible());
+    EXPECT_NEAR(cells.at(0)->getPositionX(), 105.6f, 0.01f);
+    EXPECT_FALSE(cells.at(1)->isVisible());
+    EXPECT_NEAR(cells.at(3)->getPositionX(), 457.6f, 0.01f) << "the middle of three random cells";
+    const char* rates[] = {"12.5%", "50.0%", "25.0%"};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_TRUE(cells.at(static_cast<std::size_t>(2 + r))->isVisible()) << r;
+        platform::Node* badge = entry->getBackground()->getChildByName("bg_" + std::to_string(r));
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->isVisible());
+        EXPECT_EQ(badge->getChildByName<ZubNode::ZubLabel>("TXT")->getString(), rates[r]);
+    }
+    EXPECT_FALSE(cells.at(5)->isVisible());
+    EXPECT_FALSE(entry->getBackground()->getChildByName("bg_3")->isVisible());
+    EXPECT_FALSE(cells.at(0)->getChildByTag(1)->isVisible()) << "floor 7 of chapter 2 is not cleared";
+
+    // Floor 7 of chapter 1 is cleared.
+    tapNode(entry->getTabs().at(0));
+    EXPECT_TRUE(cells.at(0)->getChildByTag(1)->isVisible());
+    EXPECT_TRUE(cells.at(1)->getChildByTag(1)->isVisible());
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, TheFreeSweepCountsDownAndJoinOpensTheCreatureDeck) {
+    DungeonZuvuvorPopup* entry = open(13, 2);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(freeText(entry), "common_892 1 3");
+    tapNode(entry->getJoinButton());
+    EXPECT_EQ(user().getZuvuvorStage(), 14);
+    auto* deck = dynamic_cast<ZuvuvorDeckPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getZuvuvorDungeon());
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(deck->isVisible());
+    deck->hidePopup();
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, ASweepRepeatsTheClearStageAndTheReplySetsTheCountsAndGems) {
+    user().setGoods(2, 200);
+    answerSweep(127, true, 69, 5, {7, 9});
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    rewards->clearList();
+    GameScene::getInstance()->getPortraitProgress().erase(1054);
+    user().setZuvuvorPrevFailStage(17);
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(entry->getSelectedFloor(), 7);
+    tapNode(entry->getFreeSweepButton());
+    EXPECT_EQ(alertText(), "common_3253|common_3254 2 3");
+    tapAlertYes();
+    awaitRequests(kSweepPath, 1);
+    awaitReply();
+    const std::vector<SentSweep> sent = sweepsSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].chapter, 2u);
+    EXPECT_EQ(sent[0].floor, 3u);
+    EXPECT_EQ(user().getZuvuvorDungeonFreeUsed(), 3);
+    EXPECT_EQ(user().getZuvuvorDungeonPaidUsed(), 2);
+    EXPECT_EQ(user().getGoods(2), 69u);
+    EXPECT_FALSE(entry->getFreeSweepButton()->isVisible());
+    EXPECT_TRUE(entry->getGemSweepButton()->isVisible());
+    EXPECT_EQ(entry->getGemSweepButton()->label2->getString(), "70");
+    EXPECT_FALSE(entry->getGemSweepButton()->isEnabled());
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "common_3269 7 9");
+    EXPECT_EQ(GameScene::getInstance()->getPortraitProgress().count(1054), 1u);
+    awaitRequests("/v0/user/zuvuvorPass/info/" + std::to_string(kUser), 1);
+}
+
+TEST_F(DungeonZuvuvorPopupFlowTest, AShortTitleAndTheRefusalsOfASweep) {
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    rewards->clearList();
+    answerSweep(127, true, 0, 1, {7});
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    tapNode(entry->getFreeSweepButton());
+    tapAlertYes();
+    awaitRequests(kSweepPath, 1);
+    awaitReply();
+    EXPECT_EQ(rewards->getTitle(), "common_3269 7 0");
+    rewards->hidePopup();
+
+    struct Case {
+        int result;
+        bool withResult;
+        const char* toast;
+    };
+    const Case cases[] = {{2, true, "common_611"}, {0, false, "common_1004 0"}};
+    std::size_t sent = 1;
+    for (const Case& c : cases) {
+        user().setZuvuvorDungeonFreeUsed(1);
+        user().setGoods(2, 40);
+        answerSweep(c.result, c.withResult, 99, 3, {1, 1});
+        tapNode(entry->getFreeSweepButton());
+        tapAlertYes();
+        awaitRequests(kSweepPath, ++sent);
+        awaitReply();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(user().getZuvuvorDungeonFreeUsed(), 1) << "nothing counted";
+        EXPECT_EQ(user().getGoods(2), 40u);
+    }
+}
+
+}  // namespace
+}  // namespace dungeon_zuvuvor_test
