@@ -18,6 +18,8 @@ public:
     // and opens the offers of its package-list test.
     static void updateTimingData(E_Timing_Package type, int value1, int value2, ReplyCallback callback);
     static void updateTimingData(E_Timing_Package type, ReplyCallback callback);
+    // Posts the trigger to "v1/updateTimingData" with zero values whatever the trigger's own path.
+    static void postTimingData(E_Timing_Package type, ReplyCallback callback);
     // Sets each listed pay-back's timer, buying flag, days and received days.
     static void readRubyPayBack(ReplyCallback callback);
     // The same, with `failed` run instead when the request was given up or its reply refused.

@@ -25,6 +25,7 @@
 #include "net/web_client.h"
 #include "platform/core/log.h"
 #include "platform/kits/attribution_kit.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "shop_generated.h"
 #include "state/presentation/town_shops.h"
