@@ -288,9 +288,11 @@ void TownIntergrateShopPopup::drawTabLook(int chosen) {
 
 void TownIntergrateShopPopup::showPopup() {
     shopCategory = 0;
+    int chosen = 0;
     for (std::size_t tab = 0; tab < kIntegratedCategoryLocks.size(); ++tab) {
         if (integratedLockOpen(kIntegratedCategoryLocks[tab])) {
             shopCategory = kIntegratedCategories[tab];
+            chosen = static_cast<int>(tab);
             break;
         }
     }
@@ -299,6 +301,8 @@ void TownIntergrateShopPopup::showPopup() {
         return;
     }
     PopupBase::showPopup();
+    // The tab of the category shown is the one highlighted.
+    drawTabLook(chosen);
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
     loadShopInfo();
 }

@@ -227,9 +227,19 @@ void TownStoragePopup::initUI() {
 
 void TownStoragePopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Storage::readEquipmentStorage([](const char*) {
-        if (TownStoragePopup* storage = findOpen()) storage->openAfterRead();
-    });
+    PacketManager::Storage::readEquipmentStorage(
+        [](const char*) {
+            if (TownStoragePopup* storage = findOpen()) {
+                storage->openAfterRead();
+            } else {
+                PopupManager::getInstance()->hideLoadingPopup(false);
+            }
+        },
+        [] {
+            // Without the stored pieces the window does not open.
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (TownStoragePopup* storage = findOpen()) storage->removePopup();
+        });
 }
 
 void TownStoragePopup::openAfterRead() {
@@ -429,7 +439,8 @@ void TownStoragePopup::sendUpdatePacket(bool convert) {
         pendingEquips.popBack();
     }
     const int direction = moveButton != nullptr ? moveButton->getTag() : kIntoStorage;
-    PacketManager::Storage::updateEquipmentStorage(direction, ids, convert, [convert](const char*) {
+    // A batch given up goes on like an answered one: the rest is still sent and the list redrawn.
+    const auto next = [convert] {
         TownStoragePopup* storage = findOpen();
         if (storage == nullptr) {
             PopupManager::getInstance()->hideLoadingPopup(false);
@@ -449,7 +460,8 @@ void TownStoragePopup::sendUpdatePacket(bool convert) {
                 if (TownStoragePopup* shown = findOpen()) shown->drawList();
             },
             true);
-    });
+    };
+    PacketManager::Storage::updateEquipmentStorage(direction, ids, convert, [next](const char*) { next(); }, next);
 }
 
 void TownStoragePopup::onClick_Count() {
@@ -470,10 +482,12 @@ void TownStoragePopup::onClick_Count() {
                            ZubUtils::format(Language::Lang("common_1450").c_str(), warehouseSettingCount(E_SETTING::STORE_EXTRA_UNIT)),
                            [] {
                                PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-                               PacketManager::Storage::updateStorageExtra([](const char*) {
-                                   PopupManager::getInstance()->hideLoadingPopup(false);
-                                   if (TownStoragePopup* storage = findOpen()) storage->drawCount();
-                               });
+                               PacketManager::Storage::updateStorageExtra(
+                                   [](const char*) {
+                                       PopupManager::getInstance()->hideLoadingPopup(false);
+                                       if (TownStoragePopup* storage = findOpen()) storage->drawCount();
+                                   },
+                                   [] { PopupManager::getInstance()->hideLoadingPopup(false); });
                            },
                            {});
     popups->setAlertButtonYes(Language::Lang("common_407"), E_GOODS::GEM, UserInfo::getInstance().getStoragePrice());
