@@ -30,6 +30,7 @@
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "ui/town/town_window_frame.h"
 
 namespace {
 
@@ -83,32 +84,9 @@ ZubNode::ZubSpriteButton* TownIntergrateShopPopup::getTab(int tab) const {
 
 void TownIntergrateShopPopup::initUI() {
     if (background != nullptr) return;
-    const float W = visibleSize.width;
-    const float H = visibleSize.height - static_cast<float>(static_cast<int>(GameSceneUI::currentTopBarHeight()));
-    setContentSize(platform::Size(W, H));
-
-    background = ui_nodes::panel("res/ui/town/town_bg.png", kIntegratedShopScreen);
-    background->setCapInsets(platform::Rect(340.0f, 400.0f, 5.0f, 5.0f));
-    background->setContentSize(platform::Size(W, H));
-    background->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    background->setPosition(W / 2.0f, 0.0f);
-    addChild(background);
-
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_1597"), kIntegratedFont, 40, kIntegratedLightText);
-    title->setName("title");
-    title->enableOutline(platform::Color4B::BLACK, 1);
-    title->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-    title->setPosition(W / 2.0f, H - 40.0f);
-    background->addChild(title);
-    ZubNode::ZubSpriteButton* close =
-        ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-            hidePopup();
-        });
-    close->setName("close");
-    close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(0.94f * W, H - 40.0f);
-    background->addChild(close, 2);
+    background = town_window::addFrame(*this, "common_1597", kIntegratedShopScreen);
+    const float W = getContentSize().width;
+    const float H = getContentSize().height;
 
     const float anchorBottom = H - 170.0f;
     selectButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(200.0f, 75.0f),
@@ -301,9 +279,15 @@ void TownIntergrateShopPopup::showPopup() {
         return;
     }
     PopupBase::showPopup();
-    // The tab of the category shown is the one highlighted.
-    drawTabLook(chosen);
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
+    if (requestedTab >= 0) {
+        const int tab = std::exchange(requestedTab, -1);
+        selectCategory(tab);
+        return;
+    }
+    // The tab of the category shown is the one highlighted.
+    selectedTab = chosen;
+    drawTabLook(chosen);
     loadShopInfo();
 }
 
@@ -321,6 +305,12 @@ void TownIntergrateShopPopup::selectCategory(int tab) {
         return;
     }
     const int chosen = tab == 1 || tab == 2 ? tab : 0;
+    selectedTab = chosen;
+    // Asked before the first show (a shortcut's factory): the show reads this tab.
+    if (background == nullptr) {
+        requestedTab = chosen;
+        return;
+    }
     drawTabLook(chosen);
     backToBrowsing(false);
     shopCategory = kIntegratedCategories[static_cast<std::size_t>(chosen)];

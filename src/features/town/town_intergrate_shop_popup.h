@@ -76,7 +76,10 @@ public:
     // Null without the HUD.
     static ItemGridPopup* openBasket(std::vector<ItemGridPopup::BasketEntry> goods, std::function<void()> confirmed);
 
-    int getCategory() const { return shopCategory; }
+    // The tab shown (0..2), or asked for before the first show.
+    int getCategory() const { return selectedTab; }
+    // E_NpcShopIntegrationType of the list shown: 1, 2 or 5 (0 before the first show).
+    int getShopCategory() const { return shopCategory; }
     std::int32_t getFreeResetCount() const { return freeResetCount; }
     std::int32_t getAdResetCount() const { return adResetCount; }
     std::int32_t getRemainSeconds() const { return remainSeconds; }
@@ -119,6 +122,9 @@ private:
     std::uint8_t shopCategory = 0;
     std::vector<StructReward> shopList;
     std::vector<CellIntergrateShop*> cellList;
+    int selectedTab = 0;
+    // A tab chosen before the window was first shown; its show reads that tab.
+    int requestedTab = -1;
     // A read answered 0 again waits for the next whole second of the countdown.
     bool zeroReadPending = false;
     bool lastReadWasZero = false;

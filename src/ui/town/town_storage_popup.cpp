@@ -31,6 +31,7 @@
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "ui/town/town_window_frame.h"
 
 namespace {
 
@@ -79,31 +80,9 @@ void TownStoragePopup::initUI() {
                 if (TownStoragePopup* storage = findOpen()) storage->drawList();
             };
     }
-    const float W = visibleSize.width;
-    const float H = visibleSize.height - GameSceneUI::currentTopBarHeight();
-    setContentSize(platform::Size(W, H));
-
-    platform::Scale9Sprite* background = ui_nodes::panel("res/ui/town/town_bg.png", kWarehouseStorageScreen);
-    background->setCapInsets(platform::Rect(340.0f, 400.0f, 5.0f, 5.0f));
-    background->setContentSize(platform::Size(W, H));
-    background->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    background->setPosition(W / 2.0f, 0.0f);
-    addChild(background);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_1441"), kWarehouseFont, 40, kWarehouseLightText);
-    title->setName("title");
-    title->enableOutline(platform::Color4B::BLACK, 1);
-    title->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-    title->setPosition(W / 2.0f, H - 40.0f);
-    background->addChild(title);
-    ZubNode::ZubSpriteButton* close =
-        ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            SoundManager::SoundEffectStart(kWarehouseButtonSound);
-            hidePopup();
-        });
-    close->setName("close");
-    close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(0.94f * W, H - 40.0f);
-    background->addChild(close, 2);
+    platform::Scale9Sprite* background = town_window::addFrame(*this, "common_1441", kWarehouseStorageScreen);
+    const float W = getContentSize().width;
+    const float H = getContentSize().height;
 
     platform::Scale9Sprite* paper =
         ui_nodes::panel("res/ui/unit/unit_popup_paper_0.png", platform::Size(720.0f, 1000.0f), kWarehouseStorageScreen);

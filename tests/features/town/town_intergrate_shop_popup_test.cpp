@@ -275,7 +275,7 @@ TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTo
     answerRead(goods);
     shop->selectCategory(1);
     awaitReply();
-    ASSERT_EQ(shop->getCategory(), 2);
+    ASSERT_EQ(shop->getShopCategory(), 2);
     bagWithFreePlaces(2);
     tapNode(shop->getSelectButton());
     holdNode(shop->getCells()[0]->getCover());
