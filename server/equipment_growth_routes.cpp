@@ -40,6 +40,7 @@ constexpr std::int32_t kEquipWorn = 108;
 constexpr std::int32_t kEquipNoGems = 2;
 constexpr std::int32_t kEquipTooFewItems = 8;
 constexpr std::int32_t kEquipFull = 7;
+constexpr std::size_t kStorageBatch = 20;
 // The crafting reply's "too little gold", and the transfer material's "not the player's pieces".
 constexpr std::int32_t kCraftTooLittleGold = 7;
 constexpr std::int32_t kTransMaterialNoPiece = 6;
@@ -266,17 +267,20 @@ std::vector<Route> storageRoutes(const CollectionStore& store, ProgressStore pro
             [](CollectionStore& equip, const proto::proto_updateUserStorageEquipment& body,
                std::uint32_t user) {
                 const bool into = body.type() == proto::E_Storage_Type::IN;
-                const std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
+                std::vector<std::uint32_t> ids = equipIds(body.unique_ids());
+                std::sort(ids.begin(), ids.end());
+                ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
                 const Holdings holdings = *equip.holdings(user);
                 std::int32_t stored = 0;
                 const std::vector<Piece> all = equip.pieces(user);
                 for (const Piece& piece : all) stored += piece.storage ? 1 : 0;
                 const auto held = static_cast<std::int32_t>(all.size());
                 std::vector<Piece> moving;
-                std::int32_t result = kEquipDone;
+                // A batch names at most 20 pieces, each owned and worn by nobody.
+                std::int32_t result = ids.size() > kStorageBatch ? kEquipNoSuchPiece : kEquipDone;
                 for (const std::uint32_t id : ids) {
                     std::optional<Piece> piece = equip.piece(user, id);
-                    if (!piece) result = kEquipNoSuchPiece;
+                    if (!piece || piece->wornDeck >= 0) result = kEquipNoSuchPiece;
                     if (piece && piece->storage != into) moving.push_back(*piece);
                 }
                 const auto count = static_cast<std::int32_t>(moving.size());

@@ -685,6 +685,8 @@ public:
     int inventoryExtra = 0;
     int storageBase = 0;
     int storageExtraCount = 0;
+    // The integrated shop's ticked slots, in the order they were ticked; it outlives the window.
+    std::vector<std::int32_t> townShopSelectList;
     int weekMissionIdx = 0;
     std::vector<int> weekMissionCounts;
     int packageLimit = 0;

@@ -69,6 +69,7 @@
 #include "net/messages/packet_manager_tile_rewards.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/messages/packet_manager_town_quests.h"
+#include "net/messages/packet_manager_integrated_shop.h"
 #include "net/messages/packet_manager_town_shops.h"
 #include "net/messages/packet_manager_world.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
@@ -521,6 +522,9 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"TownShops::buyTownShopItem", [] { PacketManager::TownShops::buyTownShopItem({}, {}, {}, {}, {}, {}); }},
         {"TownShops::buyGuildShopItem", [] { PacketManager::TownShops::buyGuildShopItem({}, {}, {}); }},
         {"TownShops::getPurchasePensionSelectItem", [] { PacketManager::TownShops::getPurchasePensionSelectItem({}, {}, {}); }},
+        {"IntegratedShop::readShop", [] { PacketManager::IntegratedShop::readShop(1, {}, {}); }},
+        {"IntegratedShop::purchase", [] { PacketManager::IntegratedShop::purchase(1, {1, 2}, {201, 202}, {}, {}); }},
+        {"IntegratedShop::updateShop", [] { PacketManager::IntegratedShop::updateShop(1, 0, 1, {}, {}); }},
         {"World::readTileInfo", [] { PacketManager::World::readTileInfo({}); }},
         {"World::updateCurrentPosition", [] { PacketManager::World::updateCurrentPosition({}, {}); }},
         {"World::updateLapTime", [] { PacketManager::World::updateLapTime({}, {}, {}, {}, {}); }},

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "collection_store.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "game_server.h"
@@ -94,6 +96,24 @@ protected:
             PlayerStore::open(std::filesystem::path(sample.path()) / "players.sqlite", error);
         EXPECT_TRUE(store) << error;
         return store;
+    }
+
+    // Player 123's resource record with that gold and gems, the other values those of a new player
+    // of level 1 with a bag and a storage of 100.
+    void seedPlayer(unsigned int gold, unsigned int gems) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        const std::string sql = "INSERT INTO player_resources VALUES (123, 77, " + std::to_string(gold) + ", " +
+                                std::to_string(gems) + ", 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)";
+        EXPECT_TRUE(store->run([&sql](sqlite3* db) {
+            return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }));
+    }
+
+    // Player 123's currencies and capacities as the server keeps them.
+    CollectionStore::Holdings holdings() {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return CollectionStore(*store).holdings(kUser).value_or(CollectionStore::Holdings{});
     }
 
     // Sends through `send(callback)` and waits for the callback; false when it never came.

@@ -68,6 +68,34 @@ TEST_F(StorageMessagesTest, PiecesMoveOnlyWhereTheyFitAndAFullPlaceIsToldByDirec
     }
 }
 
+TEST_F(StorageMessagesTest, AWornPieceOrABatchOfMoreThanTwentyMovesNothing) {
+    startWithPlayer();
+    addRecord(kStorageSword, 1, 5);
+    setCapacity(40, 40);
+    std::vector<std::uint32_t> ids{ownPiece(kStorageSword, 5, 0, 101)};
+    for (int n = 0; n < 21; ++n) ids.push_back(ownPiece(kStorageSword, 5));
+    const struct {
+        const char* what;
+        std::vector<std::uint32_t> ids;
+        std::vector<std::string> reports;
+    } steps[] = {
+        {"worn", {ids[0], ids[1]}, {"|Error 13"}},
+        {"21 pieces", std::vector<std::uint32_t>(ids.begin() + 1, ids.end()), {"|Error 13"}},
+        {"one named twice", {ids[1], ids[1], ids[2]}, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        reports.clear();
+        ASSERT_TRUE(answered(
+            [&](auto done) { Storage::updateEquipmentStorage(Storage::kIntoStorage, step.ids, false, done); }));
+        EXPECT_EQ(reports, step.reports);
+    }
+    EXPECT_FALSE(equip->piece(kUser, ids[0])->storage);
+    EXPECT_TRUE(equip->piece(kUser, ids[1])->storage);
+    EXPECT_TRUE(equip->piece(kUser, ids[2])->storage);
+    EXPECT_FALSE(equip->piece(kUser, ids[3])->storage);
+}
+
 TEST_F(StorageMessagesTest, TheStorageReadAddsStoredPiecesInTheServersOrderAndKeepsHeldOnes) {
     startWithPlayer();
     addRecord(kStorageSword, 1, 5);

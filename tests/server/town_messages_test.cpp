@@ -73,20 +73,6 @@ protected:
         MessageServerFixture::TearDown();
     }
 
-    void seedPlayer(unsigned int gold, unsigned int gems) {
-        std::unique_ptr<PlayerStore> store = openStore();
-        ASSERT_TRUE(store);
-        char sql[256];
-        std::snprintf(sql, sizeof sql,
-                      "INSERT INTO player_resources VALUES (123, 77, %u, %u, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2,"
-                      " 1, 0, 0)",
-                      gold, gems);
-        EXPECT_TRUE(store->run([&sql](sqlite3* db) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }));
-    }
-    CollectionStore::Holdings holdings() {
-        std::unique_ptr<PlayerStore> store = openStore();
-        return CollectionStore(*store).holdings(kUser).value_or(CollectionStore::Holdings{});
-    }
 
     template <class Send>
     int finishedWith(Send send) {

@@ -29,8 +29,11 @@ struct StructReward {
     // An entry of a selection box: the box and the entry's number within it.
     std::int32_t boxIndex = 0;
     std::int32_t boxNum = 0;
-    // An item shown from the item table.
+    // An item shown from the item table; the price of a shop's goods.
     std::int32_t price = 0;
+    // A shop's goods: its 0-based place in the shop and the goods kind it is paid in (1 gold, 2 gems).
+    std::int32_t shopSlot = 0;
+    std::int32_t priceType = 0;
     std::int32_t gainItemType = 0;
     std::int32_t gainItemIdx = 0;
     // A data-chip entry of the data-chip summon's chance list.

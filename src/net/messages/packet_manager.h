@@ -50,6 +50,7 @@ public:
     class Mail;
     class TownQuests;
     class TownShops;
+    class IntegratedShop;
     class Attendance;
     class MainQuest;
     class Packages;

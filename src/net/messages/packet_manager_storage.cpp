@@ -73,7 +73,7 @@ void callStorageBack(const PacketManager::ReplyCallback& callback, const char* b
 
 }  // namespace
 
-void PacketManager::Storage::readEquipmentStorage(const ReplyCallback& callback) {
+void PacketManager::Storage::readEquipmentStorage(const ReplyCallback& callback, const std::function<void()>& failed) {
     sendForUser(kReadStorage, [callback](const VerifiedReply<proto::proto_readEquipmentStorageReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         user.storageExtraCount = reply->storage_extra_count();
@@ -84,12 +84,13 @@ void PacketManager::Storage::readEquipmentStorage(const ReplyCallback& callback)
         }
         MessageScreens::call(screens().checkPortraitConditionAll);
         callStorageBack(callback, reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Storage::updateEquipmentStorage(int storageType,
                                                     const std::vector<std::uint32_t>& uniqueIds,
-                                                    bool markConversion, const ReplyCallback& callback) {
+                                                    bool markConversion, const ReplyCallback& callback,
+                                                    const std::function<void()>& failed) {
     const bool into = storageType == kIntoStorage;
     send(
         kMoveStorage,
@@ -112,7 +113,8 @@ void PacketManager::Storage::updateEquipmentStorage(int storageType,
                 reportFailure({}, reply.result());
             }
             callStorageBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Storage::updateInventoryExtra(bool byAdvert, const ReplyCallback& callback) {
@@ -145,7 +147,7 @@ void PacketManager::Storage::updateInventoryExtra(bool byAdvert, const ReplyCall
         });
 }
 
-void PacketManager::Storage::updateStorageExtra(const ReplyCallback& callback) {
+void PacketManager::Storage::updateStorageExtra(const ReplyCallback& callback, const std::function<void()>& failed) {
     const int price = UserInfo::getInstance().getStoragePrice();
     if (!gemsForPurchase(price > 0 ? static_cast<std::uint32_t>(price) : 0)) return;
     sendForUser(kExtraStorage, [callback](const VerifiedReply<proto::proto_extraStorageReply>& reply) {
@@ -159,5 +161,5 @@ void PacketManager::Storage::updateStorageExtra(const ReplyCallback& callback) {
             storageToast("common_1444");
         }
         callStorageBack(callback, reply.body());
-    });
+    }, failed);
 }

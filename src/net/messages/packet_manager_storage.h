@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "net/messages/packet_manager.h"
@@ -15,12 +16,14 @@ public:
     static constexpr int kIntoStorage = 1;
     static constexpr int kOutOfStorage = 2;
 
-    // Replies are dropped without the main scene.
-    static void readEquipmentStorage(const ReplyCallback& callback);
+    // Replies are dropped without the main scene. `failed` runs in place of the callback when the
+    // request is given up or its reply refused.
+    static void readEquipmentStorage(const ReplyCallback& callback, const std::function<void()>& failed = {});
     // The storage popup sends at most 20 ids at once. markConversion lets the automatic
     // conversion weigh the moved pieces again.
     static void updateEquipmentStorage(int storageType, const std::vector<std::uint32_t>& uniqueIds,
-                                       bool markConversion, const ReplyCallback& callback);
+                                       bool markConversion, const ReplyCallback& callback,
+                                       const std::function<void()>& failed = {});
     static void updateInventoryExtra(bool byAdvert, const ReplyCallback& callback);
-    static void updateStorageExtra(const ReplyCallback& callback);
+    static void updateStorageExtra(const ReplyCallback& callback, const std::function<void()>& failed = {});
 };

@@ -6,6 +6,8 @@
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/runtime/director.h"
+#include "scene/game_scene.h"
+#include "toolkit/zub_label.h"
 #include "scene/hud/hud_fixture.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
@@ -34,6 +36,23 @@ protected:
         ASSERT_TRUE(support::pumpMainThreadUntil(
             [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
         platform::Director::getInstance()->step(0.0f);
+    }
+
+    // The toast shown last, or empty.
+    static std::string toastText() {
+        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
+            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
+            platform::Node* background = child->getChildByTag(100);
+            if (!background || !background->isVisible()) return {};
+            if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
+        }
+        return {};
+    }
+    // "title|text" of the alert showing, or empty.
+    static std::string alertText() {
+        PopupManager* popups = PopupManager::getInstance();
+        if (!popups->isAlertPopup()) return {};
+        return popups->getAlertTitleLable()->getString() + "|" + popups->getAlertContentLable()->getString();
     }
 
     support::LoopbackServer server;

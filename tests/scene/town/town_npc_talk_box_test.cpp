@@ -135,6 +135,12 @@ TEST_F(TownNpcTalkBoxTest, ATapOpensTheFacilityOfTheNpcsType) {
         SCOPED_TRACE(c.facility);
         ASSERT_FALSE(opened(c.facility));
         EXPECT_FALSE(npc(101, c.type, 2)->onClick_Click()) << "no hand-in";
+        // The warehouse shows once its storage read is answered: listed, it waits on that read.
+        if (c.type == 11) {
+            EXPECT_NE(ui->getPopup(c.facility), nullptr);
+            EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+            continue;
+        }
         EXPECT_TRUE(opened(c.facility));
     }
     auto* trade = dynamic_cast<TownPieceTradePopup*>(ui->getPopup(TownPieceTradePopup::kName));

@@ -399,8 +399,14 @@ TEST_F(InventoryPopupsTest, ACoolingAdvertCountsDownOnThePlateAndTheButtonReturn
 
 TEST_F(InventoryPopupsTest, EveryAdvertExtensionReplyCountsTheAdvertAndRedrawsTheStorage) {
     ownAdvertPass();
+    transport->script("http://game.test/v0/user/equipment/storage/" + std::to_string(kBagUser),
+                      support::ScriptedTransport::Reply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                            return proto::Createproto_readEquipmentStorageReply(fbb, 0);
+                                                        }),
+                                                        ""});
     TownStoragePopup* storage = TownStoragePopup::create();
     GameSceneUI::getInstance()->addPopup(storage, true);
+    ASSERT_TRUE(support::pumpMainThreadUntil([storage] { return storage->isVisible(); }));
     const int draws = UserInfo::getInstance().getADSDrawCount();
     transport->script(kBagUrl, {bagReply(20, 30, 10, 120), bagReply(127, 30, 15, 600)});
     InventoryBuyPopup* popup = openBag(30, 10);
@@ -411,7 +417,7 @@ TEST_F(InventoryPopupsTest, EveryAdvertExtensionReplyCountsTheAdvertAndRedrawsTh
         EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + press);
         EXPECT_EQ(advertQuestCount(), press);
     }
-    EXPECT_EQ(storage->getBagCountLabel()->getString(), "0 / 45");
+    EXPECT_EQ(storage->getCountLabel()->getString(), "0 / 45");
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+// The integrated shop's reset buttons: free resets, then resets paid in gems, and resets funded by
+// a rewarded video (at once for holders of the advert-skip product).
+#include <string>
+#include <vector>
+
+#include "data/e_goods.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "features/town/town_intergrate_shop_popup.h"
+#include "net/messages/packet_manager_integrated_shop.h"
+#include "net/sound_manager.h"
+#include "net/zub_analytics_manager.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/hud_parts.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "ui/game_button.h"
+#include "ui/popup_manager.h"
+#include "ui/rewarded_video.h"
+
+namespace {
+
+constexpr int kIntegratedResetResetDone = 127;
+constexpr int kIntegratedResetAdvertPortrait = 1033;
+constexpr int kIntegratedResetAdvertPassQuest = 1021;
+constexpr int kIntegratedResetAdvertDailyQuest = 1036;
+constexpr float kIntegratedResetAdvertLoadingSeconds = 10.0f;
+
+int integratedResetSettingCount(E_SETTING setting) {
+    const float value = GameManager::GetSettingValue(setting);
+    return value > 0.0f ? static_cast<int>(value) : 0;
+}
+
+const char* integratedResetCategoryWord(int category) {
+    switch (category) {
+        case 1:
+            return "chr";
+        case 2:
+            return "equip";
+        case 5:
+            return "other";
+        default:
+            return "error";
+    }
+}
+
+void integratedResetLogAdvert(int category, bool skipped) {
+    const std::string name = ZubUtils::format("m_trade_ad_%s", integratedResetCategoryWord(category));
+    ZubAnalyticsManager::LogEvent(name.c_str(), std::vector<std::string>{"skip"},
+                                  std::vector<std::string>{skipped ? "Y" : "N"}, false);
+}
+
+// The advert reset's counters, for a video watched or skipped.
+void integratedResetCountAdvertReset() {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->addUserPassQuestCount(kIntegratedResetAdvertPassQuest, 1, nullptr);
+        scene->addUserDailyQuestCount(kIntegratedResetAdvertDailyQuest, 1, nullptr);
+    }
+    UserInfo::getInstance().addDrawCount();
+}
+
+void integratedResetToastText(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
+
+}  // namespace
+
+void TownIntergrateShopPopup::drawResetButton() {
+    if (resetButton->isVisible()) {
+        const int n = integratedResetSettingCount(E_SETTING::TOWNSHOP_MAX_FREE_COUNT);
+        if (freeResetCount < n) {
+            resetButton->setButtonType(GameButton::TYPE_TEXT, GameButton::COLOR_GREEN);
+            resetButton->setText(Language::Lang("common_672") + ZubUtils::format("(%d/%d)", n - freeResetCount, n), 0);
+            if (ZubNode::ZubLabel* label = resetButton->label) label->setMaxScaleWidth(170.0f);
+        } else {
+            resetButton->setButtonType(GameButton::TYPE_TEXT_GEM_AMOUNT_SMALL, GameButton::COLOR_PURPLE);
+            resetButton->setText(Language::Lang("common_726"), 0);
+            if (ZubNode::ZubLabel* label = resetButton->label) label->setMaxScaleWidth(65.0f);
+        }
+    }
+    if (advertButton->isVisible()) {
+        const int m = integratedResetSettingCount(E_SETTING::TOWNSHOP_MAX_ADS_COUNT);
+        advertButton->setText(Language::Lang("common_726") + ZubUtils::format("(%d/%d)", m - adResetCount, m), 0);
+        advertButton->setEnabled(adResetCount < m);
+    }
+}
+
+void TownIntergrateShopPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    const char* text = "common_395";
+    if (sender != nullptr && sender->getName() == "BUTTON1") {
+        const bool paid = resetButton->getButtonType() == GameButton::TYPE_TEXT_GEM_AMOUNT_SMALL;
+        resetType = paid ? kResetGems : kResetFree;
+        text = paid ? "common_614" : "common_844";
+    } else {
+        resetType = kResetAdvert;
+    }
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_837"),
+                                                Language::Lang(text),
+                                                [] {
+                                                    if (TownIntergrateShopPopup* shop = findOpen()) shop->confirmReset();
+                                                },
+                                                {});
+}
+
+void TownIntergrateShopPopup::confirmReset() {
+    if (resetType == kResetAdvert) {
+        if (adResetCount >= integratedResetSettingCount(E_SETTING::TOWNSHOP_MAX_ADS_COUNT)) return;
+        if (hud_parts::hasAdSkipPass()) {
+            if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kIntegratedResetAdvertPortrait, 0, 0);
+            refreshShopInfo();
+            integratedResetCountAdvertReset();
+            integratedResetLogAdvert(shopCategory, true);
+            return;
+        }
+        PopupManager::getInstance()->showLoadingPopup(false, kIntegratedResetAdvertLoadingSeconds);
+        integratedResetLogAdvert(shopCategory, false);
+        rewarded_video::show([](int result) {
+            if (TownIntergrateShopPopup* shop = findOpen()) {
+                shop->recvAdvert(result);
+            } else {
+                PopupManager::getInstance()->hideLoadingPopup(false);
+            }
+        });
+        return;
+    }
+    if (resetType == kResetGems &&
+        UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)) <
+            static_cast<std::uint32_t>(integratedResetSettingCount(E_SETTING::TOWNSHOP_INITIALIZE_GEM))) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
+                                                    Language::Lang("common_611"), {}, {});
+        return;
+    }
+    refreshShopInfo();
+}
+
+void TownIntergrateShopPopup::recvAdvert(int result) {
+    // Checks the advert portrait and toasts a failure the kit's way.
+    const bool watched = rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
+    if (!watched) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        return;
+    }
+    integratedResetCountAdvertReset();
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    refreshShopInfo();
+}
+
+void TownIntergrateShopPopup::refreshShopInfo() {
+    resetButton->setVisible(false);
+    advertButton->setVisible(false);
+    unscheduleUpdate();
+    const std::uint32_t count =
+        static_cast<std::uint32_t>(std::max(0, resetType == kResetAdvert ? adResetCount : freeResetCount));
+    const std::uint8_t sentType = resetType;
+    // A refused or lost reset still brings the list and its buttons back.
+    const auto back = [] {
+        if (TownIntergrateShopPopup* shop = findOpen()) {
+            shop->scheduleUpdate();
+            shop->loadShopInfo();
+        }
+    };
+    PacketManager::IntegratedShop::updateShop(
+        sentType, count, shopCategory,
+        [sentType](const PacketManager::IntegratedShop::ResetReply& reply, std::int32_t result) {
+            TownIntergrateShopPopup* shop = findOpen();
+            if (shop == nullptr) return;
+            shop->scheduleUpdate();
+            switch (result) {
+                case kIntegratedResetResetDone:
+                    shop->freeResetCount = reply.free_reset_count();
+                    shop->adResetCount = reply.ad_reset_count();
+                    shop->remainSeconds = reply.remain_seconds();
+                    if (sentType == kResetGems) {
+                        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply.gems());
+                        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+                    }
+                    shop->resetButton->setVisible(true);
+                    shop->advertButton->setVisible(true);
+                    break;
+                case 2:
+                    integratedResetToastText(Language::Lang("common_774"));
+                    break;
+                case 51:
+                    integratedResetToastText(Language::Lang("common_2113"));
+                    break;
+                case 10:
+                    integratedResetToastText(Language::Lang("common_991"));
+                    break;
+                default:
+                    integratedResetToastText(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
+                    break;
+            }
+            shop->drawResetButton();
+            shop->loadShopInfo();
+        },
+        back);
+}

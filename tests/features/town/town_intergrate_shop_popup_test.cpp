@@ -1,0 +1,369 @@
+// The integrated shop opened through the HUD against a scripted server: its read and order, the
+// countdown, the reset buttons and requests, the selection limits and the bulk purchase.
+#include "features/town/town_intergrate_shop_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/town/cell_intergrate_shop.h"
+#include "features/town/town_fixture.h"
+#include "platform/core/log.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/input/event_dispatcher.h"
+#include "package_generated.h"
+#include "reward_generated.h"
+#include "shop_generated.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/game_button.h"
+#include "ui/making/item_grid_popup.h"
+#include "ui/popup_manager.h"
+#include "ui/reward/reward_popup.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using Goods = proto::proto_integratedShopGoods;
+
+constexpr const char* kRead = "/v2/npc/readShop";
+constexpr const char* kBuy = "/v2/npc/townShop/purchaseItemOfTownShop";
+constexpr const char* kReset = "/v2/npc/updateShop";
+
+class TownIntergrateShopPopupTest : public town_test::TownServerTest {
+protected:
+    void SetUp() override {
+        TownServerTest::SetUp();
+        Language::SetTextTable(0, {{"common_672", "Free"},
+                                   {"common_726", "Reset"},
+                                   {"common_1004", "Error %d"},
+                                   {"common_2113", "Limit"},
+                                   {"common_3057", "Renewed"},
+                                   {"common_295", "Bag full"},
+                                   {"common_1017", "Notice"},
+                                   {"common_611", "Too few gems"},
+                                   {"common_994", "Buy"},
+                                   {"common_839", "Sold out"},
+                                   {"common_357", "Bought"}});
+        for (int lock : {49, 50, 53}) lockAtLevel(lock, 0);
+        setting("townshop_max_free_count", 1);
+        setting("townshop_max_ads_count", 3);
+        setting("townshop_initialize_gem", 30);
+        runGameScene();
+        UserInfo::getInstance().townShopSelectList.clear();
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.townShopSelectList.clear();
+        user.inventoryBase = 0;
+        user.inventoryExtra = 0;
+        TownServerTest::TearDown();
+    }
+
+    static std::string readReply(const std::vector<Goods>& goods, int seconds = 3600, int freeResets = 0,
+                                 int adResets = 0) {
+        return support::finishedBuffer([&](auto& fbb) {
+            return proto::Createproto_readShop_v2ReplyDirect(fbb, freeResets, adResets, seconds, &goods);
+        });
+    }
+    void answerRead(const std::vector<Goods>& goods, int seconds = 3600, int freeResets = 0, int adResets = 0) {
+        server.route("POST", kRead, support::ScriptedReply{200, readReply(goods, seconds, freeResets, adResets)});
+    }
+    static std::vector<Goods> goldGoods(int count) {
+        std::vector<Goods> goods;
+        for (int slot = 0; slot < count; ++slot) goods.emplace_back(slot, 3, 201 + slot, 5, 1, 100);
+        return goods;
+    }
+
+    void open() {
+        shop = TownIntergrateShopPopup::create();
+        ASSERT_NE(shop, nullptr);
+        hud()->addPopup(shop, true);
+        awaitReply();
+    }
+
+    static void tapNode(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        dispatcher->injectTouchEnded(0, at);
+    }
+    static void holdNode(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        platform::Director::getInstance()->step(1.1f);
+        dispatcher->injectTouchEnded(0, at);
+    }
+    static void clearToast() { PopupManager::getInstance()->hideToastPopup(); }
+    static void pressYes() {
+        PopupManager* popups = PopupManager::getInstance();
+        ASSERT_TRUE(popups->isAlertPopup());
+        popups->alertPopupCB(popups->getAlertButtonYes());
+    }
+    std::vector<int> listedSlots() const {
+        std::vector<int> slots;
+        for (const StructReward& entry : shop->getShopList()) slots.push_back(entry.shopSlot);
+        return slots;
+    }
+    // A bag with that many free places and nothing in it.
+    static void bagWithFreePlaces(int free) {
+        UserInfo& user = UserInfo::getInstance();
+        ASSERT_EQ(user.getInventoryCount(), 0);
+        user.inventoryBase = free;
+        user.inventoryExtra = 0;
+    }
+
+    TownIntergrateShopPopup* shop = nullptr;
+};
+
+TEST_F(TownIntergrateShopPopupTest, ReadRepliesAreShownInSlotOrderAndAGapKeepsTheEarlierList) {
+    answerRead({{2, 3, 203, 5, 1, 100}, {0, 3, 201, 5, 1, 100}, {1, 3, 202, 5, 2, 10}});
+    open();
+    EXPECT_EQ(listedSlots(), (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(shop->getCells().size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shop->getCells()[static_cast<std::size_t>(i)]->getTag(), i);
+    EXPECT_EQ(shop->getShopList()[0].index, 201);
+
+    answerRead({{0, 3, 301, 5, 1, 100}, {2, 3, 302, 5, 1, 100}});
+    shop->loadShopInfo();
+    awaitReply();
+    EXPECT_EQ(listedSlots(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(shop->getShopList()[0].index, 201) << "the refused reply changed nothing";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(TownIntergrateShopPopupTest, TheCharacterTabReportsItsDuplicateTotalToThePortraits) {
+    std::vector<std::string> logged;
+    platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
+    const auto goodsOf = [](const std::vector<int>& indices) {
+        std::vector<Goods> goods;
+        for (std::size_t slot = 0; slot < indices.size(); ++slot)
+            goods.emplace_back(static_cast<int>(slot), 3, indices[slot], 5, 1, 100);
+        return goods;
+    };
+    const struct {
+        std::vector<int> indices;
+        int total;
+    } cases[] = {{{201, 201, 202, 203, 204}, 0}, {{201, 201, 201, 201, 201}, 25}, {{201, 201, 201, 201, 201, 202}, 26}};
+    answerRead(goodsOf(cases[0].indices));
+    open();
+    for (const auto& c : cases) {
+        answerRead(goodsOf(c.indices));
+        logged.clear();
+        shop->loadShopInfo();
+        awaitReply();
+        const std::string expected = "portrait condition 52 re-tested with " + std::to_string(c.total) + ", 0";
+        EXPECT_NE(std::find(logged.begin(), logged.end(), expected), logged.end()) << c.total;
+    }
+    platform::Log::setSink({});
+}
+
+TEST_F(TownIntergrateShopPopupTest, TheCountdownStepsOncePerWholeSecondAndReadsAgainAtZero) {
+    answerRead(goldGoods(3), 2);
+    open();
+    server.forgetRequests();
+    EXPECT_EQ(shop->getTimeLabel()->getString(), "00:00:02");
+    auto* director = platform::Director::getInstance();
+    std::vector<std::string> shown;
+    answerRead(goldGoods(3), 3600);
+    for (int frame = 1; frame <= 6; ++frame) {
+        director->step(0.4f);
+        shown.push_back(shop->getTimeLabel()->getString());
+        if (frame == 6) EXPECT_EQ(toastText(), "Renewed");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:00:02", "00:00:02", "00:00:01", "00:00:01", "00:00:01",
+                                               "00:00:00"}));
+    awaitReply();
+    EXPECT_EQ(server.requestsTo(kRead).size(), 1u);
+    EXPECT_EQ(shop->getRemainSeconds(), 3600);
+
+    director->step(2.5f);
+    EXPECT_EQ(shop->getRemainSeconds(), 3599) << "a long frame steps once";
+}
+
+TEST_F(TownIntergrateShopPopupTest, AServerAnsweringZeroIsReadAtMostOncePerSecondAfterTheFirst) {
+    answerRead(goldGoods(2), 0);
+    open();
+    awaitReply();
+    const std::size_t afterOpen = server.requestsTo(kRead).size();
+    EXPECT_EQ(afterOpen, 2u) << "the first 0 reads again at once";
+    auto* director = platform::Director::getInstance();
+    for (int second = 1; second <= 3; ++second) {
+        for (int frame = 0; frame < 4; ++frame) {
+            director->step(0.25f);
+            awaitReply();
+        }
+        EXPECT_LE(server.requestsTo(kRead).size(), afterOpen + static_cast<std::size_t>(second));
+    }
+    EXPECT_GE(server.requestsTo(kRead).size(), afterOpen + 2);
+}
+
+TEST_F(TownIntergrateShopPopupTest, TheResetButtonsShowTheCountsOfTheShippedSettings) {
+    answerRead(goldGoods(3), 3600, 0, 0);
+    open();
+    EXPECT_EQ(shop->getResetButton()->label->getString(), "Free(1/1)");
+    EXPECT_EQ(shop->getResetButton()->getButtonType(), GameButton::TYPE_TEXT);
+
+    answerRead(goldGoods(3), 3600, 1, 3);
+    shop->loadShopInfo();
+    awaitReply();
+    EXPECT_EQ(shop->getResetButton()->getButtonType(), GameButton::TYPE_TEXT_GEM_AMOUNT_SMALL);
+    EXPECT_EQ(shop->getResetButton()->getButtonColor(), GameButton::COLOR_PURPLE);
+    EXPECT_EQ(shop->getResetButton()->label2->getString(), "x30");
+    const std::string advert = shop->getAdvertButton()->label->getString();
+    EXPECT_EQ(advert.substr(advert.size() - 5), "(0/3)");
+    EXPECT_FALSE(shop->getAdvertButton()->isEnabled());
+}
+
+TEST_F(TownIntergrateShopPopupTest, AGemResetNeedsTheGemsAndSendsTheCountsAndCategory) {
+    answerRead(goldGoods(3), 3600, 1, 0);
+    open();
+    server.forgetRequests();
+    UserInfo::getInstance().setGoods(2, 29);
+    tapNode(shop->getResetButton());
+    pressYes();
+    EXPECT_EQ(alertText(), "Notice|Too few gems");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(server.requestsTo(kReset).empty());
+
+    UserInfo::getInstance().setGoods(2, 30);
+    server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                           return proto::Createproto_updateNpcShop_v2Reply(fbb, 51, 0, 1,
+                                                                                                           0, 3600);
+                                                       })});
+    tapNode(shop->getResetButton());
+    pressYes();
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = server.requestsTo(kReset);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[0].body.data());
+    EXPECT_EQ(static_cast<int>(body->update_type()), 1);
+    EXPECT_EQ(body->reset_count(), 1u);
+    EXPECT_EQ(static_cast<int>(body->category()), 1);
+    EXPECT_EQ(toastText(), "Limit");
+    EXPECT_EQ(server.requestsTo(kRead).size(), 1u) << "a refused reset still reads the list";
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 30u);
+
+    clearToast();
+    server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                           return proto::Createproto_updateNpcShop_v2Reply(fbb, 0, 0, 1,
+                                                                                                           0, 3600);
+                                                       })});
+    tapNode(shop->getResetButton());
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(toastText(), "Error 0");
+    EXPECT_EQ(server.requestsTo(kRead).size(), 2u);
+}
+
+TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {
+    std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010101, 1, 1, 200}, {2, 5, 1010101, 1, 2, 50},
+                             {3, 5, 1020501, 1, 1, 70}};
+    answerRead(goods);
+    open();
+    answerRead(goods);
+    shop->selectCategory(1);
+    awaitReply();
+    ASSERT_EQ(shop->getShopCategory(), 2);
+    bagWithFreePlaces(2);
+    tapNode(shop->getSelectButton());
+    holdNode(shop->getCells()[0]->getCover());
+    EXPECT_EQ(toastText(), "Bag full");
+    EXPECT_TRUE(UserInfo::getInstance().townShopSelectList.empty());
+    clearToast();
+
+    tapNode(shop->getCells()[0]->getCover());
+    tapNode(shop->getCells()[1]->getCover());
+    tapNode(shop->getCells()[2]->getCover());
+    EXPECT_EQ(toastText(), "Bag full");
+    EXPECT_EQ(UserInfo::getInstance().townShopSelectList, (std::vector<std::int32_t>{0, 1}));
+    tapNode(shop->getCells()[1]->getCover());
+    EXPECT_EQ(UserInfo::getInstance().townShopSelectList, (std::vector<std::int32_t>{0})) << "unticking is never refused";
+    tapNode(shop->getCells()[1]->getCover());
+    EXPECT_EQ(shop->getTotalLabel()->getString(), "500");
+}
+
+TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksTheBoughtSlotsSold) {
+    std::vector<Goods> goods{{0, 3, 201, 5, 1, 300}, {1, 3, 202, 5, 1, 200}, {2, 3, 203, 5, 2, 50}, {3, 3, 204, 5, 1, 9}};
+    answerRead(goods);
+    open();
+    server.forgetRequests();
+    UserInfo::getInstance().setGoods(1, 500);
+    UserInfo::getInstance().setGoods(2, 49);
+    tapNode(shop->getSelectButton());
+    for (int cell : {2, 0, 1}) tapNode(shop->getCells()[static_cast<std::size_t>(cell)]->getCover());
+    EXPECT_EQ(shop->getTotalLabel()->getString(), "500");
+    tapNode(shop->getBuySelectedButton());
+    auto* basket = dynamic_cast<ItemGridPopup*>(hud()->getPopup(ItemGridPopup::kName));
+    ASSERT_NE(basket, nullptr);
+    shop->confirmSelected();
+    EXPECT_EQ(alertText(), "Buy|Too few gems");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(server.requestsTo(kBuy).empty());
+
+    UserInfo::getInstance().setGoods(2, 50);
+    server.route("POST", kBuy, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+        for (int index : {203, 201, 202}) {
+            const auto goods = proto::Createproto_goodsResource(fbb, 3, index, 5);
+            rewards.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                                   goods.Union()));
+        }
+        const std::vector<std::int32_t> kinds{2};
+        const std::vector<std::int32_t> amounts{0};
+        return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 0, &rewards, &kinds, &amounts);
+    })});
+    server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                      return proto::Createproto_updateTimingDataReply(fbb, 127);
+                                                                  })});
+    shop->confirmSelected();
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = server.requestsTo(kBuy);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownShop_v2>(sent[0].body.data());
+    EXPECT_EQ(static_cast<int>(body->shop_type()), 8);
+    EXPECT_EQ(body->category(), 1u);
+    EXPECT_EQ(body->reserved(), 0u);
+    EXPECT_EQ(std::vector<std::uint32_t>(body->slots()->begin(), body->slots()->end()),
+              (std::vector<std::uint32_t>{3, 1, 2}));
+    EXPECT_EQ(std::vector<std::uint32_t>(body->reward_indices()->begin(), body->reward_indices()->end()),
+              (std::vector<std::uint32_t>{203, 201, 202}));
+    for (int cell : {0, 1, 2}) EXPECT_TRUE(shop->getCells()[static_cast<std::size_t>(cell)]->isSoldOut());
+    EXPECT_FALSE(shop->getCells()[3]->isSoldOut());
+    EXPECT_TRUE(shop->getSelectButton()->isVisible());
+    EXPECT_FALSE(shop->getSummaryBar()->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    const std::vector<support::RecordedRequest> timing = server.requestsTo("/v1/updateTimingData");
+    ASSERT_EQ(timing.size(), 1u) << "the character tab reports its purchase";
+    EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(timing[0].body.data())->type()), 13);
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+}
+
+TEST_F(TownIntergrateShopPopupTest, ARefusedPurchaseAlertsItsCodeAndChangesNothing) {
+    answerRead(goldGoods(2));
+    open();
+    server.route("POST", kBuy, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+        return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 30, nullptr, nullptr, nullptr);
+    })});
+    tapNode(shop->getCells()[0]->getPriceButton());
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(alertText(), "Notice|Sold out");
+    EXPECT_FALSE(shop->getCells()[0]->isSoldOut());
+    EXPECT_EQ(shop->getShopList()[0].count, 5);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The warehouse opened through the HUD against a scripted server: what each tab lists, the moves
+// in batches of 20, the room checks and the storage expansion's offer.
+#include "ui/town/town_storage_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "equipment_generated.h"
+#include "features/town/town_fixture.h"
+#include "platform/runtime/director.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kMove = "/v0/user/equipment/updateUserStorageEquipment";
+constexpr int kPieceIndex = 1999001;
+
+class TownStoragePopupTest : public town_test::TownServerTest {
+protected:
+    void SetUp() override {
+        TownServerTest::SetUp();
+        Language::SetTextTable(0, {{"common_290", "Bag over by %d"},
+                                   {"common_1443", "Storage over by %d"},
+                                   {"common_1450", "Add %d places?"},
+                                   {"common_1442", "Expand"},
+                                   {"common_1017", "Notice"},
+                                   {"common_528", "At the limit"},
+                                   {"common_1004", "Error %d"}});
+        loadRow("equipment", R"({"idx": 1999001, "type_main": 1, "type_sub": 1, "resource_idx": 1, "name": "e", "grade": 1,
+                                 "st_level": 0, "value": 1, "sv1": 0, "sv2": 0, "sv3": 0, "sv4": 0, "pt1": 0, "pt2": 0,
+                                 "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0, "pv2_7": 0,
+                                 "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": 0})");
+        server.route("GET", "/v0/user/equipment/storage/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                return proto::Createproto_readEquipmentStorageReply(fbb, 5);
+                                                            })});
+        runGameScene();
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        for (std::uint32_t id : owned) user.subEquip(id);
+        user.inventoryBase = 0;
+        user.inventoryExtra = 0;
+        user.storageBase = 0;
+        user.storageExtraCount = 0;
+        for (E_SETTING setting : {E_SETTING::STORE_EXTRA_GEM, E_SETTING::STORE_INCREMENT_GEM, E_SETTING::STORE_INCREMENT_GEM_MAX,
+                                  E_SETTING::STORE_INCREMENT_GEM_MAX2, E_SETTING::STORE_EXTRA_UNIT, E_SETTING::STORE_EXTRA_MAX})
+            GameManager::SetSettingValue(setting, 0.0f);
+        TownServerTest::TearDown();
+    }
+
+    // `count` pieces, stored or not; ids from `first`.
+    void own(int count, bool stored, std::uint32_t first) {
+        for (int n = 0; n < count; ++n) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = kPieceIndex;
+            piece.uniqueId = first + static_cast<std::uint32_t>(n);
+            piece.grade = 1;
+            piece.storage = stored;
+            UserInfo::getInstance().addEquip(piece);
+            owned.push_back(piece.uniqueId);
+        }
+    }
+    void open() {
+        storage = TownStoragePopup::create();
+        ASSERT_NE(storage, nullptr);
+        hud()->addPopup(storage, true);
+        awaitReply();
+        ASSERT_TRUE(storage->isVisible());
+    }
+    void showTab(int tab) {
+        storage->getTabButton(tab)->setTag(tab);
+        storage->onClick_Tab(storage->getTabButton(tab));
+    }
+    void selectAll() { storage->onClick_Select(); }
+    std::vector<std::uint32_t> listedIds() const {
+        std::vector<std::uint32_t> ids;
+        for (const InfoEquip* piece : storage->getListedEquips()) ids.push_back(piece->getUniqueId());
+        return ids;
+    }
+
+    TownStoragePopup* storage = nullptr;
+    std::vector<std::uint32_t> owned;
+};
+
+TEST_F(TownStoragePopupTest, FortyFiveSelectedPiecesGoInBatchesOfTwentyFromTheEndOfTheList) {
+    UserInfo::getInstance().inventoryBase = 100;
+    UserInfo::getInstance().storageBase = 100;
+    own(45, false, 5000);
+    std::vector<support::ScriptedReply> replies;
+    const auto moved = [](auto& fbb) { return proto::Createproto_updateUserStorageEquipmentReply(fbb, 127); };
+    replies.push_back({200, support::finishedBuffer(moved)});
+    support::ScriptedReply held{200, support::finishedBuffer(moved)};
+    held.held = true;
+    replies.push_back(held);
+    replies.push_back({200, support::finishedBuffer(moved)});
+    server.route("POST", kMove, replies);
+    open();
+    ASSERT_EQ(storage->getListedEquips().size(), 45u);
+    const std::vector<std::uint32_t> listed = listedIds();
+    selectAll();
+    storage->onClick_Update();
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kMove).size() == 2; }, 200));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the overlay stays up between batches";
+    server.release();
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = server.requestsTo(kMove);
+    ASSERT_EQ(sent.size(), 3u);
+    std::vector<std::size_t> sizes;
+    std::vector<std::uint32_t> order;
+    for (const support::RecordedRequest& request : sent) {
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateUserStorageEquipment>(request.body.data());
+        EXPECT_EQ(static_cast<int>(body->type()), 1);
+        sizes.push_back(body->unique_ids()->size());
+        for (std::uint32_t id : *body->unique_ids()) order.push_back(id);
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{20, 20, 5}));
+    ASSERT_EQ(order.size(), 45u);
+    EXPECT_EQ(order.front(), listed.back());
+    EXPECT_EQ(order.back(), listed.front());
+}
+
+TEST_F(TownStoragePopupTest, WornPiecesAreListedOnNeitherTab) {
+    own(2, false, 6000);
+    own(2, true, 6100);
+    UserInfo::getInstance().getEquip(6001)->setWearer(101);
+    UserInfo::getInstance().getEquip(6101)->setWearer(102);
+    open();
+    EXPECT_EQ(listedIds(), (std::vector<std::uint32_t>{6000}));
+    showTab(1);
+    EXPECT_EQ(listedIds(), (std::vector<std::uint32_t>{6100}));
+}
+
+TEST_F(TownStoragePopupTest, AMoveBeyondTheRoomOfItsTargetToastsTheExcessAndSendsNothing) {
+    UserInfo& user = UserInfo::getInstance();
+    user.inventoryBase = 90;
+    user.inventoryExtra = 10;
+    user.storageBase = 100;
+    own(98, false, 7000);
+    own(5, true, 7500);
+    open();
+    showTab(1);
+    selectAll();
+    storage->onClick_Update();
+    EXPECT_EQ(toastText(), "Bag over by 3");
+    PopupManager::getInstance()->hideToastPopup();
+
+    for (std::uint32_t id : owned) user.subEquip(id);
+    owned.clear();
+    own(95, true, 8000);
+    own(8, false, 8500);
+    showTab(0);
+    selectAll();
+    storage->onClick_Update();
+    EXPECT_EQ(toastText(), "Storage over by 3");
+    EXPECT_TRUE(server.requestsTo(kMove).empty());
+}
+
+TEST_F(TownStoragePopupTest, ThePlusButtonOffersTheNextExpansionAtItsPriceUntilTheLimit) {
+    GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_GEM, 50.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_INCREMENT_GEM, 10.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_INCREMENT_GEM_MAX, 200.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_INCREMENT_GEM_MAX2, 300.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_UNIT, 10.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_MAX, 300.0f);
+    UserInfo& user = UserInfo::getInstance();
+    open();
+    showTab(1);
+    struct Case {
+        int capacity;
+        int expansions;
+        const char* alert;
+        int price;
+    };
+    for (const Case& c : std::vector<Case>{{150, 5, "Expand|Add 10 places?", 100},
+                                           {250, 5, "Expand|Add 10 places?", 200},
+                                           {300, 5, "Notice|At the limit", 0}}) {
+        SCOPED_TRACE(c.capacity);
+        user.storageBase = c.capacity;
+        user.storageExtraCount = c.expansions;
+        storage->onClick_Count();
+        EXPECT_EQ(alertText(), c.alert);
+        if (c.price > 0) EXPECT_EQ(user.getStoragePrice(), c.price);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+}  // namespace
