@@ -54,6 +54,7 @@
 #include "equipment_decomposition_routes.h"
 #include "tile_reward_routes.h"
 #include "log_out_routes.h"
+#include "offline_reward_routes.h"
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
 #include "dungeon_run_routes.h"
@@ -165,7 +166,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
-           TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, error) &&
+           TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, clock, error) &&
+           OfflineRewardRoutes::add(routes, data, players, clock, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&
            ItemUseRoutes::add(routes, data, players, error) &&
