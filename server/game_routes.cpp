@@ -121,7 +121,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) &&
            // Ahead of the resource read it adds to.
            EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
-           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, players, error) &&
+           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, data, players, error) &&
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&

@@ -27,12 +27,14 @@ constexpr Message<proto::proto_saveCurrentPosition, proto::proto_saveCurrentPosi
     .name = "updateCurrentPosition", .path = "v0/user/resource/saveCurrentPosition"};
 constexpr Message<proto::proto_updateUserTileLapTime, proto::proto_unreadReply> kUpdateLapTime{
     .name = "updateLapTime", .path = "v0/user/tile/updateUserTileLapTime"};
-constexpr Message<proto::proto_getUserTileLapTimeReward, proto::proto_unreadReply> kRewardLapTime{
-    .name = "rewardLapTime", .path = "v0/user/tile/getUserTileLapTimeReward"};
+// The calling screen reads the result.
+constexpr Message<proto::proto_getUserTileLapTimeReward, proto::proto_getUserTileLapTimeRewardReply> kRewardLapTime{
+    .name = "rewardLapTime", .path = "v0/user/tile/getUserTileLapTimeReward", .cover = true};
 constexpr Message<proto::proto_rewardUserTileLapTime, proto::proto_rewardTileLapTimeReply> kRewardTileLapTime{
     .name = "rewardTileLapTime",
     .path = "v1/user/tile/rewardUserTileLapTime",
     .result = ResultKind::Int32,
+    .cover = true,
     .failures = kTileLapTimeFailures};
 constexpr Message<NoBody, proto::proto_unreadReply> kReadUserOfflineHunt{
     .name = "readUserOfflineHunt", .path = "v0/user/tile/readUserOfflineHunt", .method = HttpMethod::Get};
@@ -136,7 +138,7 @@ void PacketManager::World::rewardLapTime(int x, int y, int tier, ReplyCallback c
                                                                static_cast<unsigned int>(y),
                                                                static_cast<unsigned int>(tier));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_getUserTileLapTimeRewardReply>(std::move(callback)));
 }
 
 void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCallback callback) {

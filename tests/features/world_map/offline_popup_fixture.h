@@ -35,7 +35,7 @@ protected:
                                 "common_2269", "common_2270", "common_699", "common_1065", "common_428", "common_577",
                                 "common_1476", "common_2444", "common_3056", "common_2445", "common_1135",
                                 "str_laptime_reward_error", "common_1193", "common_1131", "common_1472", "common_102",
-                                "common_1576", "common_992", "common_1070"})
+                                "common_1576", "common_992", "common_1070", "common_3047", "common_3046"})
             texts[key] = key;
         texts["common_114"] = "%lldh %lldm";
         texts["common_133"] = "level %d";
