@@ -188,6 +188,55 @@ TEST_F(WorldMessagesTest, OfflineHuntReadsAndMovesGoOutForThePlayer) {
     EXPECT_EQ(countOf(lines, "GET /v0/user/tile/readUserOfflineHunt/123"), 1u);
 }
 
+TEST_F(WorldMessagesTest, TheOfflineHuntFieldMustBeAnOpenBattleFieldThatReachesALevel) {
+    sample.addFile("worldmap.json", R"([{"x": 12, "y": 7, "f_type": 1}, {"x": 13, "y": 7, "f_type": 2},
+        {"x": 14, "y": 7, "f_type": 1}])");
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ProgressStore progress(*store);
+        ASSERT_TRUE(progress.enterTile(kUser, 12, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 12, 7, 45000));
+        ASSERT_TRUE(progress.enterTile(kUser, 13, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 13, 7, 45000));
+        // Open, but its best lap reaches no level.
+        ASSERT_TRUE(progress.enterTile(kUser, 14, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 14, 7, 500000));
+    }
+    start();
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    const auto choose = [](float x, float y) {
+        unsigned result = 0;
+        unsigned chosenX = 0;
+        bool called = false;
+        World::updateUserOfflineHunt(platform::Vec2(x, y), [&](const char* body) {
+            const auto* reply = flatbuffers::GetRoot<proto::proto_updateUserOfflineHuntReply>(body);
+            result = reply->result();
+            chosenX = reply->x();
+            called = true;
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return std::pair{result, chosenX};
+    };
+    const auto read = [] {
+        unsigned x = 99;
+        bool called = false;
+        World::readUserOfflineHunt([&](const char* body) {
+            x = flatbuffers::GetRoot<proto::proto_readUserOfflineHuntReply>(body)->x();
+            called = true;
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return x;
+    };
+    EXPECT_EQ(read(), 0u);
+    EXPECT_EQ(choose(13, 7).first, 50u);
+    EXPECT_EQ(choose(20, 20).first, 50u);
+    EXPECT_EQ(choose(14, 7).first, 8u);
+    EXPECT_EQ(read(), 0u);
+    EXPECT_EQ(choose(12.9f, 7.1f), (std::pair{127u, 12u}));
+    EXPECT_EQ(read(), 12u);
+}
+
 TEST_F(WorldMessagesTest, ASaveIntoADungeonClosedToThePlayerIsRefusedAndKeepsTheLastPosition) {
     {
         std::unique_ptr<PlayerStore> store = openStore();

@@ -132,8 +132,13 @@ public:
     virtual void checkLapTimeRedDot();
     bool getLapTimeRedDot() const { return lapTimeRedDot; }
 
-    // Called into and built by the lap-time and offline-hunt screens; empty here.
-    virtual void drawOfflineHuntInfo() {}
+    // --- The offline-hunt marker (world_map_popup_offline_hunt.cpp) ---
+    // Draws the chosen field into `offlineBox`, reading it from the server the first time.
+    virtual void drawOfflineHuntInfo();
+    void redrawOfflineHuntPos();
+    void setOfflineHuntPos(int x, int y);
+    float getOfflineHuntX() const { return offlineHuntX; }
+    float getOfflineHuntY() const { return offlineHuntY; }
     virtual bool getFirstLoadOfflineHuntPos() const { return firstLoadOfflineHuntPos; }
     virtual void setFirstLoadOfflineHuntPos(bool loaded) { firstLoadOfflineHuntPos = loaded; }
 

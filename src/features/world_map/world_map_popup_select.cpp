@@ -3,6 +3,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/world_map/lap_time_popup.h"
+#include "features/world_map/offline_hunt_update_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "features/world_map/world_map_tile.h"
 #include "features/world_map/world_map_tile_popup.h"
@@ -20,6 +21,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -197,8 +199,10 @@ void WorldMapPopup::onClick_LapTime(ZubNode::ZubButtonItem*) {
 }
 
 void WorldMapPopup::onClick_OfflineHunt(ZubNode::ZubButtonItem*) {
-    // The offline-hunt chooser belongs to the offline-hunt screens.
-    platform::Log::info("WorldMapPopup: no offline-hunt chooser is built");
+    SoundManager::SoundEffectStart(kPopupSelectButtonSound);
+    if (selectedTile == nullptr) return;
+    if (auto* chooser = hudPrebuiltPopup<OfflineHuntUpdatePopup>(OfflineHuntUpdatePopup::kName))
+        chooser->showPopup(platform::Vec2(static_cast<float>(selectedTile->getX()), static_cast<float>(selectedTile->getY())));
 }
 
 void WorldMapPopup::onClick_LockedLapTime(ZubNode::ZubButtonItem*) {

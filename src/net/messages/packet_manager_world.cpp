@@ -36,10 +36,11 @@ constexpr Message<proto::proto_rewardUserTileLapTime, proto::proto_rewardTileLap
     .result = ResultKind::Int32,
     .cover = true,
     .failures = kTileLapTimeFailures};
-constexpr Message<NoBody, proto::proto_unreadReply> kReadUserOfflineHunt{
+constexpr Message<NoBody, proto::proto_readUserOfflineHuntReply> kReadUserOfflineHunt{
     .name = "readUserOfflineHunt", .path = "v0/user/tile/readUserOfflineHunt", .method = HttpMethod::Get};
-constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_unreadReply> kUpdateUserOfflineHunt{
-    .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt"};
+// The chooser reads the result.
+constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_updateUserOfflineHuntReply> kUpdateUserOfflineHunt{
+    .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt", .cover = true};
 constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply>
     kContentLockTileOpen{
         .name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen", .cover = true};
@@ -166,7 +167,7 @@ void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCa
 }
 
 void PacketManager::World::readUserOfflineHunt(ReplyCallback callback) {
-    sendForUser(kReadUserOfflineHunt, passThrough<proto::proto_unreadReply>(std::move(callback)));
+    sendForUser(kReadUserOfflineHunt, passThrough<proto::proto_readUserOfflineHuntReply>(std::move(callback)));
 }
 
 void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, ReplyCallback callback) {
@@ -177,7 +178,7 @@ void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, Rep
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserOfflineHunt(fbb, header, x, y);
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_updateUserOfflineHuntReply>(std::move(callback)));
 }
 
 void PacketManager::World::sendContentLockTileOpen(unsigned int contentLockIdx, ReplyCallback callback) {

@@ -27,9 +27,6 @@ class LapTimePopupTest : public OfflinePopupTest {
 protected:
     void SetUp() override {
         OfflinePopupTest::SetUp();
-        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_1, 60.0f);
-        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_2, 120.0f);
-        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_3, 180.0f);
         field(3, 7, 1, 2);
         field(4, 7, 1, 2);
         record(3, 7)->setLapTime(61500);
@@ -54,9 +51,6 @@ protected:
         PacketManager::screens().addEventQuestCount = installedEvent;
         PacketManager::screens().addInternQuestCount = installedIntern;
         if (Battle* battle = Battle::getInstance()) battle->setIsLapTimeNow(false);
-        for (E_SETTING limit : {E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2,
-                                E_SETTING::LAPTIME_REWARD_LIMIT_3})
-            GameManager::SetSettingValue(limit, 0.0f);
         OfflinePopupTest::TearDown();
     }
     static LapTimePopup* open(int x, int y) {

@@ -27,6 +27,9 @@ namespace world_map_test {
 // device's notification methods and the analytics kit recorded, and the log kept.
 class OfflinePopupTest : public WorldMapTest {
 protected:
+    static constexpr E_SETTING kLapLimits[] = {E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2,
+                                               E_SETTING::LAPTIME_REWARD_LIMIT_3};
+
     void SetUp() override {
         WorldMapTest::SetUp();
         Language::TextTable texts = Language::GetLanguageMap();
@@ -56,8 +59,11 @@ protected:
             platform::JavaBridge::getInstance().defineStaticMethod(platform::JavaBridge::kActivityClass, method, signature);
         platform::AttributionKit::getInstance().reset();
         platform::Log::setSink([this](const platform::LogLine& line) { logLines.push_back(line.text); });
+        // The lap-time levels of 60, 120 and 180 seconds.
+        for (int level = 0; level < 3; ++level) GameManager::SetSettingValue(kLapLimits[level], 60.0f * (level + 1));
     }
     void TearDown() override {
+        for (E_SETTING limit : kLapLimits) GameManager::SetSettingValue(limit, 0.0f);
         platform::Log::setSink({});
         platform::AttributionKit::getInstance().reset();
         platform::JavaBridge::getInstance().reset();

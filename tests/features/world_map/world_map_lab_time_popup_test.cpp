@@ -21,17 +21,8 @@ constexpr const char* kBoardClaimUrl = "http://game.test/v1/user/tile/rewardUser
 
 class LapTimeBoardTest : public OfflinePopupTest {
 protected:
-    void SetUp() override {
-        OfflinePopupTest::SetUp();
-        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_1, 60.0f);
-        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_2, 120.0f);
-        GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_3, 180.0f);
-    }
     void TearDown() override {
         if (Battle* battle = Battle::getInstance()) battle->setIsLapTimeNow(false);
-        for (E_SETTING limit : {E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2,
-                                E_SETTING::LAPTIME_REWARD_LIMIT_3})
-            GameManager::SetSettingValue(limit, 0.0f);
         OfflinePopupTest::TearDown();
     }
     // A battle field of zone `zone` at (x, y) of that level, open or not.
