@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "net/messages/packet_manager_log_out.h"
 #include "net/messages/packet_manager_offline_reward.h"
+#include "net/messages/packet_manager_world.h"
+#include "progress_store.h"
+#include "world_generated.h"
 #include "offline_reward_generated.h"
 #include "server/message_server_fixture.h"
 
@@ -24,7 +28,11 @@ protected:
         MessageServerFixture::SetUp();
         sample.addFile("setting.json", R"([{"idx": "offline_reward_limit_time", "value": 720},
             {"idx": "overtime_ads_reward", "value": 7200}, {"idx": "overtime_ads_daily_limit", "value": 2},
-            {"idx": "overtime_ads_cooltime", "value": 3600}])");
+            {"idx": "overtime_ads_cooltime", "value": 3600}, {"idx": "offline_maximum_time", "value": 43200},
+            {"idx": "offline_laptime_minimum_time", "value": 30}])");
+        sample.addFile("worldmap.json", R"([{"x": 3, "y": 7, "f_type": 1, "f_idx": 7, "d_gold": 12, "d_exp": 30}])");
+        sample.addFile("worldmap_pattern.json", R"([{"idx": 7, "position": 1, "monster_id": 1},
+            {"idx": 7, "position": 2, "monster_id": 2}, {"idx": 7, "position": 3, "monster_id": 3}])");
         sample.addFile("account.json", R"([{"level": 1, "exp": 100, "offline_exp_min": 2.0, "offline_gold_min": 2.75},
             {"level": 2, "exp": 400, "offline_exp_min": 2.5, "offline_gold_min": 3.5},
             {"level": 3, "exp": 900, "offline_exp_min": 3.0, "offline_gold_min": 4.0}])");
@@ -128,6 +136,43 @@ TEST_F(OfflineRewardServerTest, TheAdvertKeepsToTheDaysLimitAndItsCoolDown) {
     // The next day counts from zero.
     now += 24 * 3600;
     EXPECT_EQ(advert().adsCount, 1);
+}
+
+TEST_F(OfflineRewardServerTest, OfflineHuntingPaysTheAbsenceOnTheChosenFieldOnce) {
+    seedPlayer(0);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ProgressStore progress(*store);
+        ASSERT_TRUE(progress.enterTile(kUser, 3, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 3, 7, 61500));
+    }
+    start();
+    const auto hunt = [] {
+        int result = -1;
+        int seconds = 0;
+        unsigned gold = 0;
+        bool called = false;
+        PacketManager::World::rewardUserOfflineHunt([&](const char* body) {
+            const auto* reply = flatbuffers::GetRoot<proto::proto_rewardUserOfflineHuntReply>(body);
+            result = reply->result();
+            seconds = reply->seconds();
+            gold = reply->gold();
+            called = true;
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return std::tuple{result, seconds, gold};
+    };
+    reportLogOut();
+    now += 7260;
+    // No field chosen yet.
+    EXPECT_EQ(std::get<0>(hunt()), 8);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(ProgressStore(*store).saveOfflineHunt(kUser, 3, 7));
+    }
+    // 7260 s at 61.5 s a run of three: 118 runs, 354 kills, 12 gold each.
+    EXPECT_EQ(hunt(), (std::tuple{127, 7260, 4248u}));
+    EXPECT_EQ(std::get<0>(hunt()), 8);
 }
 
 }  // namespace

@@ -41,6 +41,9 @@ constexpr Message<NoBody, proto::proto_readUserOfflineHuntReply> kReadUserOfflin
 // The chooser reads the result.
 constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_updateUserOfflineHuntReply> kUpdateUserOfflineHunt{
     .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt", .cover = true};
+constexpr Message<NoBody, proto::proto_rewardUserOfflineHuntReply> kRewardUserOfflineHunt{
+    .name = "rewardUserOfflineHunt", .path = "v0/user/tile/rewardUserOfflineHunt", .method = HttpMethod::Get,
+    .needsScene = true};
 constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply>
     kContentLockTileOpen{
         .name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen", .cover = true};
@@ -179,6 +182,10 @@ void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, Rep
             return proto::Createproto_updateUserOfflineHunt(fbb, header, x, y);
         },
         passThrough<proto::proto_updateUserOfflineHuntReply>(std::move(callback)));
+}
+
+void PacketManager::World::rewardUserOfflineHunt(ReplyCallback callback) {
+    sendForUser(kRewardUserOfflineHunt, passThrough<proto::proto_rewardUserOfflineHuntReply>(std::move(callback)));
 }
 
 void PacketManager::World::sendContentLockTileOpen(unsigned int contentLockIdx, ReplyCallback callback) {
