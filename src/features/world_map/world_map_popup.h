@@ -142,9 +142,15 @@ public:
     virtual bool getFirstLoadOfflineHuntPos() const { return firstLoadOfflineHuntPos; }
     virtual void setFirstLoadOfflineHuntPos(bool loaded) { firstLoadOfflineHuntPos = loaded; }
 
-    // The dungeon maps; their drawing belongs to the dungeon screens.
+    // --- The dungeon maps (world_map_popup_dungeon.cpp) ---
     virtual void showDungeonMapPopup();
     virtual void showDungeonPubMapPopup();
+    // Draw the 8 by 10 grid of the current dungeon or pub-dungeon floor; the main scene runs
+    // them while the popup is hidden too.
+    void drawDungeonInfo();
+    void drawDungeonPubInfo();
+    // Removes the boss and elite figures of all 80 dungeon tiles.
+    void clearTileDungeonSpine();
     enum class Shown { World, Dungeon, DungeonPub };
     Shown getShownMap() const { return shownMap; }
 
