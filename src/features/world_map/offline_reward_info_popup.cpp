@@ -54,7 +54,7 @@ void OfflineRewardInfoPopup::initUI() {
     panel->setPosition(visibleSize.width / 2, visibleSize.height * 0.575f);
     addChild(panel);
     const platform::Size size = panel->getContentSize();
-    if (auto* close = ZubNode::ZubSpriteButton::create("popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+    if (auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
             SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             hidePopup();
         })) {
