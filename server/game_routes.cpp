@@ -55,6 +55,7 @@
 #include "equipment_decomposition_routes.h"
 #include "tile_reward_routes.h"
 #include "log_out_routes.h"
+#include "offline_reward_routes.h"
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
 #include "dungeon_run_routes.h"
@@ -121,7 +122,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) &&
            // Ahead of the resource read it adds to.
            EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
-           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, players, error) &&
+           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, data, players, error) &&
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
@@ -168,7 +169,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
-           TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, error) &&
+           TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, clock, error) &&
+           OfflineRewardRoutes::add(routes, data, players, clock, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&
            ItemUseRoutes::add(routes, data, players, error) &&

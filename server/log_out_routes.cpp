@@ -6,16 +6,17 @@
 
 namespace {
 
-// One value per player: how many reports came, the last one standing for the log-out time.
+// One value per player: how many reports came.
 constexpr const char* kLogOutReports = "log_out_reports";
 
 }  // namespace
 
-bool LogOutRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+bool LogOutRoutes::add(RouteTable& routes, PlayerStore& players, const ServerClock& clock, std::string& error) {
     CounterStore counters(players);
     return routes.add(player_route::playerRead("v0/user/resource/updateLogOutTime",
-                                               [counters](const RouteRequest&, std::uint32_t user) mutable {
+                                               [counters, clock](const RouteRequest&, std::uint32_t user) mutable {
                                                    counters.add(user, kLogOutReports, 0, 1);
+                                                   counters.set(user, kLogOutTime, 0, clock());
                                                    return route_body::unreadReply();
                                                }),
                       error);

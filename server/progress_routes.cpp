@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
+#include "table_rows.h"
 #include "shop_generated.h"
 #include "timers_generated.h"
 #include "world_generated.h"
@@ -23,6 +25,48 @@ using Tile = ProgressStore::Tile;
 constexpr std::int32_t kSucceeded = 127;
 // "Nothing to claim" of the lap-time claim.
 constexpr std::int32_t kNoLapToClaim = 8;
+// The level was received before.
+constexpr std::int32_t kLapClaimedBefore = 45;
+constexpr int kLapLevels = 3;
+
+// The offline-hunt choice: not an open battle field.
+constexpr std::uint32_t kNotHuntable = 50;
+constexpr std::int64_t kBattleFieldType = 1;
+constexpr std::int32_t kClearedTile = 2;
+
+// The level limits in seconds, from the setting rows.
+struct LapLimits {
+    double seconds[kLapLevels] = {0.0, 0.0, 0.0};
+    // Offline hunting counts a shorter best lap as this long.
+    double huntMinimum = 0.0;
+
+    explicit LapLimits(const TableRows& settings) {
+        seconds[0] = settings.settingNumber("laptime_reward_limit_1");
+        seconds[1] = settings.settingNumber("laptime_reward_limit_2");
+        seconds[2] = settings.settingNumber("laptime_reward_limit_3");
+        huntMinimum = static_cast<double>(settings.setting("offline_laptime_minimum_time", 0));
+    }
+    // A level received, or reached by the best lap as offline hunting counts it.
+    bool huntable(const Tile& tile) const {
+        if (tile.lapTime <= 0) return false;
+        const double lap = std::max(static_cast<double>(tile.lapTime) / 1000.0, huntMinimum);
+        for (int level = 1; level <= kLapLevels; ++level) {
+            if (tile.tiers[level - 1] || (lap > 0.0 && lap < seconds[level - 1])) return true;
+        }
+        return false;
+    }
+    // Level 1 to 3 on the stored best lap.
+    bool earned(const Tile& tile, int level) const {
+        const double lap = static_cast<double>(tile.lapTime) / 1000.0;
+        return lap > 0.0 && lap < seconds[level - 1];
+    }
+};
+
+RouteReply lapResult(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_getUserTileLapTimeRewardReply(fbb, result));
+    return route_body::reply(fbb);
+}
 // Longer tutorial lists are progressRefused rather than stored.
 constexpr std::size_t kLongestTutorialList = 4096;
 
@@ -70,7 +114,21 @@ proto::proto_contentsTimerInfo timerEntry(const ProgressStore::Timer& timer) {
     return {static_cast<std::uint8_t>(timer.type), timer.useCount, timer.coolTime, timer.totalTime};
 }
 
-std::vector<Route> worldRoutes(ProgressStore store) {
+bool isBattleField(const TableRows& fields, std::int32_t x, std::int32_t y) {
+    for (const rapidjson::Value& row : fields.rows()) {
+        if (row.IsObject() && TableRows::integer(row, "x") == x && TableRows::integer(row, "y") == y)
+            return TableRows::integer(row, "f_type") == kBattleFieldType;
+    }
+    return false;
+}
+
+RouteReply huntChoice(std::uint32_t result, std::uint32_t x, std::uint32_t y) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_updateUserOfflineHuntReply(fbb, result, x, y));
+    return route_body::reply(fbb);
+}
+
+std::vector<Route> worldRoutes(ProgressStore store, const LapLimits limits, const TableRows fields) {
     return {
         playerRead("v1/user/tile",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
@@ -104,29 +162,53 @@ std::vector<Route> worldRoutes(ProgressStore store) {
             }),
         playerBody<proto::proto_getUserTileLapTimeReward>(
             "v0/user/tile/getUserTileLapTimeReward", "proto_getUserTileLapTimeReward",
-            [store](const proto::proto_getUserTileLapTimeReward& body, std::uint32_t user) mutable {
+            [store, limits](const proto::proto_getUserTileLapTimeReward& body, std::uint32_t user) mutable {
                 if (body.level() < 1 || body.level() > 3) return progressRefused("the tier is not 1 to 3");
-                store.markTier(user, progressSigned(body.x()), progressSigned(body.y()),
-                               static_cast<int>(body.level()));
-                return progressUnreadReply();
+                const int level = static_cast<int>(body.level());
+                const std::optional<Tile> tile = store.tile(user, progressSigned(body.x()), progressSigned(body.y()));
+                if (!tile || !limits.earned(*tile, level)) return lapResult(kNoLapToClaim);
+                if (tile->tiers[level - 1]) return lapResult(kLapClaimedBefore);
+                if (!store.markTier(user, tile->x, tile->y, level)) return RouteReply::text(500, "the store refused");
+                return lapResult(kSucceeded);
             }),
         playerBody<proto::proto_rewardUserTileLapTime>(
             "v1/user/tile/rewardUserTileLapTime", "proto_rewardUserTileLapTime",
-            [store](const proto::proto_rewardUserTileLapTime& body, std::uint32_t user) mutable {
+            [store, limits](const proto::proto_rewardUserTileLapTime& body, std::uint32_t user) mutable {
                 const std::optional<Tile> tile =
                     store.tile(user, progressSigned(body.x()), progressSigned(body.y()));
+                std::int32_t result = kNoLapToClaim;
+                for (int level = 1; tile && level <= kLapLevels; ++level) {
+                    if (!limits.earned(*tile, level)) continue;
+                    if (tile->tiers[level - 1]) {
+                        if (result != kSucceeded) result = kLapClaimedBefore;
+                        continue;
+                    }
+                    if (!store.markTier(user, tile->x, tile->y, level)) return RouteReply::text(500, "the store refused");
+                    result = kSucceeded;
+                }
                 flatbuffers::FlatBufferBuilder fbb(32);
-                fbb.Finish(proto::Createproto_rewardTileLapTimeReply(
-                    fbb, tile && tile->lapTime > 0 ? kSucceeded : kNoLapToClaim));
+                fbb.Finish(proto::Createproto_rewardTileLapTimeReply(fbb, result));
                 return route_body::reply(fbb);
             }),
         playerRead("v0/user/tile/readUserOfflineHunt",
-                   [](const RouteRequest&, std::uint32_t) { return progressUnreadReply(); }),
+                   [store](const RouteRequest&, std::uint32_t user) mutable {
+                       const auto [x, y] = store.offlineHunt(user);
+                       flatbuffers::FlatBufferBuilder fbb(32);
+                       fbb.Finish(proto::Createproto_readUserOfflineHuntReply(fbb, static_cast<std::uint32_t>(x),
+                                                                             static_cast<std::uint32_t>(y)));
+                       return route_body::reply(fbb);
+                   }),
         playerBody<proto::proto_updateUserOfflineHunt>(
             "v1/user/tile/updateUserOfflineHunt", "proto_updateUserOfflineHunt",
-            [store](const proto::proto_updateUserOfflineHunt& body, std::uint32_t user) mutable {
-                store.saveOfflineHunt(user, progressSigned(body.x()), progressSigned(body.y()));
-                return progressUnreadReply();
+            [store, limits, fields](const proto::proto_updateUserOfflineHunt& body, std::uint32_t user) mutable {
+                const std::int32_t x = progressSigned(body.x());
+                const std::int32_t y = progressSigned(body.y());
+                const std::optional<Tile> tile = store.tile(user, x, y);
+                if (!tile || tile->state != kClearedTile || !isBattleField(fields, x, y))
+                    return huntChoice(kNotHuntable, 0, 0);
+                if (!limits.huntable(*tile)) return huntChoice(static_cast<std::uint32_t>(kNoLapToClaim), 0, 0);
+                if (!store.saveOfflineHunt(user, x, y)) return RouteReply::text(500, "the store refused");
+                return huntChoice(static_cast<std::uint32_t>(kSucceeded), body.x(), body.y());
             }),
         fixedReply("POST", "v0/user/tile/contentLockTileOpen", "proto_contentLockTileOpen", noTileOpened),
     };
@@ -210,9 +292,10 @@ std::vector<Route> timerRoutes(ProgressStore store) {
 
 }  // namespace
 
-bool ProgressRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+bool ProgressRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     const ProgressStore store(players);
-    for (std::vector<Route> area : {worldRoutes(store), timerRoutes(store)}) {
+    const LapLimits limits(TableRows::load(data, "setting"));
+    for (std::vector<Route> area : {worldRoutes(store, limits, TableRows::load(data, "worldmap")), timerRoutes(store)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

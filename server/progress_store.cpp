@@ -128,6 +128,19 @@ bool ProgressStore::saveOfflineHunt(std::uint32_t user, std::int32_t x, std::int
     });
 }
 
+std::pair<std::int32_t, std::int32_t> ProgressStore::offlineHunt(std::uint32_t user) {
+    std::pair<std::int32_t, std::int32_t> hunt{0, 0};
+    players_.run([&](sqlite3* db) {
+        Statement select(db, "SELECT hunt_x, hunt_y FROM positions WHERE user_index = ?");
+        if (!select.ready()) return false;
+        select.bind(1, static_cast<std::int64_t>(user));
+        if (select.step() == SQLITE_ROW)
+            hunt = {static_cast<std::int32_t>(select.integer(0)), static_cast<std::int32_t>(select.integer(1))};
+        return true;
+    });
+    return hunt;
+}
+
 bool ProgressStore::closeDungeon(std::uint32_t user, std::int32_t dungeon) {
     return players_.run([&](sqlite3* db) {
         Statement insert(db,

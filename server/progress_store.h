@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "player_store.h"
@@ -37,6 +38,8 @@ public:
     bool markTier(std::uint32_t user, std::int32_t x, std::int32_t y, int tier);
     bool savePosition(std::uint32_t user, std::int32_t dungeon, std::int32_t x, std::int32_t y);
     bool saveOfflineHunt(std::uint32_t user, std::int32_t x, std::int32_t y);
+    // The chosen offline-hunt field; (0, 0) when none.
+    std::pair<std::int32_t, std::int32_t> offlineHunt(std::uint32_t user);
     // A numbered dungeon the player may no longer enter (its event is over, for one).
     bool closeDungeon(std::uint32_t user, std::int32_t dungeon);
     bool isDungeonClosed(std::uint32_t user, std::int32_t dungeon);

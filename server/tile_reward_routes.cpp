@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "player_account.h"
 #include "quest_progress.h"
 #include "route_body.h"
 #include "sql_statement.h"
@@ -39,51 +40,6 @@ std::int64_t tileKillWeight(std::uint8_t unitType) {
         case 4: return 2;
         case 5: return 3;
         default: return 1;
-    }
-}
-
-struct TileAccount {
-    std::int64_t gold = 0;
-    std::int64_t level = 1;
-    std::int64_t exp = 0;
-};
-
-std::optional<TileAccount> tileAccountOf(PlayerStore& players, std::uint32_t user) {
-    std::optional<TileAccount> found;
-    players.run([&](sqlite3* db) {
-        Statement select(db, "SELECT gold, account_level, account_exp FROM player_resources WHERE user_index = ?");
-        if (!select.ready()) return false;
-        select.bind(1, static_cast<std::int64_t>(user));
-        if (select.step() == SQLITE_ROW) found = TileAccount{select.integer(0), select.integer(1), select.integer(2)};
-        return true;
-    });
-    return found;
-}
-
-bool storeTileAccount(PlayerStore& players, std::uint32_t user, const TileAccount& account) {
-    return players.run([&](sqlite3* db) {
-        Statement update(db, "UPDATE player_resources SET gold = ?2, account_level = ?3, account_exp = ?4"
-                             " WHERE user_index = ?1");
-        if (!update.ready()) return false;
-        update.bind(1, static_cast<std::int64_t>(user));
-        update.bind(2, std::clamp<std::int64_t>(account.gold, 0, UINT32_MAX));
-        update.bind(3, account.level);
-        update.bind(4, account.exp);
-        return update.step() == SQLITE_DONE;
-    });
-}
-
-// The experience of each level is what it takes to reach the next; the top level keeps growing.
-void raiseTileAccount(TileAccount& account, std::int64_t exp, const TableRows& levels) {
-    account.exp += exp;
-    for (;;) {
-        const rapidjson::Value* row = levels.first("level", account.level);
-        const rapidjson::Value* next = levels.first("level", account.level + 1);
-        if (row == nullptr || next == nullptr) return;
-        const std::int64_t need = TableRows::integer(*row, "exp");
-        if (need <= 0 || account.exp < need) return;
-        account.exp -= need;
-        ++account.level;
     }
 }
 
@@ -143,15 +99,15 @@ Route tileRewardRoute(const char* path, const char* table, PlayerStore& players,
                 const Body& body = *route_body::of<Body>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
-                std::optional<TileAccount> account = tileAccountOf(players, user);
+                std::optional<player_account::Account> account = player_account::find(players, user);
                 if (!account) return RouteReply::text(404, "no resource record for the user");
                 const TilePrice price = [&] {
                     const std::lock_guard<std::mutex> hold(engine->mutex);
                     return answer.price(body, fields, engine->engine);
                 }();
                 account->gold += price.gold;
-                raiseTileAccount(*account, price.exp, levels);
-                if (!storeTileAccount(players, user, *account) ||
+                player_account::raise(*account, price.exp, levels);
+                if (!player_account::store(players, user, *account) ||
                     !quest_progress::addCount(players, user, quest_progress::kAchievementFamily,
                                               quest_progress::kKillAchievement, answer.kills(body)))
                     return RouteReply::text(500, "the store refused");

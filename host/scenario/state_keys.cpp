@@ -281,6 +281,11 @@ std::string autoBattle(const std::string&, const HostState&) {
     return UserInfo::getInstance().getLocalAutoBattle() ? "true" : "false";
 }
 
+std::string lapTimeRun(const std::string&, const HostState&) {
+    const Battle* battle = Battle::getInstance();
+    return battle != nullptr && battle->getIsLapTimeNow() ? "true" : "false";
+}
+
 std::string damageMeterOpen(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     const DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
@@ -422,6 +427,7 @@ constexpr StateKey kKeys[] = {
     {"battle_team_hp", "each hero's health of the battle's team as current/max, comma-separated", battleTeamHealth},
     {"time_scale", "the engine's time scale, one decimal", timeScale},
     {"auto_battle", "whether the team fights on its own (the auto button): true or false", autoBattle},
+    {"lap_time_run", "whether a lap-time run is going: true or false", lapTimeRun},
     {"posX", "the player's world or dungeon x", positionX},
     {"posY", "the player's world or dungeon y", positionY},
     {"prevPosX", "the x the player stood on before the last change of x", previousX},

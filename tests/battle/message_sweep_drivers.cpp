@@ -71,6 +71,7 @@
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "net/messages/packet_manager_town_shops.h"
+#include "net/messages/packet_manager_offline_reward.h"
 #include "net/messages/packet_manager_world.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 
@@ -532,6 +533,9 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"World::rewardTileLapTime", [] { PacketManager::World::rewardTileLapTime({}, {}); }},
         {"World::readUserOfflineHunt", [] { PacketManager::World::readUserOfflineHunt({}); }},
         {"World::updateUserOfflineHunt", [] { PacketManager::World::updateUserOfflineHunt({}, {}); }},
+        {"World::rewardUserOfflineHunt", [] { PacketManager::World::rewardUserOfflineHunt({}); }},
+        {"OfflineReward::rewardOffline", [] { PacketManager::OfflineReward::rewardOffline({}); }},
+        {"OfflineReward::adsRewardOffline", [] { PacketManager::OfflineReward::adsRewardOffline({}); }},
         {"World::sendContentLockTileOpen", [] { PacketManager::World::sendContentLockTileOpen({}, {}); }},
         {"ZuvuvorTribe::readZuvuvorDungeonInfo", [] { PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo({}); }},
         {"ZuvuvorTribe::clearZuvuvorDungeon", [] { PacketManager::ZuvuvorTribe::clearZuvuvorDungeon({}, {}, {}); }},

@@ -17,6 +17,9 @@ class WorldMessagesTest : public MessageServerFixture {
 protected:
     void SetUp() override {
         MessageServerFixture::SetUp();
+        // The server's own limits; its third reaches past the longest lap a request carries.
+        sample.addFile("setting.json", R"([{"idx": "laptime_reward_limit_1", "value": 30},
+            {"idx": "laptime_reward_limit_2", "value": 60}, {"idx": "laptime_reward_limit_3", "value": 400}])");
         GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_1, 30.0f);
         GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_2, 60.0f);
         GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_3, 90.0f);
@@ -65,24 +68,26 @@ TEST_F(WorldMessagesTest, LapTimeSentIsTheTileStateReadBackWithItsBookmark) {
     // A slower lap keeps the best one.
     ASSERT_TRUE(answered([](auto done) { World::updateLapTime(350000.0, 3, 4, done); }));
     ASSERT_TRUE(answered([](auto done) { World::updateCurrentPosition(2, done); }));
+    // Five minutes earns only the third level.
     ASSERT_TRUE(answered([](auto done) { World::rewardLapTime(3, 4, 2, done); }));
+    ASSERT_TRUE(answered([](auto done) { World::rewardLapTime(3, 4, 3, done); }));
     // A tile the world map does not have is skipped.
     ASSERT_TRUE(answered([](auto done) { World::updateLapTime(5000.0, 99, 99, done); }));
     ASSERT_TRUE(answered([](auto done) { World::readTileInfo(done); }));
 
     EXPECT_EQ(bookmarked.getLapTime(), 300000);
     EXPECT_EQ(bookmarked.getState(), 0);
-    EXPECT_EQ(tiersOf(bookmarked), (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(tiersOf(bookmarked), (std::array<bool, 3>{false, false, true}));
     EXPECT_TRUE(bookmarked.getBookmarked());
     EXPECT_EQ(plain.getState(), 2);
     EXPECT_EQ(plain.getLapTime(), 0);
     EXPECT_FALSE(plain.getBookmarked());
 
     const std::vector<std::string> lines = stoppedLog();
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(countOf(lines, "POST /v0/user/tile/updateUserTileLapTime"), 3u);
     EXPECT_EQ(countOf(lines, "POST /v0/user/resource/saveCurrentPosition"), 1u);
-    EXPECT_EQ(countOf(lines, "POST /v0/user/tile/getUserTileLapTimeReward"), 1u);
+    EXPECT_EQ(countOf(lines, "POST /v0/user/tile/getUserTileLapTimeReward"), 2u);
     EXPECT_EQ(countOf(lines, "GET /v1/user/tile/123"), 1u);
     for (const std::string& line : lines) EXPECT_NE(line.find("useridx=123"), std::string::npos) << line;
 }
@@ -116,8 +121,12 @@ TEST_F(WorldMessagesTest, AClaimMarksTheTiersItsBestLapEarnsAndOnlyAFirstClaimCo
         ASSERT_TRUE(
             answered([&](auto done) { World::rewardTileLapTime(platform::Vec2(x + 0.7f, 1.2f), done); }));
         EXPECT_EQ(tiersOf(field), c.after);
-        std::vector<std::string> expected;
-        if (c.counted) expected = {"eventQuest 7 0 0 1", "internQuest 7 0 0 1"};
+        // The claim waits behind the loading cover.
+        std::vector<std::string> expected = {"showLoading", "hideLoading"};
+        if (c.counted) {
+            expected.push_back("eventQuest 7 0 0 1");
+            expected.push_back("internQuest 7 0 0 1");
+        }
         for (const char* call : {"mailAlarm", "worldMap", "miniMap", "lapTimeUI"}) expected.push_back(call);
         EXPECT_EQ(calls, expected);
         EXPECT_EQ(reports, (std::vector<std::string>{"|Claimed"}));
@@ -131,7 +140,33 @@ TEST_F(WorldMessagesTest, AClaimWithoutALapIsReportedAndChangesNoTier) {
     ASSERT_TRUE(answered([](auto done) { World::rewardTileLapTime(platform::Vec2(8, 8), done); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"|No lap"}));
     EXPECT_EQ(tiersOf(field), (std::array<bool, 3>{false, false, false}));
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
+}
+
+TEST_F(WorldMessagesTest, ALevelIsClaimedOnlyWhenTheStoredLapEarnsItAndOnlyOnce) {
+    start();
+    addField(6, 6);
+    ASSERT_TRUE(answered([](auto done) { World::updateLapTime(45000.0, 6, 6, done); }));
+    const auto claimLevel = [this](int level) {
+        int result = -1;
+        bool called = false;
+        World::rewardLapTime(6, 6, level, [&](const char* body) {
+            called = true;
+            result = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_getUserTileLapTimeRewardReply>(body)
+                         ->result();
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return result;
+    };
+    EXPECT_EQ(claimLevel(1), 8);
+    EXPECT_EQ(claimLevel(2), 127);
+    EXPECT_EQ(claimLevel(2), 45);
+    // The board's claim takes what is left, then has nothing more.
+    ASSERT_TRUE(answered([](auto done) { World::rewardTileLapTime(platform::Vec2(6, 6), done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Claimed"}));
+    ASSERT_TRUE(answered([](auto done) { World::rewardTileLapTime(platform::Vec2(6, 6), done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Claimed", "|Claimed before"}));
+    ASSERT_TRUE(answered([](auto done) { World::readTileInfo(done); }));
 }
 
 TEST_F(WorldMessagesTest, AContentLockThatOpensNoTileHidesTheLoadingAndNeverCallsBack) {
@@ -151,6 +186,55 @@ TEST_F(WorldMessagesTest, OfflineHuntReadsAndMovesGoOutForThePlayer) {
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "POST /v1/user/tile/updateUserOfflineHunt"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/tile/readUserOfflineHunt/123"), 1u);
+}
+
+TEST_F(WorldMessagesTest, TheOfflineHuntFieldMustBeAnOpenBattleFieldThatReachesALevel) {
+    sample.addFile("worldmap.json", R"([{"x": 12, "y": 7, "f_type": 1}, {"x": 13, "y": 7, "f_type": 2},
+        {"x": 14, "y": 7, "f_type": 1}])");
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ProgressStore progress(*store);
+        ASSERT_TRUE(progress.enterTile(kUser, 12, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 12, 7, 45000));
+        ASSERT_TRUE(progress.enterTile(kUser, 13, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 13, 7, 45000));
+        // Open, but its best lap reaches no level.
+        ASSERT_TRUE(progress.enterTile(kUser, 14, 7, 2));
+        ASSERT_TRUE(progress.recordLap(kUser, 14, 7, 500000));
+    }
+    start();
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    const auto choose = [](float x, float y) {
+        unsigned result = 0;
+        unsigned chosenX = 0;
+        bool called = false;
+        World::updateUserOfflineHunt(platform::Vec2(x, y), [&](const char* body) {
+            const auto* reply = flatbuffers::GetRoot<proto::proto_updateUserOfflineHuntReply>(body);
+            result = reply->result();
+            chosenX = reply->x();
+            called = true;
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return std::pair{result, chosenX};
+    };
+    const auto read = [] {
+        unsigned x = 99;
+        bool called = false;
+        World::readUserOfflineHunt([&](const char* body) {
+            x = flatbuffers::GetRoot<proto::proto_readUserOfflineHuntReply>(body)->x();
+            called = true;
+        });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        return x;
+    };
+    EXPECT_EQ(read(), 0u);
+    EXPECT_EQ(choose(13, 7).first, 50u);
+    EXPECT_EQ(choose(20, 20).first, 50u);
+    EXPECT_EQ(choose(14, 7).first, 8u);
+    EXPECT_EQ(read(), 0u);
+    EXPECT_EQ(choose(12.9f, 7.1f), (std::pair{127u, 12u}));
+    EXPECT_EQ(read(), 12u);
 }
 
 TEST_F(WorldMessagesTest, ASaveIntoADungeonClosedToThePlayerIsRefusedAndKeepsTheLastPosition) {

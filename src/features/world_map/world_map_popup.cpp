@@ -91,7 +91,12 @@ const bool worldMapPopupRegistered = [] {
     // The dungeon maps draw themselves with the dungeon screens; the world map is redrawn here.
     GameSceneUI::SetMapRedrawer([](PopupBase* popup, GameSceneUI::MapKind kind) {
         auto* map = dynamic_cast<WorldMapPopup*>(popup);
-        if (map != nullptr && kind == GameSceneUI::MapKind::World) map->drawInfo();
+        if (map == nullptr) return;
+        switch (kind) {
+            case GameSceneUI::MapKind::World: map->drawInfo(); break;
+            case GameSceneUI::MapKind::Dungeon: map->drawDungeonInfo(); break;
+            case GameSceneUI::MapKind::DungeonPub: map->drawDungeonPubInfo(); break;
+        }
     });
     PacketManager::screens().refreshWorldMapLapTime = [] {
         if (WorldMapPopup* popup = WorldMapPopup::getShown()) {
@@ -448,22 +453,6 @@ void WorldMapPopup::showWorldMapPopup(int mode) {
         questArrow->setVisible(true);
     }
     scheduleUpdate();
-}
-
-void WorldMapPopup::showDungeonMapPopup() {
-    showPopup();
-    shownMap = Shown::Dungeon;
-    isDungeonMap = true;
-    mapView->setVisible(false);
-    questArrow->setVisible(false);
-    dungeonView->setVisible(true);
-    backdrop->setColor(platform::Color3B::BLACK);
-    showSelectTileInfo(false);
-}
-
-void WorldMapPopup::showDungeonPubMapPopup() {
-    showDungeonMapPopup();
-    shownMap = Shown::DungeonPub;
 }
 
 void WorldMapPopup::hidePopup() {

@@ -132,14 +132,25 @@ public:
     virtual void checkLapTimeRedDot();
     bool getLapTimeRedDot() const { return lapTimeRedDot; }
 
-    // Called into and built by the lap-time and offline-hunt screens; empty here.
-    virtual void drawOfflineHuntInfo() {}
+    // --- The offline-hunt marker (world_map_popup_offline_hunt.cpp) ---
+    // Draws the chosen field into `offlineBox`, reading it from the server the first time.
+    virtual void drawOfflineHuntInfo();
+    void redrawOfflineHuntPos();
+    void setOfflineHuntPos(int x, int y);
+    float getOfflineHuntX() const { return offlineHuntX; }
+    float getOfflineHuntY() const { return offlineHuntY; }
     virtual bool getFirstLoadOfflineHuntPos() const { return firstLoadOfflineHuntPos; }
     virtual void setFirstLoadOfflineHuntPos(bool loaded) { firstLoadOfflineHuntPos = loaded; }
 
-    // The dungeon maps; their drawing belongs to the dungeon screens.
+    // --- The dungeon maps (world_map_popup_dungeon.cpp) ---
     virtual void showDungeonMapPopup();
     virtual void showDungeonPubMapPopup();
+    // Draw the 8 by 10 grid of the current dungeon or pub-dungeon floor; the main scene runs
+    // them while the popup is hidden too.
+    void drawDungeonInfo();
+    void drawDungeonPubInfo();
+    // Removes the boss and elite figures of all 80 dungeon tiles.
+    void clearTileDungeonSpine();
     enum class Shown { World, Dungeon, DungeonPub };
     Shown getShownMap() const { return shownMap; }
 

@@ -183,9 +183,13 @@ void WorldMapPopup::drawTileBlind(InfoWorldMap* record) {
 }
 
 void WorldMapPopup::checkLapTimeRedDot() {
-    // The selected tile is the player's current field.
-    const UserInfo& info = UserInfo::getInstance();
-    const InfoWorldMap* field = GameManager::getInstance().world().GetWorldMapInfo(info.fieldX, info.fieldY);
-    lapTimeRedDot = field != nullptr && field->isRecvLapTimeReward();
+    if (selectedTile == nullptr) return;
+    lapTimeRedDot = selectedTile->isRecvLapTimeReward();
     if (panelLapTimeButton != nullptr && panelLapTimeButton->icon2 != nullptr) panelLapTimeButton->icon2->setVisible(lapTimeRedDot);
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr || scene->getCurrentFieldType() != 1) return;
+    const int x = selectedTile->getX();
+    const int y = selectedTile->getY();
+    if (x < 1 || x > kColumns || y < 1 || y > kRows) return;
+    if (WorldMapTile* tile = getTile(x, y)) tile->setBlind(selectedTile->getState(), false);
 }

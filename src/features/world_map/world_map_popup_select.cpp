@@ -2,8 +2,11 @@
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/world_map/lap_time_popup.h"
+#include "features/world_map/offline_hunt_update_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "features/world_map/world_map_tile.h"
+#include "features/world_map/world_map_tile_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/label.h"
@@ -18,6 +21,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -180,21 +184,25 @@ void WorldMapPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
         foldOpen = !foldOpen;
         drawTileFold();
     } else if (name == "LAB_TIME") {
-        // The per-tile lap-time list belongs to the lap-time screens.
-        platform::Log::info("WorldMapPopup: no lap-time list is built");
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        if (WorldMapTilePopup* overview = WorldMapTilePopup::create()) hud->addPopup(overview, true);
     }
 }
 
 void WorldMapPopup::onClick_LapTime(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kPopupSelectButtonSound);
     if (handHint != nullptr) handHint->setVisible(false);
-    // The lap-time run popup belongs to the lap-time screens.
-    platform::Log::info("WorldMapPopup: no lap-time run popup is built");
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    if (LapTimePopup* record = LapTimePopup::create(platform::Vec2::ZERO)) hud->addPopup(record, true);
 }
 
 void WorldMapPopup::onClick_OfflineHunt(ZubNode::ZubButtonItem*) {
-    // The offline-hunt chooser belongs to the offline-hunt screens.
-    platform::Log::info("WorldMapPopup: no offline-hunt chooser is built");
+    SoundManager::SoundEffectStart(kPopupSelectButtonSound);
+    if (selectedTile == nullptr) return;
+    if (auto* chooser = hudPrebuiltPopup<OfflineHuntUpdatePopup>(OfflineHuntUpdatePopup::kName))
+        chooser->showPopup(platform::Vec2(static_cast<float>(selectedTile->getX()), static_cast<float>(selectedTile->getY())));
 }
 
 void WorldMapPopup::onClick_LockedLapTime(ZubNode::ZubButtonItem*) {

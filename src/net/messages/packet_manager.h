@@ -85,6 +85,8 @@ public:
     class Costume;
     // --- The hero rating board's comments, likes and own comment ---
     class HeroComment;
+    // --- The reward for the time away and its overtime advert ---
+    class OfflineReward;
 
     static PacketManager* getInstance();
 

@@ -27,17 +27,23 @@ constexpr Message<proto::proto_saveCurrentPosition, proto::proto_saveCurrentPosi
     .name = "updateCurrentPosition", .path = "v0/user/resource/saveCurrentPosition"};
 constexpr Message<proto::proto_updateUserTileLapTime, proto::proto_unreadReply> kUpdateLapTime{
     .name = "updateLapTime", .path = "v0/user/tile/updateUserTileLapTime"};
-constexpr Message<proto::proto_getUserTileLapTimeReward, proto::proto_unreadReply> kRewardLapTime{
-    .name = "rewardLapTime", .path = "v0/user/tile/getUserTileLapTimeReward"};
+// The calling screen reads the result.
+constexpr Message<proto::proto_getUserTileLapTimeReward, proto::proto_getUserTileLapTimeRewardReply> kRewardLapTime{
+    .name = "rewardLapTime", .path = "v0/user/tile/getUserTileLapTimeReward", .cover = true};
 constexpr Message<proto::proto_rewardUserTileLapTime, proto::proto_rewardTileLapTimeReply> kRewardTileLapTime{
     .name = "rewardTileLapTime",
     .path = "v1/user/tile/rewardUserTileLapTime",
     .result = ResultKind::Int32,
+    .cover = true,
     .failures = kTileLapTimeFailures};
-constexpr Message<NoBody, proto::proto_unreadReply> kReadUserOfflineHunt{
+constexpr Message<NoBody, proto::proto_readUserOfflineHuntReply> kReadUserOfflineHunt{
     .name = "readUserOfflineHunt", .path = "v0/user/tile/readUserOfflineHunt", .method = HttpMethod::Get};
-constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_unreadReply> kUpdateUserOfflineHunt{
-    .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt"};
+// The chooser reads the result.
+constexpr Message<proto::proto_updateUserOfflineHunt, proto::proto_updateUserOfflineHuntReply> kUpdateUserOfflineHunt{
+    .name = "updateUserOfflineHunt", .path = "v1/user/tile/updateUserOfflineHunt", .cover = true};
+constexpr Message<NoBody, proto::proto_rewardUserOfflineHuntReply> kRewardUserOfflineHunt{
+    .name = "rewardUserOfflineHunt", .path = "v0/user/tile/rewardUserOfflineHunt", .method = HttpMethod::Get,
+    .needsScene = true};
 constexpr Message<proto::proto_contentLockTileOpen, proto::proto_contentLockTileOpenReply>
     kContentLockTileOpen{
         .name = "sendContentLockTileOpen", .path = "v0/user/tile/contentLockTileOpen", .cover = true};
@@ -136,7 +142,7 @@ void PacketManager::World::rewardLapTime(int x, int y, int tier, ReplyCallback c
                                                                static_cast<unsigned int>(y),
                                                                static_cast<unsigned int>(tier));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_getUserTileLapTimeRewardReply>(std::move(callback)));
 }
 
 void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCallback callback) {
@@ -164,7 +170,7 @@ void PacketManager::World::rewardTileLapTime(const platform::Vec2& tile, ReplyCa
 }
 
 void PacketManager::World::readUserOfflineHunt(ReplyCallback callback) {
-    sendForUser(kReadUserOfflineHunt, passThrough<proto::proto_unreadReply>(std::move(callback)));
+    sendForUser(kReadUserOfflineHunt, passThrough<proto::proto_readUserOfflineHuntReply>(std::move(callback)));
 }
 
 void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, ReplyCallback callback) {
@@ -175,7 +181,11 @@ void PacketManager::World::updateUserOfflineHunt(const platform::Vec2& tile, Rep
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserOfflineHunt(fbb, header, x, y);
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_updateUserOfflineHuntReply>(std::move(callback)));
+}
+
+void PacketManager::World::rewardUserOfflineHunt(ReplyCallback callback) {
+    sendForUser(kRewardUserOfflineHunt, passThrough<proto::proto_rewardUserOfflineHuntReply>(std::move(callback)));
 }
 
 void PacketManager::World::sendContentLockTileOpen(unsigned int contentLockIdx, ReplyCallback callback) {

@@ -27,6 +27,8 @@ public:
     static void rewardTileLapTime(const platform::Vec2& tile, ReplyCallback callback);
     static void readUserOfflineHunt(ReplyCallback callback);
     static void updateUserOfflineHunt(const platform::Vec2& tile, ReplyCallback callback);
+    // What offline hunting earned since the last absence; the HUD's popup reads the reply.
+    static void rewardUserOfflineHunt(ReplyCallback callback);
     // Opens the tile of a passed content lock; calls back only when the server opened one.
     static void sendContentLockTileOpen(unsigned int contentLockIdx, ReplyCallback callback);
 

@@ -82,19 +82,23 @@ TEST_F(WorldMapPopupTest, LapTimeRepliesRedrawOnlyAShownWorldMap) {
     MessageScreens::call(PacketManager::screens().refreshWorldMapLapTime);
     EXPECT_TRUE(calls.empty());
 
-    // The player's field has a best lap under the first limit and no tier taken.
+    // The selected field has a best lap under the first limit and no tier taken.
     auto* field = new InfoWorldMap();
+    field->setX(5);
+    field->setY(6);
     field->setLapTime(20000);
-    UserInfo& info = UserInfo::getInstance();
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(info.fieldX, info.fieldY),
-                                                      field);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(5, 6), field);
     GameManager::SetSettingValue(E_SETTING::LAPTIME_REWARD_LIMIT_1, 30.0f);
     popup->showPopup();
+    popup->selectTile(field, false);
+    calls.clear();
     MessageScreens::call(PacketManager::screens().refreshWorldMapLapTime);
     EXPECT_EQ(calls, (std::vector<std::string>{"dot on", "draw"}));
     field->setLapRewardReceived(1, true);
     popup->hidePopup();
     popup->showPopup();
+    popup->selectTile(field, false);
+    calls.erase(calls.begin() + 2, calls.end());
     MessageScreens::call(PacketManager::screens().refreshWorldMapLapTime);
     EXPECT_EQ(calls, (std::vector<std::string>{"dot on", "draw", "dot off", "draw"}));
 }

@@ -25,6 +25,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/popup_texts.h"
 #include "support/scripted_transport.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -199,22 +200,8 @@ protected:
     }
 
     // The text of the toast shown now in the running scene, empty when none.
-    static std::string toastText() {
-        platform::Node* host = PopupManager::getInstance()->getCurrentScene();
-        if (host == nullptr) return {};
-        for (platform::Node* child : host->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
-            platform::Node* bg = child->getChildByTag(100);
-            if (bg == nullptr || !bg->isVisible()) continue;
-            if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
-        }
-        return {};
-    }
-    static std::string alertText() {
-        PopupManager* popups = PopupManager::getInstance();
-        if (!popups->isAlertPopup()) return {};
-        return popups->getAlertTitleLable()->getString() + "/" + popups->getAlertContentLable()->getString();
-    }
+    static std::string toastText() { return support::shownToastText(); }
+    static std::string alertText() { return support::shownAlertText(); }
     // Steps the clock in frames of 1/60 s.
     static void stepSeconds(float seconds) {
         const int frames = static_cast<int>(seconds * 60.0f + 0.5f);

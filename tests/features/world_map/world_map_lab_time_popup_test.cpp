@@ -1,0 +1,217 @@
+#include "features/world_map/world_map_lab_time_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "features/world_map/cell_world_map_lab_time_info.h"
+#include "features/world_map/offline_popup_fixture.h"
+#include "features/world_map/world_map_tile_popup.h"
+#include "ui/text_button.h"
+#include "world_generated.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using world_map_test::OfflinePopupTest;
+
+constexpr const char* kBoardClaimUrl = "http://game.test/v1/user/tile/rewardUserTileLapTime";
+
+class LapTimeBoardTest : public OfflinePopupTest {
+protected:
+    void TearDown() override {
+        if (Battle* battle = Battle::getInstance()) battle->setIsLapTimeNow(false);
+        OfflinePopupTest::TearDown();
+    }
+    // A battle field of zone `zone` at (x, y) of that level, open or not.
+    static void zoneField(int x, int y, int zone, int level, bool open) {
+        field(x, y, 1, open ? 2 : 0, {{"tile_num", std::to_string(zone)}, {"level", std::to_string(level)}});
+    }
+    void begin(int x, int y) {
+        start(x, y);
+        GameScene::getInstance()->setCurrentWorldMapData();
+        PopupManager::getInstance()->initPopupManager(GameScene::getInstance());
+        transport->forgetTransfers();
+    }
+    static WorldMapLabTimePopup* board(bool best, int zone) {
+        GameSceneUI::getInstance()->addPopup(WorldMapLabTimePopup::create(best, zone), true);
+        return dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
+    }
+    static std::vector<std::string> rowPositions(const WorldMapLabTimePopup* popup) {
+        std::vector<std::string> shown;
+        for (const CellWorldMapLabTimeInfo* row : popup->getRows())
+            shown.push_back(std::to_string(row->getInfoTile()->getX()) + "," + std::to_string(row->getInfoTile()->getY()));
+        return shown;
+    }
+};
+
+TEST_F(LapTimeBoardTest, TheRewardClaimMarksTheEarnedLevelsAndReordersTheRows) {
+    zoneField(3, 7, 102, 30, true);
+    zoneField(5, 7, 102, 10, true);
+    zoneField(6, 7, 102, 20, true);
+    record(3, 7)->setLapTime(61500);
+    record(6, 7)->setLapTime(30000);
+    for (int level = 1; level <= 3; ++level) record(6, 7)->setLapRewardReceived(level, true);
+    begin(5, 7);
+    WorldMapLabTimePopup* popup = board(false, 102);
+    ASSERT_NE(popup, nullptr);
+    // Claimable first, then by level, complete last.
+    EXPECT_EQ(rowPositions(popup), (std::vector<std::string>{"3,7", "5,7", "6,7"}));
+    EXPECT_EQ(popup->getFocused(), platform::Vec2(3, 7));
+    EXPECT_TRUE(popup->getRows()[0]->part("FOCUS")->isVisible());
+    EXPECT_TRUE(popup->getRows()[0]->part("ALARM")->isVisible());
+    EXPECT_TRUE(popup->getRows()[2]->part("FALG")->isVisible());
+    EXPECT_FLOAT_EQ(popup->getRows()[0]->getPositionY(), 3 * 145.0f - 72.5f);
+    EXPECT_EQ(popup->getBestLabel()->getString(), "common_1476" + std::string("01'01'50"));
+    EXPECT_EQ(popup->getLimitLabel(2)->getString(), "under 120");
+    EXPECT_FALSE(popup->rewardCellAlarm(0));
+    EXPECT_TRUE(popup->rewardCellAlarm(2));
+    EXPECT_TRUE(popup->rewardCellAlarm(5));
+    ASSERT_TRUE(popup->getRewardButton()->isEnabled());
+
+    transport->script(kBoardClaimUrl, {200, support::finishedBuffer([](auto& fbb) {
+                                           return proto::Createproto_rewardTileLapTimeReply(fbb, 127);
+                                       }),
+                                       ""});
+    tapNode(popup->getRewardButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [this] { return !sentTo("rewardUserTileLapTime").empty() && !PopupManager::getInstance()->isLoadingPopup(); }));
+    const std::vector<platform::HttpTransfer> claims = sentTo("rewardUserTileLapTime");
+    ASSERT_EQ(claims.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_rewardUserTileLapTime>(claims[0].body.data());
+    EXPECT_EQ(body->x(), 3u);
+    EXPECT_EQ(body->y(), 7u);
+    EXPECT_FALSE(record(3, 7)->getLapRewardReceived(1));
+    EXPECT_TRUE(record(3, 7)->getLapRewardReceived(2));
+    EXPECT_TRUE(record(3, 7)->getLapRewardReceived(3));
+    EXPECT_EQ(toastText(), "common_1070");
+    // Nothing claimable now: the lower level leads, and the focus is on it.
+    EXPECT_EQ(rowPositions(popup), (std::vector<std::string>{"5,7", "3,7", "6,7"}));
+    EXPECT_EQ(popup->getFocused(), platform::Vec2(5, 7));
+    EXPECT_FALSE(popup->getRewardButton()->isEnabled());
+}
+
+TEST_F(LapTimeBoardTest, RecordRefusesWithoutFocusAndDuringTheCoolDownThenMovesAndStarts) {
+    zoneField(3, 7, 102, 30, true);
+    zoneField(5, 7, 102, 10, true);
+    begin(5, 7);
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->setIsLapTimeNow(false);
+    // An empty zone leaves the focus empty.
+    WorldMapLabTimePopup* empty = board(false, 1301);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->getRecordButton()->isEnabled());
+    empty->onClick_Btn(empty->getRecordButton());
+    EXPECT_EQ(toastText(), "common_992");
+    empty->hidePopup();
+
+    WorldMapLabTimePopup* popup = board(false, 102);
+    popup->getRows()[1]->onClick_Btn(popup->getRows()[1]->getBackground());
+    ASSERT_EQ(popup->getFocused(), platform::Vec2(3, 7));
+    UserInfo::getInstance().setRecycleTimeMoveMap(3);
+    tapNode(popup->getRecordButton());
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_EQ(alertText(), "NOTICE/common_992");
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
+    PopupManager::getInstance()->hideAlertPopup();
+
+    UserInfo::getInstance().setRecycleTimeMoveMap(-1);
+    transport->script("http://game.test/v0/user/resource/saveCurrentPosition",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_saveCurrentPositionReply(fbb, 127); }),
+                       ""});
+    tapNode(popup->getRecordButton());
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
+    for (int i = 0; i < 10 && UserInfo::getInstance().getRecycleTimeMoveMap() < 0; ++i) {
+        seconds(0.2f);
+        support::pumpMainThreadUntil([] { return false; }, 2);
+    }
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 3);
+    EXPECT_EQ(UserInfo::getInstance().getRecycleTimeMoveMap(), 15);
+    EXPECT_TRUE(GameSceneUI::getInstance()->getFieldNoti()->isVisible());
+    seconds(5.0f);
+    EXPECT_TRUE(battle->getIsLapTimeNow());
+}
+
+TEST_F(LapTimeBoardTest, TheZoneArrowsWrapSkipClosedZonesAndStopOnTheStart) {
+    zoneField(1, 1, 1304, 5, true);
+    zoneField(2, 1, 101, 5, true);
+    zoneField(3, 1, 102, 5, false);
+    zoneField(4, 1, 103, 5, true);
+    begin(1, 1);
+    WorldMapLabTimePopup* popup = board(false, 1304);
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getRightButton());
+    EXPECT_EQ(popup->getTileNum(), 101);
+    tapNode(popup->getLeftButton());
+    EXPECT_EQ(popup->getTileNum(), 1304);
+    tapNode(popup->getRightButton());
+    // 102 has fields but none open.
+    tapNode(popup->getRightButton());
+    EXPECT_EQ(popup->getTileNum(), 103);
+    EXPECT_EQ(rowPositions(popup), (std::vector<std::string>{"4,1"}));
+    // 104 has no fields: it becomes the zone, the rows and title stay, the focus goes.
+    const std::string title = popup->getZoneTitle()->getString();
+    tapNode(popup->getRightButton());
+    EXPECT_EQ(popup->getTileNum(), 104);
+    EXPECT_EQ(rowPositions(popup), (std::vector<std::string>{"4,1"}));
+    EXPECT_EQ(popup->getZoneTitle()->getString(), title);
+}
+
+TEST_F(LapTimeBoardTest, WithEveryZoneClosedOnePressEndsOnTheStart) {
+    zoneField(1, 1, 501, 5, false);
+    for (int zone : {502, 503, 504}) zoneField(zone - 500, 2, zone, 5, false);
+    for (int area = 1; area <= 13; ++area)
+        for (int slot = 1; slot <= 4; ++slot)
+            if (area != 5) zoneField(10 + area, 10 + slot, area * 100 + slot, 5, false);
+    begin(1, 1);
+    WorldMapLabTimePopup* popup = board(false, 501);
+    tapNode(popup->getRightButton());
+    EXPECT_EQ(popup->getTileNum(), 501);
+    tapNode(popup->getLeftButton());
+    EXPECT_EQ(popup->getTileNum(), 501);
+}
+
+TEST_F(LapTimeBoardTest, TheBestRecordListHasNoArrowsAndNoStep) {
+    zoneField(3, 7, 102, 30, true);
+    begin(3, 7);
+    WorldMapLabTimePopup* popup = board(true, 0);
+    EXPECT_FALSE(popup->getLeftButton()->isVisible());
+    EXPECT_FALSE(popup->getRightButton()->isVisible());
+    EXPECT_EQ(popup->getZoneTitle()->getString(), "common_3047");
+    popup->nextTile(true);
+    EXPECT_EQ(popup->getTileNum(), 0);
+}
+
+TEST_F(LapTimeBoardTest, TheOverviewLaysOutThirteenAreasAndBlocksClosedZones) {
+    zoneField(3, 7, 102, 30, true);
+    zoneField(4, 7, 103, 30, false);
+    lock(61, true);
+    begin(3, 7);
+    WorldMapPopup* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+    map->showWorldMapPopup(0);
+    tapNode(map->getLapTimeButton());
+    auto* overview = dynamic_cast<WorldMapTilePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName));
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(overview->getRows().size(), 13u);
+    EXPECT_EQ(overview->getRows()[0]->getContentSize(), platform::Size(620, 228));
+    EXPECT_FLOAT_EQ(overview->getListView()->getContainerSize().height, 3179.0f);
+    EXPECT_FLOAT_EQ(overview->getRows()[0]->getPositionY(), 3037.5f);
+    EXPECT_FLOAT_EQ(overview->getRows()[12]->getPositionY(), 121.5f);
+    EXPECT_EQ(overview->getBestCount()->getString(), "0/2");
+    const CellWorldMapTile* first = overview->getRows()[0];
+    EXPECT_EQ(first->getZoneButton(1), nullptr);
+    ASSERT_NE(first->getZoneButton(3), nullptr);
+    EXPECT_TRUE(first->getZoneButton(3)->getChildByName("BLOCK")->isVisible());
+    tapNode(first->getZoneButton(3));
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
+    tapNode(first->getZoneButton(2));
+    auto* zone = dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->getTileNum(), 102);
+}
+
+}  // namespace
