@@ -34,6 +34,17 @@ constexpr std::int32_t kNoSuchOpponent = 5;
 // The board lists the positions 1 to 49.
 constexpr std::int32_t kLastPosition = 49;
 
+// What the player's arena kind holds: the start values until a match was paid or finished there.
+SeasonProgressStore::ArenaStanding storedStanding(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
+    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
+    if (!standing.stored) {
+        standing.score = kStartScore;
+        standing.grade = kStartGrade;
+        standing.tickets = kStartFreeMatches;
+    }
+    return standing;
+}
+
 // The board kind of the path: a plain decimal.
 std::optional<std::int64_t> arenaKindOf(const RouteRequest& request) {
     const std::optional<std::uint32_t> kind = route_body::decimal(request.parameters[1]);
@@ -133,22 +144,28 @@ RouteReply matchingReply(PlayerStore& players, const proto::proto_getArenaNewMat
     });
 }
 
-std::vector<Route> arenaRoutes(PlayerStore& players) {
+std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
     PlayerStore* store = &players;
     return {
         playerRead("v1/user/arenaRanking",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const proto::proto_arenaRankingInfo info(kStartScore, 0, kStartFreeMatches, 0, kStartGrade,
-                                                                    0, 0, 0, 0, 0, 0);
-                           return proto::Createproto_readArenaRankingReply(fbb, &info, 0, 0, 0);
+                   [store, clock](const RouteRequest&, std::uint32_t user) {
+                       const SeasonProgressStore::ArenaStanding standing = storedStanding(*store, user, 0);
+                       // Timer 4 counts down to the daily reset; a 0 would reset the day at once.
+                       const auto reset = static_cast<std::int32_t>(server_clock::secondsToNextDay(clock()));
+                       return route_body::built([&standing, reset](flatbuffers::FlatBufferBuilder& fbb) {
+                           const proto::proto_arenaRankingInfo info(
+                               standing.score, 0, standing.tickets, 0, static_cast<std::uint8_t>(standing.grade), 0, 0,
+                               0, standing.record1, standing.record2, standing.record3);
+                           return proto::Createproto_readArenaRankingReply(fbb, &info, 0, 0, reset);
                        });
                    }),
         playerRead("v0/user/arenaGrand",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const proto::proto_arenaGrandInfo info(kStartScore, 0, kStartFreeMatches, 0, kStartGrade, 0,
-                                                                  0, 0, 0, 0);
+                   [store](const RouteRequest&, std::uint32_t user) {
+                       const SeasonProgressStore::ArenaStanding standing = storedStanding(*store, user, 1);
+                       return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
+                           const proto::proto_arenaGrandInfo info(standing.score, 0, standing.tickets, 0,
+                                                                  static_cast<std::uint8_t>(standing.grade), 0,
+                                                                  0, standing.record1, standing.record2, standing.record3);
                            return proto::Createproto_readArenaGrandReply(fbb, &info, 0, 0);
                        });
                    }),
@@ -213,8 +230,8 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
 
 }  // namespace
 
-bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    for (Route& route : arenaRoutes(players)) {
+bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, const ServerClock& clock, std::string& error) {
+    for (Route& route : arenaRoutes(players, clock)) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
