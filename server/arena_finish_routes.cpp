@@ -1,5 +1,7 @@
 #include "arena_finish_routes.h"
 
+#include "arena_routes.h"
+
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
@@ -20,9 +22,6 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using player_route::playerBody;
 
-constexpr std::int32_t kFinishStartScore = 1000;
-constexpr std::int32_t kFinishStartGrade = 1;
-constexpr std::int32_t kFinishStartTickets = 5;
 constexpr std::int32_t kWinPoints = 20;
 constexpr std::int32_t kLossPoints = -10;
 constexpr std::int32_t kGuildWinPoints = 50;
@@ -54,21 +53,11 @@ std::int32_t gradeOf(const TableRows& grades, std::int64_t kind, std::int32_t sc
     return grade > 0 ? grade : fallback;
 }
 
-SeasonProgressStore::ArenaStanding standingOf(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
-    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
-    if (!standing.stored) {
-        standing.score = kFinishStartScore;
-        standing.grade = kFinishStartGrade;
-        standing.tickets = kFinishStartTickets;
-    }
-    return standing;
-}
-
 // The match counted into the standing: the score, the grade it reaches and a record (the entry was
 // paid at the matching).
 bool countMatch(PlayerStore& players, const TableRows& grades, std::uint32_t user, std::int64_t kind,
                 std::uint8_t finish, std::int32_t winPoints, SeasonProgressStore::ArenaStanding& standing) {
-    standing = standingOf(players, user, kind);
+    standing = arenaStandingOrStart(players, user, kind);
     standing.score = std::max(0, standing.score + (finish == kFinishWin ? winPoints : finish == kFinishLose ? kLossPoints : 0));
     standing.grade = gradeOf(grades, kind, standing.score, standing.grade);
     (finish == kFinishWin ? standing.record1 : finish == kFinishLose ? standing.record2 : standing.record3) += 1;

@@ -1,5 +1,7 @@
 #include "arena_matching_routes.h"
 
+#include "arena_routes.h"
+
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
@@ -28,9 +30,6 @@ constexpr std::int64_t kMatchingRankedKind = 0;
 constexpr std::int64_t kMatchingGrandKind = 1;
 constexpr std::int32_t kMatchingRankTicket = 401;
 constexpr std::int32_t kMatchingGrandTicket = 410;
-constexpr std::int32_t kMatchingStartScore = 1000;
-constexpr std::int32_t kMatchingStartGrade = 1;
-constexpr std::int32_t kMatchingStartFreeMatches = 5;
 constexpr std::uint8_t kMatchingNoTicket = 4;
 constexpr std::uint8_t kMatchingArenaClosed = 50;
 constexpr std::uint8_t kMatchingNoOpponent = 51;
@@ -139,12 +138,7 @@ std::optional<Opponent> storedPlayer(PlayerStore& players, std::uint32_t user, c
 
 // Spends one free entry, else one ticket of the arena's item, from the server's own counts.
 bool chargeEntry(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
-    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
-    if (!standing.stored) {
-        standing.score = kMatchingStartScore;
-        standing.grade = kMatchingStartGrade;
-        standing.tickets = kMatchingStartFreeMatches;
-    }
+    SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kind);
     if (standing.tickets > 0) {
         standing.tickets -= 1;
         return SeasonProgressStore::saveArenaStanding(players, user, kind, standing);
@@ -175,7 +169,7 @@ Route matching(const char* path, std::int64_t kind, std::vector<Opponent> oppone
             if (opponents.empty()) return matchingRefusal(kMatchingNoOpponent);
             if (!chargeEntry(players, user, kind)) return matchingRefusal(kMatchingNoTicket);
             // The opponent nearest the player's score.
-            const std::int32_t score = SeasonProgressStore::arenaStanding(players, user, kind).score;
+            const std::int32_t score = arenaStandingOrStart(players, user, kind).score;
             const auto nearest = std::min_element(opponents.begin(), opponents.end(), [score](const Opponent& a, const Opponent& b) {
                 return std::abs(a.score - score) < std::abs(b.score - score);
             });
@@ -188,11 +182,7 @@ template <class Reply, class Build>
 Route rankingAround(const char* path, std::int64_t kind, std::vector<Opponent> opponents, PlayerStore& players,
                     Build build) {
     return playerRead(path, [kind, opponents = std::move(opponents), &players, build](const RouteRequest&, std::uint32_t user) {
-        SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
-        if (!standing.stored) {
-            standing.score = kMatchingStartScore;
-            standing.grade = kMatchingStartGrade;
-        }
+        const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kind);
         std::string nickname;
         players.run([&](sqlite3* db) {
             Statement query(db, "SELECT nickname FROM players WHERE user_index = ?1");

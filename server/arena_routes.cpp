@@ -34,17 +34,6 @@ constexpr std::int32_t kNoSuchOpponent = 5;
 // The board lists the positions 1 to 49.
 constexpr std::int32_t kLastPosition = 49;
 
-// What the player's arena kind holds: the start values until a match was paid or finished there.
-SeasonProgressStore::ArenaStanding storedStanding(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
-    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
-    if (!standing.stored) {
-        standing.score = kStartScore;
-        standing.grade = kStartGrade;
-        standing.tickets = kStartFreeMatches;
-    }
-    return standing;
-}
-
 // The board kind of the path: a plain decimal.
 std::optional<std::int64_t> arenaKindOf(const RouteRequest& request) {
     const std::optional<std::uint32_t> kind = route_body::decimal(request.parameters[1]);
@@ -149,7 +138,7 @@ std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
     return {
         playerRead("v1/user/arenaRanking",
                    [store, clock](const RouteRequest&, std::uint32_t user) {
-                       const SeasonProgressStore::ArenaStanding standing = storedStanding(*store, user, 0);
+                       const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 0);
                        // Timer 4 counts down to the daily reset; a 0 would reset the day at once.
                        const auto reset = static_cast<std::int32_t>(server_clock::secondsToNextDay(clock()));
                        return route_body::built([&standing, reset](flatbuffers::FlatBufferBuilder& fbb) {
@@ -161,7 +150,7 @@ std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
                    }),
         playerRead("v0/user/arenaGrand",
                    [store](const RouteRequest&, std::uint32_t user) {
-                       const SeasonProgressStore::ArenaStanding standing = storedStanding(*store, user, 1);
+                       const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 1);
                        return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
                            const proto::proto_arenaGrandInfo info(standing.score, 0, standing.tickets, 0,
                                                                   static_cast<std::uint8_t>(standing.grade), 0,
@@ -229,6 +218,16 @@ std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
 }
 
 }  // namespace
+
+SeasonProgressStore::ArenaStanding arenaStandingOrStart(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
+    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
+    if (!standing.stored) {
+        standing.score = kStartScore;
+        standing.grade = kStartGrade;
+        standing.tickets = kStartFreeMatches;
+    }
+    return standing;
+}
 
 bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, const ServerClock& clock, std::string& error) {
     for (Route& route : arenaRoutes(players, clock)) {
