@@ -133,19 +133,17 @@ RouteReply matchingReply(PlayerStore& players, const proto::proto_getArenaNewMat
     });
 }
 
-std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
+std::vector<Route> arenaRoutes(PlayerStore& players) {
     PlayerStore* store = &players;
     return {
         playerRead("v1/user/arenaRanking",
-                   [store, clock](const RouteRequest&, std::uint32_t user) {
+                   [store](const RouteRequest&, std::uint32_t user) {
                        const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 0);
-                       // Timer 4 counts down to the daily reset; a 0 would reset the day at once.
-                       const auto reset = static_cast<std::int32_t>(server_clock::secondsToNextDay(clock()));
-                       return route_body::built([&standing, reset](flatbuffers::FlatBufferBuilder& fbb) {
+                       return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
                            const proto::proto_arenaRankingInfo info(
                                standing.score, 0, standing.tickets, 0, static_cast<std::uint8_t>(standing.grade), 0, 0,
                                0, standing.record1, standing.record2, standing.record3);
-                           return proto::Createproto_readArenaRankingReply(fbb, &info, 0, 0, reset);
+                           return proto::Createproto_readArenaRankingReply(fbb, &info, 0, 0, 0);
                        });
                    }),
         playerRead("v0/user/arenaGrand",
@@ -229,8 +227,8 @@ SeasonProgressStore::ArenaStanding arenaStandingOrStart(PlayerStore& players, st
     return standing;
 }
 
-bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, const ServerClock& clock, std::string& error) {
-    for (Route& route : arenaRoutes(players, clock)) {
+bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
+    for (Route& route : arenaRoutes(players)) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

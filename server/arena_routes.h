@@ -4,7 +4,6 @@
 
 #include "player_store.h"
 #include "season_progress_store.h"
-#include "server_clock.h"
 #include "route_table.h"
 
 // The arena reads and writes: a new player's standing in the classic, grand and new arenas, last
@@ -15,6 +14,5 @@
 SeasonProgressStore::ArenaStanding arenaStandingOrStart(PlayerStore& players, std::uint32_t user, std::int64_t kind);
 
 struct ArenaRoutes {
-    // The clock gives the daily reset the arena reads count down to.
-    static bool add(RouteTable& routes, PlayerStore& players, const ServerClock& clock, std::string& error);
+    static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
 };

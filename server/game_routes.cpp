@@ -146,7 +146,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
            EventGameRoutes::addTreeTouch(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
-           ArenaRoutes::add(routes, players, clock, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
+           ArenaRoutes::add(routes, players, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
            ArenaMatchingRoutes::add(routes, data, players, error) &&
            PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&

@@ -7,7 +7,9 @@
 #include "platform/core/log.h"
 #include "scene/arena/arena_scene.h"
 #include "scene/hud/character_status_item.h"
+#include "platform/scene/label.h"
 #include "state/user_info.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_utils.h"
 
@@ -58,5 +60,13 @@ bool ArenaStep::print() {
                                                                            finish.result, finish.finishType)
                                                               .c_str()
                                                         : ""));
+    if (arena->killFeedLabel != nullptr && !arena->killFeedLabel->getString().empty())
+        platform::Log::info("arena: kill feed " + arena->killFeedLabel->getString());
+    if (finish.reached && arena->resultTextLabel != nullptr)
+        platform::Log::info(ZubUtils::format("arena: result %s, score %s %s", arena->resultTextLabel->getString().c_str(),
+                                             arena->resultScoreLabel != nullptr ? arena->resultScoreLabel->getString().c_str() : "",
+                                             arena->resultScoreChangeLabel != nullptr
+                                                 ? arena->resultScoreChangeLabel->getString().c_str()
+                                                 : ""));
     return true;
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <utility>
 
+#include "data/game_manager.h"
 #include "features/arena/arena_hub_look.h"
 #include "features/arena/town_arena_popup.h"
 #include "platform/actions/actions.h"
@@ -186,7 +187,7 @@ void TownArenaPopup::initUI() {
     matchingCaption->setName("caption");
     matchingCaption->setPosition(kMatchingSize.width * 0.32f, kMatchingSize.height * 0.6f);
     matchingButton->addChild(matchingCaption, 2);
-    matchingTicketIcon = ui_nodes::sprite("res/icon/item/item_401.png", kHubScreen);
+    matchingTicketIcon = ui_nodes::sprite(GameManager::GetItemIconPath(arena_hub_look::kRankTicket, true), kHubScreen);
     matchingTicketIcon->setName("ticketIcon");
     matchingTicketIcon->setPosition(kMatchingSize.width * 0.65f, kMatchingSize.height * 0.55f);
     matchingTicketIcon->setVisible(false);
