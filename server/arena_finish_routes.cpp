@@ -1,5 +1,7 @@
 #include "arena_finish_routes.h"
 
+#include "arena_routes.h"
+
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "arena_generated.h"
-#include "arena_next_match_generated.h"
 #include "collection_store.h"
 #include "guild_generated.h"
 #include "guild_store.h"
@@ -21,9 +22,6 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using player_route::playerBody;
 
-constexpr std::int32_t kFinishStartScore = 1000;
-constexpr std::int32_t kFinishStartGrade = 1;
-constexpr std::int32_t kFinishStartTickets = 5;
 constexpr std::int32_t kWinPoints = 20;
 constexpr std::int32_t kLossPoints = -10;
 constexpr std::int32_t kGuildWinPoints = 50;
@@ -55,23 +53,13 @@ std::int32_t gradeOf(const TableRows& grades, std::int64_t kind, std::int32_t sc
     return grade > 0 ? grade : fallback;
 }
 
-SeasonProgressStore::ArenaStanding standingOf(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
-    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
-    if (!standing.stored) {
-        standing.score = kFinishStartScore;
-        standing.grade = kFinishStartGrade;
-        standing.tickets = kFinishStartTickets;
-    }
-    return standing;
-}
-
-// The match counted into the standing: the score, the grade it reaches, a ticket and a record.
+// The match counted into the standing: the score, the grade it reaches and a record (the entry was
+// paid at the matching).
 bool countMatch(PlayerStore& players, const TableRows& grades, std::uint32_t user, std::int64_t kind,
                 std::uint8_t finish, std::int32_t winPoints, SeasonProgressStore::ArenaStanding& standing) {
-    standing = standingOf(players, user, kind);
+    standing = arenaStandingOrStart(players, user, kind);
     standing.score = std::max(0, standing.score + (finish == kFinishWin ? winPoints : finish == kFinishLose ? kLossPoints : 0));
     standing.grade = gradeOf(grades, kind, standing.score, standing.grade);
-    standing.tickets = std::max(0, standing.tickets - 1);
     (finish == kFinishWin ? standing.record1 : finish == kFinishLose ? standing.record2 : standing.record3) += 1;
     return SeasonProgressStore::saveArenaStanding(players, user, kind, standing);
 }
@@ -136,29 +124,6 @@ Route finishGuild(TableRows grades, PlayerStore& players) {
         });
 }
 
-// The ranked and grand arenas' next opponent: a bot of heroes 101 to 105 at level 10 on cells 1 to 5.
-Route matchBot(const char* path) {
-    return playerBody<proto::proto_getMatchingUser>(path, "proto_getMatchingUser",
-                                                    [](const proto::proto_getMatchingUser&, std::uint32_t) {
-        constexpr std::int32_t kBotUser = 900001;
-        constexpr std::int32_t kFirstBotHero = 101;
-        constexpr std::int32_t kBotHeroes = 5;
-        constexpr std::int32_t kBotLevel = 10;
-        std::vector<proto::proto_matchingHero> heroes;
-        std::vector<proto::proto_matchingBoard> board;
-        for (std::int32_t i = 0; i < kBotHeroes; ++i) {
-            heroes.emplace_back(kFirstBotHero + i, kBotLevel, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-            board.emplace_back(i + 1, i + 1, kFirstBotHero + i);
-        }
-        return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-            const auto info = proto::Createproto_matchingUserInfoDirect(
-                fbb, kBotUser, "Arena Bot", 0, kFinishStartScore, static_cast<std::uint8_t>(kFinishStartGrade), 0, 0, 0,
-                0, &heroes, nullptr, nullptr, nullptr, nullptr, nullptr, &board);
-            return proto::Createproto_matchingUserReply(fbb, 0, info);
-        });
-    });
-}
-
 }  // namespace
 
 bool ArenaFinishRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
@@ -166,9 +131,7 @@ bool ArenaFinishRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSt
     for (Route& route : std::vector<Route>{
              finishRankedOrGrand("v1/user/arenaRanking/finishArena", kRankedKind, grades, players),
              finishRankedOrGrand("v0/user/arenaGrand/finishArenaGrand", kGrandKind, grades, players),
-             finishNew(grades, players), finishGuild(grades, players),
-             matchBot("v10/user/arenaRanking/getMatchingUser"),
-             matchBot("v5/user/arenaGrand/getArenaGrandMatchingUser")}) {
+             finishNew(grades, players), finishGuild(grades, players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

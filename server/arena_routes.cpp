@@ -137,18 +137,22 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
     PlayerStore* store = &players;
     return {
         playerRead("v1/user/arenaRanking",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const proto::proto_arenaRankingInfo info(kStartScore, 0, kStartFreeMatches, 0, kStartGrade,
-                                                                    0, 0, 0, 0, 0, 0);
+                   [store](const RouteRequest&, std::uint32_t user) {
+                       const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 0);
+                       return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
+                           const proto::proto_arenaRankingInfo info(
+                               standing.score, 0, standing.tickets, 0, static_cast<std::uint8_t>(standing.grade), 0, 0,
+                               0, standing.record1, standing.record2, standing.record3);
                            return proto::Createproto_readArenaRankingReply(fbb, &info, 0, 0, 0);
                        });
                    }),
         playerRead("v0/user/arenaGrand",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const proto::proto_arenaGrandInfo info(kStartScore, 0, kStartFreeMatches, 0, kStartGrade, 0,
-                                                                  0, 0, 0, 0);
+                   [store](const RouteRequest&, std::uint32_t user) {
+                       const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 1);
+                       return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
+                           const proto::proto_arenaGrandInfo info(standing.score, 0, standing.tickets, 0,
+                                                                  static_cast<std::uint8_t>(standing.grade), 0,
+                                                                  0, standing.record1, standing.record2, standing.record3);
                            return proto::Createproto_readArenaGrandReply(fbb, &info, 0, 0);
                        });
                    }),
@@ -212,6 +216,16 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
 }
 
 }  // namespace
+
+SeasonProgressStore::ArenaStanding arenaStandingOrStart(PlayerStore& players, std::uint32_t user, std::int64_t kind) {
+    SeasonProgressStore::ArenaStanding standing = SeasonProgressStore::arenaStanding(players, user, kind);
+    if (!standing.stored) {
+        standing.score = kStartScore;
+        standing.grade = kStartGrade;
+        standing.tickets = kStartFreeMatches;
+    }
+    return standing;
+}
 
 bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
     for (Route& route : arenaRoutes(players)) {

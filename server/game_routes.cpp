@@ -28,6 +28,7 @@
 #include "team_list_routes.h"
 #include "team_routes.h"
 #include "arena_finish_routes.h"
+#include "arena_matching_routes.h"
 #include "arena_routes.h"
 #include "pass_routes.h"
 #include "event_attendance_routes.h"
@@ -149,6 +150,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventGameRoutes::addTreeTouch(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
+           ArenaMatchingRoutes::add(routes, data, players, error) &&
            PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&
            TownQuestRoutes::add(routes, data, players, clock, error) &&

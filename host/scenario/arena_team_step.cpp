@@ -1,11 +1,18 @@
 #include "arena_team_step.h"
 
-#include "features/arena/town_arena_popup.h"
 #include "ui/unit_deck_popup.h"
 
+namespace {
+
+// The grand arena's ten-hero deck.
+constexpr int kTenHeroDeck = 9;
+
+}  // namespace
+
 bool ArenaTeamStep::show() {
-    TownArenaPopup* hub = TownArenaPopup::shared();
-    if (hub == nullptr || UnitDeckPopup::shared() == nullptr) return false;
-    hub->showTeamPopup(0);
+    UnitDeckPopup* editor = UnitDeckPopup::shared();
+    if (editor == nullptr) return false;
+    editor->arenaAutoMode = 0;
+    editor->showPopup(kTenHeroDeck);
     return true;
 }

@@ -252,13 +252,17 @@ public:
             return fail(showTargetsText());
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, meter, town-buttons, attendance or hud");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance or hud");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
             }
             if (words[1].text == "battle") {
                 step.kind = StepKind::PrintBattle;
+                return true;
+            }
+            if (words[1].text == "arena") {
+                step.kind = StepKind::PrintArena;
                 return true;
             }
             if (words[1].text == "town-buttons") {
@@ -277,7 +281,7 @@ public:
                 step.kind = StepKind::PrintMeter;
                 return true;
             }
-            return fail("print takes deck-list, battle, meter, town-buttons, attendance or hud");
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance or hud");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -672,6 +676,8 @@ std::string ScenarioParser::help() {
            "  pick monthly-hero            choose the first hero on the shown hero card pick\n"
            "  print deck-list              print each shown bar of the saved-team list: name, battle score\n"
            "  print battle                 print both sides of the battle: record, slot, place and health\n"
+           "  print arena                  print both sides of the arena match: record, slot, board cell and\n"
+           "                               health, both status bars, the clock and the finish\n"
            "  print meter                  print the damage meter's five kept records: hero, damage and heal\n"
            "                               sent and received, time\n"
            "  wipe team                    fell every standing hero of the battle's team, as the enemies' blows would\n"

@@ -14,6 +14,7 @@
 #include "content_run_step.h"
 #include "directed_walk_step.h"
 #include "field_move_step.h"
+#include "arena_step.h"
 #include "arena_team_step.h"
 #include "custom_package_step.h"
 #include "monthly_pick_step.h"
@@ -258,6 +259,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return summonCreature();
         case StepKind::PrintBattle:
             BattleFieldStep::printSides();
+            return std::nullopt;
+        case StepKind::PrintArena:
+            if (!ArenaStep::print()) return Miss{"an arena match", "none"};
             return std::nullopt;
         case StepKind::WipeTeam:
             if (!BattleFieldStep::wipeTeam()) return Miss{"a battle with a hero standing", "none"};

@@ -62,6 +62,7 @@ struct ScenarioStep {
                       PrintDeckList,
                       // Both sides of the running battle printed.
                       PrintBattle,
+                      PrintArena,
                       // The battle's team felled where the host's fighters trade no blows.
                       WipeTeam,
                       // The battle's shown enemies felled the same way.

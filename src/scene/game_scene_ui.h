@@ -226,21 +226,22 @@ public:
     void showTownMultiShopPopup();
     void showEventCoinShopPopup(E_NpcShopType type);
     // Windows of the layer above that the scene reaches with arguments, through the openers that
-    // layer sets once at start: the open bingo window's fresh read and its redraw, the town arena at
-    // a tab for an arena kind, an owned hero's window. Each does nothing, logged, without its
+    // layer sets once at start: the open bingo window's fresh read and its redraw, the town arena of
+    // a town's arena NPC, an owned hero's window. Each does nothing, logged, without its
     // window or opener.
     using BingoRefresher = void (*)(PopupBase* bingo);
     static void SetBingoRefreshers(BingoRefresher read, BingoRefresher draw);
-    using ArenaOpener = void (*)(PopupBase* arena, int tab, int arenaKind);
+    using ArenaOpener = void (*)(PopupBase* arena, int townIndex, int npcIndex);
     static void SetArenaOpener(ArenaOpener opener);
     using HeroOpener = void (*)(PopupBase* heroWindow, InfoUnit* hero);
     static void SetHeroOpener(HeroOpener opener);
     // False when no bingo window is open, so the caller reads the board itself.
     bool readBingoAgain() const;
     void drawBingoInfo() const;
-    void showTownArenaPopup(int tab, int arenaKind);
-    // The arena hub's tab at its last opening, at which a redraw shows it again.
-    int getTownArenaTab() const { return townArenaTab; }
+    // The town screens pass the joined town, shortcuts town 301; every caller NPC 1.
+    void showTownArenaPopup(int townIndex, int npcIndex);
+    // The town of the arena hub's last opening, at which a redraw shows it again.
+    int getTownArenaTown() const { return townArenaTown; }
     void showUnitPopup(InfoUnit* hero);
     int getMainQuestProgressDraws() const { return mainQuestProgressDraws; }
 
@@ -667,7 +668,7 @@ public:
     float chatCooldown = 0.0f;
 
 private:
-    int townArenaTab = 0;
+    int townArenaTown = 0;
     bool eventAlarm = false;
 
 public:

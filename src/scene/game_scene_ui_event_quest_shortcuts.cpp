@@ -42,8 +42,8 @@ constexpr int kShortcutMainQuestList = 1;
 constexpr int kShortcutWorldMapMode = 8;
 constexpr int kShortcutHeroLock = 23;
 constexpr int kShortcutIntegratedShopLock = 49;
-constexpr int kShortcutArenaListTab = 301;
-constexpr int kShortcutArenaShown = 1;
+constexpr int kShortcutArenaTown = 301;
+constexpr int kShortcutArenaNpc = 1;
 constexpr int kShortcutTownWalkDirection = 4;
 constexpr int kShortcutTownField = 2;
 constexpr int kShortcutBattleField = 1;
@@ -98,7 +98,7 @@ void shortcutToArena(int arenaKind) {
     UserInfo& user = UserInfo::getInstance();
     user.setArenaSelectType(static_cast<std::int16_t>(arenaKind));
     if (!user.getArenaLocations(arenaKind).empty()) {
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaListTab, kShortcutArenaShown);
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaTown, kShortcutArenaNpc);
         return;
     }
     MessageScreens::call(PacketManager::screens().showLoading);
@@ -106,7 +106,7 @@ void shortcutToArena(int arenaKind) {
         MessageScreens::call(PacketManager::screens().hideLoading);
         // Without the formation the arena is not opened.
         if (reply == nullptr) return;
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaListTab, kShortcutArenaShown);
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showTownArenaPopup(kShortcutArenaTown, kShortcutArenaNpc);
     });
 }
 

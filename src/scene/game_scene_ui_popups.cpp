@@ -242,14 +242,14 @@ void GameSceneUI::drawBingoInfo() const {
     if (PopupBase* bingo = getPopup("BingoEventPopup"); bingo != nullptr && bingoDrawer != nullptr) bingoDrawer(bingo);
 }
 
-void GameSceneUI::showTownArenaPopup(int tab, int arenaKind) {
+void GameSceneUI::showTownArenaPopup(int townIndex, int npcIndex) {
     auto* arena = dynamic_cast<PopupBase*>(getPrebuilt("TownArenaPopup"));
     if (arena == nullptr || arenaOpener == nullptr) {
         platform::Log::warning("HUD: no town arena to show");
         return;
     }
-    townArenaTab = tab;
-    arenaOpener(arena, tab, arenaKind);
+    townArenaTown = townIndex;
+    arenaOpener(arena, townIndex, npcIndex);
 }
 
 void GameSceneUI::showUnitPopup(InfoUnit* hero) {

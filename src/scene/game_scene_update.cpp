@@ -76,7 +76,7 @@ constexpr int kLegendAlarmEvent = 58;
 // A GM raid that has stages left to play keeps the event mark on.
 constexpr int kLastGmRaidStage = 5;
 // The arena hub redrawn at the daily reset shows the ordinary arena.
-constexpr int kOrdinaryArena = 1;
+constexpr int kArenaNpc = 1;
 constexpr int kMissionMenu = 4;
 constexpr int kShopMenu = 5;
 // The pick-up summon events, and the shop's tab of their banners.
@@ -380,7 +380,7 @@ void GameScene::dailyReset() {
     GameManager& data = GameManager::getInstance();
     GameSceneUI* ui = GameSceneUI::getInstance();
     const platform::Node* arena = ui != nullptr ? ui->getPrebuilt("TownArenaPopup") : nullptr;
-    if (arena != nullptr && arena->isVisible()) ui->showTownArenaPopup(ui->getTownArenaTab(), kOrdinaryArena);
+    if (arena != nullptr && arena->isVisible()) ui->showTownArenaPopup(ui->getTownArenaTown(), kArenaNpc);
     for (InfoQuestDaily* quest : data.quests().GetQuestDaily().records()) quest->setCount(0);
     if (MenuLayer* missions = ui != nullptr ? ui->getMenuLayer(kMissionMenu) : nullptr; missions && missions->isVisible())
         missions->drawTapInfo();

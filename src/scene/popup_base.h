@@ -45,6 +45,9 @@ public:
 protected:
     PopupBase() = default;
 
+    // For a popup whose init builds its contents at once: the first show builds nothing more.
+    void markUiBuilt() { uiBuilt = true; }
+
     // The screen's visible size, for the subclass's layout.
     platform::Size visibleSize;
 

@@ -22,6 +22,7 @@
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_ruby_pay_back.h"
 #include "features/arena/town_arena_popup.h"
+#include "features/arena/town_new_arena_popup.h"
 #include "features/event/bingo_event_popup.h"
 #include "features/event/event_popup.h"
 #include "features/heroes/unit_popup.h"
@@ -1796,6 +1797,9 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
     const std::string board = support::finishedBuffer(
         [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readArenaBoardReply(fbb, 127); });
     server.route("GET", "/v0/user/arenaRanking/readArenaBoard/55/3", support::ScriptedReply{200, board});
+    server.route("GET", "/v0/user/arena/new/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                            return proto::Createproto_readNewArenaReply(fbb, 1);
+                                                                        })});
     UserInfo& user = UserInfo::getInstance();
     ASSERT_TRUE(user.getArenaLocations(3).empty());
     TownArenaPopup* arena = TownArenaPopup::shared();
@@ -1818,22 +1822,27 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
     EXPECT_EQ(user.fieldX, 12);
     EXPECT_EQ(user.getArenaSelectType(), 3);
     EXPECT_EQ(loadings, 1);
-    EXPECT_FALSE(arena->isVisible()) << "not before the formation is read";
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->isVisible(); }, 200));
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    EXPECT_EQ(hud->getPopup(TownNewArenaPopup::kName), nullptr) << "not before the formation is read";
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hud->getPopup(TownNewArenaPopup::kName) != nullptr; }, 200));
     EXPECT_EQ(hidden, 1);
-    EXPECT_EQ(arena->getShownTab(), 301);
-    EXPECT_EQ(arena->getShownArenaKind(), 1);
-    arena->hidePopup();
+    // The new arena's kind hands over to its own hub.
+    EXPECT_EQ(arena->getTownIndex(), 301);
+    EXPECT_EQ(arena->getShownArenaKind(), 3);
+    hud->getPopup(TownNewArenaPopup::kName)->hidePopup();
 
     // An unreadable reply takes the overlay down and opens nothing.
     ASSERT_TRUE(user.getArenaLocations(1).empty());
     server.route("GET", "/v0/user/arenaRanking/readArenaBoard/55/1", support::ScriptedReply{200, "not a board"});
     quest.setQuestIdx1(2);
     standAt(12, 11, 2);
+    // The new arena hub's own read is answered first.
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == loadings; }, 200));
+    const int loadingsThen = loadings;
     EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
     EXPECT_EQ(user.getArenaSelectType(), 1);
-    EXPECT_EQ(loadings, 2);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == 2; }, 200));
+    EXPECT_EQ(loadings, loadingsThen + 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == loadingsThen + 1; }, 200));
     EXPECT_FALSE(arena->isVisible());
     user.setArenaSelectType(0);
 }

@@ -568,9 +568,12 @@ TEST_F(SceneUpdateTest, TheDungeonDoorLeadsTheTeamOut) {
 
 TEST_F(SceneUpdateTest, TheDailyResetRedrawsTheOpenArenaHubAndMissionTab) {
     GameSceneUI* hud = GameSceneUI::getInstance();
-    hud->showTownArenaPopup(301, 3);
+    hud->showTownArenaPopup(301, 1);
     auto* arena = dynamic_cast<TownArenaPopup*>(hud->getPrebuilt(TownArenaPopup::kName));
     ASSERT_NE(arena, nullptr);
+    // Shown as its read's reply shows it; the town is set again by the reset's redraw.
+    arena->setVisible(true);
+    arena->showPopup(0, 0);
     auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
     ASSERT_NE(missions, nullptr);
     missions->showView(LayerMission::ACHIEVEMENT);
@@ -579,8 +582,8 @@ TEST_F(SceneUpdateTest, TheDailyResetRedrawsTheOpenArenaHubAndMissionTab) {
     UserInfo::getInstance().setTimer(4, 1, UserInfo::kNoTimer, 0);
 
     stepSeconds(1.1f);
-    EXPECT_EQ(arena->getShownTab(), 301);
-    EXPECT_EQ(arena->getShownArenaKind(), 1) << "the hub comes back on the ordinary arena";
+    EXPECT_EQ(arena->getTownIndex(), 301) << "the hub comes back at the town of its opening";
+    EXPECT_EQ(arena->getNpcIndex(), 1);
     EXPECT_EQ(missions->getAchieveListDraws(), achieveDraws + 1);
     missions->setVisible(false);
     arena->setVisible(false);

@@ -49,13 +49,14 @@ TEST_F(ArenaFinishMessagesTest, EachRankedMatchMovesTheStoredStanding) {
     EXPECT_EQ(win.result, 0);
     EXPECT_EQ(win.score, 1020);
     EXPECT_EQ(win.badges, 3u);
-    EXPECT_EQ(win.tickets, 4);
+    // The entry is paid at the matching, not at the finish.
+    EXPECT_EQ(win.tickets, 5);
     EXPECT_EQ(win.grade, 1);
     EXPECT_EQ(win.wins, 1);
     const Ranked loss = finishRanked(0, 1);
     EXPECT_EQ(loss.score, 1010);
     EXPECT_EQ(loss.badges, 0u);
-    EXPECT_EQ(loss.tickets, 3);
+    EXPECT_EQ(loss.tickets, 5);
     EXPECT_EQ(loss.losses, 1);
     // The grand arena keeps a standing of its own.
     EXPECT_EQ(finishRanked(1, 0).score, 1020);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "features/arena/arena_matching_probe.h"
 #include "features/arena/town_arena_popup.h"
 #include "platform/ui/edit_box.h"
 #include "state/deck_info.h"
@@ -202,7 +203,7 @@ TEST_F(UnitDeckPopupFlowTest, StartingTheTenHeroArenaWarnsThenHandsOverToTheMatc
     tapAlertYes();
     EXPECT_EQ(alertText(), "common_1017|common_1092");
     tapAlertYes();
-    EXPECT_EQ(hub->getMatchingRequests(), (std::vector<std::string>{""}));
+    EXPECT_EQ(arena_matching_probe::sentNickname(server), "");
 
     // An empty team cannot start.
     for (int slot = 0; slot < 10; ++slot) user().getDeckInfo(kTenHero)->setUnit(slot, 0);
@@ -218,7 +219,8 @@ TEST_F(UnitDeckPopupFlowTest, ANamedOpponentIsNeitherEmptyNorThePlayer) {
     user().setNickname("Me");
     answerTenHeroTeam({1, 2, 4, 5, 6}, {3, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
     user().getCharacter(3)->setLevel(1);
-    hub->showTeamPopup(2);
+    popup->arenaAutoMode = 2;
+    popup->showPopup(kTenHero);
     awaitReply();
     settle();
     ASSERT_TRUE(popup->isVisible());
@@ -244,7 +246,7 @@ TEST_F(UnitDeckPopupFlowTest, ANamedOpponentIsNeitherEmptyNorThePlayer) {
         EXPECT_EQ(PopupManager::getInstance()->isEditPopup(), c.editStays) << c.name;
         PopupManager::getInstance()->hideAlertPopup();
     }
-    EXPECT_EQ(hub->getMatchingRequests(), (std::vector<std::string>{"Rival"}));
+    EXPECT_EQ(arena_matching_probe::sentNickname(server), "Rival");
 }
 
 // A request the client gives up on never calls back: the popup must not be kept by it.

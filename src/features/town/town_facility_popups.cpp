@@ -21,8 +21,6 @@ const bool townFacilityScreensRegistered = [] {
         if (shop != nullptr) shop->selectCategory(category);
         return shop;
     });
-    GameSceneUI::SetScreenFactory(TownArenaSelectPopup::kName,
-                                  []() -> platform::Node* { return TownArenaSelectPopup::create(); });
     GameSceneUI::SetScreenFactory(TownClassLab::kName, []() -> platform::Node* { return TownClassLab::create(); });
     GameSceneUI::SetScreenFactory(TownGuildSelectPopup::kName,
                                   []() -> platform::Node* { return TownGuildSelectPopup::create(); });
@@ -48,8 +46,6 @@ const bool townFacilityScreensRegistered = [] {
 }();
 
 }  // namespace
-
-TownArenaSelectPopup* TownArenaSelectPopup::create() { return initSharedPopup(new (std::nothrow) TownArenaSelectPopup); }
 
 TownPieceTradePopup* TownPieceTradePopup::create() { return initSharedPopup(new (std::nothrow) TownPieceTradePopup); }
 

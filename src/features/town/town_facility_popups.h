@@ -4,18 +4,6 @@
 // The town facilities the quick buttons open directly. So far each keeps what it was opened
 // with; their screens are drawn by their own issues.
 
-// The arena chooser: which of the arenas to enter.
-class TownArenaSelectPopup : public PopupBase {
-public:
-    static constexpr const char* kName = "TownArenaSelectPopup";
-    static TownArenaSelectPopup* create();
-    void initUI() override {}
-    const char* getTypeName() const override { return "TownArenaSelectPopup"; }
-
-protected:
-    TownArenaSelectPopup() = default;
-};
-
 // The exchange of a town's NPC, opened on one of its tabs.
 class TownPieceTradePopup : public PopupBase {
 public:

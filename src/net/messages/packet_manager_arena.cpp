@@ -25,7 +25,7 @@ constexpr int kClassicTimerExtra = 6;
 constexpr int kGrandTimerMain = 21;
 constexpr int kGrandTimerExtra = 22;
 constexpr int kFirstBoardPosition = 1;
-constexpr int kLastBoardPosition = 49;
+constexpr int kLastBoardPosition = PacketManager::Arena::kBoardCells;
 constexpr std::int32_t kArenaSucceeded = 127;
 constexpr std::int32_t kArenaStartUnset = 0;
 
@@ -104,7 +104,7 @@ auto newArenaRankingHandler(bool previousSeason, PacketManager::ReplyCallback ca
 
 }  // namespace
 
-void PacketManager::Arena::readArena(ReplyCallback callback) {
+void PacketManager::Arena::readArena(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadArena, [callback = std::move(callback)](const VerifiedReply<proto::proto_readArenaRankingReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         if (const proto::proto_arenaRankingInfo* info = reply->info()) {
@@ -114,11 +114,12 @@ void PacketManager::Arena::readArena(ReplyCallback callback) {
                                                  static_cast<int>(info->grade()), info->rank(), info->record_1(),
                                                  info->record_2(), info->record_3()));
         }
-        setArenaTimer(kClassicTimerWait, reply->timer_4());
+        // Only a countdown is taken: a 0 would run the daily reset again after every arena read.
+        if (reply->timer_4() >= 1) setArenaTimer(kClassicTimerWait, reply->timer_4());
         setArenaTimer(kClassicTimerMain, reply->timer_5());
         setArenaTimer(kClassicTimerExtra, arenaTimerExtra(reply->timer_6()));
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Arena::readRankContent(ReplyCallback callback) {
@@ -142,7 +143,7 @@ void PacketManager::Arena::readRankContent(ReplyCallback callback) {
     });
 }
 
-void PacketManager::Arena::readArenaGrand(ReplyCallback callback) {
+void PacketManager::Arena::readArenaGrand(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadArenaGrand, [callback = std::move(callback)](const VerifiedReply<proto::proto_readArenaGrandReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         if (const proto::proto_arenaGrandInfo* info = reply->info())
@@ -150,7 +151,7 @@ void PacketManager::Arena::readArenaGrand(ReplyCallback callback) {
         setArenaTimer(kGrandTimerMain, reply->timer_21());
         setArenaTimer(kGrandTimerExtra, arenaTimerExtra(reply->timer_22()));
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Arena::readArenaLocation(int arenaType, ReplyCallback callback) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
@@ -17,9 +18,13 @@ class PacketManager::Arena {
 public:
     Arena() = delete;
 
-    static void readArena(ReplyCallback callback);
+    // The formation board's cells are numbered 1 to this.
+    static constexpr int kBoardCells = 49;
+
+    // `failed` runs when a read is refused or given up.
+    static void readArena(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readRankContent(ReplyCallback callback);
-    static void readArenaGrand(ReplyCallback callback);
+    static void readArenaGrand(ReplyCallback callback, const std::function<void()>& failed = {});
     // Entries outside positions 1 to 49 or with a negative deck slot are skipped with a log line.
     // A lost or refused reply calls back with null.
     static void readArenaLocation(int arenaType, ReplyCallback callback);
@@ -39,6 +44,34 @@ public:
     static void finishArena(int arenaType, int finishType, int opponent, ReplyCallback callback);
     static void finishArenaGuild(int guild, int opponent, int roundsWon, int roundsLost, int finishType,
                                  ReplyCallback callback);
+
+    // --- The players ranked around the player (packet_manager_arena_ranking.cpp) ---
+
+    // One ranked player as the rank and grand arenas' lists carry them; the grade counts from 0.
+    struct RankingEntry {
+        int userIdx = 0;
+        std::string nickname;
+        int point = 0;
+        int rank = 0;
+        int portrait = 0;
+        int value5 = 0;
+        int value6 = 0;
+        int value7 = 0;
+        std::string guildName;
+        int emblem0 = 0;
+        int emblem1 = 0;
+        int emblem2 = 0;
+        int grade = 0;
+    };
+    struct RankingAround {
+        int result = 0;
+        std::vector<RankingEntry> entries;
+    };
+    using RankingCallback = std::function<void(const RankingAround& reply)>;
+    // The current season's players around the player in the rank (kind 0) or the grand arena (any
+    // other kind). Every verified reply reaches the callback; a read grand list stores the player's
+    // grand rank first. `failed` runs when the read is refused or given up.
+    static void readRankingAround(int arenaType, RankingCallback callback, const std::function<void()>& failed);
 
     // --- The new arena's matching (packet_manager_arena_matching.cpp) ---
 
@@ -73,10 +106,13 @@ public:
 
     // --- The ranked and grand arenas' next opponent (packet_manager_arena_next_match.cpp) ---
 
-    // Any opponent of the ranked (kind 0) or grand (any other kind) arena. A result of 4, 50 or 51
-    // fills nothing else. Otherwise the team holds the heroes in the reverse order of the reply,
-    // each hero the board names with its slot and the others given the free slots 1 to N (5 ranked,
-    // 10 grand) on the board's cells without a hero; the formation, guild passives and job passives
-    // are written to the player state. `failed` runs when the request is given up or refused.
-    static void getMatchingUser(int arenaType, MatchingCallback callback, const std::function<void()>& failed);
+    // An opponent of the ranked (kind 0) or grand (any other kind) arena: any for an empty nickname,
+    // else that player for a training match. A result of 4, 50 or 51 fills nothing else. Otherwise
+    // the team holds the heroes in the reverse order of the reply, each hero the board names with
+    // its slot and the others given the free slots 1 to 5 on the board's cells without a hero; the
+    // formation, guild passives and job passives are written to the player state. Board entries
+    // off the board or outside the team's slots (1 to 5 ranked, 1 to 10 grand) are left out.
+    // `failed` runs when the request is given up or refused.
+    static void getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
+                                const std::function<void()>& failed);
 };

@@ -2,7 +2,7 @@
 // passive bonuses and formation stored where the arena fight reads them.
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -32,6 +32,8 @@ constexpr int kRankedKind = 0;
 constexpr int kGrandKind = 1;
 constexpr int kRankedTeam = 5;
 constexpr int kGrandTeam = 10;
+// Both arenas hand out the slots 1 to 5 to heroes the board does not name.
+constexpr int kFreeSlots = 5;
 constexpr std::uint8_t kRefusals[] = {4, 50, 51};
 
 constexpr Message<proto::proto_getMatchingUser, proto::proto_matchingUserReply> kRankedMatching{
@@ -149,26 +151,37 @@ void passives(const Info& info) {
     }
 }
 
-// Board entries naming a hero give it their slot; the others hand the free slots 1 to N, in order,
-// to the heroes still without one, each on the cell of the next such entry.
+// Board entries naming a hero give each hero of that index their slot, one free slot taken per
+// such hero; the others hand the free slots 1 to 5, in order, to the heroes still without one,
+// each on the cell of the next such entry. Entries off the board or outside the team's slots are
+// left out.
 void formation(const Info& info, int kind, Opponent& opponent) {
     UserInfo& user = UserInfo::getInstance();
-    std::deque<int> freeSlots;
-    for (int slot = 1; slot <= (kind == kRankedKind ? kRankedTeam : kGrandTeam); ++slot) freeSlots.push_back(slot);
+    std::vector<int> freeSlots;
+    for (int slot = 1; slot <= kFreeSlots; ++slot) freeSlots.push_back(slot);
+    const int lastSlot = kind == kRankedKind ? kRankedTeam : kGrandTeam;
     std::vector<flatbuffers::uoffset_t> withoutHero;
     if (info.board() == nullptr) return;
     const auto& board = *info.board();
     for (flatbuffers::uoffset_t i = 0; i < board.size(); ++i) {
         const proto::proto_matchingBoard& entry = *board.Get(i);
+        if (entry.cell() < 1 || entry.cell() > PacketManager::Arena::kBoardCells || entry.slot() < 0 ||
+            entry.slot() > lastSlot || (entry.hero_idx() != 0 && entry.slot() == 0)) {
+            platform::Log::warning(ZubUtils::format("arena matching: board entry of cell %d, slot %d left out",
+                                                    entry.cell(), entry.slot()));
+            continue;
+        }
         user.setArenaEnemyLocation(kind, entry.cell(), entry.slot());
         if (entry.hero_idx() == 0) {
             withoutHero.push_back(i);
             continue;
         }
-        for (InfoUnit* hero : opponent.team)
-            if (hero->getIdx() == entry.hero_idx()) hero->setSlot(entry.slot());
-        const auto taken = std::find(freeSlots.begin(), freeSlots.end(), entry.slot());
-        if (taken != freeSlots.end()) freeSlots.erase(taken);
+        for (InfoUnit* hero : opponent.team) {
+            if (hero->getIdx() != entry.hero_idx()) continue;
+            hero->setSlot(entry.slot());
+            const auto taken = std::find(freeSlots.rbegin(), freeSlots.rend(), entry.slot());
+            if (taken != freeSlots.rend()) freeSlots.erase(std::next(taken).base());
+        }
     }
     std::sort(withoutHero.begin(), withoutHero.end());
     std::size_t next = 0;
@@ -176,7 +189,7 @@ void formation(const Info& info, int kind, Opponent& opponent) {
         if (next == withoutHero.size() || freeSlots.empty()) break;
         if (hero->getSlot() != 0) continue;
         const int slot = freeSlots.front();
-        freeSlots.pop_front();
+        freeSlots.erase(freeSlots.begin());
         hero->setSlot(slot);
         user.setArenaEnemyLocation(kind, board.Get(withoutHero[next])->cell(), slot);
         ++next;
@@ -209,13 +222,13 @@ void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int k
 
 }  // namespace
 
-void PacketManager::Arena::getMatchingUser(int arenaType, MatchingCallback callback,
+void PacketManager::Arena::getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
                                            const std::function<void()>& failed) {
     const int kind = arenaType == kRankedKind ? kRankedKind : kGrandKind;
     send(
         kind == kRankedKind ? kRankedMatching : kGrandMatching,
-        [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            return proto::Createproto_getMatchingUser(fbb, header, fbb.CreateString(""));
+        [nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_getMatchingUser(fbb, header, fbb.CreateString(nickname));
         },
         [kind, callback = std::move(callback)](const VerifiedReply<proto::proto_matchingUserReply>& reply) {
             Opponent opponent;

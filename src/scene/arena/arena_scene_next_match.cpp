@@ -31,7 +31,7 @@ void hideCover() { MessageScreens::call(PacketManager::screens().hideLoading); }
 void ArenaScene::sendMatchingUserInfo() {
     const int kind = UserInfo::getInstance().getArenaSelectType();
     PacketManager::Arena::getMatchingUser(
-        kind,
+        kind, "",
         [kind](PacketManager::Arena::NewArenaOpponent& opponent) {
             ArenaScene* scene = ArenaScene::getInstance();
             if (scene == nullptr) return;

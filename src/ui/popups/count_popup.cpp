@@ -11,6 +11,7 @@
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 #include "ui/system_popup_parts.h"
@@ -37,6 +38,7 @@ CountPopup* CountPopup::create(Callback callback) {
         delete popup;
         return nullptr;
     }
+    popup->setName("CountPopup");
     popup->autorelease();
     return popup;
 }
@@ -72,9 +74,29 @@ bool CountPopup::initCountPopup(Callback done) {
     goodsIcon->setScale(0.0f);
     panel->addChild(goodsIcon);
 
+    // One step down and up beside the count.
+    const struct {
+        const char* name;
+        const char* image;
+        float x;
+        void (CountPopup::*press)();
+    } steps[] = {{"minus", "res/ui/common/common_btn_minus_1.png", kCountPanelWidth / 2.0f - 130.0f, &CountPopup::onClick_Minus},
+                 {"plus", "res/ui/common/common_btn_plus_1.png", kCountPanelWidth / 2.0f + 130.0f, &CountPopup::onClick_Plus}};
+    for (const auto& step : steps) {
+        ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(
+            step.image, [this, press = step.press](ZubNode::ZubButtonItem*) {
+                SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+                (this->*press)();
+            });
+        button->setName(step.name);
+        button->setPosition(step.x, kCountPanelHeight - 280.0f);
+        panel->addChild(button);
+    }
+
     confirmButton = TextButton::create(TextButton::TYPE_GREEN, kCountButtonSize,
                                        [this](ZubNode::ZubButtonItem*) { onClick_Confirm(); });
     if (confirmButton) {
+        confirmButton->setName("confirm");
         confirmButton->setText(Language::Lang("common_1733"), 0.0f);
         confirmButton->setPosition(kCountPanelWidth / 2.0f, 80.0f);
         panel->addChild(confirmButton);

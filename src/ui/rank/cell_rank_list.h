@@ -50,6 +50,8 @@ public:
 
     const char* getTypeName() const override { return "CellRankList"; }
 
+    // Empty until filled and after initInfo.
+    const std::string& getNickname() const { return name; }
     platform::Scale9Sprite* getBackground() const { return background; }
     ZubNode::ZubLabel* getRankLabel() const { return rankLabel; }
     platform::Sprite* getMedal() const { return medal; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena_generated.h"
+#include "arena_ranking_generated.h"
 #include "data/game_manager.h"
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
@@ -95,12 +96,24 @@ TEST_F(ArenaReturnTest, BackFromTheClassicArenaTheHubOpensAtTheTownsArenaKeeper)
     addTown(301, 40, 3);
     ASSERT_NE(scene->getTown(), nullptr);
     scene->getTown()->joinTown(301);
+    transport->script(std::string(kBase) + "v1/user/arenaRanking/77",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return proto::Createproto_readArenaRankingReply(fbb);
+                       }),
+                       ""});
+    transport->script(std::string(kBase) + "v3/user/arenaRanking/getUserArenaRankingList/77",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return proto::Createproto_readArenaRankingListReply(fbb);
+                       }),
+                       ""});
+    UserInfo::getInstance().setArenaSelectType(0);
     scene->drawReturnArena(0);
     auto* hub = dynamic_cast<TownArenaPopup*>(ui->getPrebuilt(TownArenaPopup::kName));
     ASSERT_NE(hub, nullptr);
-    EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(hub->getShownTab(), 301);
-    EXPECT_EQ(hub->getShownArenaKind(), 1);
+    EXPECT_TRUE(support::pumpMainThreadUntil([hub] { return hub->isVisible(); }));
+    EXPECT_EQ(hub->getTownIndex(), 301);
+    EXPECT_EQ(hub->getNpcIndex(), 1);
+    EXPECT_EQ(hub->getShownArenaKind(), 0);
     EXPECT_EQ(ui->getPopup(TownNewArenaPopup::kName), nullptr);
     scene->getTown()->outTown();
 }

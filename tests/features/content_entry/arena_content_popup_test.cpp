@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "features/arena/arena_matching_probe.h"
 #include "features/arena/town_arena_popup.h"
 #include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
@@ -107,13 +108,11 @@ TEST_F(ArenaContentPopupTest, ARankedOrRepeatedStartAsksTheHubForAnyOpponent) {
     user().arenaStanding.freeMatches[0] = 3;
     for (ArenaContentPopup::MATCHING_TYPE type : {ArenaContentPopup::MATCHING_RANK, ArenaContentPopup::MATCHING_REPEAT}) {
         SCOPED_TRACE(type);
-        const std::size_t before = hub().getMatchingRequests().size();
         show(type);
         tapFree(*popup);
         // A team without a pet is warned about while the player owns none: no warning here.
         EXPECT_EQ(alertText(), "");
-        ASSERT_EQ(hub().getMatchingRequests().size(), before + 1);
-        EXPECT_EQ(hub().getMatchingRequests().back(), "");
+        EXPECT_EQ(arena_matching_probe::sentNickname(server), "");
     }
 }
 
@@ -131,11 +130,11 @@ TEST_F(ArenaContentPopupTest, ANamedStartAsksForTheNameAndRefusesAnEmptyOneOrThe
         EXPECT_EQ(alertText(), c.alert);
         tapAlertYes();
         EXPECT_TRUE(PopupManager::getInstance()->isEditPopup());
-        EXPECT_TRUE(hub().getMatchingRequests().empty());
+        EXPECT_EQ(arena_matching_probe::listedWait(), nullptr);
     }
     answerName("Rival");
     EXPECT_FALSE(PopupManager::getInstance()->isEditPopup());
-    EXPECT_EQ(hub().getMatchingRequests(), (std::vector<std::string>{"Rival"}));
+    EXPECT_EQ(arena_matching_probe::sentNickname(server), "Rival");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "battle/battle.h"
 #include "content_clears_generated.h"
+#include "dungeon_generated.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"

@@ -24,6 +24,7 @@
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/core/log.h"
+#include "platform/scene/sprite.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"

@@ -126,6 +126,22 @@ TEST_F(ArenaMessagesTest, TheExtraTimersCountOnlyFromOneAndAMissingRecordIsNotWr
     EXPECT_EQ(standing.rank[1], 12);
 }
 
+// A 0 for the daily reset would run the reset at the next tick, and again after every read.
+TEST_F(ArenaMessagesTest, TheDailyResetTakesOnlyACountdownFromTheClassicRead) {
+    UserInfo::getInstance().setTimer(4, 500, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    for (const std::int32_t sent : {0, -3, 60}) {
+        SCOPED_TRACE(sent);
+        answer("GET", "/v1/user/arenaRanking/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            proto::proto_readArenaRankingReplyBuilder reply(fbb);
+            reply.add_timer_4(sent);
+            return reply.Finish();
+        });
+        EXPECT_EQ(handled([](auto done) { Arena::readArena(done); }), 1);
+        EXPECT_EQ(firstTimerValue(4), sent >= 1 ? sent : 500);
+    }
+    UserInfo::getInstance().setTimer(4, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
+}
+
 TEST_F(ArenaMessagesTest, ABoardReadReplacesAndAppendsOnlyTheKindsListAndSkipsPlacesOffTheBoard) {
     UserInfo& user = UserInfo::getInstance();
     user.setArenaLocation(1, 5, 2);

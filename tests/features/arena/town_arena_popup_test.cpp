@@ -1,0 +1,353 @@
+// The arena hub: its matching button's face, the closed arena, the season time, the battle buttons'
+// entry checks, the matching wait and the opponent handed to the arena scene, the ranking rows and
+// the grade pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/characters/character_rows.h"
+#include "data/characters/character_tables.h"
+#include "data/equipment/equipment_rows.h"
+#include "data/characters/info_unit.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/json_row.h"
+#include "data/row_json.h"
+#include "data/records/info_equip.h"
+#include "features/arena/arena_matching_probe.h"
+#include "features/arena/town_arena_fixture.h"
+#include "features/arena/town_arena_matching_popup.h"
+#include "platform/core/autorelease_pool.h"
+#include "platform/core/random.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/arena/arena_scene.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/popups/count_popup.h"
+#include "ui/rank/cell_arena_grade.h"
+#include "ui/rank/cell_rank_list.h"
+#include "features/content_entry/arena_content_popup.h"
+
+namespace arena_hub_test {
+namespace {
+
+class TownArenaPopupTest : public TownArenaTest {
+protected:
+    static std::string L(const char* key) { return Language::Lang(key); }
+    static std::string caption(const TownArenaPopup& hub) { return hub.matchingCaption->getString(); }
+    static std::string count(const TownArenaPopup& hub) { return hub.matchingCount->getString(); }
+    std::vector<std::string> values() const {
+        std::vector<std::string> shown;
+        for (const ZubNode::ZubLabel* label : hub->valueLabels) shown.push_back(label->getString());
+        return shown;
+    }
+    bool buttonsEnabled(bool enabled) const {
+        for (const auto* button : {hub->seasonRankButton, hub->trainingButton, hub->matchingButton, hub->autoButton})
+            if (button->isEnabled() != enabled) return false;
+        return true;
+    }
+    PopupBase* listed(const char* name) const { return hud->getPopup(name); }
+};
+
+TEST_F(TownArenaPopupTest, TheMatchingButtonShowsFreeEntriesTicketsOrTheGrandArenasFreeEvent) {
+    UserInfo& user = UserInfo::getInstance();
+    openHub();
+    EXPECT_EQ(caption(*hub), L("common_678"));
+    EXPECT_EQ(count(*hub), "(2/5)");
+    EXPECT_FALSE(hub->matchingTicketIcon->isVisible());
+
+    answerRead(kRankRead, 0);
+    user.setItem(401, 3);
+    openHub();
+    EXPECT_TRUE(hub->matchingTicketIcon->isVisible());
+    EXPECT_EQ(caption(*hub), L("common_1230"));
+    EXPECT_EQ(count(*hub), "x1");
+    hub->hidePopup();
+
+    // The grand arena while its free event runs: the caption alone, centred.
+    user.setArenaSelectType(1);
+    user.addEvent(1, 7, false, 3600);
+    openHub();
+    EXPECT_EQ(caption(*hub), L("common_678"));
+    EXPECT_FALSE(hub->matchingCount->isVisible());
+    EXPECT_FALSE(hub->matchingTicketIcon->isVisible());
+    EXPECT_FLOAT_EQ(hub->matchingCaption->getPositionX(), hub->matchingButton->getContentSize().width * 0.5f);
+    user.clearEvents();
+}
+
+TEST_F(TownArenaPopupTest, AClosedArenaDisablesTheButtonsAndTheStandingAndTheSeasonTimeIsWritten) {
+    UserInfo& user = UserInfo::getInstance();
+    answerRead(kRankRead, 2, 30);
+    openHub();
+    // The buttons follow the hub's once-a-second redraw.
+    stepSeconds(1.05f);
+    EXPECT_TRUE(buttonsEnabled(false));
+    EXPECT_TRUE(hub->closedLabel->isVisible());
+    EXPECT_EQ(hub->seasonLabel->getString(), L("common_940"));
+    hub->hidePopup();
+
+    // The grand arena closed by its own timer: no closed label, the standing reads "-".
+    user.setTimer(6, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
+    user.setArenaSelectType(1);
+    answerRead(kGrandRead, 2, 30);
+    openHub();
+    stepSeconds(1.05f);
+    EXPECT_LT(user.getCoolTime(6), 1);
+    EXPECT_TRUE(buttonsEnabled(false));
+    EXPECT_FALSE(hub->closedLabel->isVisible());
+    EXPECT_EQ(values(), (std::vector<std::string>{"-", "-", "-", "-"}));
+    hub->hidePopup();
+
+    user.setTimer(22, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
+    user.setArenaSelectType(0);
+    answerRead(kRankRead, 2);
+    openHub();
+    stepSeconds(1.05f);
+    EXPECT_TRUE(buttonsEnabled(true));
+    user.setTimer(5, 444000, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    hub->drawTime();
+    EXPECT_EQ(hub->seasonLabel->getString(), L("common_939"));
+    EXPECT_EQ(ZubUtils::convertNumberToTime(444000, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES),
+              ZubUtils::format(Language::Lang("common_168").c_str(), 5, 3, 20));
+    EXPECT_FLOAT_EQ(hub->seasonPlate->getContentSize().width, hub->seasonLabel->getContentSize().width + 20.0f);
+}
+
+TEST_F(TownArenaPopupTest, TheBattleButtonsCheckTheArenaAndTheEntryThenOpenTheDeck) {
+    UserInfo& user = UserInfo::getInstance();
+    openHub();
+    auto* deck = dynamic_cast<ArenaContentPopup*>(hud->getContentDeckManager()->getArena());
+    ASSERT_NE(deck, nullptr);
+
+    user.setTimer(6, 5, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    hub->onClick_Matching(hub->matchingButton);
+    EXPECT_EQ(alertText(), L("common_1017") + "|" + L("common_973"));
+    EXPECT_EQ(deck->getMatchingType(), ArenaContentPopup::MATCHING_RANK) << "nothing opened";
+    PopupManager::getInstance()->hideAlertPopup();
+    user.setTimer(6, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
+
+    user.arenaStanding.freeMatches[0] = 0;
+    user.setItem(401, 0);
+    hub->onClick_Matching(hub->matchingButton);
+    EXPECT_EQ(alertText(), L("common_1017") + "|" + L("common_1622"));
+    PopupManager::getInstance()->hideAlertPopup();
+
+    // Training needs no entry.
+    hub->onClick_Matching(hub->trainingButton);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(deck->getMatchingType(), ArenaContentPopup::MATCHING_NAMED);
+
+    user.arenaStanding.freeMatches[0] = 3;
+    user.setItem(401, 2);
+    user.setArenaAutoCur(4);
+    hub->onClick_Matching(hub->autoButton);
+    CountPopup* chooser = nullptr;
+    for (PopupBase* popup : hud->popupList)
+        if (auto* found = dynamic_cast<CountPopup*>(popup)) chooser = found;
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getSliderMaximum(), 5);
+    EXPECT_EQ(deck->getMatchingType(), ArenaContentPopup::MATCHING_NAMED) << "the deck waits for the count";
+    chooser->setSliderValue(3);
+    chooser->onClick_Confirm();
+    EXPECT_TRUE(user.getArenaAutoEnable());
+    EXPECT_EQ(user.getArenaAutoMax(), 3);
+    EXPECT_EQ(user.getArenaAutoCur(), 0);
+    EXPECT_EQ(deck->getMatchingType(), ArenaContentPopup::MATCHING_REPEAT);
+}
+
+TEST_F(TownArenaPopupTest, OneMatchingWaitSendsTheRequestBetweenOneAndTwoSecondsLater) {
+    openHub();
+    answer(kMatching, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_matchingUserReply(fbb, 51);
+    }));
+    transport->forgetTransfers();
+    hub->showMatchingPopup("");
+    PopupBase* wait = listed(TownArenaMatchingPopup::kName);
+    ASSERT_NE(wait, nullptr);
+    hub->showMatchingPopup("");
+    int waits = 0;
+    for (PopupBase* popup : hud->popupList)
+        if (popup->getName() == TownArenaMatchingPopup::kName) ++waits;
+    EXPECT_EQ(waits, 1) << "a second start opens no second wait";
+    const float delay = dynamic_cast<TownArenaMatchingPopup*>(wait)->getWait();
+    EXPECT_GE(delay, 1.0f);
+    EXPECT_LT(delay, 2.0f);
+    stepSeconds(delay - 0.05f);
+    EXPECT_TRUE(sentPaths().empty());
+    stepSeconds(0.1f);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !sentPaths().empty(); }));
+    EXPECT_EQ(sentPaths(), std::vector<std::string>{kMatching});
+    const auto transfers = transport->transfers();
+    const auto* body = flatbuffers::GetRoot<proto::proto_getMatchingUser>(transfers.back().body.data());
+    ASSERT_NE(body->header(), nullptr);
+    EXPECT_EQ(body->nickname()->str(), "");
+    EXPECT_EQ(listed(TownArenaMatchingPopup::kName), nullptr);
+}
+
+// Heroes 101 and 102 (A and B) of the character table, piece 9001 of kind 5 worn by A.
+class TownArenaOpponentTest : public TownArenaPopupTest {
+protected:
+    void SetUp() override {
+        TownArenaPopupTest::SetUp();
+        for (int id : {101, 102, 103})
+            loadRow("character", loader_test::rowJson(character_rows::hero(id), {{"is_release", "1"}}));
+        loadRow("equipment", equipment_rows::piece(9001, 5, 1, 1));
+    }
+    void TearDown() override {
+        auto* director = platform::Director::getInstance();
+        if (ArenaScene::getInstance() != nullptr && director->getSceneCount() > 1) director->popScene();
+        stepSeconds(0.0f);
+        platform::AutoreleasePool::getInstance().clear();
+        TownArenaPopupTest::TearDown();
+        GameManager::InitAllData();
+    }
+    static void loadRow(const char* table, const std::string& json) {
+        JsonDocument row;
+        row.Parse(json.c_str());
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table << " " << json;
+        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+    }
+    // The matching reply: the heroes in order, the board, A wearing unique id 55 (and 66 unknown).
+    void answerOpponent(std::uint8_t result, const std::vector<int>& heroes,
+                        const std::vector<proto::proto_matchingBoard>& board) {
+        answer(kMatching, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<proto::proto_matchingHero> list;
+            for (int id : heroes)
+                list.emplace_back(id, 10, id == 101 ? 55 : 0, id == 101 ? 66 : 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+            std::vector<flatbuffers::Offset<proto::proto_matchingEquipment>> pieces{
+                proto::Createproto_matchingEquipmentDirect(fbb, 9001, 55, 1, 4, nullptr, 0, "")};
+            const auto info = proto::Createproto_matchingUserInfoDirect(fbb, 901, "Rival", 0, 1100, 1, 0, 0, 0, 0, &list,
+                                                                        nullptr, &pieces, nullptr, nullptr, nullptr, &board);
+            return proto::Createproto_matchingUserReply(fbb, result, info);
+        }));
+    }
+    ArenaScene* matched(const std::string& nickname) {
+        hub->sendMatchingUserInfo(nickname);
+        support::pumpMainThreadUntil([] { return ArenaScene::getInstance() != nullptr || PopupManager::getInstance()->isAlertPopup(); });
+        return ArenaScene::getInstance();
+    }
+};
+
+TEST_F(TownArenaOpponentTest, TheSceneGetsTheHeroesReversedOnTheirSlotsAndCells) {
+    openHub();
+    answerOpponent(0, {101, 102, 103}, {});
+    ArenaScene* arena = matched("");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
+    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getIdx(), 102);
+    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getIdx(), 101);
+    EXPECT_TRUE(arena->isRanked);
+    const InfoEquip* relic = arena->enemyUnitInfos.at(2)->getEquipment(1);
+    ASSERT_NE(relic, nullptr);
+    EXPECT_EQ(relic->getRareLevel(), 1);
+    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getEquipment(2), nullptr) << "unique id 66 is in no list";
+}
+
+TEST_F(TownArenaOpponentTest, APlacedHeroKeepsItsSlotAndTheOtherTakesTheFirstFreeOne) {
+    openHub();
+    answerOpponent(0, {101, 102}, {{7, 2, 102}, {9, 0, 0}, {60, 3, 101}, {8, 7, 102}});
+    ArenaScene* arena = matched("");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 2u);
+    const InfoUnit* b = arena->enemyUnitInfos.at(0);
+    const InfoUnit* a = arena->enemyUnitInfos.at(1);
+    EXPECT_EQ(b->getIdx(), 102);
+    EXPECT_EQ(b->getSlot(), 2);
+    EXPECT_EQ(a->getSlot(), 1) << "the board entries off the board or the team are left out";
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getArenaEnemyLocationInSlot(0, 2).location, 7);
+    EXPECT_EQ(user.getArenaEnemyLocationInSlot(0, 1).location, 9);
+}
+
+TEST_F(TownArenaOpponentTest, ANicknameTrainsARefusalAlertsAndAnUnknownCodeNamesItself) {
+    openHub();
+    answerOpponent(0, {101}, {});
+    ArenaScene* arena = matched("Rival");
+    ASSERT_NE(arena, nullptr);
+    EXPECT_FALSE(arena->isRanked);
+    platform::Director::getInstance()->popScene();
+    stepSeconds(0.0f);
+    platform::AutoreleasePool::getInstance().clear();
+    ASSERT_EQ(ArenaScene::getInstance(), nullptr);
+
+    const struct {
+        std::uint8_t result;
+        const char* text;
+    } refused[] = {{50, "common_1346"}, {51, "common_635"}, {4, "common_1623"}, {9, "common_1004"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.result);
+        answerOpponent(c.result, {101}, {});
+        EXPECT_EQ(matched(""), nullptr);
+        EXPECT_EQ(alertText(), L("common_1017") + "|" + (c.result == 9 ? ZubUtils::format(L(c.text).c_str(), 9) : L(c.text)));
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+    // No hero, no fight.
+    answerOpponent(0, {}, {});
+    EXPECT_EQ(matched(""), nullptr);
+    EXPECT_EQ(alertText(), L("common_1017") + "|" + L("common_635"));
+}
+
+TEST_F(TownArenaPopupTest, RankingRowsAreKeptAndFilledInPlace) {
+    answerList(kRankList, 0, 10);
+    openHub();
+    ASSERT_EQ(hub->getRankCells().size(), 10u);
+    answerList(kRankList, 0, 3);
+    hub->sendArenaRankingList();
+    settleReads();
+    const std::vector<CellRankList*>& rows = hub->getRankCells();
+    ASSERT_EQ(rows.size(), 10u);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->isVisible(), i < 3) << i;
+    EXPECT_EQ(rows[0]->getNickname(), "P1");
+    EXPECT_EQ(rows[2]->getNickname(), "P3");
+    EXPECT_FLOAT_EQ(hub->rankScroll->getContainerSize().height, 402.0f);
+    EXPECT_FLOAT_EQ(rows[0]->getPositionY(), 335.0f);
+    EXPECT_FLOAT_EQ(rows[2]->getPositionY(), 67.0f);
+
+    answerList(kRankList, 0, 0);
+    hub->sendArenaRankingList();
+    settleReads();
+    for (const CellRankList* row : rows) EXPECT_FALSE(row->isVisible());
+    EXPECT_FLOAT_EQ(hub->rankScroll->getContainerSize().height, 0.0f);
+
+    // A refused list shows no row and still draws the standing.
+    answerList(kRankList, 1, 3);
+    hub->valueLabels[1]->setString("stale");
+    hub->sendArenaRankingList();
+    settleReads();
+    for (const CellRankList* row : rows) EXPECT_FALSE(row->isVisible());
+    EXPECT_EQ(hub->valueLabels[1]->getString(), ZubUtils::format(L("common_151").c_str(), 12));
+}
+
+TEST_F(TownArenaPopupTest, GradePagesBelongToTheShownArenaAndAreRebuiltForTheOther) {
+    grades(0, 12);
+    grades(1, 4);
+    openHub();
+    const std::vector<CellArenaGrade*> first = hub->getGradeCells();
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_FLOAT_EQ(hub->gradeScroll->getContainerSize().height, 1440.0f);
+    EXPECT_FLOAT_EQ(first[0]->getPositionY(), 60.0f);
+    EXPECT_FLOAT_EQ(first[11]->getPositionY(), 1380.0f);
+    EXPECT_EQ(hub->getSeasonCells().size(), 12u);
+    hub->hidePopup();
+
+    openHub();
+    EXPECT_EQ(hub->getGradeCells(), first) << "the same arena keeps its rows";
+    hub->hidePopup();
+
+    UserInfo::getInstance().setArenaSelectType(1);
+    openHub();
+    EXPECT_EQ(hub->getGradeCells().size(), 4u);
+    EXPECT_EQ(hub->getSeasonCells().size(), 4u);
+    EXPECT_FLOAT_EQ(hub->gradeScroll->getContainerSize().height, 480.0f);
+    EXPECT_EQ(hub->gradeScroll->getContentOffset(), hub->gradeScroll->getMinContainerOffset());
+    EXPECT_EQ(hub->getShownArenaKind(), 1);
+}
+
+}  // namespace
+}  // namespace arena_hub_test
