@@ -64,7 +64,7 @@ constexpr const char* kMissionRowScreen = "MissionPassItem";
 constexpr const char* kMissionRowFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr float kFreePanelWidth = 528.75f;
 constexpr float kPassPanelWidth = 168.0f;
-constexpr float kRewardCellScale = 0.55f;
+constexpr float kPassRewardCellScale = 0.55f;
 constexpr int kSeasonPassKind = 1;
 constexpr int kFacingDown = 4;
 constexpr int kWorldMapMode = 0;
@@ -147,12 +147,12 @@ bool MissionPassItem::init() {
 
     freeCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_FreeReward(cell); });
     if (freeCell != nullptr) {
-        freeCell->setScale(kRewardCellScale);
+        freeCell->setScale(kPassRewardCellScale);
         freePanel->addChild(freeCell, 2);
     }
     passCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_PassReward(cell); });
     if (passCell != nullptr) {
-        passCell->setScale(kRewardCellScale);
+        passCell->setScale(kPassRewardCellScale);
         passPanel->addChild(passCell, 2);
         const platform::Size cellSize = passCell->getContentSize();
         platform::Sprite* frame = ui_nodes::sprite("res/ui/equip/icon_frame.png", kMissionRowScreen);
@@ -386,7 +386,7 @@ void MissionPassItem::redrawReward() {
         }
     }
     if (passCell != nullptr) {
-        const platform::Size size = passCell->getContentSize() * kRewardCellScale;
+        const platform::Size size = passCell->getContentSize() * kPassRewardCellScale;
         lock->setPosition(passCell->getPositionX() + size.width / 2.0f, passCell->getPositionY() + size.height / 2.0f - 1.0f);
         passClaimed->setPosition(passCell->getPosition());
     }

@@ -9,6 +9,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"

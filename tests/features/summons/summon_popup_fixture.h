@@ -14,6 +14,7 @@
 #include "data/e_setting.h"
 #include "data/row_json.h"
 #include "features/gifts/box_open_popup.h"
+#include "net/messages/packet_manager.h"
 #include "platform/io/user_default.h"
 #include "platform/kits/attribution_kit.h"
 #include "state/contents_timer.h"
