@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "data/e_reward_type.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"

@@ -350,6 +350,7 @@ TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksThe
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "Bought");
 }
 
 TEST_F(TownIntergrateShopPopupTest, ARefusedPurchaseAlertsItsCodeAndChangesNothing) {

@@ -18,6 +18,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
+#include "ui/price_button.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -191,7 +192,13 @@ TEST_F(TownStoragePopupTest, ThePlusButtonOffersTheNextExpansionAtItsPriceUntilT
         user.storageExtraCount = c.expansions;
         storage->onClick_Count();
         EXPECT_EQ(alertText(), c.alert);
-        if (c.price > 0) EXPECT_EQ(user.getStoragePrice(), c.price);
+        if (c.price > 0) {
+            // The yes button gives way to the price button of the alert's menu, priced in gems.
+            const platform::Node* menu = PopupManager::getInstance()->getAlertButtonYes()->getParent();
+            const auto* price = static_cast<const PriceButton*>(menu->getChildren().at(2));
+            EXPECT_TRUE(price->isVisible());
+            EXPECT_EQ(price->label2->getString(), std::to_string(c.price));
+        }
         PopupManager::getInstance()->hideAlertPopup();
     }
 }
