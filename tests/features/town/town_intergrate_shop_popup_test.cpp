@@ -8,14 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "data/game_manager.h"
 #include "features/town/cell_intergrate_shop.h"
 #include "features/town/town_fixture.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "package_generated.h"
 #include "platform/core/log.h"
+#include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "platform/input/event_dispatcher.h"
-#include "package_generated.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "state/user_info.h"
@@ -327,8 +330,21 @@ TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksThe
     server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                                                                       return proto::Createproto_updateTimingDataReply(fbb, 127);
                                                                   })});
+    // The automatic conversion follows the purchase after 2 s; with nothing to convert it only
+    // shows its toast.
+    GameManager::SetAutoConversion(true);
+    MessageScreens& screens = PacketManager::screens();
+    const auto savedToast = screens.showAutoConversionToast;
+    int conversions = 0;
+    screens.showAutoConversionToast = [&conversions] { ++conversions; };
     shop->confirmSelected();
     awaitReply();
+    platform::Director::getInstance()->step(1.9f);
+    EXPECT_EQ(conversions, 0);
+    platform::Director::getInstance()->step(0.2f);
+    EXPECT_EQ(conversions, 1);
+    screens.showAutoConversionToast = savedToast;
+    GameManager::SetAutoConversion(false);
     const std::vector<support::RecordedRequest> sent = server.requestsTo(kBuy);
     ASSERT_EQ(sent.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownShop_v2>(sent[0].body.data());
