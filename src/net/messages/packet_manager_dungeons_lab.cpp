@@ -14,9 +14,9 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr Message<proto::proto_enterUserDungeonLab, proto::proto_enterUserDungeonLabReply> kEnterDungeonLab{
     .name = "enterDungeonLab", .path = "v0/user/dungeon/lab/enterUserDungeonLab", .cover = true};
 constexpr Message<NoBody, proto::proto_readDungeonLabRankingReply> kReadLabRankList{
-    .name = "readLabRankList", .path = "v0/user/dungeon/lab/rankinglist", .method = HttpMethod::Get};
+    .name = "readLabRankList", .path = "v0/user/dungeon/lab/rankinglist", .method = platform::HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readDungeonLabRankingReply> kReadLabPrevRankList{
-    .name = "readLabPrevRankList", .path = "v0/user/dungeon/lab/rankinglist/prev", .method = HttpMethod::Get};
+    .name = "readLabPrevRankList", .path = "v0/user/dungeon/lab/rankinglist/prev", .method = platform::HttpMethod::Get};
 
 }  // namespace
 

@@ -5,7 +5,10 @@
 
 #include "data/characters/character_rows.h"
 #include "data/world/info_dungeon.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_tile.h"
 #include "data/world/info_world_map.h"
+#include "scene/hud/mini_map_tile.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 
@@ -17,6 +20,8 @@ class WorldMapDungeonTest : public WorldMapTest {
 protected:
     void TearDown() override {
         UserInfo::getInstance().fieldDungeonIdx = 0;
+        UserInfo::getInstance().setPubDungeonFloorNum(0);
+        UserInfo::getInstance().getPubDungeonFloor().clear();
         WorldMapTest::TearDown();
     }
     // The team inside dungeon 801 on floor cell (1, 1); its floors at (1, 1), (2, 1) and (8, 10).
@@ -130,6 +135,52 @@ TEST_F(WorldMapDungeonTest, MoveOnTheDungeonMapGoesToTheChosenFloor) {
     EXPECT_EQ(UserInfo::getInstance().fieldX, 2);
     EXPECT_EQ(UserInfo::getInstance().fieldY, 1);
     EXPECT_FALSE(map->isVisible());
+}
+
+// On a pub-dungeon floor only the cells the floor has a tile for are drawn; a cell without one is an
+// empty, hidden tile on the map and a fully black square on the HUD's mini map.
+TEST_F(WorldMapDungeonTest, APubFloorCellWithoutATileIsHiddenOnTheMapAndBlackOnTheMiniMap) {
+    field(7, 7, 3, 2);
+    WorldMapPopup* map = start(7, 7);
+    UserInfo& info = UserInfo::getInstance();
+    auto* floor = new InfoPubDungeonFloor();
+    floor->setFloorNum(1);
+    for (const auto& [x, y] : {std::pair{3, 3}, std::pair{4, 3}}) {
+        auto* data = new InfoPubDungeonTile();
+        data->setX(x);
+        data->setY(y);
+        auto* record = new InfoWorldMap();
+        record->setX(x);
+        record->setY(y);
+        record->setFieldType(1);
+        record->setTileNum(101);
+        record->setState(2);
+        auto* tile = new InfoPubDungeonFloorTile(data, record);
+        floor->addTile(tile);
+        tile->release();
+        record->release();
+        data->release();
+    }
+    info.getPubDungeonFloor().pushBack(floor);
+    floor->release();
+    info.setPubDungeonFloorNum(1);
+    info.fieldX = 3;
+    info.fieldY = 3;
+    GameScene::getInstance()->setCurrentWorldMapData();
+    map->showDungeonPubMapPopup();
+    EXPECT_TRUE(map->getDungeonTile(3, 3)->isVisible());
+    EXPECT_TRUE(map->getDungeonTile(4, 3)->isVisible());
+    EXPECT_EQ(map->getDungeonTile(2, 3)->getRecord(), nullptr);
+    EXPECT_FALSE(map->getDungeonTile(2, 3)->isVisible());
+    // The mini map's centre is the player's cell (3, 3): the cell left of it has no tile.
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->drawMiniMap();
+    const MiniMapTile* centre = hud->miniMapTiles.at(2 * 5 + 2);
+    const MiniMapTile* left = hud->miniMapTiles.at(1 * 5 + 2);
+    EXPECT_FALSE(centre->getFog()->isVisible());
+    EXPECT_TRUE(left->getFog()->isVisible());
+    EXPECT_EQ(left->getFog()->getOpacity(), 255);
+    map->hidePopup();
 }
 
 }  // namespace
