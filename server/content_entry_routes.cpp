@@ -10,6 +10,7 @@
 #include "counter_store.h"
 #include "dungeon_generated.h"
 #include "gem_purse.h"
+#include "lab_routes.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
@@ -22,7 +23,7 @@ constexpr std::int32_t kEntryDone = 127;
 constexpr std::int32_t kLabClosedResult = 50;
 constexpr std::int32_t kLabTooFewGems = 2;
 constexpr std::uint32_t kLabBosses = 5;
-constexpr const char* kLabEntries = "lab_entries";
+constexpr const char* kLabEntries = LabRoutes::kEntriesKind;
 
 struct EntryPrices {
     std::int64_t labFree = 0;
@@ -53,7 +54,8 @@ bool ContentEntryRoutes::add(RouteTable& routes, const DataFolder& data, PlayerS
             [store, prices](const proto::proto_enterUserDungeonLab& body,
                             std::uint32_t user) -> std::optional<RouteReply> {
                 // Bosses 1 to 5 stand in the lab; any other is a lab that is not open.
-                if (body.boss() < 1 || body.boss() > kLabBosses) return labReply(kLabClosedResult);
+                if (body.boss() < 1 || body.boss() > kLabBosses || !LabRoutes::isOpen(*store, user))
+                    return labReply(kLabClosedResult);
                 CounterStore counters(*store);
                 const std::int64_t made = counters.value(user, kLabEntries, 0);
                 if (made >= prices.labFree) {

@@ -358,12 +358,6 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
                             return proto::Createproto_petDungeonRankReply(fbb);
                         });
                     }),
-        dungeonRead("v0/user/dungeon/lab",
-                    [](const RouteRequest&, std::uint32_t) {
-                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
-                            return proto::Createproto_readDungeonLabReply(fbb);
-                        });
-                    }),
         dungeonRead("v0/user/event/readGMRaid",
                     [](const RouteRequest&, std::uint32_t) {
                         return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {

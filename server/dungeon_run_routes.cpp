@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "counter_store.h"
+#include "lab_routes.h"
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
 #include "gem_purse.h"
@@ -30,8 +31,8 @@ constexpr std::int64_t kTowerFreeKey = 2;
 constexpr std::int64_t kTowerPaidKey = 3;
 constexpr std::int64_t kTowerFirstFloor = 1;
 constexpr std::int64_t kTowerFirstLevel = 1;
-constexpr const char* kLabStageKind = "dungeon_lab_best_stage";
-constexpr const char* kLabTimeKind = "dungeon_lab_best_time";
+constexpr const char* kLabStageKind = LabRoutes::kBestStageKind;
+constexpr const char* kLabTimeKind = LabRoutes::kBestTimeKind;
 constexpr table_rewards::Columns kTowerRewardColumns{"reward_type%d", "reward_idx%d", "reward_value%d"};
 constexpr int kTowerRewardSlots = 3;
 

@@ -48,6 +48,7 @@
 // The equipment detail popup.
 #include "equipment_popup_routes.h"
 #include "content_entry_routes.h"
+#include "lab_routes.h"
 // The equipment upgrade popup.
 #include "equipment_upgrade_routes.h"
 #include "equipment_grade_routes.h"
@@ -167,6 +168,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&
            ContentEntryRoutes::add(routes, data, players, error) &&
+           LabRoutes::add(routes, data, players, error) &&
            EquipmentUpgradeRoutes::add(routes, data, players, error) &&
            ShopRoutes::add(routes, data, players, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&

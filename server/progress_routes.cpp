@@ -72,6 +72,15 @@ constexpr std::size_t kLongestTutorialList = 4096;
 
 RouteReply progressUnreadReply() { return route_body::unreadReply(); }
 
+// This server runs one season for every content that ranks by seasons.
+constexpr std::int32_t kCurrentSeason = 1;
+
+RouteReply currentSeasonReply() {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_readUserSeasonReply(fbb, kCurrentSeason));
+    return route_body::reply(fbb);
+}
+
 constexpr std::int32_t kProgressSaved = 127;
 // The position save of a dungeon closed to the player: nothing is saved.
 constexpr std::int32_t kDungeonClosed = 107;
@@ -278,7 +287,7 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 store.setTutorials(user, list);
                 return progressUnreadReply();
             }),
-        fixedReply("GET", "v0/user/season", "", progressUnreadReply),
+        fixedReply("GET", "v0/user/season", "", currentSeasonReply),
         fixedReply("POST", "v0/user/push", "proto_push", progressUnreadReply),
         fixedReply("GET", "v0/updateLogClientData", "", progressUnreadReply, 1),
         playerRead(

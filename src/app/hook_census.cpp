@@ -60,7 +60,6 @@ HookSlots declared() {
 const std::vector<WaitingHook>& waiting() {
     // Each closes its popup by its own class's hidePopup(false), built with that class's screen.
     static const std::vector<WaitingHook> hooks = {
-        {"GameSceneUI.namedPopupCloser.DungeonLabPopup", "DungeonLabPopup"},
         {"GameSceneUI.namedPopupCloser.MonParkPopup", "DungeonMonParkPopup"},
         {"GameSceneUI.namedPopupCloser.GMRaidPopup", "GmRaidPopup"},
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
@@ -68,8 +67,6 @@ const std::vector<WaitingHook>& waiting() {
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},
         // Opens each pub NPC's screen once its reads are answered, built with the pub's screens.
         {"PubNPC.screenOpener", "TownPubInfoPopup"},
-        // The lab result page's map button, opening the lab's clear-time list.
-        {"GameEffect.pageParts.openLabTimeList", "LabTimeListPopup"},
     };
     return hooks;
 }

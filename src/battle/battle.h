@@ -482,8 +482,9 @@ public:
     void pauseRespawnLabMonster();
     void sendDungeonContaminatedLabPractice(int stage);
     void recvDungeonContaminatedLab(const PacketManager::DungeonRuns::LabReply& reply, bool success);
-    // The stored key of a boss's practice stage, from the language text; empty (and logged) when
-    // the text does not take exactly one integer.
+    // The stored key of a boss's practice stage, from the language text; "lab_boss_%d_stage" when
+    // that text is missing, takes no single integer or leaves the boss out. The lab's practice
+    // popup reads the count under the same key.
     static std::string labPracticeStageKey(int bossId);
 
     // --- Auto-move for quests (battle_auto_move.cpp) ---

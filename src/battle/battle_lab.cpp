@@ -99,12 +99,14 @@ bool labPracticeCounts() {
 
 std::string Battle::labPracticeStageKey(int bossId) {
     const std::string text = Language::Lang("common_1844");
+    const std::string index = std::to_string(bossId);
     const toolkit::FormatArg args[] = {toolkit::FormatArg(bossId)};
-    if (!toolkit::formatTakesExactly(text, args)) {
-        platform::Log::info("The lab's practice stage text takes no single number; the stage is not kept");
-        return {};
+    if (!text.empty() && text != "NONETEXT" && toolkit::formatTakesExactly(text, args)) {
+        std::string key = ZubUtils::format(text.c_str(), bossId);
+        // A text without the number would give every boss the same key.
+        if (key.find(index) != std::string::npos) return key;
     }
-    return ZubUtils::format(text.c_str(), bossId);
+    return ZubUtils::format("lab_boss_%d_stage", bossId);
 }
 
 void Battle::initContaminatedLabTimeList() {
@@ -368,8 +370,7 @@ void Battle::sendDungeonContaminatedLab(bool cleared) {
             });
         return;
     }
-    const std::string stageKey = labPracticeStageKey(boss);
-    const int previousStage = stageKey.empty() ? 1 : ZubUtils::UserDefaultInt(stageKey, 1, false);
+    const int previousStage = ZubUtils::UserDefaultInt(labPracticeStageKey(boss), 1, false);
     const double previousTime = ZubUtils::UserDefaultDouble(labBossTimeKey(boss), 0.0, false);
     if (GameEffect* effect = labOverlay()) {
         effect->clearQueue();
@@ -384,8 +385,7 @@ void Battle::sendDungeonContaminatedLab(bool cleared) {
 void Battle::closeLabPractice(int reportedStage) {
     const int boss = UserInfo::getInstance().getContaminatedLabBoss();
     ZubUtils::UserDefaultDouble(labBossTimeKey(boss), labTotalTime / 1000.0, true);
-    const std::string stageKey = labPracticeStageKey(boss);
-    if (!stageKey.empty()) ZubUtils::UserDefaultInt(stageKey, reportedStage, true);
+    ZubUtils::UserDefaultInt(labPracticeStageKey(boss), reportedStage, true);
     platform::UserDefault::getInstance().flush();
     labLeave();
 }

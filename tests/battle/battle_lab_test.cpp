@@ -298,11 +298,13 @@ TEST_F(BattleLabTest, APracticeRunIsOnlyKeptOnTheDeviceAsItsPageCloses) {
     EXPECT_TRUE(sent(kLabPractice).empty());
 }
 
-TEST_F(BattleLabTest, APracticeTextThatDoesNotTakeOneNumberGivesNoKey) {
+TEST_F(BattleLabTest, APracticeTextThatDoesNotNameTheBossFallsBackToTheBossKey) {
     const struct {
         const char* text;
         std::string key;
-    } cases[] = {{"lab_practice_%d", "lab_practice_30002"}, {"lab_practice", ""}, {"lab_%s", ""}, {"lab_%d_%d", ""}};
+    } cases[] = {{"lab_practice_%d", "lab_practice_30002"}, {"lab_practice", "lab_boss_30002_stage"},
+                 {"lab_%s", "lab_boss_30002_stage"},     {"lab_%d_%d", "lab_boss_30002_stage"},
+                 {"", "lab_boss_30002_stage"},           {"lab_%d", "lab_30002"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         Language::SetTextTable(0, {{"common_1844", c.text}});

@@ -256,6 +256,8 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Dungeons::readContaminatedLabInfo", [] { PacketManager::Dungeons::readContaminatedLabInfo({}); }},
         {"Dungeons::readGmRaidInfo", [] { PacketManager::Dungeons::readGmRaidInfo({}); }},
         {"Dungeons::enterDungeonLab", [] { PacketManager::Dungeons::enterDungeonLab({}, {}); }},
+        {"Dungeons::readLabRankList", [] { PacketManager::Dungeons::readLabRankList(false, 1, {}, {}); }},
+        {"Dungeons::readLabPrevRankList", [] { PacketManager::Dungeons::readLabRankList(true, 1, {}, {}); }},
         {"Equipment::readUserEquip", [] { PacketManager::Equipment::readUserEquip({}); }},
         {"Equipment::readUserEquipLock", [] { PacketManager::Equipment::readUserEquipLock({}); }},
         {"Equipment::readUserItem", [] { PacketManager::Equipment::readUserItem({}); }},

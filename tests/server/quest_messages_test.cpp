@@ -158,7 +158,8 @@ TEST_F(QuestServerTest, APaidEntryIsCountedAndTheDungeonReadsAnswerForANewPlayer
              [](PacketManager::ReplyCallback done) { Dungeons::readDungeonDefense(std::move(done)); },
              Dungeons::readDungeonEvent, Dungeons::readDungeonMonPark, Dungeons::readDungeonMonParkRanking,
              Dungeons::readDungeonMonParkPrevRanking, Dungeons::readDungeonEggMyRank, Dungeons::readDungeonCrtMyRank,
-             Dungeons::readContaminatedLabInfo, Dungeons::readGmRaidInfo})
+             [](PacketManager::ReplyCallback done) { Dungeons::readContaminatedLabInfo(std::move(done)); },
+             Dungeons::readGmRaidInfo})
         EXPECT_TRUE(answered([&read](auto done) { read(done); }));
     ASSERT_TRUE(answered([](auto done) { Dungeons::clearDungeonEgg(601, 0, true, done); }));
     EXPECT_EQ(UserInfo::getInstance().eggDungeon.freeUsed, 1);

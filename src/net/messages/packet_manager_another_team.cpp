@@ -56,7 +56,8 @@ void buildAnotherMembers(
 
 }  // namespace
 
-void PacketManager::AnotherTeam::readAnotherUserInfo(int userIdx, int slotType, const Callback& callback) {
+void PacketManager::AnotherTeam::readAnotherUserInfo(int userIdx, int slotType, const Callback& callback,
+                                                     const std::function<void()>& failed) {
     send(kAnotherTeamRead, {std::to_string(userIdx), std::to_string(slotType)},
          [callback](const VerifiedReply<proto::proto_anotherUserTeam>& reply) {
              RefVector<InfoUnit> heroes;
@@ -81,5 +82,6 @@ void PacketManager::AnotherTeam::readAnotherUserInfo(int userIdx, int slotType, 
              }
              if (callback)
                  callback(reply.body(), heroes, pets, heroPieces, supporters, supporterPieces, zuvuvors);
-         });
+         },
+         failed);
 }

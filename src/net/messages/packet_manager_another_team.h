@@ -24,5 +24,7 @@ public:
     AnotherTeam() = delete;
 
     // The slot type names the content, as the team messages number them.
-    static void readAnotherUserInfo(int userIdx, int slotType, const Callback& callback);
+    // `failed` runs in place of the callback when the read was given up or its reply refused.
+    static void readAnotherUserInfo(int userIdx, int slotType, const Callback& callback,
+                                    const std::function<void()>& failed = {});
 };

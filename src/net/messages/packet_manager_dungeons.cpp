@@ -445,12 +445,19 @@ void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback) {
 }
 
 void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback) {
-    sendForUser(kReadLab, [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonLabReply>& reply) {
-        UserInfo& user = UserInfo::getInstance();
-        user.setContaminatedLabPlayCount(static_cast<std::int32_t>(reply->play_count()));
-        user.setContaminatedLabOpen(reply->state() != kLabClosed ? 1 : 0);
-        if (callback) callback(reply.body());
-    });
+    readContaminatedLabInfo(std::move(callback), {});
+}
+
+void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadLab,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonLabReply>& reply) {
+            UserInfo& user = UserInfo::getInstance();
+            user.setContaminatedLabPlayCount(static_cast<std::int32_t>(reply->play_count()));
+            user.setContaminatedLabOpen(reply->state() != kLabClosed ? 1 : 0);
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback) {

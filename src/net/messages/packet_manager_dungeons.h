@@ -46,10 +46,15 @@ public:
     static void readDungeonEggMyRank(ReplyCallback callback);
     static void readDungeonCrtMyRank(ReplyCallback callback);
     static void readContaminatedLabInfo(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read was given up or its reply refused.
+    static void readContaminatedLabInfo(ReplyCallback callback, const std::function<void()>& failed);
     static void readGmRaidInfo(ReplyCallback callback);
 
     // --- The lab entry (packet_manager_dungeons_lab.cpp): the boss is the lab boss number less
     // 30000; the reply goes to the callback unread.
     static void enterDungeonLab(unsigned int boss, ReplyCallback callback);
+    // A lab boss's (1 to 5) TOP 50 of this season or, with `previous`, the last; the verified
+    // reply goes to the callback, `failed` runs in its place otherwise.
+    static void readLabRankList(bool previous, int boss, ReplyCallback callback, const std::function<void()>& failed);
     // --- end of the lab entry
 };

@@ -218,8 +218,10 @@ void PacketManager::Timers::updateTutorialInfo(ReplyCallback callback) {
         passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 
-void PacketManager::Timers::readUserSeason(ReplyCallback callback) {
-    send(kUserSeason, {}, passThrough<proto::proto_readUserSeasonReply>(std::move(callback)));
+void PacketManager::Timers::readUserSeason(ReplyCallback callback) { readUserSeason(std::move(callback), {}); }
+
+void PacketManager::Timers::readUserSeason(ReplyCallback callback, const std::function<void()>& failed) {
+    send(kUserSeason, {}, passThrough<proto::proto_readUserSeasonReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Timers::sendUseTicket(int ticketItemIdx, ReplyCallback callback) {

@@ -24,6 +24,8 @@ public:
     static void readJobSkill2(ReplyCallback callback);
     static void updateTutorialInfo(ReplyCallback callback);
     static void readUserSeason(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read was given up or its reply refused.
+    static void readUserSeason(ReplyCallback callback, const std::function<void()>& failed);
     // Calls back only when the ticket was used.
     static void sendUseTicket(int ticketItemIdx, ReplyCallback callback);
     static void updateUserPushToken(ReplyCallback callback);

@@ -61,6 +61,10 @@ const bool gameEffectPartsInstalled = [] {
         GuidePopup* guide = GuidePopup::create(guideType);
         if (hud != nullptr && guide != nullptr) hud->addPopup(guide, true);
     };
+    // The list is a feature screen, registered under its node name.
+    parts.openLabTimeList = [] {
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->openNewPopup("LabTimeListPopup");
+    };
     GameEffect::SetPageParts(std::move(parts));
     return true;
 }();

@@ -3,7 +3,13 @@
 #include "features/world_map/world_map_fixture.h"
 #include <tuple>
 
+#include "data/characters/character_rows.h"
 #include "data/world/info_dungeon.h"
+#include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_tile.h"
+#include "data/world/info_world_map.h"
+#include "scene/hud/mini_map_tile.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 
 namespace {
@@ -14,6 +20,8 @@ class WorldMapDungeonTest : public WorldMapTest {
 protected:
     void TearDown() override {
         UserInfo::getInstance().fieldDungeonIdx = 0;
+        UserInfo::getInstance().setPubDungeonFloorNum(0);
+        UserInfo::getInstance().getPubDungeonFloor().clear();
         WorldMapTest::TearDown();
     }
     // The team inside dungeon 801 on floor cell (1, 1); its floors at (1, 1), (2, 1) and (8, 10).
@@ -68,6 +76,111 @@ TEST_F(WorldMapDungeonTest, TheDungeonMapDrawsTheCurrentDungeonsFloors) {
     EXPECT_LE(figures, 3);
     map->hidePopup();
     EXPECT_FALSE(map->isVisible());
+}
+
+// A boss floor shows its boss at its size and a floor with an elite monster that monster, each as one
+// looping figure that a second draw replaces rather than adds to.
+TEST_F(WorldMapDungeonTest, TheBossFloorShowsItsBossAndAnEliteFloorItsElite) {
+    constexpr const char* kSkeleton = R"({"animations": [{"name": "idle", "duration": 1}, {"name": "wait", "duration": 1}]})";
+    ASSERT_TRUE(loader_kit::loadRow("boss", false, loader_test::rowJson(character_rows::common(5001), {})));
+    ASSERT_TRUE(loader_kit::loadRow(
+        "monster", false, loader_test::rowJson(character_rows::with(character_rows::common(9001), {{"elite", "1"}}), {})));
+    for (const char* file : {"res/character/boss/b5006", "res/character/monster/m9006"}) {
+        resources.write(std::string(file) + ".json", kSkeleton);
+        resources.write(std::string(file) + ".atlas", "");
+    }
+    WorldMapPopup* map = enter();
+    // Floor 2 at (2, 1) is the dungeon's boss floor; floor 1 keeps its elite first monster.
+    InfoWorldMap* bossFloor = GameScene::getInstance()->getCurrentDungeon()->getMapInfo(2, 1);
+    ASSERT_NE(bossFloor, nullptr);
+    bossFloor->setFieldType(5);
+    bossFloor->setMonster(1, 5001);
+    map->showDungeonMapPopup();
+    map->drawDungeonInfo();
+    const WorldMapTile* boss = map->getDungeonTile(2, 1);
+    ASSERT_NE(boss->getBossFigure().skeleton, nullptr);
+    ASSERT_NE(boss->getBossFigure().character, nullptr);
+    EXPECT_EQ(boss->getBossFigure().character->getIdx(), 5001);
+    EXPECT_FLOAT_EQ(boss->getBossFigure().skeleton->getScale(), 1.0f);
+    EXPECT_EQ(boss->getEliteFigure().skeleton, nullptr) << "a boss floor shows no elite";
+    const WorldMapTile* elite = map->getDungeonTile(1, 1);
+    ASSERT_NE(elite->getEliteFigure().skeleton, nullptr);
+    EXPECT_EQ(elite->getEliteFigure().character->getIdx(), 9001);
+    EXPECT_FLOAT_EQ(elite->getEliteFigure().skeleton->getScale(), 0.8f);
+    for (const WorldMapTile* tile : {boss, elite}) {
+        int figures = 0;
+        for (const platform::Node* child : tile->getChildren())
+            if (dynamic_cast<const platform::SkeletonAnimation*>(child) != nullptr) ++figures;
+        EXPECT_EQ(figures, 1);
+    }
+    // The large boss floor of a dungeon below 10000 draws its boss twice as large.
+    bossFloor->setFieldType(6);
+    map->drawDungeonInfo();
+    ASSERT_NE(map->getDungeonTile(2, 1)->getBossFigure().skeleton, nullptr);
+    EXPECT_FLOAT_EQ(map->getDungeonTile(2, 1)->getBossFigure().skeleton->getScale(), 2.0f);
+    map->hidePopup();
+}
+
+// The dungeon map's Move takes the team to the chosen floor inside the dungeon and closes the map.
+TEST_F(WorldMapDungeonTest, MoveOnTheDungeonMapGoesToTheChosenFloor) {
+    WorldMapPopup* map = enter();
+    InfoWorldMap* target = GameScene::getInstance()->getCurrentDungeon()->getMapInfo(2, 1);
+    ASSERT_NE(target, nullptr);
+    target->setState(2);
+    map->showDungeonMapPopup();
+    map->selectTile(target, false);
+    ASSERT_EQ(map->getSelectedTile(), target);
+    map->onClick_Move(map->getMoveButton());
+    EXPECT_EQ(UserInfo::getInstance().fieldDungeonIdx, 801);
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 2);
+    EXPECT_EQ(UserInfo::getInstance().fieldY, 1);
+    EXPECT_FALSE(map->isVisible());
+}
+
+// On a pub-dungeon floor only the cells the floor has a tile for are drawn; a cell without one is an
+// empty, hidden tile on the map and a fully black square on the HUD's mini map.
+TEST_F(WorldMapDungeonTest, APubFloorCellWithoutATileIsHiddenOnTheMapAndBlackOnTheMiniMap) {
+    field(7, 7, 3, 2);
+    WorldMapPopup* map = start(7, 7);
+    UserInfo& info = UserInfo::getInstance();
+    auto* floor = new InfoPubDungeonFloor();
+    floor->setFloorNum(1);
+    for (const auto& [x, y] : {std::pair{3, 3}, std::pair{4, 3}}) {
+        auto* data = new InfoPubDungeonTile();
+        data->setX(x);
+        data->setY(y);
+        auto* record = new InfoWorldMap();
+        record->setX(x);
+        record->setY(y);
+        record->setFieldType(1);
+        record->setTileNum(101);
+        record->setState(2);
+        auto* tile = new InfoPubDungeonFloorTile(data, record);
+        floor->addTile(tile);
+        tile->release();
+        record->release();
+        data->release();
+    }
+    info.getPubDungeonFloor().pushBack(floor);
+    floor->release();
+    info.setPubDungeonFloorNum(1);
+    info.fieldX = 3;
+    info.fieldY = 3;
+    GameScene::getInstance()->setCurrentWorldMapData();
+    map->showDungeonPubMapPopup();
+    EXPECT_TRUE(map->getDungeonTile(3, 3)->isVisible());
+    EXPECT_TRUE(map->getDungeonTile(4, 3)->isVisible());
+    EXPECT_EQ(map->getDungeonTile(2, 3)->getRecord(), nullptr);
+    EXPECT_FALSE(map->getDungeonTile(2, 3)->isVisible());
+    // The mini map's centre is the player's cell (3, 3): the cell left of it has no tile.
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->drawMiniMap();
+    const MiniMapTile* centre = hud->miniMapTiles.at(2 * 5 + 2);
+    const MiniMapTile* left = hud->miniMapTiles.at(1 * 5 + 2);
+    EXPECT_FALSE(centre->getFog()->isVisible());
+    EXPECT_TRUE(left->getFog()->isVisible());
+    EXPECT_EQ(left->getFog()->getOpacity(), 255);
+    map->hidePopup();
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "features/dungeons/dungeon_lab_rank_cell.h"
+
+#include <utility>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "features/content_entry/player_deck_popup.h"
+#include "features/dungeons/dungeon_lab_parts.h"
+#include "net/messages/packet_manager_another_team.h"
+#include "net/sound_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+
+namespace parts = dungeon_lab_parts;
+
+namespace {
+
+constexpr const char* kRankRowScreen = "lab ranking row";
+constexpr const char* kRankRowRowImage = "res/ui/common/common_text_bg_9.png";
+
+
+ZubNode::ZubLabel* labSystemLabel(const std::string& text, float size, const platform::Color3B& color) {
+    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithSystemFont(text, "", size, platform::Size::ZERO,
+                                                                      platform::TextHAlignment::LEFT,
+                                                                      platform::TextVAlignment::CENTER);
+    made->setColor(color);
+    made->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+    return made;
+}
+
+}  // namespace
+
+DungeonLabRankCell* DungeonLabRankCell::create() {
+    auto* cell = new DungeonLabRankCell;
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool DungeonLabRankCell::init() {
+    if (!initWithFile(kRankRowRowImage, platform::Rect::ZERO, platform::Rect::ZERO) && !platform::Scale9Sprite::init()) return false;
+    setContentSize(platform::Size(kWidth, kHeight));
+    setTag(-1);
+    initUI();
+    return true;
+}
+
+void DungeonLabRankCell::initUI() {
+    const platform::Size size = getContentSize();
+    rankLabel = parts::label("-", 32.0f, parts::kLight, true, true);
+    rankLabel->setPosition(50.0f, size.height / 2.0f);
+    addChild(rankLabel);
+
+    portraitSprite = ui_nodes::frameSprite(GameManager::getInstance().characters().GetPortraitIconName(0), kRankRowScreen);
+    portraitSprite->setPosition(rankLabel->getPositionX() + 80.0f, rankLabel->getPositionY());
+    addChild(portraitSprite);
+
+    nameLabel = labSystemLabel(Language::Lang("common_1103"), 22.0f, parts::kDarkBrown);
+    nameLabel->setPosition(portraitSprite->getPositionX() + 50.0f, portraitSprite->getPositionY() - 5.0f);
+    addChild(nameLabel);
+    for (platform::Sprite*& emblem : emblemSprites) {
+        emblem = platform::Sprite::create();
+        emblem->setScale(0.25f);
+        emblem->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        emblem->setPosition(parts::leftOf(nameLabel), parts::bottomOf(portraitSprite) + 7.5f);
+        addChild(emblem);
+    }
+    guildLabel = labSystemLabel(Language::Lang("common_440"), 24.0f, parts::kOrangeBrown);
+    guildLabel->setPosition(parts::rightOf(emblemSprites[0]) + 10.0f, parts::bottomOf(portraitSprite) + 5.0f);
+    addChild(guildLabel);
+
+    recordButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_map.png",
+                                                         [this](ZubNode::ZubButtonItem*) { onClick_Record(); });
+    recordButton->setName("RECORD");
+    recordButton->setScale(0.6f);
+    recordButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    addChild(recordButton);
+
+    platform::Sprite* points = ui_nodes::sprite("res/ui/common/common_text_bg_11.png", kRankRowScreen);
+    points->setName("spPointBg");
+    points->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    points->setPosition(size.width - 25.0f, size.height / 2.0f);
+    addChild(points);
+    const platform::Size box = points->getContentSize();
+    platform::Sprite* damage = ui_nodes::frameSprite("battle_icon_damage.png", kRankRowScreen);
+    damage->setScale(0.8f);
+    damage->setPosition(box.width * 0.2f, box.height / 2.0f);
+    damage->setVisible(false);
+    points->addChild(damage);
+    timeLabel = parts::label("0", 19.0f, parts::kLight, true, true);
+    timeLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
+    timeLabel->setPosition(box.width / 2.0f, box.height / 2.0f - 5.0f);
+    points->addChild(timeLabel);
+    stageLabel = parts::label("0", 24.0f, parts::kLight, true, true);
+    stageLabel->setPosition(box.width / 2.0f, box.height);
+    points->addChild(stageLabel);
+}
+
+void DungeonLabRankCell::setData(const std::string& name, const std::string& guildName, int stage, int rank, int timeMs,
+                                 int emblem0, int emblem1, int emblem2, int portrait) {
+    if (rank != 0) {
+        rankLabel->setString(std::to_string(rank));
+        stageLabel->setString(ZubUtils::format(Language::Lang("common_127").c_str(), stage));
+    } else {
+        rankLabel->setString("-");
+        stageLabel->setString(Language::Lang("common_13"));
+    }
+    nameLabel->setString(name);
+    timeLabel->setString(ZubUtils::convertNumberToTime(static_cast<double>(timeMs) / 1000.0, ZubUtils::FORM_STOPWATCH));
+    const std::string frame = GameManager::getInstance().characters().GetPortraitIconName(portrait);
+    if (!frame.empty()) portraitSprite->setSpriteFrame(frame);
+
+    const int emblems[] = {emblem0, emblem1, emblem2};
+    if (emblem0 != 0) {
+        for (int layer = 0; layer < 3; ++layer) {
+            platform::Sprite* emblem = emblemSprites[static_cast<std::size_t>(layer)];
+            emblem->setTexture(GameManager::GetGuildIconPath(layer, emblems[layer]));
+            emblem->setTag(emblems[layer]);
+            emblem->setVisible(true);
+        }
+        guildLabel->setString(guildName);
+        guildLabel->setPositionX(parts::rightOf(emblemSprites[0]) + 10.0f);
+    } else {
+        for (platform::Sprite* emblem : emblemSprites) emblem->setVisible(false);
+        guildLabel->setString(Language::Lang("common_1508"));
+        guildLabel->setPositionX(parts::leftOf(nameLabel));
+    }
+
+    if (rank >= 1 && rank <= 3) {
+        if (medalSprite == nullptr) {
+            medalSprite = platform::Sprite::create();
+            addChild(medalSprite);
+        }
+        medalSprite->setTexture(ZubUtils::format("res/icon/arena/medal_%d.png", rank + 100));
+        medalSprite->setPosition(rankLabel->getPosition());
+        medalSprite->setVisible(true);
+        rankLabel->setVisible(false);
+    } else {
+        if (medalSprite != nullptr) medalSprite->setVisible(false);
+        rankLabel->setVisible(true);
+    }
+    const platform::Rect nameBox = nameLabel->getBoundingBox();
+    recordButton->setPosition(nameBox.getMaxX() + 10.0f, nameBox.getMidY());
+}
+
+void DungeonLabRankCell::onClick_Record() {
+    SoundManager::SoundEffectStart(parts::kButtonSound);
+    const int slot = recordSlotType;
+    const std::string name = nameLabel->getString();
+    const PopupBase* popupShown = owner;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // The team arrives with its own copies: the row may be reused or gone by then.
+    PacketManager::AnotherTeam::readAnotherUserInfo(
+        getTag(), slot,
+        [slot, name, popupShown](const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
+                     platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
+                     platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> zuvuvors) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!parts::listed(popupShown)) return;
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(slot) : nullptr;
+            if (popup == nullptr) {
+                platform::Log::info("lab ranking row: no team popup to show the player's team in");
+                return;
+            }
+            hud->addPopup(popup, true);
+            popup->showPopup(name, std::move(heroes), std::move(pets), std::move(heroPieces), std::move(supporters),
+                             std::move(supporterPieces), std::move(zuvuvors));
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}

@@ -1,0 +1,371 @@
+#include "features/dungeons/dungeon_lab_rank_popup.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
+#include "data/game_manager.h"
+#include "data/rankings/ranking_tables.h"
+#include "dungeon_entries_generated.h"
+#include "features/dungeons/dungeon_lab_parts.h"
+#include "features/dungeons/dungeon_lab_rank_cell.h"
+#include "net/messages/packet_manager_dungeons.h"
+#include "net/messages/packet_manager_timers.h"
+#include "net/sound_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+#include "ui/rank/cell_arena_grade.h"
+
+namespace parts = dungeon_lab_parts;
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kRankPopupScreen = "lab ranking popup";
+constexpr const char* kLabRankTabOff = "res/ui/guild/guild_paper_tap_off.png";
+constexpr const char* kLabRankTabOn = "res/ui/guild/guild_paper_tap_on.png";
+constexpr const char* kLabRankTabKeys[DungeonLabRankPopup::kTabs] = {"common_1148", "common_1405", "common_739"};
+constexpr float kRankRowHalf = DungeonLabRankPopup::kRankRowPitch / 2.0f;
+// Portrait (title) triggers of the last season's lab ranking.
+constexpr int kLastBossPortrait = 112;
+constexpr int kBossPortraitBase = 29909;
+constexpr int kLabRankPortraitAny = 96;
+constexpr int kLabRankPortraitAll = 113;
+const platform::Color3B kRankGold(246, 206, 44);
+
+
+std::string labBossName(int boss) {
+    const InfoMonster* record = GameManager::getInstance().characters().GetBossInfo(boss);
+    return record != nullptr ? record->getName() : std::string();
+}
+
+std::string labText(const flatbuffers::String* value) { return value != nullptr ? value->str() : std::string(); }
+
+// The stage label's colour by the stage reached, in bands of three.
+platform::Color3B labStageColour(int stage) {
+    if (stage <= 3) return platform::Color3B(189, 181, 242);
+    if (stage <= 6) return platform::Color3B(237, 133, 236);
+    if (stage <= 9) return platform::Color3B(255, 106, 73);
+    if (stage <= 12) return platform::Color3B(251, 161, 73);
+    if (stage <= 15) return platform::Color3B(172, 244, 88);
+    if (stage <= 18) return platform::Color3B(151, 237, 250);
+    return platform::Color3B(189, 133, 237);
+}
+
+}  // namespace
+
+DungeonLabRankPopup* DungeonLabRankPopup::create() { return initSharedPopup(new DungeonLabRankPopup); }
+
+DungeonLabRankPopup::~DungeonLabRankPopup() {
+    if (rankScroll != nullptr) rankScroll->setDelegate(nullptr);
+    for (DungeonLabRankCell* cell : rankCells) cell->release();
+    for (CellArenaGrade* row : rewardRows) row->release();
+}
+
+void DungeonLabRankPopup::showPopup() {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    PacketManager::Timers::readUserSeason(
+        [this](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!parts::listed(this)) return;
+            PopupBase::showPopup();
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+void DungeonLabRankPopup::hidePopup() { PopupBase::hidePopup(); }
+
+void DungeonLabRankPopup::removePopup() { PopupBase::removePopup(); }
+
+void DungeonLabRankPopup::initUI() {
+    setName(kName);
+    platform::Scale9Sprite* background = parts::background(*this, "res/ui/common/popup/common_popup_bg_2.png",
+                                                           platform::Size(704.0f, 1186.0f), kRankPopupScreen);
+    const platform::Size bg = background->getContentSize();
+    ZubNode::ZubSpriteButton* close = parts::closeButton([this] { hidePopup(); });
+    close->setName("close");
+    close->setPosition(bg.width - 40.0f, bg.height - 40.0f);
+    background->addChild(close);
+
+    platform::Scale9Sprite* sheet =
+        ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(660.0f, 1056.0f), kRankPopupScreen);
+    sheet->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    sheet->setPosition(bg.width / 2.0f, 40.0f);
+    background->addChild(sheet);
+    paper = sheet;
+    const platform::Size page = sheet->getContentSize();
+
+    for (int i = 0; i < kTabs; ++i) {
+        ZubNode::ZubSpriteButton* tab = ZubNode::ZubSpriteButton::createScale9Sprite(
+            kLabRankTabOff, kLabRankTabOn, kLabRankTabOff, [this](ZubNode::ZubButtonItem* sender) { onClickTab(sender); });
+        tab->setTextureSize(platform::Size(150.0f, 60.0f));
+        tab->setTag(i);
+        tab->setName(ZubUtils::format("TAB_%d", i));
+        tab->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        tab->setPosition(20.0f + 160.0f * static_cast<float>(i), page.height - 2.0f);
+        tab->createLabel(Language::Lang(kLabRankTabKeys[i]), parts::kFont, 19.0f, parts::kTabGrey);
+        if (tab->label != nullptr) tab->label->setMaxScaleWidth(140.0f);
+        sheet->addChild(tab);
+        tabButtons[static_cast<std::size_t>(i)] = tab;
+    }
+    for (int i = 0; i < parts::kBosses; ++i) {
+        ZubNode::ZubSpriteButton* boss = parts::bossButton(i, [this, i](ZubNode::ZubButtonItem*) { onClickBoss(i); });
+        if (boss == nullptr) continue;
+        boss->setName(ZubUtils::format("BOSS_%d", i + 1));
+        boss->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
+        boss->setPosition(40.0f + static_cast<float>(i) * (boss->getContentSize().width + 15.0f), page.height - 40.0f);
+        sheet->addChild(boss);
+        bossButtons[static_cast<std::size_t>(i)] = boss;
+    }
+    rankPanel = platform::Node::create();
+    rankPanel->setContentSize(page);
+    sheet->addChild(rankPanel);
+    rewardPanel = platform::Node::create();
+    rewardPanel->setContentSize(page);
+    sheet->addChild(rewardPanel);
+    initRankUI();
+    initRewardUI();
+    rankPanel->setVisible(true);
+    rewardPanel->setVisible(false);
+    currentTab = 0;
+    drawTab();
+    sendRankList(false);
+}
+
+void DungeonLabRankPopup::initRankUI() {
+    selectedBoss = parts::kFirstBoss;
+    parts::focusBoss(bossButtons, 0);
+    const platform::Size panel = rankPanel->getContentSize();
+    const float bossBottom = bossButtons[0] != nullptr ? parts::bottomOf(bossButtons[0]) : panel.height - 40.0f;
+    platform::Sprite* divider = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kRankPopupScreen);
+    divider->setScale(1.1f);
+    divider->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    divider->setPosition(panel.width / 2.0f, bossBottom - 30.0f);
+    rankPanel->addChild(divider);
+    titleLabel = parts::label("", 26.0f, parts::kLight, true, true);
+    titleLabel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    titleLabel->setPosition(panel.width / 2.0f, parts::bottomOf(divider) - 15.0f);
+    rankPanel->addChild(titleLabel);
+    titleLabel->setString(ZubUtils::format("%s TOP 50", labBossName(selectedBoss).c_str()));
+    platform::Sprite* second = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kRankPopupScreen);
+    second->setScale(1.1f);
+    second->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    second->setPosition(panel.width / 2.0f, parts::bottomOf(titleLabel) - 15.0f);
+    rankPanel->addChild(second);
+    platform::Scale9Sprite* bottomSheet =
+        ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(630.0f, 152.0f), kRankPopupScreen);
+    bottomSheet->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    bottomSheet->setPosition(panel.width / 2.0f, 17.5f);
+    rankPanel->addChild(bottomSheet);
+    myRankCell = DungeonLabRankCell::create();
+    if (myRankCell != nullptr) {
+        myRankCell->setName("myRank");
+        myRankCell->setOwner(this);
+        myRankCell->setPosition(bottomSheet->getContentSize().width / 2.0f, bottomSheet->getContentSize().height / 2.0f);
+        bottomSheet->addChild(myRankCell);
+    }
+    rankScroll = platform::ScrollView::create(platform::Size(panel.width, parts::bottomOf(second) - parts::topOf(bottomSheet)));
+    rankScroll->setDirection(platform::ScrollView::Direction::VERTICAL);
+    rankScroll->setPosition(0.0f, parts::topOf(bottomSheet));
+    rankScroll->setDelegate(this);
+    rankPanel->addChild(rankScroll);
+}
+
+void DungeonLabRankPopup::initRewardUI() {
+    const platform::Size panel = rewardPanel->getContentSize();
+    const float b = bossButtons[0] != nullptr ? parts::bottomOf(bossButtons[0]) : panel.height - 40.0f;
+    rewardTitleLabel = parts::label("", 34.0f, parts::kDarkBrown, false, false);
+    rewardTitleLabel->setMaxLineWidth(panel.width - 60.0f);
+    rewardTitleLabel->setPosition(panel.width / 2.0f, b - 46.0f);
+    rewardPanel->addChild(rewardTitleLabel);
+    ZubNode::ZubLabel* caption = parts::label(Language::Lang("common_866"), 22.0f, parts::kOrangeBrown, false, false);
+    caption->setMaxLineWidth(panel.width - 60.0f);
+    caption->setPosition(panel.width / 2.0f, b - 93.0f);
+    rewardPanel->addChild(caption);
+    platform::Sprite* divider = ui_nodes::sprite("res/ui/arena/arena_paper_line_1.png", kRankPopupScreen);
+    divider->setPosition(panel.width / 2.0f, b - 132.0f);
+    rewardPanel->addChild(divider);
+    rewardScroll = platform::ScrollView::create(platform::Size(panel.width - 30.0f, b - 160.0f));
+    rewardScroll->setDirection(platform::ScrollView::Direction::VERTICAL);
+    rewardScroll->setPosition(15.0f, 25.0f);
+    rewardPanel->addChild(rewardScroll);
+    drawBossTitles();
+    fillRewardRows();
+}
+
+void DungeonLabRankPopup::drawBossTitles() {
+    const std::string name = labBossName(selectedBoss);
+    if (titleLabel != nullptr) titleLabel->setString(ZubUtils::format("%s TOP 50", name.c_str()));
+    if (rewardTitleLabel != nullptr)
+        rewardTitleLabel->setString(ZubUtils::format(Language::Lang("common_190").c_str(), name.c_str()));
+}
+
+void DungeonLabRankPopup::fillRewardRows() {
+    const RankingTables& rankings = GameManager::getInstance().rankings();
+    const int boss = selectedBoss - 30000;
+    // Bottom up: the type-2 rows, then the type-1 rows, each as the table lookup returns them (last
+    // first), so that the list reads from the top in table order.
+    std::vector<InfoRankReward*> records = rankings.GetLabRankReward(boss, 2);
+    const std::vector<InfoRankReward*> first = rankings.GetLabRankReward(boss, 1);
+    records.insert(records.end(), first.begin(), first.end());
+    const platform::Size width = rewardScroll->getViewSize();
+    rewardScroll->setContainerSize(platform::Size(width.width, static_cast<float>(records.size()) * kRewardRowPitch));
+    const platform::Size container = rewardScroll->getContainerSize();
+    for (std::size_t k = 0; k < records.size(); ++k) {
+        if (k >= rewardRows.size()) {
+            auto* row = new CellArenaGrade(static_cast<int>(k), rewardPanel->getContentSize(), CellArenaGrade::TYPE_LAB_REWARD);
+            row->setScrollView(rewardScroll);
+            rewardScroll->addChild(row);
+            rewardRows.push_back(row);
+        }
+        CellArenaGrade* row = rewardRows[k];
+        row->rankReward = records[k];
+        row->drawInfo();
+        row->setVisible(true);
+        row->setPosition(container.width / 2.0f, 60.0f + kRewardRowPitch * static_cast<float>(k));
+    }
+    for (std::size_t k = records.size(); k < rewardRows.size(); ++k) {
+        rewardRows[k]->rankReward = nullptr;
+        rewardRows[k]->setVisible(false);
+    }
+    rewardScroll->setContentOffset(rewardScroll->getMinContainerOffset(), false);
+}
+
+void DungeonLabRankPopup::drawTab() {
+    for (ZubNode::ZubSpriteButton* tab : tabButtons) {
+        if (tab == nullptr) continue;
+        tab->setTexture(kLabRankTabOff, kLabRankTabOn, kLabRankTabOff);
+        if (tab->label == nullptr) continue;
+        tab->label->setColor(parts::kTabGrey);
+        tab->label->disableEffect();
+    }
+    ZubNode::ZubSpriteButton* current = tabButtons.at(static_cast<std::size_t>(currentTab));
+    if (current == nullptr) return;
+    current->setTexture(kLabRankTabOn, kLabRankTabOn, kLabRankTabOff);
+    if (current->label == nullptr) return;
+    current->label->setColor(parts::kLight);
+    current->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+    current->label->enableOutline(platform::Color4B::BLACK, 1);
+}
+
+void DungeonLabRankPopup::onClickTab(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart(parts::kButtonSound);
+    if (sender == nullptr || sender->getTag() == currentTab) return;
+    const int tag = sender->getTag();
+    if (tag < 0 || tag >= kTabs) return;
+    currentTab = tag;
+    drawTab();
+    if (tag == 2) {
+        fillRewardRows();
+        rankPanel->setVisible(false);
+        rewardPanel->setVisible(true);
+        return;
+    }
+    rankPanel->setVisible(true);
+    rewardPanel->setVisible(false);
+    sendRankList(tag == 1);
+}
+
+void DungeonLabRankPopup::onClickBoss(int i) {
+    SoundManager::SoundEffectStart(parts::kButtonSound);
+    selectedBoss = parts::kFirstBoss + i;
+    drawBossTitles();
+    parts::focusBoss(bossButtons, i);
+    if (currentTab == 2) {
+        fillRewardRows();
+        return;
+    }
+    sendRankList(currentTab == 1);
+}
+
+void DungeonLabRankPopup::sendRankList(bool previous) {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    for (DungeonLabRankCell* cell : rankCells) {
+        cell->setTag(-1);
+        cell->setVisible(false);
+    }
+    PacketManager::Dungeons::readLabRankList(
+        previous, selectedBoss - 30000,
+        [this, previous](const char* reply) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!parts::listed(this)) return;
+            onRankList(reply, previous);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
+    const auto* list = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
+    if (list == nullptr) return;
+    const UserInfo& user = UserInfo::getInstance();
+    const int slotType = parts::slotTypeOf(selectedBoss);
+    if (myRankCell != nullptr) {
+        myRankCell->setTag(user.getUserIdx());
+        myRankCell->setRecordSlotType(slotType);
+        myRankCell->setData(user.getNickname(), labText(list->guild_name()), list->stage(), list->rank(), list->time_ms(),
+                            list->emblem_edge(), list->emblem_background(), list->emblem_symbol(), user.getPortraitIdx());
+        myRankCell->getStageLabel()->setColor(kRankGold);
+    }
+    std::size_t shown = 0;
+    if (const auto* entries = list->entries()) {
+        for (const proto::proto_labRankEntry* entry : *entries) {
+            if (entry == nullptr) continue;
+            if (shown >= rankCells.size()) {
+                DungeonLabRankCell* made = DungeonLabRankCell::create();
+                if (made == nullptr) break;
+                made->retain();
+                made->setOwner(this);
+                rankScroll->addChild(made);
+                rankCells.push_back(made);
+            }
+            DungeonLabRankCell* cell = rankCells[shown];
+            cell->setVisible(true);
+            cell->setTag(entry->user_index());
+            cell->setRecordSlotType(slotType);
+            cell->setData(labText(entry->nickname()), labText(entry->guild_name()), entry->stage(), entry->rank(),
+                          entry->time_ms(), entry->emblem_edge(), entry->emblem_background(), entry->emblem_symbol(),
+                          entry->portrait());
+            cell->getStageLabel()->setColor(labStageColour(entry->stage()));
+            ++shown;
+        }
+    }
+    const float height = static_cast<float>(shown) * kRankRowPitch;
+    rankScroll->setContainerSize(platform::Size(rankScroll->getViewSize().width, height));
+    rankScroll->setContentOffset(rankScroll->getMinContainerOffset(), false);
+    const float width = rankScroll->getContainerSize().width;
+    for (std::size_t i = 0; i < rankCells.size(); ++i)
+        rankCells[i]->setPosition(width / 2.0f, height - kRankRowHalf - kRankRowPitch * static_cast<float>(i));
+    scrollViewDidScroll(rankScroll);
+    if (!previous) return;
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    const int trigger = selectedBoss == 30005 ? kLastBossPortrait : selectedBoss - kBossPortraitBase;
+    scene->checkPortraitCondition(trigger, list->rank(), 0);
+    scene->checkPortraitCondition(kLabRankPortraitAny, 0, 0);
+    scene->checkPortraitCondition(kLabRankPortraitAll, 0, 0);
+}
+
+void DungeonLabRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
+    if (view != rankScroll || rankScroll == nullptr) return;
+    const float offset = rankScroll->getContentOffset().y;
+    const float viewHeight = rankScroll->getViewSize().height;
+    for (DungeonLabRankCell* cell : rankCells) {
+        if (cell->getTag() == -1) continue;
+        const float y = offset + cell->getPositionY();
+        cell->setVisible(!(y < -kRankRowHalf || y > viewHeight + cell->getContentSize().height + 10.0f));
+    }
+}

@@ -1,0 +1,220 @@
+// The contaminated lab's entry popup: the closed and open looks its read gives, the boss choice,
+// the entry, the free entries' rewards, the remaining time, the lab's monsters and the closing
+// rules.
+#include <gtest/gtest.h>
+
+#include "features/content_entry/counted_content_popups.h"
+#include "features/dungeons/dungeon_lab_popup_fixture.h"
+#include "platform/runtime/director.h"
+#include "platform/runtime/scheduler.h"
+#include "platform/scene/scale9_sprite.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/cell_monster.h"
+#include "ui/text_button.h"
+
+namespace dungeon_lab_test {
+namespace {
+
+class DungeonLabPopupTest : public DungeonLabTest {
+protected:
+    static std::string entryText(const DungeonLabPopup* lab) { return lab->getEntryButton()->label->getString(); }
+    static void tapBoss(const DungeonLabPopup* lab, int i) { tapNode(lab->getBossButton(i)); }
+    static bool focused(const DungeonLabPopup* lab, int i) {
+        return lab->getBossButton(i)->getChildByName("focus") != nullptr;
+    }
+};
+
+TEST_F(DungeonLabPopupTest, AClosedLabShowsTheClosedLookAndTakesABossWithoutEntry) {
+    platform::Director::getInstance()->getScheduler()->setTimeScale(2.0f);
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kClosedState, 2);
+    ASSERT_NE(lab, nullptr);
+    EXPECT_FLOAT_EQ(platform::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+    const std::vector<support::RecordedRequest> reads = server.requestsTo(labPath());
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back().method, "GET");
+    EXPECT_NE(reads.back().query.find("version="), std::string::npos) << reads.back().query;
+    EXPECT_NE(reads.back().query.find("&&useridx=77"), std::string::npos) << reads.back().query;
+    EXPECT_EQ(lab->getName(), "DungeonLabPopup");
+    EXPECT_EQ(user().getContaminatedLabBoss(), -1);
+    EXPECT_EQ(user().getContaminatedLabPlayCount(), 2);
+    EXPECT_EQ(user().getContaminatedLabOpen(), 0);
+    EXPECT_EQ(lab->getLabState(), 50);
+    EXPECT_EQ(entryText(lab), "common_1223");
+    EXPECT_FALSE(lab->getEntryButton()->isEnabled());
+    EXPECT_EQ(lab->getTimeLabel()->getString(), "common_938");
+    EXPECT_FALSE(lab->getNoticeLabel()->isVisible());
+    // No per-second redraw: the timer would bring the season's end back.
+    step(1.5f);
+    step(1.5f);
+    EXPECT_EQ(lab->getTimeLabel()->getString(), "common_938");
+    EXPECT_FLOAT_EQ(lab->getTickTime(), 0.0f);
+
+    tapBoss(lab, 2);
+    EXPECT_EQ(user().getContaminatedLabBoss(), 30003);
+    EXPECT_TRUE(focused(lab, 2));
+    EXPECT_EQ(lab->getBossButton(2)->getChildByName("focus")->getNumberOfRunningActions(), 1u);
+    for (int i : {0, 1, 3, 4}) EXPECT_FALSE(focused(lab, i)) << i;
+    EXPECT_EQ(entryText(lab), "common_1223");
+    EXPECT_FALSE(lab->getEntryButton()->isEnabled());
+}
+
+TEST_F(DungeonLabPopupTest, AnOpenLabEnablesTheEntryOnceABossIsChosen) {
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    EXPECT_EQ(user().getContaminatedLabOpen(), 1);
+    EXPECT_EQ(entryText(lab), "common_761");
+    EXPECT_FALSE(lab->getEntryButton()->isEnabled());
+    tapBoss(lab, 1);
+    EXPECT_EQ(entryText(lab), "common_1224");
+    EXPECT_FLOAT_EQ(lab->getEntryButton()->label->getOriginFontSize(), 32.0f);
+    EXPECT_TRUE(lab->getEntryButton()->isEnabled());
+    EXPECT_EQ(user().getContaminatedLabBoss(), 30002);
+    // Later taps move the focus only.
+    tapBoss(lab, 4);
+    EXPECT_TRUE(focused(lab, 4));
+    EXPECT_FALSE(focused(lab, 1));
+    EXPECT_EQ(user().getContaminatedLabBoss(), 30005);
+
+    // Another code leaves the entry disabled whatever is chosen.
+    lab = openLab(60, 0);
+    ASSERT_NE(lab, nullptr);
+    tapBoss(lab, 1);
+    EXPECT_FALSE(lab->getEntryButton()->isEnabled());
+    EXPECT_EQ(entryText(lab), "common_761");
+}
+
+TEST_F(DungeonLabPopupTest, TheEntryLeavesPracticeAndOpensTheLabDeckPopup) {
+    answerDeckIdx(18, kContentDeck);
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    tapBoss(lab, 1);
+    user().setContaminatedLabPractice(true);
+    tapNode(lab->getEntryButton());
+    EXPECT_FALSE(user().getContaminatedLabPractice());
+    auto* deck = dynamic_cast<LabContentPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getLab());
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }, 50));
+    awaitReply();
+    EXPECT_EQ(deck->getSlotType(), 18);
+    deck->hidePopup();
+}
+
+TEST_F(DungeonLabPopupTest, TheRewardsFollowTheFreeEntriesAndTheTimeTheSeason) {
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 2);
+    ASSERT_NE(lab, nullptr);
+    const struct {
+        int j;
+        int item;
+        int count;
+    } rewards[] = {{0, 1002, 2}, {1, 1001, 5}};
+    for (const auto& r : rewards) {
+        const CellItem* cell = lab->getRewardCell(r.j);
+        ASSERT_NE(cell, nullptr) << r.j;
+        EXPECT_EQ(cell->getReward().type, 3) << r.j;
+        EXPECT_EQ(cell->getReward().index, r.item) << r.j;
+        EXPECT_EQ(cell->getReward().count, r.count) << r.j;
+        EXPECT_EQ(lab->getRewardCover(r.j), nullptr) << r.j;
+        EXPECT_FLOAT_EQ(cell->getScale(), 0.5f);
+    }
+    // Remaining time: timer 6 has none, timer 5 a day, an hour, a minute and a second.
+    EXPECT_EQ(lab->getTimeLabel()->getString(), "ends 1d 1h 1m");
+    EXPECT_FALSE(lab->getNoticeLabel()->isVisible());
+    EXPECT_FLOAT_EQ(lab->getTimeBox()->getContentSize().width, lab->getTimeLabel()->getContentSize().width + 20.0f);
+    // The lab's break: the notice shows at the next second's redraw.
+    user().setTimer(6, 5, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    step(0.5f);
+    step(0.6f);
+    EXPECT_TRUE(lab->getNoticeLabel()->isVisible());
+    EXPECT_EQ(lab->getTimeLabel()->getString(), "common_940");
+
+    const int monsters[] = {11479, 11475, 11476, 11477, 11478};
+    for (int i = 0; i < 5; ++i) {
+        auto* cell = dynamic_cast<CellMonster*>(lab->getBackground()->getChildByName("cell_" + std::to_string(i)));
+        ASSERT_NE(cell, nullptr) << i;
+        ASSERT_NE(cell->info, nullptr) << i;
+        EXPECT_EQ(cell->info->getIdx(), monsters[i]) << i;
+        EXPECT_FLOAT_EQ(cell->getScale(), 0.45f) << i;
+    }
+
+    user().setTimer(6, UserInfo::kNoTimer, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    lab = openLab(DungeonLabPopup::kOpenState, 3);
+    ASSERT_NE(lab, nullptr);
+    for (int j : {0, 1}) {
+        ASSERT_NE(lab->getRewardCover(j), nullptr) << j;
+        EXPECT_EQ(lab->getRewardCover(j)->getString(), "common_1031");
+        EXPECT_TRUE(lab->getRewardCover(j)->isVisible());
+    }
+}
+
+TEST_F(DungeonLabPopupTest, ClosingLeavesTheLabOrRebuildsTheTeamButHidingByNameDoesNeither) {
+    ASSERT_NE(battle(), nullptr);
+    // Inside the lab after a finished run: the close leaves it and the entrance's popup opens anew.
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    user().fieldX = 1109;
+    user().fieldY = 1109;
+    battle()->setBattleState(Battle::kStateEnded);
+    const std::size_t reads = requestsTo(labPath());
+    tapNode(lab->getCloseButton());
+    awaitRequests(labPath(), reads + 1);
+    DungeonLabPopup* again = labPopup();
+    ASSERT_NE(again, nullptr);
+    awaitReply();
+    EXPECT_TRUE(again->isVisible());
+    GameScene::getInstance()->setChangeCharacter(false);
+    user().fieldX = 30;
+    user().fieldY = 20;
+
+    // At the entrance after editing the team: the field team is rebuilt.
+    lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    lab->onChangeDeck(true);
+    battle()->setBattleState(Battle::kStatePreparing);
+    tapNode(lab->getCloseButton());
+    EXPECT_EQ(battle()->getBattleState(), Battle::kStateRunning);
+    EXPECT_EQ(labPopup(), nullptr);
+
+    // An entry hides it by name: neither step runs.
+    lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    lab->onChangeDeck(true);
+    battle()->setBattleState(Battle::kStatePreparing);
+    const std::size_t before = requestsTo(labPath());
+    GameSceneUI::getInstance()->hidePopup(DungeonLabPopup::kName);
+    settle();
+    EXPECT_EQ(battle()->getBattleState(), Battle::kStatePreparing);
+    EXPECT_EQ(requestsTo(labPath()), before);
+    EXPECT_EQ(labPopup(), nullptr);
+}
+
+TEST_F(DungeonLabPopupTest, AReadForAPopupGoneOnlyTakesTheCoverDown) {
+    answerLab(DungeonLabPopup::kOpenState, 4);
+    const std::size_t reads = requestsTo(labPath());
+    ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
+    DungeonLabPopup* lab = labPopup();
+    ASSERT_NE(lab, nullptr);
+    // Gone before the reply.
+    lab->hidePopup(false);
+    awaitRequests(labPath(), reads + 1);
+    awaitReply();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(labPopup(), nullptr);
+    EXPECT_EQ(user().getContaminatedLabPlayCount(), 4) << "the message stores the count itself";
+}
+
+TEST_F(DungeonLabPopupTest, AnUnansweredReadTakesTheCoverDown) {
+    ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
+    DungeonLabPopup* lab = labPopup();
+    ASSERT_NE(lab, nullptr);
+    settle();
+    expectUnansweredLeaveNoHold(*lab, "GET", labPath(),
+                                support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                    return proto::Createproto_readDungeonLabReply(fbb, 127, 0);
+                                }),
+                                [lab] { lab->showPopup(); });
+}
+
+}  // namespace
+}  // namespace dungeon_lab_test
