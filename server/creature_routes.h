@@ -18,7 +18,8 @@ struct CreatureRoutes {
     // the table nothing is given.
     static bool addStartCreature(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                                  std::string& error);
-    // Ahead of the pet list read: a new player gets, once, the pets of the server's "start_pet"
-    // rows (evolution, pieces and the levels of skills 2 to 4), those the pet table holds.
+    // Ahead of the team list or the pet list read, whichever comes first: a new player gets, once,
+    // the pets of the server's "start_pet" rows (evolution, pieces and the levels of skills 2 to 4),
+    // those the pet table holds, each as the pet of the teams (deck indices) its "decks" lists.
     static bool addStartPets(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };
