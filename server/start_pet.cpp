@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kStartPetsGiven = "start_pets";
 // An evolution or skill level beyond the shipped tables' is taken as a damaged row.
 constexpr std::int64_t kHighestStartLevel = 100;
+// More pet food than this in one row is taken as a damaged row.
+constexpr std::int64_t kMostStartFood = 100000;
 
 // Deck indices the team store keeps: the saved decks and the fixed keys of the other teams.
 constexpr std::int64_t kHighestDeckKey = 1000;
@@ -26,6 +28,8 @@ struct StartPet {
     CreatureStore::Pet pet;
     // The teams (deck indices) the pet stands in as their pet.
     std::vector<std::int64_t> decks;
+    // Pet food given with it.
+    std::int64_t food = 0;
 };
 
 // The row's "decks": deck indices; none, or a damaged list, gives no place.
@@ -53,12 +57,14 @@ std::vector<StartPet> startPets(const TableRows& rows, const TableRows& pets) {
         bool usable = index > 0 && pets.first("id", index) != nullptr;
         for (const std::int64_t value : values) usable = usable && inside(value);
         const std::optional<std::vector<std::int64_t>> decks = decksOf(row);
-        if (!usable || !decks) continue;
+        const std::int64_t food = TableRows::integer(row, "food");
+        if (!usable || !decks || food < 0 || food > kMostStartFood) continue;
         given.push_back({{static_cast<std::int32_t>(index), static_cast<std::int32_t>(values[0]),
                           static_cast<std::int32_t>(values[1]),
                           {static_cast<std::int32_t>(values[2]), static_cast<std::int32_t>(values[3]),
                            static_cast<std::int32_t>(values[4])}},
-                         *decks});
+                         *decks,
+                         food});
     }
     return given;
 }
@@ -71,7 +77,8 @@ bool CreatureRoutes::addStartPets(RouteTable& routes, const DataFolder& data, Pl
     if (pets.empty()) return true;
     CreatureStore creatures(players);
     PlayerStore* teams = &players;
-    const auto give = [creatures, teams, pets](CollectionStore&, std::uint32_t user) mutable {
+    const auto give = [creatures, teams, pets](CollectionStore& store, std::uint32_t user) mutable {
+        std::int64_t food = 0;
         for (const StartPet& start : pets) {
             // One held already stays as it is.
             if (!creatures.pet(user, start.pet.index) && !creatures.setPet(user, start.pet)) return false;
@@ -81,8 +88,11 @@ bool CreatureRoutes::addStartPets(RouteTable& routes, const DataFolder& data, Pl
                 if (teams->teamMember(user, place) == 0 && !teams->setTeamMember(user, place, start.pet.index))
                     return false;
             }
+            food += start.food;
         }
-        return true;
+        // Last, so that a gift tried again after a failure does not give the food twice.
+        return food == 0 || store.setItemCount(user, CreatureRoutes::kPetFood,
+                                               store.itemCount(user, CreatureRoutes::kPetFood) + food);
     };
     for (const char* read : kGiftReads) {
         if (!routes.add(start_gift::beforeRead(read, players, kStartPetsGiven, give), error)) return false;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "creature_routes.h"
 #include "creature_store.h"
 #include "net/messages/packet_manager_pet.h"
 #include "pet_generated.h"
@@ -73,14 +74,17 @@ TEST_F(StartPetTest, ANewPlayerHoldsTheStartPetOnce) {
 // pet keeps it, and a row whose teams are damaged gives nothing.
 TEST_F(StartPetTest, TheStartPetStandsInItsTeamsFromTheFirstTeamRead) {
     sample.addFile("pet.json", R"([{"id": 5001}, {"id": 5002}, {"id": 5003}])");
-    sample.addFile("start_pet.json", R"([{"pet": 5001, "evolution": 1, "decks": [0, 101]},
-                                         {"pet": 5002, "evolution": 1, "decks": [3]},
-                                         {"pet": 5003, "evolution": 1, "decks": "0"}])");
+    sample.addFile("start_pet.json", R"([{"pet": 5001, "evolution": 1, "decks": [0, 101], "food": 10},
+                                         {"pet": 5002, "evolution": 1, "decks": [3], "food": 5},
+                                         {"pet": 5003, "evolution": 1, "decks": "0", "food": 7}])");
     startWithPlayer();
+    ASSERT_TRUE(equip->setItemCount(kUser, CreatureRoutes::kPetFood, 2));
     ASSERT_TRUE(players->setTeamMember(kUser, {"deck", 3, "pet", 1}, 5001));
     EXPECT_EQ(readTeams(), (std::vector<std::vector<std::int32_t>>{{0, 5001}, {3, 5001}}));
     EXPECT_EQ(teamPet(101), 5001);
     EXPECT_EQ(readList(), (std::vector<std::vector<std::int32_t>>{{5001, 1, 0}, {5002, 1, 0}}));
+    // The food of the rows given comes on top of what the player held.
+    EXPECT_EQ(equip->itemCount(kUser, CreatureRoutes::kPetFood), 17);
     // Given once: a team changed afterwards stays as the player left it.
     ASSERT_TRUE(players->setTeamMember(kUser, {"deck", 0, "pet", 1}, 0));
     readTeams();
