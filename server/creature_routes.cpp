@@ -53,7 +53,7 @@ constexpr std::int32_t kPetEvolutionShort = 12;
 constexpr std::int32_t kPetSkillRefused = 1;
 constexpr std::int32_t kPetGoldShort = 20;
 constexpr std::int32_t kPetFoodShort = 6;
-constexpr std::int32_t kPetFood = 405;
+constexpr std::int32_t kPetFood = CreatureRoutes::kPetFood;
 // Skills 2 to 4 open at these evolutions.
 constexpr std::int32_t kPetSkillUnlock[] = {1, 4, 7};
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "data_folder.h"
@@ -10,6 +11,8 @@
 // another player fights a content with. A change the store cannot make is answered with a failure
 // result and changes nothing.
 struct CreatureRoutes {
+    // The item the pets' skill levels cost.
+    static constexpr std::int32_t kPetFood = 405;
     // players must outlive the routes. The pets' evolution and skill levels are charged by the
     // data folder's "pet_data_evolution" and "pet_data_exp" rows.
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
@@ -18,7 +21,9 @@ struct CreatureRoutes {
     // the table nothing is given.
     static bool addStartCreature(RouteTable& routes, const DataFolder& data, PlayerStore& players,
                                  std::string& error);
-    // Ahead of the pet list read: a new player gets, once, the pets of the server's "start_pet"
-    // rows (evolution, pieces and the levels of skills 2 to 4), those the pet table holds.
+    // Ahead of the team list or the pet list read, whichever comes first: a new player gets, once,
+    // the pets of the server's "start_pet" rows (evolution, pieces and the levels of skills 2 to 4),
+    // those the pet table holds, each as the pet of the teams (deck indices) its "decks" lists and
+    // with the pet food its "food" gives on top of what the player holds.
     static bool addStartPets(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

@@ -252,7 +252,7 @@ public:
             return fail(showTargetsText());
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance or hud");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, hud, rewards or pet");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -281,7 +281,15 @@ public:
                 step.kind = StepKind::PrintMeter;
                 return true;
             }
-            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance or hud");
+            if (words[1].text == "rewards") {
+                step.kind = StepKind::PrintRewards;
+                return true;
+            }
+            if (words[1].text == "pet") {
+                step.kind = StepKind::PrintPet;
+                return true;
+            }
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, hud, rewards or pet");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -686,6 +694,8 @@ std::string ScenarioParser::help() {
            "  print attendance             print the reset countdown of the attendance calendar the HUD lists\n"
            "  print hud                    print the field HUD: the content panel's time box, what the skill\n"
            "                               buttons and status items follow, the minimap points by colour\n"
+           "  print rewards                print the rewards the last summon brought\n"
+           "  print pet                    print the pet window's pet: evolution, skill levels, gold and food\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  walk exit DIRECTION          walk the leader (state 9) into that exit's marker until the field move\n"

@@ -25,6 +25,8 @@
 #include "deck_list_step.h"
 #include "town_buttons_step.h"
 #include "attendance_step.h"
+#include "pet_window_step.h"
+#include "summon_result_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "data/characters/info_pet.h"
@@ -283,6 +285,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         case StepKind::PrintMeter:
             DamageMeterStep::printKept();
+            return std::nullopt;
+        case StepKind::PrintRewards:
+            if (!SummonResultStep::print()) return Miss{"the rewards of a summon", "none"};
+            return std::nullopt;
+        case StepKind::PrintPet:
+            if (!PetWindowStep::print()) return Miss{"the pet window", "none"};
             return std::nullopt;
         case StepKind::Background:
             platform::Application::getInstance()->enterBackground();

@@ -95,6 +95,10 @@ struct ScenarioStep {
                       PrintHud,
                       // The damage meter's records the player state keeps for the device printed.
                       PrintMeter,
+                      // The last summon's rewards printed.
+                      PrintRewards,
+                      // The pet window's pet, its skill levels and the player's gold and food printed.
+                      PrintPet,
                       // The game sent to the background and brought back, as the phone does when the
                       // player switches away and returns.
                       Background, Foreground,

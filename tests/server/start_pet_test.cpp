@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "creature_routes.h"
 #include "creature_store.h"
 #include "net/messages/packet_manager_pet.h"
 #include "pet_generated.h"
+#include "net/messages/packet_manager_team_list.h"
+#include "player_store.h"
 #include "server/equipment_messages_fixture.h"
+#include "team_list_generated.h"
 
 namespace {
 
@@ -29,6 +33,22 @@ protected:
         EXPECT_TRUE(until([&called] { return called; }));
         return listed;
     }
+    // The saved teams of one team list read through the client, as (deck index, pet).
+    std::vector<std::vector<std::int32_t>> readTeams() {
+        std::vector<std::vector<std::int32_t>> teams;
+        bool called = false;
+        PacketManager::TeamList::readUserHeroSlotAllList([&](const char* body) {
+            called = true;
+            if (body == nullptr) return;
+            const auto* reply = flatbuffers::GetRoot<proto::proto_userHeroSlotAll>(body);
+            if (reply->teams() == nullptr) return;
+            for (const proto::proto_userHeroSlotInfo* team : *reply->teams())
+                teams.push_back({team->deck_index(), team->pet()});
+        });
+        EXPECT_TRUE(until([&called] { return called; }));
+        return teams;
+    }
+    std::int64_t teamPet(std::int64_t deck) { return players->teamMember(kUser, {"deck", deck, "pet", 1}); }
 };
 
 // The first read gives the new player the start pets the pet table knows, with their evolution and
@@ -47,6 +67,28 @@ TEST_F(StartPetTest, ANewPlayerHoldsTheStartPetOnce) {
     server->stop();
     start();
     EXPECT_EQ(readList(), (std::vector<std::vector<std::int32_t>>{{5001, 1, 4}}));
+}
+
+// The loading reads the teams before the pets: that first read already finds the start pet held
+// and standing in the teams its row lists, so no content entry asks for a pet; a team that has a
+// pet keeps it, and a row whose teams are damaged gives nothing.
+TEST_F(StartPetTest, TheStartPetStandsInItsTeamsFromTheFirstTeamRead) {
+    sample.addFile("pet.json", R"([{"id": 5001}, {"id": 5002}, {"id": 5003}])");
+    sample.addFile("start_pet.json", R"([{"pet": 5001, "evolution": 1, "decks": [0, 101], "food": 10},
+                                         {"pet": 5002, "evolution": 1, "decks": [3], "food": 5},
+                                         {"pet": 5003, "evolution": 1, "decks": "0", "food": 7}])");
+    startWithPlayer();
+    ASSERT_TRUE(equip->setItemCount(kUser, CreatureRoutes::kPetFood, 2));
+    ASSERT_TRUE(players->setTeamMember(kUser, {"deck", 3, "pet", 1}, 5001));
+    EXPECT_EQ(readTeams(), (std::vector<std::vector<std::int32_t>>{{0, 5001}, {3, 5001}}));
+    EXPECT_EQ(teamPet(101), 5001);
+    EXPECT_EQ(readList(), (std::vector<std::vector<std::int32_t>>{{5001, 1, 0}, {5002, 1, 0}}));
+    // The food of the rows given comes on top of what the player held.
+    EXPECT_EQ(equip->itemCount(kUser, CreatureRoutes::kPetFood), 17);
+    // Given once: a team changed afterwards stays as the player left it.
+    ASSERT_TRUE(players->setTeamMember(kUser, {"deck", 0, "pet", 1}, 0));
+    readTeams();
+    EXPECT_EQ(teamPet(0), 0);
 }
 
 }  // namespace

@@ -71,6 +71,11 @@ void BoxOpenPopup::hidePopup() {
         closeAction = nullptr;
         closed();
     }
+    // This window draws no opening animation: its close stands for the box's event, once.
+    if (Callback event = getEventCallback()) {
+        setEventCallback(nullptr);
+        event();
+    }
     PopupBase::hidePopup();
     release();
 }

@@ -10,7 +10,8 @@ class ZubButtonItem;
 }  // namespace ZubNode
 
 // The box opening window: a box's contents drawn and shown as they come out, one row per
-// reward of its list (name and count), and an action run when it closes.
+// reward of its list (name and count), and an action run when it closes. Without an opening
+// animation of its own, its close also runs the event callback (the box's event), once.
 // Built once by the HUD, hidden until it is shown.
 class BoxOpenPopup : public PopupBase {
 public:

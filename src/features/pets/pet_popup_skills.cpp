@@ -86,6 +86,7 @@ void PetPopup::initSkillTab() {
     levelUpCount = 1;
     platform::Node* page = getPage(1);
     if (page == nullptr) return;
+    page->setName("SKILL_PAGE");
     const float width = page->getContentSize().width;
     platform::Scale9Sprite* paper =
         ui_nodes::panel("res/ui/unit/unit_popup_paper_0.png", platform::Size(672.0f, 636.0f), kSkillScreen);
@@ -233,6 +234,7 @@ void PetPopup::initSkillTab() {
     levelButton = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, platform::Size(180.0f, 105.0f),
                                       [this](ZubNode::ZubButtonItem*) { onClick_Level(); });
     if (levelButton == nullptr) return;
+    levelButton->setName("LEVEL_UP");
     levelButton->setPosition(532.5f, bottom->getContentSize().height * 0.48f);
     levelButton->setTitleText(ZubUtils::format(Language::Lang("common_117").c_str(), static_cast<int>(levelUpCount)), 0.0f);
     levelButton->setPriceText("0", 0.0f);

@@ -201,20 +201,20 @@ void TimingPackagePopup::loadImage() {
     if (timingPackage == nullptr) return;
     const std::string key = ZubUtils::format("ui_pacakge_back_%d", timingPackage->getIdx());
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    pictureCover = true;
     const std::weak_ptr<int> handle = completions;
     platform::Sprite* target = backImage;
     DataLoadingManager::getInstance()->resourceLoading(key, timingPackage->getImgCDN(),
                                                        [this, handle, target](const std::string& path) {
-        if (handle.expired()) {
-            // The popup that asked is gone: another one of the same name is not ours to draw.
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            return;
-        }
+        // The popup that asked is gone and lowered its cover then: another one of the same name is
+        // not ours to draw, and the cover up now is another request's.
+        if (handle.expired()) return;
         drawCdn(path, target);
     });
 }
 
 void TimingPackagePopup::drawCdn(const std::string& path, platform::Sprite* target) {
+    pictureCover = false;
     PopupManager::getInstance()->hideLoadingPopup(false);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || hud->getPopup(kName) == nullptr || contentNode == nullptr) return;
@@ -234,7 +234,13 @@ void TimingPackagePopup::showPopup() {
     scheduleUpdate();
 }
 
-void TimingPackagePopup::dropCompletions() { completions.reset(); }
+void TimingPackagePopup::dropCompletions() {
+    completions.reset();
+    // Nothing waits for the picture any more: the screen is not kept covered until it comes.
+    if (!pictureCover) return;
+    pictureCover = false;
+    PopupManager::getInstance()->hideLoadingPopup(false);
+}
 
 void TimingPackagePopup::hidePopup() {
     unscheduleUpdate();

@@ -66,7 +66,7 @@ private:
     void drawRewards();
     void drawTexts();
     void loadImage();
-    // Ends every completion still out for this popup.
+    // Ends every completion still out for this popup, and lowers the cover its picture raised.
     void dropCompletions();
 
     platform::Node* contentNode = nullptr;
@@ -82,4 +82,6 @@ private:
     int cursor = 0;
     // Held by the image completions; a completion whose handle is gone touches nothing.
     std::shared_ptr<int> completions = std::make_shared<int>(0);
+    // The loading cover is up for a picture still on its way.
+    bool pictureCover = false;
 };

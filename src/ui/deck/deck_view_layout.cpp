@@ -258,6 +258,7 @@ void DeckView::createSupporterDeck() {
         supporterSlotLocks.pushBack(lock);
     }
     parts.petSlotCell = createSlotCell(0, &DeckView::onClick_PetDeck, 0.0f);
+    parts.petSlotCell->setName("PET_SLOT");
     parts.zuvuvorSlotCell = createSlotCell(0, &DeckView::onClick_ZuvuvorDeck, 0.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,7 @@ TEST_F(TimingOfferPopupTest, TheCountdownFollowsTheOfferAndHidesThePopupAtZero) 
     platform::Director::getInstance()->step(1.0f / 60.0f);
     EXPECT_EQ(popup->getParent(), nullptr) << "hidden, and so removed, in that frame";
     EXPECT_EQ(shownOffer(), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(TimingOfferPopupTest, PagingWrapsAroundTheListAndTheImageRedrawsDotsAndRewards) {
@@ -223,7 +225,7 @@ TEST_F(TimingOfferPopupTest, BuyingEquipmentWithoutBagRoomAsksForRoomFirst) {
     EXPECT_EQ(alertText(), "COMMON_1017/COMMON_299");
 }
 
-TEST_F(TimingOfferPopupTest, ALateImageOfAPopupThatIsGoneOnlyLiftsTheLoadingCover) {
+TEST_F(TimingOfferPopupTest, APopupGoneBeforeItsImageLowersItsCoverAtOnceAndTheLateImageTouchesNothing) {
     addOffer(5, 900, 600);
     addOffer(6, 901, 700);
     addLimit(900);
@@ -234,7 +236,15 @@ TEST_F(TimingOfferPopupTest, ALateImageOfAPopupThatIsGoneOnlyLiftsTheLoadingCove
     // A removed popup lets go of its children: its picture is held here to see what the late
     // image did to it.
     platform::RefPtr<platform::Sprite> firstImage(first->getBackImage());
+    ASSERT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     first->hidePopup();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << "nothing waits for the picture any more";
+    // A cover another request raises before the late image comes stays up.
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return imageRequests(5) == 1; }, 30));
+    support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(30));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    PopupManager::getInstance()->hideLoadingPopup(false);
     GameScene::getInstance()->createTimingPackagePopup(901, false);
     TimingPackagePopup* second = shownOffer();
     ASSERT_NE(second, nullptr);

@@ -267,20 +267,32 @@ TEST_F(PickupGachaPopupTest, PricesFollowTheDiscountsLeftAndTheDescriptionNamesT
     EXPECT_EQ(alertText(), "common_1017|common_119 150 common_265common_808");
 }
 
-TEST_F(PickupGachaPopupTest, AnUsedUpAdvertShowsTheTimeToGoCountingOncePerSecond) {
-    user().setTimer(27, 3725, 3725, 1);
+TEST_F(PickupGachaPopupTest, AnUsedUpAdvertShowsTheStoredTimeToGoOncePerSecond) {
+    // The main scene alone counts the timer, at the end of each of its own seconds, and its update
+    // runs before the popup's in a frame (registered first, same priority). Its second is lined up
+    // to end half a second after the popup opens, so the popup's second ends between two counts.
+    user().setTimer(27, 3726, 3726, 1);
+    for (int frame = 0; frame < 8 && user().getTimer(27)->getTotalTime() == 3726; ++frame) step(0.25f);
+    ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3725);
+    step(0.5f);
+    ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3725);
     PickupGachaPopup* popup = openSummoning(firstFifteen());
     GameButton* ads = popup->getBar().ads;
     ASSERT_TRUE(ads->isVisible());
     EXPECT_FALSE(ads->isEnabled());
     EXPECT_EQ(ads->label->getString(), "01:02:05");
-    // The main scene counts the timer down once a second, and the button shows the total as it
-    // stands at its own once-a-second redraw: one second less per second, never two.
-    step(1.1f);
+    // The total set to 3724 by its owner; the label waits for the popup's own second.
+    step(0.5f);
     ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3724);
+    EXPECT_EQ(ads->label->getString(), "01:02:05");
+    // 1.1 s after the opening the label is redrawn from the stored total, which nothing counted again.
+    step(0.6f);
     EXPECT_EQ(ads->label->getString(), "01:02:04");
-    step(1.1f);
+    EXPECT_EQ(user().getTimer(27)->getTotalTime(), 3724);
+    step(0.5f);
     ASSERT_EQ(user().getTimer(27)->getTotalTime(), 3723);
+    EXPECT_EQ(ads->label->getString(), "01:02:04");
+    step(0.6f);
     EXPECT_EQ(ads->label->getString(), "01:02:03");
     // At the cap the button sends nothing.
     const std::size_t sent = server.requestCount();
