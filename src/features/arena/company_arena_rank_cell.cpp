@@ -8,6 +8,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/node_makers.h"
+#include "ui/rank/rank_medal.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ constexpr const char* kRankRowScreen = "CompanyArenaPopup";
 constexpr const char* kRankRowFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Color3B kRankRowText(94, 72, 50);
 const platform::Color3B kRankRowDetail(187, 114, 61);
-constexpr int kMedalRanksRow = 3;
 constexpr float kEmblemScale = 0.45f;
 
 }  // namespace
@@ -87,19 +87,7 @@ void CompanyArenaRankCell::setData(const std::string& name, int level, int rank,
         part->setTexture(GameManager::GetGuildIconPath(layer, numbers[layer]));
         part->setTag(numbers[layer]);
     }
-    if (rank >= 1 && rank <= kMedalRanksRow) {
-        if (medal == nullptr) {
-            medal = platform::Sprite::create();
-            addChild(medal, 1);
-        }
-        medal->setTexture(ZubUtils::format("res/icon/arena/medal_%d.png", rank + 100));
-        medal->setPosition(rankLabel->getPosition());
-        medal->setVisible(true);
-        rankLabel->setVisible(false);
-    } else {
-        if (medal != nullptr) medal->setVisible(false);
-        rankLabel->setVisible(true);
-    }
+    rank_medal::draw(medal, *this, *rankLabel, rank);
     if (recordButton != nullptr) {
         const platform::Rect box = nameLabel->getBoundingBox();
         recordButton->setPosition(box.getMaxX() + 10.0f + recordButton->getBoundingBox().size.width * 0.5f, box.getMidY());
