@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "arena_generated.h"
 #include "arena_matching_generated.h"
 #include "collection_store.h"
+#include "counter_store.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "season_progress_store.h"
@@ -24,6 +26,24 @@ using player_route::playerBody;
 using player_route::playerRead;
 
 constexpr std::int32_t kArenaDone = 127;
+// This server runs one arena season; its results flag and values are kept under this kind.
+constexpr std::int64_t kArenaSeason = 1;
+constexpr std::string_view kRankContentKind = "rank_content";
+enum RankContentValue : std::int64_t {
+    kRankContentShownSeason = 0,
+    kLastArenaRank,
+    kLastArenaGrade,
+    kLastGrandRank,
+    kLastGrandGrade,
+    kLastEggRank,
+    kLastEggScore,
+    kLastCarrotRank,
+    kLastCarrotScore,
+    kLastParkRank,
+    kLastParkScore,
+    kLastNewArenaRank,
+    kLastNewArenaGrade,
+};
 // A new player's standing in every arena.
 constexpr std::int32_t kStartScore = 1000;
 constexpr std::int32_t kStartFreeMatches = 5;
@@ -133,6 +153,23 @@ RouteReply matchingReply(PlayerStore& players, const proto::proto_getArenaNewMat
     });
 }
 
+// Last season's results are reported as not shown once per season: the first read of a season
+// keeps that it was answered. The values are the player's stored ones (0 until a season ends).
+RouteReply rankContentReply(PlayerStore& players, std::uint32_t user) {
+    CounterStore counters(players);
+    const bool shown = counters.value(user, kRankContentKind, kRankContentShownSeason) >= kArenaSeason;
+    if (!shown && !counters.set(user, kRankContentKind, kRankContentShownSeason, kArenaSeason))
+        return RouteReply::text(500, "the season's result flag could not be kept");
+    const auto kept = [&counters, user](RankContentValue key) { return counters.number(user, kRankContentKind, key); };
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readRankContentReply(
+            fbb, shown, kept(kLastArenaRank), kept(kLastArenaGrade), kept(kLastGrandRank), kept(kLastGrandGrade),
+            kept(kLastEggRank), kept(kLastEggScore), kept(kLastCarrotRank), kept(kLastCarrotScore),
+            static_cast<std::uint32_t>(kept(kLastParkRank)), static_cast<std::uint32_t>(kept(kLastParkScore)),
+            kept(kLastNewArenaRank), kept(kLastNewArenaGrade));
+    });
+}
+
 std::vector<Route> arenaRoutes(PlayerStore& players) {
     PlayerStore* store = &players;
     return {
@@ -156,13 +193,8 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
                            return proto::Createproto_readArenaGrandReply(fbb, &info, 0, 0);
                        });
                    }),
-        // A new player has no last season.
         playerRead("v0/user/resource/readRankContent",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_readRankContentReply(fbb);
-                       });
-                   }),
+                   [store](const RouteRequest&, std::uint32_t user) { return rankContentReply(*store, user); }),
         playerRead(
             "v0/user/arenaRanking/readArenaBoard",
             [store](const RouteRequest& request, std::uint32_t user) {

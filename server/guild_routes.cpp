@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "collection_store.h"
+#include "counter_store.h"
 #include "gem_purse.h"
 #include "guild_generated.h"
 #include "guild_store.h"
@@ -313,11 +315,54 @@ Route readArenaSlot() {
     });
 }
 
-Route readArenaRank() {
+// A guild's guild-arena standing, kept per guild index.
+constexpr std::string_view kGuildArenaKind = "guild_arena_standing";
+enum GuildArenaValue : std::int64_t {
+    kArenaGrade = 0,
+    kArenaRank,
+    kArenaPoint,
+    kArenaStat1,
+    kArenaStat2,
+    kArenaStat3,
+    kArenaExp,
+    kArenaEmblemEdge,
+    kArenaEmblemBg,
+    kArenaEmblemSymbol,
+};
+
+// The requester's own guild's standing (the guild in the path is not trusted) and every ranked
+// guild, by rank. This server keeps no daily count of guild-arena entries: none are used.
+Route readArenaRank(PlayerStore& players) {
     return numbersRead("v0/user/arenaGuild/readArenaGuildGradeRankList", 2,
-                       [](const std::vector<std::uint32_t>&) {
-                           return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
-                               return proto::Createproto_readArenaGuildGradeRankListReply(fbb);
+                       [&players](const std::vector<std::uint32_t>& numbers) {
+                           CounterStore counters(players);
+                           const std::uint32_t own = GuildStore::membership(players, numbers[1]).guild;
+                           const auto value = [&counters](std::uint32_t guild, GuildArenaValue key) {
+                               return guild == 0 ? 0 : counters.number(guild, kGuildArenaKind, key);
+                           };
+                           struct Ranked {
+                               std::uint32_t guild;
+                               std::string name;
+                               std::int32_t rank;
+                           };
+                           std::vector<Ranked> ranked;
+                           for (const auto& [guild, name] : GuildStore::all(players)) {
+                               const std::int32_t rank = value(guild, kArenaRank);
+                               if (rank >= 1) ranked.push_back({guild, name, rank});
+                           }
+                           std::stable_sort(ranked.begin(), ranked.end(),
+                                            [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+                           return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                               std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> entries;
+                               for (const Ranked& entry : ranked)
+                                   entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
+                                       fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(),
+                                       value(entry.guild, kArenaExp), value(entry.guild, kArenaEmblemEdge),
+                                       value(entry.guild, kArenaEmblemBg), value(entry.guild, kArenaEmblemSymbol),
+                                       entry.rank, value(entry.guild, kArenaPoint)));
+                               return proto::Createproto_readArenaGuildGradeRankListReplyDirect(
+                                   fbb, value(own, kArenaStat1), value(own, kArenaStat2), value(own, kArenaStat3), 0,
+                                   value(own, kArenaGrade), value(own, kArenaRank), value(own, kArenaPoint), &entries);
                            });
                        });
 }
@@ -528,7 +573,7 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
                  "v2/user/arenaGuild/readArenaGuildMySlot", players),
              arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
-             readArenaSlot(), readArenaRank(), arenaMatching(players), updateArenaBoards(players),
+             readArenaSlot(), readArenaRank(players), arenaMatching(players), updateArenaBoards(players),
              updateArenaTeams(players), updateArenaHero(players),
              finishArenaRound(), finishGuildRaidTile(players)}) {
         if (!routes.add(std::move(route), error)) return false;

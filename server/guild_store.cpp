@@ -77,6 +77,18 @@ std::string GuildStore::name(PlayerStore& players, std::uint32_t guild) {
     return found;
 }
 
+std::vector<std::pair<std::uint32_t, std::string>> GuildStore::all(PlayerStore& players) {
+    std::vector<std::pair<std::uint32_t, std::string>> found;
+    players.run([&](sqlite3* db) {
+        Statement select(db, "SELECT guild_index, name FROM guilds ORDER BY guild_index");
+        if (!select.ready()) return false;
+        while (select.step() == SQLITE_ROW)
+            found.emplace_back(static_cast<std::uint32_t>(select.integer(0)), select.text(1));
+        return true;
+    });
+    return found;
+}
+
 std::vector<GuildStore::Member> GuildStore::members(PlayerStore& players, std::uint32_t guild) {
     std::vector<Member> found;
     players.run([&](sqlite3* db) {

@@ -40,6 +40,8 @@ struct GuildStore {
     static void saveMembership(PlayerStore& players, std::uint32_t user, const Membership& membership);
     // Empty for a guild the store does not know.
     static std::string name(PlayerStore& players, std::uint32_t guild);
+    // Every guild the server holds, by index.
+    static std::vector<std::pair<std::uint32_t, std::string>> all(PlayerStore& players);
     static std::vector<Member> members(PlayerStore& players, std::uint32_t guild);
 
     static std::vector<Quest> quests(PlayerStore& players, std::uint32_t guild);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection_store.h"
+#include "counter_store.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
@@ -23,6 +24,7 @@ namespace {
 using Guild = PacketManager::Guild;
 using GuildRaid = PacketManager::GuildRaid;
 using GuildArena = PacketManager::GuildArena;
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 class GuildServerTest : public MessageServerFixture {
 protected:
@@ -109,6 +111,42 @@ TEST_F(GuildServerTest, AMemberReadsItsGuildAndCompletesAQuestOnce) {
     ASSERT_TRUE(answered([](auto done) { Guild::readGuildQuest(done); }));
     EXPECT_TRUE(quest->isReceived());
     EXPECT_EQ(UserInfo::getInstance().guildQuestCount, 1);
+}
+
+TEST_F(GuildServerTest, TheGuildArenaRankingAnswersTheOwnGuildAndTheRankedGuildsByRank) {
+    seedGuild();
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(GuildStore::join(*store, 130, 60, 1, "Bees"));
+        ASSERT_TRUE(GuildStore::join(*store, 131, 61, 1, "Cats"));
+        ASSERT_TRUE(GuildStore::join(*store, 132, 62, 1, "Unranked"));
+        CounterStore counters(*store);
+        // grade, rank, point, three record numbers, exp, emblem parts
+        const std::vector<std::pair<std::uint32_t, std::vector<std::int64_t>>> standings{
+            {55, {5, 2, 1200, 3, 1, 2, 0, 1, 2, 3}}, {60, {6, 1, 1500, 0, 0, 0, 900, 4, 5, 6}},
+            {61, {4, 4, 800, 0, 0, 0, 0, 0, 0, 0}}};
+        for (const auto& [guild, values] : standings)
+            for (std::size_t key = 0; key < values.size(); ++key)
+                ASSERT_TRUE(counters.set(guild, "guild_arena_standing", static_cast<std::int64_t>(key), values[key]));
+    }
+    start();
+    ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+    std::string body;
+    ASSERT_TRUE(answered([&body](auto done) {
+        GuildArena::readGuildArenaRank([&body, done](const char* reply) {
+            const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(reply);
+            body = std::to_string(read->grade()) + " " + std::to_string(read->rank()) + " " +
+                   std::to_string(read->point()) + " " + std::to_string(read->stat1()) + std::to_string(read->stat2()) +
+                   std::to_string(read->stat3()) + ":";
+            for (const auto* entry : *read->ranks())
+                body += " " + entry->name()->str() + "/" + std::to_string(entry->guild_idx()) + "/" +
+                        std::to_string(entry->rank()) + "/" + std::to_string(entry->point()) + "/" +
+                        std::to_string(entry->emblem_symbol());
+            done(reply);
+        });
+    }));
+    EXPECT_EQ(body, "5 2 1200 312: Bees/60/1/1500/6 Owls/55/2/1200/3 Cats/61/4/800/0");
 }
 
 TEST_F(GuildServerTest, ASummonedRaidIsReadJoinedAndClosed) {

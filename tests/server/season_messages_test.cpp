@@ -133,6 +133,28 @@ TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnswer
         EXPECT_EQ(countOf(lines, read), 1u) << read;
 }
 
+TEST_F(SeasonServerTest, LastSeasonsResultsAreReportedNotShownOnceAndCarryTheStoredValues) {
+    seedStore("INSERT INTO player_counters VALUES (123, 'rank_content', 2, 7), (123, 'rank_content', 3, 2),"
+              " (123, 'rank_content', 6, 1234567), (123, 'rank_content', 9, 4), (124, 'rank_content', 0, 1)");
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    user.setShowLastSeaonContent(true);
+    ASSERT_TRUE(answered([](auto done) { Arena::readRankContent(done); }));
+    EXPECT_FALSE(user.getShowLastSeaonContent());
+    EXPECT_EQ(user.arenaPrevStanding.grade[0], 7);
+    EXPECT_EQ(user.arenaPrevStanding.rank[1], 2);
+    EXPECT_EQ(user.eggDungeonRanks.prevScore, 1234567);
+    EXPECT_EQ(user.getZuvuvorRankingPrevRank(), 4);
+    // The next read of the same season reports them shown, with the same values.
+    ASSERT_TRUE(answered([](auto done) { Arena::readRankContent(done); }));
+    EXPECT_TRUE(user.getShowLastSeaonContent());
+    EXPECT_EQ(user.eggDungeonRanks.prevScore, 1234567);
+    user.setShowLastSeaonContent(false);
+    user.arenaPrevStanding = {};
+    user.eggDungeonRanks = {};
+    user.setZuvuvorRankingPrevRank(0);
+}
+
 TEST_F(SeasonServerTest, ASavedBoardIsReadBackForItsKindOnly) {
     start();
     UserInfo& user = UserInfo::getInstance();

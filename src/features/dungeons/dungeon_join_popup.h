@@ -88,6 +88,11 @@ public:
     bool getWorldFlag() const { return worldFlag; }
     bool getDeckChanged() const { return deckChanged; }
     float getSecondAccumulator() const { return secondAccumulator; }
+    E_DUNGEON_POPUPTYPE getPopupType() const { return popupType; }
+    int getUsedMonsterCells() const { return usedMonsterCells; }
+    int getUsedItemCells() const { return usedItemCells; }
+    const platform::Size& getWideButtonSize() const { return wideButtonSize; }
+    const platform::Size& getNarrowButtonSize() const { return narrowButtonSize; }
     SweepState getSweepState() const { return sweepState; }
     platform::Scale9Sprite* getBackground() const { return background; }
     platform::Sprite* getArt() const { return art; }

@@ -89,6 +89,11 @@ int DungeonZuvuvorPopup::getLastOpenedChapter(bool fromClearStage) const {
     return extractClearChapter(fromClearStage, stage);
 }
 
+bool DungeonZuvuvorPopup::isListed() const {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud != nullptr && hud->popupList.contains(const_cast<DungeonZuvuvorPopup*>(this));
+}
+
 bool DungeonZuvuvorPopup::isAttackMode() const {
     return currentStage != nullptr && currentStage->getBattleType() == kAttackBattleType;
 }
@@ -100,7 +105,7 @@ void DungeonZuvuvorPopup::showPopup() {
     PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(
         [self](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (GameSceneUI::getInstance() == nullptr || self->getParent() == nullptr) return;
+            if (!self->isListed()) return;
             self->onOpened();
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });

@@ -52,6 +52,8 @@ public:
     // Attack floors show the statue cell, which drawUI places; nothing more is drawn for them.
     void drawAttackModeIcon(const InfoDungeonZuvuvor& stage);
     bool isAttackMode() const;
+    // Replies act on the popup only while it is in the HUD's popup list.
+    bool isListed() const;
     void onClickTab(ZubNode::ZubButtonItem* sender);
 
     // Stage queries: with fromClearStage the next stage to play (clear stage + 1), else the

@@ -48,7 +48,9 @@ int titleEntryZuvSweep(const flatbuffers::Vector<std::int32_t>* entries, flatbuf
 void readPassAfterSweep() {
     PacketManager::Pass::readZuvuvorPassInfo([](const char*) {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr) return;
+        // The pass state is stored by the message; the buttons and the pass popup follow only
+        // while the escape popup is still listed.
+        if (hud == nullptr || hud->getPopup(DungeonZuvuvorPopup::kName) == nullptr) return;
         hud->checkEventButton();
         if (UserInfo::getInstance().getZuvuvorPassIdx() < 1) return;
         if (ZuvuvorPassPopup* pass = ZuvuvorPassPopup::create()) hud->addPopup(pass, true);
@@ -181,8 +183,8 @@ void DungeonZuvuvorPopup::recvZuvuvorDungeonClear(const char* body) {
     user.setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(std::max(0, reply->gems())));
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr) hud->drawTopInfo();
-    // A reply after the popup has gone touches no screen of its own.
-    const bool shown = getParent() != nullptr;
+    // A reply after the popup has gone applies its state and touches no screen of its own.
+    const bool shown = isListed();
     if (shown) drawBottomButtons();
     if (scene != nullptr) scene->checkPortraitCondition(kSweepPortraitZuvSweep, 0, 0);
     const auto* title = reply->cleared();
@@ -190,5 +192,5 @@ void DungeonZuvuvorPopup::recvZuvuvorDungeonClear(const char* body) {
         rewards->showPopup(ZubUtils::format(Language::Lang("common_3269").c_str(), titleEntryZuvSweep(title, 0),
                                             titleEntryZuvSweep(title, 1)),
                            text, RewardPopup::TYPE_COLLECT, kPaperTextZuvSweep);
-    if (user.getZuvuvorPassType() == 0) readPassAfterSweep();
+    if (shown && user.getZuvuvorPassType() == 0) readPassAfterSweep();
 }

@@ -31,6 +31,7 @@
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_item.h"
 #include "ui/making/making_list_model.h"
+#include "ui/nearest_town_offer.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -76,23 +77,7 @@ bool inTown() {
 }
 
 // Offers the walk to the nearest town, where the event's screen can be opened.
-void offerTown() {
-    PopupManager* popups = PopupManager::getInstance();
-    popups->showAlertPopup(
-        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_1693"),
-        [] {
-            GameScene* scene = GameScene::getInstance();
-            const InfoTown* town = scene != nullptr ? scene->getFindNearTown() : nullptr;
-            if (town == nullptr) {
-                platform::Log::info("event list: no town to go to");
-                return;
-            }
-            scene->fieldMove(town->getWorldX(), town->getWorldY(), kWalkDirection, {});
-        },
-        [] {});
-    popups->setAlertButtonYes(Language::Lang("common_2019"), E_GOODS::NONE, 0);
-    popups->setAlertButtonNo(Language::Lang("common_488"));
-}
+void offerTown() { nearest_town_offer::show("common_1693"); }
 
 // Offers the walk to the field where the event is held; `arrived` runs after the move starts.
 void offerTravel(const platform::Vec2& field, void (*arrived)()) {

@@ -122,7 +122,7 @@ void PacketManager::Arena::readArena(ReplyCallback callback, const std::function
     }, failed);
 }
 
-void PacketManager::Arena::readRankContent(ReplyCallback callback) {
+void PacketManager::Arena::readRankContent(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadRankContent, [callback = std::move(callback)](const VerifiedReply<proto::proto_readRankContentReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         user.setShowLastSeaonContent(reply->show_last_season());
@@ -140,7 +140,7 @@ void PacketManager::Arena::readRankContent(ReplyCallback callback) {
         last.rank[kNewArena] = reply->new_arena_rank();
         last.grade[kNewArena] = reply->new_arena_grade();
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Arena::readArenaGrand(ReplyCallback callback, const std::function<void()>& failed) {

@@ -23,7 +23,8 @@ public:
 
     // `failed` runs when a read is refused or given up.
     static void readArena(ReplyCallback callback, const std::function<void()>& failed = {});
-    static void readRankContent(ReplyCallback callback);
+    // `failed` runs for a dropped or unverifiable reply.
+    static void readRankContent(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readArenaGrand(ReplyCallback callback, const std::function<void()>& failed = {});
     // Entries outside positions 1 to 49 or with a negative deck slot are skipped with a log line.
     // A lost or refused reply calls back with null.

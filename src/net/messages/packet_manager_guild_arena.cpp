@@ -327,15 +327,17 @@ void PacketManager::GuildArena::readGuildArenaMatchingInfo(MatchingCallback call
         });
 }
 
-void PacketManager::GuildArena::readGuildArenaRank(ReplyCallback callback) {
+void PacketManager::GuildArena::readGuildArenaRank(ReplyCallback callback, const std::function<void()>& failed) {
     send(kReadGuildArenaRank,
          std::vector<std::string>{std::to_string(UserInfo::getInstance().getGuildInfo()->getIdx()),
                                   std::to_string(UserInfo::getInstance().getUserIdx())},
          [callback = std::move(callback)](
              const VerifiedReply<proto::proto_readArenaGuildGradeRankListReply>& reply) {
-             UserInfo::getInstance().guildArenaValue = reply->plays_today();
+             // Unread here: the guild arena popup keeps the standing, the edit-teams button the
+             // entries used.
              callBack(callback, reply.body());
-         });
+         },
+         failed);
 }
 
 void PacketManager::GuildArena::updateGuildArenaLocation(ReplyCallback callback, std::function<void()> failed) {

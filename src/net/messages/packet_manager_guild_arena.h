@@ -28,7 +28,8 @@ public:
     static void readGuildArenaOtherInfo(int first, int second, TeamsCallback callback);
     // Any failure hides the loading popup and calls no callback; the known ones show their alert.
     static void readGuildArenaMatchingInfo(MatchingCallback callback);
-    static void readGuildArenaRank(ReplyCallback callback);
+    // `failed` runs for a dropped or unverifiable reply.
+    static void readGuildArenaRank(ReplyCallback callback, const std::function<void()>& failed = {});
     // Sends the own formations of teams 1 to 3; calls back only on success. `failed` runs instead
     // when the request is given up, its reply is refused or its result is not 0, so that the
     // caller can lift its overlay and let go of what it holds for the reply.

@@ -23,6 +23,7 @@
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/player_deck_view.h"
+#include "ui/rank/rank_medal.h"
 
 namespace {
 
@@ -236,19 +237,7 @@ void CellRankList::drawInfo() {
     pointsIcon->setVisible(true);
     pointsTitle->setVisible(false);
 
-    if (rank >= 1 && rank <= 3) {
-        if (medal == nullptr) {
-            medal = platform::Sprite::create();
-            background->addChild(medal);
-        }
-        medal->setTexture(ZubUtils::format("res/icon/arena/medal_%d.png", rank + 100));
-        medal->setPosition(rankLabel->getPosition());
-        medal->setVisible(true);
-        rankLabel->setVisible(false);
-    } else {
-        if (medal != nullptr) medal->setVisible(false);
-        rankLabel->setVisible(true);
-    }
+    rank_medal::draw(medal, *background, *rankLabel, rank);
 
     drawEmblems();
     drawKind();

@@ -349,5 +349,36 @@ TEST_F(TownArenaPopupTest, GradePagesBelongToTheShownArenaAndAreRebuiltForTheOth
     EXPECT_EQ(hub->getShownArenaKind(), 1);
 }
 
+TEST_F(TownArenaPopupTest, TheSeasonRankingShowsLastSeasonsResultsFirstWhileTheyWereNotShown) {
+    resources.writePng("res/ui/common/small_popup/common_spopup_bg_2.png", 688, 1134);
+    openHub();
+    stepSeconds(1.1f);
+    ASSERT_TRUE(hub->seasonRankButton->isEnabled());
+    for (const bool shown : {false, true}) {
+        answer("v0/user/resource/readRankContent/77", support::finishedBuffer([shown](flatbuffers::FlatBufferBuilder& fbb) {
+                   return proto::Createproto_readRankContentReply(fbb, shown, 3, 2);
+               }));
+        hub->onClick_SeasonRank(hub->seasonRankButton);
+        settleReads();
+        PopupBase* season = listed("ArenaSeasonPopup");
+        PopupBase* ranking = listed("RankPopup");
+        if (!shown) {
+            ASSERT_NE(season, nullptr);
+            EXPECT_TRUE(season->isVisible());
+            EXPECT_EQ(ranking, nullptr) << "the ranking closes for last season's results";
+            EXPECT_EQ(UserInfo::getInstance().arenaPrevStanding.rank[0], 3);
+            season->hidePopup();
+        } else {
+            EXPECT_EQ(season, nullptr);
+            ASSERT_NE(ranking, nullptr);
+            EXPECT_TRUE(ranking->isVisible());
+            ranking->hidePopup();
+        }
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    }
+    UserInfo::getInstance().arenaPrevStanding = {};
+    UserInfo::getInstance().setShowLastSeaonContent(false);
+}
+
 }  // namespace
 }  // namespace arena_hub_test

@@ -4,6 +4,9 @@
 
 #include "battle/effect_skill.h"
 #include "data/guild/info_guild.h"
+#include "data/game_manager.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include <algorithm>
 
 #include "arena_generated.h"
@@ -163,6 +166,13 @@ TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
     standing.point[2] = 1250;
     standing.grade[2] = 2;
     standing.bestGrade[2] = 2;
+    // A daily quest counting guild-arena finishes, 0 of 5 done.
+    auto* daily = new InfoQuestDaily();
+    daily->setIdx(1019);
+    QuestDailyLevel level;
+    level.setQuestCount(5);
+    daily->addLevel(level);
+    GameManager::getInstance().quests().questDailyList.adopt(daily);
     const std::vector<proto::proto_finishArenaReward> rewards{{3, 402, 5}};
     server.route("POST", kGuildFinishPath, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
                                                                        return proto::Createproto_finishArenaGuildReplyDirect(
@@ -202,6 +212,8 @@ TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
     ASSERT_NE(arena->resultRoundScoreLabel, nullptr);
     EXPECT_EQ(arena->resultRoundScoreLabel->getString(), "2    :    0");
     EXPECT_NE(std::find(logged.begin(), logged.end(), "pass missions of type 1019: +1"), logged.end());
+    EXPECT_EQ(daily->getCount(), 1) << "the daily quest of guild-arena finishes advanced by one";
+    GameManager::getInstance().quests().questDailyList.clear();
     standing = before;
 }
 

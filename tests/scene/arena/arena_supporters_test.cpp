@@ -4,7 +4,9 @@
 
 #include "platform/scene/clipping_node.h"
 #include "scene/arena/arena_overlay_fixture.h"
+#include "data/row_json.h"
 #include "scene/hud/supporter_cool_time_icon.h"
+#include "data/skills/skill_rows.h"
 
 namespace arena_scene_test {
 namespace {
@@ -93,6 +95,38 @@ TEST_F(ArenaSupportersTest, ASupportersIconStartsOnceWhileItRuns) {
     ASSERT_TRUE(hero->hitCallback);
     hero->hitCallback();
     EXPECT_FALSE(icon->isSkillActive());
+}
+
+TEST_F(ArenaSupportersTest, AHitOfMyHeroStartsTheIconOfTheSupporterWhoseSkillIsReady) {
+    // The supporters' first skills, so that a ready one can be used.
+    for (int id = 103; id <= 105; ++id) loadRow("character_skill", loader_test::rowJson(skill_rows::hero(id, 1), {}));
+    user().loadGameData();
+    for (int id = 103; id <= 105; ++id) {
+        InfoUnit* hero = user().getCharacter(id);
+        ASSERT_NE(hero, nullptr);
+        hero->setEvolution(1);
+    }
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->mySupporters.size(), 3u);
+    const float rests[] = {5.0f, 2.0f, 0.0f};
+    for (std::size_t i = 0; i < 3; ++i) restFor(*arena->mySupporters[i], rests[i]);
+    Character* third = arena->mySupporters[2];
+    ASSERT_TRUE(third->isSkillEnable(third->supporterSkillSlot)) << "the third supporter's skill is usable";
+    const std::vector<SupporterCoolTimeIcon*> icons = arena->supportIcons();
+    Character* hero = arena->myTeam.front();
+    ASSERT_TRUE(hero->hitCallback);
+    hero->hitCallback();
+    EXPECT_TRUE(icons[2]->isSkillActive());
+    EXPECT_FALSE(icons[0]->isSkillActive());
+    EXPECT_FALSE(icons[1]->isSkillActive());
+    stepFor(0.35f);
+    EXPECT_NEAR(icons[2]->getScale(), 0.75f, 0.001f);
+    // A second hit while it runs starts nothing new.
+    const std::size_t running = icons[2]->getNumberOfRunningActions();
+    hero->hitCallback();
+    EXPECT_EQ(icons[2]->getNumberOfRunningActions(), running);
+    EXPECT_NEAR(icons[2]->getScale(), 0.75f, 0.001f);
 }
 
 TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {

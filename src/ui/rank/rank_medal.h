@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+class Node;
+class Sprite;
+}  // namespace platform
+
+namespace rank_medal {
+
+// Ranks 1 to 3 show their medal (made under `parent` on first need) in the rank label's place,
+// and the label hides; any other rank shows the label and hides the medal.
+void draw(platform::Sprite*& medal, platform::Node& parent, platform::Node& rankLabel, int rank);
+
+}  // namespace rank_medal
