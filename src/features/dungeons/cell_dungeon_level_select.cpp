@@ -51,6 +51,22 @@ float settingLevelCell(int key) { return GameManager::GetSettingValue(static_cas
 
 DungeonTowerPopup* towerPopupLevelCell() { return hudPrebuiltPopup<DungeonTowerPopup>(DungeonTowerPopup::kName); }
 
+// The HUD's popup's cell of a level, found again: an alert keeps its callbacks after they ran.
+CellDungeonLeveLSelect* levelCellLevelCell(int level) {
+    DungeonTowerPopup* popup = towerPopupLevelCell();
+    if (popup == nullptr) return nullptr;
+    for (CellDungeonLeveLSelect* cell : popup->getLevelCells()) {
+        if (cell->getLevel() == level) return cell;
+    }
+    return nullptr;
+}
+
+// Claims the reward on the HUD's popup and redraws the level's cell.
+void claimLevelCell(int level) {
+    if (DungeonTowerPopup* popup = towerPopupLevelCell()) popup->sendOnceClearReward();
+    if (CellDungeonLeveLSelect* cell = levelCellLevelCell(level)) cell->drawInfo();
+}
+
 ZubNode::ZubLabel* outlinedLevelCell(ZubNode::ZubLabel* label, bool shadow) {
     label->enableOutline(platform::Color4B::BLACK, 1);
     if (shadow) label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
@@ -364,7 +380,6 @@ void CellDungeonLeveLSelect::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->getName();
     PopupManager* popups = PopupManager::getInstance();
-    const platform::RefPtr<CellDungeonLeveLSelect> self(this);
     if (name == "SELECT") {
         if (lockOverlay->isVisible()) return;
         // While the current level is finished no level can be focused.
@@ -378,23 +393,18 @@ void CellDungeonLeveLSelect::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     } else if (name == "TICKET_CLEAR") {
         popups->showAlertPopup(
             PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_2161"),
-            [self] {
+            [level = getLevel()] {
                 PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-                PacketManager::Timers::sendUseTicket(kGemTicketItemLevelCell, [self](const char*) {
+                // A refused ticket is told by the message itself, which hides the cover.
+                PacketManager::Timers::sendUseTicket(kGemTicketItemLevelCell, [level](const char*) {
                     PopupManager::getInstance()->hideLoadingPopup(false);
                     UserInfo::getInstance().subItem(kGemTicketItemLevelCell, 1);
-                    if (DungeonTowerPopup* popup = towerPopupLevelCell()) popup->sendOnceClearReward();
-                    self->drawInfo();
+                    claimLevelCell(level);
                 });
             },
             nullptr);
     } else if (name == "GEM_CLEAR") {
-        popups->showAlertPopup(
-            PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_2162"),
-            [self] {
-                if (DungeonTowerPopup* popup = towerPopupLevelCell()) popup->sendOnceClearReward();
-                self->drawInfo();
-            },
-            nullptr);
+        popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_2162"),
+                               [level = getLevel()] { claimLevelCell(level); }, nullptr);
     }
 }

@@ -203,13 +203,16 @@ void DungeonTowerPopup::chooseLevel() {
     if (selectLevel < 1 || selectLevel > user.getDungeonTowerMaxLevel()) return;
     const std::string message = level != 0 ? Language::Lang("common_2146")
                                            : ZubUtils::format(Language::Lang("common_2147").c_str(), selectLevel);
-    const platform::RefPtr<DungeonTowerPopup> self(this);
+    // The alert keeps its callback after it ran: it finds the HUD's popup again rather than hold it.
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), message,
-        [self] {
+        [] {
+            DungeonTowerPopup* popup = hudTowerPopupTower();
+            if (popup == nullptr) return;
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+            const platform::RefPtr<DungeonTowerPopup> self(popup);
             PacketManager::Dungeons::readDungeonTowerSelectLevel(
-                self->getSelectLevel(), [self](const char* body) { self->onLevelChosen(body); }, [] { hideLoadingTower(); });
+                popup->getSelectLevel(), [self](const char* body) { self->onLevelChosen(body); }, [] { hideLoadingTower(); });
         },
         nullptr);
 }

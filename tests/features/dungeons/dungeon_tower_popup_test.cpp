@@ -11,6 +11,8 @@
 #include "features/dungeons/dungeon_tower_popup_fixture.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "features/content_entry/counted_content_popups.h"
+#include "ui/guide/guide_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -19,6 +21,7 @@ using dungeon_tower_test::DungeonTowerPopupTest;
 using dungeon_tower_test::kSegmentHeight;
 using dungeon_tower_test::kSelectPath;
 using dungeon_tower_test::TowerState;
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 const platform::Color3B kTinted(100, 100, 100);
 const platform::Color3B kYellow(246, 206, 44);
@@ -255,6 +258,46 @@ TEST_F(DungeonTowerPopupFlowTest, SelectOnTheCurrentLevelOnlyClosesThePanel) {
     EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
     settle();
     EXPECT_EQ(server.requestsTo(kSelectPath).size(), 0u);
+}
+
+TEST_F(DungeonTowerPopupFlowTest, JoinOpensTheTowersDeckPopupAndTheInfoButtonTheTowersHelp) {
+    DungeonTowerPopup* tower = open({3, 1, 7}, true);
+    ASSERT_NE(tower, nullptr);
+    tapNode(tower->getInfoButton());
+    auto* guide = dynamic_cast<GuidePopup*>(GameSceneUI::getInstance()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 12);
+    EXPECT_TRUE(guide->isVisible());
+    guide->hidePopup();
+    tapNode(tower->getSelectButton());
+    tapNode(tower->getJoinButton());
+    PopupBase* deck = GameSceneUI::getInstance()->getPopup(GenomeTowerContentPopup::kName);
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }, 50));
+    awaitReply();
+    deck->hidePopup();
+}
+
+TEST_F(DungeonTowerPopupFlowTest, EveryRequestLowersTheCoverWhateverBecomesOfItsReply) {
+    DungeonTowerPopup* tower = open({1, 0, 0}, true);
+    ASSERT_NE(tower, nullptr);
+    const std::string read = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readDungeonTowerReply(fbb, 1);
+    });
+    expectUnansweredLeaveNoHold(*tower, "GET", readPath(), read, [tower] { tower->showPopup(true); });
+    const std::string chosen = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_selectDungeonTowerLevelReply(fbb, 74);
+    });
+    expectUnansweredLeaveNoHold(*tower, "POST", kSelectPath, chosen, [tower] {
+        tower->setSelectLevel(1);
+        tapNode(tower->getSelectButton());
+        tapAlertYes();
+    });
+    const std::string claimed = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_dungeonTowerDailyRewardReply(fbb, 10);
+    });
+    expectUnansweredLeaveNoHold(*tower, "POST", dungeon_tower_test::kDailyPath, claimed,
+                                [tower] { tower->sendOnceClearReward(); });
 }
 
 }  // namespace
