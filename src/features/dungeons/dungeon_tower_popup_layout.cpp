@@ -6,6 +6,7 @@
 #include "data/world/world_tables.h"
 #include "features/dungeons/cell_dungeon_level_select.h"
 #include "features/dungeons/dungeon_tower_popup.h"
+#include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -60,6 +61,13 @@ ZubNode::ZubSpriteButton* closeButtonTowerLayout(platform::Node* panel, const Zu
     return close;
 }
 
+// A 9-slice bar of a cached sprite frame; an empty one and a log line when no sheet holds it.
+platform::Scale9Sprite* frameBarTowerLayout(const char* frame) {
+    if (platform::Scale9Sprite* bar = platform::Scale9Sprite::createWithSpriteFrameName(frame)) return bar;
+    platform::Log::warning(ZubUtils::format("tower popup: no sprite frame \"%s\"", frame));
+    return platform::Scale9Sprite::create();
+}
+
 // The gauge's reward cell with its check mark, frame and glow.
 CellItem* gaugeCellTowerLayout() {
     CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, nullptr);
@@ -89,6 +97,7 @@ CellItem* gaugeCellTowerLayout() {
 void DungeonTowerPopup::initUI() {
     const platform::Size screen = getContentSize();
     towerPanel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kPanelSizeTowerLayout, kTowerScreenTowerLayout);
+    towerPanel->setName("TOWER_PANEL");
     towerPanel->setPosition(screen.width / 2.0f, screen.height / 2.0f);
     addChild(towerPanel, 1);
     levelPanel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kPanelSizeTowerLayout, kTowerScreenTowerLayout);
@@ -147,6 +156,7 @@ void DungeonTowerPopup::buildLevelPanel() {
     levelView->setContentOffset(levelView->getMinContainerOffset());
 
     platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(700.0f, 170.0f), kTowerScreenTowerLayout);
+    bar->setName("LEVEL_BOTTOM");
     bar->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     bar->setPosition(panel.width / 2.0f, 33.0f);
     levelPanel->addChild(bar);
@@ -190,6 +200,7 @@ void DungeonTowerPopup::buildTowerPanel() {
     towerPanel->addChild(levelButton, 3);
 
     platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(700.0f, 120.0f), kTowerScreenTowerLayout);
+    bar->setName("TOWER_BOTTOM");
     bar->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     bar->setPosition(panel.width / 2.0f, 33.0f);
     towerPanel->addChild(bar, 2);
@@ -288,12 +299,12 @@ void DungeonTowerPopup::buildBubble() {
     floorLevel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     floorLevel->setPosition(size.width * 0.08f, size.height * 0.8f - 25.0f);
     bubble->addChild(floorLevel);
-    healthBar = ui_nodes::panel("battle_character_small_hp_bg.png", kTowerScreenTowerLayout);
+    healthBar = frameBarTowerLayout("battle_character_small_hp_bg.png");
     healthBar->setContentSize(platform::Size(size.width - 60.0f, healthBar->getContentSize().height));
     healthBar->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     healthBar->setPosition(size.width * 0.08f, size.height * 0.8f - 50.0f);
     bubble->addChild(healthBar);
-    healthFill = ui_nodes::panel("battle_character_small_hp_2.png", kTowerScreenTowerLayout);
+    healthFill = frameBarTowerLayout("battle_character_small_hp_2.png");
     healthFill->setContentSize(healthBar->getContentSize());
     healthFill->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     healthFill->setPosition(0.0f, healthBar->getContentSize().height / 2.0f);

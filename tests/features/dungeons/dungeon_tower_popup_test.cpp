@@ -300,4 +300,29 @@ TEST_F(DungeonTowerPopupFlowTest, EveryRequestLowersTheCoverWhateverBecomesOfIts
                                 [tower] { tower->sendOnceClearReward(); });
 }
 
+TEST_F(DungeonTowerPopupFlowTest, ClosingAfterATeamEditRestoresTheFieldTeamUnlessAJoinRebuildsIt) {
+    GameScene* scene = GameScene::getInstance();
+    const struct {
+        bool rebuilding;
+        bool keptFlag;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rebuilding);
+        DungeonTowerPopup* tower = open({3, 1, 7});
+        ASSERT_NE(tower, nullptr);
+        tower->onChangeDeck(true);
+        scene->setChangeCharacter(c.rebuilding);
+        tapNode(tower->getTowerPanel()->getChildByName("POPUP"));
+        EXPECT_FALSE(tower->isVisible());
+        EXPECT_EQ(tower->getTeamChanged(), c.keptFlag);
+    }
+    scene->setChangeCharacter(false);
+    // Entering through the deck popup hides the popup without either.
+    DungeonTowerPopup* tower = open({3, 1, 7});
+    tower->onChangeDeck(true);
+    tower->hidePopup(false);
+    EXPECT_TRUE(tower->getTeamChanged());
+    EXPECT_FALSE(open({3, 1, 7})->getTeamChanged()) << "every opening clears it";
+}
+
 }  // namespace
