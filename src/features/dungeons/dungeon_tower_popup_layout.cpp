@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
