@@ -320,9 +320,6 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
             [store](const proto::proto_clearCarrotDungeon&, std::uint32_t user) {
                 return petClear(*store, user, kCarrotContent, 0, 0);
             }),
-        dungeonWrite<proto::proto_selectDungeonTowerLevel>(
-            "v0/user/dungeonTower/selectLevel", "proto_selectDungeonTowerLevel",
-            [](const proto::proto_selectDungeonTowerLevel&, std::uint32_t) { return unreadDungeonReply(); }),
         dungeonRead("v0/user/dungeon/Dungeon/MonsterCount", countsReply(kMonParkContent)),
         dungeonRead("v0/user/dungeonEvent",
                     [](const RouteRequest&, std::uint32_t) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "collection_store.h"
+#include "counter_store.h"
 #include "dungeon_count_store.h"
+#include "dungeon_run_routes.h"
 #include "dungeon_entries_generated.h"
 #include "gem_purse.h"
 #include "player_route.h"
@@ -40,6 +42,7 @@ constexpr std::int32_t kTicketUsed = 127;
 constexpr std::int32_t kNoTicket = 2;
 constexpr std::int32_t kSweepTicketItem = 1103;
 constexpr std::int32_t kRelicSweepTicketItem = 1107;
+constexpr std::int32_t kTowerTicketItem = 1106;
 constexpr int kSweepDropSlots = 10;
 constexpr std::int32_t kSweepGoods = 1;
 constexpr std::int32_t kSweepGold = 1;
@@ -206,8 +209,16 @@ struct SweepTicket {
     std::int32_t item;
     bool (*reset)(PlayerStore& players, std::uint32_t user);
 };
+// A tower ticket pays one of the tower's daily clear rewards, which its claim takes.
+bool creditTowerClear(PlayerStore& players, std::uint32_t user) {
+    CounterStore counters(players);
+    counters.add(user, kTowerTicketKind, 0, 1);
+    return true;
+}
+
 constexpr SweepTicket kSweepTickets[] = {{kSweepTicketItem, resetWorldMapSweeps},
-                                         {kRelicSweepTicketItem, resetRelicSweeps}};
+                                         {kRelicSweepTicketItem, resetRelicSweeps},
+                                         {kTowerTicketItem, creditTowerClear}};
 
 // A sweep ticket is taken from the player's items and gives the day's free sweeps back; the
 // local server keeps no counts of the other tickets' contents, which are taken as used.

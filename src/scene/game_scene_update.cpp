@@ -117,6 +117,8 @@ struct EntranceRow {
     bool fresh;
 };
 
+constexpr int kTowerEntranceField = 7;
+
 constexpr EntranceRow kEntranceRows[] = {
     {3, false, 3, "DungeonJoinPopup", false},       {7, false, 5, "DungeonTowerPopup", false},
     {13, false, 10, "DungeonDefensePopup", false},  {15, false, 9, "DungeonLabPopup", true},
@@ -232,6 +234,11 @@ bool GameScene::checkEntrances(const Character& leader) {
         if (ZubNode::ZubJoystick* pad = ui->getJoystick()) pad->onTouchEnded(nullptr, nullptr);
         if (row->fresh) {
             ui->openNewPopup(row->popup);
+            return true;
+        }
+        // The tower opens on its level panel, after its own read.
+        if (row->fieldType == kTowerEntranceField) {
+            MessageScreens::call(PacketManager::screens().towerPopup, true, true);
             return true;
         }
         auto* popup = dynamic_cast<PopupBase*>(ui->getPrebuilt(row->popup));

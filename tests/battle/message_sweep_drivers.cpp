@@ -244,6 +244,8 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Dungeons::clearDungeonCarrot", [] { PacketManager::Dungeons::clearDungeonCarrot({}, {}, {}); }},
         {"Dungeons::readDungeonTower", [] { PacketManager::Dungeons::readDungeonTower({}); }},
         {"Dungeons::readDungeonTowerSelectLevel", [] { PacketManager::Dungeons::readDungeonTowerSelectLevel({}, {}); }},
+        {"Dungeons::readDungeonTowerDailyReward",
+         [] { PacketManager::Dungeons::readDungeonTowerDailyReward(1, {}, {}); }},
         {"Dungeons::readDungeonDefense", [] { PacketManager::Dungeons::readDungeonDefense({}); }},
         {"Dungeons::clearDungeonDefenceNow", [] { PacketManager::Dungeons::clearDungeonDefenceNow({}, {}, {}, {}); }},
         {"Dungeons::readDungeonEvent", [] { PacketManager::Dungeons::readDungeonEvent({}); }},

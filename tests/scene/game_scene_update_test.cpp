@@ -41,6 +41,7 @@
 #include "state/contents_timer.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -257,7 +258,9 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsO
     GameManager::getInstance().guide().contentLockList.clear();
     setLock(5, true);
     walkUp();
-    EXPECT_TRUE(popup->isVisible());
+    // The popup reads the tower behind the loading cover and shows on the reply.
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(toasts.size(), 1u);
 }
 

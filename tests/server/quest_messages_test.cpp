@@ -154,7 +154,7 @@ TEST_F(QuestServerTest, APaidEntryIsCountedAndTheDungeonReadsAnswerForANewPlayer
     ASSERT_TRUE(answered([](auto done) { Dungeons::readDungeonList(done); }));
     EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 2);
     for (const auto& read : std::vector<std::function<void(PacketManager::ReplyCallback)>>{
-             Dungeons::readDungeonPet, Dungeons::readDungeonTower,
+             Dungeons::readDungeonPet, [](PacketManager::ReplyCallback done) { Dungeons::readDungeonTower(std::move(done)); },
              [](PacketManager::ReplyCallback done) { Dungeons::readDungeonDefense(std::move(done)); },
              Dungeons::readDungeonEvent, Dungeons::readDungeonMonPark, Dungeons::readDungeonMonParkRanking,
              Dungeons::readDungeonMonParkPrevRanking, Dungeons::readDungeonEggMyRank, Dungeons::readDungeonCrtMyRank,

@@ -70,8 +70,10 @@ constexpr Message<proto::proto_clearCarrotDungeon, PetClearReply> kClearDungeonC
     .name = "clearDungeonCarrot", .path = "v1/user/pet/clearCarrotDungeon", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readDungeonTowerReply> kReadDungeonTower{
     .name = "readDungeonTower", .path = "v1/user/dungeonTower", .method = HttpMethod::Get};
-constexpr Message<proto::proto_selectDungeonTowerLevel, proto::proto_unreadReply> kSelectTowerLevel{
-    .name = "readDungeonTowerSelectLevel", .path = "v0/user/dungeonTower/selectLevel"};
+constexpr Message<proto::proto_selectDungeonTowerLevel, proto::proto_selectDungeonTowerLevelReply> kSelectTowerLevel{
+    .name = "readDungeonTowerSelectLevel", .path = "v0/user/dungeonTower/selectLevel", .result = ResultKind::Int32};
+constexpr Message<proto::proto_dungeonTowerDailyReward, proto::proto_dungeonTowerDailyRewardReply> kTowerDailyReward{
+    .name = "readDungeonTowerDailyReward", .path = "v1/user/dungeonTower/dailyReward", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readDungeonDefenceReply> kReadDungeonDefense{
     .name = "readDungeonDefense", .path = "v0/user/dungeonDefence", .method = HttpMethod::Get};
 constexpr Message<proto::proto_clearDungeonDefence, proto::proto_clearDungeonDefenceReply> kClearDungeonDefenceNow{
@@ -329,29 +331,55 @@ void PacketManager::Dungeons::clearDungeonCarrot(std::vector<unsigned int> carro
         petClearHandler(kCarrotDungeon, std::move(callback)));
 }
 
+namespace {
+
+auto towerReadHandler(PacketManager::ReplyCallback callback) {
+    return [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonTowerReply>& reply) {
+        UserInfo& user = UserInfo::getInstance();
+        user.setDungeonTowerMaxLevel(static_cast<std::int32_t>(reply->max_level()));
+        user.setDungeonTowerLevel(static_cast<std::int32_t>(reply->level()));
+        user.setDungeonTowerFloor(static_cast<std::int32_t>(reply->floor()));
+        user.setDungeonTowerFreeClear(static_cast<std::int32_t>(reply->free_clear()));
+        user.setDungeonTowerPaidClear(static_cast<std::int32_t>(reply->paid_clear()));
+        user.setDungeonBossDamage(static_cast<std::int64_t>(reply->boss_damage()));
+        user.setDungeonTowerFreeCount(static_cast<std::int32_t>(reply->free_count()));
+        user.setDungeonTowerPaidCount(static_cast<std::int32_t>(reply->paid_count()));
+        if (callback) callback(reply.body());
+    };
+}
+
+}  // namespace
+
 void PacketManager::Dungeons::readDungeonTower(ReplyCallback callback) {
-    sendForUser(kReadDungeonTower,
-                [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonTowerReply>& reply) {
-                    UserInfo& user = UserInfo::getInstance();
-                    user.setDungeonTowerMaxLevel(static_cast<std::int32_t>(reply->max_level()));
-                    user.setDungeonTowerLevel(static_cast<std::int32_t>(reply->level()));
-                    user.setDungeonTowerFloor(static_cast<std::int32_t>(reply->floor()));
-                    user.setDungeonTowerFreeClear(static_cast<std::int32_t>(reply->free_clear()));
-                    user.setDungeonTowerPaidClear(static_cast<std::int32_t>(reply->paid_clear()));
-                    user.setDungeonBossDamage(static_cast<std::int64_t>(reply->boss_damage()));
-                    user.setDungeonTowerFreeCount(static_cast<std::int32_t>(reply->free_count()));
-                    user.setDungeonTowerPaidCount(static_cast<std::int32_t>(reply->paid_count()));
-                    if (callback) callback(reply.body());
-                });
+    sendForUser(kReadDungeonTower, towerReadHandler(std::move(callback)));
+}
+
+void PacketManager::Dungeons::readDungeonTower(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadDungeonTower, towerReadHandler(std::move(callback)), failed);
 }
 
 void PacketManager::Dungeons::readDungeonTowerSelectLevel(int level, ReplyCallback callback) {
+    readDungeonTowerSelectLevel(level, std::move(callback), {});
+}
+
+void PacketManager::Dungeons::readDungeonTowerSelectLevel(int level, ReplyCallback callback,
+                                                          const std::function<void()>& failed) {
     send(
         kSelectTowerLevel,
         [level](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_selectDungeonTowerLevel(fbb, header, static_cast<unsigned int>(level));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_selectDungeonTowerLevelReply>(std::move(callback)), failed);
+}
+
+void PacketManager::Dungeons::readDungeonTowerDailyReward(int level, ReplyCallback callback,
+                                                          const std::function<void()>& failed) {
+    send(
+        kTowerDailyReward,
+        [level](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_dungeonTowerDailyReward(fbb, header, static_cast<unsigned int>(level));
+        },
+        passThrough<proto::proto_dungeonTowerDailyRewardReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Dungeons::readDungeonDefense(ReplyCallback callback) {

@@ -29,7 +29,14 @@ public:
     static void clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback);
 
     static void readDungeonTower(ReplyCallback callback);
+    // The same; `failed` runs in place of the callback when the read ends without a handled reply.
+    static void readDungeonTower(ReplyCallback callback, const std::function<void()>& failed);
+    // The screen reads the verified reply, whatever its result.
     static void readDungeonTowerSelectLevel(int level, ReplyCallback callback);
+    static void readDungeonTowerSelectLevel(int level, ReplyCallback callback, const std::function<void()>& failed);
+    // The finished level's daily clear reward; the screen reads the verified reply, whatever its
+    // result, and applies it.
+    static void readDungeonTowerDailyReward(int level, ReplyCallback callback, const std::function<void()>& failed);
     static void readDungeonDefense(ReplyCallback callback);
     // The same; `failed` runs in place of the callback when the read ends without a handled reply.
     static void readDungeonDefense(ReplyCallback callback, const std::function<void()>& failed);

@@ -16,8 +16,8 @@
 #include "data/equipment/info_item.h"
 #include "data/summon/summon_tables.h"
 #include "dungeon_defence_generated.h"
-#include "features/content_entry/content_entry_fixture.h"
 #include "features/dungeons/dungeon_defense_popup.h"
+#include "features/dungeons/dungeon_entry_fixture.h"
 #include "reward_generated.h"
 #include "timers_generated.h"
 #include "ui/hud_shared_popup.h"
@@ -34,36 +34,19 @@ inline int floorLevel(int floor) { return floor == 6 ? 37 : 10 + floor; }
 // Weekday d's monster n (both from 1).
 inline int dayMonster(int day, int n) { return 3000 + day * 100 + n; }
 
-class DungeonDefensePopupTest : public content_entry_test::ContentEntryTest {
+class DungeonDefensePopupTest : public dungeon_test::DungeonEntryTest {
 protected:
     void SetUp() override {
-        ContentEntryTest::SetUp();
-        Language::TextTable table = texts();
-        for (const char* key : {"common_888", "common_1936", "common_1937", "common_994", "common_611", "common_302",
-                                "common_1144", "common_1013", "common_1224", "common_1079", "common_1727", "common_1691",
-                                "common_20", "common_301", "common_1731", "common_1100", "common_1067", "common_900"})
-            table[key] = key;
-        table["common_879"] = "common_879 %d";
-        table["common_892"] = "common_892 %d %d";
-        table["common_926"] = "common_926 %d";
-        table["common_1231"] = "common_1231 %d";
-        table["common_225"] = "common_225 %s %d";
-        table["common_130"] = "common_130 %d";
-        Language::SetTextTable(0, table);
-        for (const char* image : {"res/ui/dungeon_defense/dungeon_defense_stage0.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage1.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage2.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage3.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage2_obj.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_percent_bg_1.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_today.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage_linebg.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage_line.png",
-                                  "res/ui/common/common_tap_on.png", "res/ui/common/common_tap_off.png",
-                                  "res/ui/common/common_btn_info.png", "res/ui/common/common_btn_10_on.png",
-                                  "res/ui/common/common_btn_10_off.png", "res/ui/common/small_popup/common_spopup_bg_2.png",
-                                  "res/icon/monster/m101.png"})
-            resources.writePng(image, 60, 60);
+        DungeonEntryTest::SetUp();
+        addTexts({"common_1936", "common_1937", "common_994", "common_302", "common_1144", "common_1013", "common_1079",
+                  "common_1727", "common_1691", "common_301", "common_1731", "common_1100", "common_1067", "common_900"},
+                 {{"common_926", "common_926 %d"},
+                  {"common_1231", "common_1231 %d"},
+                  {"common_225", "common_225 %s %d"},
+                  {"common_130", "common_130 %d"}});
+        writePictures({"res/ui/dungeon_defense/dungeon_defense_today.png", "res/ui/common/common_btn_10_on.png",
+                       "res/ui/common/common_btn_10_off.png", "res/ui/common/small_popup/common_spopup_bg_2.png",
+                       "res/icon/monster/m101.png"});
         // As tall as the shipped art, which puts the ladder and the cells below the weekday tabs.
         resources.writePng("res/ui/dungeon_defense/dungeon_defense_art_1.png", 340, 200);
         for (int floor = 1; floor <= kFloors; ++floor) {
@@ -91,9 +74,9 @@ protected:
                 monster->setLevel(3);
                 GameManager::getInstance().characters().monsterList.adopt(monster);
             }
-        GameManager::SetSettingValue(static_cast<E_SETTING>(147), 2);
-        GameManager::SetSettingValue(static_cast<E_SETTING>(148), 100);
-        GameManager::SetSettingValue(static_cast<E_SETTING>(149), 50);
+        setSetting(147, 2);
+        setSetting(148, 100);
+        setSetting(149, 50);
         user().inventoryBase = 100;
         user().relicDefence = {};
     }
@@ -105,7 +88,7 @@ protected:
         GameManager::getInstance().characters().monsterList.clear();
         user().relicDefence = {};
         user().inventoryBase = 0;
-        ContentEntryTest::TearDown();
+        DungeonEntryTest::TearDown();
     }
 
     static DungeonDefensePopup* popup() { return hudPrebuiltPopup<DungeonDefensePopup>(DungeonDefensePopup::kName); }
@@ -169,14 +152,9 @@ protected:
         unsigned success = 0;
     };
     std::vector<SentSweep> sweepsSent() const {
-        std::vector<SentSweep> sent;
-        for (const support::RecordedRequest& request : server.requestsTo(kSweepPath)) {
-            flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size());
-            EXPECT_TRUE(verifier.VerifyBuffer<proto::proto_clearDungeonDefence>(nullptr));
-            const auto* body = flatbuffers::GetRoot<proto::proto_clearDungeonDefence>(request.body.data());
-            sent.push_back({body->weekday(), body->level_index(), body->success()});
-        }
-        return sent;
+        return sentBodies<proto::proto_clearDungeonDefence>(kSweepPath, [](const proto::proto_clearDungeonDefence& body) {
+            return SentSweep{body.weekday(), body.level_index(), body.success()};
+        });
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include "data/characters/character_tables.h"
 #include "data/dungeons/dungeon_tables.h"
-#include "features/content_entry/content_entry_fixture.h"
+#include "features/dungeons/dungeon_entry_fixture.h"
 #include "features/dungeons/dungeon_zuvuvor_popup.h"
 #include "features/dungeons/dungeon_zuvuvor_stage_list.h"
 #include "toolkit/zub_sprite_button.h"
@@ -29,49 +29,26 @@ inline constexpr int kAttackLevel = 31;
 inline constexpr int kSixLevel = 40;
 inline int floorMonster(int n) { return n; }
 
-class DungeonZuvuvorPopupTest : public content_entry_test::ContentEntryTest {
+class DungeonZuvuvorPopupTest : public dungeon_test::DungeonEntryTest {
 protected:
     void SetUp() override {
-        ContentEntryTest::SetUp();
-        Language::TextTable table = texts();
-        for (const char* key : {"common_888", "common_611", "common_1224", "common_3245", "common_3246", "common_3248",
-                                "common_3249", "common_3250", "common_3251", "common_3252", "common_1809", "common_567",
-                                "common_3253", "common_2490", "common_20", "common_927"})
-            table[key] = key;
-        table["common_879"] = "common_879 %d";
-        table["common_892"] = "common_892 %d %d";
-        table["common_3247"] = "common_3247 %s";
-        table["common_3254"] = "common_3254 %d %d";
-        table["common_3269"] = "common_3269 %d %d";
-        table["common_1004"] = "common_1004 %d";
-        Language::SetTextTable(0, table);
-        for (const char* image : {"res/ui/dungeon_defense/dungeon_defense_stage0.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage1.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage2.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage3.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage2_obj.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_percent_bg_1.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage_linebg.png",
-                                  "res/ui/dungeon_defense/dungeon_defense_stage_line.png",
-                                  "res/ui/common/common_tap_on.png", "res/ui/common/common_tap_off.png",
-                                  "res/ui/common/common_btn_info.png", "res/ui/common/common_alarm.png",
-                                  "res/ui/common/common_icon_lock_1.png", "res/ui/common/common_icon_lock_4.png",
-                                  "res/ui/common/common_check_1.png", "res/ui/unit/unit_popup_line_1.png"})
-            resources.writePng(image, 60, 60);
+        DungeonEntryTest::SetUp();
+        addTexts({"common_3245", "common_3246", "common_3248", "common_3249", "common_3250", "common_3251", "common_3252",
+                  "common_1809", "common_567", "common_3253", "common_2490", "common_927"},
+                 {{"common_3247", "common_3247 %s"}, {"common_3254", "common_3254 %d %d"}, {"common_3269", "common_3269 %d %d"}});
+        writePictures({"res/ui/common/common_alarm.png", "res/ui/common/common_icon_lock_1.png",
+                       "res/ui/common/common_icon_lock_4.png", "res/ui/common/common_check_1.png",
+                       "res/ui/unit/unit_popup_line_1.png"});
         resources.writePng("res/ui/zuvuvor_park/dungeon_piruescape_art_1.png", 340, 100);
         for (int chapter = 1; chapter <= DungeonZuvuvorPopup::kChapters; ++chapter)
             for (int floor = 1; floor <= DungeonZuvuvorPopup::kFloors; ++floor) loadRow("zuvuvor_dungeon", stageRow(chapter, floor));
-        GameManager::SetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT, 3);
-        GameManager::SetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_GEM, 50);
-        GameManager::SetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_INCREMENT, 10);
+        setSetting(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT, 3);
+        setSetting(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_GEM, 50);
+        setSetting(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_INCREMENT, 10);
     }
     void TearDown() override {
         if (DungeonZuvuvorPopup* shown = popup(); shown != nullptr && shown->isVisible()) shown->hidePopup();
-        if (RewardPopup* rewards = RewardPopup::shared(); rewards != nullptr && rewards->isVisible()) rewards->hidePopup();
         GameManager::getInstance().dungeons().zuvuvorDungeonList.clear();
-        for (E_SETTING setting : {E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT, E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_GEM,
-                                  E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_INCREMENT})
-            GameManager::SetSettingValue(setting, 0);
         UserInfo& info = user();
         info.setZuvuvorClearStage(0);
         info.setZuvuvorStage(0);
@@ -80,7 +57,7 @@ protected:
         info.setZuvuvorDungeonPaidUsed(0);
         info.setZuvuvorPassType(0);
         info.clearZuvuvorDungeonStageCleared();
-        ContentEntryTest::TearDown();
+        DungeonEntryTest::TearDown();
     }
 
     static std::string stageRow(int chapter, int floor) {
@@ -173,14 +150,8 @@ protected:
         unsigned floor = 0;
     };
     std::vector<SentSweep> sweepsSent() const {
-        std::vector<SentSweep> sent;
-        for (const support::RecordedRequest& request : server.requestsTo(kSweepPath)) {
-            flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(request.body.data()), request.body.size());
-            EXPECT_TRUE(verifier.VerifyBuffer<proto::proto_clearDungeonZuvuvor>(nullptr));
-            const auto* body = flatbuffers::GetRoot<proto::proto_clearDungeonZuvuvor>(request.body.data());
-            sent.push_back({body->chapter(), body->floor()});
-        }
-        return sent;
+        return sentBodies<proto::proto_clearDungeonZuvuvor>(
+            kSweepPath, [](const proto::proto_clearDungeonZuvuvor& body) { return SentSweep{body.chapter(), body.floor()}; });
     }
 };
 
