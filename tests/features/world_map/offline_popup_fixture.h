@@ -9,6 +9,7 @@
 #include "data/e_setting.h"
 #include "features/world_map/world_map_fixture.h"
 #include "net/global.h"
+#include "net/messages/packet_manager.h"
 #include "net/web_client.h"
 #include "platform/android/java_bridge.h"
 #include "platform/core/log.h"

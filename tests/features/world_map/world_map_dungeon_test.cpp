@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/characters/character_rows.h"
+#include "data/characters/info_character.h"
 #include "data/world/info_dungeon.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/pub/info_pub_dungeon_tile.h"
