@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr const char* kRowFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr int kCoverZ = 254;
+constexpr const char* kPassRowFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr int kPassRowCoverZ = 254;
 
 CellItem* rewardCell(platform::Node* half, const PassRowParts::Look& look, std::function<void(CellItem*)> onClick) {
     CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, std::move(onClick));
@@ -43,7 +43,7 @@ platform::LayerColor* cover(platform::Node* half) {
     platform::LayerColor* layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150));
     layer->setContentSize(half->getContentSize());
     layer->setVisible(false);
-    half->addChild(layer, kCoverZ);
+    half->addChild(layer, kPassRowCoverZ);
     return layer;
 }
 
@@ -174,7 +174,7 @@ PassMissionBox PassMissionBox::make(platform::Node* parent, const Look& look, st
     made.shine = parts.shine;
     made.count = parts.count;
     const platform::Size gaugeSize = made.gaugeBack->getContentSize() * 0.85f;
-    made.title = ui_nodes::label("", kRowFont, 22.0f, look.titleColour);
+    made.title = ui_nodes::label("", kPassRowFont, 22.0f, look.titleColour);
     made.title->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     made.title->setMaxScaleWidth(310.0f);
     made.title->setPosition(made.gaugeBack->getPositionX(), made.gaugeBack->getPositionY() + gaugeSize.height / 2.0f + 10.0f);
@@ -189,7 +189,7 @@ PassMissionBox PassMissionBox::make(platform::Node* parent, const Look& look, st
         made.goButton->setContentSize(platform::Size(95.0f, 40.0f));
         made.goButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         made.goButton->setPosition(made.gaugeBack->getPositionX() + gaugeSize.width + 5.0f, made.gaugeBack->getPositionY());
-        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_696"), kRowFont, 20.0f, look.goColour);
+        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_696"), kPassRowFont, 20.0f, look.goColour);
         text->enableOutline(platform::Color4B::BLACK, 1);
         text->setMaxScaleWidth(80.0f);
         text->setPosition(47.5f, 22.0f);
