@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/field_noti.h"
 #include "features/world_map/cell_world_map_lab_time_info.h"
 #include "features/world_map/offline_popup_fixture.h"
 #include "features/world_map/world_map_tile_popup.h"
