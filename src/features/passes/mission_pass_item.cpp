@@ -18,6 +18,11 @@
 #include "platform/core/ref_ptr.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "attendance_generated.h"
+#include "data/e_setting.h"
+#include "data/world/info_town.h"
+#include "features/arena/town_arena_popup.h"
+#include "features/arena/town_new_arena_popup.h"
 #include "features/dungeons/dungeon_carrot_popup.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
@@ -31,7 +36,13 @@
 #include "features/town/town_facility_popups.h"
 #include "features/town/town_intergrate_shop_popup.h"
 #include "features/town/town_shop_popup.h"
+#include "features/world_map/offline_reward_popup.h"
 #include "features/world_map/world_map_popup.h"
+#include "net/messages/packet_manager_arena.h"
+#include "net/messages/packet_manager_attendance.h"
+#include "ui/deck/deck_view.h"
+#include "ui/deck/layer_deck.h"
+#include "ui/inventory/layer_inven.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -68,6 +79,13 @@ constexpr float kPassRewardCellScale = 0.55f;
 constexpr int kSeasonPassKind = 1;
 constexpr int kFacingDown = 4;
 constexpr int kWorldMapMode = 0;
+constexpr int kTownField = 2;
+constexpr int kRankArenaKind = 0;
+constexpr int kGrandArenaKind = 1;
+constexpr int kNewArenaKind = 3;
+constexpr int kArenaTown = 301;
+constexpr int kArenaNpc = 1;
+constexpr int kAttendanceZ = 201;
 const platform::Color3B kBadgeCurrentColour(172, 244, 88);
 const platform::Color3B kBadgeOtherColour(247, 245, 235);
 
@@ -110,6 +128,50 @@ bool openUnclearedTile(int x, int y) {
 void moveUnlessOn(int x, int y, int fieldType) {
     GameScene* scene = GameScene::getInstance();
     if (scene != nullptr && scene->getCurrentFieldType() != fieldType) scene->fieldMove(x, y, kFacingDown, {});
+}
+
+// The arena hub of that board kind, after reading the board when the player holds none of it.
+void openArena(int kind) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setArenaSelectType(kind);
+    const auto open = [kind] {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        if (kind == kNewArenaKind) {
+            if (TownNewArenaPopup* hub = TownNewArenaPopup::create()) hud->addPopup(hub, true);
+            return;
+        }
+        if (auto* hub = hudPrebuiltPopup<TownArenaPopup>(TownArenaPopup::kName)) hub->showPopup(kArenaTown, kArenaNpc);
+    };
+    if (!user.getArenaLocations(kind).empty()) {
+        open();
+        return;
+    }
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    PacketManager::Arena::readArenaLocation(kind, [open](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        open();
+    });
+}
+
+// A newcomer's or returning player's own attendance reads; anyone else the daily attendance.
+void openAttendance() {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (scene->getNewBee()) {
+        PacketManager::Attendance::readNewbeeAttend(false, {});
+        return;
+    }
+    if (scene->getReturnUser()) {
+        PacketManager::Attendance::readReturnAttend(false, {});
+        return;
+    }
+    scene->checkAttendPopup([](const char* reply) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        GameScene* shown = GameScene::getInstance();
+        const int rest = reply != nullptr ? static_cast<int>(flatbuffers::GetRoot<proto::proto_readAttendanceInfoReply>(reply)->rest_time()) : 0;
+        if (PopupBase* popup = shown != nullptr ? shown->showAttendPopup(false, rest) : nullptr) popup->setLocalZOrder(kAttendanceZ);
+    });
 }
 
 void showMenu(E_MENU menu) {
@@ -482,14 +544,47 @@ bool MissionPassItem::goTo(int kind) {
             return true;
         }
         case 4:
-        case 17:
+        case 17: {
+            if (insideDungeon()) return false;
+            const bool newArena = kind == 4 && GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS) == 0.0f;
+            lastDestination = newArena ? "newArena" : "arena";
+            openArena(kind == 17 ? kGrandArenaKind : (newArena ? kNewArenaKind : kRankArenaKind));
+            GameScene* moving = GameScene::getInstance();
+            if (moving != nullptr && moving->getCurrentFieldType() != kTownField) {
+                if (const InfoTown* town = moving->getFindNearTown()) moving->fieldMove(town->getWorldX(), town->getWorldY(), kFacingDown, {});
+            }
+            return true;
+        }
+        case 7:
+            lastDestination = "deckTeam";
+            if (auto* deck = dynamic_cast<LayerDeck*>(hud->getMenuLayer(static_cast<int>(E_MENU::HEROES)))) {
+                deck->showMenuLayer();
+                DeckView* view = deck->getDeckView();
+                if (ZubNode::ZubButtonItem* tab = view != nullptr ? view->getTab(DeckView::TAB_UNIT) : nullptr) view->onClick_Tab(tab);
+            }
+            return true;
+        case 15:
+        case 1010:
+            lastDestination = "inventory";
+            if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)))) {
+                inventory->showMenuLayer();
+                if (ZubNode::ZubSpriteButton* first = inventory->getNodes().tabButtons[0]) inventory->onClick_Tap(first);
+            }
+            return true;
+        case 1022:
+            lastDestination = "awayReward";
+            if (auto* away = hudPrebuiltPopup<OfflineRewardPopup>(OfflineRewardPopup::kName)) away->showPopup(false, {});
+            return true;
+        case 1028:
+            lastDestination = "attendance";
+            openAttendance();
+            return true;
         case 1011:
+            // The contaminated lab's screen comes with its own issue.
             if (insideDungeon()) return false;
             notBuilt();
             return true;
         default:
-            // The deck's team view, the inventory, the away-time reward and the attendance wait
-            // for their screens' own go-to.
             notBuilt();
             return true;
     }
