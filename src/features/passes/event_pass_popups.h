@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/passes/pass_receive_all.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
