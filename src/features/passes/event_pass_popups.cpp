@@ -1,6 +1,8 @@
 #include "features/passes/event_pass_popups.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <new>
 #include <string>
 

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <vector>
 

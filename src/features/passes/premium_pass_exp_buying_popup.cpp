@@ -2,7 +2,9 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <new>
+#include <tuple>
 #include <string>
 
 #include "data/e_setting.h"
