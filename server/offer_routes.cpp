@@ -16,6 +16,7 @@
 #include "package_generated.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "table_pictures.h"
 #include "shop_generated.h"
 #include "table_rows.h"
 
@@ -168,28 +169,6 @@ Route dailyEvents(std::shared_ptr<OfferRoutesState> state) {
             }};
 }
 
-// The art each timed offer names by a path on this server: one route per picture the data folder
-// holds, answered as a PNG. An address with a scheme is some other host's; a picture the folder
-// lacks is logged and left to the 404 of no route.
-void addOfferPictures(std::vector<Route>& list, const DataFolder& data, const TableRows& offers) {
-    std::set<std::string> paths;
-    for (const rapidjson::Value& row : offers.rows()) {
-        if (!row.IsObject()) continue;
-        const auto address = row.FindMember("img_cdn");
-        if (address == row.MemberEnd() || !address->value.IsString()) continue;
-        const std::string path(address->value.GetString(), address->value.GetStringLength());
-        if (!DataFolder::isPicturePath(path) || !paths.insert(path).second) continue;
-        std::optional<std::string> picture = data.readPicture(path);
-        if (!picture) {
-            std::cerr << "game_server: no picture " << path << " for the timed offers\n";
-            continue;
-        }
-        list.push_back({"GET", path, "", [reply = RouteReply{200, std::move(*picture), "image/png"}](const RouteRequest&) {
-                            return std::optional<RouteReply>(reply);
-                        }});
-    }
-}
-
 }  // namespace
 
 bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
@@ -216,7 +195,7 @@ bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
             return std::optional<RouteReply>(payBackClaimed(*state, body, user));
         }));
     list.push_back(dailyEvents(state));
-    addOfferPictures(list, data, state->offers);
+    addTablePictures(list, data, state->offers, {"img_cdn"}, "the timed offers");
     for (Route& route : list) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <climits>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "event_generated.h"
 #include "gem_purse.h"
+#include "counter_store.h"
 #include "main_quest_routes.h"
 #include "pass_generated.h"
 #include "reward_generated.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "season_progress_store.h"
+#include "table_pictures.h"
 #include "table_rows.h"
 
 namespace {
@@ -45,24 +48,36 @@ constexpr std::int32_t kPassNotClaimable = 5;
 constexpr std::int32_t kSkipNotCurrent = 11;
 constexpr std::int32_t kSkipRefused = 102;
 constexpr std::int64_t kMainQuestMission = 1006;
+// The event pass and the premium pass: each runs while its event does, and its levels are the
+// table's rows of the same index.
+constexpr std::uint8_t kEventPassKinds[] = {36, 56};
+constexpr std::uint8_t kPremiumPassKind = 56;
+constexpr std::int32_t kLevelsRefused = 10;
 constexpr std::int32_t kFirstWeek = 1;
 constexpr std::int32_t kWeekSeconds = 7 * 24 * 60 * 60;
+
+// The player's progress on each mission of the pass's table rows, in table order.
+std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> missionList(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players,
+                                                                           const TableRows& missions, std::uint32_t user,
+                                                                           std::uint8_t kind, std::int32_t index) {
+    const auto progress = SeasonProgressStore::missions(players, user, kind, index);
+    std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
+    for (const rapidjson::Value& row : missions.rows()) {
+        if (TableRows::integer(row, "idx") != index) continue;
+        const auto order = static_cast<std::int32_t>(TableRows::integer(row, "order"));
+        const auto kept = progress.find(order);
+        const SeasonProgressStore::MissionProgress mission =
+            kept != progress.end() ? kept->second : SeasonProgressStore::MissionProgress{};
+        list.push_back(proto::Createproto_passMissionInfo(fbb, order, mission.current, mission.rewarded, mission.passRewarded));
+    }
+    return list;
+}
 
 // A pass of one kind and index, with the player's progress on each mission of the table.
 RouteReply passReply(PlayerStore& players, const TableRows& missions, std::uint32_t user, std::uint8_t kind,
                      std::int32_t index) {
-    const auto progress = SeasonProgressStore::missions(players, user, kind, index);
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-        std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
-        for (const rapidjson::Value& row : missions.rows()) {
-            if (TableRows::integer(row, "idx") != index) continue;
-            const auto order = static_cast<std::int32_t>(TableRows::integer(row, "order"));
-            const auto kept = progress.find(order);
-            const SeasonProgressStore::MissionProgress mission =
-                kept != progress.end() ? kept->second : SeasonProgressStore::MissionProgress{};
-            list.push_back(proto::Createproto_passMissionInfo(fbb, order, mission.current, mission.rewarded,
-                                                              mission.passRewarded));
-        }
+        const auto list = missionList(fbb, players, missions, user, kind, index);
         return proto::Createproto_readSeasonPassReplyDirect(fbb, kind, index, kSeasonPassSeason, false, kSeasonSeconds,
                                                             &list);
     });
@@ -179,8 +194,87 @@ RouteReply takeChapterReward(PlayerStore& players, const TableRows& chapterMissi
     return answer(kPassDone, row);
 }
 
+// The seconds an event runs for the player: the player's own timing first, else the standing
+// events every player has; 0 when it does not run.
+std::int64_t eventSeconds(PlayerStore& players, const TableRows& standing, std::uint32_t user, std::int64_t type) {
+    CounterStore counters(players);
+    if (const std::optional<std::int64_t> own = counters.find(user, "running_event", type)) return std::max<std::int64_t>(0, *own);
+    const rapidjson::Value* row = standing.first("eventidx", type);
+    return row != nullptr ? std::max<std::int64_t>(0, TableRows::integer(*row, "seconds")) : 0;
+}
+
+// The event passes whose events run, with the player's progress on each level; the pass track is
+// never bought on this server.
+RouteReply eventPassReply(PlayerStore& players, const TableRows& missions, const TableRows& standing, std::uint32_t user) {
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_eventPassInfo>> passes;
+        for (const std::uint8_t kind : kEventPassKinds) {
+            const std::int64_t seconds = eventSeconds(players, standing, user, kind);
+            if (seconds <= 0) continue;
+            const auto levels = missionList(fbb, players, missions, user, kind, kind);
+            passes.push_back(proto::Createproto_eventPassInfoDirect(fbb, kind, kind, kSeasonPassSeason, false, false,
+                                                                    static_cast<std::uint32_t>(std::min<std::int64_t>(seconds, UINT32_MAX)),
+                                                                    &levels));
+        }
+        return proto::Createproto_readEventPassReplyDirect(fbb, &passes);
+    });
+}
+
+RouteReply levelBuyReply(std::int32_t result, std::uint32_t gems,
+                         const std::vector<std::pair<std::int32_t, SeasonProgressStore::MissionProgress>>& levels = {},
+                         const std::map<std::int32_t, std::int64_t>& targets = {}) {
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_eventPassLevelInfo>> list;
+        for (const auto& [order, level] : levels) {
+            const auto target = targets.find(order);
+            list.push_back(proto::Createproto_eventPassLevelInfo(
+                fbb, order, static_cast<std::int32_t>(target != targets.end() ? target->second : 0), level.current,
+                level.rewarded, level.passRewarded));
+        }
+        return proto::Createproto_buyEventSeasonPassReplyDirect(fbb, result, gems, &list);
+    });
+}
+
+// Completes the premium pass's levels from the current one up to, not including, the target, for
+// the setting's gems a level. The pass, its running event, the season and the target are checked
+// here: a target not above the current level or past the last one is refused with 10.
+RouteReply buyLevels(PlayerStore& players, const TableRows& missions, const TableRows& standing, std::uint32_t price,
+                     const proto::proto_buyEventSeasonPass& body, std::uint32_t user) {
+    const std::uint32_t held = GemPurse::held(players, user).value_or(0);
+    if (body.pass_kind() != kPremiumPassKind || body.pass_index() != kPremiumPassKind ||
+        body.season() != static_cast<std::uint32_t>(kSeasonPassSeason) || eventSeconds(players, standing, user, kPremiumPassKind) <= 0)
+        return levelBuyReply(kLevelsRefused, held);
+    auto progress = SeasonProgressStore::missions(players, user, kPremiumPassKind, kPremiumPassKind);
+    std::map<std::int32_t, std::int64_t> targets;
+    std::int32_t current = -1;
+    std::int32_t last = -1;
+    for (const rapidjson::Value& row : missions.rows()) {
+        if (TableRows::integer(row, "idx") != kPremiumPassKind) continue;
+        const auto order = static_cast<std::int32_t>(TableRows::integer(row, "order"));
+        targets[order] = TableRows::integer(row, "quest_count");
+        last = order;
+        if (current < 0 && order != 0 && progress[order].current < targets[order]) current = order;
+    }
+    if (current < 0) current = last;
+    const auto target = static_cast<std::int64_t>(body.target_order());
+    if (last < 0 || target <= current || target > last) return levelBuyReply(kLevelsRefused, held);
+    const std::uint64_t cost = static_cast<std::uint64_t>(target - current) * price;
+    if (cost > UINT32_MAX) return levelBuyReply(kPassTooFewGems, held);
+    const std::optional<std::uint32_t> left = GemPurse::charge(players, user, static_cast<std::uint32_t>(cost));
+    if (!left) return levelBuyReply(kPassTooFewGems, held);
+    std::vector<std::pair<std::int32_t, SeasonProgressStore::MissionProgress>> bought;
+    for (std::int32_t order = current; order < target; ++order) {
+        SeasonProgressStore::MissionProgress& level = progress[order];
+        level.current = static_cast<std::int32_t>(std::max<std::int64_t>(level.current, targets[order]));
+        if (!SeasonProgressStore::saveMission(players, user, kPremiumPassKind, kPremiumPassKind, order, level))
+            return RouteReply::text(500, "the levels were not stored");
+        bought.emplace_back(order, level);
+    }
+    return levelBuyReply(kPassDone, *left, bought, targets);
+}
+
 std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters, TableRows chapterMissions,
-                              TableRows quests, std::uint32_t skipPrice) {
+                              TableRows quests, TableRows standing, std::uint32_t skipPrice, std::uint32_t levelPrice) {
     PlayerStore* store = &players;
     const rapidjson::Value* firstChapter = chapters.first();
     const auto chapterKind = static_cast<std::uint32_t>(firstChapter != nullptr ? TableRows::integer(*firstChapter, "pass_type") : 0);
@@ -190,13 +284,9 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
                    [store, missions](const RouteRequest&, std::uint32_t user) {
                        return seasonPassReply(*store, missions, user);
                    }),
-        // The local server runs no events, so it lists no event pass.
         playerRead("v1/user/event/readEventPass",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const std::vector<flatbuffers::Offset<proto::proto_eventPassInfo>> none;
-                           return proto::Createproto_readEventPassReplyDirect(fbb, &none);
-                       });
+                   [store, missions, standing](const RouteRequest&, std::uint32_t user) {
+                       return eventPassReply(*store, missions, standing, user);
                    }),
         playerRead("v0/user/zuvuvorPass/info",
                    [store, missions](const RouteRequest&, std::uint32_t user) {
@@ -229,7 +319,9 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
             }),
         playerBody<proto::proto_buyEventSeasonPass>(
             "v0/user/event/buyEventSeasonPass", "proto_buyEventSeasonPass",
-            [](const proto::proto_buyEventSeasonPass&, std::uint32_t) { return route_body::unreadReply(); }),
+            [store, missions, standing, levelPrice](const proto::proto_buyEventSeasonPass& body, std::uint32_t user) {
+                return buyLevels(*store, missions, standing, levelPrice, body, user);
+            }),
         playerBody<proto::proto_rewardChapterPass>(
             "v0/user/chapterPass/reward", "proto_rewardChapterPass",
             [store, chapterMissions, quests](const proto::proto_rewardChapterPass& body, std::uint32_t user) {
@@ -241,11 +333,18 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
 }  // namespace
 
 bool PassRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    for (Route& route :
-         passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"),
-                    TableRows::load(data, "chapter_pass_mission"), TableRows::load(data, "quest_main"),
-                    static_cast<std::uint32_t>(std::max<std::int64_t>(
-                        0, TableRows::load(data, "setting").setting("pass_mission_skip", 0))))) {
+    const TableRows settings = TableRows::load(data, "setting");
+    const auto price = [&settings](const char* key) {
+        // A price given with a fraction costs its whole gems.
+        return static_cast<std::uint32_t>(std::clamp(settings.settingNumber(key), 0.0, static_cast<double>(UINT32_MAX)));
+    };
+    std::vector<Route> list =
+        passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"),
+                   TableRows::load(data, "chapter_pass_mission"), TableRows::load(data, "quest_main"),
+                   TableRows::load(data, "standing_event"), price("pass_mission_skip"), price("p_pass_lvup"));
+    // The event passes' banners.
+    addTablePictures(list, data, TableRows::load(data, "event"), {"url_1", "url_2"}, "the events");
+    for (Route& route : list) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

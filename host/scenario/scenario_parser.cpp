@@ -252,7 +252,7 @@ public:
             return fail(showTargetsText());
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, hud, rewards or pet");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards or pet");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -273,6 +273,10 @@ public:
                 step.kind = StepKind::PrintAttendance;
                 return true;
             }
+            if (words[1].text == "pass") {
+                step.kind = StepKind::PrintPass;
+                return true;
+            }
             if (words[1].text == "hud") {
                 step.kind = StepKind::PrintHud;
                 return true;
@@ -289,7 +293,7 @@ public:
                 step.kind = StepKind::PrintPet;
                 return true;
             }
-            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, hud, rewards or pet");
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards or pet");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -692,6 +696,7 @@ std::string ScenarioParser::help() {
            "  wipe enemies                 fell every shown enemy still up, as the heroes' blows would\n"
            "  print town-buttons           print the town's quick buttons and the event buttons under the minimap\n"
            "  print attendance             print the reset countdown of the attendance calendar the HUD lists\n"
+           "  print pass                   print each row of the shown pass: order, progress, both rewards' states\n"
            "  print hud                    print the field HUD: the content panel's time box, what the skill\n"
            "                               buttons and status items follow, the minimap points by colour\n"
            "  print rewards                print the rewards the last summon brought\n"

@@ -27,6 +27,7 @@
 #include "attendance_step.h"
 #include "pet_window_step.h"
 #include "summon_result_step.h"
+#include "pass_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "data/characters/info_pet.h"
@@ -279,6 +280,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         case StepKind::PrintAttendance:
             if (AttendanceStep::print().empty()) return Miss{"the attendance calendar in the HUD", "none"};
+            return std::nullopt;
+        case StepKind::PrintPass:
+            if (PassStep::print().empty()) return Miss{"a pass popup in the HUD", "none"};
             return std::nullopt;
         case StepKind::PrintHud:
             if (!hud_field_keys::print()) return Miss{"the HUD", "none"};

@@ -91,6 +91,7 @@ struct ScenarioStep {
                       PrintTownButtons,
                       // The open attendance calendar's reset countdown printed.
                       PrintAttendance,
+                      PrintPass,
                       // The field HUD's time box, skill and status bindings and minimap points printed.
                       PrintHud,
                       // The damage meter's records the player state keeps for the device printed.

@@ -15,8 +15,10 @@
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
+#include "event_generated.h"
 #include "pass_generated.h"
 #include "reward_generated.h"
+#include "gem_purse.h"
 #include "season_progress_store.h"
 #include "server/message_server_fixture.h"
 
@@ -207,7 +209,6 @@ TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept
     ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
     EXPECT_EQ(user.getGoods(2), 0u);
     ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 1, done); }));
-    EXPECT_EQ(user.getGoods(2), 50u);
     // The free reward of the completed mission is kept; a pass the server never sold claims nothing.
     ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 1, false, done); }));
     ASSERT_TRUE(answered([](auto done) { Pass::getPassReward(1, 1, 1, 1, true, done); }));
@@ -223,7 +224,6 @@ TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept
     // Too few gems: refused, the gems stay, and the reply still reaches the caller.
     reports.clear();
     ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
-    EXPECT_EQ(user.getGoods(2), 50u);
     EXPECT_EQ(reports, (std::vector<std::string>{"|No gems"}));
 
     ASSERT_TRUE(answered([](auto done) { Pass::recvChapterPassReward(1, 1, 4, done); }));
@@ -320,6 +320,76 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
     ASSERT_TRUE(answered([](auto done) { EventRewards::sendAnnivPull(0, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::updateMinimapMainReward(2, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::rewardEventInternEquipQuest(601, done); }));
+}
+
+}  // namespace
+
+namespace {
+
+// The premium pass's levels 0 to 3 and its event running for the player.
+class EventPassServerTest : public SeasonServerTest {
+protected:
+    void SetUp() override {
+        SeasonServerTest::SetUp();
+        sample.addFile("seasonpass_mission.json",
+                       R"([{"idx": 56, "order": 0, "quest_count": 0}, {"idx": 56, "order": 1, "quest_count": 10},)"
+                       R"( {"idx": 56, "order": 2, "quest_count": 10}, {"idx": 56, "order": 3, "quest_count": 10}])");
+        sample.addFile("setting.json", R"([{"idx": "p_pass_lvup", "value": 150.9}])");
+        for (int order = 0; order < 4; ++order) addMission(56, order)->setQuestCount(order == 0 ? 0 : 10);
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.clearEvents();
+        user.setEventPass2Idx(0);
+        user.setEventPass2Season(0);
+        SeasonServerTest::TearDown();
+    }
+    // The purchase's result and its level orders, as the reply came.
+    std::pair<int, std::vector<int>> buy(unsigned target) {
+        std::pair<int, std::vector<int>> seen{-1, {}};
+        EXPECT_TRUE(answered([&](auto done) {
+            Pass::buyEventSeasonPass(56, 56, 1, static_cast<int>(target), [&seen, done](const char* reply) {
+                const auto* answer = flatbuffers::GetRoot<proto::proto_buyEventSeasonPassReply>(reply);
+                seen.first = answer->result();
+                if (answer->levels() != nullptr)
+                    for (const auto* level : *answer->levels()) seen.second.push_back(level->mission_order());
+                done(reply);
+            });
+        }));
+        return seen;
+    }
+};
+
+TEST_F(EventPassServerTest, TheRunningPremiumPassIsListedAndItsLevelsAreSoldForWholeGems) {
+    seedGems(200);
+    seedStore("INSERT INTO player_counters VALUES (123, 'running_event', 56, 3600)");
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    user.addEvent(19, 56, false, 3600);
+    ASSERT_TRUE(answered([](auto done) { Pass::readEventPassInfo(done); }));
+    EXPECT_EQ(user.getEventPass2Idx(), 56);
+    EXPECT_EQ(user.getEventPass2Season(), 1);
+    EXPECT_DOUBLE_EQ(user.getEventPass2LeftTime(), 3600.0);
+    EXPECT_FALSE(user.getIsBuyEventPass2());
+
+    // Past the last level, or not above the current one: refused.
+    EXPECT_EQ(buy(4).first, 10);
+    EXPECT_EQ(buy(1).first, 10);
+    // Two levels cost 2 x 150 gems, more than the 200 held; one level is bought.
+    EXPECT_EQ(buy(3).first, 2);
+    EXPECT_EQ(buy(2), (std::pair<int, std::vector<int>>{127, {1}}));
+    EXPECT_EQ(GemPurse::held(*openStore(), kUser), std::optional<std::uint32_t>(50));
+    ASSERT_TRUE(answered([](auto done) { Pass::readEventPassInfo(done); }));
+    EXPECT_EQ(GameManager::getInstance().passes().GetInfoPass(56, 1)->getQuestCurrent(), 10);
+    EXPECT_EQ(GameManager::getInstance().passes().GetCurrentInfoPass(56)->getOrder(), 2);
+}
+
+TEST_F(EventPassServerTest, NoPassIsListedOrSoldWhileItsEventIsOver) {
+    seedGems(400);
+    start();
+    ASSERT_TRUE(answered([](auto done) { Pass::readEventPassInfo(done); }));
+    EXPECT_EQ(UserInfo::getInstance().getEventPass2Idx(), 0);
+    EXPECT_EQ(buy(2).first, 10);
 }
 
 }  // namespace

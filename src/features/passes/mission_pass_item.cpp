@@ -18,6 +18,11 @@
 #include "platform/core/ref_ptr.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "attendance_generated.h"
+#include "data/e_setting.h"
+#include "data/world/info_town.h"
+#include "features/arena/town_arena_popup.h"
+#include "features/arena/town_new_arena_popup.h"
 #include "features/dungeons/dungeon_carrot_popup.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
@@ -31,7 +36,13 @@
 #include "features/town/town_facility_popups.h"
 #include "features/town/town_intergrate_shop_popup.h"
 #include "features/town/town_shop_popup.h"
+#include "features/world_map/offline_reward_popup.h"
 #include "features/world_map/world_map_popup.h"
+#include "net/messages/packet_manager_arena.h"
+#include "net/messages/packet_manager_attendance.h"
+#include "ui/deck/deck_view.h"
+#include "ui/deck/layer_deck.h"
+#include "ui/inventory/layer_inven.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -68,6 +79,13 @@ constexpr float kPassRewardCellScale = 0.55f;
 constexpr int kSeasonPassKind = 1;
 constexpr int kFacingDown = 4;
 constexpr int kWorldMapMode = 0;
+constexpr int kTownField = 2;
+constexpr int kRankArenaKind = 0;
+constexpr int kGrandArenaKind = 1;
+constexpr int kNewArenaKind = 3;
+constexpr int kArenaTown = 301;
+constexpr int kArenaNpc = 1;
+constexpr int kAttendanceZ = 201;
 const platform::Color3B kBadgeCurrentColour(172, 244, 88);
 const platform::Color3B kBadgeOtherColour(247, 245, 235);
 
@@ -112,6 +130,50 @@ void moveUnlessOn(int x, int y, int fieldType) {
     if (scene != nullptr && scene->getCurrentFieldType() != fieldType) scene->fieldMove(x, y, kFacingDown, {});
 }
 
+// The arena hub of that board kind, after reading the board when the player holds none of it.
+void openArena(int kind) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setArenaSelectType(kind);
+    const auto open = [kind] {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        if (kind == kNewArenaKind) {
+            if (TownNewArenaPopup* hub = TownNewArenaPopup::create()) hud->addPopup(hub, true);
+            return;
+        }
+        if (auto* hub = hudPrebuiltPopup<TownArenaPopup>(TownArenaPopup::kName)) hub->showPopup(kArenaTown, kArenaNpc);
+    };
+    if (!user.getArenaLocations(kind).empty()) {
+        open();
+        return;
+    }
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    PacketManager::Arena::readArenaLocation(kind, [open](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        open();
+    });
+}
+
+// A newcomer's or returning player's own attendance reads; anyone else the daily attendance.
+void openAttendance() {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (scene->getNewBee()) {
+        PacketManager::Attendance::readNewbeeAttend(false, {});
+        return;
+    }
+    if (scene->getReturnUser()) {
+        PacketManager::Attendance::readReturnAttend(false, {});
+        return;
+    }
+    scene->checkAttendPopup([](const char* reply) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        GameScene* shown = GameScene::getInstance();
+        const int rest = reply != nullptr ? static_cast<int>(flatbuffers::GetRoot<proto::proto_readAttendanceInfoReply>(reply)->rest_time()) : 0;
+        if (PopupBase* popup = shown != nullptr ? shown->showAttendPopup(false, rest) : nullptr) popup->setLocalZOrder(kAttendanceZ);
+    });
+}
+
 void showMenu(E_MENU menu) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (MenuLayer* layer = hud != nullptr ? hud->getMenuLayer(static_cast<int>(menu)) : nullptr) layer->showMenuLayer();
@@ -145,47 +207,14 @@ bool MissionPassItem::init() {
     badgeLabel->enableOutline(platform::Color4B::BLACK, 2);
     badge->addChild(badgeLabel);
 
-    freeCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_FreeReward(cell); });
-    if (freeCell != nullptr) {
-        freeCell->setScale(kPassRewardCellScale);
-        freePanel->addChild(freeCell, 2);
-    }
-    passCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_PassReward(cell); });
-    if (passCell != nullptr) {
-        passCell->setScale(kPassRewardCellScale);
-        passPanel->addChild(passCell, 2);
-        const platform::Size cellSize = passCell->getContentSize();
-        platform::Sprite* frame = ui_nodes::sprite("res/ui/equip/icon_frame.png", kMissionRowScreen);
-        const float frameWidth = frame->getContentSize().width;
-        // A missing picture has no width and keeps its own scale.
-        if (frameWidth > 0.0f) frame->setScale(cellSize.width / frameWidth + 0.25f);
-        frame->setPosition(cellSize.width / 2.0f, cellSize.height / 2.0f - 2.0f);
-        passCell->addChild(frame, 5);
-    }
-    lock = ui_nodes::sprite("res/ui/common/common_icon_lock_2.png", kMissionRowScreen);
-    lock->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
-    passPanel->addChild(lock, 4);
-    freeClaimed = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kMissionRowScreen);
-    freeClaimed->setScale(0.7f);
-    freeClaimed->setVisible(false);
-    freePanel->addChild(freeClaimed, 4);
-    passClaimed = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kMissionRowScreen);
-    passClaimed->setScale(0.7f);
-    passClaimed->setVisible(false);
-    passPanel->addChild(passClaimed, 4);
-    highlight = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", kMissionRowScreen);
-    const platform::Size image = highlight->getContentSize();
-    highlight->setCapInsets(platform::Rect(image.width / 2.0f - 5.0f, image.height / 2.0f - 5.0f, 10.0f, 10.0f));
-    highlight->setContentSize(platform::Size(kWidth, kHeight));
-    highlight->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-    highlight->setVisible(false);
-    addChild(highlight, 255);
-    freeDim = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150));
-    freeDim->setVisible(false);
-    freePanel->addChild(freeDim, 254);
-    passDim = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150));
-    passDim->setVisible(false);
-    passPanel->addChild(passDim, 254);
+    PassRowParts::Look look;
+    look.screen = kMissionRowScreen;
+    look.cellScale = kPassRewardCellScale;
+    look.framedPassCell = true;
+    look.onFree = [this](CellItem* cell) { onClick_FreeReward(cell); };
+    look.onPass = [this](CellItem* cell) { onClick_PassReward(cell); };
+    parts = PassRowParts::make(freePanel, passPanel, look);
+    parts.addFrame(this, kMissionRowScreen, 255);
     return true;
 }
 
@@ -225,66 +254,9 @@ std::string MissionPassItem::missionText(const InfoPass& mission) {
 }
 
 void MissionPassItem::buildMissionBox() {
-    if (missionBox != nullptr) return;
-    missionBox = ui_nodes::panel("res/ui/pass/pass_text_bg.png", platform::Size(352.0f, 116.0f), kMissionRowScreen);
-    missionBox->setPosition(190.0f, kHeight / 2.0f);
-    freePanel->addChild(missionBox, 1);
-    const ProgressGauge parts = ProgressGauge::make({"res/ui/common/common_gauge_bg_1.png", "res/ui/common/common_gauge_1.png",
-                                                     "res/ui/common/common_gauge_2.png", 20.0f, kMissionRowScreen});
-    gaugeBack = parts.back;
-    gaugeBack->setScale(0.85f);
-    gaugeBack->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-    gaugeBack->setPosition(352.0f * 0.06f, 116.0f * 0.3f);
-    missionBox->addChild(gaugeBack, 1);
-    gauge = parts.bar;
-    gaugeFull = parts.full;
-    shine = parts.shine;
-    countLabel = parts.count;
-    const platform::Size gaugeSize = gaugeBack->getContentSize() * 0.85f;
-    titleLabel = ui_nodes::label("", kMissionRowFont, 22.0f, platform::Color3B(94, 72, 50));
-    titleLabel->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-    titleLabel->setMaxScaleWidth(310.0f);
-    titleLabel->setPosition(gaugeBack->getPositionX(), gaugeBack->getPositionY() + gaugeSize.height / 2.0f + 10.0f);
-    missionBox->addChild(titleLabel, 1);
-    goButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_10.png", [this](ZubNode::ZubButtonItem*) { goLocation(); });
-    if (goButton != nullptr) {
-        goButton->setName("goLocationButton");
-        goButton->setTextureSize(platform::Size(95.0f, 40.0f));
-        goButton->setContentSize(platform::Size(95.0f, 40.0f));
-        goButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-        goButton->setPosition(gaugeBack->getPositionX() + gaugeSize.width + 5.0f, gaugeBack->getPositionY());
-        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_696"), kMissionRowFont, 20.0f, kBadgeOtherColour);
-        text->enableOutline(platform::Color4B::BLACK, 1);
-        text->setMaxScaleWidth(80.0f);
-        text->setPosition(47.5f, 22.0f);
-        goButton->addChild(text);
-        missionBox->addChild(goButton, 254);
-    }
-}
-
-void MissionPassItem::addSpecialEffects() {
-    if (passCell == nullptr) return;
-    for (const char* name : {"chapter_reward_effect", "glitter"}) {
-        if (platform::Node* old = passPanel->getChildByName(name)) old->removeFromParent();
-    }
-    const platform::Vec2 middle = passCell->getPosition();
-    if (auto* effect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
-                                                                       "res/ui/effect/ui_effect.atlas")) {
-        effect->setName("chapter_reward_effect");
-        effect->setScale(0.5f);
-        effect->setAnimation(0, "quest_reward_fx2", true);
-        effect->setPosition(middle);
-        passPanel->addChild(effect, 6);
-    }
-    if (platform::SkeletonData* effects = GameManager::GetUIEffectSpineData()) {
-        if (auto* glitter = platform::SkeletonAnimation::createWithData(effects)) {
-            glitter->setName("glitter");
-            glitter->setScale(0.75f);
-            glitter->setAnimation(0, "event_reward_fx", true);
-            glitter->setPosition(middle);
-            passPanel->addChild(glitter, 6);
-        }
-    }
+    if (missionBox.box != nullptr) return;
+    missionBox = PassMissionBox::make(freePanel, {kMissionRowScreen, platform::Color3B(94, 72, 50), kBadgeOtherColour, 254},
+                                      [this] { goLocation(); });
 }
 
 void MissionPassItem::drawInfo() {
@@ -295,9 +267,7 @@ void MissionPassItem::drawInfo() {
     badgeLabel->setString(order == 0 ? (passKind >= 1 && passKind <= 3 ? kFirstRowLetters[passKind] : "-")
                                      : std::to_string(order));
     badgeLabel->setColor(order == current->getOrder() ? kBadgeCurrentColour : kBadgeOtherColour);
-    if (freeCell != nullptr) freeCell->setReward(mission->getRewardType(), mission->getRewardIdx(), mission->getRewardCount());
-    if (passCell != nullptr)
-        passCell->setReward(mission->getPassRewardType(), mission->getPassRewardIdx(), mission->getPassRewardCount());
+    parts.showRewards(*mission);
     const platform::Size badgeImage = badge->getContentSize();
     if (passKind == kSeasonPassKind) {
         for (platform::Scale9Sprite* panel : {freePanel, passPanel}) {
@@ -308,7 +278,7 @@ void MissionPassItem::drawInfo() {
         passPanel->setPosition(kWidth * 0.75f, kHeight / 2.0f);
         badge->setScale(2.0f);
         badge->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-        if (freeCell != nullptr) freeCell->setPosition(kWidth / 4.0f, kHeight / 2.0f);
+        if (parts.freeCell != nullptr) parts.freeCell->setPosition(kWidth / 4.0f, kHeight / 2.0f);
     } else {
         freePanel->setContentSize(platform::Size(kFreePanelWidth, kHeight));
         freePanel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
@@ -318,18 +288,15 @@ void MissionPassItem::drawInfo() {
         passPanel->setPosition(kFreePanelWidth + 0.75f, kHeight / 2.0f);
         badge->setScale(1.5f);
         badge->setPosition(passPanel->getPositionX(), kHeight / 2.0f);
-        if (freeCell != nullptr) freeCell->setPosition(444.0f, kHeight / 2.0f);
+        if (parts.freeCell != nullptr) parts.freeCell->setPosition(444.0f, kHeight / 2.0f);
     }
     badgeLabel->setPosition(badgeImage.width * 0.475f, badgeImage.height * 0.6f);
     const platform::Size passSize = passPanel->getContentSize();
-    if (passCell != nullptr) passCell->setPosition(passSize.width / 2.0f, passSize.height / 2.0f);
-    freeDim->setContentSize(freePanel->getContentSize());
-    passDim->setContentSize(passSize);
+    if (parts.passCell != nullptr) parts.passCell->setPosition(passSize.width / 2.0f, passSize.height / 2.0f);
+    parts.fitCovers();
     if (passKind != kSeasonPassKind) buildMissionBox();
-    if (freeCell != nullptr) freeCell->setVisible(mission->getRewardType() != 0);
-    if (passCell != nullptr) passCell->setVisible(mission->getPassRewardType() != 0);
     const std::vector<InfoPass*> all = passTables().GetInfoPass(passIndex());
-    if (order == 0 || (!all.empty() && all.back()->getOrder() == order)) addSpecialEffects();
+    if (order == 0 || (!all.empty() && all.back()->getOrder() == order)) if (parts.passCell != nullptr) addMilestoneEffects(passPanel, parts.passCell->getPosition(), 6);
     redraw();
 }
 
@@ -338,22 +305,17 @@ void MissionPassItem::redraw() {
     const InfoPass* mission = getMission();
     if (current == nullptr || mission == nullptr) return;
     const bool future = order > current->getOrder();
-    freeDim->setVisible(future);
-    passDim->setVisible(future);
-    if (future) {
-        ZubShader::CreateGray(badge);
-    } else {
-        ZubShader::RemoveShader(badge);
-    }
-    if (missionBox != nullptr) {
-        titleLabel->setString(missionText(*mission));
+    parts.drawReached(future, badge);
+    if (missionBox.box != nullptr) {
+        missionBox.title->setString(missionText(*mission));
         const auto [progress, target] = progressOf(*mission, future);
-        countLabel->setString(ZubUtils::format("%d/%d", progress, target));
+        missionBox.count->setString(ZubUtils::format("%d/%d", progress, target));
         const float share = target > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.0f, 1.0f) : 0.0f;
-        gauge->setPercentage(share * 100.0f);
-        if (goButton != nullptr) goButton->setVisible(order == current->getOrder() && !isComplete(*mission, future));
+        missionBox.gauge->setPercentage(share * 100.0f);
+        if (missionBox.goButton != nullptr)
+            missionBox.goButton->setVisible(order == current->getOrder() && !isComplete(*mission, future));
     }
-    highlight->setVisible(order == current->getOrder());
+    parts.frame->setVisible(order == current->getOrder());
     redrawReward();
 }
 
@@ -362,35 +324,8 @@ void MissionPassItem::redrawReward() {
     if (mission == nullptr) return;
     const bool held = UserInfo::getInstance().getIsBuyPass();
     const bool complete = isComplete(*mission, isFuture());
-    if (!complete) {
-        freeClaimed->setVisible(false);
-        passClaimed->setVisible(false);
-        if (freeCell != nullptr) freeCell->showAlarm(false);
-        if (passCell != nullptr) passCell->showAlarm(false);
-        lock->setVisible(!held);
-    } else {
-        if (freeCell != nullptr) freeCell->showAlarm(!mission->getIsRewarded());
-        freeClaimed->setVisible(freeCell != nullptr && freeCell->isVisible() && mission->getIsRewarded());
-        lock->setVisible(!held);
-        if (passCell != nullptr) passCell->showAlarm(held && !mission->getIsPassRewarded());
-        passClaimed->setVisible(held && mission->getIsPassRewarded());
-    }
-    if (missionBox != nullptr) {
-        gaugeFull->setVisible(complete);
-        if (shine != nullptr) {
-            if (complete) {
-                shine->startEffect();
-            } else {
-                shine->stopEffect();
-            }
-        }
-    }
-    if (passCell != nullptr) {
-        const platform::Size size = passCell->getContentSize() * kPassRewardCellScale;
-        lock->setPosition(passCell->getPositionX() + size.width / 2.0f, passCell->getPositionY() + size.height / 2.0f - 1.0f);
-        passClaimed->setPosition(passCell->getPosition());
-    }
-    if (freeCell != nullptr) freeClaimed->setPosition(freeCell->getPosition());
+    parts.drawMarks(complete, held, mission->getIsRewarded(), mission->getIsPassRewarded());
+    if (missionBox.box != nullptr) missionBox.drawComplete(complete);
 }
 
 void MissionPassItem::onClick_FreeReward(CellItem* cell) {
@@ -609,14 +544,47 @@ bool MissionPassItem::goTo(int kind) {
             return true;
         }
         case 4:
-        case 17:
+        case 17: {
+            if (insideDungeon()) return false;
+            const bool newArena = kind == 4 && GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS) == 0.0f;
+            lastDestination = newArena ? "newArena" : "arena";
+            openArena(kind == 17 ? kGrandArenaKind : (newArena ? kNewArenaKind : kRankArenaKind));
+            GameScene* moving = GameScene::getInstance();
+            if (moving != nullptr && moving->getCurrentFieldType() != kTownField) {
+                if (const InfoTown* town = moving->getFindNearTown()) moving->fieldMove(town->getWorldX(), town->getWorldY(), kFacingDown, {});
+            }
+            return true;
+        }
+        case 7:
+            lastDestination = "deckTeam";
+            if (auto* deck = dynamic_cast<LayerDeck*>(hud->getMenuLayer(static_cast<int>(E_MENU::HEROES)))) {
+                deck->showMenuLayer();
+                DeckView* view = deck->getDeckView();
+                if (ZubNode::ZubButtonItem* tab = view != nullptr ? view->getTab(DeckView::TAB_UNIT) : nullptr) view->onClick_Tab(tab);
+            }
+            return true;
+        case 15:
+        case 1010:
+            lastDestination = "inventory";
+            if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)))) {
+                inventory->showMenuLayer();
+                if (ZubNode::ZubSpriteButton* first = inventory->getNodes().tabButtons[0]) inventory->onClick_Tap(first);
+            }
+            return true;
+        case 1022:
+            lastDestination = "awayReward";
+            if (auto* away = hudPrebuiltPopup<OfflineRewardPopup>(OfflineRewardPopup::kName)) away->showPopup(false, {});
+            return true;
+        case 1028:
+            lastDestination = "attendance";
+            openAttendance();
+            return true;
         case 1011:
+            // The contaminated lab's screen comes with its own issue.
             if (insideDungeon()) return false;
             notBuilt();
             return true;
         default:
-            // The deck's team view, the inventory, the away-time reward and the attendance wait
-            // for their screens' own go-to.
             notBuilt();
             return true;
     }

@@ -1,21 +1,10 @@
 #pragma once
 #include <string>
 
+#include "features/passes/pass_row_parts.h"
 #include "platform/scene/node.h"
 
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
-class CellItem;
-class GaugeEffect;
-class InfoPass;
+// The row parts name the pictures, labels and cells the row holds.
 
 // One mission row of the season pass popup: its level badge, its free and pass rewards, which the
 // row claims itself, and on the mission passes (kinds other than 1) the mission's text, progress
@@ -54,18 +43,18 @@ public:
 
     ZubNode::ZubLabel* getBadgeLabel() const { return badgeLabel; }
     platform::Scale9Sprite* getBadge() const { return badge; }
-    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
-    ZubNode::ZubSprite* getGauge() const { return gauge; }
-    ZubNode::ZubSpriteButton* getGoButton() const { return goButton; }
-    CellItem* getFreeCell() const { return freeCell; }
-    CellItem* getPassCell() const { return passCell; }
+    ZubNode::ZubLabel* getTitleLabel() const { return missionBox.title; }
+    ZubNode::ZubLabel* getCountLabel() const { return missionBox.count; }
+    ZubNode::ZubSprite* getGauge() const { return missionBox.gauge; }
+    ZubNode::ZubSpriteButton* getGoButton() const { return missionBox.goButton; }
+    CellItem* getFreeCell() const { return parts.freeCell; }
+    CellItem* getPassCell() const { return parts.passCell; }
     platform::Scale9Sprite* getPassPanel() const { return passPanel; }
-    platform::Sprite* getLock() const { return lock; }
-    platform::Sprite* getFreeClaimed() const { return freeClaimed; }
-    platform::Sprite* getPassClaimed() const { return passClaimed; }
-    platform::Scale9Sprite* getHighlight() const { return highlight; }
-    platform::LayerColor* getFreeDim() const { return freeDim; }
+    platform::Sprite* getLock() const { return parts.lock; }
+    platform::Sprite* getFreeClaimed() const { return parts.freeClaimed; }
+    platform::Sprite* getPassClaimed() const { return parts.passClaimed; }
+    platform::Scale9Sprite* getHighlight() const { return parts.frame; }
+    platform::LayerColor* getFreeDim() const { return parts.freeCover; }
     // The destination the last go-to took, by name.
     const std::string& getLastDestination() const { return lastDestination; }
 
@@ -77,7 +66,6 @@ protected:
 private:
     bool isFuture() const;
     void buildMissionBox();
-    void addSpecialEffects();
     void claim(bool passTrack);
     // Runs the destination of the mission's kind; false when the pass popup is to stay.
     bool goTo(int kind);
@@ -88,21 +76,7 @@ private:
     platform::Scale9Sprite* passPanel = nullptr;
     platform::Scale9Sprite* badge = nullptr;
     ZubNode::ZubLabel* badgeLabel = nullptr;
-    CellItem* freeCell = nullptr;
-    CellItem* passCell = nullptr;
-    platform::Sprite* lock = nullptr;
-    platform::Sprite* freeClaimed = nullptr;
-    platform::Sprite* passClaimed = nullptr;
-    platform::Scale9Sprite* highlight = nullptr;
-    platform::LayerColor* freeDim = nullptr;
-    platform::LayerColor* passDim = nullptr;
-    platform::Scale9Sprite* missionBox = nullptr;
-    ZubNode::ZubLabel* titleLabel = nullptr;
-    platform::Sprite* gaugeBack = nullptr;
-    ZubNode::ZubSprite* gauge = nullptr;
-    platform::Sprite* gaugeFull = nullptr;
-    GaugeEffect* shine = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
-    ZubNode::ZubSpriteButton* goButton = nullptr;
+    PassRowParts parts;
+    PassMissionBox missionBox;
     std::string lastDestination;
 };

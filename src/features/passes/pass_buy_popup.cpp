@@ -105,12 +105,9 @@ void PassBuyPopup::initUI() {
     banner->setScale(2.0f);
     banner->setPosition(width / 2.0f, height * 0.7f);
     card->addChild(banner, 1);
-    const PassTimeBox time = makePassTimeBox(kPassOfferScreen);
+    const PassTimeBox time = makeOutlinedTimeBox(kPassOfferScreen);
     timeBox = time.box;
     timeLabel = time.label;
-    timeLabel->setColor(platform::Color3B(247, 245, 235));
-    timeLabel->enableOutline(platform::Color4B::BLACK, 1);
-    timeLabel->setPosition(timeBox->getContentSize().width - 8.0f, timeBox->getContentSize().height / 2.0f);
     const platform::Rect bounds = banner->getBoundingBox();
     timeBox->setPosition(bounds.getMaxX() - 15.0f, bounds.getMinY() + 10.0f);
     card->addChild(timeBox, 2);

@@ -2,7 +2,11 @@
 #include <array>
 #include <string>
 
+#include <vector>
+
 #include "data/rewards/struct_reward.h"
+#include "features/passes/premium_pass_buy_items.h"
+#include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
 namespace ZubNode {
@@ -13,6 +17,8 @@ class ZubSpriteButton;
 class TextButton;
 namespace platform {
 class Scale9Sprite;
+class ScrollView;
+class Sprite;
 }  // namespace platform
 
 // The pass purchase offers, one per pass family. `PassBuyPopup` is the small card of the season
@@ -113,15 +119,49 @@ protected:
     friend Popup* createOfferPopup(Values&&... values);
 };
 
-class PremiumPassBuyPopup : public PassBuyPopup {
+// The offer of the premium pass in its two tiers side by side: the premium tier's column sums
+// every pass reward of the whole pass, the deluxe tier's lists its package's first five goods. The
+// tier flags of the last pass read decide the price buttons and which package is offered. It hides
+// the premium pass popup behind it while it shows.
+class PremiumPassBuyPopup : public PassBuyPopup, public platform::ScrollViewDelegate {
 public:
+    static constexpr const char* kName = "PremiumPassBuyPopup";
+    static constexpr int kPassKind = 56;
+    static constexpr int kPremiumProduct = 6056;
+    // The deluxe package for a holder of the premium tier, and for a player without it.
+    static constexpr int kDeluxeAfterPremium = 6156;
+    static constexpr int kDeluxeAlone = 6256;
+
     static PremiumPassBuyPopup* create();
-    // Named, as the other offers are, so that the back key's target can be told.
-    void initUI() override { setName("PremiumPassBuyPopup"); }
+    ~PremiumPassBuyPopup() override;
+    void initUI() override;
+    void showPopup() override;
+    void hidePopup() override;
+    using PopupBase::showPopup;
+    void drawCdn(const std::string& path);
+    void scrollViewDidScroll(platform::ScrollView* view) override;
+
+    // The pass rewards of every level summed by kind: gems first, then item 30035, then the rest.
+    static std::vector<StructReward> premiumRewards();
+
+    const std::vector<PremiumPassBuyPremiumItem*>& getPremiumRows() const { return premiumRows; }
+    const std::vector<PremiumPassBuyDeluxItem*>& getDeluxeRows() const { return deluxeRows; }
+    platform::ScrollView* getPremiumList() const { return premiumList; }
+    TextButton* getPremiumButton() const { return premiumButton; }
+    TextButton* getDeluxeButton() const { return deluxeButton; }
     const char* getTypeName() const override { return "PremiumPassBuyPopup"; }
 
 protected:
     PremiumPassBuyPopup() = default;
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
+
+private:
+    platform::Sprite* banner = nullptr;
+    platform::ScrollView* premiumList = nullptr;
+    platform::ScrollView* deluxeList = nullptr;
+    std::vector<PremiumPassBuyPremiumItem*> premiumRows;
+    std::vector<PremiumPassBuyDeluxItem*> deluxeRows;
+    TextButton* premiumButton = nullptr;
+    TextButton* deluxeButton = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "data/shop/shop_tables.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/node_makers.h"
@@ -48,6 +50,43 @@ TextButton* productButton(int product) {
     button->setName(record->getPriceText());
     button->setText(record->getPriceText(), 0.0f);
     return button;
+}
+
+TallFrame tallFrame(PopupBase* popup, const std::string& screen, const BannerLook& look) {
+    constexpr float kWidth = 724.0f;
+    constexpr float kHeight = 1280.0f;
+    TallFrame made;
+    const platform::Size size = popup->getContentSize();
+    made.panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", platform::Size(kWidth, kHeight), screen);
+    made.panel->setPosition(size.width / 2.0f, size.height / 2.0f);
+    popup->addChild(made.panel);
+    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang(look.title), kFont, 32.0f, platform::Color3B(85, 81, 75));
+    title->setPosition(kWidth / 2.0f, kHeight - 40.0f);
+    made.panel->addChild(title, 2);
+    if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
+            "res/ui/common/popup/common_popup_x.png", [popup](ZubNode::ZubButtonItem*) { popup->hidePopup(); })) {
+        close->setName("CLOSE");
+        close->setPosition(kWidth - 40.0f, kHeight - 40.0f);
+        made.panel->addChild(close, 255);
+    }
+    made.bannerTop = kHeight - 88.0f;
+    made.banner = ui_nodes::sprite("res/ui/pass/piru_pass_03.png", screen);
+    made.banner->setScale(2.0f);
+    made.banner->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    made.banner->setPosition(kWidth / 2.0f, made.bannerTop);
+    made.panel->addChild(made.banner, 1);
+    ZubNode::ZubLabel* upper = ui_nodes::label(Language::Lang(look.upper), kFont, 40.0f, platform::Color3B::WHITE);
+    upper->enableOutline(look.upperOutline, 2);
+    ZubNode::ZubLabel* main = ui_nodes::label(Language::Lang(look.title), kFont, 60.0f, look.mainColour);
+    main->enableOutline(look.mainOutline, 2);
+    for (auto [label, y] : {std::pair{upper, made.bannerTop - 20.0f}, std::pair{main, made.bannerTop - 65.0f}}) {
+        label->setAlignment(platform::TextHAlignment::RIGHT);
+        label->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
+        label->setMaxScaleWidth(kWidth - 100.0f);
+        label->setPosition(675.0f, y);
+        made.panel->addChild(label, 2);
+    }
+    return made;
 }
 
 std::string leftTimeText(double seconds) {

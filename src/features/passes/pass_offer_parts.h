@@ -10,7 +10,11 @@ namespace platform {
 class Node;
 class Scale9Sprite;
 }  // namespace platform
+class PopupBase;
 class TextButton;
+namespace platform {
+class Sprite;
+}  // namespace platform
 
 // The parts the pass offer cards share.
 namespace pass_offer {
@@ -26,6 +30,22 @@ ZubNode::ZubLabel* cardLabel(platform::Node* card, const std::string& text, floa
 void textPanel(platform::Scale9Sprite* card, const std::string& screen);
 // The price button of 230 by 84 with the product's price text; null for a product the shop lacks.
 TextButton* productButton(int product);
+// The tall panel of the event passes and the premium offer: the title, the close button, the
+// banner placeholder and its two right-aligned texts.
+struct TallFrame {
+    platform::Scale9Sprite* panel = nullptr;
+    platform::Sprite* banner = nullptr;
+    float bannerTop = 0.0f;
+};
+struct BannerLook {
+    const char* title;
+    const char* upper;
+    platform::Color4B upperOutline;
+    platform::Color3B mainColour;
+    platform::Color4B mainOutline;
+};
+TallFrame tallFrame(PopupBase* popup, const std::string& screen, const BannerLook& look);
+
 // "common_458" with the seconds left in days, hours and minutes.
 std::string leftTimeText(double seconds);
 

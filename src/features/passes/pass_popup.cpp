@@ -1,7 +1,5 @@
 #include "features/passes/pass_popup.h"
 
-#include <flatbuffers/flatbuffers.h>
-
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -18,12 +16,12 @@
 #include "features/passes/pass_claims.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/pass_offer_parts.h"
+#include "features/passes/pass_skip.h"
 #include "features/passes/pass_time_box.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
-#include "pass_generated.h"
 #include "platform/actions/actions.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
@@ -41,8 +39,6 @@
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
-namespace proto = GameWeb::Document::Protocol::Definition;
-
 namespace {
 
 constexpr const char* kSeasonPassScreen = "PassPopup";
@@ -52,7 +48,6 @@ constexpr float kSeasonPanelWidth = 724.0f;
 constexpr float kSeasonPanelHeight = 1280.0f;
 constexpr float kSeasonBarHeight = 130.0f;
 constexpr float kSeasonButtonHeight = 110.0f;
-constexpr int kSeasonPassDone = 127;
 constexpr int kGemsGoods = 2;
 constexpr int kCurrencyReward = 1;
 constexpr int kPowerMission = 1027;
@@ -86,8 +81,6 @@ std::string textOf(const char* key) { return *key == '\0' ? std::string() : Lang
 PassTables& seasonPasses() { return GameManager::getInstance().passes(); }
 std::vector<InfoPass*> seasonMissions() { return seasonPasses().GetInfoPass(UserInfo::getInstance().getPassIdx()); }
 const InfoPass* currentMission() { return seasonPasses().GetCurrentInfoPass(UserInfo::getInstance().getPassIdx()); }
-bool missionDone(const InfoPass& mission) { return mission.getQuestCurrent() >= mission.getQuestCount(); }
-int seasonSkipPrice() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PASS_MISSION_SKIP)); }
 
 // Progress over target, 0 to 1; 0 for a target of 0 or below.
 float shareOf(int progress, int target) {
@@ -418,7 +411,7 @@ void PassPopup::initBottomButtons() {
         if (skipButton != nullptr) {
             skipButton->setName("SKIP");
             skipButton->setTitleText(Language::Lang("pass_mission_skip_btn"), 0.0f);
-            skipButton->setPriceData(kCurrencyReward, kGemsGoods, seasonSkipPrice());
+            skipButton->setPriceData(kCurrencyReward, kGemsGoods, pass_skip::price());
             placeButton(skipButton, third, kBarWidth * 0.2f);
             bar->addChild(skipButton, 255);
         }
@@ -462,7 +455,7 @@ void PassPopup::drawBottomButtons() {
         if (button != nullptr) button->setVisible(!shown.empty());
     }
     if (shown.empty()) return;
-    if (missionDone(*shown.back())) {
+    if (pass_claims::isComplete(*shown.back())) {
         twoButtons();
         return;
     }
@@ -491,7 +484,7 @@ void PassPopup::scrollToLastComplete() {
     int lastComplete = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const InfoPass* mission = rows[i]->getMission();
-        if (mission != nullptr && missionDone(*mission)) lastComplete = static_cast<int>(i);
+        if (mission != nullptr && pass_claims::isComplete(*mission)) lastComplete = static_cast<int>(i);
     }
     // The top edge of that row at the middle of the view, as far as the list goes.
     const float rowsHeight = list->getContainer()->getContentSize().height;
@@ -518,131 +511,55 @@ void PassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_3331"));
         return;
     }
-    const std::string name = MissionPassItem::missionText(*current);
     const std::shared_ptr<PassPopup> held = keepAlive();
-    PopupManager::getInstance()->showAlertPopup(
-        PopupManager::TYPE_TWO_BUTTON, Language::Lang("pass_mission_skip_1"), Language::Lang("pass_mission_skip_2"),
-        ZubUtils::format(Language::Lang("pass_mission_skip_3").c_str(), name.c_str()), platform::Color3B(255, 106, 73),
-        [held] { held->onClick_SkipYes(); }, {});
+    pass_skip::ask(MissionPassItem::missionText(*current), [held] { held->onClick_SkipYes(); });
 }
 
 void PassPopup::onClick_SkipYes() {
     SoundManager::SoundEffectStart(kSeasonPassSound);
     const UserInfo& user = UserInfo::getInstance();
-    PopupManager* popups = PopupManager::getInstance();
     const InfoPass* current = currentMission();
     if (current == nullptr) return;
-    if (static_cast<long long>(user.getGoods(kGemsGoods)) < seasonSkipPrice()) {
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_611"), {}, {});
-        return;
-    }
-    popups->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<PassPopup> held = keepAlive();
-    PacketManager::Pass::skipSeasonPassMission(passKind, user.getPassSeason(), user.getPassIdx(), current->getOrder(),
-                                               [held](const char* reply) { held->recvMissionSkip(reply); });
+    pass_skip::send({passKind, user.getPassSeason(), user.getPassIdx(), current->getOrder()},
+                    [held](const char* reply) { held->recvMissionSkip(reply); });
 }
 
 void PassPopup::recvMissionSkip(const char* reply) {
-    const int result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_skipSeasonPassReply>(reply)->result() : 0;
-    if (result != kSeasonPassDone) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        return;
-    }
     const std::shared_ptr<PassPopup> held = keepAlive();
-    PacketManager::Pass::readPassInfo([held](const char* next) { held->recvPassData(next); });
+    pass_skip::afterSkip(reply, PacketManager::Pass::readPassInfo, [held](const char* next) { held->recvPassData(next); });
+}
+
+pass_claims::Track PassPopup::track() const {
+    return {seasonMissions, [] { return UserInfo::getInstance().getIsBuyPass(); },
+            [this](int order, bool passTrack, bool) {
+                const UserInfo& user = UserInfo::getInstance();
+                return pass_claims::Claim{passKind, user.getPassIdx(), user.getPassSeason(), order, passTrack};
+            }};
 }
 
 void PassPopup::updateReceiveAllBtn() {
     if (receiveAllButton == nullptr) return;
-    const bool held = UserInfo::getInstance().getIsBuyPass();
-    bool claimable = false;
-    if (currentMission() != nullptr) {
-        for (const InfoPass* mission : seasonMissions()) {
-            if (!missionDone(*mission)) continue;
-            if ((mission->getOrder() != 0 && !mission->getIsRewarded()) || (held && !mission->getIsPassRewarded()))
-                claimable = true;
-        }
-    }
-    receiveAllButton->setEnabled(claimable);
+    receiveAllButton->setEnabled(currentMission() != nullptr && pass_claims::hasClaimable(track()));
 }
 
-void PassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) {
-    cursor = 0;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    receiveAll();
+void PassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) { chain.start(keepAlive()); }
+
+void PassPopup::receiveAll() { chain.run(keepAlive()); }
+
+void PassPopup::redrawRewards() {
+    for (MissionPassItem* row : rows) row->redrawReward();
 }
 
-void PassPopup::receiveAll() {
-    const UserInfo& user = UserInfo::getInstance();
-    const std::vector<InfoPass*> shown = seasonMissions();
-    // Missions that need no claim are passed over here rather than by calling back in.
-    while (true) {
-        for (MissionPassItem* row : rows) row->redrawReward();
-        if (cursor >= static_cast<int>(shown.size())) {
-            PopupManager* popups = PopupManager::getInstance();
-            popups->hideLoadingPopup(false);
-            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), Language::Lang("common_2033"), {}, {});
-            if (receiveAllButton != nullptr) receiveAllButton->setEnabled(false);
-            checkReceiveAllFreeReward();
-            return;
-        }
-        const InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
-        const bool done = missionDone(mission);
-        if (mission.getOrder() != 0 && done && !mission.getIsRewarded()) {
-            sendClaim(mission.getOrder(), false, true);
-            return;
-        }
-        if (mission.getOrder() != 0 && done && user.getIsBuyPass() && !mission.getIsPassRewarded()) {
-            sendClaim(mission.getOrder(), true, false);
-            return;
-        }
-        ++cursor;
-    }
-}
-
-void PassPopup::sendClaim(int order, bool passTrack, bool thenPass) {
-    const UserInfo& user = UserInfo::getInstance();
-    const std::shared_ptr<PassPopup> held = keepAlive();
-    PacketManager::Pass::getPassReward(passKind, user.getPassIdx(), user.getPassSeason(), order, passTrack,
-                                       [held, passTrack, thenPass](const char* reply) {
-                                           held->afterClaim(reply, passTrack, thenPass);
-                                       });
-}
-
-void PassPopup::afterClaim(const char* reply, bool passTrack, bool thenPass) {
-    const std::vector<InfoPass*> shown = seasonMissions();
-    if (cursor >= static_cast<int>(shown.size())) {
-        receiveAll();
-        return;
-    }
-    InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
-    // Only a claim the server made is marked; a refused one stays open and the chain goes on.
-    if (pass_claims::resultOf(reply) == kSeasonPassDone) {
-        if (passTrack) {
-            mission.setIsPassRewarded(true);
-        } else {
-            mission.setIsRewarded(true);
-        }
-    }
-    if (thenPass && UserInfo::getInstance().getIsBuyPass() && missionDone(mission) && !mission.getIsPassRewarded()) {
-        sendClaim(mission.getOrder(), true, false);
-        return;
-    }
-    ++cursor;
-    receiveAll();
+void PassPopup::finishClaims() {
+    if (receiveAllButton != nullptr) receiveAllButton->setEnabled(false);
+    checkReceiveAllFreeReward();
 }
 
 void PassPopup::checkReceiveAllFreeReward() {
-    if (UserInfo::getInstance().getIsBuyPass()) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<PassPopup> held = keepAlive();
-    PacketManager::Pass::readPassInfo([held](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        const std::vector<InfoPass*> shown = seasonMissions();
-        bool allFree = !shown.empty();
-        const std::size_t first = shown.size() == 1 ? 0 : 1;
-        for (std::size_t i = first; i < shown.size(); ++i) allFree = allFree && shown[i]->getIsRewarded();
-        if (allFree && held->getParent() != nullptr) held->openOffer();
+    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readPassInfo, held, [popup = held.get()] {
+        if (popup->getParent() != nullptr) popup->openOffer();
     });
 }
 

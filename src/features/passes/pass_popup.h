@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/passes/pass_receive_all.h"
 #include "scene/popup_base.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ public:
     void onClick_ReceiveAll(ZubNode::ZubButtonItem* sender);
 
     int getPassKind() const { return passKind; }
-    int getCursor() const { return cursor; }
+    int getCursor() const { return chain.getCursor(); }
     const std::vector<MissionPassItem*>& getRows() const { return rows; }
     platform::ScrollView* getList() const { return list; }
     PriceButton* getSkipButton() const { return skipButton; }
@@ -74,11 +75,12 @@ private:
     void drawLeftTime();
     void drawGauge();
     void scrollToLastComplete();
-    void sendClaim(int order, bool passTrack, bool thenPass);
-    void afterClaim(const char* reply, bool passTrack, bool thenPass);
+    void redrawRewards();
+    void finishClaims();
+    pass_claims::Track track() const;
 
     int passKind = 0;
-    int cursor = 0;
+    pass_claims::ClaimChain chain{track(), [this] { redrawRewards(); }, [this] { finishClaims(); }};
     std::vector<MissionPassItem*> rows;
     platform::Scale9Sprite* panel = nullptr;
     platform::Node* banner = nullptr;

@@ -24,3 +24,11 @@ PassTimeBox makePassTimeBox(const std::string& screen) {
     made.box->addChild(made.label);
     return made;
 }
+
+PassTimeBox makeOutlinedTimeBox(const std::string& screen) {
+    PassTimeBox made = makePassTimeBox(screen);
+    made.label->setColor(platform::Color3B(247, 245, 235));
+    made.label->enableOutline(platform::Color4B::BLACK, 1);
+    made.label->setPosition(kTimeBoxWidth - 8.0f, made.box->getContentSize().height / 2.0f);
+    return made;
+}

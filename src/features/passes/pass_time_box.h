@@ -16,3 +16,5 @@ struct PassTimeBox {
 };
 
 PassTimeBox makePassTimeBox(const std::string& screen);
+// The same box with the offers' light outlined text, 8 in from the right.
+PassTimeBox makeOutlinedTimeBox(const std::string& screen);

@@ -118,105 +118,22 @@ bool ZuvuvorMissionPassItem::init() {
     badgeLabel->setPosition(badge->getContentSize().width * 0.475f, badge->getContentSize().height * 0.6f);
     badge->addChild(badgeLabel);
 
-    platform::Scale9Sprite* textBox =
-        ui_nodes::panel("res/ui/pass/pass_text_bg.png", platform::Size(352.0f, 116.0f), kRowScreen);
-    textBox->setPosition(190.0f, 75.0f);
-    missionPart->addChild(textBox, 1);
-    const ProgressGauge parts = ProgressGauge::make({"res/ui/common/common_gauge_bg_1.png", "res/ui/common/common_gauge_1.png",
-                                                     "res/ui/common/common_gauge_2.png", 20.0f, kRowScreen});
-    gaugeBack = parts.back;
-    gaugeBack->setScale(0.85f);
-    gaugeBack->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-    gaugeBack->setPosition(352.0f * 0.06f, 116.0f * 0.3f);
-    textBox->addChild(gaugeBack, 1);
-    const platform::Size gaugeSize = gaugeBack->getContentSize();
-    gauge = parts.bar;
-    gaugeFull = parts.full;
-    shine = parts.shine;
-    countLabel = parts.count;
-    titleLabel = ui_nodes::label("", kRowFont, 22.0f, platform::Color3B::WHITE);
-    titleLabel->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-    titleLabel->setMaxScaleWidth(310.0f);
-    titleLabel->setPosition(gaugeBack->getPositionX(), gaugeBack->getPositionY() + gaugeSize.height * 0.85f / 2.0f + 10.0f);
-    textBox->addChild(titleLabel, 1);
-    goButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_10.png", [this](ZubNode::ZubButtonItem*) { goLocation(); });
-    if (goButton != nullptr) {
-        goButton->setName("goLocationButton");
-        goButton->setTextureSize(platform::Size(95.0f, 40.0f));
-        goButton->setContentSize(platform::Size(95.0f, 40.0f));
-        goButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-        goButton->setPosition(gaugeBack->getPositionX() + gaugeSize.width * 0.85f + 5.0f, gaugeBack->getPositionY());
-        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_696"), kRowFont, 20.0f, platform::Color3B::WHITE);
-        text->enableOutline(platform::Color4B::BLACK, 1);
-        text->setMaxScaleWidth(80.0f);
-        text->setPosition(47.5f, 20.0f);
-        goButton->addChild(text);
-        textBox->addChild(goButton, 2);
+    missionBox = PassMissionBox::make(missionPart, {kRowScreen, platform::Color3B::WHITE, platform::Color3B::WHITE, 2},
+                                      [this] { goLocation(); });
+    PassRowParts::Look look;
+    look.screen = kRowScreen;
+    look.cellScale = kCellScale;
+    look.framedPassCell = true;
+    look.onFree = [this](CellItem* cell) { onClick_FreeReward(cell); };
+    look.onPass = [this](CellItem* cell) { onClick_PassReward(cell); };
+    parts = PassRowParts::make(missionPart, passPart, look);
+    if (parts.freeCell != nullptr) parts.freeCell->setPosition(444.0f, 75.0f);
+    if (parts.passCell != nullptr) {
+        parts.passCell->setPosition(kPassWidth / 2.0f, kHeight / 2.0f);
+        const platform::Size cellSize = parts.passCell->getContentSize();
+        addMilestoneEffects(parts.passCell, platform::Vec2(cellSize.width / 2.0f, cellSize.height / 2.0f), 6);
     }
-
-    freeCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_FreeReward(cell); });
-    if (freeCell != nullptr) {
-        freeCell->setScale(kCellScale);
-        freeCell->setPosition(444.0f, 75.0f);
-        missionPart->addChild(freeCell, 2);
-    }
-    passCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* cell) { onClick_PassReward(cell); });
-    if (passCell != nullptr) {
-        passCell->setScale(kCellScale);
-        passCell->setPosition(kPassWidth / 2.0f, kHeight / 2.0f);
-        passPart->addChild(passCell, 2);
-        const platform::Size cellSize = passCell->getContentSize();
-        const platform::Vec2 middle(cellSize.width / 2.0f, cellSize.height / 2.0f);
-        platform::Sprite* frame = ui_nodes::sprite("res/ui/equip/icon_frame.png", kRowScreen);
-        const float frameWidth = frame->getContentSize().width;
-        // A missing picture has no width and keeps its own scale.
-        if (frameWidth > 0.0f) frame->setScale(cellSize.width / frameWidth + 0.25f);
-        frame->setPosition(middle);
-        passCell->addChild(frame, 5);
-        if (auto* fx = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
-                                                                       "res/ui/effect/ui_effect.atlas")) {
-            fx->setName("chapter_reward_effect");
-            fx->setScale(0.5f);
-            fx->setAnimation(0, "quest_reward_fx2", true);
-            fx->setPosition(middle);
-            passCell->addChild(fx, 6);
-        }
-        if (platform::SkeletonData* effects = GameManager::GetUIEffectSpineData()) {
-            if (auto* glitter = platform::SkeletonAnimation::createWithData(effects)) {
-                glitter->setName("glitter");
-                glitter->setScale(0.75f);
-                glitter->setAnimation(0, "event_reward_fx", true);
-                glitter->setPosition(middle);
-                passCell->addChild(glitter, 6);
-            }
-        }
-    }
-    lock = ui_nodes::sprite("res/ui/common/common_icon_lock_2.png", kRowScreen);
-    lock->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
-    passPart->addChild(lock, 4);
-    freeClaimed = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kRowScreen);
-    freeClaimed->setScale(0.7f);
-    freeClaimed->setVisible(false);
-    missionPart->addChild(freeClaimed, 4);
-    passClaimed = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kRowScreen);
-    passClaimed->setScale(0.7f);
-    passClaimed->setVisible(false);
-    passPart->addChild(passClaimed, 4);
-    currentFrame = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", kRowScreen);
-    // Only the picture's middle 10 by 10 stretches, so its corners keep their size.
-    const platform::Size frameImage = currentFrame->getContentSize();
-    currentFrame->setCapInsets(platform::Rect(frameImage.width / 2.0f - 5.0f, frameImage.height / 2.0f - 5.0f, 10.0f, 10.0f));
-    currentFrame->setContentSize(platform::Size(kWidth, kHeight));
-    currentFrame->setPosition(kWidth / 2.0f, kHeight / 2.0f);
-    currentFrame->setVisible(false);
-    addChild(currentFrame, 6);
-    missionDimmer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150), kMissionWidth, kHeight);
-    missionDimmer->setVisible(false);
-    addChild(missionDimmer, 5);
-    passDimmer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 150), kPassWidth, kHeight);
-    passDimmer->setPosition(kMissionWidth + 0.75f, 0.0f);
-    passDimmer->setVisible(false);
-    addChild(passDimmer, 5);
+    parts.addFrame(this, kRowScreen, 6);
     return true;
 }
 
@@ -237,24 +154,13 @@ void ZuvuvorMissionPassItem::redraw() {
     const bool isCurrent = mission->getOrder() == current->getOrder();
     badgeLabel->setString(rowIdx == 0 ? "-" : std::to_string(rowIdx));
     badgeLabel->setColor(isCurrent ? kBadgeCurrent : kBadgeNormal);
-    if (freeCell != nullptr) freeCell->setReward(mission->getRewardType(), mission->getRewardIdx(), mission->getRewardCount());
-    if (passCell != nullptr)
-        passCell->setReward(mission->getPassRewardType(), mission->getPassRewardIdx(), mission->getPassRewardCount());
-    titleLabel->setString(ZubUtils::format(Language::Lang(mission->getQuestTitle().c_str()).c_str(), mission->getQuestCount()));
-    countLabel->setString(ZubUtils::format("%d/%d", mission->getQuestCurrent(), mission->getQuestCount()));
-    ProgressGauge{gaugeBack, gauge}.setProgress(mission->getQuestCurrent(), mission->getQuestCount());
-    if (goButton != nullptr) goButton->setVisible(isCurrent && !complete(*mission));
-    if (freeCell != nullptr) freeCell->setVisible(mission->getRewardType() != 0);
-    if (passCell != nullptr) passCell->setVisible(mission->getPassRewardType() != 0);
-    const bool future = rowIdx > current->getOrder();
-    missionDimmer->setVisible(future);
-    passDimmer->setVisible(future);
-    if (future) {
-        ZubShader::CreateGray(badge);
-    } else {
-        ZubShader::RemoveShader(badge);
-    }
-    currentFrame->setVisible(rowIdx == current->getOrder());
+    parts.showRewards(*mission);
+    missionBox.title->setString(ZubUtils::format(Language::Lang(mission->getQuestTitle().c_str()).c_str(), mission->getQuestCount()));
+    missionBox.count->setString(ZubUtils::format("%d/%d", mission->getQuestCurrent(), mission->getQuestCount()));
+    ProgressGauge{missionBox.gaugeBack, missionBox.gauge}.setProgress(mission->getQuestCurrent(), mission->getQuestCount());
+    if (missionBox.goButton != nullptr) missionBox.goButton->setVisible(isCurrent && !complete(*mission));
+    parts.drawReached(rowIdx > current->getOrder(), badge);
+    parts.frame->setVisible(rowIdx == current->getOrder());
     redrawReward();
 }
 
@@ -263,33 +169,8 @@ void ZuvuvorMissionPassItem::redrawReward() {
     if (mission == nullptr) return;
     const bool bought = UserInfo::getInstance().getIsBuyZuvuvorPass();
     const bool missionComplete = complete(*mission);
-    if (!missionComplete) {
-        freeClaimed->setVisible(false);
-        passClaimed->setVisible(false);
-        if (freeCell != nullptr) freeCell->showAlarm(false);
-        if (passCell != nullptr) passCell->showAlarm(false);
-        lock->setVisible(!bought);
-        if (passType != 1) {
-            gaugeFull->setVisible(false);
-            if (shine != nullptr) shine->stopEffect();
-        }
-    } else {
-        if (freeCell != nullptr) freeCell->showAlarm(!mission->getIsRewarded());
-        freeClaimed->setVisible(freeCell != nullptr && freeCell->isVisible() && mission->getIsRewarded());
-        lock->setVisible(!bought);
-        if (passCell != nullptr) passCell->showAlarm(bought && !mission->getIsPassRewarded());
-        passClaimed->setVisible(bought && mission->getIsPassRewarded());
-        if (passType != 1) {
-            gaugeFull->setVisible(true);
-            if (shine != nullptr) shine->startEffect();
-        }
-    }
-    if (passCell != nullptr) {
-        const platform::Size size = passCell->getContentSize() * kCellScale;
-        lock->setPosition(passCell->getPositionX() + size.width / 2.0f, passCell->getPositionY() + size.height / 2.0f - 1.0f);
-        passClaimed->setPosition(passCell->getPosition());
-    }
-    if (freeCell != nullptr) freeClaimed->setPosition(freeCell->getPosition());
+    parts.drawMarks(missionComplete, bought, mission->getIsRewarded(), mission->getIsPassRewarded());
+    if (passType != 1) missionBox.drawComplete(missionComplete);
 }
 
 void ZuvuvorMissionPassItem::onClick_FreeReward(CellItem* cell) {

@@ -1,20 +1,11 @@
 #pragma once
+#include "features/passes/pass_row_parts.h"
 #include "platform/scene/node.h"
 
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
 namespace ZubNode {
 class ZubButtonItem;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
 }  // namespace ZubNode
-class CellItem;
-class GaugeEffect;
-class InfoPass;
+// The row parts name the pictures, labels and cells the row holds.
 
 // One mission of the creature pass popup: its number, title and progress, a way to where it is
 // done, and its free and paid rewards, which the row claims itself.
@@ -50,16 +41,16 @@ public:
     void onClick_PassReward(CellItem* cell);
 
     ZubNode::ZubLabel* getBadgeLabel() const { return badgeLabel; }
-    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
-    ZubNode::ZubSpriteButton* getGoButton() const { return goButton; }
-    CellItem* getFreeCell() const { return freeCell; }
-    CellItem* getPassCell() const { return passCell; }
-    platform::Sprite* getLock() const { return lock; }
-    platform::Sprite* getFreeClaimed() const { return freeClaimed; }
-    platform::Sprite* getPassClaimed() const { return passClaimed; }
-    platform::Scale9Sprite* getCurrentFrame() const { return currentFrame; }
-    platform::LayerColor* getMissionDimmer() const { return missionDimmer; }
+    ZubNode::ZubLabel* getTitleLabel() const { return missionBox.title; }
+    ZubNode::ZubLabel* getCountLabel() const { return missionBox.count; }
+    ZubNode::ZubSpriteButton* getGoButton() const { return missionBox.goButton; }
+    CellItem* getFreeCell() const { return parts.freeCell; }
+    CellItem* getPassCell() const { return parts.passCell; }
+    platform::Sprite* getLock() const { return parts.lock; }
+    platform::Sprite* getFreeClaimed() const { return parts.freeClaimed; }
+    platform::Sprite* getPassClaimed() const { return parts.passClaimed; }
+    platform::Scale9Sprite* getCurrentFrame() const { return parts.frame; }
+    platform::LayerColor* getMissionDimmer() const { return parts.freeCover; }
 
     const char* getTypeName() const override { return "ZuvuvorMissionPassItem"; }
 
@@ -73,19 +64,6 @@ private:
     int rowIdx = 0;
     platform::Scale9Sprite* badge = nullptr;
     ZubNode::ZubLabel* badgeLabel = nullptr;
-    ZubNode::ZubLabel* titleLabel = nullptr;
-    platform::Sprite* gaugeBack = nullptr;
-    ZubNode::ZubSprite* gauge = nullptr;
-    platform::Sprite* gaugeFull = nullptr;
-    GaugeEffect* shine = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
-    ZubNode::ZubSpriteButton* goButton = nullptr;
-    CellItem* freeCell = nullptr;
-    CellItem* passCell = nullptr;
-    platform::Sprite* lock = nullptr;
-    platform::Sprite* freeClaimed = nullptr;
-    platform::Sprite* passClaimed = nullptr;
-    platform::Scale9Sprite* currentFrame = nullptr;
-    platform::LayerColor* missionDimmer = nullptr;
-    platform::LayerColor* passDimmer = nullptr;
+    PassMissionBox missionBox;
+    PassRowParts parts;
 };

@@ -1,7 +1,5 @@
 #include "features/passes/zuvuvor_pass_popup.h"
 
-#include <flatbuffers/flatbuffers.h>
-
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,13 +11,13 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_skip.h"
 #include "features/passes/pass_time_box.h"
 #include "features/passes/pass_title.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
-#include "pass_generated.h"
 #include "platform/actions/actions.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
@@ -37,8 +35,6 @@
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
-namespace proto = GameWeb::Document::Protocol::Definition;
-
 namespace {
 
 constexpr const char* kPassScreen = "ZuvuvorPassPopup";
@@ -48,7 +44,6 @@ constexpr float kPopupWidth = 724.0f;
 constexpr float kPopupHeight = 1298.0f;
 constexpr float kBarHeight = 130.0f;
 constexpr float kButtonHeight = 110.0f;
-constexpr int kZuvuvorPassPopupSuccess = 127;
 constexpr int kRubies = 2;
 constexpr int kRubyReward = 1;
 constexpr int kBattleScoreMission = 1027;
@@ -66,8 +61,6 @@ const bool zuvuvorPassScreen = [] {
 
 PassTables& passTables() { return GameManager::getInstance().passes(); }
 std::vector<InfoPass*> missions() { return passTables().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
-bool isMissionComplete(const InfoPass& mission) { return mission.getQuestCurrent() >= mission.getQuestCount(); }
-int skipPrice() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PASS_MISSION_SKIP)); }
 
 void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
     if (button == nullptr) return;
@@ -237,7 +230,7 @@ void ZuvuvorPassPopup::initUI() {
                                      [this](ZubNode::ZubButtonItem* sender) { onClick_MissionSkip(sender); });
     if (skipButton != nullptr) {
         skipButton->setTitleText(Language::Lang("pass_mission_skip_btn"), 0.0f);
-        skipButton->setPriceData(kRubyReward, kRubies, skipPrice());
+        skipButton->setPriceData(kRubyReward, kRubies, pass_skip::price());
         sizeButton(skipButton, third, kBarWidth * 0.2f);
         bar->addChild(skipButton, 1);
     }
@@ -289,7 +282,7 @@ void ZuvuvorPassPopup::drawInfo() {
     int lastComplete = 0;
     const std::vector<InfoPass*> shown = missions();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (isMissionComplete(*shown[i])) lastComplete = static_cast<int>(i);
+        if (pass_claims::isComplete(*shown[i])) lastComplete = static_cast<int>(i);
     }
     for (ZuvuvorMissionPassItem* row : rows) row->redraw();
     if (list != nullptr && !rows.empty()) {
@@ -302,15 +295,18 @@ void ZuvuvorPassPopup::drawInfo() {
     drawBottomButtons();
 }
 
+pass_claims::Track ZuvuvorPassPopup::track() const {
+    return {missions, [] { return UserInfo::getInstance().getIsBuyZuvuvorPass(); },
+            [](int order, bool paid, bool alone) {
+                const UserInfo& user = UserInfo::getInstance();
+                // A paid reward alone is claimed under the pass type the last pass read gave.
+                return pass_claims::Claim{alone ? static_cast<int>(user.getZuvuvorPassType()) : kPassType,
+                                          user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid};
+            }};
+}
+
 void ZuvuvorPassPopup::updateReceiveAllBtn() {
-    if (receiveAllButton == nullptr) return;
-    const bool bought = UserInfo::getInstance().getIsBuyZuvuvorPass();
-    bool claimable = false;
-    for (const InfoPass* mission : missions()) {
-        if (!isMissionComplete(*mission)) continue;
-        if ((mission->getOrder() != 0 && !mission->getIsRewarded()) || (bought && !mission->getIsPassRewarded())) claimable = true;
-    }
-    receiveAllButton->setEnabled(claimable);
+    if (receiveAllButton != nullptr) receiveAllButton->setEnabled(pass_claims::hasClaimable(track()));
 }
 
 void ZuvuvorPassPopup::drawBottomButtons() {
@@ -323,7 +319,7 @@ void ZuvuvorPassPopup::drawBottomButtons() {
     }
     if (shown.empty()) return;
     const float third = 0.8f * kBarWidth / 3.0f;
-    if (!isMissionComplete(*shown.back())) {
+    if (!pass_claims::isComplete(*shown.back())) {
         sizeButton(skipButton, third, kBarWidth * 0.2f);
         sizeButton(offerButton, third, kBarWidth * 0.5f);
         sizeButton(receiveAllButton, third, kBarWidth * 0.8f);
@@ -334,87 +330,26 @@ void ZuvuvorPassPopup::drawBottomButtons() {
     sizeButton(receiveAllButton, 200.0f, kBarWidth * 0.65f);
 }
 
-void ZuvuvorPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) {
-    cursor = 0;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    receiveAll();
+void ZuvuvorPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) { chain.start(keepAlive()); }
+
+void ZuvuvorPassPopup::receiveAll() { chain.run(keepAlive()); }
+
+void ZuvuvorPassPopup::redrawRewards() {
+    for (ZuvuvorMissionPassItem* row : rows) row->redrawReward();
 }
 
-void ZuvuvorPassPopup::receiveAll() {
-    const UserInfo& user = UserInfo::getInstance();
-    const std::vector<InfoPass*> shown = missions();
-    // Missions that need no claim are passed over here rather than by calling back in.
-    while (true) {
-        for (ZuvuvorMissionPassItem* row : rows) row->redrawReward();
-        if (cursor >= static_cast<int>(shown.size())) {
-            PopupManager* popups = PopupManager::getInstance();
-            popups->hideLoadingPopup(false);
-            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), Language::Lang("common_2033"), {}, {});
-            if (receiveAllButton != nullptr) receiveAllButton->setEnabled(false);
-            checkReceiveAllFreeReward();
-            PacketManager::Pass::readZuvuvorPassInfo([](const char*) {
-                if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->checkEventButton();
-            });
-            return;
-        }
-        const InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
-        const bool missionComplete = isMissionComplete(mission);
-        const bool paidDue = missionComplete && user.getIsBuyZuvuvorPass() && !mission.getIsPassRewarded();
-        if (mission.getOrder() != 0 && missionComplete && !mission.getIsRewarded()) {
-            sendClaim(kPassType, mission.getOrder(), false, true);
-            return;
-        }
-        // A paid reward alone is claimed under the pass type the last pass read gave.
-        if (mission.getOrder() != 0 && !mission.getIsPassRewarded() && paidDue) {
-            sendClaim(user.getZuvuvorPassType(), mission.getOrder(), true, false);
-            return;
-        }
-        ++cursor;
-    }
-}
-
-void ZuvuvorPassPopup::sendClaim(int passType, int order, bool paid, bool thenPaid) {
-    const UserInfo& user = UserInfo::getInstance();
-    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::getPassReward(passType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), order, paid,
-                                       [held, paid, thenPaid](const char* reply) { held->afterClaim(reply, paid, thenPaid); });
-}
-
-void ZuvuvorPassPopup::afterClaim(const char* reply, bool paid, bool thenPaid) {
-    const std::vector<InfoPass*> shown = missions();
-    if (cursor >= static_cast<int>(shown.size())) {
-        receiveAll();
-        return;
-    }
-    InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
-    // A refused claim stays unclaimed; the chain goes on and the final read brings the truth.
-    if (ZuvuvorMissionPassItem::claimResult(reply) == kZuvuvorPassPopupSuccess) {
-        if (paid) {
-            mission.setIsPassRewarded(true);
-        } else {
-            mission.setIsRewarded(true);
-        }
-    }
-    const UserInfo& user = UserInfo::getInstance();
-    if (thenPaid && user.getIsBuyZuvuvorPass() && isMissionComplete(mission) && !mission.getIsPassRewarded()) {
-        sendClaim(kPassType, mission.getOrder(), true, false);
-        return;
-    }
-    ++cursor;
-    receiveAll();
+void ZuvuvorPassPopup::finishClaims() {
+    if (receiveAllButton != nullptr) receiveAllButton->setEnabled(false);
+    checkReceiveAllFreeReward();
+    PacketManager::Pass::readZuvuvorPassInfo([](const char*) {
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->checkEventButton();
+    });
 }
 
 void ZuvuvorPassPopup::checkReceiveAllFreeReward() {
-    if (UserInfo::getInstance().getIsBuyZuvuvorPass()) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        const std::vector<InfoPass*> shown = missions();
-        bool allFree = !shown.empty();
-        for (std::size_t i = 1; i < shown.size(); ++i) allFree = allFree && shown[i]->getIsRewarded();
-        if (allFree) held->openOffer();
-    });
+    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readZuvuvorPassInfo, held,
+                                  [popup = held.get()] { popup->openOffer(); });
 }
 
 void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
@@ -424,36 +359,25 @@ void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
                                                                    current->getQuestCount())
                                                 : std::string();
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PopupManager::getInstance()->showAlertPopup(
-        PopupManager::TYPE_TWO_BUTTON, Language::Lang("pass_mission_skip_1"), Language::Lang("pass_mission_skip_2"),
-        ZubUtils::format(Language::Lang("pass_mission_skip_3").c_str(), name.c_str()), platform::Color3B(255, 106, 73),
-        [held] { held->onClick_SkipYes(); }, {});
+    pass_skip::ask(name, [held] { held->onClick_SkipYes(); });
 }
 
 void ZuvuvorPassPopup::onClick_SkipYes() {
     SoundManager::SoundEffectStart(kPassSound);
     const UserInfo& user = UserInfo::getInstance();
-    PopupManager* popups = PopupManager::getInstance();
-    if (static_cast<long long>(user.getGoods(kRubies)) < skipPrice()) {
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_611"), {}, {});
-        return;
-    }
     const InfoPass* current = passTables().GetCurrentInfoPass(user.getZuvuvorPassIdx());
-    if (current == nullptr) return;
-    popups->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::skipSeasonPassMission(kPassType, user.getZuvuvorPassSeason(), user.getZuvuvorPassIdx(),
-                                               current->getOrder(), [held](const char* reply) { held->recvMissionSkip(reply); });
+    const int order = current != nullptr ? current->getOrder() : -1;
+    // Too few rubies say so before anything else; no current mission sends nothing.
+    if (order < 0 && static_cast<long long>(user.getGoods(kRubies)) >= pass_skip::price()) return;
+    pass_skip::send({kPassType, user.getZuvuvorPassSeason(), user.getZuvuvorPassIdx(), order},
+                    [held](const char* reply) { held->recvMissionSkip(reply); });
 }
 
 void ZuvuvorPassPopup::recvMissionSkip(const char* reply) {
-    const int result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_skipSeasonPassReply>(reply)->result() : 0;
-    if (result != kZuvuvorPassPopupSuccess) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        return;
-    }
     const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::readZuvuvorPassInfo([held](const char* next) { held->recvPassData(next); });
+    pass_skip::afterSkip(reply, PacketManager::Pass::readZuvuvorPassInfo,
+                         [held](const char* next) { held->recvPassData(next); });
 }
 
 void ZuvuvorPassPopup::recvPassData(const char*) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/passes/pass_receive_all.h"
 #include "scene/popup_base.h"
 
 namespace platform {
@@ -51,7 +52,7 @@ public:
     platform::Scale9Sprite* getTimeBox() const { return timeBox; }
     const std::vector<ZubNode::ZubSpriteButton*>& getTouchCovers() const { return touchCovers; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
-    int getCursor() const { return cursor; }
+    int getCursor() const { return chain.getCursor(); }
 
     const char* getTypeName() const override { return "ZuvuvorPassPopup"; }
 
@@ -63,10 +64,9 @@ private:
     std::shared_ptr<ZuvuvorPassPopup> keepAlive();
     void openOffer();
     void drawLeftTime();
-    // A receive-all claim; thenPaid claims the paid reward next when it is due.
-    void sendClaim(int passType, int order, bool paid, bool thenPaid);
-    // The receive-all step after a claim: marks it when the reply says so, then goes on.
-    void afterClaim(const char* reply, bool paid, bool thenPaid);
+    pass_claims::Track track() const;
+    void redrawRewards();
+    void finishClaims();
 
     platform::ScrollView* list = nullptr;
     std::vector<ZuvuvorMissionPassItem*> rows;
@@ -77,5 +77,5 @@ private:
     platform::Scale9Sprite* timeBox = nullptr;
     ZubNode::ZubLabel* timeLabel = nullptr;
     std::vector<ZubNode::ZubSpriteButton*> touchCovers;
-    int cursor = 0;
+    pass_claims::ClaimChain chain{track(), [this] { redrawRewards(); }, [this] { finishClaims(); }};
 };

@@ -43,7 +43,7 @@ constexpr Message<proto::proto_rewardSeasonPass_v1, proto::proto_rewardSeasonPas
 constexpr Message<proto::proto_skipSeasonPassInfo, proto::proto_skipSeasonPassReply> kSkipSeasonPassMission{
     .name = "skipSeasonPassMission", .path = "v0/user/seasonPass/skip", .result = ResultKind::Int32,
     .failures = kSkipRefusals};
-constexpr Message<proto::proto_buyEventSeasonPass, proto::proto_unreadReply> kBuyEventSeasonPass{
+constexpr Message<proto::proto_buyEventSeasonPass, proto::proto_buyEventSeasonPassReply> kBuyEventSeasonPass{
     .name = "buyEventSeasonPass", .path = "v0/user/event/buyEventSeasonPass"};
 constexpr Message<NoBody, proto::proto_readChapterPassReply> kGetChapterPass{
     .name = "getChapterPass", .path = "v0/user/chapterPass/info", .method = HttpMethod::Get};
@@ -220,7 +220,7 @@ void PacketManager::Pass::buyEventSeasonPass(int passKind, int passIdx, int seas
                                                          static_cast<std::uint32_t>(season),
                                                          static_cast<std::uint32_t>(targetOrder));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_buyEventSeasonPassReply>(std::move(callback)));
 }
 
 void PacketManager::Pass::getChapterPass(ReplyCallback callback, const std::function<void()>& failed) {

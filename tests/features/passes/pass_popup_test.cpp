@@ -15,7 +15,12 @@
 #include "data/passes/pass_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "data/dungeons/info_dungeon_defense.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/records/info_equip.h"
+#include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "ui/equipment/mini_equip_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/mission_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
@@ -308,6 +313,15 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         {"crafting with lock 16 closed", 9, 16, false, false, "locked", "level 999", true},
         {"no town exchange", 1014, 19, true, false, "toast", "common_2034", false},
         {"world dungeon with lock 3 open", 3, 3, true, false, "dungeonJoin", "", false},
+        {"rank arena with the new arena only", 4, 0, true, false, "newArena", "", false},
+        {"grand arena", 17, 0, true, false, "arena", "", false},
+        {"grand arena inside a dungeon", 17, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
+        {"the deck's team view", 7, 0, true, false, "deckTeam", "", false},
+        {"inventory", 15, 0, true, false, "inventory", "", false},
+        {"inventory of pieces", 1010, 0, true, false, "inventory", "", false},
+        {"away-time reward", 1022, 0, true, false, "awayReward", "", false},
+        {"attendance", 1028, 0, true, false, "attendance", "", false},
+        {"the lab, not built yet", 1011, 0, true, false, "notBuilt", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,6 +340,65 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         if (c.passStays) popup->hidePopup();
         UserInfo::getInstance().fieldDungeonIdx = 0;
     }
+    // The destinations that read first hold the loading cover only until their reply.
+    PopupManager::getInstance()->hideLoadingPopup(false);
+}
+
+TEST_F(PassPopupTest, TheRelicDefenceGoToOpensTheMapUntilItsFieldIsClearedThenThePopup) {
+    InfoDungeonDefense::InitPosition(31, 22);
+    auto* field = new InfoWorldMap();
+    field->setX(31);
+    field->setY(22);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
+    for (const int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        field->setState(state);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(2, true, {{1, 10, 10, true, true}, {1003, 10, 3, false, false}});
+        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+        PassPopup* popup = openPass(2);
+        MissionPassItem* row = popup->getRows()[1];
+        row->goLocation();
+        auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+        auto* relic = dynamic_cast<DungeonDefensePopup*>(GameSceneUI::getInstance()->getPrebuilt(DungeonDefensePopup::kName));
+        ASSERT_NE(worldMap, nullptr);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+        if (state == 1) {
+            EXPECT_EQ(row->getLastDestination(), "worldMapTile");
+            EXPECT_TRUE(worldMap->isVisible());
+            EXPECT_EQ(worldMap->getSelectedTile(), field);
+            EXPECT_TRUE(relic == nullptr || !relic->isVisible());
+            worldMap->hidePopup();
+        } else {
+            // The relic popup reads its floors before it shows.
+            EXPECT_EQ(row->getLastDestination(), "relicDefence");
+            ASSERT_NE(relic, nullptr);
+            EXPECT_FALSE(sentTo("http://game.test/v0/user/dungeonDefence").empty());
+            EXPECT_FALSE(worldMap->isVisible());
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        }
+    }
+    InfoDungeonDefense::InitPosition(0, 0);
+}
+
+TEST_F(PassPopupTest, AnUnclaimableEquipmentRewardShowsTheCompactEquipmentPopup) {
+    auto* equip = new InfoEquip();
+    equip->setIndex(7001);
+    equip->setNameKey("sword");
+    GameManager::getInstance().equipment().equipList.adopt(equip);
+    setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
+    InfoPass* mission = GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1);
+    mission->setRewardType(5);
+    mission->setRewardIdx(7001);
+    mission->setRewardCount(1);
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    MissionPassItem* row = popup->getRows()[1];
+    row->onClick_FreeReward(row->getFreeCell());
+    EXPECT_TRUE(sentTo(kSeasonReward).empty());
+    bool shown = false;
+    for (PopupBase* listed : GameSceneUI::getInstance()->popupList) shown = shown || dynamic_cast<MiniEquipPopup*>(listed) != nullptr;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(PassPopupTest, ARowClaimsItsFreeRewardOnlyOnTheServersSuccess) {

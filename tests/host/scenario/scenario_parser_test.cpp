@@ -101,6 +101,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"wipe enemies", Kind::WipeEnemies, "", {}, {}},
         {"print deck-list", Kind::PrintDeckList, "", {}, {}},
         {"print attendance", Kind::PrintAttendance, "", {}, {}},
+        {"print pass", Kind::PrintPass, "", {}, {}},
         {"print hud", Kind::PrintHud, "", {}, {}},
         {"print meter", Kind::PrintMeter, "", {}, {}},
         {"background", Kind::Background, "", {}, {}},

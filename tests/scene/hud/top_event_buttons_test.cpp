@@ -255,7 +255,8 @@ TEST_F(TopEventButtonsTest, TheEventPassAndTheCustomPackageOpenTheirScreensOnATa
     pass->onClick_Btn(pass->getButton());
     auto* shown = dynamic_cast<EventPassPopup*>(ui->getPopup(EventPassPopup::kName));
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->isVisible());
+    // Listed at once, and hidden until the pass read answers.
+    EXPECT_FALSE(shown->isVisible());
     ui->customPackButton->onClick_Btn(ui->customPackButton->getButton());
     ASSERT_NE(dynamic_cast<CustomPackagePopup*>(ui->getPopup(CustomPackagePopup::kName)), nullptr);
 

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "features/passes/pass_claims.h"
+
+class InfoPass;
+
+// The receive-all claim of the pass popups: what counts as claimable, the chain that claims it
+// one request after another, and the check after it that may offer the pass.
+namespace pass_claims {
+
+// One pass as the chain sees it, read anew at each step.
+struct Track {
+    std::function<std::vector<InfoPass*>()> missions;
+    std::function<bool()> held;
+    // The claim of a mission's reward; `alone` for a pass reward claimed without the free one.
+    std::function<Claim(int order, bool passTrack, bool alone)> claimOf;
+};
+
+bool isComplete(const InfoPass& mission);
+// A complete mission with its free reward open (not on order 0), or its pass reward open while
+// the pass is held.
+bool hasClaimable(const Track& track);
+// Every free reward from the second mission on is claimed (a pass of one mission: that one; an
+// empty pass: never).
+bool allFreeClaimed(const std::vector<InfoPass*>& missions);
+
+// A pass re-read: sends the read and calls back with its reply.
+using Reread = std::function<void(std::function<void(const char*)>)>;
+
+// After a claim: a player without the pass has the pass re-read under the loading cover, and
+// `offer` runs when every free reward is then claimed. Nothing for a player holding the pass.
+void checkFreeRewards(const Track& track, const Reread& reread, std::shared_ptr<void> keep, std::function<void()> offer);
+
+// The claim chain of one popup. The popup owns it; every reply holds the popup through `keep`.
+class ClaimChain {
+public:
+    ClaimChain(Track track, std::function<void()> redrawRows, std::function<void()> finished);
+
+    int getCursor() const { return cursor; }
+    // The receive-all button: from the first mission, under the loading cover.
+    void start(std::shared_ptr<void> keep);
+    // One step from the cursor: claims the next claimable reward, or at the end hides the cover,
+    // shows "common_994" / "common_2033" and runs `finished`. Only a reply of 127 marks a reward
+    // claimed; a refused claim stays open and the chain goes on.
+    void run(std::shared_ptr<void> keep);
+
+private:
+    void send(int order, bool passTrack, bool thenPass, bool alone, std::shared_ptr<void> keep);
+    void after(const char* reply, bool passTrack, bool thenPass, std::shared_ptr<void> keep);
+
+    Track track;
+    std::function<void()> redrawRows;
+    std::function<void()> finished;
+    int cursor = 0;
+};
+
+}  // namespace pass_claims

@@ -1,0 +1,224 @@
+// The event and premium pass popups and their level rows: the read before each showing, the
+// premium pass's daily offer, the list's position and milestone row, the rows' marks and the
+// receive-all claim chain.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/passes/event_pass_fixture.h"
+#include "features/passes/event_pass_item.h"
+#include "features/passes/pass_buy_popups.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using event_pass_test::EventPassTest;
+using event_pass_test::Level;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+std::vector<Level> levelsUpTo(int count, int complete) {
+    std::vector<Level> levels(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) levels[static_cast<std::size_t>(i)].progress = i < complete ? 10 : 0;
+    return levels;
+}
+
+bool dotOn(const CellItem* cell) { return cell->getParts().alarm != nullptr && cell->getParts().alarm->isVisible(); }
+
+int childrenNamed(const platform::Node* parent, const std::string& name) {
+    int n = 0;
+    for (const platform::Node* child : parent->getChildren()) n += child->getName() == name ? 1 : 0;
+    return n;
+}
+
+TEST_F(EventPassTest, TheEventPassShowsWhileTimeIsLeftAndClosesWithoutIt) {
+    addLevels(kEventIdx, 5);
+    // Event 36 is over; the season event keeps a bought pass listed.
+    UserInfo::getInstance().addEvent(1, 2036, false, 3600);
+    answerRead({{.kind = kEventIdx, .bought = true, .left = 120, .levels = levelsUpTo(5, 2)}});
+    EventPassPopup* popup = openPass<EventPassPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance());
+    EXPECT_EQ(popup->getRows().size(), 5u);
+    EXPECT_EQ(popup->getLevelLabel()->getString(), "2");
+    EXPECT_EQ(popup->getGaugeLabel()->getString(), "0/10");
+    EXPECT_EQ(popup->getRows()[0]->getBadgeLabel()->getString(), "E");
+    EXPECT_EQ(popup->getOfferButton(), nullptr);
+    EXPECT_EQ(popup->getLevelBuyButton(), nullptr);
+    popup->hidePopup();
+
+    answerRead({{.kind = kEventIdx, .bought = true, .left = 0, .levels = levelsUpTo(5, 2)}});
+    EventPassPopup* ended = openPass<EventPassPopup>();
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(toastText(), "common_1161");
+    EXPECT_EQ(listed<EventPassPopup>(), 0);
+}
+
+TEST_F(EventPassTest, ThePremiumPassOffersItselfOnceADayAndHidesBehindTheOffer) {
+    addLevels(kPremiumIdx, 5);
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    answerRead({{.kind = kPremiumIdx, .levels = levelsUpTo(5, 1)}}, 2);
+    PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(listed<PremiumPassBuyPopup>(), 1);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("56_premium_pass_event_no_show"),
+              "2024_3_5_premium_pass_event_no_show");
+    EXPECT_FALSE(popup->isVisible());
+    auto* offer = dynamic_cast<PremiumPassBuyPopup*>(GameSceneUI::getInstance()->getPopup(PremiumPassBuyPopup::kName));
+    ASSERT_NE(offer, nullptr);
+    offer->hidePopup();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getRows()[0]->getBadgeLabel()->getString(), "P");
+    popup->hidePopup();
+
+    // The same day opens no offer.
+    PremiumPassPopup* again = openPass<PremiumPassPopup>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(listed<PremiumPassBuyPopup>(), 0);
+}
+
+TEST_F(EventPassTest, ABoughtOrDeluxePremiumPassOpensNoOfferAndAnEndedEventClosesIt) {
+    addLevels(kPremiumIdx, 5);
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    for (const auto& [bought, deluxe] : {std::pair{true, false}, std::pair{false, true}}) {
+        answerRead({{.kind = kPremiumIdx, .bought = bought, .deluxe = deluxe, .levels = levelsUpTo(5, 1)}});
+        PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(listed<PremiumPassBuyPopup>(), 0);
+        popup->hidePopup();
+    }
+    UserInfo::getInstance().clearEvents();
+    answerRead({});
+    openPass<PremiumPassPopup>();
+    EXPECT_EQ(toastText(), "common_1161");
+    EXPECT_EQ(listed<PremiumPassPopup>(), 0);
+}
+
+TEST_F(EventPassTest, TheListStartsAtTheTopForLowLevelsAndAtTheBottomForTheLast) {
+    addLevels(kPremiumIdx, 26);
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show", "2024_3_5_premium_pass_event_no_show");
+    answerRead({{.kind = kPremiumIdx, .bought = true, .levels = levelsUpTo(26, 1)}});
+    PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+    ASSERT_NE(popup, nullptr);
+    platform::ScrollView* list = popup->getList();
+    EXPECT_EQ(popup->getLevelLabel()->getString(), "1");
+    EXPECT_EQ(list->getContentOffset(), list->getMinContainerOffset());
+    // The first milestone below the view stands pinned under the list.
+    EXPECT_TRUE(popup->getBestRow()->isVisible());
+    EXPECT_EQ(popup->getBestRow()->getIdx(), 10);
+    EXPECT_TRUE(popup->getRows()[0]->isVisible());
+    EXPECT_FALSE(popup->getRows()[20]->isVisible());
+    EXPECT_TRUE(popup->getLevelBuyButton()->isEnabled());
+    popup->hidePopup();
+
+    answerRead({{.kind = kPremiumIdx, .bought = true, .levels = levelsUpTo(26, 26)}});
+    PremiumPassPopup* last = openPass<PremiumPassPopup>();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getLevelLabel()->getString(), "25");
+    EXPECT_EQ(last->getList()->getContentOffset(), last->getList()->getMaxContainerOffset());
+    EXPECT_FALSE(last->getBestRow()->isVisible());
+    // Every level complete: nothing is left to buy.
+    EXPECT_FALSE(last->getLevelBuyButton()->isEnabled());
+}
+
+TEST_F(EventPassTest, RowsShowMilestonesOnceTheCurrentFrameCoversAndLocks) {
+    resources.write("res/ui/effect/ui_effect.json",
+                    R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.atlas", "");
+    addLevels(kPremiumIdx, 26);
+    UserInfo& user = UserInfo::getInstance();
+    user.setEventPass2Idx(kPremiumIdx);
+    for (int i = 0; i < 3; ++i) level(kPremiumIdx, i)->setQuestCurrent(10);
+    EventPassItem* twenty = EventPassItem::create(kPremiumIdx);
+    twenty->setIdx(20);
+    for (int redraw = 0; redraw < 3; ++redraw) twenty->drawUI();
+    EXPECT_EQ(childrenNamed(twenty->getPassHalf(), "chapter_reward_effect"), 1);
+    EXPECT_EQ(childrenNamed(twenty->getPassHalf(), "glitter"), 1);
+    EXPECT_TRUE(twenty->getMilestoneBackground()->isVisible());
+    EXPECT_FALSE(twenty->getPassBackground()->isVisible());
+    // Beyond the current level 3: covered on both halves, no frame.
+    EXPECT_TRUE(twenty->getParts().freeCover->isVisible());
+    EXPECT_TRUE(twenty->getParts().passCover->isVisible());
+    EXPECT_FALSE(twenty->getParts().frame->isVisible());
+
+    EventPassItem* current = EventPassItem::create(kPremiumIdx);
+    current->setIdx(3);
+    EXPECT_TRUE(current->getParts().frame->isVisible());
+    EXPECT_FALSE(current->getParts().freeCover->isVisible());
+    EXPECT_TRUE(current->getPassBackground()->isVisible());
+
+    // A complete level without the pass: the lock, no pass dot; with it the dot until claimed.
+    EventPassItem* done = EventPassItem::create(kPremiumIdx);
+    done->setIdx(1);
+    EXPECT_TRUE(done->getParts().lock->isVisible());
+    EXPECT_FALSE(dotOn(done->getParts().passCell));
+    EXPECT_TRUE(dotOn(done->getParts().freeCell));
+    user.setIsBuyEventPass2(true);
+    done->drawReward();
+    EXPECT_FALSE(done->getParts().lock->isVisible());
+    EXPECT_TRUE(dotOn(done->getParts().passCell));
+    level(kPremiumIdx, 1)->setIsPassRewarded(true);
+    done->drawReward();
+    EXPECT_FALSE(dotOn(done->getParts().passCell));
+    EXPECT_TRUE(done->getParts().passClaimed->isVisible());
+}
+
+TEST_F(EventPassTest, ReceiveAllCountsAPassRewardOnlyWhileThePassIsHeld) {
+    addLevels(kPremiumIdx, 4);
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show", "2024_3_5_premium_pass_event_no_show");
+    std::vector<Level> levels = levelsUpTo(4, 2);
+    levels[1].rewarded = true;
+    for (const bool bought : {true, false}) {
+        answerRead({{.kind = kPremiumIdx, .bought = bought, .levels = levels}});
+        PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getReceiveAllButton()->isEnabled(), bought) << bought;
+        EXPECT_EQ(popup->getReceiveAllButton()->isAlarm(), bought) << bought;
+        popup->hidePopup();
+    }
+}
+
+TEST_F(EventPassTest, ReceiveAllClaimsThePremiumLevelsInTurnAndOffersThePassOnceAllFreeAreTaken) {
+    addLevels(kPremiumIdx, 3);
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show", "2024_3_5_premium_pass_event_no_show");
+    answerRead({{.kind = kPremiumIdx, .levels = levelsUpTo(3, 3)}});
+    PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getReceiveAllButton()->isEnabled());
+    const auto claimed = [](int result) {
+        return support::ScriptedTransport::Reply{
+            200, support::finishedBuffer([&](auto& fbb) { return proto::Createproto_rewardSeasonPassReply(fbb, result); }), ""};
+    };
+    transport->script(kReward, {claimed(127), claimed(127)});
+    std::vector<Level> after = levelsUpTo(3, 3);
+    after[1].rewarded = after[2].rewarded = true;
+    answerRead({{.kind = kPremiumIdx, .levels = after}});
+    popup->onClick_ReceiveAll(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return sentTo(kRead).size() >= 2; }));
+    support::pumpMainThreadUntil([] { return listed<PremiumPassBuyPopup>() > 0; });
+    const std::vector<platform::HttpTransfer> claims = sentTo(kReward);
+    ASSERT_EQ(claims.size(), 2u);
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claims[i].body.data());
+        EXPECT_EQ(body->pass_kind(), 56u);
+        EXPECT_EQ(body->pass_index(), 56u);
+        EXPECT_EQ(body->mission_order(), i + 1);
+        EXPECT_FALSE(body->pass_reward());
+    }
+    EXPECT_FALSE(popup->getReceiveAllButton()->isEnabled());
+    EXPECT_FALSE(popup->getReceiveAllButton()->isAlarm());
+    EXPECT_EQ(listed<PremiumPassBuyPopup>(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// The premium pass's level purchase and its offer popup: the count, price and rewards, the
+// confirmation and the purchase reply, and the offer's two tier columns and price buttons.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/info_week_package.h"
+#include "data/shop/package_tables.h"
+#include "data/shop/shop_tables.h"
+#include "features/passes/event_pass_fixture.h"
+#include "features/passes/event_pass_item.h"
+#include "features/passes/pass_buy_popups.h"
+#include "features/passes/premium_pass_exp_buying_popup.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using event_pass_test::EventPassTest;
+using event_pass_test::Level;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class PremiumPurchaseTest : public EventPassTest {
+protected:
+    void SetUp() override {
+        EventPassTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::P_PASS_LVUP, 150.9f);
+        addLevels(kPremiumIdx, 11);
+        UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+        platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show",
+                                                              "2024_3_5_premium_pass_event_no_show");
+    }
+    void TearDown() override {
+        GameManager::SetSettingValue(E_SETTING::P_PASS_LVUP, 0.0f);
+        EventPassTest::TearDown();
+    }
+    // The premium pass read with levels 0 to 6 complete (current 7), then its level-buy popup.
+    PremiumPassExpBuyingPopup* openPurchase(bool bought) {
+        answerRead({{.kind = kPremiumIdx, .bought = bought, .levels = complete(7)}});
+        pass = openPass<PremiumPassPopup>();
+        if (pass == nullptr) return nullptr;
+        tapNode(pass->getLevelBuyButton());
+        return dynamic_cast<PremiumPassExpBuyingPopup*>(GameSceneUI::getInstance()->getPopup(PremiumPassExpBuyingPopup::kName));
+    }
+    static std::vector<Level> complete(int count) {
+        std::vector<Level> levels(11);
+        for (int i = 0; i < count; ++i) levels[static_cast<std::size_t>(i)].progress = 10;
+        return levels;
+    }
+    static std::string buyReply(int result, unsigned gems, const std::vector<int>& done) {
+        return support::finishedBuffer([&](auto& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_eventPassLevelInfo>> levels;
+            for (int order : done) levels.push_back(proto::Createproto_eventPassLevelInfo(fbb, order, 10, 10, false, false));
+            return proto::Createproto_buyEventSeasonPassReplyDirect(fbb, result, gems, &levels);
+        });
+    }
+    PremiumPassPopup* pass = nullptr;
+};
+
+TEST_F(PremiumPurchaseTest, TheCountStaysBetweenOneAndTheLastLevelAndPricesWholeGems) {
+    PremiumPassExpBuyingPopup* popup = openPurchase(false);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCount(), 1);
+    EXPECT_EQ(popup->getPriceButton()->label2->getString(), "150");
+    EXPECT_EQ(popup->getTargetLabel()->getString(), "to level 8");
+    for (int press = 0; press < 3; ++press) tapNode(popup->getPlusButton());
+    EXPECT_EQ(popup->getCount(), 3);
+    EXPECT_EQ(popup->getPriceButton()->label2->getString(), "450");
+    EXPECT_EQ(popup->getTargetLabel()->getString(), "to level 10");
+    tapNode(popup->getPlusButton());
+    EXPECT_EQ(popup->getCount(), 3);
+    for (int press = 0; press < 3; ++press) tapNode(popup->getMinusButton());
+    EXPECT_EQ(popup->getCount(), 1);
+    // Without the pass one cell a level: the free rewards.
+    int shown = 0;
+    for (const CellItem* cell : popup->getCells()) shown += cell->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PremiumPurchaseTest, TooFewGemsSendNothingAndEnoughAskFirst) {
+    PremiumPassExpBuyingPopup* popup = openPurchase(false);
+    ASSERT_NE(popup, nullptr);
+    for (int press = 0; press < 2; ++press) tapNode(popup->getPlusButton());
+    UserInfo::getInstance().setGoods(2, 449);
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(toastText(), "common_611");
+    EXPECT_EQ(alertText(), "");
+    PopupManager::getInstance()->hideToastPopup();
+    UserInfo::getInstance().setGoods(2, 450);
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(alertText(), "common_994/common_1353");
+    EXPECT_TRUE(sentTo(kBuy).empty());
+    transport->script(kBuy, {200, buyReply(127, 0, {7, 8, 9}), ""});
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }));
+    const std::vector<platform::HttpTransfer> buys = sentTo(kBuy);
+    ASSERT_EQ(buys.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_buyEventSeasonPass>(buys[0].body.data());
+    EXPECT_EQ(body->pass_kind(), 56u);
+    EXPECT_EQ(body->pass_index(), 56u);
+    EXPECT_EQ(body->season(), 3u);
+    EXPECT_EQ(body->target_order(), 10u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_EQ(toastText(), "common_410");
+    // The premium pass shows the bought levels at once, without a new read.
+    EXPECT_EQ(pass->getLevelLabel()->getString(), "10");
+    EXPECT_EQ(sentTo(kRead).size(), 1u);
+}
+
+TEST_F(PremiumPurchaseTest, ARefusalKeepsThePopupAndItsCount) {
+    PremiumPassExpBuyingPopup* popup = openPurchase(false);
+    ASSERT_NE(popup, nullptr);
+    for (int press = 0; press < 2; ++press) tapNode(popup->getPlusButton());
+    UserInfo::getInstance().setGoods(2, 1000);
+    for (const auto& [result, toast] : {std::pair{10, "common_3126"}, std::pair{2, "common_611"}, std::pair{5, "error 5"}}) {
+        transport->script(kBuy, {200, buyReply(result, 1000, {}), ""});
+        const std::size_t before = sentTo(kBuy).size();
+        popup->sendBuy();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kBuy).size() > before && toastText() == toast; })) << result;
+        EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance());
+        EXPECT_EQ(popup->getCount(), 3);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), 1000u);
+        PopupManager::getInstance()->hideToastPopup();
+    }
+}
+
+TEST_F(PremiumPurchaseTest, WithThePassEachLevelShowsItsFreeThenItsPassReward) {
+    PremiumPassExpBuyingPopup* popup = openPurchase(true);
+    ASSERT_NE(popup, nullptr);
+    level(kPremiumIdx, 8)->setPassRewardCount(9);
+    for (int press = 0; press < 2; ++press) tapNode(popup->getPlusButton());
+    std::vector<const CellItem*> shown;
+    for (const CellItem* cell : popup->getCells()) {
+        if (cell->isVisible()) shown.push_back(cell);
+    }
+    ASSERT_EQ(shown.size(), 6u);
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i]->getRewardType(), 1) << i;
+    EXPECT_EQ(shown[0]->getRewardCount(), 100);
+    EXPECT_EQ(shown[3]->getRewardCount(), 9);
+    // Two rows of the five-column grid.
+    EXPECT_GT(shown[0]->getPositionY(), shown[5]->getPositionY());
+    EXPECT_EQ(shown[0]->getPositionY(), shown[4]->getPositionY());
+}
+
+TEST_F(PremiumPurchaseTest, AtTheLastLevelNothingIsLeftToBuy) {
+    answerRead({{.kind = kPremiumIdx, .levels = complete(10)}});
+    pass = openPass<PremiumPassPopup>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(pass->getLevelBuyButton()->isEnabled());
+    tapNode(pass->getLevelBuyButton());
+    auto* popup = dynamic_cast<PremiumPassExpBuyingPopup*>(GameSceneUI::getInstance()->getPopup(PremiumPassExpBuyingPopup::kName));
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getPlusButton());
+    EXPECT_EQ(popup->getCount(), 0);
+    EXPECT_EQ(popup->getPriceButton()->label2->getString(), "0");
+    UserInfo::getInstance().setGoods(2, 1000);
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(alertText(), "");
+    EXPECT_TRUE(sentTo(kBuy).empty());
+}
+
+class PremiumOfferTest : public EventPassTest {
+protected:
+    static void addPassRewards(const std::vector<std::array<int, 3>>& rewards) {
+        for (std::size_t i = 0; i < rewards.size(); ++i) {
+            auto* level = new InfoPass();
+            level->setIdx(kPremiumIdx);
+            level->setOrder(static_cast<int>(i));
+            level->setQuestCount(10);
+            level->setPassRewardType(rewards[i][0]);
+            level->setPassRewardIdx(rewards[i][1]);
+            level->setPassRewardCount(rewards[i][2]);
+            GameManager::getInstance().passes().passList.adopt(level);
+        }
+    }
+    static void addPackage(int idx, const std::vector<std::pair<int, int>>& goods) {
+        auto* package = new InfoWeekPackage();
+        package->setPackageIdx(idx);
+        for (std::size_t n = 0; n < goods.size(); ++n) {
+            package->setItemType(static_cast<int>(n) + 1, goods[n].first);
+            package->setItemIdx(static_cast<int>(n) + 1, goods[n].second);
+        }
+        GameManager::getInstance().packages().otherList.adopt(package);
+    }
+    static void addProduct(int idx) {
+        auto* product = new InfoShop();
+        product->setIdx(idx);
+        product->setPriceType(1);
+        product->setPrice(9.0f);
+        GameManager::getInstance().shop().shopList.adopt(product);
+    }
+    static PremiumPassBuyPopup* openOffer() {
+        UserInfo::getInstance().setEventPass2Idx(kPremiumIdx);
+        PremiumPassBuyPopup* offer = PremiumPassBuyPopup::create();
+        GameSceneUI::getInstance()->addPopup(offer, true);
+        return offer;
+    }
+};
+
+TEST_F(PremiumOfferTest, ThePremiumColumnSumsThePassRewardsGemsFirstThenTheHeadlineItem) {
+    addPassRewards({{1, 2, 100}, {3, 30035, 1}, {1, 2, 50}, {1, 1, 1000}});
+    PremiumPassBuyPopup* offer = openOffer();
+    const std::vector<PremiumPassBuyPremiumItem*>& rows = offer->getPremiumRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const std::vector<std::array<int, 3>> expected = {{1, 2, 150}, {3, 30035, 1}, {1, 1, 1000}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StructReward& shown = rows[i]->getCell()->getReward();
+        EXPECT_EQ((std::array<int, 3>{shown.type, shown.index, shown.count}), expected[i]) << i;
+    }
+    // The first row stands at the top of the list.
+    EXPECT_GT(rows[0]->getPositionY(), rows[2]->getPositionY());
+}
+
+TEST_F(PremiumOfferTest, TheTierFlagsPickTheButtonsAndThePackage) {
+    addProduct(6056);
+    addPackage(6156, {{7, 1}, {8, 2}});
+    addPackage(6256, {{18, 1}, {0, 0}, {8, 2}, {18, 3}});
+    PremiumPassBuyPopup* fresh = openOffer();
+    ASSERT_NE(fresh->getPremiumButton(), nullptr);
+    EXPECT_TRUE(fresh->getPremiumButton()->isEnabled());
+    ASSERT_NE(fresh->getDeluxeButton(), nullptr);
+    EXPECT_TRUE(fresh->getDeluxeButton()->isEnabled());
+    // The title row and the three goods of package 6256.
+    EXPECT_EQ(fresh->getDeluxeRows().size(), 4u);
+    fresh->hidePopup();
+
+    UserInfo::getInstance().setIsBuyEventPass2(true);
+    UserInfo::getInstance().setIsDeluxePassEvent(true);
+    PremiumPassBuyPopup* held = openOffer();
+    EXPECT_FALSE(held->getPremiumButton()->isEnabled());
+    EXPECT_EQ(held->getPremiumButton()->label->getString(), "common_410");
+    EXPECT_FALSE(held->getDeluxeButton()->isEnabled());
+    EXPECT_EQ(held->getDeluxeRows().size(), 3u);
+    held->hidePopup();
+
+    // Missing products leave their buttons out; the deluxe column keeps its title.
+    GameManager::getInstance().packages().otherList.clear();
+    GameManager::getInstance().shop().shopList.clear();
+    PremiumPassBuyPopup* bare = openOffer();
+    EXPECT_EQ(bare->getPremiumButton(), nullptr);
+    EXPECT_EQ(bare->getDeluxeButton(), nullptr);
+    EXPECT_EQ(bare->getDeluxeRows().size(), 1u);
+}
+
+}  // namespace
