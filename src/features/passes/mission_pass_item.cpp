@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "data/dungeons/info_contaminated_lab.h"
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/dungeons/info_dungeon_tower.h"
 #include "data/game_manager.h"
@@ -21,12 +22,14 @@
 #include "attendance_generated.h"
 #include "data/e_setting.h"
 #include "data/world/info_town.h"
+#include "features/arena/arena_board_read.h"
 #include "features/arena/town_arena_popup.h"
 #include "features/arena/town_new_arena_popup.h"
 #include "features/dungeons/dungeon_carrot_popup.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "features/dungeons/dungeon_lab_popup.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_tower_popup.h"
 #include "features/missions/layer_mission.h"
@@ -132,8 +135,7 @@ void moveUnlessOn(int x, int y, int fieldType) {
 
 // The arena hub of that board kind, after reading the board when the player holds none of it.
 void openArena(int kind) {
-    UserInfo& user = UserInfo::getInstance();
-    user.setArenaSelectType(kind);
+    UserInfo::getInstance().setArenaSelectType(kind);
     const auto open = [kind] {
         GameSceneUI* hud = GameSceneUI::getInstance();
         if (hud == nullptr) return;
@@ -143,15 +145,7 @@ void openArena(int kind) {
         }
         if (auto* hub = hudPrebuiltPopup<TownArenaPopup>(TownArenaPopup::kName)) hub->showPopup(kArenaTown, kArenaNpc);
     };
-    if (!user.getArenaLocations(kind).empty()) {
-        open();
-        return;
-    }
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Arena::readArenaLocation(kind, [open](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        open();
-    });
+    openWithArenaBoard(kind, open);
 }
 
 // A newcomer's or returning player's own attendance reads; anyone else the daily attendance.
@@ -579,11 +573,19 @@ bool MissionPassItem::goTo(int kind) {
             lastDestination = "attendance";
             openAttendance();
             return true;
-        case 1011:
-            // The contaminated lab's screen comes with its own issue.
+        case 1011: {
             if (insideDungeon()) return false;
-            notBuilt();
+            const int x = InfoContaminatedLab::GetX();
+            const int y = InfoContaminatedLab::GetY();
+            if (openUnclearedTile(x, y)) {
+                lastDestination = "worldMapTile";
+                return true;
+            }
+            lastDestination = "lab";
+            if (DungeonLabPopup* popup = DungeonLabPopup::create()) hud->addPopup(popup, true);
+            moveUnlessOn(x, y, 15);
             return true;
+        }
         default:
             notBuilt();
             return true;

@@ -24,6 +24,7 @@
 #include "features/missions/mission_fixture.h"
 #include "features/passes/mission_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/dungeons/dungeon_lab_popup.h"
 #include "features/passes/pass_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
@@ -321,7 +322,8 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         {"inventory of pieces", 1010, 0, true, false, "inventory", "", false},
         {"away-time reward", 1022, 0, true, false, "awayReward", "", false},
         {"attendance", 1028, 0, true, false, "attendance", "", false},
-        {"the lab, not built yet", 1011, 0, true, false, "notBuilt", "", false},
+        {"the contaminated lab", 1011, 0, true, false, "lab", "", false},
+        {"the contaminated lab inside a dungeon", 1011, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -335,6 +337,9 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         PopupManager::getInstance()->hideToastPopup();
         row->goLocation();
         EXPECT_EQ(row->getLastDestination(), c.destination);
+        if (std::string(c.destination) == "lab") {
+            EXPECT_NE(GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName), nullptr);
+        }
         if (*c.toast != '\0') EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName) != nullptr, c.passStays);
         if (c.passStays) popup->hidePopup();
