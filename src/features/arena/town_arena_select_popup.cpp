@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
+#include "features/arena/arena_board_read.h"
 #include "features/arena/arena_hub_look.h"
 #include "features/arena/town_arena_popup.h"
 #include "features/arena/town_new_arena_popup.h"
@@ -188,21 +189,10 @@ void TownArenaSelectCell::drawCell() {
 }
 
 void TownArenaSelectCell::onClick_Cell(ZubNode::ZubButtonItem*) {
-    UserInfo& user = UserInfo::getInstance();
-    user.setArenaSelectType(selectType);
+    UserInfo::getInstance().setArenaSelectType(selectType);
     const int kind = selectType;
     if (kind != kRankArena && kind != kGrandArena && kind != kNewArena) return;
-    const auto open = kind == kNewArena ? openNewHub : openClassicHub;
-    if (!user.getArenaLocations(kind).empty()) {
-        open();
-        return;
-    }
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The hub opens whatever the read answered, with the board the player state holds.
-    PacketManager::Arena::readArenaLocation(kind, [open](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        open();
-    });
+    openWithArenaBoard(kind, kind == kNewArena ? openNewHub : openClassicHub);
 }
 
 TownArenaSelectPopup* TownArenaSelectPopup::create() { return initSharedPopup(new (std::nothrow) TownArenaSelectPopup); }
