@@ -24,6 +24,7 @@
 #include "features/missions/mission_fixture.h"
 #include "features/passes/mission_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
+#include "data/dungeons/info_contaminated_lab.h"
 #include "features/dungeons/dungeon_lab_popup.h"
 #include "features/passes/pass_popup.h"
 #include "features/world_map/world_map_popup.h"
@@ -322,7 +323,6 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         {"inventory of pieces", 1010, 0, true, false, "inventory", "", false},
         {"away-time reward", 1022, 0, true, false, "awayReward", "", false},
         {"attendance", 1028, 0, true, false, "attendance", "", false},
-        {"the contaminated lab", 1011, 0, true, false, "lab", "", false},
         {"the contaminated lab inside a dungeon", 1011, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
     };
     for (const Case& c : cases) {
@@ -337,9 +337,6 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         PopupManager::getInstance()->hideToastPopup();
         row->goLocation();
         EXPECT_EQ(row->getLastDestination(), c.destination);
-        if (std::string(c.destination) == "lab") {
-            EXPECT_NE(GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName), nullptr);
-        }
         if (*c.toast != '\0') EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName) != nullptr, c.passStays);
         if (c.passStays) popup->hidePopup();
@@ -384,6 +381,42 @@ TEST_F(PassPopupTest, TheRelicDefenceGoToOpensTheMapUntilItsFieldIsClearedThenTh
         }
     }
     InfoDungeonDefense::InitPosition(0, 0);
+}
+
+TEST_F(PassPopupTest, TheLabGoToOpensTheMapUntilItsFieldIsClearedThenTheLabPopup) {
+    InfoContaminatedLab::InitPosition(31, 22);
+    auto* field = new InfoWorldMap();
+    field->setX(31);
+    field->setY(22);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
+    for (const int state : {1, 2}) {
+        SCOPED_TRACE(state);
+        field->setState(state);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(2, true, {{1, 10, 10, true, true}, {1011, 10, 3, false, false}});
+        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+        PassPopup* popup = openPass(2);
+        MissionPassItem* row = popup->getRows()[1];
+        row->goLocation();
+        auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+        ASSERT_NE(worldMap, nullptr);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+        PopupBase* lab = GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName);
+        if (state == 1) {
+            EXPECT_EQ(row->getLastDestination(), "worldMapTile");
+            EXPECT_TRUE(worldMap->isVisible());
+            EXPECT_EQ(worldMap->getSelectedTile(), field);
+            EXPECT_EQ(lab, nullptr);
+            worldMap->hidePopup();
+        } else {
+            EXPECT_EQ(row->getLastDestination(), "lab");
+            ASSERT_NE(lab, nullptr);
+            EXPECT_FALSE(worldMap->isVisible());
+            lab->hidePopup();
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        }
+    }
+    InfoContaminatedLab::InitPosition(0, 0);
 }
 
 TEST_F(PassPopupTest, AnUnclaimableEquipmentRewardShowsTheCompactEquipmentPopup) {
