@@ -106,6 +106,8 @@ protected:
     void TearDown() override {
         rewarded_video::setPlayer(previousPlayer);
         if (pass != nullptr) pass->setDay(0);
+        // An entry walks the team onto the pub dungeon's first floor: the next case starts outside it.
+        user().setPubDungeonFloorNum(0);
         user().getPubDungeonFloor().clear();
         user().setPubDungeonEnterCount(0);
         user().setPubDungeonStage(0);
