@@ -147,7 +147,7 @@ void FloorInfoPopup::initUI() {
                 SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
                 enemyPanel->setVisible(false);
             })) {
-        close->setName("CLOSE");
+        close->setName("ENEMY_CLOSE");
         close->setPosition(kEnemyPanelWidthFloorInfo * 0.9f, kEnemyPanelHeightFloorInfo * 0.85f);
         enemyPanel->addChild(close, 1);
     }

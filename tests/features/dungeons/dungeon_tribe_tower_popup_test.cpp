@@ -6,6 +6,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
+#include "ui/guide/guide_popup.h"
 
 namespace dungeon_tribe_test {
 namespace {
@@ -46,6 +47,13 @@ TEST_F(TribeTowerPopupTest, OpeningReadsTheTowersAndListsTodaysFirst) {
     EXPECT_TRUE(towerCell(popup, 3)->getHighlight()->isVisible());
     EXPECT_FALSE(towerCell(popup, 2)->getHighlight()->isVisible());
     EXPECT_EQ(popup->getChosenCell(), towerCell(popup, 3));
+
+    // The info button opens the tower's help pages.
+    tapNode(popup->getSelectBottom()->getChildByName("INFO"));
+    auto* guide = dynamic_cast<GuidePopup*>(hud()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 28);
+    guide->hidePopup();
 }
 
 TEST_F(TribeTowerPopupTest, TheShowCallbackRunsOnceAfterTheListIsDrawn) {

@@ -20,6 +20,7 @@
 #include "scene/game_scene.h"
 #include "state/info_event.h"
 #include "toolkit/zub_label.h"
+#include "ui/guide/guide_popup.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -138,6 +139,23 @@ TEST_F(GmRaidPopupTest, TheReadSetsTheDayAndLaysOutItsStagesWithTheClearedOnesMa
     EXPECT_EQ(back->getPosition(), platform::Vec2(64.0f, 50.0f));
     EXPECT_FLOAT_EQ(front->getContentSize().width, 384.0f);
     EXPECT_TRUE(popup->getJoinButton()->isEnabled());
+
+    // The info button opens the raid's help pages.
+    tapNode(popup->getPanel()->getChildByName("INFO"));
+    auto* guide = dynamic_cast<GuidePopup*>(GameSceneUI::getInstance()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 10);
+    guide->hidePopup();
+
+    // Join opens the raid's deck popup, which reads the raid's team.
+    const std::size_t deckReads = requestsTo("/v0/user/hero/contents/slot/77/16");
+    tapNode(popup->getJoinButton());
+    awaitRequests("/v0/user/hero/contents/slot/77/16", deckReads + 1);
+    awaitReply();
+    PopupBase* deck = GameSceneUI::getInstance()->getContentDeckManager()->getGMRaid();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(deck->isVisible());
+    deck->hidePopup();
 }
 
 TEST_F(GmRaidPopupTest, EveryStageClearedFillsTheLineAndDisablesJoin) {

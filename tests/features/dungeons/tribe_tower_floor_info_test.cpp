@@ -169,7 +169,7 @@ TEST_F(TribeTowerAngelTest, TheWholeTeamsRestIsSentAndTheNextFloorEntered) {
 }
 
 TEST_F(TribeTowerAngelTest, OneHeroIsChosenInSlotOrderAndRestedByItsId) {
-    places = {{3, 21, 100}, {1, 22, 80}, {2, 23, 0}, {5, 24, 50}, {4, 25, 100}};
+    places = {{3, 21, 0}, {1, 22, 80}, {2, 23, 60}, {5, 24, 50}, {4, 25, 100}};
     answerRead({{kTribe, 4}}, places);
     DungeonTribeTowerAngelPopup* angel = enterAngel();
     ASSERT_NE(angel, nullptr);
@@ -187,15 +187,17 @@ TEST_F(TribeTowerAngelTest, OneHeroIsChosenInSlotOrderAndRestedByItsId) {
     EXPECT_EQ(shown, (std::vector<int>{22, 23, 21, 25, 24}));
     EXPECT_TRUE(angel->getHeroCell(101)->getHpGaugeFrame()->isVisible());
 
-    // The fallen hero of slot 2 cannot be rested alone.
-    tapNode(angel->getHeroCell(101)->getButton());
+    // The fallen hero of slot 3 cannot be rested alone.
+    tapNode(angel->getHeroCell(102)->getButton());
     EXPECT_TRUE(angel->getSelectFrame()->isVisible());
-    EXPECT_EQ(angel->getFrameCell()->getInfo()->getIdx(), 23);
+    EXPECT_EQ(angel->getFrameCell()->getInfo()->getIdx(), 21);
     EXPECT_FALSE(angel->getOneRestButton()->isVisible());
     EXPECT_TRUE(angel->getFrameCell()->isGrey());
 
-    tapNode(angel->getHeroCell(100)->getButton());
-    EXPECT_EQ(angel->getFrameCell()->getInfo()->getIdx(), 22);
+    // The hero of slot 2.
+    tapNode(angel->getHeroCell(101)->getButton());
+    EXPECT_EQ(angel->getFrameCell()->getInfo()->getIdx(), 23);
+    EXPECT_FALSE(angel->getFrameCell()->isGrey());
     ASSERT_TRUE(angel->getOneRestButton()->isVisible());
     answerClear(127);
     const platform::RefPtr<DungeonTribeTowerAngelPopup> first(angel);
@@ -205,7 +207,7 @@ TEST_F(TribeTowerAngelTest, OneHeroIsChosenInSlotOrderAndRestedByItsId) {
     const std::vector<Rest> sent = sentRests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].restType, 1);
-    EXPECT_EQ(sent[0].restValue, 22);
+    EXPECT_EQ(sent[0].restValue, 23);
     EXPECT_EQ(sent[0].floor, kAngelFloor);
     EXPECT_EQ(first->getParent(), nullptr);
     // The read still has floor 4 cleared: the angel floor is the next one again, and opens anew.
