@@ -185,7 +185,6 @@ RouteReply petClear(PlayerStore& players, std::uint32_t user, std::int64_t conte
 
 
 constexpr std::int32_t kDefenceRefused = 2;
-constexpr std::int32_t kGMRaidFailed = 74;
 constexpr std::int32_t kItemReward = 3;
 constexpr int kParkRarities = 5;
 constexpr int kParkWaves = 4;
@@ -355,24 +354,10 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
                             return proto::Createproto_petDungeonRankReply(fbb);
                         });
                     }),
-        dungeonRead("v0/user/event/readGMRaid",
-                    [](const RouteRequest&, std::uint32_t) {
-                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
-                            return proto::Createproto_readGMRaidReply(fbb);
-                        });
-                    }),
         dungeonWrite<proto::proto_clearDungeonDefence>(
             "v0/user/dungeonDefence/clear", "proto_clearDungeonDefence",
             [store, settings, defences](const proto::proto_clearDungeonDefence& body, std::uint32_t user) {
                 return defenceClear(*store, settings, defences, body, user);
-            }),
-        dungeonWrite<proto::proto_clearEventGMRaid>(
-            "v0/user/event/updateGMRaid", "proto_clearEventGMRaid",
-            [](const proto::proto_clearEventGMRaid& body, std::uint32_t) {
-                const std::int32_t result = body.success() ? kDungeonSucceeded : kGMRaidFailed;
-                return builtReply([result](flatbuffers::FlatBufferBuilder& fbb) {
-                    return proto::Createproto_clearEventGMRaidReply(fbb, result);
-                });
             }),
         dungeonWrite<proto::proto_clearDungeonMonster_v2>(
             "v2/user/dungeon/Monster/clear", "proto_clearDungeonMonster_v2",

@@ -17,6 +17,7 @@
 #include "hero_growth_routes.h"
 #include "progress_routes.h"
 #include "dungeon_routes.h"
+#include "gm_raid_routes.h"
 #include "dungeon_sweep_routes.h"
 #include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
@@ -129,6 +130,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
+           GmRaidRoutes::add(routes, data, players, clock, error) &&
            DungeonSweepRoutes::add(routes, data, players, error) &&
            RelicDefenceRoutes::add(routes, data, players, clock, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&

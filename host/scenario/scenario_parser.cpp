@@ -252,7 +252,7 @@ public:
             return fail(showTargetsText());
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards or pet");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet or tribe-tower");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -293,7 +293,11 @@ public:
                 step.kind = StepKind::PrintPet;
                 return true;
             }
-            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards or pet");
+            if (words[1].text == "tribe-tower") {
+                step.kind = StepKind::PrintTribeTower;
+                return true;
+            }
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet or tribe-tower");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -701,6 +705,8 @@ std::string ScenarioParser::help() {
            "                               buttons and status items follow, the minimap points by colour\n"
            "  print rewards                print the rewards the last summon brought\n"
            "  print pet                    print the pet window's pet: evolution, skill levels, gold and food\n"
+           "  print tribe-tower            print the shown tribe tower's floors with their states and the floor\n"
+           "                               information panel of the floor last tapped\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  walk exit DIRECTION          walk the leader (state 9) into that exit's marker until the field move\n"

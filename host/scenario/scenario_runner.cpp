@@ -28,6 +28,7 @@
 #include "pet_window_step.h"
 #include "summon_result_step.h"
 #include "pass_step.h"
+#include "tribe_tower_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "data/characters/info_pet.h"
@@ -295,6 +296,9 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         case StepKind::PrintPet:
             if (!PetWindowStep::print()) return Miss{"the pet window", "none"};
+            return std::nullopt;
+        case StepKind::PrintTribeTower:
+            if (TribeTowerStep::print().empty()) return Miss{"the tribe tower popup on a tower's floors", "none"};
             return std::nullopt;
         case StepKind::Background:
             platform::Application::getInstance()->enterBackground();

@@ -92,6 +92,8 @@ struct ScenarioStep {
                       // The open attendance calendar's reset countdown printed.
                       PrintAttendance,
                       PrintPass,
+                      // The shown tribe tower's floors and the floor information panel printed.
+                      PrintTribeTower,
                       // The field HUD's time box, skill and status bindings and minimap points printed.
                       PrintHud,
                       // The damage meter's records the player state keeps for the device printed.

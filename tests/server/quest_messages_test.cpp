@@ -159,7 +159,7 @@ TEST_F(QuestServerTest, APaidEntryIsCountedAndTheDungeonReadsAnswerForANewPlayer
              Dungeons::readDungeonEvent, Dungeons::readDungeonMonPark, Dungeons::readDungeonMonParkRanking,
              Dungeons::readDungeonMonParkPrevRanking, Dungeons::readDungeonEggMyRank, Dungeons::readDungeonCrtMyRank,
              [](PacketManager::ReplyCallback done) { Dungeons::readContaminatedLabInfo(std::move(done)); },
-             Dungeons::readGmRaidInfo})
+             [](PacketManager::ReplyCallback done) { Dungeons::readGmRaidInfo(std::move(done)); }})
         EXPECT_TRUE(answered([&read](auto done) { read(done); }));
     ASSERT_TRUE(answered([](auto done) { Dungeons::clearDungeonEgg(601, 0, true, done); }));
     EXPECT_EQ(UserInfo::getInstance().eggDungeon.freeUsed, 1);

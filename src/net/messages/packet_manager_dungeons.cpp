@@ -488,12 +488,15 @@ void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback, co
         failed);
 }
 
-void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback) {
-    sendForUser(kReadGmRaid, [callback = std::move(callback)](const VerifiedReply<proto::proto_readGMRaidReply>& reply) {
-        UserInfo& user = UserInfo::getInstance();
-        user.setGMRaidStage(reply->stage() + 1);
-        user.setGMRaidDay(reply->day());
-        user.setGMRaidLeftTime(static_cast<double>(reply->seconds_left()));
-        if (callback) callback(reply.body());
-    });
+void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadGmRaid,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readGMRaidReply>& reply) {
+            UserInfo& user = UserInfo::getInstance();
+            user.setGMRaidStage(reply->stage() + 1);
+            user.setGMRaidDay(reply->day());
+            user.setGMRaidLeftTime(static_cast<double>(reply->seconds_left()));
+            if (callback) callback(reply.body());
+        },
+        failed);
 }

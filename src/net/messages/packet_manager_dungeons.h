@@ -55,7 +55,8 @@ public:
     static void readContaminatedLabInfo(ReplyCallback callback);
     // `failed` runs in place of the callback when the read was given up or its reply refused.
     static void readContaminatedLabInfo(ReplyCallback callback, const std::function<void()>& failed);
-    static void readGmRaidInfo(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is given up or its reply refused.
+    static void readGmRaidInfo(ReplyCallback callback, const std::function<void()>& failed = {});
 
     // --- The lab entry (packet_manager_dungeons_lab.cpp): the boss is the lab boss number less
     // 30000; the reply goes to the callback unread.
