@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/arena/rank_popup.h"
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_new_arena_enemy_cell.h"
 #include "features/arena/town_new_arena_popup.h"
@@ -569,6 +570,25 @@ TEST_F(TownNewArenaPopupTest, TheInfoButtonShowsTheOpponentsTeamOrSaysItCannot) 
     EXPECT_EQ(deck->getEntry().record3, 5);
     EXPECT_EQ(deck->getEntry().record2, 6);
     deck->hidePopup();
+}
+
+TEST_F(TownNewArenaPopupTest, TheSeasonRankingButtonOpensTheNewArenasRanking) {
+    answer("v0/user/resource/readRankContent/77", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readRankContentReply(fbb, true, 3, 2);
+           }));
+    TownNewArenaPopup* hub = open();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_TRUE(hub->seasonRankButton->isVisible());
+    tapNode(hub->seasonRankButton);
+    settleReads();
+    auto* ranking = dynamic_cast<RankPopup*>(hud->getPopup(RankPopup::kName));
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->getKind(), 10);
+    EXPECT_TRUE(ranking->isVisible());
+    EXPECT_TRUE(hub->isVisible()) << "the hub stays under the ranking";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ranking->hidePopup();
+    UserInfo::getInstance().setShowLastSeaonContent(false);
 }
 
 TEST_F(TownNewArenaPopupTest, TheCloseButtonRemovesTheHubAndALateStandingTouchesNothing) {
