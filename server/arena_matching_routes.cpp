@@ -223,6 +223,14 @@ Route rankingAround(const char* path, std::int64_t kind, std::vector<Opponent> o
 
 }  // namespace
 
+std::vector<ArenaFixturePlayer> ArenaMatchingRoutes::fixturePlayers(const DataFolder& data) {
+    std::vector<ArenaFixturePlayer> players;
+    for (const Opponent& opponent : opponentsOf(TableRows::load(data, "arena_opponent")))
+        players.push_back({static_cast<std::uint32_t>(opponent.user), opponent.nickname, opponent.score, opponent.grade,
+                           opponent.portrait, opponent.guild});
+    return players;
+}
+
 bool ArenaMatchingRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     const std::vector<Opponent> opponents = opponentsOf(TableRows::load(data, "arena_opponent"));
     // The development switch that closes both arenas, for their closed screens.

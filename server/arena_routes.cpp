@@ -208,29 +208,7 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
             [store](const proto::proto_updateArenaBoard& body, std::uint32_t user) {
                 return storeArenaBoard(*store, body, user);
             }),
-        playerRead("v0/user/arena/new",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_readNewArenaReply(fbb, kStartGrade, kStartScore,
-                                                                       kStartFreeMatches, 0, 0, 0, 0);
-                       });
-                   }),
         playerRead("v0/user/arena/new/record", [](const RouteRequest&, std::uint32_t) { return route_body::unreadReply(); }),
-        playerRead(
-            "v0/user/arena/new/ranking/list",
-            [](const RouteRequest& request, std::uint32_t) {
-                const std::string& season = request.parameters[1];
-                if (season != "0" && season != "1") return RouteReply::text(400, "the season is neither 0 nor 1");
-                // This season starts from the start score; the last one held nothing.
-                const bool current = season == "0";
-                return route_body::built([current](flatbuffers::FlatBufferBuilder& fbb) {
-                    return proto::Createproto_readNewArenaRankingReply(fbb, 0, current ? kStartGrade : 0,
-                                                                       current ? kStartScore : 0);
-                });
-            },
-            2),
-        playerRead("v0/user/arena/new/updateMatchingUserArenaNew",
-                   [](const RouteRequest&, std::uint32_t) { return route_body::unreadReply(); }),
         playerBody<proto::proto_startArenaNew>(
             "v0/user/arena/new/startArenaNew", "proto_startArenaNew",
             [](const proto::proto_startArenaNew& body, std::uint32_t) {

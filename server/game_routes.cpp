@@ -31,6 +31,7 @@
 #include "arena_finish_routes.h"
 #include "arena_matching_routes.h"
 #include "arena_routes.h"
+#include "new_arena_routes.h"
 #include "pass_routes.h"
 #include "event_attendance_routes.h"
 #include "event_reward_routes.h"
@@ -154,6 +155,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
            ArenaMatchingRoutes::add(routes, data, players, error) &&
+           NewArenaRoutes::add(routes, data, players, error) &&
            PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&
            TownQuestRoutes::add(routes, data, players, clock, error) &&

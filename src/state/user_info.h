@@ -654,10 +654,11 @@ public:
     struct MatchingUser {
         std::string name;
         std::uint32_t idx = 0;
-        int userIdx = 0;
+        std::uint32_t userIdx = 0;
+        bool operator==(const MatchingUser&) const = default;
     };
     // In the order they were ticked; a successful match takes the first away.
-    std::vector<MatchingUser> matchingUserList;
+    std::vector<MatchingUser> newArenaMatchingList;
     struct DungeonMyRank {
         std::array<int, 4> egg{};
         std::array<int, 4> zuvuvor{};
