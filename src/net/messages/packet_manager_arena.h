@@ -34,6 +34,8 @@ public:
     static void readNewArenaInfo(ReplyCallback callback, std::function<void()> failed = {});
     static void readNewArenaRecord(ReplyCallback callback);
     static void readNewArenaPrevSeaonRanking(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is given up or refused.
+    static void readNewArenaPrevSeaonRanking(ReplyCallback callback, const std::function<void()>& failed);
     static void readNewArenaCurrentSeaonRanking(ReplyCallback callback);
     static void refreshNewArenaMatchingUsers(ReplyCallback callback);
     // Calls back on success only; an unset result (0) shows the code toast, any other refusal nothing.
