@@ -315,7 +315,8 @@ void TownArenaPopup::onClick_SeasonRank(ZubNode::ZubButtonItem*) {
                                                ? RANKPOPUP_ARENA
                                                : RANKPOPUP_GRAND_ARENA);
     if (hud == nullptr || ranking == nullptr) return;
-    hud->addPopup(ranking, true);
+    // The ranking shows itself once its reads are in.
+    hud->addPopup(ranking, false);
 }
 
 void TownArenaPopup::onClick_Goods(ZubNode::ZubButtonItem*) {

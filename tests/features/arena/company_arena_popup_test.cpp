@@ -19,6 +19,9 @@
 #include "features/arena/company_arena_rank_cell.h"
 #include "features/arena/company_arena_status_cell.h"
 #include "features/arena/company_arena_status_popup.h"
+#include "features/arena/rank_popup.h"
+#include "platform/scene/scale9_sprite.h"
+#include "timers_generated.h"
 #include "features/heroes/unit_popup.h"
 #include "hero_state_generated.h"
 #include "ranking_generated.h"
@@ -314,6 +317,32 @@ TEST_F(CompanyArenaPopupTest, EditTeamsInTownReadsTheEntriesAndOpensTheGuildTeam
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->getCvcFlag());
     settle();
+}
+
+TEST_F(CompanyArenaPopupTest, TheSeasonRankingButtonOpensTheGuildArenaRankingWithItsChain) {
+    user().getGuildInfo()->setIdx(55);
+    answerRank(1, 0, 0, {});
+    server.route("GET", "/v0/user/season", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_readUserSeasonReply(fbb, 1);
+                 })});
+    for (const char* path : {"/v0/user/arenaGuild/readArenaGuildRankList/55", "/v0/user/arenaGuild/readArenaGuildPrevRankList/55"})
+        server.route("GET", path, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                         return proto::Createproto_guildArenaRankListReply(fbb, 0, 3, 640);
+                     })});
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    tapNode(shown->getRankingButton());
+    awaitRequests("/v0/user/arenaGuild/readArenaGuildPrevRankList/55", 1);
+    awaitReply();
+    EXPECT_EQ(server.requestsTo("/v0/user/season").size(), 1u);
+    auto* ranking = dynamic_cast<RankPopup*>(GameSceneUI::getInstance()->getPopup(RankPopup::kName));
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->getKind(), RANKPOPUP_GUILD_ARENA);
+    EXPECT_TRUE(ranking->getPanel()->isVisible());
+    EXPECT_EQ(user().arenaStanding.rank[2], 3);
+    EXPECT_EQ(ranking->getHeaderLabel(RankPopup::HEADER_POINT)->getString(), "640");
+    ranking->hidePopup();
+    user().getGuildInfo()->setIdx(0);
 }
 
 // The guild arena record popup of a ranking row: its request, emblem, grade and the three teams.

@@ -83,7 +83,7 @@ protected:
         transport->forgetTransfers();
         RankPopup* made = RankPopup::create(kind);
         if (made == nullptr) return nullptr;
-        hud->addPopup(made, true);
+        hud->addPopup(made, false);
         settleReads();
         return popup();
     }
@@ -272,7 +272,7 @@ TEST_F(RankPopupTest, AReadGivenUpOrAPopupClosedMidChainEndsTheChainWithTheCover
     transport->forgetTransfers();
     RankPopup* made = RankPopup::create(RANKPOPUP_ARENA);
     ASSERT_NE(made, nullptr);
-    hud->addPopup(made, true);
+    hud->addPopup(made, false);
     made->onClick_Close(made->getCloseButton());
     settleReads();
     EXPECT_EQ(sentPaths(), std::vector<std::string>{kSeason});
@@ -285,7 +285,7 @@ TEST_F(RankPopupTest, LastSeasonsResultsNotShownCloseTheRankingAndOpenTheSeasonP
     transport->forgetTransfers();
     RankPopup* made = RankPopup::create(RANKPOPUP_ARENA);
     ASSERT_NE(made, nullptr);
-    hud->addPopup(made, true);
+    hud->addPopup(made, false);
     settleReads();
     EXPECT_EQ(popup(), nullptr);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
