@@ -279,6 +279,17 @@ TEST_F(RankPopupTest, AReadGivenUpOrAPopupClosedMidChainEndsTheChainWithTheCover
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(RankPopupTest, AFailedUnluckyEventRankingAlertsWithItsCodeAndClosesTheRanking) {
+    answer("v0/user/event/unluckyRankingList/77", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_unluckyRankingReply(fbb, 3, 9, 90);
+           }));
+    EXPECT_EQ(open(RANKPOPUP_UNLUCKY_EVENT), nullptr);
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{kSeason, "v0/user/event/unluckyRankingList/77"}));
+    EXPECT_EQ(alertText(), "common_994|common_1004 3");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(UserInfo::getInstance().unluckyEventRank, 0) << "stored on success only";
+}
+
 TEST_F(RankPopupTest, LastSeasonsResultsNotShownCloseTheRankingAndOpenTheSeasonPopupInstead) {
     answerRankContent(false);
     answerArenaLists(0, 0, 1, 1);
