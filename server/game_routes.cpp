@@ -59,6 +59,7 @@
 #include "equipment_decomposition_routes.h"
 #include "tile_reward_routes.h"
 #include "log_out_routes.h"
+#include "ranking_routes.h"
 #include "offline_reward_routes.h"
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
@@ -178,6 +179,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
            TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, clock, error) &&
+           RankingRoutes::add(routes, error) &&
            OfflineRewardRoutes::add(routes, data, players, clock, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&

@@ -15,6 +15,7 @@
 #include "gem_purse.h"
 #include "guild_generated.h"
 #include "guild_store.h"
+#include "ranking_generated.h"
 #include "player_route.h"
 #include "reward_generated.h"
 #include "route_body.h"
@@ -306,14 +307,6 @@ std::vector<proto::proto_arenaGuildBorad> storedArenaBoards(PlayerStore& players
     return boards;
 }
 
-// The local server fields no other guild's teams.
-Route readArenaSlot() {
-    return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [](const std::vector<std::uint32_t>&) {
-        return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_readArenaGuildSlotReply(fbb);
-        });
-    });
-}
 
 // A guild's guild-arena standing, kept per guild index.
 constexpr std::string_view kGuildArenaKind = "guild_arena_standing";
@@ -330,6 +323,51 @@ enum GuildArenaValue : std::int64_t {
     kArenaEmblemSymbol,
 };
 
+// A guild's guild-arena record: its name, grade, rank and points. The local server fields no
+// other guild's teams.
+Route readArenaSlot(PlayerStore& players) {
+    return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [&players](const std::vector<std::uint32_t>& numbers) {
+        const std::uint32_t guild = numbers[0];
+        const std::string name = GuildStore::name(players, guild);
+        CounterStore counters(players);
+        const auto value = [&counters, guild](GuildArenaValue key) {
+            return guild == 0 ? 0 : counters.number(guild, kGuildArenaKind, key);
+        };
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readArenaGuildSlotReplyDirect(
+                fbb, name.c_str(), value(kArenaStat1), value(kArenaStat2), value(kArenaStat3), value(kArenaGrade),
+                value(kArenaRank), static_cast<std::uint32_t>(value(kArenaPoint)));
+        });
+    });
+}
+
+// Every ranked guild of the guild arena, by rank.
+std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> rankedGuilds(flatbuffers::FlatBufferBuilder& fbb,
+                                                                               PlayerStore& players) {
+    CounterStore counters(players);
+    const auto value = [&counters](std::uint32_t guild, GuildArenaValue key) {
+        return counters.number(guild, kGuildArenaKind, key);
+    };
+    struct Ranked {
+        std::uint32_t guild;
+        std::string name;
+        std::int32_t rank;
+    };
+    std::vector<Ranked> ranked;
+    for (const auto& [guild, name] : GuildStore::all(players)) {
+        const std::int32_t rank = value(guild, kArenaRank);
+        if (rank >= 1) ranked.push_back({guild, name, rank});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+    std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> entries;
+    for (const Ranked& entry : ranked)
+        entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
+            fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(), value(entry.guild, kArenaExp),
+            value(entry.guild, kArenaEmblemEdge), value(entry.guild, kArenaEmblemBg),
+            value(entry.guild, kArenaEmblemSymbol), entry.rank, 0, value(entry.guild, kArenaPoint)));
+    return entries;
+}
+
 // The requester's own guild's standing (the guild in the path is not trusted) and every ranked
 // guild, by rank. This server keeps no daily count of guild-arena entries: none are used.
 Route readArenaRank(PlayerStore& players) {
@@ -337,34 +375,111 @@ Route readArenaRank(PlayerStore& players) {
                        [&players](const std::vector<std::uint32_t>& numbers) {
                            CounterStore counters(players);
                            const std::uint32_t own = GuildStore::membership(players, numbers[1]).guild;
-                           const auto value = [&counters](std::uint32_t guild, GuildArenaValue key) {
-                               return guild == 0 ? 0 : counters.number(guild, kGuildArenaKind, key);
+                           const auto value = [&counters, own](GuildArenaValue key) {
+                               return own == 0 ? 0 : counters.number(own, kGuildArenaKind, key);
                            };
-                           struct Ranked {
-                               std::uint32_t guild;
-                               std::string name;
-                               std::int32_t rank;
-                           };
-                           std::vector<Ranked> ranked;
-                           for (const auto& [guild, name] : GuildStore::all(players)) {
-                               const std::int32_t rank = value(guild, kArenaRank);
-                               if (rank >= 1) ranked.push_back({guild, name, rank});
-                           }
-                           std::stable_sort(ranked.begin(), ranked.end(),
-                                            [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-                               std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> entries;
-                               for (const Ranked& entry : ranked)
-                                   entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
-                                       fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(),
-                                       value(entry.guild, kArenaExp), value(entry.guild, kArenaEmblemEdge),
-                                       value(entry.guild, kArenaEmblemBg), value(entry.guild, kArenaEmblemSymbol),
-                                       entry.rank, value(entry.guild, kArenaPoint)));
+                               const auto entries = rankedGuilds(fbb, players);
                                return proto::Createproto_readArenaGuildGradeRankListReplyDirect(
-                                   fbb, value(own, kArenaStat1), value(own, kArenaStat2), value(own, kArenaStat3), 0,
-                                   value(own, kArenaGrade), value(own, kArenaRank), value(own, kArenaPoint), &entries);
+                                   fbb, value(kArenaStat1), value(kArenaStat2), value(kArenaStat3), 0,
+                                   value(kArenaGrade), value(kArenaRank), value(kArenaPoint), &entries);
                            });
                        });
+}
+
+// A read of the requester's own guild: the path's guild (and the path's user, where the path
+// carries one) must be the requester's, else it is refused without data. Member lists and raid
+// rankings are the guild's own.
+template <class Answer>
+Route ownGuildRead(const char* path, std::size_t count, PlayerStore& players, Answer answer) {
+    return {"GET",
+            path,
+            "",
+            [answer, count, &players](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = player_route::requesterOf(request);
+                const std::optional<std::uint32_t> guild = guildOfPath(request, 0);
+                if (!user || !guild) return RouteReply::text(400, "the guild or the requester is not a number");
+                if (count > 1 && guildOfPath(request, 1) != user)
+                    return RouteReply::text(403, "the path names another player");
+                if (*guild == 0 || GuildStore::membership(players, *user).guild != *guild)
+                    return RouteReply::text(403, "the path names another guild");
+                return answer(*guild, *user);
+            },
+            count,
+            count};
+}
+
+// The guild arena's season lists for the ranking: this season's ranked guilds with the guild's own
+// standing; this server runs its first season, so the previous one ranked nobody.
+Route readArenaRankList(PlayerStore& players, bool previous) {
+    return ownGuildRead(previous ? "v0/user/arenaGuild/readArenaGuildPrevRankList"
+                                 : "v0/user/arenaGuild/readArenaGuildRankList",
+                        1, players, [&players, previous](std::uint32_t guild, std::uint32_t) {
+                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                if (previous) return proto::Createproto_guildArenaRankListReply(fbb);
+                                CounterStore counters(players);
+                                const auto value = [&counters, guild](GuildArenaValue key) {
+                                    return counters.number(guild, kGuildArenaKind, key);
+                                };
+                                const auto entries = rankedGuilds(fbb, players);
+                                return proto::Createproto_guildArenaRankListReplyDirect(
+                                    fbb, value(kArenaGrade), value(kArenaRank), value(kArenaPoint), &entries);
+                            });
+                        });
+}
+
+// The raid damage a member dealt, kept per player.
+constexpr std::string_view kRaidDamageKind = "guild_raid_damage";
+
+// The guild's members by the damage they dealt to its raid, most first.
+Route readRaidRanking(PlayerStore& players) {
+    return ownGuildRead("v1/user/dungeon/guildraid/ranking", 1, players, [&players](std::uint32_t guild, std::uint32_t) {
+        CounterStore counters(players);
+        struct Ranked {
+            GuildStore::Member member;
+            std::int64_t damage;
+        };
+        std::vector<Ranked> ranked;
+        for (const GuildStore::Member& member : GuildStore::members(players, guild))
+            ranked.push_back({member, counters.value(member.user, kRaidDamageKind, 0)});
+        std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.damage > b.damage; });
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_guildRaidRankEntry>> entries;
+            for (std::size_t i = 0; i < ranked.size(); ++i) {
+                const Ranked& one = ranked[i];
+                entries.push_back(proto::Createproto_guildRaidRankEntryDirect(
+                    fbb, static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(one.member.user), 0,
+                    one.member.nickname.c_str(), static_cast<std::int32_t>(one.member.grade), one.damage));
+            }
+            return proto::Createproto_guildRaidRankingReplyDirect(fbb, &entries);
+        });
+    });
+}
+
+// A member's guild-arena record, kept per player: the first, second and third count.
+constexpr std::string_view kArenaRecordKind = "guild_arena_record";
+
+// The guild's members with their two guild-arena heroes and their record.
+Route readMemberArenaInfo(PlayerStore& players) {
+    return ownGuildRead("v1/user/arenaGuild/readGuildMemberArenaInfoList", 2, players,
+                        [&players](std::uint32_t guild, std::uint32_t) {
+                            CounterStore counters(players);
+                            const std::vector<GuildStore::Member> members = GuildStore::members(players, guild);
+                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                std::vector<flatbuffers::Offset<proto::proto_guildMemberArenaInfo>> list;
+                                for (const GuildStore::Member& member : members) {
+                                    const auto [first, second] = GuildStore::arenaHeroes(players, member.user);
+                                    const auto record = [&](std::int64_t key) {
+                                        return static_cast<std::uint32_t>(counters.value(member.user, kArenaRecordKind, key));
+                                    };
+                                    list.push_back(proto::Createproto_guildMemberArenaInfoDirect(
+                                        fbb, static_cast<std::int32_t>(member.user), member.nickname.c_str(), 0, 0,
+                                        static_cast<std::int32_t>(member.grade), static_cast<std::int32_t>(first),
+                                        static_cast<std::int32_t>(second), record(1), record(3), record(2)));
+                                }
+                                return proto::Createproto_readGuildMemberArenaInfoListReplyDirect(fbb, &list);
+                            });
+                        });
 }
 
 // No opponent guild exists here: the own side is answered with an empty opponent.
@@ -573,7 +688,8 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
                  "v2/user/arenaGuild/readArenaGuildMySlot", players),
              arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
-             readArenaSlot(), readArenaRank(players), arenaMatching(players), updateArenaBoards(players),
+             readArenaSlot(players), readArenaRank(players), readArenaRankList(players, false),
+             readArenaRankList(players, true), readRaidRanking(players), readMemberArenaInfo(players), arenaMatching(players), updateArenaBoards(players),
              updateArenaTeams(players), updateArenaHero(players),
              finishArenaRound(), finishGuildRaidTile(players)}) {
         if (!routes.add(std::move(route), error)) return false;

@@ -692,6 +692,9 @@ public:
     std::vector<int> weekMissionCounts;
     int packageLimit = 0;
     int guildArenaValue = 0;
+    // The player's place and points in the unlucky event's ranking.
+    int unluckyEventRank = 0;
+    int unluckyEventScore = 0;
     struct EventVoteValues {
         std::array<int, 7> values{};
         std::array<bool, 3> flags{};

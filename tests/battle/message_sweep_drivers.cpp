@@ -59,6 +59,7 @@
 #include "net/messages/packet_manager_pet.h"
 #include "net/messages/packet_manager_pub.h"
 #include "net/messages/packet_manager_quests.h"
+#include "net/messages/packet_manager_rankings.h"
 #include "net/messages/packet_manager_resource.h"
 #include "net/messages/packet_manager_revive.h"
 #include "net/messages/packet_manager_storage.h"
@@ -361,6 +362,18 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"GuildArena::updateGuildArenaSlot", [] { PacketManager::GuildArena::updateGuildArenaSlot({}, {}, {}); }},
         {"GuildArena::finishRoundGuildArena", [] { PacketManager::GuildArena::finishRoundGuildArena({}, {}, {}, {}); }},
         {"GuildArena::releaseTeams", [] { PacketManager::GuildArena::releaseTeams({}); }},
+        {"Rankings::readArenaTopList", [] { PacketManager::Rankings::readArenaTopList({}, {}); }},
+        {"Rankings::readArenaPrevTopList", [] { PacketManager::Rankings::readArenaPrevTopList({}, {}); }},
+        {"Rankings::readGrandTopList", [] { PacketManager::Rankings::readGrandTopList(true, {}, {}); }},
+        {"Rankings::readGuildArenaRankList", [] { PacketManager::Rankings::readGuildArenaRankList(false, {}, {}); }},
+        {"Rankings::readGuildArenaRankList previous", [] { PacketManager::Rankings::readGuildArenaRankList(true, {}, {}); }},
+        {"Rankings::readPetTopList egg", [] { PacketManager::Rankings::readPetTopList(false, false, {}, {}); }},
+        {"Rankings::readPetTopList egg previous", [] { PacketManager::Rankings::readPetTopList(false, true, {}, {}); }},
+        {"Rankings::readPetTopList carrot", [] { PacketManager::Rankings::readPetTopList(true, false, {}, {}); }},
+        {"Rankings::readPetTopList carrot previous", [] { PacketManager::Rankings::readPetTopList(true, true, {}, {}); }},
+        {"Rankings::readGuildRaidRanking", [] { PacketManager::Rankings::readGuildRaidRanking({}, {}); }},
+        {"Rankings::readUnluckyRanking", [] { PacketManager::Rankings::readUnluckyRanking({}, {}); }},
+        {"Rankings::readGuildMemberArenaInfoList", [] { PacketManager::Rankings::readGuildMemberArenaInfoList({}, {}); }},
         {"GuildRaid::readGuildRaid", [] { PacketManager::GuildRaid::readGuildRaid({}); }},
         {"GuildRaid::openGuildRaid", [] { PacketManager::GuildRaid::openGuildRaid({}, {}); }},
         {"GuildRaid::joinGuildRaid", [] { PacketManager::GuildRaid::joinGuildRaid({}, {}); }},

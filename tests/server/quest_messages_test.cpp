@@ -156,8 +156,11 @@ TEST_F(QuestServerTest, APaidEntryIsCountedAndTheDungeonReadsAnswerForANewPlayer
     for (const auto& read : std::vector<std::function<void(PacketManager::ReplyCallback)>>{
              Dungeons::readDungeonPet, [](PacketManager::ReplyCallback done) { Dungeons::readDungeonTower(std::move(done)); },
              [](PacketManager::ReplyCallback done) { Dungeons::readDungeonDefense(std::move(done)); },
-             Dungeons::readDungeonEvent, Dungeons::readDungeonMonPark, Dungeons::readDungeonMonParkRanking,
-             Dungeons::readDungeonMonParkPrevRanking, Dungeons::readDungeonEggMyRank, Dungeons::readDungeonCrtMyRank,
+             Dungeons::readDungeonEvent, Dungeons::readDungeonMonPark,
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonMonParkRanking(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonMonParkPrevRanking(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonEggMyRank(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonCrtMyRank(std::move(done)); },
              [](PacketManager::ReplyCallback done) { Dungeons::readContaminatedLabInfo(std::move(done)); },
              [](PacketManager::ReplyCallback done) { Dungeons::readGmRaidInfo(std::move(done)); }})
         EXPECT_TRUE(answered([&read](auto done) { read(done); }));

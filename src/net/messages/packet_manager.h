@@ -87,6 +87,8 @@ public:
     class HeroComment;
     // --- The reward for the time away and its overtime advert ---
     class OfflineReward;
+    // --- The season rankings of the ranking popup ---
+    class Rankings;
 
     static PacketManager* getInstance();
 

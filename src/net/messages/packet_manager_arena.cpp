@@ -235,7 +235,11 @@ void PacketManager::Arena::readNewArenaRecord(ReplyCallback callback) {
 }
 
 void PacketManager::Arena::readNewArenaPrevSeaonRanking(ReplyCallback callback) {
-    sendForUser(kReadNewArenaRanking, {"1"}, newArenaRankingHandler(true, std::move(callback)));
+    readNewArenaPrevSeaonRanking(std::move(callback), {});
+}
+
+void PacketManager::Arena::readNewArenaPrevSeaonRanking(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadNewArenaRanking, {"1"}, newArenaRankingHandler(true, std::move(callback)), failed);
 }
 
 void PacketManager::Arena::readNewArenaCurrentSeaonRanking(ReplyCallback callback, std::function<void()> failed) {

@@ -39,6 +39,8 @@ public:
     static void readNewArenaCurrentSeaonRanking(ReplyCallback callback, std::function<void()> failed = {});
     // Every verified reply reaches the callback, whatever its result; `failed` as above.
     static void refreshNewArenaMatchingUsers(ReplyCallback callback, std::function<void()> failed = {});
+    // `failed` runs in place of the callback when the read is given up or refused.
+    static void readNewArenaPrevSeaonRanking(ReplyCallback callback, const std::function<void()>& failed);
     // Calls back on success only; an unset result (0) shows the code toast, any other refusal nothing.
     static void startArenaNew(int opponent, ReplyCallback callback);
     // Every verified reply reaches the callback, whatever its result: the arena scene reads the codes.

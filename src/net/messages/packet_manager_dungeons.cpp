@@ -457,19 +457,32 @@ void PacketManager::Dungeons::readDungeonMonPark(ReplyCallback callback) {
 }
 
 void PacketManager::Dungeons::readDungeonMonParkRanking(ReplyCallback callback) {
-    sendForUser(kReadMonParkRanking, {"0"}, rankingHandler(false, std::move(callback)));
+    readDungeonMonParkRanking(std::move(callback), {});
 }
 
 void PacketManager::Dungeons::readDungeonMonParkPrevRanking(ReplyCallback callback) {
-    sendForUser(kReadMonParkRanking, {"1"}, rankingHandler(true, std::move(callback)));
+    readDungeonMonParkPrevRanking(std::move(callback), {});
 }
 
-void PacketManager::Dungeons::readDungeonEggMyRank(ReplyCallback callback) {
-    sendForUser(kReadEggMyRank, myRankHandler(&UserInfo::eggDungeonRanks, std::move(callback)));
+void PacketManager::Dungeons::readDungeonEggMyRank(ReplyCallback callback) { readDungeonEggMyRank(std::move(callback), {}); }
+
+void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback) { readDungeonCrtMyRank(std::move(callback), {}); }
+
+void PacketManager::Dungeons::readDungeonMonParkRanking(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadMonParkRanking, {"0"}, rankingHandler(false, std::move(callback)), failed);
 }
 
-void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback) {
-    sendForUser(kReadCarrotMyRank, myRankHandler(&UserInfo::carrotDungeonRanks, std::move(callback)));
+void PacketManager::Dungeons::readDungeonMonParkPrevRanking(ReplyCallback callback,
+                                                            const std::function<void()>& failed) {
+    sendForUser(kReadMonParkRanking, {"1"}, rankingHandler(true, std::move(callback)), failed);
+}
+
+void PacketManager::Dungeons::readDungeonEggMyRank(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadEggMyRank, myRankHandler(&UserInfo::eggDungeonRanks, std::move(callback)), failed);
+}
+
+void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadCarrotMyRank, myRankHandler(&UserInfo::carrotDungeonRanks, std::move(callback)), failed);
 }
 
 void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback) {

@@ -52,6 +52,12 @@ public:
     static void readDungeonMonParkPrevRanking(ReplyCallback callback);
     static void readDungeonEggMyRank(ReplyCallback callback);
     static void readDungeonCrtMyRank(ReplyCallback callback);
+    // The same four reads with `failed` run in place of the callback when a read is given up or
+    // refused.
+    static void readDungeonMonParkRanking(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDungeonMonParkPrevRanking(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDungeonEggMyRank(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDungeonCrtMyRank(ReplyCallback callback, const std::function<void()>& failed);
     static void readContaminatedLabInfo(ReplyCallback callback);
     // `failed` runs in place of the callback when the read was given up or its reply refused.
     static void readContaminatedLabInfo(ReplyCallback callback, const std::function<void()>& failed);
