@@ -336,6 +336,7 @@ void TownPieceTradePopup::initUI() {
         upperSkeleton->setName("upperSkeleton");
         upperSkeleton->setPosition(paperAt);
         upperSkeleton->setVisible(false);
+        panel->addChild(upperSkeleton, 10);
         upperSkeleton->setEventListener(
             [this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) { spineEventListener(entry, event); });
         // A make animation that ends without its "popup" event still ends the trade.

@@ -14,6 +14,7 @@
 #include "features/town/town_fixture.h"
 #include "features/town/town_job_skill_list.h"
 #include "hero_generated.h"
+#include "net/messages/packet_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
@@ -37,7 +38,15 @@ class TownClassLabTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
         TownServerTest::SetUp();
-        Language::SetTextTable(0, {{"job_skill_desc_1_101", "Attack +%.2f%%"}, {"common_1004", "Error %d"}});
+        Language::TextTable texts{{"job_skill_desc_1_101", "Attack +%.2f%%"}, {"common_1004", "Error %d"}};
+        // The other texts read as their keys.
+        for (const char* key : {"common_994", "common_922", "common_921", "common_1142", "common_1423", "common_17",
+                                "common_46", "common_920", "common_924"})
+            texts[key] = key;
+        Language::SetTextTable(0, texts);
+        PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
+            reports.push_back(report.title + "|" + report.text);
+        });
         loadRow("character_job_skill", R"({"job_skill": 101, "name": "job_skill_name_1_101", "desc": "job_skill_desc_1_101",
             "job_type": 1, "max_lv": 10, "value": 0.01, "value_add": 0.01, "gold": 10000, "gold_add": 5000, "point": 1,
             "point_add": 1})");
@@ -64,6 +73,7 @@ protected:
         user.setGoods(1, 100000);
     }
     void TearDown() override {
+        PacketManager::getInstance()->setFailureShow({});
         UserInfo& user = UserInfo::getInstance();
         user.clearJobPassives(0, true);
         user.clearJobPassives(1, true);
@@ -85,6 +95,7 @@ protected:
         popups->alertPopupCB(popups->getAlertButtonYes());
     }
     TownClassLab* lab = nullptr;
+    std::vector<std::string> reports;
 };
 
 TEST_F(TownClassLabTest, TheFirstRowShowsItsValueAndTheBarItsPricesByLevel) {
@@ -214,7 +225,7 @@ TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
                  })});
     lab->sendUpdateJobSkill();
     awaitReply();
-    EXPECT_EQ(alertText(), "common_994|common_1423");
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_994|common_1423"}));
     EXPECT_EQ(UserInfo::getInstance().findJobPassive(0, 1, 101, true).getLevel(), 0);
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 100000u);
 }

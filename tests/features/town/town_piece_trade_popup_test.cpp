@@ -25,6 +25,7 @@
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "net/messages/packet_manager.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -53,11 +54,20 @@ class TownPieceTradePopupTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
         TownServerTest::SetUp();
-        Language::SetTextTable(0, {{"common_1521", "Free %.0f"},
-                                   {"common_206", "Got %s"},
-                                   {"common_44", "Full of %s"},
-                                   {"common_1528", "Ratio %.0f per %.0f"},
-                                   {"common_1004", "Error %d"}});
+        Language::TextTable texts{{"common_1521", "Free %.0f"}, {"common_206", "Got %s"}, {"common_44", "Full of %s"},
+                                  {"common_1528", "Ratio %.0f per %.0f"}, {"common_1004", "Error %d"}};
+        // The other texts read as their keys.
+        for (const char* key : {"common_401", "common_1017", "common_1303", "common_1007", "common_2305", "common_376",
+                                "common_942", "common_611", "common_1519", "common_399", "common_2275"})
+            texts[key] = key;
+        Language::SetTextTable(0, texts);
+        PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
+            reports.push_back(report.title + "|" + report.text);
+        });
+        resources.writePng("res/icon/monster/monster_mix_3.png", 10, 10);
+        loadRow("item", R"({"idx": 10001, "type": 1, "inventype": 0, "name": "str_itemname10001", "desc": "d", "value": 0,
+            "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0, "is_piece": 0, "use_condition_lv": 0,
+            "is_sell": 0, "is_find": 0})");
         // The craft skeleton is read once per process: every case writes the same one.
         resources.write("res/ui/effect/spine_craft.json",
                         R"({"animations": [{"name": "animation_card_ready_up", "duration": 1},
@@ -78,6 +88,8 @@ protected:
         setting("gold_change_count_ratio", 1.5);
         setting("monster_change_rare_2_count_per_once", 5);
         setting("monster_change_rare_3", 30);
+        const int amounts[] = {100000, 200000, 500000, 1000000, 2000000};
+        for (int i = 0; i < 5; ++i) setting(("gold_change_count" + std::to_string(i + 1)).c_str(), amounts[i]);
         runGameScene();
         previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
             ++tradeVideosAsked;
@@ -166,6 +178,7 @@ protected:
     }
 
     std::vector<InfoUnit*> heroes;
+    std::vector<std::string> reports;
     TownPieceTradePopup* popup = nullptr;
     rewarded_video::Player previousPlayer = nullptr;
 };
@@ -190,7 +203,7 @@ TEST_F(TownPieceTradePopupTest, TheHeroTradePriceFollowsTheDaysCountsFreeThenRis
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
     tapNode(popup->getPriceButton());
     awaitReply();
-    EXPECT_EQ(alertText(), "common_1017|common_1303");
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1303"}));
     EXPECT_EQ(requestsTo(kTradeHeroPath).size(), 1u);
 }
 
@@ -278,11 +291,10 @@ TEST_F(TownPieceTradePopupTest, ARefusedTradeLeavesBothButtonsDisabledUntilTheNe
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
     tapNode(popup->getPriceButton());
     awaitReply();
-    EXPECT_EQ(alertText(), "common_1017|common_1303");
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1303"}));
     EXPECT_FALSE(popup->isBusy());
     EXPECT_FALSE(popup->getPriceButton()->isEnabled());
     EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
-    pressOk();
     tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
     tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_CARD));
     EXPECT_TRUE(popup->getPriceButton()->isEnabled());
@@ -324,7 +336,9 @@ TEST_F(TownPieceTradePopupTest, TheAmountPickerLaysOutFiveAmountsAndRefusesMoreG
     ASSERT_EQ(picker->getCells().size(), 5u);
     const float xs[] = {103, 269, 435, 601, 103};
     for (std::size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(picker->getCells().at(i)->getPositionX(), xs[i]) << i;
-    EXPECT_LT(picker->getCells().at(4)->getPositionY(), picker->getCells().at(0)->getPositionY());
+    const float cellHeight = picker->getCells().at(0)->getContentSize().height;
+    EXPECT_FLOAT_EQ(picker->getCells().at(4)->getPositionY(), picker->getCells().at(0)->getPositionY() - cellHeight);
+    EXPECT_FLOAT_EQ(picker->getCells().at(3)->getPositionY(), picker->getCells().at(0)->getPositionY());
     picker->onClick_SelectItem(picker->getCells().at(1));
     EXPECT_EQ(toastText(), "common_376");
     EXPECT_TRUE(picker->isVisible());
@@ -387,7 +401,7 @@ TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) 
                  })});
     tapNode(popup->getPriceButton());
     awaitReply();
-    EXPECT_EQ(alertText(), "common_1017|common_1007");
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1007"}));
     EXPECT_FALSE(popup->isBusy());
 }
 
