@@ -92,6 +92,9 @@ public:
     InfoUnit* getMaterialHero() const { return materialHero; }
     InfoMonster* getChosenZuvuvor() const { return chosenZuvuvor; }
     int getGoldAmount() const { return goldAmount; }
+    // The creature and the pieces the last creature trade brought, for its result.
+    int getReceivedZuvuvor() const { return receivedZuvuvor; }
+    int getReceivedCount() const { return receivedCount; }
     PriceButton* getPriceButton() const { return priceButton; }
     GameButton* getAdvertButton() const { return advertButton; }
     TextButton* getTabButton(Type tab) const;

@@ -34,6 +34,7 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
+#include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/rewarded_video.h"
 #include "ui/text_button.h"
@@ -58,7 +59,7 @@ protected:
                                   {"common_1528", "Ratio %.0f per %.0f"}, {"common_1004", "Error %d"}};
         // The other texts read as their keys.
         for (const char* key : {"common_401", "common_1017", "common_1303", "common_1007", "common_2305", "common_376",
-                                "common_942", "common_611", "common_1519", "common_399", "common_2275"})
+                                "common_942", "common_611", "common_1519", "common_399", "common_2275", "common_2479"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
@@ -383,13 +384,19 @@ TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) 
                  })});
     tapNode(popup->getPriceButton());
     awaitReply();
+    ASSERT_EQ(requestsTo(kTradeZuvuvorPath).size(), 1u);
+    EXPECT_EQ(next->getPiece(), 14);
+    EXPECT_TRUE(popup->isBusy());
     platform::Director::getInstance()->step(1.1f);
+    EXPECT_FALSE(popup->isBusy());
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
-    ASSERT_EQ(rewards->getRewardList().size(), 1u);
-    EXPECT_EQ(rewards->getRewardList()[0].type, 17);
-    EXPECT_EQ(rewards->getRewardList()[0].index, 3001);
-    EXPECT_EQ(rewards->getRewardList()[0].count, 10);
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "common_2479");
+    EXPECT_EQ(popup->getReceivedZuvuvor(), 3001);
+    EXPECT_EQ(popup->getReceivedCount(), 10) << "14 pieces now, 4 before";
+    ASSERT_FALSE(rewards->getRows().empty());
+    EXPECT_TRUE(rewards->getRows().at(0)->isVisible());
 
     // An unlisted result resets the window; the creature now lacks pieces and is forgotten.
     rewards->hidePopup();
