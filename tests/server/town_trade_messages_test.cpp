@@ -13,6 +13,7 @@
 #include "net/messages/packet_manager_town_trades.h"
 #include "server/message_server_fixture.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
 #include "town_rewards.h"
 
 namespace {
@@ -35,6 +36,12 @@ class TownTradeServerTest : public MessageServerFixture {
 protected:
     void SetUp() override {
         MessageServerFixture::SetUp();
+        // The failure texts read as their keys.
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_1017", "common_526", "common_1303", "common_1304", "common_611", "common_2480",
+                                "common_994", "common_1423", "common_919", "common_917", "common_918"})
+            texts[key] = key;
+        Language::SetTextTable(0, texts);
         sample.addFile("setting.json", kSettings);
         sample.addFile("zuvuvor.json", R"([{"id": 3004, "rarity": 1}, {"id": 3005, "rarity": 2}, {"id": 3007, "rarity": 2},
                                            {"id": 3001, "rarity": 3}])");
