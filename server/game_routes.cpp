@@ -38,6 +38,7 @@
 #include "mail_routes.h"
 #include "town_quest_routes.h"
 #include "town_shop_routes.h"
+#include "town_trade_routes.h"
 #include "integrated_shop_routes.h"
 #include "attendance_routes.h"
 #include "main_quest_routes.h"
@@ -161,6 +162,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&
            TownQuestRoutes::add(routes, data, players, clock, error) &&
            TownShopRoutes::add(routes, data, players, clock, error) &&
+           TownTradeRoutes::add(routes, data, players, clock, error) &&
            IntegratedShopRoutes::add(routes, data, players, clock, error) &&
            AttendanceRoutes::add(routes, data, players, error) &&
            EventAttendanceRoutes::add(routes, data, players, clock, error) &&

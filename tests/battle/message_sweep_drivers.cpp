@@ -72,6 +72,7 @@
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "net/messages/packet_manager_town_shops.h"
+#include "net/messages/packet_manager_town_trades.h"
 #include "net/messages/packet_manager_offline_reward.h"
 #include "net/messages/packet_manager_world.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
@@ -545,6 +546,12 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"IntegratedShop::readShop", [] { PacketManager::IntegratedShop::readShop(1, {}, {}); }},
         {"IntegratedShop::purchase", [] { PacketManager::IntegratedShop::purchase(1, {1, 2}, {201, 202}, {}, {}); }},
         {"IntegratedShop::updateShop", [] { PacketManager::IntegratedShop::updateShop(1, 0, 1, {}, {}); }},
+        {"TownTrades::pieceTrade", [] { PacketManager::TownTrades::pieceTrade(101, 102, false, {}); }},
+        {"TownTrades::goldTrade", [] { PacketManager::TownTrades::goldTrade(100000, false, {}); }},
+        {"TownTrades::zuvuvorTrade", [] { PacketManager::TownTrades::zuvuvorTrade(3005, true, {}); }},
+        {"TownTrades::updateJobSkill", [] { PacketManager::TownTrades::updateJobSkill(1, 101, {{101, 1}}, {}); }},
+        {"TownTrades::updateJobSkill2", [] { PacketManager::TownTrades::updateJobSkill2(1, 201, {}); }},
+        {"TownTrades::initJobSkill2", [] { PacketManager::TownTrades::initJobSkill2(1, {}); }},
         {"World::readTileInfo", [] { PacketManager::World::readTileInfo({}); }},
         {"World::updateCurrentPosition", [] { PacketManager::World::updateCurrentPosition({}, {}); }},
         {"World::updateLapTime", [] { PacketManager::World::updateLapTime({}, {}, {}, {}, {}); }},

@@ -89,6 +89,8 @@ public:
     class OfflineReward;
     // --- The season rankings of the ranking popup ---
     class Rankings;
+    // --- The exchange's trades and the class lab's job-skill levels ---
+    class TownTrades;
 
     static PacketManager* getInstance();
 
