@@ -17,6 +17,8 @@
 #include "hero_growth_routes.h"
 #include "progress_routes.h"
 #include "dungeon_routes.h"
+#include "monster_park_routes.h"
+#include "pet_dungeon_routes.h"
 #include "dungeon_sweep_routes.h"
 #include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
@@ -129,6 +131,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
+           PetDungeonRoutes::add(routes, data, players, clock, error) &&
+           MonsterParkRoutes::add(routes, data, players, error) &&
            DungeonSweepRoutes::add(routes, data, players, error) &&
            RelicDefenceRoutes::add(routes, data, players, clock, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&

@@ -150,6 +150,8 @@ void ClearGuidePopup::initUI() {
     panel->addChild(row);
     yesButton = makeButton(row, 0.2f * w, kYesTagGuide, "common_1733", &ClearGuidePopup::onClick_yesButton);
     noButton = makeButton(row, -0.2f * w, kNoTagGuide, "common_1507", &ClearGuidePopup::onClick_noButton);
+    if (yesButton != nullptr) yesButton->setName("YES");
+    if (noButton != nullptr) noButton->setName("NO");
 }
 
 ZubNode::ZubButtonItem* ClearGuidePopup::makeButton(platform::Node* row, float x, int tag, const char* key,
