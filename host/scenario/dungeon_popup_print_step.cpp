@@ -10,7 +10,9 @@
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
 #include "ui/price_button.h"
+#include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
 
@@ -37,7 +39,10 @@ bool DungeonPopupPrintStep::printRewardPopup() {
     RewardPopup* rewards = RewardPopup::shared();
     if (rewards == nullptr || !rewards->isVisible()) return false;
     platform::Log::info(ZubUtils::format("reward popup: %s | %s", rewards->getTitle().c_str(), rewards->getText().c_str()));
-    for (const StructReward& reward : rewards->getRewardList()) {
+    // The popup draws its list into its rows, which then hold the rewards shown.
+    for (const CellRewardList* row : rewards->getRows()) {
+        if (!row->isVisible() || row->getCell() == nullptr) continue;
+        const StructReward& reward = row->getCell()->getReward();
         const std::string name = reward.name.empty() ? GameManager::GetRewardName(reward.type, reward.index) : reward.name;
         platform::Log::info(ZubUtils::format("reward popup: %s (type %d, index %d) x%d", name.c_str(), reward.type,
                                              reward.index, reward.count));
