@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle.h"
+#include "data/characters/character_tables.h"
 #include "features/dungeons/dungeon_pet_popup_fixture.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "data/guide/guide_tables.h"
@@ -122,6 +123,18 @@ TEST_F(DungeonEggPopupTest, TheLockedSweepButtonToastsTheLocksMessage) {
     tapNode(popup->getLockedSweepButton());
     EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(24)));
     EXPECT_EQ(confirmation(), nullptr);
+}
+
+TEST_F(DungeonEggPopupTest, AnEmptyPetTableListsNoEggAndOffersNeitherSweepNorEntry) {
+    GameManager::getInstance().characters().petList.clear();
+    answerStandardRead();
+    DungeonEggPopup* popup = open(egg());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getEggCells().empty());
+    EXPECT_EQ(popup->getSelectedCell(), nullptr);
+    EXPECT_FALSE(popup->getSweepButton()->isEnabled());
+    EXPECT_FALSE(popup->getJoinButton()->isEnabled());
+    EXPECT_EQ(popup->getSweepMode(), DungeonPetPopup::SweepMode::Off);
 }
 
 }  // namespace
