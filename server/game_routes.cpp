@@ -18,6 +18,8 @@
 #include "progress_routes.h"
 #include "dungeon_routes.h"
 #include "gm_raid_routes.h"
+#include "monster_park_routes.h"
+#include "pet_dungeon_routes.h"
 #include "dungeon_sweep_routes.h"
 #include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
@@ -134,6 +136,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
            GmRaidRoutes::add(routes, data, players, clock, error) &&
+           PetDungeonRoutes::add(routes, data, players, clock, error) &&
+           MonsterParkRoutes::add(routes, data, players, error) &&
            DungeonSweepRoutes::add(routes, data, players, error) &&
            RelicDefenceRoutes::add(routes, data, players, clock, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&

@@ -102,6 +102,10 @@ struct ScenarioStep {
                       PrintRewards,
                       // The pet window's pet, its skill levels and the player's gold and food printed.
                       PrintPet,
+                      // The HUD's reward popup printed: title, text and rewards.
+                      PrintRewardPopup,
+                      // The creature park popup's floors and buttons printed.
+                      PrintPark,
                       // The game sent to the background and brought back, as the phone does when the
                       // player switches away and returns.
                       Background, Foreground,

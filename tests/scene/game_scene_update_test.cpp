@@ -326,6 +326,8 @@ TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
         int fieldType;
         const char* opened;
     } cases[] = {{10, "DungeonEggPopup"}, {7, nullptr}, {3, nullptr}};
+    // The egg popup reads its counts first and shows on the reply.
+    const std::string eggRead = "v3/user/pet/readUserPetDungeonCount/" + std::to_string(static_cast<int>(kUser));
     Character* leader = addLeader(box.getMidX(), box.getMidY());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fieldType);
@@ -334,13 +336,17 @@ TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
         scene->setCurrentFieldType(c.fieldType);
         for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
             hud()->getPrebuilt(name)->setVisible(false);
+        const std::size_t reads = requestsTo(eggRead);
         leader->setState(Character::STATE_FOLLOW);
         leader->setMoveDirection(E_DIRECTION_UP);
         leader->setPosition(box.getMidX(), box.getMidY());
         stepSeconds(1.0f / 60.0f);
         for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
-            EXPECT_EQ(hud()->getPrebuilt(name)->isVisible(), c.opened != nullptr && std::string(c.opened) == name)
-                << name;
+            EXPECT_FALSE(hud()->getPrebuilt(name)->isVisible()) << name;
+        if (c.opened != nullptr) {
+            EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+            EXPECT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(eggRead) > reads; }));
+        }
         EXPECT_TRUE(toasts.empty());
     }
 }

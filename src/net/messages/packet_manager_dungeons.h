@@ -25,8 +25,15 @@ public:
     static void killDungeonMonster(unsigned int tile, unsigned int kills, ReplyCallback callback);
 
     static void readDungeonPet(ReplyCallback callback);
+    // The same; `failed` runs in place of the callback when the read ends without a handled reply.
+    static void readDungeonPet(ReplyCallback callback, const std::function<void()>& failed);
+    // The reply goes to the callback whatever its result, once the handler applied it.
     static void clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback);
+    static void clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback,
+                                const std::function<void()>& failed);
     static void clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback);
+    static void clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback,
+                                   const std::function<void()>& failed);
 
     static void readDungeonTower(ReplyCallback callback);
     // The same; `failed` runs in place of the callback when the read ends without a handled reply.
@@ -48,6 +55,7 @@ public:
     // Needs the main scene and the HUD; showRewards puts the rewards in the HUD's reward popup.
     static void clearDungeonEvent(bool showRewards, ReplyCallback callback);
     static void readDungeonMonPark(ReplyCallback callback);
+    static void readDungeonMonPark(ReplyCallback callback, const std::function<void()>& failed);
     static void readDungeonMonParkRanking(ReplyCallback callback);
     static void readDungeonMonParkPrevRanking(ReplyCallback callback);
     static void readDungeonEggMyRank(ReplyCallback callback);
