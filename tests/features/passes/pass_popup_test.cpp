@@ -26,6 +26,8 @@
 #include "features/passes/pass_buy_popups.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "features/dungeons/dungeon_lab_popup.h"
+#include "features/dungeons/dungeon_tower_popup.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "features/passes/pass_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
@@ -346,77 +348,72 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
     PopupManager::getInstance()->hideLoadingPopup(false);
 }
 
-TEST_F(PassPopupTest, TheRelicDefenceGoToOpensTheMapUntilItsFieldIsClearedThenThePopup) {
-    InfoDungeonDefense::InitPosition(31, 22);
+// The go-to kinds whose content stands on a world-map field: the map on that field while it is
+// not cleared, then the content's popup.
+TEST_F(PassPopupTest, MapGatedGoTosOpenTheMapUntilTheirFieldIsClearedThenTheirPopup) {
+    struct Case {
+        const char* name;
+        int kind;
+        void (*place)(int, int);
+        const char* destination;
+        // Prebuilt popups stay in the HUD hidden; the others are listed only once opened.
+        bool prebuilt;
+        PopupBase* (*popup)();
+        // What the popup reads before it shows, or "".
+        const char* read;
+    };
+    const Case cases[] = {
+        {"relic defence", 1003, &InfoDungeonDefense::InitPosition, "relicDefence", true,
+         [] { return dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getPrebuilt(DungeonDefensePopup::kName)); },
+         "http://game.test/v0/user/dungeonDefence"},
+        {"contaminated lab", 1011, &InfoContaminatedLab::InitPosition, "lab", false,
+         [] { return GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName); }, ""},
+        {"tower", 1004, &InfoDungeonTower::InitPosition, "tower", true,
+         [] { return dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getPrebuilt(DungeonTowerPopup::kName)); },
+         "http://game.test/v1/user/dungeonTower"},
+    };
     auto* field = new InfoWorldMap();
     field->setX(31);
     field->setY(22);
     GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
-    for (const int state : {1, 2}) {
-        SCOPED_TRACE(state);
-        field->setState(state);
-        GameManager::getInstance().passes().passList.clear();
-        setPass(2, true, {{1, 10, 10, true, true}, {1003, 10, 3, false, false}});
-        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-        PassPopup* popup = openPass(2);
-        MissionPassItem* row = popup->getRows()[1];
-        row->goLocation();
-        auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
-        auto* relic = dynamic_cast<DungeonDefensePopup*>(GameSceneUI::getInstance()->getPrebuilt(DungeonDefensePopup::kName));
-        ASSERT_NE(worldMap, nullptr);
-        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
-        if (state == 1) {
-            EXPECT_EQ(row->getLastDestination(), "worldMapTile");
-            EXPECT_TRUE(worldMap->isVisible());
-            EXPECT_EQ(worldMap->getSelectedTile(), field);
-            EXPECT_TRUE(relic == nullptr || !relic->isVisible());
-            worldMap->hidePopup();
-        } else {
-            // The relic popup reads its floors before it shows.
-            EXPECT_EQ(row->getLastDestination(), "relicDefence");
-            ASSERT_NE(relic, nullptr);
-            EXPECT_FALSE(sentTo("http://game.test/v0/user/dungeonDefence").empty());
-            EXPECT_FALSE(worldMap->isVisible());
-            PopupManager::getInstance()->hideLoadingPopup(false);
+    for (const Case& c : cases) {
+        c.place(31, 22);
+        for (const int state : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", field state " + std::to_string(state));
+            field->setState(state);
+            GameManager::getInstance().passes().passList.clear();
+            setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
+            platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+            PassPopup* popup = openPass(2);
+            MissionPassItem* row = popup->getRows()[1];
+            row->goLocation();
+            auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+            ASSERT_NE(worldMap, nullptr);
+            EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+            PopupBase* content = c.popup();
+            if (state == 1) {
+                EXPECT_EQ(row->getLastDestination(), "worldMapTile");
+                EXPECT_TRUE(worldMap->isVisible());
+                EXPECT_EQ(worldMap->getSelectedTile(), field);
+                if (c.prebuilt) {
+                    EXPECT_TRUE(content == nullptr || !content->isVisible());
+                } else {
+                    EXPECT_EQ(content, nullptr);
+                }
+                worldMap->hidePopup();
+            } else {
+                EXPECT_EQ(row->getLastDestination(), c.destination);
+                ASSERT_NE(content, nullptr);
+                // Sent from the network thread, which may not have reached it yet.
+                if (*c.read != '\0')
+                    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(c.read).empty(); }));
+                EXPECT_FALSE(worldMap->isVisible());
+                if (!c.prebuilt) content->hidePopup();
+                PopupManager::getInstance()->hideLoadingPopup(false);
+            }
         }
+        c.place(0, 0);
     }
-    InfoDungeonDefense::InitPosition(0, 0);
-}
-
-TEST_F(PassPopupTest, TheLabGoToOpensTheMapUntilItsFieldIsClearedThenTheLabPopup) {
-    InfoContaminatedLab::InitPosition(31, 22);
-    auto* field = new InfoWorldMap();
-    field->setX(31);
-    field->setY(22);
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
-    for (const int state : {1, 2}) {
-        SCOPED_TRACE(state);
-        field->setState(state);
-        GameManager::getInstance().passes().passList.clear();
-        setPass(2, true, {{1, 10, 10, true, true}, {1011, 10, 3, false, false}});
-        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-        PassPopup* popup = openPass(2);
-        MissionPassItem* row = popup->getRows()[1];
-        row->goLocation();
-        auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
-        ASSERT_NE(worldMap, nullptr);
-        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
-        PopupBase* lab = GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName);
-        if (state == 1) {
-            EXPECT_EQ(row->getLastDestination(), "worldMapTile");
-            EXPECT_TRUE(worldMap->isVisible());
-            EXPECT_EQ(worldMap->getSelectedTile(), field);
-            EXPECT_EQ(lab, nullptr);
-            worldMap->hidePopup();
-        } else {
-            EXPECT_EQ(row->getLastDestination(), "lab");
-            ASSERT_NE(lab, nullptr);
-            EXPECT_FALSE(worldMap->isVisible());
-            lab->hidePopup();
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        }
-    }
-    InfoContaminatedLab::InitPosition(0, 0);
 }
 
 TEST_F(PassPopupTest, AnUnclaimableEquipmentRewardShowsTheCompactEquipmentPopup) {
