@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle.h"
 #include "data/e_setting.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
@@ -105,6 +106,10 @@ protected:
         user.setCurrentByPassType(0);
         user.setGoods(2, 0);
         user.fieldDungeonIdx = 0;
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+        user.clearDeckInfos();
+        user.initDeckInfosIdx();
+        if (Battle* battle = Battle::getInstance()) battle->killList.clear();
         MissionTest::TearDown();
     }
     // The pass's missions in order, each with rewards of gold (free) and gems (pass).
@@ -201,6 +206,14 @@ protected:
 TEST_F(PassPopupTest, OpeningReportsThePowerAndTheTilesReadsThePassAndOffersItOnceADay) {
     setPass(1, false, {{1027, 10, 10, true, false}, {1027, 10, 3, false, false}, {1027, 10, 0, false, false}});
     UserInfo::getInstance().setPassSeasonLeftTime(90061.0);
+    // A field team whose power the battle-power mission reports, and two kills the field has not
+    // sent yet.
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 2.0f);
+    UserInfo::getInstance().clearDeckInfos();
+    UserInfo::getInstance().setUnitSlot(0, 0, 1);
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->killList = {2001, 2002};
     PassPopup* popup = openPass(1);
     std::vector<std::string> order;
     for (const platform::HttpTransfer& transfer : sent()) {
@@ -208,13 +221,15 @@ TEST_F(PassPopupTest, OpeningReportsThePowerAndTheTilesReadsThePassAndOffersItOn
                                  "/v0/user/seasonPass/info/123"})
             if (transfer.url.find(path) != std::string::npos) order.emplace_back(path);
     }
-    // The fixture's player has no field team to report and no kills to send, so the read goes
-    // alone; it is sent before the popup shows (openPass checks it hidden until the reply). What
-    // goes out after the read (a report the field retries) is no part of the opening.
+    // The read is sent before the popup shows (openPass checks it hidden until the reply). What
+    // goes out after it (a report the field retries) is no part of the opening.
     const auto read = std::find(order.begin(), order.end(), "/v0/user/seasonPass/info/123");
     ASSERT_NE(read, order.end());
     order.erase(read + 1, order.end());
-    EXPECT_EQ(order.back(), "/v0/user/seasonPass/info/123");
+    EXPECT_EQ(order, (std::vector<std::string>{"/v2/user/hero/updateUserHeroBattlePower",
+                                               "/v2/user/tile/acquireTileRewardList",
+                                               "/v0/user/seasonPass/info/123"}));
+    EXPECT_TRUE(battle->killList.empty());
     ASSERT_EQ(popup->getRows().size(), 3u);
     EXPECT_EQ(popup->getSkipButton(), nullptr);
     for (const auto& [button, x] : {std::pair{popup->getOfferButton(), 245.0f}, std::pair{popup->getReceiveAllButton(), 455.0f}}) {
