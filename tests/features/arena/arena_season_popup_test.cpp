@@ -19,6 +19,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/phone_screen.h"
 #include "toolkit/zub_label.h"
 #include "ui/hud_shared_popup.h"
 
@@ -28,6 +29,7 @@ class ArenaSeasonPopupTest : public deck_test::DeckViewTest {
 protected:
     void SetUp() override {
         DeckViewTest::SetUp();
+        ASSERT_EQ(support::usePhoneScreen(), platform::Size(750, 1334));
         Language::TextTable table = texts();
         for (const char* key : {"common_250", "common_280", "common_3237", "common_1647", "common_494", "common_2488",
                                 "common_1404", "common_937", "common_848"})

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -34,6 +35,8 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/phone_screen.h"
+#include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/deck/deck_view_fixture.h"
@@ -62,6 +65,7 @@ class CompanyArenaPopupTest : public deck_test::DeckViewTest {
 protected:
     void SetUp() override {
         DeckViewTest::SetUp();
+        ASSERT_EQ(support::usePhoneScreen(), platform::Size(750, 1334));
         Language::TextTable table = texts();
         for (const char* key : {"common_1738", "common_914", "common_941", "common_929", "common_522", "common_1802",
                                 "common_563", "common_579", "common_1347", "common_1328", "common_16", "common_457",
@@ -283,16 +287,19 @@ TEST_F(CompanyArenaPopupTest, TheTabsShowTheSeasonGradesAndTheSelectedTabOnlySou
 }
 
 TEST_F(CompanyArenaPopupTest, EditTeamsInTownReadsTheEntriesAndOpensTheGuildTeamsElseOffersTheWalk) {
-    auto* town = new InfoTown();
-    town->setTownIdx(101);
-    town->setWorldPosition(8, 9);
-    GameManager::getInstance().world().townMap.adopt(101, town);
-    auto* townTile = new InfoWorldMap();
-    townTile->setX(8);
-    townTile->setY(9);
-    townTile->setFieldType(2);
-    townTile->setState(1);
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(8, 9), townTile);
+    // Two entered towns; 101 is the nearer to the field at (3, 4).
+    for (const auto& [idx, x, y] : {std::tuple{101, 8, 9}, std::tuple{102, 20, 20}}) {
+        auto* town = new InfoTown();
+        town->setTownIdx(idx);
+        town->setWorldPosition(x, y);
+        GameManager::getInstance().world().townMap.adopt(idx, town);
+        auto* tile = new InfoWorldMap();
+        tile->setX(x);
+        tile->setY(y);
+        tile->setFieldType(2);
+        tile->setState(1);
+        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(x, y), tile);
+    }
     standOn(1);
     answerRank(1, 0, 0, {});
     CompanyArenaPopup* shown = open();
@@ -300,13 +307,19 @@ TEST_F(CompanyArenaPopupTest, EditTeamsInTownReadsTheEntriesAndOpensTheGuildTeam
     tapNode(shown->getTeamsButton());
     EXPECT_EQ(alertText(), "common_1017|common_2485");
     EXPECT_EQ(PopupManager::getInstance()->getAlertButtonYesLable()->getString(), "common_2019");
-    // Its confirm walks to the nearest town, entering from direction 4.
-    tapNode(PopupManager::getInstance()->getAlertButtonYes());
-    EXPECT_EQ(user().fieldX, 8u);
-    EXPECT_EQ(user().fieldY, 9u);
-    EXPECT_EQ(user().getLocalMoveDirection(), 4);
-    PopupManager::getInstance()->hideAlertPopup();
+    const ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+    ASSERT_GE(yes->getParent()->getChildren().size(), 2u);
+    const auto* no = dynamic_cast<const ZubNode::ZubButtonItem*>(yes->getParent()->getChildren().at(1));
+    ASSERT_NE(no, nullptr);
+    EXPECT_EQ(no->label->getString(), "common_488");
     EXPECT_EQ(server.requestsTo(rankPath()).size(), 1u) << "no read outside a town";
+    // The walk: a field move to the nearest town, facing down.
+    tapAlertYes();
+    EXPECT_EQ(user().fieldX, 8);
+    EXPECT_EQ(user().fieldY, 9);
+    EXPECT_EQ(user().getLocalMoveDirection(), 4);
+    settle();
+    standOn(1);
 
     standOn(2);
     answerRank(1, 0, 0, {}, true, 3);

@@ -12,6 +12,7 @@
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "platform/scene/sprite.h"
 #include "pass_generated.h"
+#include "support/phone_screen.h"
 #include "ui/hud_shared_popup.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/guide/guide_popup.h"
@@ -25,6 +26,10 @@ constexpr const char* kStage3 = "res/ui/dungeon_defense/dungeon_defense_stage3.p
 
 class DungeonZuvuvorCallbacksTest : public DungeonZuvuvorPopupTest {
 protected:
+    void SetUp() override {
+        DungeonZuvuvorPopupTest::SetUp();
+        ASSERT_EQ(support::usePhoneScreen(), platform::Size(750, 1334));
+    }
     void TearDown() override {
         if (GameSceneUI* hud = GameSceneUI::getInstance()) {
             for (const char* name : {"ZuvuvorPassPopup", "GuidePopup"})

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle.h"
 #include "data/e_setting.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
@@ -26,6 +27,8 @@
 #include "features/passes/pass_buy_popups.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "features/dungeons/dungeon_lab_popup.h"
+#include "features/dungeons/dungeon_tower_popup.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "features/passes/pass_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
@@ -103,6 +106,10 @@ protected:
         user.setCurrentByPassType(0);
         user.setGoods(2, 0);
         user.fieldDungeonIdx = 0;
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+        user.clearDeckInfos();
+        user.initDeckInfosIdx();
+        if (Battle* battle = Battle::getInstance()) battle->killList.clear();
         MissionTest::TearDown();
     }
     // The pass's missions in order, each with rewards of gold (free) and gems (pass).
@@ -199,6 +206,14 @@ protected:
 TEST_F(PassPopupTest, OpeningReportsThePowerAndTheTilesReadsThePassAndOffersItOnceADay) {
     setPass(1, false, {{1027, 10, 10, true, false}, {1027, 10, 3, false, false}, {1027, 10, 0, false, false}});
     UserInfo::getInstance().setPassSeasonLeftTime(90061.0);
+    // A field team whose power the battle-power mission reports, and two kills the field has not
+    // sent yet.
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 2.0f);
+    UserInfo::getInstance().clearDeckInfos();
+    UserInfo::getInstance().setUnitSlot(0, 0, 1);
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->killList = {2001, 2002};
     PassPopup* popup = openPass(1);
     std::vector<std::string> order;
     for (const platform::HttpTransfer& transfer : sent()) {
@@ -206,13 +221,15 @@ TEST_F(PassPopupTest, OpeningReportsThePowerAndTheTilesReadsThePassAndOffersItOn
                                  "/v0/user/seasonPass/info/123"})
             if (transfer.url.find(path) != std::string::npos) order.emplace_back(path);
     }
-    // The fixture's player has no field team to report and no kills to send, so the read goes
-    // alone; it is sent before the popup shows (openPass checks it hidden until the reply). What
-    // goes out after the read (a report the field retries) is no part of the opening.
+    // The read is sent before the popup shows (openPass checks it hidden until the reply). What
+    // goes out after it (a report the field retries) is no part of the opening.
     const auto read = std::find(order.begin(), order.end(), "/v0/user/seasonPass/info/123");
     ASSERT_NE(read, order.end());
     order.erase(read + 1, order.end());
-    EXPECT_EQ(order.back(), "/v0/user/seasonPass/info/123");
+    EXPECT_EQ(order, (std::vector<std::string>{"/v2/user/hero/updateUserHeroBattlePower",
+                                               "/v2/user/tile/acquireTileRewardList",
+                                               "/v0/user/seasonPass/info/123"}));
+    EXPECT_TRUE(battle->killList.empty());
     ASSERT_EQ(popup->getRows().size(), 3u);
     EXPECT_EQ(popup->getSkipButton(), nullptr);
     for (const auto& [button, x] : {std::pair{popup->getOfferButton(), 245.0f}, std::pair{popup->getReceiveAllButton(), 455.0f}}) {
@@ -346,77 +363,72 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
     PopupManager::getInstance()->hideLoadingPopup(false);
 }
 
-TEST_F(PassPopupTest, TheRelicDefenceGoToOpensTheMapUntilItsFieldIsClearedThenThePopup) {
-    InfoDungeonDefense::InitPosition(31, 22);
+// The go-to kinds whose content stands on a world-map field: the map on that field while it is
+// not cleared, then the content's popup.
+TEST_F(PassPopupTest, MapGatedGoTosOpenTheMapUntilTheirFieldIsClearedThenTheirPopup) {
+    struct Case {
+        const char* name;
+        int kind;
+        void (*place)(int, int);
+        const char* destination;
+        // Prebuilt popups stay in the HUD hidden; the others are listed only once opened.
+        bool prebuilt;
+        PopupBase* (*popup)();
+        // What the popup reads before it shows, or "".
+        const char* read;
+    };
+    const Case cases[] = {
+        {"relic defence", 1003, &InfoDungeonDefense::InitPosition, "relicDefence", true,
+         [] { return dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getPrebuilt(DungeonDefensePopup::kName)); },
+         "http://game.test/v0/user/dungeonDefence"},
+        {"contaminated lab", 1011, &InfoContaminatedLab::InitPosition, "lab", false,
+         [] { return GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName); }, ""},
+        {"tower", 1004, &InfoDungeonTower::InitPosition, "tower", true,
+         [] { return dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getPrebuilt(DungeonTowerPopup::kName)); },
+         "http://game.test/v1/user/dungeonTower"},
+    };
     auto* field = new InfoWorldMap();
     field->setX(31);
     field->setY(22);
     GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
-    for (const int state : {1, 2}) {
-        SCOPED_TRACE(state);
-        field->setState(state);
-        GameManager::getInstance().passes().passList.clear();
-        setPass(2, true, {{1, 10, 10, true, true}, {1003, 10, 3, false, false}});
-        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-        PassPopup* popup = openPass(2);
-        MissionPassItem* row = popup->getRows()[1];
-        row->goLocation();
-        auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
-        auto* relic = dynamic_cast<DungeonDefensePopup*>(GameSceneUI::getInstance()->getPrebuilt(DungeonDefensePopup::kName));
-        ASSERT_NE(worldMap, nullptr);
-        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
-        if (state == 1) {
-            EXPECT_EQ(row->getLastDestination(), "worldMapTile");
-            EXPECT_TRUE(worldMap->isVisible());
-            EXPECT_EQ(worldMap->getSelectedTile(), field);
-            EXPECT_TRUE(relic == nullptr || !relic->isVisible());
-            worldMap->hidePopup();
-        } else {
-            // The relic popup reads its floors before it shows.
-            EXPECT_EQ(row->getLastDestination(), "relicDefence");
-            ASSERT_NE(relic, nullptr);
-            EXPECT_FALSE(sentTo("http://game.test/v0/user/dungeonDefence").empty());
-            EXPECT_FALSE(worldMap->isVisible());
-            PopupManager::getInstance()->hideLoadingPopup(false);
+    for (const Case& c : cases) {
+        c.place(31, 22);
+        for (const int state : {1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + ", field state " + std::to_string(state));
+            field->setState(state);
+            GameManager::getInstance().passes().passList.clear();
+            setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
+            platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+            PassPopup* popup = openPass(2);
+            MissionPassItem* row = popup->getRows()[1];
+            row->goLocation();
+            auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+            ASSERT_NE(worldMap, nullptr);
+            EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+            PopupBase* content = c.popup();
+            if (state == 1) {
+                EXPECT_EQ(row->getLastDestination(), "worldMapTile");
+                EXPECT_TRUE(worldMap->isVisible());
+                EXPECT_EQ(worldMap->getSelectedTile(), field);
+                if (c.prebuilt) {
+                    EXPECT_TRUE(content == nullptr || !content->isVisible());
+                } else {
+                    EXPECT_EQ(content, nullptr);
+                }
+                worldMap->hidePopup();
+            } else {
+                EXPECT_EQ(row->getLastDestination(), c.destination);
+                ASSERT_NE(content, nullptr);
+                // Sent from the network thread, which may not have reached it yet.
+                if (*c.read != '\0')
+                    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(c.read).empty(); }));
+                EXPECT_FALSE(worldMap->isVisible());
+                if (!c.prebuilt) content->hidePopup();
+                PopupManager::getInstance()->hideLoadingPopup(false);
+            }
         }
+        c.place(0, 0);
     }
-    InfoDungeonDefense::InitPosition(0, 0);
-}
-
-TEST_F(PassPopupTest, TheLabGoToOpensTheMapUntilItsFieldIsClearedThenTheLabPopup) {
-    InfoContaminatedLab::InitPosition(31, 22);
-    auto* field = new InfoWorldMap();
-    field->setX(31);
-    field->setY(22);
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
-    for (const int state : {1, 2}) {
-        SCOPED_TRACE(state);
-        field->setState(state);
-        GameManager::getInstance().passes().passList.clear();
-        setPass(2, true, {{1, 10, 10, true, true}, {1011, 10, 3, false, false}});
-        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-        PassPopup* popup = openPass(2);
-        MissionPassItem* row = popup->getRows()[1];
-        row->goLocation();
-        auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
-        ASSERT_NE(worldMap, nullptr);
-        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
-        PopupBase* lab = GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName);
-        if (state == 1) {
-            EXPECT_EQ(row->getLastDestination(), "worldMapTile");
-            EXPECT_TRUE(worldMap->isVisible());
-            EXPECT_EQ(worldMap->getSelectedTile(), field);
-            EXPECT_EQ(lab, nullptr);
-            worldMap->hidePopup();
-        } else {
-            EXPECT_EQ(row->getLastDestination(), "lab");
-            ASSERT_NE(lab, nullptr);
-            EXPECT_FALSE(worldMap->isVisible());
-            lab->hidePopup();
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        }
-    }
-    InfoContaminatedLab::InitPosition(0, 0);
 }
 
 TEST_F(PassPopupTest, AnUnclaimableEquipmentRewardShowsTheCompactEquipmentPopup) {
