@@ -1,9 +1,11 @@
 // The ranking popup's reads: the season, the season check, then one chain per kind, each read sent
 // from the reply of the one before; the last reply shows the panel. Every continuation first
 // finds the popup on the HUD again: a popup closed meanwhile ends its chain.
+#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "arena_generated.h"
 #include "arena_ranking_generated.h"
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
@@ -72,6 +74,18 @@ void addArenaRows(const RowTarget& target, E_RANKLIST kind,
                                 entry->portrait(), entry->rank(), static_cast<std::uint32_t>(entry->point()),
                                 textOf(entry->guild_name()), entry->emblem_0(), entry->emblem_1(), entry->emblem_2(),
                                 entry->value_5(), entry->value_7(), entry->value_6(), entry->grade() + 1);
+    }
+}
+
+void addNewArenaRows(const RowTarget& target,
+                     const flatbuffers::Vector<flatbuffers::Offset<proto::proto_userArenaRankingInfo_v4>>* entries) {
+    if (entries == nullptr) return;
+    for (flatbuffers::uoffset_t i = 0; i < entries->size(); ++i) {
+        const proto::proto_userArenaRankingInfo_v4* entry = entries->Get(i);
+        addRow(target)->setData(static_cast<int>(i), RANKLIST_NEW_ARENA, entry->user_idx(), textOf(entry->nickname()),
+                                entry->portrait(), entry->rank(), static_cast<std::uint32_t>(std::max(0, entry->point())),
+                                textOf(entry->guild_name()), entry->emblem_0(), entry->emblem_1(), entry->emblem_2(),
+                                entry->record_1(), entry->record_3(), entry->record_2(), entry->grade() + 1);
     }
 }
 
@@ -358,15 +372,25 @@ void RankPopup::sendZuvuvorRank2() {
           });
 }
 
-// The new arena's ranking rows are its own screen's: these reads store the standing only.
+// The message handlers store the standing; the rows are the reply's list.
 void RankPopup::sendNewArenaPrevSeason() {
     chain([](auto done, auto failed) { PacketManager::Arena::readNewArenaPrevSeaonRanking(std::move(done), failed); },
-          [](RankPopup& popup, const char*) { popup.sendNewArenaCurrentSeason(); });
+          [](RankPopup& popup, const char* body) {
+              if (const auto* reply = replyOf<proto::proto_readNewArenaRankingReply>(body))
+                  addNewArenaRows({popup.previousRows, popup.containers[TAB_PREVIOUS], popup.scrollView},
+                                  reply->entries());
+              popup.sendNewArenaCurrentSeason();
+          });
 }
 
 void RankPopup::sendNewArenaCurrentSeason() {
-    chain([](auto done, auto) { PacketManager::Arena::readNewArenaCurrentSeaonRanking(std::move(done)); },
-          [](RankPopup& popup, const char*) { popup.endedShowPopupPacket(); });
+    chain([](auto done, auto failed) { PacketManager::Arena::readNewArenaCurrentSeaonRanking(std::move(done), failed); },
+          [](RankPopup& popup, const char* body) {
+              if (const auto* reply = replyOf<proto::proto_readNewArenaRankingReply>(body))
+                  addNewArenaRows({popup.currentRows, popup.containers[TAB_CURRENT], popup.scrollView},
+                                  reply->entries());
+              popup.endedShowPopupPacket();
+          });
 }
 
 void RankPopup::sendEventShopRank() {

@@ -30,7 +30,6 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kFirstShowKey = "IS_FIRST_SHOW_ARENA_POPUP";
-constexpr int kRankPopupNewArena = 10;
 
 const bool newArenaHubRegistered = [] {
     GameSceneUI::SetPrebuiltFactory(TownNewArenaPopup::kName,
@@ -182,10 +181,10 @@ void TownNewArenaPopup::drawRestTime() {
 void TownNewArenaPopup::onClick_SeasonRank(ZubNode::ZubButtonItem*) {
     playButtonSound();
     GameSceneUI* hud = GameSceneUI::getInstance();
-    RankPopup* ranking = RankPopup::create(kRankPopupNewArena);
+    // The ranking reads its chain and shows itself once read.
+    RankPopup* ranking = RankPopup::create(RANKPOPUP_NEW_ARENA);
     if (hud == nullptr || ranking == nullptr) return;
     hud->addPopup(ranking, false);
-    ranking->showPopup();
 }
 
 void TownNewArenaPopup::onClick_Close(ZubNode::ZubButtonItem*) {

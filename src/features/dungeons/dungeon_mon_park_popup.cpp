@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kParkSlotType = 14;
-constexpr int kParkRanking = 9;
 constexpr int kParkItemFirst = 257;
 constexpr int kItemRewardPark = 3;
 constexpr float kStripHeightPark = 115.0f;
@@ -204,10 +203,10 @@ void DungeonMonParkPopup::onClickButton(ZubNode::ZubButtonItem* sender) {
     if (name == "CLOSE") {
         hidePopup();
     } else if (name == "RANK") {
-        RankPopup* ranking = RankPopup::create(kParkRanking);
+        // The ranking reads its chain and shows itself once read.
+        RankPopup* ranking = RankPopup::create(RANKPOPUP_MONSTER_PARK);
         if (hud == nullptr || ranking == nullptr) return;
         hud->addPopup(ranking, false);
-        ranking->showPopup();
     } else if (name == "CLEAR" || name == "CLEARGEM") {
         const int floor = lastCleared();
         const platform::RefPtr<DungeonMonParkPopup> self(this);

@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "data/rewards/struct_reward.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
+#include "features/dungeons/sweep_buttons.h"
 #include "net/messages/packet_manager_content_clears.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
@@ -43,7 +44,6 @@ void DungeonMonParkPopup::drawBottomButtons() {
     const UserInfo& user = UserInfo::getInstance();
     const int used = user.monParkDungeon.freeUsed;
     const int maximum = static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_COUNT));
-    const int remaining = maximum - used;
     // Without floors there is nothing to sweep or enter.
     if (GameManager::getInstance().dungeons().GetInfoZuvuvorPark().size() == 0) {
         clearButton->setEnabled(false);
@@ -60,23 +60,7 @@ void DungeonMonParkPopup::drawBottomButtons() {
         return;
     }
     joinButton->setEnabled(selectedFloor > lastCleared());
-    if (remaining < 1) {
-        const int price = sweepPrice();
-        clearButton->setEnabled(false);
-        clearButton->setVisible(false);
-        clearGemButton->setVisible(true);
-        clearGemButton->setPriceText(ZubUtils::toString(price), 0.0f);
-        clearGemButton->setEnabled(price >= 0 && user.getGoods(static_cast<int>(E_GOODS::GEM)) >=
-                                                     static_cast<std::uint32_t>(price));
-        return;
-    }
-    clearButton->setEnabled(true);
-    clearButton->setVisible(true);
-    clearGemButton->setEnabled(false);
-    clearGemButton->setVisible(false);
-    clearButton->setText(used > 0 ? ZubUtils::format(Language::Lang("common_892").c_str(), remaining, maximum)
-                                  : Language::Lang("common_888"),
-                         0.0f);
+    sweep_buttons::draw(*clearButton, *clearGemButton, used, maximum, sweepPrice());
 }
 
 void DungeonMonParkPopup::sendDefenseDungeonClear() {

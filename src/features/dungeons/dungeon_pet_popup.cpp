@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
@@ -191,10 +192,10 @@ void DungeonPetPopup::onClick_Info(ZubNode::ZubButtonItem* /*sender*/) {
 void DungeonPetPopup::onClick_Rank(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kButtonSoundPet);
     GameSceneUI* hud = GameSceneUI::getInstance();
-    RankPopup* ranking = RankPopup::create(content.rankKind);
+    // The ranking reads its chain and shows itself once read.
+    RankPopup* ranking = RankPopup::create(static_cast<E_RANKPOPUP>(content.rankKind));
     if (hud == nullptr || ranking == nullptr) return;
     hud->addPopup(ranking, false);
-    ranking->showPopup();
 }
 
 void DungeonPetPopup::onClick_ClearLock(ZubNode::ZubButtonItem* /*sender*/) {

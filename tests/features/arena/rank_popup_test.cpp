@@ -10,6 +10,7 @@
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/rankings/info_rank_reward.h"
+#include "arena_generated.h"
 #include "dungeon_entries_generated.h"
 #include "guild_generated.h"
 #include "features/arena/company_arena_info_popup.h"
@@ -354,6 +355,37 @@ TEST_F(RankPopupTest, TheArenaHeaderShowsTheStandingOfTheKindsOwnArena) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "Bronze");
     EXPECT_EQ(label(*shown, RankPopup::HEADER_POINT), "77");
+}
+
+TEST_F(RankPopupTest, TheNewArenaListsBothSeasonsRowsAndStoresTheStandingOfEach) {
+    const std::string previous = "v0/user/arena/new/ranking/list/77/1";
+    const std::string current = "v0/user/arena/new/ranking/list/77/0";
+    const auto ranking = [](int rank, int grade, int score, int rows) {
+        return support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_userArenaRankingInfo_v4>> entries;
+            for (int i = 0; i < rows; ++i)
+                entries.push_back(proto::Createproto_userArenaRankingInfo_v4Direct(
+                    fbb, 600 + i, ("N" + std::to_string(i + 1)).c_str(), 900 - i, i + 1, 101, 4, 2, 1, "", 0, 0, 0, 2));
+            return proto::Createproto_readNewArenaRankingReplyDirect(fbb, rank, grade, score, &entries);
+        });
+    };
+    answer(previous, ranking(7, 1, 640, 1));
+    answer(current, ranking(3, 2, 880, 2));
+    RankPopup* shown = open(RANKPOPUP_NEW_ARENA);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{kSeason, kRankContent, previous, current}));
+    EXPECT_TRUE(shown->getPanel()->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_EQ(shown->getCurrentRows().size(), 2u);
+    EXPECT_EQ(shown->getCurrentRows().at(0)->getNickname(), "N1");
+    EXPECT_EQ(shown->getCurrentRows().at(1)->getNickname(), "N2");
+    ASSERT_EQ(shown->getPreviousRows().size(), 1u);
+    EXPECT_EQ(shown->getPreviousRows().at(0)->getNickname(), "N1");
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.arenaStanding.rank[3], 3);
+    EXPECT_EQ(user.arenaStanding.point[3], 880);
+    EXPECT_EQ(user.arenaPrevStanding.rank[3], 7);
+    user.arenaStanding = {};
 }
 
 TEST_F(RankPopupTest, AFailedResultMakesNoRowsAndTheChainGoesOn) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/result_popups.h"
+#include "data/guide/guide_tables.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
 #include "dungeon_entries_generated.h"
