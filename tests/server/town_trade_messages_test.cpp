@@ -9,6 +9,7 @@
 
 #include "collection_store.h"
 #include "creature_store.h"
+#include "data/e_goods.h"
 #include "net/messages/packet_manager_town_shops.h"
 #include "net/messages/packet_manager_town_trades.h"
 #include "server/message_server_fixture.h"
@@ -52,6 +53,13 @@ protected:
                        R"([{"job_skill": 201, "job_type": 1, "max_lv": 5, "star": 3, "star_add": 2}])");
         day = 20000 * 86400 + 3600;
         clock = [this] { return day; };
+    }
+    void TearDown() override {
+        // The trades' replies set the held gold and gems: later cases start without them.
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(static_cast<int>(E_GOODS::GOLD), 0);
+        user.setGoods(static_cast<int>(E_GOODS::GEM), 0);
+        MessageServerFixture::TearDown();
     }
 
     void hero(std::uint32_t id, std::int32_t level, std::int32_t evolution, std::uint32_t pieces) {

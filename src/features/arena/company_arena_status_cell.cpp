@@ -134,7 +134,8 @@ void CompanyArenaStatusCell::onClick_Record(ZubNode::ZubButtonItem*) {
 }
 
 void CompanyArenaStatusCell::readHeroes(std::vector<std::pair<int, int>> pending) {
-    const auto [number, mark] = pending.front();
+    const int number = pending.front().first;
+    const int mark = pending.front().second;
     pending.erase(pending.begin());
     const platform::RefPtr<CompanyArenaStatusCell> self(this);
     PacketManager::Hero::readUnitDetailInfo(

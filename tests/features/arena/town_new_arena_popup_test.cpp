@@ -19,6 +19,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "team_generated.h"
 #include "team_list_generated.h"
+#include "timers_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
@@ -576,6 +577,14 @@ TEST_F(TownNewArenaPopupTest, TheSeasonRankingButtonOpensTheNewArenasRanking) {
     answer("v0/user/resource/readRankContent/77", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                return proto::Createproto_readRankContentReply(fbb, true, 3, 2);
            }));
+    answer("v0/user/season", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readUserSeasonReply(fbb, 1);
+           }));
+    for (const char* season : {"1", "0"})
+        answer(std::string("v0/user/arena/new/ranking/list/77/") + season,
+               support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                   return proto::Createproto_readNewArenaRankingReply(fbb, 4, 1, 300);
+               }));
     TownNewArenaPopup* hub = open();
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(hub->seasonRankButton->isVisible());

@@ -107,6 +107,8 @@ protected:
         UserInfo::getInstance().setCharacters(heroRefs());
     }
     void TearDown() override {
+        // The show captures this case's list: the next case must not reach it.
+        PacketManager::getInstance()->setFailureShow({});
         tradePendingVideo = nullptr;
         rewarded_video::setPlayer(previousPlayer);
         UserInfo& user = UserInfo::getInstance();
