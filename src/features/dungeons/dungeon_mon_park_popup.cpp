@@ -20,6 +20,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"

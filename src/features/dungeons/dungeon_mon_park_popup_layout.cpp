@@ -1,6 +1,7 @@
 #include "data/e_goods.h"
 #include "features/dungeons/dungeon_info_pages.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
+#include "features/dungeons/dungeon_mon_park_stage_list.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/characters/info_unit.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_tables.h"

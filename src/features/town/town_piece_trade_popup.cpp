@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "data/characters/info_unit.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
