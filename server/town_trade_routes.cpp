@@ -269,16 +269,39 @@ RouteReply labRefusal(std::uint8_t result) {
     return route_body::reply(fbb);
 }
 
+// The skill a level-up names on one of the class's two lists, with its stored level, or the
+// refusal's result when the table lacks it or it is at its top level.
+struct LabSkill {
+    std::int64_t job;
+    std::int64_t skill;
+    std::int64_t key;
+    const rapidjson::Value* row = nullptr;
+    std::int64_t level = 0;
+    std::uint8_t refusal = 0;
+};
+
+LabSkill labSkill(TradeData& data, int list, const proto::proto_updateUserHeroJobSkill& body, std::uint32_t user) {
+    LabSkill found{body.job_type(), body.job_skill(), body.job_type() * kJobKey + body.job_skill()};
+    found.row = jobSkillRow(data, list, found.job, found.skill);
+    if (found.row == nullptr) {
+        found.refusal = kLabNoSkill;
+        return found;
+    }
+    found.level = CounterStore(data.players).value(user, kJobSkillLevels[list], found.key);
+    if (found.level >= TableRows::integer(*found.row, "max_lv")) found.refusal = kLabAtMax;
+    return found;
+}
+
 RouteReply levelUpFirst(TradeData& data, const proto::proto_updateUserHeroJobSkill& body, std::uint32_t user) {
     using Refused = proto::proto_updateJobSkillReplyBuilder;
-    const std::int64_t job = body.job_type();
-    const std::int64_t skill = body.job_skill();
-    const rapidjson::Value* row = jobSkillRow(data, 0, job, skill);
-    if (row == nullptr) return labRefusal<Refused>(kLabNoSkill);
+    const LabSkill found = labSkill(data, 0, body, user);
+    if (found.refusal != 0) return labRefusal<Refused>(found.refusal);
+    const std::int64_t job = found.job;
+    const std::int64_t skill = found.skill;
+    const std::int64_t key = found.key;
+    const std::int64_t level = found.level;
+    const rapidjson::Value* row = found.row;
     CounterStore counters(data.players);
-    const std::int64_t key = job * kJobKey + skill;
-    const std::int64_t level = counters.value(user, kJobSkillLevels[0], key);
-    if (level >= TableRows::integer(*row, "max_lv")) return labRefusal<Refused>(kLabAtMax);
     const std::int64_t gold = priceAt(*row, "gold", "gold_add", level);
     const std::int64_t pieces = priceAt(*row, "point", "point_add", level);
     CollectionStore store(data.players);
@@ -315,18 +338,14 @@ RouteReply levelUpFirst(TradeData& data, const proto::proto_updateUserHeroJobSki
 
 RouteReply levelUpSecond(TradeData& data, const proto::proto_updateUserHeroJobSkill& body, std::uint32_t user) {
     using Refused = proto::proto_updateJobSkill2ReplyBuilder;
-    const std::int64_t job = body.job_type();
-    const std::int64_t skill = body.job_skill();
-    const rapidjson::Value* row = jobSkillRow(data, 1, job, skill);
-    if (row == nullptr) return labRefusal<Refused>(kLabNoSkill);
-    CounterStore counters(data.players);
-    const std::int64_t key = job * kJobKey + skill;
-    const std::int64_t level = counters.value(user, kJobSkillLevels[1], key);
-    if (level >= TableRows::integer(*row, "max_lv")) return labRefusal<Refused>(kLabAtMax);
-    if (classStars(data, user, job) < priceAt(*row, "star", "star_add", level)) return labRefusal<Refused>(kLabUnderpaid);
-    counters.set(user, kJobSkillLevels[1], key, level + 1);
+    const LabSkill found = labSkill(data, 1, body, user);
+    if (found.refusal != 0) return labRefusal<Refused>(found.refusal);
+    if (classStars(data, user, found.job) < priceAt(*found.row, "star", "star_add", found.level))
+        return labRefusal<Refused>(kLabUnderpaid);
+    CounterStore(data.players).set(user, kJobSkillLevels[1], found.key, found.level + 1);
     flatbuffers::FlatBufferBuilder fbb(64);
-    fbb.Finish(proto::Createproto_updateJobSkill2Reply(fbb, kLabDone, static_cast<std::int32_t>(job), static_cast<std::int32_t>(skill)));
+    fbb.Finish(proto::Createproto_updateJobSkill2Reply(fbb, kLabDone, static_cast<std::int32_t>(found.job),
+                                                       static_cast<std::int32_t>(found.skill)));
     return route_body::reply(fbb);
 }
 

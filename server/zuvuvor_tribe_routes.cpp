@@ -121,13 +121,6 @@ std::int32_t contentValue(ContentData& data, std::uint32_t user, const char* are
     return data.values.number(user, area, item, fallback);
 }
 
-// A reply whose first field is the result alone.
-RouteReply resultReply(std::int32_t result) {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_clearDungeonTribeTowerReply(fbb, result));
-    return route_body::reply(fbb);
-}
-
 // --- Creature dungeon ---
 
 std::vector<std::uint32_t> zuvuvorSlotsReversed(ContentData& data, std::uint32_t user) {
