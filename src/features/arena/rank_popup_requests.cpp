@@ -12,6 +12,7 @@
 #include "dungeon_entries_generated.h"
 #include "features/arena/arena_season_popup.h"
 #include "features/arena/company_arena_rank_cell.h"
+#include "features/arena/new_arena_rank_row.h"
 #include "features/arena/rank_popup.h"
 #include "net/messages/packet_manager_arena.h"
 #include "net/messages/packet_manager_dungeons.h"
@@ -84,10 +85,7 @@ void addNewArenaRows(const RowTarget& target,
     if (entries == nullptr) return;
     for (flatbuffers::uoffset_t i = 0; i < entries->size(); ++i) {
         const proto::proto_userArenaRankingInfo_v4* entry = entries->Get(i);
-        addRow(target)->setData(static_cast<int>(i), RANKLIST_NEW_ARENA, entry->user_idx(), textOf(entry->nickname()),
-                                entry->portrait(), entry->rank(), static_cast<std::uint32_t>(std::max(0, entry->point())),
-                                textOf(entry->guild_name()), entry->emblem_0(), entry->emblem_1(), entry->emblem_2(),
-                                entry->record_1(), entry->record_3(), entry->record_2(), entry->grade() + 1);
+        if (entry != nullptr) showNewArenaRankEntry(*addRow(target), static_cast<int>(i), *entry);
     }
 }
 

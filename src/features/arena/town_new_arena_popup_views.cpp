@@ -7,6 +7,7 @@
 #include "data/rankings/ranking_tables.h"
 #include "features/arena/arena_hub_look.h"
 #include "features/arena/new_arena_grade.h"
+#include "features/arena/new_arena_rank_row.h"
 #include "features/arena/town_new_arena_popup.h"
 #include "net/messages/packet_manager_arena.h"
 #include "platform/scene/sprite.h"
@@ -144,10 +145,7 @@ void TownNewArenaPopup::recvRankingData(const char* reply) {
         if (entry == nullptr) continue;
         row->setVisible(true);
         row->setTag(1);
-        row->setData(static_cast<int>(i), RANKLIST_NEW_ARENA, static_cast<int>(entry->user_idx()), arena_hub_look::textOf(entry->nickname()),
-                     entry->portrait(), entry->rank(), static_cast<std::uint64_t>(std::max(0, entry->point())),
-                     arena_hub_look::textOf(entry->guild_name()), entry->emblem_0(), entry->emblem_1(), entry->emblem_2(),
-                     entry->record_1(), entry->record_3(), entry->record_2(), entry->grade() + 1);
+        showNewArenaRankEntry(*row, static_cast<int>(i), *entry);
         row->setPosition(width * 0.5f, height - static_cast<float>(i * kRankRowPitch) - kRankRowHalf);
     }
 }
