@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,7 +58,8 @@ std::optional<std::uint32_t> guildOfPath(const RouteRequest& request, std::size_
     return at < request.parameters.size() ? route_body::decimal(request.parameters[at]) : std::nullopt;
 }
 
-// A read whose path parameters are plain numbers only, answered by `answer(numbers)`.
+// A read whose path parameters are plain numbers only, answered by `answer(numbers)`, or by
+// `answer(numbers, requester)` where the answer must know who asks.
 template <class Answer>
 Route numbersRead(const char* path, std::size_t count, Answer answer) {
     return {"GET",
@@ -70,7 +72,13 @@ Route numbersRead(const char* path, std::size_t count, Answer answer) {
                     if (!number) return RouteReply::text(400, "a path parameter is not a number");
                     numbers.push_back(*number);
                 }
-                return answer(numbers);
+                if constexpr (std::is_invocable_v<Answer, const std::vector<std::uint32_t>&, std::uint32_t>) {
+                    const std::optional<std::uint32_t> user = player_route::requesterOf(request);
+                    if (!user) return RouteReply::text(400, "the requester is not a number");
+                    return answer(numbers, *user);
+                } else {
+                    return answer(numbers);
+                }
             },
             count,
             count};
@@ -368,13 +376,16 @@ std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> rankedGuilds(
     return entries;
 }
 
-// The requester's own guild's standing (the guild in the path is not trusted) and every ranked
-// guild, by rank. This server keeps no daily count of guild-arena entries: none are used.
+// The requester's own guild's standing (the guild in the path is not trusted; the path's player must
+// be the requester) and every ranked guild, by rank. This server keeps no daily count of
+// guild-arena entries: none are used.
 Route readArenaRank(PlayerStore& players) {
     return numbersRead("v0/user/arenaGuild/readArenaGuildGradeRankList", 2,
-                       [&players](const std::vector<std::uint32_t>& numbers) {
+                       [&players](const std::vector<std::uint32_t>& numbers, std::uint32_t requester)
+                           -> std::optional<RouteReply> {
+                           if (numbers[1] != requester) return RouteReply::text(403, "the path names another player");
                            CounterStore counters(players);
-                           const std::uint32_t own = GuildStore::membership(players, numbers[1]).guild;
+                           const std::uint32_t own = GuildStore::membership(players, requester).guild;
                            const auto value = [&counters, own](GuildArenaValue key) {
                                return own == 0 ? 0 : counters.number(own, kGuildArenaKind, key);
                            };

@@ -168,6 +168,8 @@ TEST_F(RankingServerTest, TheGuildListsAnswerThePlayersOwnGuildOnly) {
         {"/v0/user/arenaGuild/readArenaGuildPrevRankList/60", 403},
         {"/v1/user/arenaGuild/readGuildMemberArenaInfoList/60/123", 403},
         {"/v1/user/arenaGuild/readGuildMemberArenaInfoList/55/124", 403},
+        {"/v0/user/arenaGuild/readArenaGuildGradeRankList/55/124", 403},
+        {"/v0/user/arenaGuild/readArenaGuildGradeRankList/60/123", 200},
         {"/v1/user/dungeon/guildraid/ranking/55'", 400},
         {"/v1/user/dungeon/guildraid/ranking/55", 200},
     };
