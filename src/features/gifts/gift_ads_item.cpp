@@ -11,10 +11,6 @@
 #include "features/gifts/gift_popup.h"
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
-#include "platform/actions/action_instant.h"
-#include "platform/actions/delay_time.h"
-#include "platform/actions/repeat.h"
-#include "platform/actions/sequence.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
@@ -38,6 +34,7 @@ constexpr int kAdvertShop = 5008;
 constexpr int kAdsChoice = 2;
 constexpr int kDrawCountQuest = 1036;
 constexpr float kAdsVideoCover = 10.0f;
+constexpr const char* kTickKey = "gift_ads_tick";
 const platform::Color3B kAdsHeading(187, 114, 61);
 const platform::Color3B kAdsDarkText(94, 72, 50);
 const platform::Color3B kAdsLightText(247, 245, 235);
@@ -223,8 +220,9 @@ void GiftADSItem::drawInfo() {
         if (coolLabel != nullptr) coolLabel->setVisible(false);
     }
     stopTimer();
-    runAction(platform::RepeatForever::create(platform::Sequence::create(
-        platform::CallFunc::create([this] { drawTime(); }), platform::DelayTime::create(1.0f))));
+    drawTime();
+    // Ticks after the scene's own second, so it reads the timer already counted down.
+    schedule([this](float) { drawTime(); }, 1.0f, kTickKey);
 }
 
 void GiftADSItem::drawTime() {
@@ -282,4 +280,7 @@ void GiftADSItem::sendADS() {
                          }));
 }
 
-void GiftADSItem::stopTimer() { stopAllActions(); }
+void GiftADSItem::stopTimer() {
+    stopAllActions();
+    unschedule(kTickKey);
+}

@@ -19,7 +19,7 @@
 namespace {
 
 // Each opening and tap shows its reward at 0.8 s; the tap animations take 0.5 s.
-constexpr const char* kBoxSkeleton = R"({"size": [100, 100], "animations": [
+constexpr const char* kBoxSkeleton = R"({"animations": [
   {"name": "30001_open", "duration": 1.0, "events": [{"name": "sound", "time": 0.2, "string": "box.mp3"},
                                                       {"name": "appear", "time": 0.5}, {"name": "show", "time": 0.8}]},
   {"name": "30001_tap", "duration": 1.0, "events": [{"name": "appear", "time": 0.5}, {"name": "show", "time": 0.8}]},
@@ -40,7 +40,7 @@ protected:
         CellTest::SetUp();
         resources.write("res/ui/effect/box.json", kBoxSkeleton);
         resources.write("res/ui/effect/box.atlas", "");
-        resources.write("res/ui/effect/box_2.json", R"({"size": [100, 100], "animations": [{"name": "null", "duration": 0.1}]})");
+        resources.write("res/ui/effect/box_2.json", R"({"animations": [{"name": "null", "duration": 0.1}]})");
         resources.write("res/ui/effect/box_2.atlas", "");
         GameManager::SetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN, 60001);
         GameManager::SetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX, 60010);
@@ -176,7 +176,7 @@ TEST_F(BoxOpenPopupTest, AHeroPickupOpensByItsFirstRewardsPickAndPlaysNoEffect) 
     tapScreen();
     popup->rewardList = {marked};
     popup->showPopup(30001, {});
-    step(0.6f);
+    for (int frame = 0; frame < 11; ++frame) step(0.05f);
     ASSERT_TRUE(popup->getEffectSkeleton()->isVisible());
     EXPECT_EQ(popup->getEffectSkeleton()->getCurrent(1)->getAnimationName(), "jackpot");
 }

@@ -51,7 +51,7 @@ TEST_F(GiftAdsItemTest, ACoolTimeCountsDownEverySecondAndGivesTheButtonBack) {
     EXPECT_EQ(row->getCoolLabel()->getString(), "cool 00:01:05");
     step(1.0f);
     EXPECT_EQ(row->getCoolLabel()->getString(), "cool 00:01:04");
-    for (int second = 1; second < 66; ++second) step(1.0f);
+    for (int second = 1; second < 65; ++second) step(1.0f);
     EXPECT_TRUE(row->getAdsButton()->isVisible());
     EXPECT_TRUE(row->getAdsButton()->isEnabled());
     EXPECT_FALSE(row->getCoolLabel()->isVisible());

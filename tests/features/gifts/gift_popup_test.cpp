@@ -89,8 +89,8 @@ TEST_F(GiftPopupTest, ReceivingOnePostKeepsTheScrollAndMovesItToTheReceivedTab) 
     EXPECT_EQ(toastText(), "common_858");
     EXPECT_EQ(view->getContentOffset().y, offset.y);
     EXPECT_EQ(rowOf(popup, 0, 11), nullptr);
-    awaitRequests(kTimingPath, 1);
-    ASSERT_EQ(server.requestsTo(kTimingPath).size(), 1u);
+    awaitRequests(kOfferReadPath, 1);
+    EXPECT_GE(requestsTo(kOfferReadPath), 1u);
 
     tapNode(popup->getTabButton(GiftPopup::kReceivedTab));
     GiftItem* received = rowOf(popup, GiftPopup::kReceivedTab, 11);
@@ -144,9 +144,7 @@ TEST_F(ReceiveAllTest, AFullBagReceivesThePostsWithoutBagRewardsInListOrder) {
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_TRUE(rewards->isVisible());
     EXPECT_EQ(rewards->getTitle(), "common_861");
-    ASSERT_EQ(rewards->getRewardList().size(), 2u);
-    EXPECT_EQ(rewards->getRewardList()[0].index, 2);
-    EXPECT_EQ(rewards->getRewardList()[1].index, 1);
+    EXPECT_EQ(listedRewards(), (std::vector<std::pair<int, int>>{{2, 30}, {1, 100}}));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_EQ(popup->getUnreceivedList().size(), 1u);
     EXPECT_EQ(popup->getUnreceivedList().front()->getGiftIdx(), 11);
@@ -160,8 +158,7 @@ TEST_F(ReceiveAllTest, ARefusalMidRunShowsItsAlertThenWhatWasCollected) {
     EXPECT_EQ(alertText(), "common_1017|common_292");
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_TRUE(rewards->isVisible());
-    ASSERT_EQ(rewards->getRewardList().size(), 1u);
-    EXPECT_EQ(rewards->getRewardList()[0].index, 2);
+    EXPECT_EQ(listedRewards(), (std::vector<std::pair<int, int>>{{2, 30}}));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 

@@ -18,6 +18,8 @@
 #include "state/contents_timer.h"
 #include "support/finished_buffer.h"
 #include "ui/deck/deck_view_fixture.h"
+#include "ui/cell_item.h"
+#include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/rewarded_video.h"
 
@@ -27,7 +29,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 inline constexpr const char* kListPath = "/v0/user/post/readUserPostInfoList/77";
 inline constexpr const char* kReceivePath = "/v1/user/post/receiveUserPostInfo/77/";
-inline constexpr const char* kTimingPath = "/v1/updateTimingData";
+// Receiving mail is a limited-offer trigger of the kind that reads the offers again.
+inline constexpr const char* kOfferReadPath = "/v0/limitpackagelist/77";
 inline constexpr const char* kFinishAdsPath = "/v3/user/resource/finishAds";
 
 struct PostReward {
@@ -142,6 +145,17 @@ protected:
         for (const support::RecordedRequest& request : server.requests())
             if (request.path.rfind(kReceivePath, 0) == 0) paths.push_back(request.path.substr(std::string(kReceivePath).size()));
         return paths;
+    }
+
+    // The rewards the reward popup's shown rows list, in order.
+    static std::vector<std::pair<int, int>> listedRewards() {
+        std::vector<std::pair<int, int>> listed;
+        for (CellRewardList* row : RewardPopup::shared()->getRows()) {
+            if (!row->isVisible()) continue;
+            const StructReward& reward = row->getCell()->getReward();
+            listed.emplace_back(reward.index, reward.count);
+        }
+        return listed;
     }
 
     rewarded_video::Player previousPlayer = nullptr;
