@@ -1,6 +1,7 @@
 #include "features/gifts/box_open_popup.h"
 
 #include <algorithm>
+#include <cctype>
 #include <new>
 #include <string>
 #include <utility>
@@ -46,6 +47,14 @@ constexpr float kBoxHeight = 0.12f;
 constexpr float kEffectHeight = 0.115f;
 constexpr float kRevealAbove = 861.4f;
 constexpr float kRowPitch = 296.0f;
+
+// A sound an event names is a plain file of "sound/ui/": no folder and no way out of it.
+bool plainSoundName(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.' || c == '-';
+    });
+}
 
 bool summonKind(int boxType) {
     return boxType == box_reward::kHeroPickup || boxType == box_reward::kZuvuvor || boxType == box_reward::kDataChip;
@@ -228,7 +237,11 @@ void BoxOpenPopup::startBoxAnimation() {
 void BoxOpenPopup::spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
     if (entry == nullptr || entry->getTrackIndex() == kResetTrack) return;
     if (event.name == "sound") {
-        SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+        if (plainSoundName(event.stringValue)) {
+            SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+        } else {
+            platform::Log::warning("box opening: sound \"" + event.stringValue + "\" is not a plain file name");
+        }
     } else if (event.name == "appear") {
         if (boxType == box_reward::kHeroPickup || effectSkeleton == nullptr) return;
         const bool jackpot = nextCell < static_cast<int>(cells.size()) &&

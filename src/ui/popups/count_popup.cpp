@@ -74,6 +74,8 @@ bool CountPopup::initCountPopup(Callback done) {
     countCallback = std::move(done);
     buildPanel();
     markUiBuilt();
+    // Openers that set no value start from one unit, as they always have.
+    setSliderValue(1);
     return true;
 }
 

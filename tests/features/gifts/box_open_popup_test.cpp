@@ -87,6 +87,7 @@ TEST_F(BoxOpenPopupTest, EachTapRevealsOneRewardAndTheLastGathersThenCloses) {
     EXPECT_FALSE(popup->getSkipButton()->isVisible());
     // Before the first reveal a tap changes nothing, and the HUD's close is refused.
     step(0.3f);
+    EXPECT_TRUE(soundRequested("sound/ui/box.mp3"));
     tapScreen();
     popup->hidePopup();
     EXPECT_TRUE(popup->isVisible());

@@ -132,6 +132,10 @@ TEST_F(CountPopupTest, ConfirmingZeroNeedsAllowZeroWhichEveryShowClears) {
     popup->setIsAllowZero(true);
     GameSceneUI::getInstance()->addPopup(popup, true);
     EXPECT_FALSE(popup->getIsAllowZero());
+    // An opener that sets no value starts from one; the minus button reaches 0.
+    EXPECT_EQ(popup->getSliderValue(), 1);
+    tapNode(part(popup, "minus"));
+    EXPECT_EQ(popup->getCountLabel()->getString(), "x0");
 
     tapNode(popup->getConfirmButton());
     EXPECT_TRUE(chosen.empty());
