@@ -130,7 +130,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamRoutes::add(routes, players, error) &&
            // Ahead of the resource read it adds to.
            EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
-           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, data, players, error) &&
+           ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, data, players, clock, error) &&
            QuestRoutes::add(routes, data, players, error) &&
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
@@ -181,7 +181,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ContentEntryRoutes::add(routes, data, players, error) &&
            LabRoutes::add(routes, data, players, error) &&
            EquipmentUpgradeRoutes::add(routes, data, players, error) &&
-           ShopRoutes::add(routes, data, players, error) &&
+           ShopRoutes::add(routes, data, players, clock, error) &&
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
            TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, clock, error) &&

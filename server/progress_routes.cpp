@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "route_body.h"
 #include "table_rows.h"
 #include "shop_generated.h"
+#include "mail_advert.h"
 #include "timers_generated.h"
 #include "world_generated.h"
 
@@ -223,13 +225,21 @@ std::vector<Route> worldRoutes(ProgressStore store, const LapLimits limits, cons
     };
 }
 
-std::vector<Route> timerRoutes(ProgressStore store) {
+// The stored timers, the mail advert's as of now.
+std::vector<ProgressStore::Timer> timersOf(ProgressStore& store, MailAdvert& mailAdvert, std::uint32_t user) {
+    std::vector<ProgressStore::Timer> timers = store.timers(user);
+    std::erase_if(timers, [](const ProgressStore::Timer& timer) { return timer.type == MailAdvert::kTimer; });
+    timers.push_back(mailAdvert.timer(user));
+    return timers;
+}
+
+std::vector<Route> timerRoutes(ProgressStore store, std::shared_ptr<MailAdvert> mailAdvert) {
     return {
         playerBody<proto::proto_getSecondOfAllUpdateDate>(
             "v0/user/resource/getSecondOfAllUpdateDate", "proto_getSecondOfAllUpdateDate",
-            [store](const proto::proto_getSecondOfAllUpdateDate&, std::uint32_t user) mutable {
+            [store, mailAdvert](const proto::proto_getSecondOfAllUpdateDate&, std::uint32_t user) mutable {
                 std::vector<proto::proto_timerSecondsInfo> entries;
-                for (const ProgressStore::Timer& timer : store.timers(user))
+                for (const ProgressStore::Timer& timer : timersOf(store, *mailAdvert, user))
                     entries.emplace_back(static_cast<std::uint8_t>(timer.type), timer.coolTime);
                 flatbuffers::FlatBufferBuilder fbb(128);
                 const auto timers = fbb.CreateVectorOfStructs(entries);
@@ -239,9 +249,9 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 return route_body::reply(fbb);
             }),
         playerRead("v1/user/resource/beforeAdsAll",
-                   [store](const RouteRequest&, std::uint32_t user) mutable {
+                   [store, mailAdvert](const RouteRequest&, std::uint32_t user) mutable {
                        std::vector<proto::proto_contentsTimerInfo> entries;
-                       for (const ProgressStore::Timer& timer : store.timers(user))
+                       for (const ProgressStore::Timer& timer : timersOf(store, *mailAdvert, user))
                            entries.push_back(timerEntry(timer));
                        flatbuffers::FlatBufferBuilder fbb(128);
                        fbb.Finish(
@@ -250,9 +260,10 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                    }),
         playerBody<proto::proto_beforeAds>(
             "v1/user/resource/beforeAds", "proto_beforeAds",
-            [store](const proto::proto_beforeAds& body, std::uint32_t user) mutable {
+            [store, mailAdvert](const proto::proto_beforeAds& body, std::uint32_t user) mutable {
                 const std::optional<ProgressStore::Timer> timer =
-                    store.timer(user, body.resource_time_type());
+                    body.resource_time_type() == MailAdvert::kTimer ? std::optional(mailAdvert->timer(user))
+                                                                    : store.timer(user, body.resource_time_type());
                 std::optional<proto::proto_contentsTimerInfo> entry;
                 if (timer) entry = timerEntry(*timer);
                 flatbuffers::FlatBufferBuilder fbb(64);
@@ -293,10 +304,12 @@ std::vector<Route> timerRoutes(ProgressStore store) {
 
 }  // namespace
 
-bool ProgressRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool ProgressRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
+                         std::string& error) {
     const ProgressStore store(players);
+    auto mailAdvert = std::make_shared<MailAdvert>(players, data, std::move(clock));
     const LapLimits limits(TableRows::load(data, "setting"));
-    for (std::vector<Route> area : {worldRoutes(store, limits, TableRows::load(data, "worldmap")), timerRoutes(store)}) {
+    for (std::vector<Route> area : {worldRoutes(store, limits, TableRows::load(data, "worldmap")), timerRoutes(store, mailAdvert)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

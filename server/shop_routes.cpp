@@ -11,6 +11,7 @@
 
 #include "counted_advert.h"
 #include "gem_purse.h"
+#include "mail_advert.h"
 #include "player_route.h"
 #include "progress_store.h"
 #include "route_body.h"
@@ -78,17 +79,19 @@ constexpr std::int32_t kBuffItem = 2001;
 constexpr std::int64_t kAdvertPriceType = 2;
 
 struct GemShopState {
-    GemShopState(PlayerStore& players, TableRows shop, TableRows settings, TableRows language)
+    GemShopState(PlayerStore& players, TableRows shop, TableRows settings, TableRows language, MailAdvert mailAdvert)
         : players(players),
           progress(players),
           shop(std::move(shop)),
           settings(std::move(settings)),
-          language(std::move(language)) {}
+          language(std::move(language)),
+          mailAdvert(std::move(mailAdvert)) {}
     PlayerStore& players;
     ProgressStore progress;
     TableRows shop;
     TableRows settings;
     TableRows language;
+    MailAdvert mailAdvert;
 };
 
 // A gem row's price column names a language text that holds the number, as the game reads it;
@@ -155,6 +158,15 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
         if (advert.type == type) limited = &advert;
     if (type != kBuffAdvert && type != kMailAdvert && type != kItemAdvert && type != kGoldAdvert && limited == nullptr)
         return advertReply(kAdvertUnknown, nullptr);
+    if (type == kMailAdvert) {
+        // Paid by mail: the reply carries the timer only.
+        ProgressStore::Timer now;
+        switch (state.mailAdvert.watch(user, now)) {
+            case MailAdvert::Outcome::Granted: return advertReply(kGemShopDone, &now);
+            case MailAdvert::Outcome::Cooling: return advertReply(kAdvertRefused, &now);
+            case MailAdvert::Outcome::UsedUp: return advertReply(kAdvertsUsedUp, &now);
+        }
+    }
     ProgressStore::Timer timer = state.progress.timer(user, type).value_or(ProgressStore::Timer{type, 0, 0, 0});
     timer.type = type;
     const std::int64_t goldLimit = state.settings.setting("ad_free_gold", 0);
@@ -190,9 +202,11 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
 
 }  // namespace
 
-bool ShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool ShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
+                     std::string& error) {
     auto state = std::make_shared<GemShopState>(players, TableRows::load(data, "shop"), TableRows::load(data, "setting"),
-                                                TableRows::load(data, "language"));
+                                                TableRows::load(data, "language"),
+                                                MailAdvert(players, data, std::move(clock)));
     return routes.add(player_route::playerBody<proto::proto_purchaseRubyItem>(
                           "v0/user/item/purchaseRubyItem", "proto_purchaseRubyItem",
                           [state](const proto::proto_purchaseRubyItem& body, std::uint32_t user) {

@@ -1,5 +1,7 @@
 #include "town_store.h"
 
+#include <algorithm>
+
 #include "sql_statement.h"
 
 namespace {
@@ -92,6 +94,34 @@ std::vector<Post> TownStore::posts(std::uint32_t user, const std::vector<Post>& 
         return true;
     });
     return found;
+}
+
+std::int32_t TownStore::addPost(std::uint32_t user, const std::string& message, const std::vector<Reward>& rewards) {
+    // Sent posts are numbered from here on, past any start post's number.
+    constexpr std::int64_t kFirstSentPost = 1000;
+    std::int32_t added = 0;
+    players_.run([&](sqlite3* db) {
+        Statement highest(db, "SELECT COALESCE(MAX(post_index), 0) FROM posts WHERE user_index = ?1");
+        if (!highest.ready()) return false;
+        highest.bind(1, static_cast<std::int64_t>(user));
+        std::int64_t index = kFirstSentPost;
+        if (highest.step() == SQLITE_ROW) index = std::max(index, highest.integer(0) + 1);
+        Statement post(db, "INSERT INTO posts (user_index, post_index, message) VALUES (?1, ?2, ?3)");
+        if (!post.ready()) return false;
+        post.bind(1, static_cast<std::int64_t>(user));
+        post.bind(2, index);
+        post.bind(3, message);
+        if (post.step() != SQLITE_DONE) return false;
+        std::int64_t slot = 0;
+        for (const Reward& reward : rewards) {
+            if (!runTownStatement(db, "INSERT INTO post_rewards VALUES (?1, ?2, ?3, ?4, ?5, ?6)", user, index, slot++,
+                                  reward.type, reward.index, reward.count))
+                return false;
+        }
+        added = static_cast<std::int32_t>(index);
+        return true;
+    });
+    return added;
 }
 
 std::optional<std::vector<Reward>> TownStore::receivePost(std::uint32_t user, std::int32_t post) {

@@ -39,6 +39,9 @@ public:
 
     // A player's first look at the mailbox finds the start posts (distinct indices), in that order.
     std::vector<Post> posts(std::uint32_t user, const std::vector<Post>& start);
+    // A post the server sends (an advert's reward), numbered after every post held and never among
+    // the start posts' numbers; its index, or 0 when it could not be kept.
+    std::int32_t addPost(std::uint32_t user, const std::string& message, const std::vector<Reward>& rewards);
     // The post's rewards, marking it received; empty for a post not held or received before.
     std::optional<std::vector<Reward>> receivePost(std::uint32_t user, std::int32_t post);
 

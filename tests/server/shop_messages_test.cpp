@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/mail/info_gift.h"
+#include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_packages.h"
 #include "net/messages/packet_manager_timers.h"
 #include "server/message_server_fixture.h"
+#include "server_clock.h"
 #include "state/contents_timer.h"
 #include "state/user_info.h"
 
@@ -177,3 +182,44 @@ TEST_F(ShopServerTest, PackageShopAdvertsPayTheirRowsRewardsUpToTheirOwnLimits) 
 }
 
 }  // namespace
+
+// The mailbox's advert sends the advert row's reward by mail, a few times a UTC day with a cool
+// time between two watches, both by the server's clock.
+TEST_F(ShopServerTest, TheMailAdvertPostsItsRewardWithinTheDaysWatchesAndTheCoolTime) {
+    sample.addFile("shop.json", R"([{"idx": 5008, "name": "shop_name_5008", "pricetype": 2, "price_aos": "0",
+                                      "reward_type1": 11, "reward_idx1": 2, "count1": 1}])");
+    sample.addFile("setting.json", R"([{"idx": "ads_giftbox_daily_limit", "value": 2},
+                                        {"idx": "ads_giftbox_cooltime", "value": 1800},
+                                        {"idx": "ads_giftbox_item_count", "value": 3}])");
+    GameManager::SetSettingValue(E_SETTING::ADS_GIFTBOX_DAILY_LIMIT, 2);
+    std::int64_t now = 20000 * server_clock::kDaySeconds + 3600;
+    clock = [&now] { return now; };
+    start();
+    const struct {
+        std::int64_t later;
+        int result;
+    } watches[] = {{0, 127}, {60, 10}, {1800, 127}, {1800, 13}, {server_clock::kDaySeconds, 127}};
+    for (const auto& watch : watches) {
+        now += watch.later;
+        EXPECT_EQ(report(23), watch.result) << now;
+    }
+    const ContentsTimer* timer = UserInfo::getInstance().getTimer(23);
+    ASSERT_NE(timer, nullptr);
+    // The day's second watch is left, after the cool time.
+    EXPECT_EQ(timer->getUseCount(), 1);
+    EXPECT_EQ(timer->getCoolTime(), 1800);
+
+    EXPECT_TRUE(answered([&](auto done) { PacketManager::Mail::readNewGift([done](const char*) { done(""); }); }));
+    int sent = 0;
+    for (const InfoGift* post : UserInfo::getInstance().getNewGifts()) {
+        if (post->getMessage() != "shop_name_5008") continue;
+        ++sent;
+        EXPECT_EQ(post->getRewardType(0), 11);
+        EXPECT_EQ(post->getRewardIdx(0), 2);
+        EXPECT_EQ(post->getRewardCount(0), 3);
+        EXPECT_GE(post->getGiftIdx(), 1000);
+    }
+    EXPECT_EQ(sent, 3);
+    UserInfo::getInstance().clearNewGiftList();
+    UserInfo::getInstance().setTimer(23, 0, 0, 0);
+}

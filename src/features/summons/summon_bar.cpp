@@ -209,9 +209,8 @@ bool summon_results::present(int boxType, const char* eventFormat, bool ten) {
     if (results.empty()) return false;
     if (BoxOpenPopup* box = BoxOpenPopup::shared()) {
         box->rewardList = results;
-        box->showPopup(boxType, [] {});
-        // The list is read again when the box's event comes: a later summon may have replaced it.
-        box->setEventCallback([shown = results] {
+        // Once the opening closes, the summon's rewards are listed together.
+        box->showPopup(boxType, [shown = results] {
             RewardPopup* rewards = RewardPopup::shared();
             if (rewards == nullptr) return;
             rewards->clearList();

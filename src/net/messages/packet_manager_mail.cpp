@@ -119,7 +119,7 @@ void PacketManager::Mail::readGiftLast(ReplyCallback callback) {
         });
 }
 
-void PacketManager::Mail::readNewGift(ReplyCallback callback) {
+void PacketManager::Mail::readNewGift(ReplyCallback callback, std::function<void()> failed) {
     sendForUser(kReadNewGift, [callback = std::move(callback)](const VerifiedReply<PostListReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         user.setExistGift(0);
@@ -133,10 +133,10 @@ void PacketManager::Mail::readNewGift(ReplyCallback callback) {
             }
         }
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
-void PacketManager::Mail::recvNewGift(unsigned int idx, bool all, ReplyCallback callback) {
+void PacketManager::Mail::recvNewGift(unsigned int idx, bool all, ReplyCallback callback, std::function<void()> failed) {
     sendForUser(kRecvNewGift, {std::to_string(idx)},
                 [all, callback = std::move(callback)](const VerifiedReply<ReceiveReply>& reply) {
                     if (!checkResult(kRecvNewGift, reply)) {
@@ -159,5 +159,6 @@ void PacketManager::Mail::recvNewGift(unsigned int idx, bool all, ReplyCallback 
                         Item::autoConversion({}, false);
                     }
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }

@@ -137,7 +137,6 @@ void LayerInven::onClick_CellItem(CellItem* cell) {
             return;
         }
         const int most = static_cast<int>(std::min<std::uint32_t>(item->getCount(), kMaxPick));
-        popup->setIsAllowZero(true);
         if (popup->getConfirmButton()) popup->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
         if (popup->getTitleLabel()) popup->getTitleLabel()->setString(Language::Lang("common_2305"));
         popup->setNameText(item->getName(), 230.0f);
@@ -145,6 +144,8 @@ void LayerInven::onClick_CellItem(CellItem* cell) {
         popup->drawExtraCount();
         popup->setIcon(GameManager::GetItemIconPath(item->getIdx(), false), 0.7f);
         hud->addPopup(popup, true);
+        // After the show, which clears it.
+        popup->setIsAllowZero(true);
         return;
     }
     if (conversionMode != MODE_NONE) return;

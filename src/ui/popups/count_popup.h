@@ -1,99 +1,103 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "scene/popup_base.h"
 
 namespace platform {
-class Scale9Sprite;
+class Slider;
 class Sprite;
 }  // namespace platform
 namespace ZubNode {
 class ZubLabel;
+class ZubSpriteButton;
 }  // namespace ZubNode
 class TextButton;
 
-// The quantity popup: a slider from 1 (or 0, when allowed) to its maximum, the chosen count and
-// what stays, and a confirm button that hands the count to the opener. Made per use; the opener
-// fills its labels and icons between create and the first show.
+// The quantity chooser: a slider from 0 to its maximum with minus and plus steps, the pick as
+// "x%d", the maximum with the pick taken off it (or what the pick costs), and a confirm button
+// that hands the pick to the opener. Made per use and removed when hidden. The widgets exist from
+// create on, so an opener may fill them before or after its first show.
 class CountPopup : public PopupBase {
 public:
     using Callback = std::function<void(int count)>;
+    using PlusCallback = std::function<void(int wanted)>;
     static constexpr int kStartMaximum = 100;
 
     // Null when it cannot be made.
     static CountPopup* create(Callback callback);
+    ~CountPopup() override;
 
     void initUI() override;
+    // Clears the allow-zero flag first: an opener allows 0 after showing.
+    void showPopup() override;
+    void hidePopup() override;
+    void removePopup() override;
 
-    // The slider. The value stays between the lowest allowed count and the maximum.
-    void setIsAllowZero(bool allow);
-    bool getIsAllowZero() const { return allowZero; }
+    virtual bool getIsAllowZero() const { return isAllowZero; }
+    virtual void setIsAllowZero(bool allow) { isAllowZero = allow; }
+
+    // The slider: its value stays between 0 and its maximum.
     void setSliderMaximum(int maximum);
-    int getSliderMaximum() const { return sliderMaximum; }
+    int getSliderMaximum() const;
     void setSliderValue(int value);
-    int getSliderValue() const { return sliderValue; }
-    // Taken off the maximum in the maximum label (a count reserved elsewhere).
-    void setDeduction(int count) { deduction = count; }
+    int getSliderValue() const;
 
-    // "x%d" of the slider value in the count label.
+    // "x%d" of the slider value.
     void drawSliderCount();
-    // The maximum label from the slider's maximum less the deduction.
+    // The maximum less the pick in the deduction display, or the pick's cost with a unit price.
     void drawExtraCount();
 
-    // Runs the callback with the slider value and hides; a 0 without the allow-zero flag shows
-    // the "common_909" toast instead.
     void onClick_Confirm();
+    void onClick_Plus();
+    void onClick_Minus();
 
-    // The parts the opener sets; null until built by create.
-    TextButton* getConfirmButton() const { return confirmButton; }
+    TextButton* getConfirmButton() const { return okButton; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
-    ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
-    ZubNode::ZubLabel* getMaxLabel() const { return maxLabel; }
-    platform::Sprite* getGoodsIcon() const { return goodsIcon; }
+    ZubNode::ZubLabel* getNameLabel() const { return descLabel; }
+    ZubNode::ZubLabel* getCountLabel() const { return sliderCountLabel; }
+    ZubNode::ZubLabel* getMaxLabel() const { return extraCountLabel; }
+    ZubNode::ZubLabel* getMessageLabel() const { return messageLabel; }
+    platform::Sprite* getGoodsIcon() const { return iconSprite; }
     platform::Sprite* getIconSprite() const { return iconSprite; }
-    // Puts the name in the name label, fitted to that width.
+    platform::Slider* getSlider() const { return slider; }
+    // Puts the text in the description line, fitted to that width.
     void setNameText(const std::string& text, float maxWidth);
     void setIcon(const std::string& file, float scale);
+    // The icon from a sprite frame name.
+    void setIconFrame(const std::string& frame, float scale);
+    // Kept within 32 bits; 1 or more selects the cost display.
+    void setUnitValue(long long value);
+    long long getUnitValue() const { return unitPrice; }
+    void setPlusCallback(PlusCallback callback) { plusCallback = std::move(callback); }
 
     const char* getTypeName() const override { return "CountPopup"; }
 
-    // --- The unit value, the message and the plus button (count_popup_unit.cpp) ---
-    // With a unit value of 1 or more the extra label shows count x unit value with thousands
-    // commas instead of the maximum.
-    void setUnitValue(long long value);
-    long long getUnitValue() const { return unitValue; }
-    ZubNode::ZubLabel* getMessageLabel() const { return messageLabel; }
-    // Told the count the player tries to reach with the plus button, even past the maximum.
-    using PlusCallback = std::function<void(int wanted)>;
-    void setPlusCallback(PlusCallback callback) { plusCallback = std::move(callback); }
-    void onClick_Plus();
-    void onClick_Minus();
-    // The icon from a sprite frame name.
-    void setIconFrame(const std::string& frame, float scale);
+    // The parts openers write directly.
+    ZubNode::ZubSpriteButton* panelButton = nullptr;
+    TextButton* okButton = nullptr;
+    ZubNode::ZubSpriteButton* dimButton = nullptr;
+    ZubNode::ZubLabel* titleLabel = nullptr;
+    ZubNode::ZubLabel* sliderCountLabel = nullptr;
+    ZubNode::ZubLabel* descLabel = nullptr;
+    ZubNode::ZubLabel* extraCountLabel = nullptr;
+    // A second line under the text box, for openers that explain the count further.
+    ZubNode::ZubLabel* messageLabel = nullptr;
+    platform::Sprite* iconSprite = nullptr;
+    platform::Slider* slider = nullptr;
+    std::int32_t unitPrice = 0;
+    Callback countCallback;
+    // Told the count the plus button asks for, also past the maximum.
+    PlusCallback plusCallback;
 
 protected:
     CountPopup() = default;
 
 private:
     bool initCountPopup(Callback done);
-    int lowestCount() const { return allowZero ? 0 : 1; }
+    void buildPanel();
+    void redraw();
 
-    Callback callback;
-    bool allowZero = false;
-    int sliderMaximum = kStartMaximum;
-    int sliderValue = 1;
-    int deduction = 0;
-    platform::Scale9Sprite* panel = nullptr;
-    TextButton* confirmButton = nullptr;
-    ZubNode::ZubLabel* titleLabel = nullptr;
-    ZubNode::ZubLabel* nameLabel = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
-    ZubNode::ZubLabel* maxLabel = nullptr;
-    platform::Sprite* goodsIcon = nullptr;
-    platform::Sprite* iconSprite = nullptr;
-    long long unitValue = 0;
-    ZubNode::ZubLabel* messageLabel = nullptr;
-    PlusCallback plusCallback;
+    bool isAllowZero = false;
 };

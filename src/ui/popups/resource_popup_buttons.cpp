@@ -49,7 +49,8 @@ void fillItemCountPopup(CountPopup* popup, const char* title, const char* messag
 }
 
 void showItemCountPopup(CountPopup* popup, int maximum) {
-    popup->setSliderValue(0);
+    // One unit to start with: the chooser refuses 0 here.
+    popup->setSliderValue(1);
     popup->drawSliderCount();
     popup->drawExtraCount();
     popup->setSliderMaximum(maximum);

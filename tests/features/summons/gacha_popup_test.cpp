@@ -120,18 +120,19 @@ TEST_F(GachaPopupTest, ASingleDataChipSummonOpensItsBoxAndLogsItsEvent) {
     EXPECT_TRUE(logged("m_datachip_gacha_01"));
     EXPECT_EQ(user().getGoods(2), 400u);
     EXPECT_EQ(requestsTo(kDataChipReadPath), reads + 1);
-    // The box window has no opening animation: its close button brings the box's event, and with
-    // it the reward popup, once.
+    // Skipping the opening gathers the rewards; the closing tap brings the reward popup, once.
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     EXPECT_FALSE(rewards->isVisible());
-    auto* close = dynamic_cast<platform::Node*>(box->getChildByName("CLOSE"));
-    ASSERT_NE(close, nullptr);
-    tapNode(close);
+    ASSERT_TRUE(box->getSkipButton()->isVisible());
+    tapNode(box->getSkipButton());
+    EXPECT_FALSE(rewards->isVisible());
+    const platform::Vec2 away(375.0f, 20.0f);
+    down(away);
+    up(away);
     EXPECT_FALSE(box->isVisible());
     EXPECT_TRUE(rewards->isVisible());
     EXPECT_EQ(rewards->getTitle(), "common_357");
-    EXPECT_FALSE(box->getEventCallback());
 }
 
 TEST_F(GachaPopupTest, AFailedZuvuvorSummonChangesNothing) {

@@ -189,11 +189,15 @@ TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffe
     const auto* report = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reports[0].body.data());
     EXPECT_EQ(static_cast<int>(report->type()), 13);
 
-    ASSERT_TRUE(box->getEventCallback());
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     EXPECT_FALSE(rewards->isVisible());
-    box->getEventCallback()();
+    // Skipped and closed by a tap, the opening lists the summon's rewards.
+    tapNode(box->getSkipButton());
+    const platform::Vec2 away(375.0f, 20.0f);
+    down(away);
+    up(away);
+    EXPECT_FALSE(box->isVisible());
     EXPECT_TRUE(rewards->isVisible());
     EXPECT_EQ(rewards->getTitle(), "common_357");
     EXPECT_EQ(listedRewards().size(), 10u);

@@ -171,6 +171,8 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     UserInfo& user = UserInfo::getInstance();
     user.setBuffTime(1, 100);
     openScene();
+    resources.write("res/ui/effect/box.json", R"({"animations": [{"name": "30001_open", "duration": 1, "events": [{"name": "show", "time": 0.8}]}, {"name": "30001_wait_1", "duration": 1}, {"name": "null", "duration": 0.1}]})");
+    resources.write("res/ui/effect/box.atlas", "");
     ResourcePopup* popup = showItem(30001);
     willOpen(0, 30001, 2, {1, 0}, {{2, 1001, 10}, {4, 2001, 7200}});
     popup->onClick_Use(popup->getNodes().use);
@@ -188,8 +190,17 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     EXPECT_EQ(box->getBoxItemIdx(), 30001);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getOpenCount(), 0);
-    // Closing converts and reports the timing, whose kind re-reads the timed offers.
-    box->hidePopup();
+    // The opening reveals the reward, a tap gathers it and a tap a second later closes the box;
+    // closing converts and reports the timing, whose kind re-reads the timed offers.
+    for (int frame = 0; frame < 10; ++frame) platform::Director::getInstance()->step(0.1f);
+    ASSERT_TRUE(box->isTapReady());
+    const platform::Vec2 away(375.0f, 20.0f);
+    down(away);
+    up(away);
+    for (int frame = 0; frame < 11; ++frame) platform::Director::getInstance()->step(0.1f);
+    down(away);
+    up(away);
+    EXPECT_FALSE(box->isVisible());
     waitFor([&] {
         for (const platform::HttpTransfer& t : sent())
             if (t.url.rfind(std::string(item_action_test::kServer) + "v0/limitpackagelist/", 0) == 0) return true;

@@ -1,0 +1,141 @@
+// Receiving posts: one on its row, or all in a run of requests within the bag's room.
+#include <algorithm>
+#include <string>
+
+#include "data/mail/info_gift.h"
+#include "features/gifts/gift_popup.h"
+#include "mail_generated.h"
+#include "net/messages/packet_manager_mail.h"
+#include "net/messages/packet_manager_offer.h"
+#include "net/sound_manager.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/popup_manager.h"
+#include "ui/reward/reward_popup.h"
+#include "ui/system_popup_parts.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The limited-offer trigger of receiving mail.
+constexpr int kReceivedMailTiming = 13;
+const platform::Color3B kCollectedText(94, 72, 50);
+
+bool bagHasRoom(const InfoGift& post) {
+    return post.getRewardTotalCnt() <= 0 || UserInfo::getInstance().isInventoryEnough(post.getRewardTotalCnt());
+}
+
+void mailAlert(const char* text) {
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
+                                                Language::Lang(text), nullptr, nullptr);
+}
+
+// Shows what a run collected; false when it collected nothing.
+bool showCollected() {
+    RewardPopup* rewards = RewardPopup::shared();
+    if (rewards == nullptr || !rewards->isRewardList()) return false;
+    rewards->showPopup(Language::Lang("common_861"), "", RewardPopup::TYPE_COLLECT, kCollectedText);
+    return true;
+}
+
+void reportReceivedMail() {
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kReceivedMailTiming), {});
+}
+
+// The reply's result byte; a body that cannot be read counts as refused.
+int resultOf(const char* body) {
+    if (body == nullptr) return -1;
+    const auto* reply = flatbuffers::GetRoot<proto::proto_receiveUserPostInfoReply>(body);
+    return reply != nullptr ? reply->result() : -1;
+}
+
+GiftPopup* mailbox() { return hudPrebuiltPopup<GiftPopup>(GiftPopup::kName); }
+
+}  // namespace
+
+void GiftPopup::onClick_All() {
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
+                                                Language::Lang("common_655"),
+                                                [] {
+                                                    SoundManager::SoundEffectStart(system_popup::kButtonSound);
+                                                    if (GiftPopup* popup = mailbox()) popup->sendNewAllReceive();
+                                                },
+                                                nullptr);
+}
+
+void GiftPopup::onClick_One(InfoGift* gift) {
+    if (gift == nullptr) return;
+    PopupManager* popups = PopupManager::getInstance();
+    popups->showLoadingPopup(false, 0.0f);
+    if (!bagHasRoom(*gift)) {
+        popups->hideLoadingPopup(false);
+        if (!showCollected()) mailAlert("common_295");
+        return;
+    }
+    const auto done = [] {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        if (GiftPopup* popup = mailbox()) popup->drawUI(true);
+        reportReceivedMail();
+    };
+    PacketManager::Mail::recvNewGift(static_cast<unsigned int>(gift->getGiftIdx()), false, [done](const char*) { done(); },
+                                     [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+void GiftPopup::sendNewAllReceive() {
+    PopupManager* popups = PopupManager::getInstance();
+    // The cover stays up between the steps of a run: without it this is the run's first step.
+    if (!popups->isLoadingPopup()) {
+        popups->showLoadingPopup(false, 0.0f);
+        pickedInRun.clear();
+        if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
+    }
+    if (unreceived.empty()) {
+        popups->hideLoadingPopup(false);
+        if (showCollected()) {
+            reportReceivedMail();
+        } else {
+            mailAlert("common_704");
+        }
+        return;
+    }
+    InfoGift* picked = nullptr;
+    if (bagHasRoom(*unreceived.front())) {
+        picked = unreceived.front();
+    } else {
+        const auto noBag = std::find_if(unreceived.begin(), unreceived.end(),
+                                        [](const InfoGift* post) { return post->getRewardTotalCnt() <= 0; });
+        if (noBag != unreceived.end()) picked = *noBag;
+    }
+    // A post picked before in this run was not taken off the list: the run ends there.
+    const bool pickedBefore =
+        picked != nullptr && std::find(pickedInRun.begin(), pickedInRun.end(), picked->getGiftIdx()) != pickedInRun.end();
+    if (picked == nullptr || picked->getGiftIdx() == 0 || pickedBefore) {
+        popups->hideLoadingPopup(false);
+        if (!showCollected()) mailAlert(pickedBefore ? "common_704" : "common_295");
+        return;
+    }
+    pickedInRun.push_back(picked->getGiftIdx());
+    PacketManager::Mail::recvNewGift(
+        static_cast<unsigned int>(picked->getGiftIdx()), true,
+        [](const char* body) {
+            GiftPopup* popup = mailbox();
+            if (popup != nullptr) popup->drawUI(true);
+            if (resultOf(body) != 0) {
+                // Refused: the handler has told why; what the run collected before is still shown.
+                PopupManager::getInstance()->hideLoadingPopup(false);
+                showCollected();
+                return;
+            }
+            if (popup != nullptr) {
+                popup->sendNewAllReceive();
+            } else {
+                PopupManager::getInstance()->hideLoadingPopup(false);
+            }
+        },
+        [] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            showCollected();
+        });
+}
