@@ -238,6 +238,7 @@ platform::TableViewCell* LogoMakingPopup::tableCellAtIndex(ZubGridView* table, s
         cell->addChild(icon, 1);
     }
     icon->setTag(static_cast<int>(index) + 1);
+    cell->setName("cell" + std::to_string(index));
     markCheck(icon);
     platform::Node* backdrop = cell->getChildByName("bg");
     if (layer == LOGO_SYMBOL) {

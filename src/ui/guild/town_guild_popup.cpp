@@ -91,7 +91,9 @@ platform::Sprite* TownGuildPopup::getLogoSprite(int layer) const {
 void TownGuildPopup::initUI() {
     platform::Scale9Sprite* background =
         ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", platform::Size(750.0f, 1264.0f), kName);
-    background->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
+    // Centred below the HUD's top bar, which stays over the popups and would take the close button's taps.
+    background->setPosition(getContentSize().width / 2.0f,
+                            (getContentSize().height - GameSceneUI::currentTopBarHeight()) / 2.0f);
     addChild(background);
     const platform::Size size = background->getContentSize();
 

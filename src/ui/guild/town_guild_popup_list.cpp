@@ -244,18 +244,24 @@ void TownGuildPopup::startRefreshCoolDown() {
         caption->setTag(kGuildRefreshSeconds);
     }
     button->setEnabled(false);
-    auto* tick = platform::CallFunc::create([caption, plain] {
-        if (caption == nullptr) return;
+    if (caption == nullptr) {
+        auto* enable = platform::CallFunc::create([button] { button->setEnabled(true); });
+        button->runAction(platform::Sequence::create(
+            platform::DelayTime::create(static_cast<float>(kGuildRefreshSeconds)), enable));
+        return;
+    }
+    // The plain caption comes back on the frame after the last count, so the count of 0 shows.
+    auto* tick = platform::CallFunc::create([button, caption, plain] {
         caption->setTag(caption->getTag() - 1);
         caption->setString(ZubUtils::format(Language::Lang("common_171").c_str(), plain, caption->getTag()));
+        if (caption->getTag() > 0) return;
+        button->runAction(platform::CallFunc::create([button, caption, plain] {
+            button->setEnabled(true);
+            caption->setString(plain);
+        }));
     });
-    auto* done = platform::CallFunc::create([button, caption, plain] {
-        button->setEnabled(true);
-        if (caption != nullptr) caption->setString(plain);
-    });
-    button->runAction(platform::Sequence::create(
-        platform::Repeat::create(platform::Sequence::create(platform::DelayTime::create(1.0f), tick), kGuildRefreshSeconds),
-        done));
+    button->runAction(
+        platform::Repeat::create(platform::Sequence::create(platform::DelayTime::create(1.0f), tick), kGuildRefreshSeconds));
 }
 
 void TownGuildPopup::onClick_PaperList(ZubNode::ZubButtonItem* sender) {
