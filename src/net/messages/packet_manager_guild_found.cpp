@@ -20,13 +20,13 @@ constexpr int kMasterGrade = 0;
 // The portrait condition of founding a guild.
 constexpr int kFoundPortraitTrigger = 58;
 
-constexpr Message<proto::proto_createGuild, Found::CreateReply> kCreateGuild{
+constexpr Message<proto::proto_createGuild, proto::proto_createGuildReply> kCreateGuild{
     .name = "createGuild", .path = "v0/guild/createGuild", .result = ResultKind::OneByte, .cover = true};
-constexpr Message<NoBody, Found::ListReply> kRecommendGuild{
+constexpr Message<NoBody, proto::proto_readGuildListReply> kRecommendGuild{
     .name = "recommendGuild", .path = "v0/guild/recommendGuild", .method = HttpMethod::Get, .cover = true};
-constexpr Message<NoBody, Found::ListReply> kSearchGuild{
+constexpr Message<NoBody, proto::proto_readGuildListReply> kSearchGuild{
     .name = "searchGuild", .path = "v0/guild/searchGuild", .method = HttpMethod::Get, .cover = true};
-constexpr Message<proto::proto_cancelGuildMember, Found::CancelReply> kCancelGuildMember{
+constexpr Message<proto::proto_cancelGuildMember, proto::proto_cancelGuildMemberReply> kCancelGuildMember{
     .name = "cancelGuildMember", .path = "v0/guild/cancelGuildMember", .result = ResultKind::OneByte,
     .cover = true};
 
