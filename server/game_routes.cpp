@@ -47,6 +47,7 @@
 #include "package_routes.h"
 #include "offer_routes.h"
 #include "event_list_routes.h"
+#include "guild_found_routes.h"
 #include "guild_routes.h"
 #include "pub_routes.h"
 #include "zuvuvor_tribe_routes.h"
@@ -175,6 +176,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            OfferRoutes::add(routes, data, players, error) &&
            EventListRoutes::add(routes, data, players, error) &&
            GuildRoutes::add(routes, data, players, error) && PubRoutes::add(routes, data, players, error) &&
+           GuildFoundRoutes::add(routes, data, players, error) &&
            ZuvuvorTribeRoutes::add(routes, data, players, clock, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&

@@ -29,7 +29,7 @@ constexpr std::int32_t kPetNoUseLeft = 2;
 constexpr std::int64_t kEggKind = 1;
 constexpr std::int64_t kCarrotKind = 2;
 constexpr std::int32_t kPetReward = 6;
-constexpr std::int32_t kItemReward = 3;
+constexpr std::int32_t kPetDungeonItemReward = 3;
 constexpr std::int32_t kCarrotItem = 405;
 // A fought egg run gives one of the egg's pets.
 constexpr std::int32_t kEggRunPets = 1;
@@ -180,7 +180,7 @@ bool PetDungeonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSto
                           [state, store](const proto::proto_clearCarrotDungeon& body, std::uint32_t user) {
                               if (body.sweep())
                                   return std::optional<RouteReply>(
-                                      petSweep(state->rule, *store, user, kCarrotKind, kItemReward, kCarrotItem));
+                                      petSweep(state->rule, *store, user, kCarrotKind, kPetDungeonItemReward, kCarrotItem));
                               std::int64_t levels = 0;
                               if (const auto* list = body.levels()) {
                                   for (std::uint32_t level : *list) levels += level;

@@ -215,6 +215,12 @@ constexpr const char* kMigrations[] = {
     " user_index INTEGER NOT NULL, kind INTEGER NOT NULL, score INTEGER NOT NULL, grade INTEGER NOT NULL,"
     " tickets INTEGER NOT NULL, record_1 INTEGER NOT NULL, record_2 INTEGER NOT NULL, record_3 INTEGER NOT NULL,"
     " PRIMARY KEY (user_index, kind))",
+    // What a founder chooses for a new guild, and how many members it takes; a guild without a row
+    // has no emblem, join type 0 and the default limit.
+    "CREATE TABLE guild_details ("
+    " guild_index INTEGER PRIMARY KEY, logo_edge INTEGER NOT NULL, logo_background INTEGER NOT NULL,"
+    " logo_symbol INTEGER NOT NULL, exp INTEGER NOT NULL DEFAULT 0, join_type INTEGER NOT NULL DEFAULT 0,"
+    " member_max INTEGER NOT NULL)",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

@@ -44,6 +44,7 @@
 #include "net/messages/packet_manager_event_runs.h"
 #include "net/messages/packet_manager_growth.h"
 #include "net/messages/packet_manager_guild.h"
+#include "net/messages/packet_manager_guild_found.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "net/messages/packet_manager_hero.h"
@@ -353,6 +354,10 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Guild::readGuildQuest", [] { PacketManager::Guild::readGuildQuest({}); }},
         {"Guild::deleteGuildQuest", [] { PacketManager::Guild::deleteGuildQuest({}, {}); }},
         {"Guild::completeGuildQuest", [] { PacketManager::Guild::completeGuildQuest({}, {}); }},
+        {"GuildFound::createGuild", [] { PacketManager::GuildFound::createGuild("Guild1", 1, 1, 1, {}); }},
+        {"GuildFound::recommendGuild", [] { PacketManager::GuildFound::recommendGuild({}); }},
+        {"GuildFound::searchGuild", [] { PacketManager::GuildFound::searchGuild("Guild", {}); }},
+        {"GuildFound::cancelGuildMember", [] { PacketManager::GuildFound::cancelGuildMember(1, {}); }},
         {"GuildArena::readGuildArenaMyInfo", [] { PacketManager::GuildArena::readGuildArenaMyInfo({}); }},
         {"GuildArena::readGuildArenaBossInfo", [] { PacketManager::GuildArena::readGuildArenaBossInfo({}); }},
         {"GuildArena::readGuildArenaOtherInfo", [] { PacketManager::GuildArena::readGuildArenaOtherInfo({}, {}, {}); }},

@@ -55,6 +55,8 @@ protected:
         sample.addFile("chapter_pass_info.json", R"([{"pass_type": 1, "pass_idx": 1}])");
         sample.addFile("chapter_pass_mission.json", kChapterMissions);
         sample.addFile("event_quest.json", kGrowthQuests);
+        // A case run before in the same process may leave gems in the player state.
+        UserInfo::getInstance().setGoods(2, 0);
     }
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();

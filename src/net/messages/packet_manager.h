@@ -55,6 +55,8 @@ public:
     class MainQuest;
     class Packages;
     class Guild;
+    // --- The guild window's founding, guild lists and application withdrawal ---
+    class GuildFound;
     class GuildRaid;
     class GuildArena;
     class Pub;

@@ -106,7 +106,7 @@ void sendGuildQuestFinish(const Message<proto::proto_finishGuildQuest, GuildQues
 
 }  // namespace
 
-void PacketManager::Guild::readGuild(ReplyCallback callback) {
+void PacketManager::Guild::readGuild(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadGuild, [callback = std::move(callback)](
                                 const VerifiedReply<proto::proto_readGuildReply>& reply) {
         InfoGuild& guild = ownGuild();
@@ -125,10 +125,11 @@ void PacketManager::Guild::readGuild(ReplyCallback callback) {
         }
         platform::Log::info(ZubUtils::format("own guild %d, named \"%s\"", guild.getIdx(), guild.getName()));
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
-void PacketManager::Guild::readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback) {
+void PacketManager::Guild::readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback,
+                                         const std::function<void()>& failed) {
     send(kReadGuildInfo, std::vector<std::string>{std::to_string(guildIdx)},
          [guildIdx, held = heldGuild(target),
           callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildInfoReply>& reply) {
@@ -154,7 +155,7 @@ void PacketManager::Guild::readGuildInfo(unsigned int guildIdx, InfoGuild* targe
                  held->setNotice(guildText(reply->notice()));
              }
              callBack(callback, reply.body());
-         });
+         }, failed);
 }
 
 void PacketManager::Guild::readGuildInfoMy(ReplyCallback callback) {
@@ -162,7 +163,8 @@ void PacketManager::Guild::readGuildInfoMy(ReplyCallback callback) {
     readGuildInfo(static_cast<unsigned int>(own.getIdx()), &own, std::move(callback));
 }
 
-void PacketManager::Guild::readGuildSkill(unsigned int guildIdx, ReplyCallback callback) {
+void PacketManager::Guild::readGuildSkill(unsigned int guildIdx, ReplyCallback callback,
+                                          const std::function<void()>& failed) {
     send(kReadGuildSkill, std::vector<std::string>{std::to_string(guildIdx)},
          [guildIdx,
           callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildSkillReply>& reply) {
@@ -175,7 +177,7 @@ void PacketManager::Guild::readGuildSkill(unsigned int guildIdx, ReplyCallback c
                      guild.addGuildPassive(passive->kind(), passive->level());
              }
              callBack(callback, reply.body());
-         });
+         }, failed);
 }
 
 void PacketManager::Guild::readGuildSkillMy(ReplyCallback callback) {

@@ -9,11 +9,14 @@ class PacketManager::Guild {
 public:
     Guild() = delete;
 
-    static void readGuild(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readGuild(ReplyCallback callback, const std::function<void()>& failed = {});
     // Fills the target, which may be the own guild's record or null; guild 0 only calls back.
-    static void readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback);
+    static void readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback,
+                              const std::function<void()>& failed = {});
     static void readGuildInfoMy(ReplyCallback callback);
-    static void readGuildSkill(unsigned int guildIdx, ReplyCallback callback);
+    static void readGuildSkill(unsigned int guildIdx, ReplyCallback callback,
+                               const std::function<void()>& failed = {});
     static void readGuildSkillMy(ReplyCallback callback);
     // Only raises the own guild's standby-member flag; nothing is listed.
     static void readGuildStandByUser(ReplyCallback callback);

@@ -1,0 +1,123 @@
+#include "guild_found_routes.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "guild_found_generated.h"
+#include "guild_found_store.h"
+#include "guild_generated.h"
+#include "guild_name_rule.h"
+#include "guild_store.h"
+#include "player_route.h"
+#include "route_body.h"
+#include "table_rows.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using player_route::playerBody;
+using player_route::playerRead;
+
+// The emblem parts a founder may pick: edges, backgrounds and symbols from 1.
+constexpr std::uint32_t kEdges = 16;
+constexpr std::uint32_t kBackgrounds = 44;
+constexpr std::uint32_t kSymbols = 72;
+
+bool inParts(std::uint32_t part, std::uint32_t count) { return part >= 1 && part <= count; }
+
+bool holdsBannedWord(const TableRows& words, const std::string& name) {
+    for (const rapidjson::Value& row : words.rows()) {
+        if (!row.IsObject() || !row.HasMember("text") || !row["text"].IsString()) continue;
+        const std::string word = row["text"].GetString();
+        if (!word.empty() && name.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A refusal carries no gold.
+RouteReply createReply(std::uint8_t result, std::uint32_t guild = 0,
+                       flatbuffers::Optional<std::uint32_t> gold = flatbuffers::nullopt) {
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_createGuildReply(fbb, result, guild, gold);
+    });
+}
+
+Route createGuild(const TableRows& settings, const TableRows& words, PlayerStore& players) {
+    return playerBody<proto::proto_createGuild>(
+        "v0/guild/createGuild", "proto_createGuild",
+        [&players, settings, words](const proto::proto_createGuild& body, std::uint32_t user) {
+            const std::string name = body.name() != nullptr ? body.name()->str() : std::string();
+            if (!guild_name_rule::allowed(name) || holdsBannedWord(words, name))
+                return createReply(GuildFoundRoutes::kNameRefused);
+            if (!inParts(body.logo_edge(), kEdges) || !inParts(body.logo_background(), kBackgrounds) ||
+                !inParts(body.logo_symbol(), kSymbols))
+                return createReply(GuildFoundRoutes::kNotAllowed);
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            const bool inGuild = member.guild != 0 && member.grade < GuildFoundStore::kApplicantGrade;
+            if (inGuild || member.joinTime > 0) return createReply(GuildFoundRoutes::kNotAllowed);
+            if (GuildFoundStore::nameTaken(players, name)) return createReply(GuildFoundRoutes::kNameTaken);
+            const auto price = static_cast<std::uint32_t>(settings.setting("guild_price_make", 0));
+            const std::optional<GuildFoundStore::Founded> founded = GuildFoundStore::found(
+                players, user, name, {body.logo_edge(), body.logo_background(), body.logo_symbol()}, price);
+            if (!founded) return createReply(GuildFoundRoutes::kGoldShort);
+            return createReply(GuildFoundRoutes::kFounded, founded->guild, founded->gold);
+        });
+}
+
+RouteReply listReply(const std::vector<GuildFoundStore::Listed>& guilds) {
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_guildListElement>> elements;
+        for (const GuildFoundStore::Listed& guild : guilds) {
+            elements.push_back(proto::Createproto_guildListElementDirect(
+                fbb, static_cast<std::int32_t>(guild.index), guild.name.c_str(), static_cast<std::uint32_t>(guild.exp),
+                static_cast<std::int32_t>(guild.members), static_cast<std::int32_t>(guild.memberMax),
+                static_cast<std::int32_t>(guild.emblem.edge), static_cast<std::int32_t>(guild.emblem.background),
+                static_cast<std::int32_t>(guild.emblem.symbol), static_cast<std::int32_t>(guild.joinType),
+                guild.applied ? 1 : 0));
+        }
+        return proto::Createproto_readGuildListReplyDirect(fbb, &elements);
+    });
+}
+
+Route recommendGuild(PlayerStore& players) {
+    return playerRead("v0/guild/recommendGuild", [&players](const RouteRequest&, std::uint32_t user) {
+        return listReply(GuildFoundStore::withRoom(players, user));
+    });
+}
+
+Route searchGuild(PlayerStore& players) {
+    return playerRead(
+        "v0/guild/searchGuild",
+        [&players](const RouteRequest& request, std::uint32_t user) {
+            return listReply(GuildFoundStore::named(players, user, request.parameters[1]));
+        },
+        2);
+}
+
+Route cancelGuildMember(PlayerStore& players) {
+    return playerBody<proto::proto_cancelGuildMember>(
+        "v0/guild/cancelGuildMember", "proto_cancelGuildMember",
+        [&players](const proto::proto_cancelGuildMember& body, std::uint32_t user) {
+            const bool withdrawn = GuildFoundStore::withdraw(players, user, body.guild_index());
+            return route_body::built([withdrawn](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_cancelGuildMemberReply(
+                    fbb, withdrawn ? GuildFoundRoutes::kFounded : GuildFoundRoutes::kNoApplication);
+            });
+        });
+}
+
+}  // namespace
+
+bool GuildFoundRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows settings = TableRows::load(data, "setting");
+    const TableRows words = TableRows::load(data, "check_string");
+    for (Route& route : std::vector<Route>{createGuild(settings, words, players), recommendGuild(players),
+                                           searchGuild(players), cancelGuildMember(players)}) {
+        if (!routes.add(std::move(route), error)) return false;
+    }
+    return true;
+}
