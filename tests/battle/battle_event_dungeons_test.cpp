@@ -989,7 +989,7 @@ protected:
         b = tile(2, 1);
         c = tile(3, 1);
         b->setOpened(MIRROR_LEVEL_1, true);
-        c->setSelectable(MIRROR_LEVEL_1, true);
+        c->setBesideCleared(MIRROR_LEVEL_1, true);
         UserInfo& user = UserInfo::getInstance();
         user.setMirrorMapBattleLevel(MIRROR_LEVEL_1);
         for (const InfoMirrorMap* queued : {a, b, c}) user.pushMirrorMapBattleXY(queued->getX(), queued->getY());
@@ -1048,7 +1048,7 @@ TEST_F(MirrorMapTest, AContinuousRunWalksItsQueueOpeningTilesWithKeys) {
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene()->getMoveAnimationStarts() > joinsAtB; }, 50));
     EXPECT_EQ(scene()->getCurrentMirrorMap(), c);
     EXPECT_TRUE(c->getOpened(MIRROR_LEVEL_1));
-    EXPECT_FALSE(c->getSelectable(MIRROR_LEVEL_1));
+    EXPECT_FALSE(c->getBesideCleared(MIRROR_LEVEL_1));
     EXPECT_GT(scene()->getMoveAnimationStarts(), joinsAtB);
 
     // C's clear empties the queue: the plain clear page, which leads back to the board.
