@@ -31,6 +31,7 @@
 #include "features/content_entry/ancient_boss_content_popups.h"
 #include "features/event_games/event_game_popups.h"
 #include "net/global.h"
+#include "net/messages/event_contents_fixture.h"
 #include "net/messages/packet_manager.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -984,6 +985,8 @@ class MirrorMapTest : public EventDungeonBattleTest {
 protected:
     void SetUp() override {
         EventDungeonBattleTest::SetUp();
+        // The board the runs lead back to reads only while the mirror map is open to the player.
+        event_contents::addLegendMirrorLock(0);
         standAt(kMirror, kMirror, 114);
         a = tile(1, 1);
         b = tile(2, 1);

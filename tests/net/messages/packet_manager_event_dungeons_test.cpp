@@ -451,6 +451,12 @@ TEST_F(EventDungeonMessagesTest, RequestFieldsKeepTheirWireOrder) {
     EXPECT_EQ(legend.legend(), 1u);
     EXPECT_EQ(sentBody<proto::proto_rewardAncientBossEvent>(2).level(), 8u);
     EXPECT_EQ(sentBody<proto::proto_rewardHalloweenDungeonEvent>(3).reward_index(), 4u);
+
+    // Level 0 is FlatBuffers' default: the field is left out of the table.
+    handled([](auto done) { EventDungeons::rewardMirrorEvent(0, 2, done); });
+    const auto& easy = sentBody<proto::proto_rewardMirrorEvent_v1>(4);
+    EXPECT_EQ(easy.reward_index(), 2u);
+    EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table*>(&easy)->CheckField(proto::proto_rewardMirrorEvent_v1::VT_LEVEL));
 }
 
 TEST_F(EventDungeonMessagesTest, AdDrawClaimsNeedTheMainSceneAndSendTheSlot) {
