@@ -135,6 +135,42 @@ TEST_F(MirrorMapBoardTest, AnOpeningTheServerRefusesForWantOfKeysChangesNothing)
     EXPECT_FALSE(map->getTile(19, 20)->getRecord()->getOpened(MIRROR_LEVEL_0));
 }
 
+TEST_F(MirrorMapBoardTest, TheEntryButtonsRefuseWhatTheTileOrTheKeysDoNotAllow) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    const std::size_t opens = answeredCount("v1/user/event/updateMirrorEventTileInfo");
+    // Out of reach of the cleared tile: only a toast.
+    tapTile(map, 22, 20);
+    tapNode(map->getKeyOpenButton());
+    EXPECT_EQ(toastText(), "common_3168");
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    // Beside it but without keys: the one-button alert.
+    UserInfo::getInstance().setMirrorMapKeyCount(0);
+    tapTile(map, 20, 21);
+    tapNode(map->getKeyOpenButton());
+    EXPECT_EQ(alertText(), "common_1017/common_3166");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_EQ(answeredCount("v1/user/event/updateMirrorEventTileInfo"), opens);
+
+    // Continuous mode without a route: neither button starts anything.
+    tapNode(map->getContinuousButton());
+    EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
+    EXPECT_FALSE(map->getKeyOpenButton()->isEnabled());
+    tapTile(map, 20, 20);
+    EXPECT_TRUE(map->getEnterButton()->isVisible());
+    EXPECT_FALSE(map->getEnterButton()->isEnabled());
+    EXPECT_EQ(map->getEnterButton()->label->getString(), "common_1065");
+    // Another level's tab ends the mode; the current one changes nothing.
+    tapNode(map->getTabButton(0));
+    EXPECT_TRUE(UserInfo::getInstance().getMirrorMapContinuousBattle());
+    tapNode(map->getTabButton(1));
+    EXPECT_EQ(map->getLevel(), MIRROR_LEVEL_1);
+    EXPECT_FALSE(UserInfo::getInstance().getMirrorMapContinuousBattle());
+    EXPECT_FALSE(map->getRouteHintBar()->isVisible());
+    EXPECT_EQ(map->getContinuousButton()->label->getString(), "common_3195");
+}
+
 TEST_F(MirrorMapBoardTest, TheRouteCutAtATileHidesTheLaterMarksAndReusesTheNextOne) {
     seed([](EventStore& events) { events.setValue(kUser, "mirror_keys", 5); });
     start();
