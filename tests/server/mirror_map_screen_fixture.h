@@ -188,15 +188,20 @@ protected:
         up(at);
     }
 
-    // The HUD's event button, then event 59's row: the mirror map at level 0, once it has read.
-    MirrorMapPopup* openMirrorMap() {
+    // The HUD's event button: the event list, once its reads are answered.
+    EventPopup* openList() {
         hud->onClick_TopMenu(hud->getTopButton(GameSceneUI::TOP_EVENT));
         EventPopup* list = hud->getEventPopup();
         EXPECT_NE(list, nullptr);
         if (list == nullptr) return nullptr;
         support::pumpMainThreadUntil([list] { return list->isBuilt(); }, 200);
         settle();
-        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(59));
+        return list;
+    }
+    // Then event 59's row: the mirror map at level 0, once it has read.
+    MirrorMapPopup* openMirrorMap() {
+        EventPopup* list = openList();
+        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(59)) : nullptr;
         EXPECT_NE(row, nullptr);
         if (row == nullptr) return nullptr;
         readsBefore = answeredCount("v3/user/event/readMirrorEvent");

@@ -96,6 +96,24 @@ TEST_F(MirrorMapBoardTest, TheRowOpensTheBoardFromTheServersStateFocusedOnTheSta
     }
 }
 
+TEST_F(MirrorMapBoardTest, WithTheMirrorMapLockedTheRowSendsNothingAndTheListComesBack) {
+    start();
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(59));
+    ASSERT_NE(row, nullptr);
+    // Content lock 27 opens at account level 1.
+    UserInfo::getInstance().setAccountLevel(0);
+    const std::size_t reads = answeredCount("v3/user/event/readMirrorEvent");
+    tapNode(row->getBannerButton());
+    settle();
+    EXPECT_EQ(answeredCount("v3/user/event/readMirrorEvent"), reads);
+    EXPECT_EQ(hud->getPopup(MirrorMapPopup::kName), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(toastText().empty());
+    EXPECT_TRUE(list->isVisible());
+}
+
 TEST_F(MirrorMapBoardTest, AKeyOpensATileBesideTheClearedOneWithoutEnteringIt) {
     start();
     MirrorMapPopup* map = openMirrorMap();

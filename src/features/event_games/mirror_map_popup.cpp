@@ -161,7 +161,7 @@ void MirrorMapPopup::initFrame() {
     });
     zoomButton->setName("ZOOM");
     zoomButton->setTextureSize(kFrameZoomGauge);
-    zoomButton->createIcon("res/ui/worldmap/worldmap_top_glass.png", false);
+    zoomButton->createIconNoneFrame("res/ui/worldmap/worldmap_top_glass.png");
     if (zoomButton->icon != nullptr) zoomButton->icon->setPosition(22.0f, kFrameZoomGauge.height * 0.5f);
     zoomLabel = ui_nodes::label("", kFrameFont, 22.0f, platform::Color3B::WHITE);
     zoomLabel->setName("ZOOM_TEXT");
