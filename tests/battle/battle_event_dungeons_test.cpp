@@ -1087,7 +1087,8 @@ TEST_F(MirrorMapTest, TheOptionOffOrAFailedTileEndsTheRun) {
     battle->dungeonTime = 1.0;
     battle->updatePlayMirrorMap(2.0f);
     EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_FAIL);
-    EXPECT_TRUE(server.requests().empty());
+    // The board the first page led back to reads its state; no clear goes out.
+    EXPECT_TRUE(sent("/v1/user/event/finishMirrorEventTile").empty());
     EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), queued);
 }
 
