@@ -33,6 +33,8 @@ constexpr std::int32_t kNotFound = 13;
 constexpr std::int32_t kQuestNotDone = 102;
 constexpr std::int32_t kTakenBefore = 103;
 constexpr std::int32_t kTileTakenBefore = 106;
+// A point reward whose threshold the player has not reached.
+constexpr std::int32_t kRewardRefused = 14;
 constexpr std::int32_t kAncientBossRewardTaken = 9;
 // No free entry, or no team change, is left.
 constexpr std::int32_t kAncientBossNoChangeLeft = 10;
@@ -42,6 +44,12 @@ constexpr std::int64_t kMirrorLevels = 4;
 constexpr std::int64_t kAdsDrawSlots = 3;
 // The keys a new player's mirror board starts with.
 constexpr std::int64_t kMirrorStartKeys = 5;
+// Every level's board starts from this tile, cleared and opened.
+constexpr std::uint32_t kMirrorStartTile = 20;
+constexpr std::int64_t kMirrorBattleTile = 1;
+// Keys one opening costs: 1, at the extreme level 3.
+constexpr std::int64_t kMirrorExtremeLevel = 3;
+constexpr std::int64_t kMirrorExtremeKeys = 3;
 // A Halloween wave cleared scores this much.
 constexpr std::int32_t kHalloweenWaveScore = 100;
 
@@ -54,12 +62,16 @@ struct EventDungeonData {
           legendQuests(TableRows::load(data, "event_quest")),
           ancientLevels(TableRows::load(data, "event_ancient_boss")),
           mirrorRows(TableRows::load(data, "event_mirror_map")),
+          mirrorRewards(TableRows::load(data, "event_mirror_map_reward")),
+          halloweenRewards(TableRows::load(data, "event_halloween_dungeon_reward")),
           ancientChangesAllowed(TableRows::load(data, "setting").setting("boss_hunt_replacement", kNoLimit)),
           ancientFreeEntries(TableRows::load(data, "setting").setting("boss_hunt_respawn_count", kNoLimit)) {}
     EventStore events;
     TableRows legendQuests;
     TableRows ancientLevels;
     TableRows mirrorRows;
+    TableRows mirrorRewards;
+    TableRows halloweenRewards;
     std::int64_t ancientChangesAllowed = 0;
     std::int64_t ancientFreeEntries = 0;
 };
@@ -83,7 +95,18 @@ flatbuffers::Offset<flatbuffers::Vector<std::int32_t>> markedNumbers(flatbuffers
     return fbb.CreateVector(numbers);
 }
 
+// A player's first look at the board finds the start tile cleared and opened at every level.
+void seedMirrorBoard(EventStore& events, std::uint32_t user) {
+    if (events.value(user, "mirror_seeded") != 0) return;
+    for (std::int64_t level = 0; level < kMirrorLevels; ++level) {
+        events.addMark(user, mirrorKind("cleared", level), {kMirrorStartTile, kMirrorStartTile, 0});
+        events.addMark(user, mirrorKind("opened", level), {kMirrorStartTile, kMirrorStartTile, 0});
+    }
+    events.setValue(user, "mirror_seeded", 1);
+}
+
 RouteReply mirrorRead(EventStore& events, std::uint32_t user) {
+    seedMirrorBoard(events, user);
     flatbuffers::FlatBufferBuilder fbb(256);
     std::vector<TileVector> cleared;
     std::vector<TileVector> opened;
@@ -193,6 +216,119 @@ table_rewards::Offsets mirrorDrops(flatbuffers::FlatBufferBuilder& fbb, EventDun
         break;
     }
     return drops;
+}
+
+const rapidjson::Value* mirrorRow(const EventDungeonData& data, std::int64_t x, std::int64_t y) {
+    for (const rapidjson::Value& row : data.mirrorRows.rows()) {
+        if (TableRows::integer(row, "x") == x && TableRows::integer(row, "y") == y) return &row;
+    }
+    return nullptr;
+}
+
+// A tile may be opened with keys when it is a battle tile of the table beside one cleared at the
+// level.
+bool mirrorTileReachable(EventDungeonData& data, std::uint32_t user, const proto::proto_updateMirrorEventTileInfo_v1& body) {
+    const rapidjson::Value* row = mirrorRow(data, body.x(), body.y());
+    if (row == nullptr || TableRows::integer(*row, "f_type") != kMirrorBattleTile) return false;
+    const std::string cleared = mirrorKind("cleared", body.level());
+    const std::int64_t x = body.x();
+    const std::int64_t y = body.y();
+    for (const auto& [nx, ny] : {std::pair{x, y - 1}, std::pair{x, y + 1}, std::pair{x - 1, y}, std::pair{x + 1, y}}) {
+        if (nx >= 0 && ny >= 0 && data.events.hasMark(user, cleared, {nx, ny, 0})) return true;
+    }
+    return false;
+}
+
+RouteReply mirrorOpen(EventDungeonData& data, const proto::proto_updateMirrorEventTileInfo_v1& body, std::uint32_t user) {
+    EventStore& events = data.events;
+    seedMirrorBoard(events, user);
+    flatbuffers::FlatBufferBuilder fbb(128);
+    const std::int64_t keys = events.value(user, "mirror_keys", kMirrorStartKeys);
+    const std::int64_t cost = body.level() == kMirrorExtremeLevel ? kMirrorExtremeKeys : 1;
+    const std::string kind = mirrorKind("opened", body.level());
+    std::int32_t result = kDungeonOk;
+    if (body.level() >= kMirrorLevels || !mirrorTileReachable(data, user, body)) {
+        result = kNotFound;
+    } else if (events.hasMark(user, kind, {body.x(), body.y(), 0})) {
+        result = kTileTakenBefore;
+    } else if (keys < cost) {
+        result = kNoKey;
+    }
+    if (result != kDungeonOk) {
+        fbb.Finish(proto::Createproto_updateMirrorEventTileInfoReply(fbb, result));
+        return route_body::reply(fbb);
+    }
+    events.setValue(user, "mirror_keys", keys - cost);
+    events.addMark(user, kind, {body.x(), body.y(), 0});
+    const TileVector opened = mirrorTiles(fbb, events, user, kind);
+    fbb.Finish(proto::Createproto_updateMirrorEventTileInfoReply(fbb, kDungeonOk, static_cast<std::uint32_t>(keys - cost),
+                                                                 static_cast<std::int32_t>(body.level()), opened));
+    return route_body::reply(fbb);
+}
+
+// The row of the reward table with that idx (and level, for the mirror table), or null.
+const rapidjson::Value* pointRewardRow(const TableRows& rows, std::int64_t idx, std::optional<std::int64_t> level) {
+    for (const rapidjson::Value& row : rows.rows()) {
+        if (TableRows::integer(row, "idx") != idx) continue;
+        if (level && TableRows::integer(row, "level") != *level) continue;
+        return &row;
+    }
+    return nullptr;
+}
+
+// A mirror point reward: the level's points are its cleared tiles; each row is taken once.
+RouteReply mirrorReward(EventDungeonData& data, const proto::proto_rewardMirrorEvent_v1& body, std::uint32_t user) {
+    EventStore& events = data.events;
+    seedMirrorBoard(events, user);
+    flatbuffers::FlatBufferBuilder fbb(256);
+    const std::int64_t level = body.level();
+    const rapidjson::Value* row = level < kMirrorLevels ? pointRewardRow(data.mirrorRewards, body.reward_index(), level) : nullptr;
+    if (row == nullptr) {
+        fbb.Finish(proto::Createproto_rewardMirrorEventReply(fbb, kNotFound));
+        return route_body::reply(fbb);
+    }
+    const std::string kind = mirrorKind("reward", level);
+    const auto points = static_cast<std::int64_t>(events.marks(user, mirrorKind("cleared", level)).size());
+    if (events.hasMark(user, kind, {body.reward_index(), 0, 0}) || TableRows::integer(*row, "point") > points) {
+        fbb.Finish(proto::Createproto_rewardMirrorEventReply(fbb, kQuestNotDone));
+        return route_body::reply(fbb);
+    }
+    events.addMark(user, kind, {body.reward_index(), 0, 0});
+    table_rewards::Offsets rewards;
+    table_rewards::pay(fbb, *row, 3, rewards, {"reward_type%d", "reward_idx%d", "reward_count%d"});
+    const auto list = fbb.CreateVector(rewards);
+    fbb.Finish(proto::Createproto_rewardMirrorEventReply(fbb, kDungeonOk, list));
+    return route_body::reply(fbb);
+}
+
+// A Halloween point reward: the points are the stages' best scores; each row is taken once and
+// its goods are kept.
+RouteReply halloweenReward(EventDungeonData& data, PlayerStore& players, const proto::proto_rewardHalloweenDungeonEvent& body,
+                           std::uint32_t user) {
+    EventStore& events = data.events;
+    flatbuffers::FlatBufferBuilder fbb(256);
+    const rapidjson::Value* row = pointRewardRow(data.halloweenRewards, body.reward_index(), std::nullopt);
+    std::int64_t points = 0;
+    for (const Mark& mark : events.marks(user, "halloween_stage")) points += mark.c;
+    std::int32_t result = kDungeonOk;
+    if (row == nullptr) {
+        result = kNotFound;
+    } else if (events.hasMark(user, "halloween_reward", {body.reward_index(), 0, 0})) {
+        result = kTileTakenBefore;
+    } else if (TableRows::integer(*row, "point") > points) {
+        result = kRewardRefused;
+    }
+    if (result != kDungeonOk) {
+        fbb.Finish(proto::Createproto_rewardHalloweenDungeonEventReply(fbb, result));
+        return route_body::reply(fbb);
+    }
+    events.addMark(user, "halloween_reward", {body.reward_index(), 0, 0});
+    table_rewards::Offsets rewards;
+    table_rewards::payKept(fbb, players, user, *row, 3, rewards);
+    const auto list = fbb.CreateVector(rewards);
+    const auto received = markedNumbers(fbb, events, user, "halloween_reward");
+    fbb.Finish(proto::Createproto_rewardHalloweenDungeonEventReply(fbb, kDungeonOk, received, list));
+    return route_body::reply(fbb);
 }
 
 Route emptyDungeonRead(const char* path, std::size_t parameters = 1) {
@@ -334,9 +470,8 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
             }),
         playerBody<proto::proto_rewardHalloweenDungeonEvent>(
             "v0/user/event/rewardHalloweenDungeonEvent", "proto_rewardHalloweenDungeonEvent",
-            [data](const proto::proto_rewardHalloweenDungeonEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
-                data->events.addMark(user, "halloween_reward", {body.reward_index(), 0, 0});
-                return route_body::unreadReply();
+            [data, &players](const proto::proto_rewardHalloweenDungeonEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                return halloweenReward(*data, players, body, user);
             }),
         playerRead("v0/user/event/readLegendHeroEvent",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
@@ -373,35 +508,12 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         playerBody<proto::proto_rewardMirrorEvent_v1>(
             "v1/user/event/rewardMirrorEvent", "proto_rewardMirrorEvent_v1",
             [data](const proto::proto_rewardMirrorEvent_v1& body, std::uint32_t user) -> std::optional<RouteReply> {
-                if (body.level() < kMirrorLevels)
-                    data->events.addMark(user, mirrorKind("reward", body.level()), {body.reward_index(), 0, 0});
-                return route_body::unreadReply();
+                return mirrorReward(*data, body, user);
             }),
         playerBody<proto::proto_updateMirrorEventTileInfo_v1>(
             "v1/user/event/updateMirrorEventTileInfo", "proto_updateMirrorEventTileInfo_v1",
             [data](const proto::proto_updateMirrorEventTileInfo_v1& body, std::uint32_t user) -> std::optional<RouteReply> {
-                EventStore& events = data->events;
-                flatbuffers::FlatBufferBuilder fbb(128);
-                const std::int64_t keys = events.value(user, "mirror_keys", kMirrorStartKeys);
-                const std::string kind = mirrorKind("opened", body.level());
-                std::int32_t result = kDungeonOk;
-                if (body.level() >= kMirrorLevels) {
-                    result = kNotFound;
-                } else if (events.hasMark(user, kind, {body.x(), body.y(), 0})) {
-                    result = kTileTakenBefore;
-                } else if (keys <= 0) {
-                    result = kNoKey;
-                }
-                if (result != kDungeonOk) {
-                    fbb.Finish(proto::Createproto_updateMirrorEventTileInfoReply(fbb, result));
-                    return route_body::reply(fbb);
-                }
-                events.setValue(user, "mirror_keys", keys - 1);
-                events.addMark(user, kind, {body.x(), body.y(), 0});
-                const TileVector opened = mirrorTiles(fbb, events, user, kind);
-                fbb.Finish(proto::Createproto_updateMirrorEventTileInfoReply(
-                    fbb, kDungeonOk, static_cast<std::uint32_t>(keys - 1), static_cast<std::int32_t>(body.level()), opened));
-                return route_body::reply(fbb);
+                return mirrorOpen(*data, body, user);
             }),
     };
     for (Route& route : all) {

@@ -136,7 +136,7 @@ void Battle::onEndMirrorMapBattleContinuous() {
         joinCurrentTile();
         return;
     }
-    if (!record->getSelectable(level)) {
+    if (!record->getBesideCleared(level)) {
         stopRun("common_3168");
         return;
     }
@@ -168,7 +168,7 @@ void Battle::recvOpenMirrorMapTile(const char* body) {
     }
     const auto d = static_cast<MIRROR_LEVEL>(level);
     const bool opened = tile->getOpened(d);
-    tile->setSelectable(d, false);
+    tile->setBesideCleared(d, false);
     if (opened) joinCurrentTile();
     else stopRun("common_1233");
 }

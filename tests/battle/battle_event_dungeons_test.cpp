@@ -31,6 +31,7 @@
 #include "features/content_entry/ancient_boss_content_popups.h"
 #include "features/event_games/event_game_popups.h"
 #include "net/global.h"
+#include "net/messages/event_contents_fixture.h"
 #include "net/messages/packet_manager.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -984,12 +985,14 @@ class MirrorMapTest : public EventDungeonBattleTest {
 protected:
     void SetUp() override {
         EventDungeonBattleTest::SetUp();
+        // The board the runs lead back to reads only while the mirror map is open to the player.
+        event_contents::addLegendMirrorLock(0);
         standAt(kMirror, kMirror, 114);
         a = tile(1, 1);
         b = tile(2, 1);
         c = tile(3, 1);
         b->setOpened(MIRROR_LEVEL_1, true);
-        c->setSelectable(MIRROR_LEVEL_1, true);
+        c->setBesideCleared(MIRROR_LEVEL_1, true);
         UserInfo& user = UserInfo::getInstance();
         user.setMirrorMapBattleLevel(MIRROR_LEVEL_1);
         for (const InfoMirrorMap* queued : {a, b, c}) user.pushMirrorMapBattleXY(queued->getX(), queued->getY());
@@ -1048,7 +1051,7 @@ TEST_F(MirrorMapTest, AContinuousRunWalksItsQueueOpeningTilesWithKeys) {
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene()->getMoveAnimationStarts() > joinsAtB; }, 50));
     EXPECT_EQ(scene()->getCurrentMirrorMap(), c);
     EXPECT_TRUE(c->getOpened(MIRROR_LEVEL_1));
-    EXPECT_FALSE(c->getSelectable(MIRROR_LEVEL_1));
+    EXPECT_FALSE(c->getBesideCleared(MIRROR_LEVEL_1));
     EXPECT_GT(scene()->getMoveAnimationStarts(), joinsAtB);
 
     // C's clear empties the queue: the plain clear page, which leads back to the board.
@@ -1084,7 +1087,8 @@ TEST_F(MirrorMapTest, TheOptionOffOrAFailedTileEndsTheRun) {
     battle->dungeonTime = 1.0;
     battle->updatePlayMirrorMap(2.0f);
     EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_FAIL);
-    EXPECT_TRUE(server.requests().empty());
+    // The board the first page led back to reads its state; no clear goes out.
+    EXPECT_TRUE(sent("/v1/user/event/finishMirrorEventTile").empty());
     EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), queued);
 }
 

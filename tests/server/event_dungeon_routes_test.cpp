@@ -32,7 +32,8 @@ protected:
                                    {"common_755", "Sent by mail"},
                                    {"common_691", "Not done"},
                                    {"common_1135", "Taken before"},
-                                   {"common_1222", "No key"}});
+                                   {"common_1222", "No key"},
+                                   {"common_1154", "Not found"}});
         PacketManager::screens().rewardToast = [this](const std::string& title, const std::vector<int>& kinds,
                                                       const std::vector<int>&, const std::vector<int>&) {
             calls.push_back("rewardToast " + title + " " + std::to_string(kinds.size()));
@@ -49,9 +50,18 @@ protected:
 };
 
 TEST_F(EventDungeonServerTest, TheMirrorBoardKeepsItsKeysTilesAndRewards) {
+    sample.addFile("event_mirror_map.json", R"([{"x": 10, "y": 10, "f_type": 1}, {"x": 11, "y": 10, "f_type": 1},
+                                                {"x": 10, "y": 11, "f_type": 1}, {"x": 12, "y": 12, "f_type": 1}])");
+    sample.addFile("event_mirror_map_reward.json", R"([{"idx": 2, "level": 1, "point": 2, "reward_type1": 2,
+                                                       "reward_idx1": 0, "reward_count1": 50}])");
     start();
     ASSERT_TRUE(answered([](auto done) { EventDungeons::readMirrorEvent(done); }));
     EXPECT_EQ(UserInfo::getInstance().getMirrorMapKeyCount(), 5);
+    // Only a tile beside a cleared one opens.
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::openMirrorTile(0, 12, 12, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Not found"}));
+    reports.clear();
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::finishMirrorEventTile(0, 10, 10, done); }));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::openMirrorTile(0, 11, 10, done); }));
     EXPECT_EQ(UserInfo::getInstance().getMirrorMapKeyCount(), 4);
     EXPECT_TRUE(tile(11, 10).getOpened(MIRROR_LEVEL_0));
@@ -60,7 +70,7 @@ TEST_F(EventDungeonServerTest, TheMirrorBoardKeepsItsKeysTilesAndRewards) {
 
     ASSERT_TRUE(answered([](auto done) { EventDungeons::finishMirrorEventTile(1, 10, 10, done); }));
     EXPECT_TRUE(tile(10, 10).getCleared(MIRROR_LEVEL_1));
-    EXPECT_TRUE(tile(10, 11).getSelectable(MIRROR_LEVEL_1));
+    EXPECT_TRUE(tile(10, 11).getBesideCleared(MIRROR_LEVEL_1));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::rewardMirrorEvent(1, 2, done); }));
 
     tile(10, 10).setCleared(MIRROR_LEVEL_1, false);
@@ -163,11 +173,14 @@ TEST_F(EventDungeonServerTest, LegendRewardsFollowTheQuestTableAndAreTakenOnce) 
 }
 
 TEST_F(EventDungeonServerTest, HalloweenAndAdDrawProgressIsKept) {
+    sample.addFile("event_halloween_dungeon_reward.json", R"([{"idx": 4, "point": 300, "reward1_type": 2, "reward1_idx": 0,
+                                                              "reward1_count": 50}, {"idx": 5, "point": 301}])");
     start();
     ASSERT_TRUE(answered([](auto done) { EventDungeons::clearWaveHalloweenDungeon(2, 3, done); }));
     EXPECT_EQ(UserInfo::getInstance().getHalloweenDungeonWaveAndScore(2), (std::pair<int, int>{3, 300}));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::clearWaveHalloweenDungeon(2, 1, done); }));
-    ASSERT_TRUE(answered([](auto done) { EventDungeons::rewardHalloweenDungeon(4, done); }));
+    // Row 5 asks one point more than the stages scored: the server refuses it.
+    for (const int row : {4, 5, 4}) ASSERT_TRUE(answered([row](auto done) { EventDungeons::rewardHalloweenDungeon(row, done); }));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::readHalloweenDungeon(done); }));
     UserInfo& user = UserInfo::getInstance();
     EXPECT_EQ(user.getHalloweenDungeonWaveAndScore(2), (std::pair<int, int>{3, 300}));

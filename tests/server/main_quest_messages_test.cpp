@@ -74,6 +74,9 @@ protected:
 
     void TearDown() override {
         PacketManager::getInstance()->setMainQuestFinishPending(false);
+        // The quests the cases finish would leave a later case's player past the early story.
+        UserInfo::getInstance().mainQuestIdx = 1;
+        UserInfo::getInstance().mainQuestCount = 0;
         platform::AttributionKit::getInstance().reset();
         MessageServerFixture::TearDown();
     }

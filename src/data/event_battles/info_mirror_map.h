@@ -64,8 +64,8 @@ public:
     void setCleared(MIRROR_LEVEL level, bool on) { cleared.set(level + 1, on); }
     bool getOpened(MIRROR_LEVEL level) const { return opened.get(level + 1); }
     void setOpened(MIRROR_LEVEL level, bool on) { opened.set(level + 1, on); }
-    bool getSelectable(MIRROR_LEVEL level) const { return selectable.get(level + 1); }
-    void setSelectable(MIRROR_LEVEL level, bool on) { selectable.set(level + 1, on); }
+    bool getBesideCleared(MIRROR_LEVEL level) const { return besideCleared.get(level + 1); }
+    void setBesideCleared(MIRROR_LEVEL level, bool on) { besideCleared.set(level + 1, on); }
 
 private:
     int x = 0;
@@ -87,5 +87,5 @@ private:
     NumberedValues<int, kDrops> dropTypes;
     NumberedValues<int, kDrops> dropIdxs;
     NumberedValues<int, kDrops> dropCounts;
-    NumberedValues<bool, kMirrorLevels> selectable;
+    NumberedValues<bool, kMirrorLevels> besideCleared;
 };

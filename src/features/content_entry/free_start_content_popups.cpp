@@ -132,7 +132,7 @@ void MirrorMapDeckPopup::recvTileOpen(const char* reply) {
         platform::Log::info(ZubUtils::format("mirror map entry: the reply's level %d is no level", level));
         return;
     }
-    mirrorMapTile->setSelectable(static_cast<MIRROR_LEVEL>(level), false);
+    mirrorMapTile->setBesideCleared(static_cast<MIRROR_LEVEL>(level), false);
     if (GameScene* scene = GameScene::getInstance()) scene->setMirrorMap(level, mirrorMapTile);
     enterDungeon();
 }

@@ -74,8 +74,11 @@ constexpr Message<proto::proto_clearWaveHalloweenDungeonEvent, proto::proto_clea
     kClearHalloweenWave{.name = "clearWaveHalloweenDungeon",
                         .path = "v0/user/event/clearWaveHalloweenDungeonEvent",
                         .result = ResultKind::Int32};
-constexpr Message<proto::proto_rewardHalloweenDungeonEvent, Unread> kRewardHalloween{
-    .name = "rewardHalloweenDungeon", .path = "v0/user/event/rewardHalloweenDungeonEvent"};
+// The point-reward screens show the claims' failures by their own tables.
+constexpr Message<proto::proto_rewardHalloweenDungeonEvent, proto::proto_rewardHalloweenDungeonEventReply>
+    kRewardHalloween{.name = "rewardHalloweenDungeon",
+                     .path = "v0/user/event/rewardHalloweenDungeonEvent",
+                     .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readLegendHeroEventReply> kReadLegendHero{
     .name = "readLegendHeroEvent", .path = "v0/user/event/readLegendHeroEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_rewardLegendHeroEvent, proto::proto_rewardLegendHeroEventReply> kRewardLegendHero{
@@ -87,8 +90,8 @@ constexpr Message<NoBody, proto::proto_readMirrorEventReply> kReadMirror{
     .name = "readMirrorEvent", .path = "v3/user/event/readMirrorEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_finishMirrorEventTile_v1, proto::proto_finishMirrorEventTileReply> kFinishMirrorTile{
     .name = "finishMirrorEventTile", .path = "v1/user/event/finishMirrorEventTile", .result = ResultKind::Int32};
-constexpr Message<proto::proto_rewardMirrorEvent_v1, Unread> kRewardMirror{
-    .name = "rewardMirrorEvent", .path = "v1/user/event/rewardMirrorEvent"};
+constexpr Message<proto::proto_rewardMirrorEvent_v1, proto::proto_rewardMirrorEventReply> kRewardMirror{
+    .name = "rewardMirrorEvent", .path = "v1/user/event/rewardMirrorEvent", .result = ResultKind::Int32};
 constexpr Message<proto::proto_updateMirrorEventTileInfo_v1, proto::proto_updateMirrorEventTileInfoReply>
     kOpenMirrorTile{.name = "openMirrorTile",
                     .path = "v1/user/event/updateMirrorEventTileInfo",
@@ -310,13 +313,14 @@ void PacketManager::EventDungeons::clearWaveHalloweenDungeon(int stage, int wave
         });
 }
 
-void PacketManager::EventDungeons::rewardHalloweenDungeon(int rewardIdx, ReplyCallback callback) {
+void PacketManager::EventDungeons::rewardHalloweenDungeon(int rewardIdx, ReplyCallback callback,
+                                                         const std::function<void()>& failed) {
     send(
         kRewardHalloween,
         [rewardIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewardHalloweenDungeonEvent(fbb, header, static_cast<std::uint32_t>(rewardIdx));
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<proto::proto_rewardHalloweenDungeonEventReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventDungeons::readLegendHeroEvent(ReplyCallback callback) {
@@ -378,7 +382,9 @@ void PacketManager::EventDungeons::updateLegendHero(int hero, bool legend, Reply
         [callback] { callBack(callback, nullptr); });
 }
 
-void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback) {
+void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback) { readMirrorEvent(std::move(callback), {}); }
+
+void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback, const std::function<void()>& failed) {
     if (!legendMirrorOpen()) return;
     sendForUser(kReadMirror, [callback = std::move(callback)](const VerifiedReply<proto::proto_readMirrorEventReply>& reply) {
         if (!mainSceneShown()) return;
@@ -411,7 +417,7 @@ void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback) {
         for (int level = 0; level < UserInfo::kMirrorLevels; ++level)
             user.setMirrorMapRewards(level, mirrorRewardList(rewards[static_cast<std::size_t>(level)]));
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::EventDungeons::finishMirrorEventTile(int level, int x, int y, ReplyCallback callback) {
@@ -427,14 +433,15 @@ void PacketManager::EventDungeons::finishMirrorEventTile(int level, int x, int y
                      InfoMirrorMap* tile = mirrorTileAt(nx, ny);
                      if (tile != nullptr && tile->getFType() == kBattleTile && !tile->getCleared(mirrorLevel) &&
                          !tile->getOpened(mirrorLevel))
-                         tile->setSelectable(mirrorLevel, true);
+                         tile->setBesideCleared(mirrorLevel, true);
                  }
              }
              callBack(callback, reply.body());
          });
 }
 
-void PacketManager::EventDungeons::rewardMirrorEvent(int level, int rewardIdx, ReplyCallback callback) {
+void PacketManager::EventDungeons::rewardMirrorEvent(int level, int rewardIdx, ReplyCallback callback,
+                                                    const std::function<void()>& failed) {
     send(
         kRewardMirror,
         [level, rewardIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -442,7 +449,7 @@ void PacketManager::EventDungeons::rewardMirrorEvent(int level, int rewardIdx, R
             return proto::Createproto_rewardMirrorEvent_v1(fbb, header, static_cast<std::uint32_t>(rewardIdx),
                                                            static_cast<std::uint32_t>(level));
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<proto::proto_rewardMirrorEventReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventDungeons::openMirrorTile(int level, int x, int y, ReplyCallback callback) {

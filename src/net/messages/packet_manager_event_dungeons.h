@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "net/messages/packet_manager.h"
 
 // The events played as small dungeons or boards: the ancient boss, the ad draw, the Halloween
@@ -29,7 +31,8 @@ public:
 
     static void readHalloweenDungeon(ReplyCallback callback);
     static void clearWaveHalloweenDungeon(int stage, int wave, ReplyCallback callback);
-    static void rewardHalloweenDungeon(int rewardIdx, ReplyCallback callback);
+    // The reply lists every row received since; `failed` runs when no reply comes or it is refused.
+    static void rewardHalloweenDungeon(int rewardIdx, ReplyCallback callback, const std::function<void()>& failed = {});
 
     static void readLegendHeroEvent(ReplyCallback callback);
     // The rewards go by mail; the reply only lists them.
@@ -38,7 +41,11 @@ public:
     static void updateLegendHero(int hero, bool legend, ReplyCallback callback);
 
     static void readMirrorEvent(ReplyCallback callback);
+    // `failed` runs when no reply comes or it is refused.
+    static void readMirrorEvent(ReplyCallback callback, const std::function<void()>& failed);
     static void finishMirrorEventTile(int level, int x, int y, ReplyCallback callback);
-    static void rewardMirrorEvent(int level, int rewardIdx, ReplyCallback callback);
+    // The rewards go by mail; the reply only lists them. `failed` as for the read.
+    static void rewardMirrorEvent(int level, int rewardIdx, ReplyCallback callback,
+                                  const std::function<void()>& failed = {});
     static void openMirrorTile(int level, int x, int y, ReplyCallback callback);
 };

@@ -104,7 +104,7 @@ TEST_F(MirrorMapTablesTest, ARefreshKeepsEveryDifficultysFlags) {
     ASSERT_NE(tile, nullptr);
     tile->setCleared(MIRROR_LEVEL_0, true);
     tile->setOpened(MIRROR_LEVEL_2, true);
-    tile->setSelectable(MIRROR_LEVEL_3, true);
+    tile->setBesideCleared(MIRROR_LEVEL_3, true);
     // A difficulty outside 0 to 3 writes nothing.
     tile->setCleared(static_cast<MIRROR_LEVEL>(4), true);
 
@@ -117,7 +117,7 @@ TEST_F(MirrorMapTablesTest, ARefreshKeepsEveryDifficultysFlags) {
     const std::vector<bool> flags = {
         tile->getCleared(MIRROR_LEVEL_0),    tile->getCleared(MIRROR_LEVEL_1),
         tile->getOpened(MIRROR_LEVEL_2),     tile->getOpened(MIRROR_LEVEL_0),
-        tile->getSelectable(MIRROR_LEVEL_3), tile->getCleared(static_cast<MIRROR_LEVEL>(4))};
+        tile->getBesideCleared(MIRROR_LEVEL_3), tile->getCleared(static_cast<MIRROR_LEVEL>(4))};
     EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false, true, false}));
 }
 

@@ -337,10 +337,10 @@ TEST_F(EventDungeonMessagesTest, AFinishedMirrorTileClearsItsLevelAndOpensItsBat
     EXPECT_EQ((std::vector<std::uint32_t>{body.level(), body.x(), body.y()}), (std::vector<std::uint32_t>{1, 10, 10}));
 
     EXPECT_EQ(flagged(&InfoMirrorMap::getCleared, 1), (std::vector<Tile>{{10, 10}}));
-    EXPECT_EQ(flagged(&InfoMirrorMap::getSelectable, 1), (std::vector<Tile>{{11, 10}, {9, 10}, {10, 9}}));
+    EXPECT_EQ(flagged(&InfoMirrorMap::getBesideCleared, 1), (std::vector<Tile>{{11, 10}, {9, 10}, {10, 9}}));
     EXPECT_EQ(flagged(&InfoMirrorMap::getCleared, 0), (std::vector<Tile>{{9, 10}}));
     EXPECT_EQ(flagged(&InfoMirrorMap::getCleared, 2), (std::vector<Tile>{{10, 9}}));
-    for (const int level : {0, 2, 3}) EXPECT_TRUE(flagged(&InfoMirrorMap::getSelectable, level).empty()) << level;
+    for (const int level : {0, 2, 3}) EXPECT_TRUE(flagged(&InfoMirrorMap::getBesideCleared, level).empty()) << level;
 }
 
 TEST_F(EventDungeonMessagesTest, ANeighbourAlreadyOpenedOrClearedStaysUnselectable) {
@@ -349,7 +349,7 @@ TEST_F(EventDungeonMessagesTest, ANeighbourAlreadyOpenedOrClearedStaysUnselectab
         return proto::Createproto_finishMirrorEventTileReply(fbb, 127, 1, tileList(fbb, {{10, 10}, {10, 9}}));
     });
     handled([](auto done) { EventDungeons::finishMirrorEventTile(1, 10, 10, done); });
-    EXPECT_EQ(flagged(&InfoMirrorMap::getSelectable, 1), (std::vector<Tile>{{9, 10}}));
+    EXPECT_EQ(flagged(&InfoMirrorMap::getBesideCleared, 1), (std::vector<Tile>{{9, 10}}));
 }
 
 TEST_F(EventDungeonMessagesTest, MirrorRepliesOutsideTheFourLevelsOrFailedChangeNothing) {
@@ -379,7 +379,7 @@ TEST_F(EventDungeonMessagesTest, MirrorRepliesOutsideTheFourLevelsOrFailedChange
         EXPECT_EQ(reports, c.openShown);
         EXPECT_EQ(UserInfo::getInstance().getMirrorMapKeyCount(), 2);
         for (const int level : {0, 1, 2, 3}) {
-            EXPECT_TRUE(flagged(&InfoMirrorMap::getSelectable, level).empty());
+            EXPECT_TRUE(flagged(&InfoMirrorMap::getBesideCleared, level).empty());
             const std::vector<Tile> expected = level == 3 ? std::vector<Tile>{{10, 10}} : std::vector<Tile>{};
             EXPECT_EQ(flagged(&InfoMirrorMap::getCleared, level), expected);
             EXPECT_EQ(flagged(&InfoMirrorMap::getOpened, level), expected);
@@ -404,7 +404,7 @@ TEST_F(EventDungeonMessagesTest, OpeningATileStoresTheKeysAndReplacesTheLevelsOp
 TEST_F(EventDungeonMessagesTest, TheMirrorReadRebuildsEveryLevelAndCountsOnlyKnownTiles) {
     UserInfo::getInstance().setAccountLevel(10);
     tile(10, 9).setCleared(MIRROR_LEVEL_2, true);
-    tile(10, 9).setSelectable(MIRROR_LEVEL_2, true);
+    tile(10, 9).setBesideCleared(MIRROR_LEVEL_2, true);
     UserInfo::getInstance().setMirrorMapRewards(2, {1});
     answer("GET", "/v3/user/event/readMirrorEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         const auto c0 = tileList(fbb, {{10, 10}, {11, 10}, {50, 50}});
@@ -431,7 +431,7 @@ TEST_F(EventDungeonMessagesTest, TheMirrorReadRebuildsEveryLevelAndCountsOnlyKno
     EXPECT_EQ(user.getMirrorMapRewards(1), (std::vector<int>{2, 4}));
     EXPECT_TRUE(user.getMirrorMapRewards(2).empty());
     // Selectable flags are the board's own; the read leaves them.
-    EXPECT_EQ(flagged(&InfoMirrorMap::getSelectable, 2), (std::vector<Tile>{{10, 9}}));
+    EXPECT_EQ(flagged(&InfoMirrorMap::getBesideCleared, 2), (std::vector<Tile>{{10, 9}}));
 }
 
 TEST_F(EventDungeonMessagesTest, RequestFieldsKeepTheirWireOrder) {
@@ -451,6 +451,12 @@ TEST_F(EventDungeonMessagesTest, RequestFieldsKeepTheirWireOrder) {
     EXPECT_EQ(legend.legend(), 1u);
     EXPECT_EQ(sentBody<proto::proto_rewardAncientBossEvent>(2).level(), 8u);
     EXPECT_EQ(sentBody<proto::proto_rewardHalloweenDungeonEvent>(3).reward_index(), 4u);
+
+    // Level 0 is FlatBuffers' default: the field is left out of the table.
+    handled([](auto done) { EventDungeons::rewardMirrorEvent(0, 2, done); });
+    const auto& easy = sentBody<proto::proto_rewardMirrorEvent_v1>(4);
+    EXPECT_EQ(easy.reward_index(), 2u);
+    EXPECT_FALSE(reinterpret_cast<const flatbuffers::Table*>(&easy)->CheckField(proto::proto_rewardMirrorEvent_v1::VT_LEVEL));
 }
 
 TEST_F(EventDungeonMessagesTest, AdDrawClaimsNeedTheMainSceneAndSendTheSlot) {

@@ -29,8 +29,12 @@ bool passIsOn(int index) {
 
 }  // namespace
 
+bool RewardSummary::isHiddenPassPoint(const StructReward& reward) {
+    return reward.type == kPassPointReward && !passIsOn(reward.index);
+}
+
 void RewardSummary::add(const StructReward& reward) {
-    if (reward.type == kPassPointReward && !passIsOn(reward.index)) {
+    if (isHiddenPassPoint(reward)) {
         entries.try_emplace({0, 0}, 0);
         return;
     }

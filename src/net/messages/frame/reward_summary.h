@@ -17,6 +17,8 @@ public:
     };
 
     void add(const StructReward& reward);
+    // Pass points whose pass is off: shown as the empty entry, though they are still kept.
+    static bool isHiddenPassPoint(const StructReward& reward);
     // By descending index; equal indexes by descending kind.
     Lists lists() const;
 

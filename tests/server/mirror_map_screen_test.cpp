@@ -1,0 +1,284 @@
+// The mirror map opened from event 59's row against the local game server: the board drawn from the
+// server's state, tile states and focus, opening a tile with keys, the continuous-battle route with
+// its key planning and cuts, and the tile entered last.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/battle.h"
+#include "data/event_battles/info_mirror_map.h"
+#include "platform/scene/sprite.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/io/user_default.h"
+#include "server/mirror_map_screen_fixture.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/game_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using mirror_map_test::MirrorMapScreenTest;
+
+struct TileState {
+    int x;
+    int y;
+    bool blind;
+    bool check;
+    bool lock;
+    bool besideCleared;
+};
+
+void expectTile(const MirrorMapPopup& map, const TileState& state) {
+    const MirrorMapTile* tile = map.getTile(state.x, state.y);
+    ASSERT_NE(tile, nullptr);
+    const std::string at = std::to_string(state.x) + "," + std::to_string(state.y);
+    EXPECT_EQ(tile->getBlindSprite()->isVisible(), state.blind) << at;
+    EXPECT_EQ(tile->getCheckSprite()->isVisible(), state.check) << at;
+    EXPECT_EQ(tile->getLockSprite()->isVisible(), state.lock) << at;
+    EXPECT_EQ(tile->getRecord()->getBesideCleared(MIRROR_LEVEL_0), state.besideCleared) << at;
+}
+
+std::vector<std::string> shownMarks(const MirrorMapPopup& map) {
+    std::vector<std::string> numbers;
+    for (const MirrorMapBattleIndexMark* mark : map.getBattleIndexMarks()) {
+        if (mark->isVisible()) numbers.push_back(mark->getNumberLabel()->getString());
+    }
+    return numbers;
+}
+
+std::string keyLabel(const MirrorMapPopup& map) { return map.getKeyLabel()->getString(); }
+
+class MirrorMapBoardTest : public MirrorMapScreenTest {
+protected:
+    // Level 0: the start tile cleared, its right neighbour opened, two keys.
+    void SetUp() override {
+        MirrorMapScreenTest::SetUp();
+        seedBoard(0, {{20, 20}}, {{20, 20}, {21, 20}}, 2);
+    }
+};
+
+TEST_F(MirrorMapBoardTest, TheRowOpensTheBoardFromTheServersStateFocusedOnTheStartTile) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(answeredCount("v3/user/event/readMirrorEvent") - readsBefore, 1u);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(map->getLevel(), MIRROR_LEVEL_0);
+    EXPECT_EQ(map->getTitleLabel()->getString(), "Cleared 1/16");
+    EXPECT_EQ(keyLabel(*map), "2");
+    EXPECT_EQ(map->getZoomLabel()->getString(), "150%");
+    EXPECT_EQ(map->getDetailTitleLabel()->getString(), "Tile2020 [20,20]");
+    EXPECT_TRUE(map->getEnterButton()->isVisible());
+    EXPECT_FALSE(map->getEnterButton()->isEnabled());
+    EXPECT_EQ(map->getEnterButton()->label->getString(), "common_1065");
+    EXPECT_FALSE(map->getKeyOpenButton()->isVisible());
+    for (const TileState& state : std::vector<TileState>{{20, 20, false, true, false, false},
+                                                         {21, 20, false, false, false, false},
+                                                         {20, 21, false, false, true, true},
+                                                         {20, 19, false, false, true, true},
+                                                         {19, 20, false, false, true, true},
+                                                         {22, 20, true, false, false, false},
+                                                         {21, 21, true, false, false, false}})
+        expectTile(*map, state);
+    const platform::Vec2 focus = map->getBoard()->getContentOffset();
+    EXPECT_FLOAT_EQ(focus.x, -1545.25f);
+    EXPECT_FLOAT_EQ(focus.y, -2104.75f);
+
+    // The plain and the town tile take no tap.
+    for (const auto& [x, y] : {std::pair{18, 20}, std::pair{20, 18}}) {
+        tapTile(map, x, y);
+        EXPECT_EQ(map->getSelectedTile()->getX(), 20);
+        EXPECT_EQ(map->getSelectedTile()->getY(), 20);
+        EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    }
+}
+
+TEST_F(MirrorMapBoardTest, WithTheMirrorMapLockedTheRowSendsNothingAndTheListComesBack) {
+    start();
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(59));
+    ASSERT_NE(row, nullptr);
+    // Content lock 27 opens at account level 1.
+    UserInfo::getInstance().setAccountLevel(0);
+    const std::size_t reads = answeredCount("v3/user/event/readMirrorEvent");
+    tapNode(row->getBannerButton());
+    settle();
+    EXPECT_EQ(answeredCount("v3/user/event/readMirrorEvent"), reads);
+    EXPECT_EQ(hud->getPopup(MirrorMapPopup::kName), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(toastText().empty());
+    EXPECT_TRUE(list->isVisible());
+}
+
+TEST_F(MirrorMapBoardTest, AKeyOpensATileBesideTheClearedOneWithoutEnteringIt) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    tapTile(map, 20, 21);
+    ASSERT_EQ(map->getSelectedTile()->getY(), 21);
+    EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
+    EXPECT_FALSE(map->getEnterButton()->isVisible());
+    tapNode(map->getKeyOpenButton());
+    EXPECT_EQ(alertText(), "common_1017/common_3164");
+    const std::size_t opens = answeredCount("v1/user/event/updateMirrorEventTileInfo");
+    tapAlertYes();
+    settle();
+    EXPECT_EQ(answeredCount("v1/user/event/updateMirrorEventTileInfo") - opens, 1u);
+    EXPECT_EQ(keyLabel(*map), "1");
+    EXPECT_FALSE(map->getTile(20, 21)->getLockSprite()->isVisible());
+    EXPECT_TRUE(map->getEnterButton()->isVisible());
+    EXPECT_EQ(map->getEnterButton()->label->getString(), "common_1224");
+    EXPECT_FALSE(map->getKeyOpenButton()->isVisible());
+    EXPECT_FALSE(GameScene::getInstance()->isDungeonMirrorMap());
+}
+
+TEST_F(MirrorMapBoardTest, AnOpeningTheServerRefusesForWantOfKeysChangesNothing) {
+    seed([](EventStore& events) { events.setValue(kUser, "mirror_keys", 0); });
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    // The board thinks it has a key; the server knows better.
+    UserInfo::getInstance().setMirrorMapKeyCount(1);
+    tapTile(map, 19, 20);
+    tapNode(map->getKeyOpenButton());
+    tapAlertYes();
+    settle();
+    EXPECT_EQ(toastText(), "common_1222");
+    EXPECT_TRUE(map->getTile(19, 20)->getLockSprite()->isVisible());
+    EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
+    EXPECT_FALSE(map->getTile(19, 20)->getRecord()->getOpened(MIRROR_LEVEL_0));
+}
+
+TEST_F(MirrorMapBoardTest, TheEntryButtonsRefuseWhatTheTileOrTheKeysDoNotAllow) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    const std::size_t opens = answeredCount("v1/user/event/updateMirrorEventTileInfo");
+    // Out of reach of the cleared tile: only a toast.
+    tapTile(map, 22, 20);
+    tapNode(map->getKeyOpenButton());
+    EXPECT_EQ(toastText(), "common_3168");
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    // Beside it but without keys: the one-button alert.
+    UserInfo::getInstance().setMirrorMapKeyCount(0);
+    tapTile(map, 20, 21);
+    tapNode(map->getKeyOpenButton());
+    EXPECT_EQ(alertText(), "common_1017/common_3166");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_EQ(answeredCount("v1/user/event/updateMirrorEventTileInfo"), opens);
+
+    // Continuous mode without a route: neither button starts anything.
+    tapNode(map->getContinuousButton());
+    EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
+    EXPECT_FALSE(map->getKeyOpenButton()->isEnabled());
+    tapTile(map, 20, 20);
+    EXPECT_TRUE(map->getEnterButton()->isVisible());
+    EXPECT_FALSE(map->getEnterButton()->isEnabled());
+    EXPECT_EQ(map->getEnterButton()->label->getString(), "common_1065");
+    // Another level's tab ends the mode; the current one changes nothing.
+    tapNode(map->getTabButton(0));
+    EXPECT_TRUE(UserInfo::getInstance().getMirrorMapContinuousBattle());
+    tapNode(map->getTabButton(1));
+    EXPECT_EQ(map->getLevel(), MIRROR_LEVEL_1);
+    EXPECT_FALSE(UserInfo::getInstance().getMirrorMapContinuousBattle());
+    EXPECT_FALSE(map->getRouteHintBar()->isVisible());
+    EXPECT_EQ(map->getContinuousButton()->label->getString(), "common_3195");
+}
+
+TEST_F(MirrorMapBoardTest, TheRouteCutAtATileHidesTheLaterMarksAndReusesTheNextOne) {
+    seed([](EventStore& events) { events.setValue(kUser, "mirror_keys", 5); });
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    tapNode(map->getContinuousButton());
+    ASSERT_TRUE(UserInfo::getInstance().getMirrorMapContinuousBattle());
+    // The route's corner lies under the toggle at this focus: the player moves the board first.
+    map->setTileFocus(21, 21);
+    for (const auto& [x, y] : {std::pair{21, 20}, std::pair{22, 20}, std::pair{22, 21}, std::pair{22, 22}, std::pair{21, 22}})
+        tapTile(map, x, y);
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), 5);
+    EXPECT_EQ(keyLabel(*map), "1");
+
+    tapTile(map, 22, 21);
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), 2);
+    EXPECT_EQ(shownMarks(*map), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(keyLabel(*map), "4");
+    tapTile(map, 22, 21);
+    EXPECT_EQ(shownMarks(*map), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), 3);
+    EXPECT_EQ(keyLabel(*map), "3");
+
+    tapNode(map->getKeyOpenButton()->isVisible() ? static_cast<platform::Node*>(map->getKeyOpenButton())
+                                                 : map->getEnterButton());
+    EXPECT_EQ(map->getSelectedTile()->getX(), 21);
+    EXPECT_EQ(map->getSelectedTile()->getY(), 20);
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapTotalBattleCount(), 3);
+    settle();
+    PopupBase* deck = hud->getContentDeckManager()->getMirrorMap();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(deck->isVisible());
+}
+
+TEST_F(MirrorMapBoardTest, TheTileEnteredLastIsWhereTheBoardReopensAfterTheBattle) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    tapTile(map, 21, 20);
+    tapNode(map->getEnterButton());
+    auto& store = platform::UserDefault::getInstance();
+    EXPECT_EQ(store.getIntegerForKey("LastEnterMirrorMapX_0", 0), 21);
+    EXPECT_EQ(store.getIntegerForKey("LastEnterMirrorMapY_0", 0), 20);
+
+    const std::size_t reads = answeredCount("v3/user/event/readMirrorEvent");
+    hud->hidePopup(MirrorMapPopup::kName);
+    Battle::mirrorMapDungeonOut();
+    settle();
+    auto* reopened = dynamic_cast<MirrorMapPopup*>(hud->getPopup(MirrorMapPopup::kName));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(answeredCount("v3/user/event/readMirrorEvent") - reads, 1u);
+    EXPECT_TRUE(reopened->isVisible());
+    const platform::Vec2 focus = reopened->getBoard()->getContentOffset();
+    EXPECT_FLOAT_EQ(focus.x, -1642.75f);
+    EXPECT_FLOAT_EQ(focus.y, -2104.75f);
+}
+
+struct ExtremeCase {
+    int keys;
+    int route;
+    const char* label;
+    bool alert;
+};
+
+class MirrorMapExtremeTest : public MirrorMapScreenTest, public testing::WithParamInterface<ExtremeCase> {};
+
+// At level 3 an opening costs 3 keys: the route plans them, and a tile it cannot pay for is refused.
+TEST_P(MirrorMapExtremeTest, TheRoutePlansThreeKeysATileAtTheExtremeLevel) {
+    const ExtremeCase& c = GetParam();
+    seedBoard(3, {{20, 20}}, {{20, 20}}, c.keys);
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    tapNode(map->getTabButton(3));
+    ASSERT_EQ(map->getLevel(), MIRROR_LEVEL_3);
+    tapNode(map->getContinuousButton());
+    EXPECT_EQ(map->getContinuousButton()->label->getString(), "common_3188");
+    EXPECT_TRUE(map->getRouteHintBar()->isVisible());
+    tapTile(map, 21, 20);
+    EXPECT_EQ(shownMarks(*map), std::vector<std::string>{"1"});
+    EXPECT_EQ(keyLabel(*map), std::to_string(c.keys - 3));
+    tapTile(map, 22, 20);
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), c.route);
+    EXPECT_EQ(keyLabel(*map), c.label);
+    EXPECT_EQ(map->getKeyLabel()->getColor(), MirrorMapPopup::kPlannedKeyColour);
+    EXPECT_EQ(alertText(), c.alert ? "common_1017/common_3166" : "");
+    EXPECT_EQ(map->getSelectedTile()->getX(), c.alert ? 21 : 22);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MirrorMapExtremeTest,
+                         testing::Values(ExtremeCase{5, 1, "2", true}, ExtremeCase{6, 2, "0", false}));
+
+}  // namespace

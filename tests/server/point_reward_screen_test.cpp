@@ -1,0 +1,165 @@
+// The point-reward popups of the mirror map and the Halloween dungeon against the local game
+// server: the mirror map's exchange-shop button, the take-all chain, a single claim's reward toast,
+// a chain the server refuses halfway, and the failure texts of both variants.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "features/event_games/event_point_rewards.h"
+#include "features/event_games/event_reward_popups.h"
+#include "platform/ui/scroll_view.h"
+#include "server/mirror_map_screen_fixture.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using mirror_map_test::MirrorMapScreenTest;
+
+class PointRewardScreenTest : public MirrorMapScreenTest {
+protected:
+    MirrorMapRewardPopup* openMirrorRewards(MirrorMapPopup* map) {
+        if (map == nullptr) return nullptr;
+        tapNode(map->getExchangeShopButton());
+        return dynamic_cast<MirrorMapRewardPopup*>(hud->getPopup(MirrorMapRewardPopup::kName));
+    }
+    static bool tabDot(const MirrorMapRewardPopup& popup, int level) { return popup.getTabButton(level)->icon2->isVisible(); }
+
+    static std::size_t shownRows(const RewardPopup& popup) {
+        std::size_t shown = 0;
+        for (const CellRewardList* row : popup.getRows()) shown += row->isVisible() ? 1 : 0;
+        return shown;
+    }
+    // The item cells of the reward toast showing now, in their order.
+    static std::vector<int> toastIndices() {
+        std::vector<int> indices;
+        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
+            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
+            platform::Node* panel = child->getChildByTag(150) != nullptr ? child->getChildByTag(150)->getChildByTag(151) : nullptr;
+            if (panel == nullptr) continue;
+            for (platform::Node* cell : panel->getChildren()) {
+                auto* item = dynamic_cast<CellItem*>(cell);
+                if (item != nullptr && item->isVisible() && item->getReward().type != 0) indices.push_back(item->getReward().index * 10 + item->getReward().type);
+            }
+        }
+        return indices;
+    }
+};
+
+TEST_F(PointRewardScreenTest, TakeAllClaimsTheReachedRowsAndClearsTheTabsRedDot) {
+    seedBoard(0, {{20, 20}, {21, 20}}, {{20, 20}, {21, 20}}, 2);
+    seed([](EventStore& events) { events.addMark(kUser, "mirror_reward0", {1, 0, 0}); });
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    MirrorMapRewardPopup* rewards = openMirrorRewards(map);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getCurrentTab(), 0);
+    EXPECT_EQ(rewards->getTotalLabel()->getString(), "2");
+    EXPECT_EQ(rewards->getCanGetRewardIdx(), 2);
+    EXPECT_TRUE(rewards->getAllTakeButton()->isEnabled());
+    EXPECT_TRUE(tabDot(*rewards, 0));
+    EXPECT_FALSE(tabDot(*rewards, 1));
+    // Row 2's cell is brought to the top, as far as the list lets it.
+    platform::ScrollView* list = rewards->getList();
+    const float wanted = list->getViewSize().height - 2.0f * EventPointRewardPopup::kCellSpacing;
+    EXPECT_FLOAT_EQ(list->getContentOffset().y,
+                    std::clamp(wanted, list->getMinContainerOffset().y, list->getMaxContainerOffset().y));
+
+    const std::size_t claims = answeredCount("v1/user/event/rewardMirrorEvent");
+    tapNode(rewards->getAllTakeButton());
+    settle();
+    EXPECT_EQ(answeredCount("v1/user/event/rewardMirrorEvent") - claims, 1u);
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapRewards(0), (std::vector<int>{1, 2}));
+    RewardPopup* shared = RewardPopup::shared();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_EQ(shared->getTitle(), "common_2054");
+    EXPECT_EQ(shownRows(*shared), 3u);
+    EXPECT_FALSE(tabDot(*rewards, 0));
+    EXPECT_FALSE(rewards->getAllTakeButton()->isEnabled());
+    EXPECT_EQ(rewards->getCells().at(1)->getTakeButton()->label->getString(), "common_1815");
+
+    // Closing lights the board's exchange-shop alarm by every level's rows.
+    map->getExchangeShopAlarm()->setVisible(true);
+    rewards->onClick_Close(nullptr);
+    EXPECT_EQ(hud->getPopup(MirrorMapRewardPopup::kName), nullptr);
+    EXPECT_EQ(map->getExchangeShopAlarm()->isVisible(), UserInfo::getInstance().canGetMirrorMapReward());
+    EXPECT_FALSE(map->getExchangeShopAlarm()->isVisible());
+}
+
+TEST_F(PointRewardScreenTest, ACellsClaimListsItsRewardsInTheReverseOfTheReply) {
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    start();
+    MirrorMapRewardPopup* rewards = openMirrorRewards(openMirrorMap());
+    ASSERT_NE(rewards, nullptr);
+    EventPointRewardCell* first = rewards->getCells().at(0);
+    EXPECT_TRUE(first->getTakeButton()->isEnabled());
+    EXPECT_FALSE(rewards->getCells().at(1)->getTakeButton()->isEnabled());
+    tapNode(first->getTakeButton());
+    settle();
+    // Gold, then items 1201 and 1202 in the row: the toast shows 1202, 1201, gold.
+    EXPECT_EQ(toastIndices(), (std::vector<int>{12024, 12014, 2}));
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapRewards(0), std::vector<int>{1});
+    EXPECT_FALSE(first->getTakeButton()->isEnabled());
+    EXPECT_TRUE(first->getStamps().at(0)->isVisible());
+    // Row 2 is not reached: its tap sends nothing.
+    const std::size_t claims = answeredCount("v1/user/event/rewardMirrorEvent");
+    rewards->getCells().at(1)->onClick_TakeBtn(nullptr);
+    settle();
+    EXPECT_EQ(toastText(), "common_691");
+    EXPECT_EQ(answeredCount("v1/user/event/rewardMirrorEvent"), claims);
+}
+
+TEST_F(PointRewardScreenTest, AHalloweenChainRefusedHalfwayShowsWhatItGotAndStops) {
+    // The server counts 1000 points and has row 2 received already; the list thinks none is.
+    seed([](EventStore& events) {
+        events.addMark(kUser, "halloween_stage", {1, 10, 1000});
+        events.addMark(kUser, "halloween_reward", {2, 0, 0});
+    });
+    start();
+    UserInfo::getInstance().setHalloweenDungeonTotalPoint(1000);
+    HalloweenDungeonRewardPopup* rewards = HalloweenDungeonRewardPopup::create();
+    ASSERT_NE(rewards, nullptr);
+    hud->addPopup(rewards, true);
+    EXPECT_EQ(rewards->getCells().size(), 3u);
+    EXPECT_EQ(rewards->getCanGetRewardIdx(), 1);
+    const std::size_t claims = answeredCount("v0/user/event/rewardHalloweenDungeonEvent");
+    tapNode(rewards->getAllTakeButton());
+    settle();
+    EXPECT_EQ(answeredCount("v0/user/event/rewardHalloweenDungeonEvent") - claims, 2u);
+    EXPECT_EQ(toastText(), "common_1135");
+    RewardPopup* shared = RewardPopup::shared();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_EQ(shownRows(*shared), 2u);
+    // The first reply's list: its own row and the one the server held.
+    EXPECT_EQ(UserInfo::getInstance().getHalloweenDungeonRewards(), (std::vector<int>{1, 2}));
+    // The claims after the refused one stay unsent.
+    EXPECT_EQ(rewards->getPendingClaims(), (std::deque<int>{2, 3}));
+    EXPECT_EQ(rewards->getCanGetRewardIdx(), 3);
+    EXPECT_EQ(stoppedLogCount("POST /v0/user/event/rewardHalloweenDungeonEvent"), 2u);
+}
+
+TEST_F(PointRewardScreenTest, EachVariantShowsItsOwnFailureTexts) {
+    struct Case {
+        int result;
+        const char* mirror;
+        const char* halloween;
+    };
+    const PointRewardEvent& mirror = mirrorMapPointRewards();
+    const PointRewardEvent& halloween = halloweenDungeonPointRewards();
+    for (const Case& c : {Case{13, "common_1154", "common_1161"}, Case{14, "Error 14", "common_691"},
+                          Case{102, "common_691", "Error 102"}, Case{0, "Error 0", "Error 0"},
+                          Case{106, "common_1135", "common_1135"}}) {
+        EXPECT_EQ(mirror.errorText(c.result), c.mirror) << c.result;
+        EXPECT_EQ(halloween.errorText(c.result), c.halloween) << c.result;
+    }
+}
+
+}  // namespace
