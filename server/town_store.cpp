@@ -1,5 +1,7 @@
 #include "town_store.h"
 
+#include <algorithm>
+
 #include "sql_statement.h"
 
 namespace {
@@ -52,6 +54,9 @@ bool seedStartPosts(sqlite3* db, std::uint32_t user, const std::vector<Post>& st
     }
     return true;
 }
+
+// Posts sent during play are numbered from here, clear of the start posts.
+constexpr std::int64_t kFirstSentPost = 1000000;
 
 std::vector<Reward> postRewards(sqlite3* db, std::uint32_t user, std::int32_t post) {
     std::vector<Reward> rewards;
@@ -243,5 +248,28 @@ bool TownStore::saveAttendance(std::uint32_t user, const Attendance& attendance)
     return players_.run([&](sqlite3* db) {
         return runTownStatement(db, "INSERT OR REPLACE INTO attendance VALUES (?1, ?2, ?3, ?4, ?5)", user, attendance.day,
                         attendance.taken ? 1 : 0, attendance.firstDay, attendance.firstTaken ? 1 : 0);
+    });
+}
+
+bool TownStore::sendPost(std::uint32_t user, const std::string& message, const std::vector<Reward>& rewards) {
+    return players_.run([&](sqlite3* db) {
+        Statement highest(db, "SELECT MAX(post_index) FROM posts WHERE user_index = ?1");
+        if (!highest.ready()) return false;
+        highest.bind(1, static_cast<std::int64_t>(user));
+        std::int64_t index = kFirstSentPost;
+        if (highest.step() == SQLITE_ROW) index = std::max(index, highest.integer(0) + 1);
+        Statement post(db, "INSERT INTO posts (user_index, post_index, message) VALUES (?1, ?2, ?3)");
+        if (!post.ready()) return false;
+        post.bind(1, static_cast<std::int64_t>(user));
+        post.bind(2, index);
+        post.bind(3, message);
+        if (post.step() != SQLITE_DONE) return false;
+        std::int64_t slot = 0;
+        for (const Reward& reward : rewards) {
+            if (!runTownStatement(db, "INSERT INTO post_rewards VALUES (?1, ?2, ?3, ?4, ?5, ?6)", user, index, slot++,
+                                  reward.type, reward.index, reward.count))
+                return false;
+        }
+        return true;
     });
 }

@@ -39,6 +39,9 @@ public:
 
     // A player's first look at the mailbox finds the start posts (distinct indices), in that order.
     std::vector<Post> posts(std::uint32_t user, const std::vector<Post>& start);
+    // A new post of rewards for the player; its index follows the highest held, past the start
+    // posts' range so that a later first look still seeds them. False when it was not stored.
+    bool sendPost(std::uint32_t user, const std::string& message, const std::vector<Reward>& rewards);
     // The post's rewards, marking it received; empty for a post not held or received before.
     std::optional<std::vector<Reward>> receivePost(std::uint32_t user, std::int32_t post);
 
