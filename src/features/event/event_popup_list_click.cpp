@@ -10,7 +10,7 @@
 #include "features/event/event_popup.h"
 #include "features/event/event_popup_list.h"
 #include "features/event/event_quest_popups.h"
-#include "features/event/event_run_popups.h"
+#include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
 #include "features/event/legend_quest_popup.h"
 #include "features/event_games/event_draw_popups.h"

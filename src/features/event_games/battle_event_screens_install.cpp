@@ -2,7 +2,7 @@
 #include "battle/battle.h"
 #include "battle/battle_event_screens.h"
 #include "features/content_entry/content_deck_popup.h"
-#include "features/event/event_run_popups.h"
+#include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
 #include "features/event_games/event_game_popups.h"
 #include "features/event_games/indiana_bormic_popup.h"

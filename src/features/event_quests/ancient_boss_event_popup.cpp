@@ -17,6 +17,7 @@
 #include "features/content_entry/content_deck_popup.h"
 #include "features/dungeons/dungeon_lab_parts.h"
 #include "features/event/event_screen_rules.h"
+#include "features/event_quests/event_lobby_frame.h"
 #include "features/event_quests/event_rank_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_event_dungeons.h"
@@ -110,63 +111,29 @@ void AncientBossEventPopup::readEvent(bool show) {
 
 void AncientBossEventPopup::initUI() {
     setName(kName);
-    platform::Scale9Sprite* panel =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", platform::Size(704.0f, 1128.0f), kAncientLobbyScreen);
-    panel->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f - 30.0f);
-    addChild(panel);
+    event_lobby_frame::Look look;
+    look.title = "common_3060";
+    look.image = "res/ui/event/event_bossrush_image.png";
+    look.timeCaption = "common_2411";
+    look.close = [this] { hidePopup(true); };
+    look.rank = [this] { onClick_Rank(); };
+    look.join = [this] { onClick_Join(nullptr); };
+    const event_lobby_frame::Parts frame = event_lobby_frame::build(*this, look, kAncientLobbyScreen);
+    platform::Scale9Sprite* panel = frame.panel;
     const platform::Size size = panel->getContentSize();
-
-    ZubNode::ZubLabel* title = parts::label(Language::Lang("common_3060"), 32.0f, parts::kTitleBrown, false, false);
-    title->setName("title");
-    title->setPosition(size.width / 2.0f, size.height - 40.0f);
-    panel->addChild(title);
-    ZubNode::ZubSpriteButton* close = parts::closeButton([this] { hidePopup(true); });
-    close->setName("close");
-    close->setPosition(size.width - 40.0f, size.height - 40.0f);
-    panel->addChild(close);
-
-    eventImage = ui_nodes::sprite("res/ui/event/event_bossrush_image.png", kAncientLobbyScreen);
-    eventImage->setScale(2.0f);
-    eventImage->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    eventImage->setPosition(size.width / 2.0f, 1042.5f);
-    panel->addChild(eventImage, 1);
-    platform::Scale9Sprite* divider =
-        ui_nodes::panel("res/ui/event/event_line.png", platform::Size(size.width - 20.0f, 28.0f), kAncientLobbyScreen);
-    divider->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    divider->setPosition(size.width / 2.0f, parts::bottomOf(eventImage));
-    panel->addChild(divider, 1);
-
-    bestRecordBadge = ui_nodes::sprite("res/ui/common/best_record.png", kAncientLobbyScreen);
-    bestRecordBadge->setScale(1.8f);
-    ui_nodes::nearestClamped(bestRecordBadge);
-    bestRecordBadge->setPosition(size.width * 0.2f, size.height - 105.0f);
-    panel->addChild(bestRecordBadge, 2);
-    platform::Scale9Sprite* plate =
-        ui_nodes::panel("res/ui/common/common_id_bg_1.png", platform::Size(230.0f, 80.0f), kAncientLobbyScreen);
-    plate->setPosition(bestRecordBadge->getPositionX(), parts::bottomOf(bestRecordBadge) - 40.0f - 5.0f);
-    panel->addChild(plate, 2);
-    const platform::Size plateSize = plate->getContentSize();
+    eventImage = frame.eventImage;
+    bestRecordBadge = frame.badge;
+    rankButton = frame.rank;
+    joinButton = frame.join;
+    restTimeLabel = frame.restTime;
+    const platform::Size plateSize = frame.plate->getContentSize();
     bestLevelLabel = lobbyLabel("Lv.0", 30.0f, kLobbyGold);
     bestLevelLabel->setPosition(plateSize.width / 2.0f, plateSize.height * 0.75f);
-    plate->addChild(bestLevelLabel);
+    frame.plate->addChild(bestLevelLabel);
     bestHpLabel = lobbyLabel("HP:0", 26.0f, parts::kLight);
     bestHpLabel->setMaxScaleWidth(plateSize.width - 10.0f);
     bestHpLabel->setPosition(plateSize.width / 2.0f, plateSize.height * 0.22f);
-    plate->addChild(bestHpLabel);
-
-    platform::Scale9Sprite* timePanel = ui_nodes::panel("res/ui/arena_battle/arena_battle_timebg.png", kAncientLobbyScreen);
-    timePanel->setCapInsets(platform::Rect(15.0f, 15.0f, 120.0f, 14.0f));
-    timePanel->setContentSize(platform::Size(size.width - 20.0f, 105.0f));
-    timePanel->setPosition(size.width / 2.0f, size.height / 2.0f);
-    panel->addChild(timePanel, 2);
-    const platform::Size timeSize = timePanel->getContentSize();
-    ZubNode::ZubLabel* caption = lobbyLabel(Language::Lang("common_2411"), 32.0f, parts::kLight);
-    caption->setMaxScaleWidth(timeSize.width * 0.9f);
-    caption->setPosition(timeSize.width / 2.0f, timeSize.height * 0.78f);
-    timePanel->addChild(caption);
-    restTimeLabel = lobbyLabel("", 34.0f, kLobbyGold);
-    restTimeLabel->setPosition(timeSize.width / 2.0f, timeSize.height * 0.32f);
-    timePanel->addChild(restTimeLabel);
+    frame.plate->addChild(bestHpLabel);
 
     ZubNode::ZubLabel* heading = lobbyLabel(Language::Lang("common_2410"), 30.0f, parts::kLight);
     heading->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
@@ -210,32 +177,6 @@ void AncientBossEventPopup::initUI() {
         stamp->setVisible(false);
         panel->addChild(stamp, 2);
         clearStamps[slot] = stamp;
-    }
-
-    platform::Scale9Sprite* bar =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(684.0f, 144.0f), kAncientLobbyScreen);
-    bar->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    bar->setPosition(size.width / 2.0f, 34.0f);
-    panel->addChild(bar);
-    const platform::Size barSize = bar->getContentSize();
-    rankButton = ZubNode::ZubSpriteButton::createScale9Sprite(
-        "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_2.png", "res/ui/common/common_btn_1_off.png",
-        [this](ZubNode::ZubButtonItem*) { onClick_Rank(); });
-    rankButton->setName("RANK");
-    rankButton->setTextureSize(platform::Size(90.0f, 84.0f));
-    rankButton->createIcon("res/ui/arena/arena_icon_season_ranking.png");
-    if (rankButton->icon != nullptr) rankButton->icon->setPosition(90.0f * 0.5f, 84.0f * 0.55f);
-    rankButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    rankButton->setPosition(barSize.width * 0.1f, barSize.height / 2.0f - 8.0f);
-    bar->addChild(rankButton);
-    joinButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(236.0f, 100.0f),
-                                    [this](ZubNode::ZubButtonItem* sender) { onClick_Join(sender); });
-    if (joinButton != nullptr) {
-        joinButton->setName("JOIN");
-        joinButton->setText(Language::Lang("common_1224"), 0.0f);
-        if (joinButton->label != nullptr) joinButton->label->setMaxScaleWidth(215.0f);
-        joinButton->setPosition(barSize.width / 2.0f, barSize.height / 2.0f - 8.0f);
-        bar->addChild(joinButton);
     }
 
     const InfoEventData* row = GameManager::getInstance().events().GetEventData(

@@ -6,10 +6,12 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_buff_select.h"
 #include "data/event_battles/info_buff_select_reward.h"
 #include "data/event_battles/info_event_ancient_boss.h"
 #include "data/event_battles/info_event_ancient_boss_rank.h"
@@ -17,11 +19,16 @@
 #include "data/events/info_tree_decoration.h"
 #include "event_dungeons_generated.h"
 #include "event_reward_generated.h"
+#include "shop_generated.h"
+#include "town_shop_generated.h"
+#include "features/event/event_coin_shop_popup.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
+#include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/event_rank_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/menu_item.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
@@ -33,6 +40,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/cells/cell_town_shop.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/making/lack_of_popups.h"
 #include "ui/popup_manager.h"
@@ -61,7 +69,7 @@ protected:
         setUpEventScreens({"common_3060", "common_2411", "common_2410", "common_1224", "common_1148", "common_739",
                            "common_13", "common_1508", "common_1103", "common_440", "common_756", "common_981",
                            "common_1154", "event_47_bottom", "common_2793", "common_399", "common_401", "common_2794",
-                           "common_1070", "common_2113"});
+                           "common_1070", "common_2113", "common_629"});
         setText("common_1004", "refused %d");
         setText("common_3061", "level %d");
         setText("common_2829", "wave %d");
@@ -83,6 +91,7 @@ protected:
         battles.ancientBossList.clear();
         battles.ancientBossRankList.clear();
         battles.buffSelectRewardList.clear();
+        battles.buffSelectList.clear();
         GameManager::getInstance().events().treeDecorationList.clear();
         UserInfo::getInstance().getAncientBossRewards().clear();
         UserInfo::getInstance().setAncientBossEventLeftTime(0.0);
@@ -499,6 +508,118 @@ TEST_F(EventLobbiesTest, ARefusedTreeReadShowsNothingAndAFullTreeShinesItsStars)
         EXPECT_FLOAT_EQ(star->getPositionY(), size.height / 2.0f + offsets[i].y);
     }
     for (int idx = 1; idx <= 6; ++idx) EXPECT_FALSE(tree->getObject(idx)->isEnabled());
+}
+
+// The coin shop reads its shop, lays its lines three to a row, hides the cells a shorter shop
+// leaves over and buys a line by its key.
+TEST_F(EventLobbiesTest, TheCoinShopGridsItsLinesAndBuysByKey) {
+    openScene();
+    resources.writePng(CellTownShop::kTileImage, 220, 340);
+    const auto shopRead = [](int type, int lines) {
+        return built([type, lines](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<proto::proto_shopLine> list;
+            for (int key = 0; key < lines; ++key) list.emplace_back(key, 3, 1201, 1, 3, 5);
+            return proto::Createproto_readTotalShopReplyDirect(fbb, type, &list, 0, 0);
+        });
+    };
+    script("v1/npc/totalShop/10/123", shopRead(10, 7));
+    script("v1/npc/totalShop/9/123", shopRead(9, 2));
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->showEventCoinShopPopup(static_cast<E_NpcShopType>(10));
+    auto* shop = hudPrebuiltPopup<EventCoinShopPopup>("EventCoinShopPopup");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->isVisible()) << "the shop shows once its read answers";
+    settled();
+    ASSERT_TRUE(shop->isVisible());
+    ASSERT_EQ(shop->getCells().size(), 7u);
+    const CellTownShop* seventh = shop->getCells()[6];
+    const float width = seventh->getTile()->getContentSize().width;
+    const float b = std::trunc(seventh->getTile()->getContentSize().height + 22.0f);
+    EXPECT_FLOAT_EQ(shop->getScrollView()->getContainerSize().height, 3.0f * b);
+    EXPECT_FLOAT_EQ(seventh->getPositionX(), 380.0f - (width + 10.0f));
+    EXPECT_FLOAT_EQ(seventh->getPositionY(), 3.0f * b - (b / 2.0f + 728.0f));
+
+    shop->setShopBuy(2, 77);
+    const platform::HttpTransfer* bought = lastTo("v1/npc/townShop/purchaseItemOfTownShop");
+    ASSERT_NE(bought, nullptr);
+    const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownShop_v1>(bought->body.data());
+    EXPECT_EQ(static_cast<int>(body->shop_type()), 10);
+    EXPECT_EQ(body->line(), 3u);
+    EXPECT_EQ(body->reward_index(), 77u);
+    settled();
+
+    hud->showEventCoinShopPopup(static_cast<E_NpcShopType>(9));
+    settled();
+    EXPECT_EQ(static_cast<int>(shop->getShopType()), 9);
+    for (std::size_t i = 0; i < shop->getCells().size(); ++i) EXPECT_EQ(shop->getCells()[i]->isVisible(), i < 2) << i;
+
+    hud->setOptionButtonGrey(true);
+    shop->hidePopup();
+    EXPECT_EQ(hud->getOptionButton()->getColor(), platform::Color3B::WHITE);
+}
+
+// The buff-select lobby lays one row per wave: the cleared ones checked, the next one marked, the
+// progress line over the cleared steps; ten cleared waves close the join.
+TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
+    openScene();
+    for (const char* picture : {"res/ui/dungeon_defense/dungeon_defense_stage0.png", "res/ui/common/common_arrow_4.png",
+                                "res/ui/equip/equip_icon_bg_rectangle_1.png",
+                                "res/ui/dungeon_defense/dungeon_defense_stage_linebg.png",
+                                "res/ui/dungeon_defense/dungeon_defense_stage_line.png"})
+        resources.writePng(picture, 60, 40);
+    for (int wave = 1; wave <= 5; ++wave) {
+        auto* row = new InfoBuffSelect();
+        row->setWaveIdx(wave);
+        GameManager::getInstance().eventBattles().buffSelectList.adopt(row);
+    }
+    const auto read = [](int wave) {
+        return built([wave](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readSelectBuffEventReply(fbb, wave, 0, 4, 83250, 3600);
+        });
+    };
+    script("v0/user/event/readSelectBuffEvent/123", read(2));
+    BuffSelectEventPopup* lobby = BuffSelectEventPopup::create();
+    GameSceneUI::getInstance()->addPopup(lobby, true);
+    EXPECT_FALSE(lobby->isVisible());
+    settled();
+    ASSERT_TRUE(lobby->isVisible());
+    EXPECT_EQ(lobby->getCurrentWave(), 2);
+    EXPECT_EQ(lobby->getBestWaveLabel()->getString(), "wave 4");
+    EXPECT_EQ(lobby->getBestTimeLabel()->getString(), "01'23'25.00");
+    EXPECT_EQ(lobby->getRestTimeLabel()->getString(), "01:00:00");
+    const std::vector<BuffSelectStageList*>& rows = lobby->getStageRows();
+    ASSERT_EQ(rows.size(), 5u);
+    const char* icons[] = {"stage2", "stage2", "stage1", "stage0", "stage0"};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(rows[k]->getStageIcon()->getFileName(),
+                  ZubUtils::format("res/ui/dungeon_defense/dungeon_defense_%s.png", icons[k]));
+        EXPECT_EQ(rows[k]->getCheckMark()->isVisible(), k < 2);
+        EXPECT_EQ(rows[k]->getNumberLabel()->getString(), std::to_string(k + 1));
+    }
+    const float step = rows[0]->getContentSize().width + 60.0f;
+    EXPECT_FLOAT_EQ(rows[1]->getPositionX(), step + 20.0f);
+    platform::Node* container = lobby->getTrackContainer();
+    EXPECT_FLOAT_EQ(container->getContentSize().width, 5.0f * step);
+    EXPECT_FLOAT_EQ(container->getContentSize().height, 250.0f);
+    EXPECT_FLOAT_EQ(container->getChildByName("STAGE_BACK_LINE")->getContentSize().width, 4.0f * step);
+    EXPECT_FLOAT_EQ(container->getChildByName("STAGE_FRONT_LINE")->getContentSize().width, 2.0f * step);
+    EXPECT_FLOAT_EQ(rows[4]->getRewardItemBg()->getScale(), 0.65f);
+    EXPECT_FLOAT_EQ(rows[3]->getRewardItemBg()->getScale(), 0.54f);
+    EXPECT_TRUE(lobby->getJoinButton()->isEnabled());
+
+    // Outside the town the coin shop only answers with a toast.
+    auto* shop = dynamic_cast<platform::MenuItem*>(lobby->getJoinButton()->getParent()->getChildByName("SHOP"));
+    ASSERT_NE(shop, nullptr);
+    shop->activate();
+    EXPECT_EQ(toastText(), "common_629");
+
+    script("v0/user/event/readSelectBuffEvent/123", read(10));
+    lobby->showPopup();
+    settled();
+    EXPECT_FALSE(lobby->getJoinButton()->isEnabled());
+    for (const BuffSelectStageList* row : lobby->getStageRows()) EXPECT_TRUE(row->isCleared());
+    EXPECT_FLOAT_EQ(container->getChildByName("STAGE_FRONT_LINE")->getContentSize().width, 4.0f * step);
 }
 
 }  // namespace
