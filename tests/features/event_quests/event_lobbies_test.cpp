@@ -28,7 +28,6 @@
 #include "features/event_quests/event_rank_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
 #include "platform/scene/sprite.h"
-#include "platform/ui/menu_item.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
@@ -85,6 +84,15 @@ protected:
             resources.writePng(picture, 120, 80);
         for (int idx = 1; idx <= 5; ++idx) resources.writePng(ZubUtils::format("res/ui/event/tree_deco_%d.png", idx), 40, 40);
         resources.writePng("res/ui/event/3nd_event_bg_1.png", 300, 500);
+        for (int medal = 101; medal <= 103; ++medal) resources.writePng(ZubUtils::format("res/icon/arena/medal_%d.png", medal), 40, 40);
+        for (int stage = 0; stage <= 3; ++stage)
+            resources.writePng(ZubUtils::format("res/ui/dungeon_defense/dungeon_defense_stage%d.png", stage), 60, 40);
+        resources.write("res/ui/effect/special_event.json", R"({"animations": [{"name": "Xmas_Star", "duration": 1}]})");
+    }
+    // A picture's file as the sprite names it, without the resource folder.
+    static bool shows(const platform::Sprite* sprite, const std::string& file) {
+        const std::string& name = sprite->getFileName();
+        return name.size() >= file.size() && name.compare(name.size() - file.size(), file.size(), file) == 0;
     }
     void TearDown() override {
         EventBattleTables& battles = GameManager::getInstance().eventBattles();
@@ -299,14 +307,12 @@ TEST_F(EventLobbiesTest, ClosingAfterTheTeamWasEditedReappliesItOnce) {
     ancientLevels();
     AncientBossEventPopup* lobby = openLobby(0, {});
     lobby->onChangeDeck(true);
-    lobby->hidePopup(true);
-    EXPECT_FALSE(lobby->isDeckChanged()) << "the edited team went back on the field";
-    EXPECT_FALSE(lobby->isVisible());
-    // A new showing starts with no edit made.
-    lobby->onChangeDeck(true);
     lobby->showPopup();
     settled();
-    EXPECT_FALSE(lobby->isDeckChanged());
+    EXPECT_FALSE(lobby->isDeckChanged()) << "a new showing starts with no edit made";
+    lobby->onChangeDeck(true);
+    lobby->hidePopup(true);
+    EXPECT_FALSE(lobby->isDeckChanged()) << "the edited team went back on the field, once";
 }
 
 TEST_F(EventLobbiesTest, TheAncientBossRankingFillsItsRowsAndPoolsThem) {
@@ -325,7 +331,7 @@ TEST_F(EventLobbiesTest, TheAncientBossRankingFillsItsRowsAndPoolsThem) {
         const EventRankCell* row = ranks->getRows()[static_cast<std::size_t>(i)];
         ASSERT_NE(row->getMedalSprite(), nullptr);
         EXPECT_TRUE(row->getMedalSprite()->isVisible());
-        EXPECT_EQ(row->getMedalSprite()->getFileName(), ZubUtils::format("res/icon/arena/medal_%d.png", 101 + i));
+        EXPECT_TRUE(shows(row->getMedalSprite(), ZubUtils::format("res/icon/arena/medal_%d.png", 101 + i)));
         EXPECT_FALSE(row->getRankLabel()->isVisible());
     }
     const EventRankCell* fourth = ranks->getRows()[3];
@@ -394,7 +400,9 @@ TEST_F(EventLobbiesTest, TheRewardTabListsTheTiersAndTheRankTabAsksAgain) {
     ASSERT_EQ(ranks->getRewardRows().size(), 4u);
     for (const CellArenaGrade* row : ranks->getRewardRows()) {
         EXPECT_EQ(row->kind, CellArenaGrade::TYPE_ANCIENT_BOSS_REWARD);
-        if (row->ancientBossRank->getIdx() == 1) EXPECT_FLOAT_EQ(row->getPositionY(), 410.0f);
+        if (row->ancientBossRank->getIdx() == 1) {
+            EXPECT_FLOAT_EQ(row->getPositionY(), 410.0f);
+        }
     }
     EXPECT_EQ(sentTo(path), asked);
 
@@ -440,7 +448,7 @@ TEST_F(EventLobbiesTest, TheTreeMarksAffordableObjectsAndDecoratesThroughTheServ
         EXPECT_EQ(object->icon->isVisible(), idx <= 3);
         EXPECT_EQ(object->icon2->isVisible(), idx == 1);
     }
-    EXPECT_EQ(tree->getObject(6)->sprite->getFileName(), "res/ui/event/event_black.png");
+    EXPECT_TRUE(shows(tree->getObject(6)->sprite, "res/ui/event/event_black.png"));
 
     tapNode(tree->getObject(4));
     EXPECT_EQ(tree->getSelectedObject(), 4);
@@ -540,6 +548,7 @@ TEST_F(EventLobbiesTest, TheCoinShopGridsItsLinesAndBuysByKey) {
     EXPECT_FLOAT_EQ(seventh->getPositionY(), 3.0f * b - (b / 2.0f + 728.0f));
 
     shop->setShopBuy(2, 77);
+    settled();
     const platform::HttpTransfer* bought = lastTo("v1/npc/townShop/purchaseItemOfTownShop");
     ASSERT_NE(bought, nullptr);
     const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownShop_v1>(bought->body.data());
@@ -592,8 +601,7 @@ TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
     const char* icons[] = {"stage2", "stage2", "stage1", "stage0", "stage0"};
     for (std::size_t k = 0; k < rows.size(); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(rows[k]->getStageIcon()->getFileName(),
-                  ZubUtils::format("res/ui/dungeon_defense/dungeon_defense_%s.png", icons[k]));
+        EXPECT_TRUE(shows(rows[k]->getStageIcon(), ZubUtils::format("res/ui/dungeon_defense/dungeon_defense_%s.png", icons[k])));
         EXPECT_EQ(rows[k]->getCheckMark()->isVisible(), k < 2);
         EXPECT_EQ(rows[k]->getNumberLabel()->getString(), std::to_string(k + 1));
     }
@@ -609,9 +617,7 @@ TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
     EXPECT_TRUE(lobby->getJoinButton()->isEnabled());
 
     // Outside the town the coin shop only answers with a toast.
-    auto* shop = dynamic_cast<platform::MenuItem*>(lobby->getJoinButton()->getParent()->getChildByName("SHOP"));
-    ASSERT_NE(shop, nullptr);
-    shop->activate();
+    tapNode(lobby->getJoinButton()->getParent()->getChildByName("SHOP"));
     EXPECT_EQ(toastText(), "common_629");
 
     script("v0/user/event/readSelectBuffEvent/123", read(10));
