@@ -92,8 +92,8 @@ bool EventStore::replaceMarkOf(std::uint32_t user, std::string_view kind, const 
 std::vector<EventStore::Standing> EventStore::ranked(std::string_view first, std::string_view second) {
     std::vector<Standing> found;
     players_.run([&](sqlite3* db) {
-        Statement select(db, "SELECT f.user_index, p.nickname, f.value, COALESCE(s.value, 0) FROM event_values f"
-                             " JOIN players p ON p.user_index = f.user_index"
+        Statement select(db, "SELECT f.user_index, COALESCE(p.nickname, ''), f.value, COALESCE(s.value, 0) FROM event_values f"
+                             " LEFT JOIN players p ON p.user_index = f.user_index"
                              " LEFT JOIN event_values s ON s.user_index = f.user_index AND s.name = ?1"
                              " WHERE f.name = ?2 AND f.value > 0 ORDER BY f.value DESC, 4 ASC, f.user_index ASC");
         if (!select.ready()) return false;

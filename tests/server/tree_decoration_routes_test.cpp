@@ -39,6 +39,8 @@ protected:
             row->setIdx(idx);
             GameManager::getInstance().events().treeDecorationList.adopt(row);
         }
+        // A player with a resource record, whose first item read brings the gift.
+        seedPlayer(0, 0);
         start();
     }
     void TearDown() override {
