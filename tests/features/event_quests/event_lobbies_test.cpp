@@ -21,6 +21,7 @@
 #include "event_reward_generated.h"
 #include "shop_generated.h"
 #include "town_shop_generated.h"
+#include "features/content_entry/player_deck_popup.h"
 #include "features/event/event_coin_shop_popup.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
@@ -80,7 +81,8 @@ protected:
               "res/ui/guild/guild_paper_tap_off.png", "res/ui/guild/guild_paper_tap_on.png",
               "res/ui/common/popup/common_popup_bg_1.png", "res/ui/common/popup/common_popup_bg_2.png",
               "res/ui/common/popup/common_popup_paper_1.png", "res/ui/event/3nd_event_bg_1.png",
-              "res/ui/common/common_alarm.png", "res/ui/common/common_arrow_5.png"})
+              "res/ui/common/common_alarm.png", "res/ui/common/common_arrow_5.png",
+              "res/ui/common/common_btn_map.png"})
             resources.writePng(picture, 120, 80);
         for (int idx = 1; idx <= 5; ++idx) resources.writePng(ZubUtils::format("res/ui/event/tree_deco_%d.png", idx), 40, 40);
         resources.writePng("res/ui/event/3nd_event_bg_1.png", 300, 500);
@@ -339,6 +341,17 @@ TEST_F(EventLobbiesTest, TheAncientBossRankingFillsItsRowsAndPoolsThem) {
     EXPECT_EQ(fourth->getScoreLabel()->getString(), "HP:05");
     EXPECT_EQ(fourth->getLevelLabel()->getString(), "LV.07");
     EXPECT_EQ(fourth->getTag(), 14);
+
+    // The record buttons read the row player's ancient boss team and show it in the deck view.
+    for (const EventRankCell* row : std::vector<const EventRankCell*>{own, fourth}) {
+        tapNode(row->getRecordButton());
+        settled();
+        EXPECT_EQ(sentTo(ZubUtils::format("v4/user/hero/list/%d/25", row->getTag())), 1u) << row->getTag();
+        auto* deck = dynamic_cast<PlayerDeckPopup*>(GameSceneUI::getInstance()->popupList.front());
+        ASSERT_NE(deck, nullptr);
+        EXPECT_EQ(deck->getSlotType(), 23);
+        deck->hidePopup();
+    }
 
     const struct {
         float percentile;
