@@ -18,13 +18,16 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_tree_decoration.h"
 #include "event_dungeons_generated.h"
+#include "event_games_generated.h"
 #include "event_reward_generated.h"
+#include "timers_generated.h"
 #include "shop_generated.h"
 #include "town_shop_generated.h"
 #include "features/content_entry/player_deck_popup.h"
 #include "features/event/event_coin_shop_popup.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
+#include "features/event_quests/boss_raid_rank_popup.h"
 #include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/event_rank_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
@@ -69,7 +72,8 @@ protected:
         setUpEventScreens({"common_3060", "common_2411", "common_2410", "common_1224", "common_1148", "common_739",
                            "common_13", "common_1508", "common_1103", "common_440", "common_756", "common_981",
                            "common_1154", "event_47_bottom", "common_2793", "common_399", "common_401", "common_2794",
-                           "common_1070", "common_2113", "common_629"});
+                           "common_1070", "common_2113", "common_629", "common_994",
+                           "common_1007", "common_2378", "common_2408", "common_2383"});
         setText("common_1004", "refused %d");
         setText("common_3061", "level %d");
         setText("common_2829", "wave %d");
@@ -82,7 +86,7 @@ protected:
               "res/ui/common/popup/common_popup_bg_1.png", "res/ui/common/popup/common_popup_bg_2.png",
               "res/ui/common/popup/common_popup_paper_1.png", "res/ui/event/3nd_event_bg_1.png",
               "res/ui/common/common_alarm.png", "res/ui/common/common_arrow_5.png",
-              "res/ui/common/common_btn_map.png"})
+              "res/ui/common/common_btn_map.png", "res/ui/common/common_text_bg_9.png"})
             resources.writePng(picture, 120, 80);
         for (int idx = 1; idx <= 5; ++idx) resources.writePng(ZubUtils::format("res/ui/event/tree_deco_%d.png", idx), 40, 40);
         resources.writePng("res/ui/event/3nd_event_bg_1.png", 300, 500);
@@ -639,6 +643,55 @@ TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
     EXPECT_FALSE(lobby->getJoinButton()->isEnabled());
     for (const BuffSelectStageList* row : lobby->getStageRows()) EXPECT_TRUE(row->isCleared());
     EXPECT_FLOAT_EQ(container->getChildByName("STAGE_FRONT_LINE")->getContentSize().width, 4.0f * step);
+}
+
+// The event raid's ranking reads the season before it shows, fills its rows from a successful
+// reply only and switches between its ranking and reward lists.
+TEST_F(EventLobbiesTest, TheEventRaidRankingKeepsTheSeasonAndAlertsOnARefusedList) {
+    openScene();
+    setText("common_1330", "rank %d");
+    setText("common_2409", "unranked");
+    script("v0/user/season", built([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readUserSeasonReply(fbb, 7);
+           }));
+    const auto ranking = [](int result, int rank, int entries) {
+        return built([=](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_eventRaidRankEntry>> list;
+            for (int i = 0; i < entries; ++i)
+                list.push_back(proto::Createproto_eventRaidRankEntryDirect(fbb, 40 + i, "raider", 100 - i, i + 1));
+            return proto::Createproto_readEventBossRaidRankingReplyDirect(fbb, result, rank, 55, &list);
+        });
+    };
+    script("v0/user/event/readEventBossRaidRanking/123", ranking(127, 3, 4));
+    BossRaidRankPopup* ranks = BossRaidRankPopup::create();
+    GameSceneUI::getInstance()->addPopup(ranks, true);
+    EXPECT_FALSE(ranks->isVisible()) << "the season is read first";
+    settled();
+    ASSERT_TRUE(ranks->isVisible());
+    EXPECT_EQ(ranks->getSeasonNumber(), 7);
+    EXPECT_EQ(ranks->getRankLabel()->getString(), "rank 3");
+    EXPECT_EQ(ranks->getScoreLabel()->getString(), "55");
+    EXPECT_EQ(ranks->getMyRow()->getTag(), 123);
+    EXPECT_EQ(ranks->getMyRow()->getCaptionLabel()->getColor(), platform::Color3B(246, 206, 44));
+    ASSERT_EQ(ranks->getRows().size(), 4u);
+    EXPECT_EQ(ranks->getRows()[3]->getTag(), 43);
+    EXPECT_EQ(ranks->getRows()[3]->getScoreLabel()->getString(), "97");
+    EXPECT_FLOAT_EQ(ranks->getRankingScroll()->getContainerSize().height, 4 * 134.0f);
+
+    ranks->onClickReward();
+    EXPECT_FALSE(ranks->getRankingScroll()->isVisible());
+    EXPECT_TRUE(ranks->getRewardScroll()->isVisible());
+    EXPECT_FALSE(ranks->getRewardButton()->isEnabled());
+    EXPECT_TRUE(ranks->getRankingButton()->isEnabled());
+    ranks->onClickRanking();
+    EXPECT_TRUE(ranks->getRankingScroll()->isVisible());
+    EXPECT_FALSE(ranks->getRankingButton()->isEnabled());
+
+    script("v0/user/event/readEventBossRaidRanking/123", ranking(9, 0, 0));
+    ranks->sendRankList(false);
+    settled();
+    EXPECT_EQ(alertText(), "common_994/common_1007");
+    EXPECT_EQ(ranks->getRankLabel()->getString(), "rank 3") << "a refused list changes nothing";
 }
 
 }  // namespace
