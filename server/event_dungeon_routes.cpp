@@ -19,6 +19,7 @@
 #include "route_body.h"
 #include "table_rewards.h"
 #include "table_rows.h"
+#include "town_store.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ constexpr std::int32_t kTileTakenBefore = 106;
 // A point reward whose threshold the player has not reached.
 constexpr std::int32_t kRewardRefused = 14;
 constexpr std::int32_t kAncientBossRewardTaken = 9;
+// The level claims: a level the table gives no reward, one not reached today, one taken before.
+constexpr std::int32_t kAncientLevelUnknown = 13;
+constexpr std::int32_t kAncientLevelNotReached = 50;
+constexpr std::int32_t kAncientLevelTaken = 51;
+constexpr std::size_t kAncientRankedPlayers = 50;
 // No free entry, or no team change, is left.
 constexpr std::int32_t kAncientBossNoChangeLeft = 10;
 constexpr std::int32_t kAncientBossNoTeam = 50;
@@ -59,6 +65,7 @@ constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 struct EventDungeonData {
     EventDungeonData(const DataFolder& data, PlayerStore& players)
         : events(players),
+          mail(players),
           legendQuests(TableRows::load(data, "event_quest")),
           ancientLevels(TableRows::load(data, "event_ancient_boss")),
           mirrorRows(TableRows::load(data, "event_mirror_map")),
@@ -67,6 +74,7 @@ struct EventDungeonData {
           ancientChangesAllowed(TableRows::load(data, "setting").setting("boss_hunt_replacement", kNoLimit)),
           ancientFreeEntries(TableRows::load(data, "setting").setting("boss_hunt_respawn_count", kNoLimit)) {}
     EventStore events;
+    TownStore mail;
     TableRows legendQuests;
     TableRows ancientLevels;
     TableRows mirrorRows;
@@ -204,6 +212,54 @@ RouteReply ancientBossFinish(EventDungeonData& data, const proto::proto_finishAn
     return route_body::reply(fbb);
 }
 
+// A level's reward is claimed once, after the level was reached today; it comes by mail.
+RouteReply ancientBossReward(EventDungeonData& data, std::uint32_t level, std::uint32_t user) {
+    const rapidjson::Value* row = data.ancientLevels.first("d_level", level);
+    std::int32_t result = kDungeonOk;
+    if (row == nullptr || TableRows::integer(*row, "reward_type") == 0) {
+        result = kAncientLevelUnknown;
+    } else if (data.events.value(user, "ancient_today_best") < static_cast<std::int64_t>(level)) {
+        result = kAncientLevelNotReached;
+    } else if (data.events.hasMark(user, "ancient_reward", {level, 0, 0})) {
+        result = kAncientLevelTaken;
+    } else {
+        const TownStore::Reward reward{static_cast<std::int32_t>(TableRows::integer(*row, "reward_type")),
+                                       static_cast<std::int32_t>(TableRows::integer(*row, "reward_idx")),
+                                       static_cast<std::int32_t>(TableRows::integer(*row, "reward_count"))};
+        if (data.mail.addPost(user, "ancient_boss_reward", {reward}) == 0 ||
+            !data.events.addMark(user, "ancient_reward", {level, 0, 0}))
+            return RouteReply::text(500, "the reward could not be stored");
+    }
+    flatbuffers::FlatBufferBuilder fbb(16);
+    fbb.Finish(proto::Createproto_rewardAncientBossEventReply(fbb, result));
+    return route_body::reply(fbb);
+}
+
+// The players by the best level reached, the boss left with less HP first among equals; the
+// caller's own standing first. Ranks count every player, the list holds the first 50.
+RouteReply ancientBossRanking(EventDungeonData& data, std::uint32_t user) {
+    const std::vector<EventStore::Standing> standings = data.events.ranked("ancient_best_level", "ancient_best_hp");
+    flatbuffers::FlatBufferBuilder fbb(1024);
+    std::vector<flatbuffers::Offset<proto::proto_ancientBossRankEntry>> entries;
+    std::int32_t ownRank = 0;
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const EventStore::Standing& standing = standings[i];
+        const auto rank = static_cast<std::int32_t>(i + 1);
+        if (standing.user == user) ownRank = rank;
+        if (entries.size() >= kAncientRankedPlayers) continue;
+        entries.push_back(proto::Createproto_ancientBossRankEntryDirect(
+            fbb, static_cast<std::int32_t>(standing.user), standing.nickname.c_str(), rank,
+            static_cast<std::int32_t>(standing.first), static_cast<std::uint64_t>(std::max<std::int64_t>(standing.second, 0))));
+    }
+    const float percentile =
+        ownRank > 0 ? 100.0f * static_cast<float>(ownRank) / static_cast<float>(standings.size()) : 0.0f;
+    fbb.Finish(proto::Createproto_ancientBossRankingListReplyDirect(
+        fbb, ownRank, static_cast<std::int32_t>(data.events.value(user, "ancient_best_level")),
+        static_cast<std::uint64_t>(std::max<std::int64_t>(data.events.value(user, "ancient_best_hp"), 0)), percentile, "",
+        0, 0, 0, &entries));
+    return route_body::reply(fbb);
+}
+
 // The drops of the tile at the level: slots 3L + 1 to 3L + 3 of its row.
 table_rewards::Offsets mirrorDrops(flatbuffers::FlatBufferBuilder& fbb, EventDungeonData& data,
                                    const proto::proto_finishMirrorEventTile_v1& body) {
@@ -331,12 +387,6 @@ RouteReply halloweenReward(EventDungeonData& data, PlayerStore& players, const p
     return route_body::reply(fbb);
 }
 
-Route emptyDungeonRead(const char* path, std::size_t parameters = 1) {
-    return playerRead(
-        path, [](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> { return route_body::unreadReply(); },
-        parameters);
-}
-
 // A claim of a numbered thing a player takes once; the path's second part is its number.
 Route markingRead(DungeonData data, const char* path, const char* kind, std::int64_t most) {
     return playerRead(
@@ -386,15 +436,17 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         playerBody<proto::proto_rewardAncientBossEvent>(
             "v0/user/event/rewardAncientBossEvent", "proto_rewardAncientBossEvent",
             [data](const proto::proto_rewardAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
-                data->events.addMark(user, "ancient_reward", {body.level(), 0, 0});
-                return route_body::unreadReply();
+                return ancientBossReward(*data, body.level(), user);
             }),
         playerBody<proto::proto_finishAncientBossEvent>(
             "v0/user/event/finishAncientBossEvent", "proto_finishAncientBossEvent",
             [data](const proto::proto_finishAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
                 return ancientBossFinish(*data, body, user);
             }),
-        emptyDungeonRead("v0/user/event/readAncientBossEventRankingList"),
+        playerRead("v0/user/event/readAncientBossEventRankingList",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       return ancientBossRanking(*data, user);
+                   }),
         playerBody<proto::proto_changeHeroAncientBossEvent>(
             "v0/user/event/changeHeroAncientBossEvent", "proto_changeHeroAncientBossEvent",
             [data](const proto::proto_changeHeroAncientBossEvent& body, std::uint32_t user) -> std::optional<RouteReply> {

@@ -120,6 +120,26 @@ RouteReply drawSlot(EventGameData& data, std::uint32_t user, const std::string& 
     return route_body::reply(fbb);
 }
 
+// The raid's players by the raid items they spent, the caller's own standing first.
+RouteReply raidRanking(EventStore& events, std::uint32_t user) {
+    constexpr std::size_t kRaidRankedPlayers = 50;
+    const std::vector<EventStore::Standing> standings = events.ranked("raid_items_spent", "raid_unused");
+    flatbuffers::FlatBufferBuilder fbb(512);
+    std::vector<flatbuffers::Offset<proto::proto_eventRaidRankEntry>> entries;
+    std::int32_t ownRank = 0;
+    for (std::size_t i = 0; i < standings.size(); ++i) {
+        const auto rank = static_cast<std::int32_t>(i + 1);
+        if (standings[i].user == user) ownRank = rank;
+        if (entries.size() >= kRaidRankedPlayers) continue;
+        entries.push_back(proto::Createproto_eventRaidRankEntryDirect(fbb, static_cast<std::int32_t>(standings[i].user),
+                                                                     standings[i].nickname.c_str(),
+                                                                     static_cast<std::int32_t>(standings[i].first), rank));
+    }
+    fbb.Finish(proto::Createproto_readEventBossRaidRankingReplyDirect(
+        fbb, 127, ownRank, static_cast<std::int32_t>(events.value(user, "raid_items_spent")), &entries));
+    return route_body::reply(fbb);
+}
+
 }  // namespace
 
 bool EventGameRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
@@ -209,7 +229,10 @@ bool EventGameRoutes::add(RouteTable& routes, PlayerStore& players, std::string&
                 return route_body::unreadReply();
             }),
         emptyGameRead("v1/user/event/eventBossRaidReward"),
-        emptyGameRead("v0/user/event/readEventBossRaidRanking"),
+        playerRead("v0/user/event/readEventBossRaidRanking",
+                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
+                       return raidRanking(data->events, user);
+                   }),
         rankingRewardRoute(data, "v0/user/event/eventBossRaidRankingReward", "raid_ranking_reward_taken"),
     };
     for (Route& route : all) {

@@ -8,11 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "collection_store.h"
 #include "event_reward_generated.h"
+#include "event_store.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "season_progress_store.h"
+#include "start_gift_route.h"
+#include "table_rewards.h"
 #include "table_rows.h"
+#include "town_store.h"
 
 namespace {
 
@@ -31,6 +36,16 @@ constexpr std::size_t kLongestCoupon = 64;
 constexpr std::int64_t kHeroEvolutionEvent = 45;
 constexpr std::int64_t kInternQuestEvent = 46;
 constexpr std::int64_t kBingoEvent = 51;
+// The tree decoration's refusals: no such object, one decorated before, too little of its item.
+constexpr std::int32_t kTreeObjectUnknown = 13;
+constexpr std::int32_t kTreeObjectDone = 50;
+constexpr std::int32_t kTreeItemsShort = 10;
+constexpr const char* kTreeDoneMarks = "tree_done";
+// A new player's decoration items, enough for the first objects.
+constexpr std::int32_t kTreeStartItem = 1601;
+constexpr std::int32_t kTreeStartItems = 3;
+constexpr const char* kTreeStartGiven = "start_tree_items";
+constexpr std::size_t kBuffRankedPlayers = 50;
 
 // The quest rows of one event that name a quest.
 std::vector<const rapidjson::Value*> eventQuestRows(const TableRows& quests, std::int64_t event) {
@@ -103,6 +118,75 @@ RouteReply couponReply(PlayerStore& players, const proto::proto_executeGameCoupo
     });
 }
 
+RouteReply treeDecorationRead(EventStore& events, const TableRows& decorations, std::uint32_t user) {
+    std::vector<proto::proto_treeDecorationInfo> list;
+    for (const rapidjson::Value& row : decorations.rows()) {
+        const std::int64_t idx = TableRows::integer(row, "idx");
+        list.emplace_back(static_cast<std::int32_t>(idx), 0, events.hasMark(user, kTreeDoneMarks, {idx, 0, 0}));
+    }
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readTreeDecorationEventReplyDirect(fbb, kEventDone, &list);
+    });
+}
+
+// Pays the object's price in its item, marks it done and mails its two rewards; the reply holds
+// the item's count left.
+RouteReply treeDecoration(PlayerStore& players, const TableRows& decorations, std::uint32_t user, std::uint32_t idx) {
+    EventStore events(players);
+    CollectionStore items(players);
+    const rapidjson::Value* row = decorations.first("idx", idx);
+    std::int32_t result = kEventDone;
+    std::int32_t item = 0;
+    std::int64_t left = 0;
+    if (row == nullptr) {
+        result = kTreeObjectUnknown;
+    } else if (events.hasMark(user, kTreeDoneMarks, {idx, 0, 0})) {
+        result = kTreeObjectDone;
+    } else {
+        item = static_cast<std::int32_t>(TableRows::integer(*row, "cost_itemidx"));
+        const std::int64_t cost = std::max<std::int64_t>(TableRows::integer(*row, "cost_count"), 0);
+        const std::int64_t held = items.itemCount(user, item);
+        left = held - cost;
+        if (left < 0) {
+            result = kTreeItemsShort;
+            left = held;
+        } else {
+            constexpr table_rewards::Columns kTreeRewards{"reward_type%d", "reward_idx%d", "reward_count%d"};
+            if (!items.setItemCount(user, item, left) || !events.addMark(user, kTreeDoneMarks, {idx, 0, 0}) ||
+                TownStore(players).addPost(user, "tree_decoration_reward", table_rewards::rewardsOf(*row, 1, 2, kTreeRewards)) == 0)
+                return RouteReply::text(500, "the decoration could not be stored");
+        }
+    }
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_exchangeTreeDecorationEventReply(fbb, result, item, static_cast<std::int32_t>(left));
+    });
+}
+
+// The buff-select players by the furthest wave, the shorter time first among equals; the
+// caller's own standing first.
+RouteReply selectBuffRanking(PlayerStore& players, std::uint32_t user) {
+    EventStore events(players);
+    const std::vector<EventStore::Standing> standings = events.ranked("select_buff_best_wave", "select_buff_best_time");
+    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_selectBuffRankEntry>> entries;
+        std::int32_t ownRank = 0;
+        for (std::size_t i = 0; i < standings.size(); ++i) {
+            const EventStore::Standing& standing = standings[i];
+            const auto rank = static_cast<std::int32_t>(i + 1);
+            if (standing.user == user) ownRank = rank;
+            if (entries.size() >= kBuffRankedPlayers) continue;
+            entries.push_back(proto::Createproto_selectBuffRankEntryDirect(
+                fbb, static_cast<std::int32_t>(standing.user), standing.nickname.c_str(), rank,
+                static_cast<std::int32_t>(standing.first), static_cast<std::int32_t>(standing.second)));
+        }
+        const float percentile =
+            ownRank > 0 ? 100.0f * static_cast<float>(ownRank) / static_cast<float>(standings.size()) : 0.0f;
+        return proto::Createproto_selectBuffRankingListReplyDirect(
+            fbb, ownRank, static_cast<std::int32_t>(events.value(user, "select_buff_best_wave")),
+            static_cast<std::int32_t>(events.value(user, "select_buff_best_time")), percentile, "", 0, 0, 0, &entries);
+    });
+}
+
 template <class Body>
 Route questRewardRoute(const char* path, const char* table, PlayerStore& players, std::int64_t event) {
     return playerBody<Body>(path, table, [&players, event](const Body& body, std::uint32_t user) {
@@ -145,14 +229,17 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                        return internQuestReply(*store, quests, user);
                    }),
         playerRead("v0/user/event/readTreeDecorationEvent",
-                   [decorations](const RouteRequest&, std::uint32_t) {
-                       std::vector<proto::proto_treeDecorationInfo> list;
-                       for (const rapidjson::Value& row : decorations.rows())
-                           list.emplace_back(static_cast<std::int32_t>(TableRows::integer(row, "idx")), 0, false);
-                       return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_readTreeDecorationEventReplyDirect(fbb, kEventDone, &list);
-                       });
+                   [store, decorations](const RouteRequest&, std::uint32_t user) {
+                       EventStore events(*store);
+                       return treeDecorationRead(events, decorations, user);
                    }),
+        playerBody<proto::proto_exchangeTreeDecorationEvent>(
+            "v0/user/event/exchangeTreeDecorationEvent", "proto_exchangeTreeDecorationEvent",
+            [store, decorations](const proto::proto_exchangeTreeDecorationEvent& body, std::uint32_t user) {
+                return treeDecoration(*store, decorations, user, body.idx());
+            }),
+        playerRead("v0/user/event/selectBuffEvent/rankinglist",
+                   [store](const RouteRequest&, std::uint32_t user) { return selectBuffRanking(*store, user); }),
         playerRead("v0/user/event/readSelectBuffEvent",
                    [](const RouteRequest&, std::uint32_t) {
                        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
@@ -188,6 +275,17 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
 }
 
 }  // namespace
+
+bool EventRewardRoutes::addStartTreeItems(RouteTable& routes, const DataFolder& data, PlayerStore& players,
+                                          std::string& error) {
+    if (TableRows::load(data, "item").first("idx", kTreeStartItem) == nullptr) return true;
+    return routes.add(start_gift::beforeRead("v0/user/item", players, kTreeStartGiven,
+                                             [](CollectionStore& gift, std::uint32_t user) {
+                                                 return gift.setItemCount(user, kTreeStartItem,
+                                                                          gift.itemCount(user, kTreeStartItem) + kTreeStartItems);
+                                             }),
+                      error);
+}
 
 bool EventRewardRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     for (Route& route : eventRewardRoutes(players, TableRows::load(data, "event_quest"),

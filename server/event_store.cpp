@@ -88,3 +88,20 @@ bool EventStore::replaceMarkOf(std::uint32_t user, std::string_view kind, const 
     });
     return removed && addMark(user, kind, mark);
 }
+
+std::vector<EventStore::Standing> EventStore::ranked(std::string_view first, std::string_view second) {
+    std::vector<Standing> found;
+    players_.run([&](sqlite3* db) {
+        Statement select(db, "SELECT f.user_index, COALESCE(p.nickname, ''), f.value, COALESCE(s.value, 0) FROM event_values f"
+                             " LEFT JOIN players p ON p.user_index = f.user_index"
+                             " LEFT JOIN event_values s ON s.user_index = f.user_index AND s.name = ?1"
+                             " WHERE f.name = ?2 AND f.value > 0 ORDER BY f.value DESC, 4 ASC, f.user_index ASC");
+        if (!select.ready()) return false;
+        select.bind(1, second);
+        select.bind(2, first);
+        while (select.step() == SQLITE_ROW)
+            found.push_back({static_cast<std::uint32_t>(select.integer(0)), select.text(1), select.integer(2), select.integer(3)});
+        return true;
+    });
+    return found;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <string>
 #include <vector>
 
 #include "player_store.h"
@@ -18,7 +19,19 @@ public:
         bool operator==(const Mark&) const = default;
     };
 
+    // One player's place in an event's ranking.
+    struct Standing {
+        std::uint32_t user = 0;
+        std::string nickname;
+        std::int64_t first = 0;
+        std::int64_t second = 0;
+    };
+
     explicit EventStore(PlayerStore& players) : players_(players) {}
+
+    // Every player holding the number `first`, the highest first and, among equals, the lowest
+    // `second` (0 when unset) first, then by user index.
+    std::vector<Standing> ranked(std::string_view first, std::string_view second);
 
     // `fallback` for a number never set.
     std::int64_t value(std::uint32_t user, std::string_view name, std::int64_t fallback = 0);

@@ -275,3 +275,4 @@ bool TownStore::saveAttendance(std::uint32_t user, const Attendance& attendance)
                         attendance.taken ? 1 : 0, attendance.firstDay, attendance.firstTaken ? 1 : 0);
     });
 }
+

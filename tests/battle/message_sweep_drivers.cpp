@@ -334,6 +334,8 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"EventRewards::readEventInternEquipQuest", [] { PacketManager::EventRewards::readEventInternEquipQuest({}); }},
         {"EventRewards::rewardEventInternEquipQuest", [] { PacketManager::EventRewards::rewardEventInternEquipQuest({}, {}); }},
         {"EventRewards::rewardEventTreeDecoration", [] { PacketManager::EventRewards::rewardEventTreeDecoration({}); }},
+        {"EventRewards::exchangeTreeDecorationEvent", [] { PacketManager::EventRewards::exchangeTreeDecorationEvent({}, {}, {}); }},
+        {"EventRewards::readSelectBuffRankingList", [] { PacketManager::EventRewards::readSelectBuffRankingList({}, {}); }},
         {"EventRewards::readEventBuffSelect", [] { PacketManager::EventRewards::readEventBuffSelect({}); }},
         {"EventRewards::getRankRewardEventBuffSelect", [] { PacketManager::EventRewards::getRankRewardEventBuffSelect({}); }},
         {"EventRewards::readEventBingo", [] { PacketManager::EventRewards::readEventBingo({}); }},

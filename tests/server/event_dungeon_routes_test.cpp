@@ -84,7 +84,14 @@ TEST_F(EventDungeonServerTest, TheMirrorBoardKeepsItsKeysTilesAndRewards) {
     EXPECT_EQ(user.getMirrorMapKeyCount(), 4);
 }
 
+constexpr const char* kAncientLevels = R"([{"d_level": 1, "reward_type": 2, "reward_idx": 0, "reward_count": 500},
+    {"d_level": 2, "reward_type": 0, "reward_idx": 0, "reward_count": 0},
+    {"d_level": 3, "reward_type": 2, "reward_idx": 0, "reward_count": 1500},
+    {"d_level": 7, "reward_type": 2, "reward_idx": 0, "reward_count": 3500},
+    {"d_level": 8, "reward_type": 2, "reward_idx": 0, "reward_count": 4000}])";
+
 TEST_F(EventDungeonServerTest, TheAncientBossKeepsItsBestsAndTakenLevels) {
+    sample.addFile("event_ancient_boss.json", kAncientLevels);
     start();
     ASSERT_TRUE(answered([](auto done) { EventDungeons::finishAncientBossEvent(7, 1234567, done); }));
     ASSERT_TRUE(answered([](auto done) { EventDungeons::finishAncientBossEvent(5, 999, done); }));
@@ -194,6 +201,44 @@ TEST_F(EventDungeonServerTest, HalloweenAndAdDrawProgressIsKept) {
     EXPECT_EQ(user.getADSDrawCount(), 2u);
     EXPECT_EQ(user.getADSDrawProgress(), (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(user.getADSDrawRewarded(), (std::vector<bool>{false, true, false}));
+}
+
+// A level is claimed once, only after it was reached today and only when the table rewards it;
+// the ranking lists the players by level and HP left, the caller's standing first.
+TEST_F(EventDungeonServerTest, AncientBossClaimsAreCheckedAndTheRankingListsTheBestRuns) {
+    sample.addFile("event_ancient_boss.json", kAncientLevels);
+    start();
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    std::vector<int> results;
+    const auto claim = [&](int level) {
+        ASSERT_TRUE(answered([&, level](auto done) {
+            EventDungeons::recvRewardAncientBossEvent(level, [&, done](const char* reply) {
+                results.push_back(reply != nullptr ? flatbuffers::GetRoot<proto::proto_rewardAncientBossEventReply>(reply)->result()
+                                                   : -1);
+                done(reply);
+            });
+        }));
+    };
+    claim(1);
+    ASSERT_TRUE(answered([](auto done) { EventDungeons::finishAncientBossEvent(7, 4000, done); }));
+    for (int level : {1, 1, 2, 5, 8, 7}) claim(level);
+    EXPECT_EQ(results, (std::vector<int>{50, 127, 51, 13, 13, 50, 127}));
+
+    int rank = -1;
+    std::vector<std::pair<int, std::uint64_t>> rows;
+    ASSERT_TRUE(answered([&](auto done) {
+        EventDungeons::readAncientBossEventRankingList([&, done](const char* reply) {
+            if (reply != nullptr) {
+                const auto* root = flatbuffers::GetRoot<proto::proto_ancientBossRankingListReply>(reply);
+                rank = root->my_rank();
+                if (root->entries() != nullptr)
+                    for (const auto* entry : *root->entries()) rows.emplace_back(entry->level(), entry->score());
+            }
+            done(reply);
+        });
+    }));
+    EXPECT_EQ(rank, 1);
+    EXPECT_EQ(rows, (std::vector<std::pair<int, std::uint64_t>>{{7, 4}}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "event_dungeons_generated.h"
 #include "event_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
+#include "event_reward_generated.h"
+#include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_event_runs.h"
 #include "server/message_server_fixture.h"
 #include "support/main_thread_pump.h"
@@ -48,6 +50,29 @@ protected:
         ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
     }
 };
+
+// The buff-select ranking answers the player's best wave and time, the caller's own standing first.
+TEST_F(EventRunServerTest, TheBuffSelectRankingListsTheBestRun) {
+    const auto ranking = [this](int rank, int wave, int ms, std::size_t rows) {
+        expectReply<proto::proto_selectBuffRankingListReply>(
+            [](auto done) { PacketManager::EventRewards::readSelectBuffRankingList(done, [] {}); },
+            [&](const proto::proto_selectBuffRankingListReply& reply) {
+                EXPECT_EQ(reply.my_rank(), rank);
+                EXPECT_EQ(reply.my_level(), wave);
+                EXPECT_EQ(reply.my_score(), ms);
+                ASSERT_EQ(reply.entries() != nullptr ? reply.entries()->size() : 0u, rows);
+                if (rows == 0) return;
+                EXPECT_EQ(reply.entries()->Get(0)->level(), wave);
+                EXPECT_EQ(reply.entries()->Get(0)->score(), ms);
+                EXPECT_EQ(reply.entries()->Get(0)->rank(), 1);
+            });
+    };
+    ranking(0, 0, 0, 0);
+    expectReply<proto::proto_finishSelectBuffEventReply>(
+        [](auto done) { EventRuns::finishSelectBuffEvent(3, 4, 42250, done); },
+        [](const proto::proto_finishSelectBuffEventReply& reply) { EXPECT_EQ(reply.result(), 127); });
+    ranking(1, 4, 42250, 1);
+}
 
 TEST_F(EventRunServerTest, TheBuffSelectRunPaysTheWavesClearedAndBoundsTheClaim) {
     expectReply<proto::proto_finishSelectBuffEventReply>(

@@ -314,7 +314,8 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
 
     for (const auto read : {EventRewards::readAnnivPullEvent, EventRewards::getAnniMilegeReward,
                             EventRewards::readMiniMapEvent, EventRewards::readRuinsExpeditionEvent,
-                            EventRewards::rewardEventTreeDecoration, EventRewards::readEventBuffSelect,
+                            static_cast<void (*)(PacketManager::ReplyCallback)>(EventRewards::rewardEventTreeDecoration),
+                            EventRewards::readEventBuffSelect,
                             EventRewards::getRankRewardEventBuffSelect})
         ASSERT_TRUE(answered([read](auto done) { read(done); }));
     // The event attendance calendar's read, which its detail screen waits on.

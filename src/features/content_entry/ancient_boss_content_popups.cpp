@@ -8,7 +8,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "event_dungeons_generated.h"
-#include "features/event/event_run_popups.h"
+#include "features/event_quests/ancient_boss_event_popup.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "platform/actions/actions.h"
@@ -183,6 +183,10 @@ void AncientBossContentPopup::recvContentDeckIdx(const DeckChanged& callback) {
     hiddenAt = -1;
     freeButton->setVisible(true);
     if (priceButton != nullptr) priceButton->setVisible(false);
+}
+
+bool AncientBossContentPopup::isCountingDown() const {
+    return isVisible() && getActionByTag(kBossCountdownTag) != nullptr;
 }
 
 void AncientBossContentPopup::minusRestTime() {

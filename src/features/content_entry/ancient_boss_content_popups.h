@@ -26,6 +26,8 @@ public:
     void recvContentDeckIdx(const DeckChanged& callback);
     void minusRestTime();
     void drawRestTime();
+    // Whether its start button counts the rest time down now.
+    bool isCountingDown() const;
     void recvEnterDungeon(const char* reply);
 
     const char* getTypeName() const override { return "AncientBossContentPopup"; }

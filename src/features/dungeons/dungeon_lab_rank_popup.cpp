@@ -55,16 +55,6 @@ std::string labBossName(int boss) {
 }
 
 
-// The stage label's colour by the stage reached, in bands of three.
-platform::Color3B labStageColour(int stage) {
-    if (stage <= 3) return platform::Color3B(189, 181, 242);
-    if (stage <= 6) return platform::Color3B(237, 133, 236);
-    if (stage <= 9) return platform::Color3B(255, 106, 73);
-    if (stage <= 12) return platform::Color3B(251, 161, 73);
-    if (stage <= 15) return platform::Color3B(172, 244, 88);
-    if (stage <= 18) return platform::Color3B(151, 237, 250);
-    return platform::Color3B(189, 133, 237);
-}
 
 }  // namespace
 
@@ -344,7 +334,7 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
             cell->setData(rank_row_parts::text(entry->nickname()), rank_row_parts::text(entry->guild_name()), entry->stage(), entry->rank(),
                           entry->time_ms(), entry->emblem_edge(), entry->emblem_background(), entry->emblem_symbol(),
                           entry->portrait());
-            cell->getStageLabel()->setColor(labStageColour(entry->stage()));
+            cell->getStageLabel()->setColor(rank_row_parts::levelBandColour(entry->stage()));
             ++shown;
         }
     }

@@ -87,6 +87,16 @@ void fill(platform::Node& row, Parts& made, const std::string& name, const std::
     }
 }
 
+platform::Color3B levelBandColour(int level) {
+    if (level <= 3) return platform::Color3B(189, 181, 242);
+    if (level <= 6) return platform::Color3B(237, 133, 236);
+    if (level <= 9) return platform::Color3B(255, 106, 73);
+    if (level <= 12) return platform::Color3B(251, 161, 73);
+    if (level <= 15) return platform::Color3B(172, 244, 88);
+    if (level <= 18) return platform::Color3B(151, 237, 250);
+    return platform::Color3B(189, 133, 237);
+}
+
 std::string text(const flatbuffers::String* value) { return value != nullptr ? value->str() : std::string(); }
 
 }  // namespace rank_row_parts

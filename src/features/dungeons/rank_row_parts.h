@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/color.h"
 #include "platform/ui/scroll_view.h"
 
 namespace flatbuffers {
@@ -38,6 +39,9 @@ void build(platform::Node& row, Parts& parts, const std::string& screen);
 // guild: no emblem, and "common_1508" at the name's left edge.
 void fill(platform::Node& row, Parts& parts, const std::string& name, const std::string& guildName, int rank,
           int emblem0, int emblem1, int emblem2, int portrait);
+
+// The colour of a stage or wave reached, in bands of three: up to 3, 4 to 6, ... 19 and more.
+platform::Color3B levelBandColour(int level);
 
 // A reply's text, empty when the field is absent.
 std::string text(const flatbuffers::String* value);

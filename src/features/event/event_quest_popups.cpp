@@ -7,7 +7,3 @@
 HeroGrowthDiaryPopup* HeroGrowthDiaryPopup::create() { return initSharedPopup(new (std::nothrow) HeroGrowthDiaryPopup); }
 
 NewbeeQuestPopup* NewbeeQuestPopup::create() { return initSharedPopup(new (std::nothrow) NewbeeQuestPopup); }
-
-TreeDecorationEventPopup* TreeDecorationEventPopup::create() {
-    return initSharedPopup(new (std::nothrow) TreeDecorationEventPopup);
-}

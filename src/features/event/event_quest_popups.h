@@ -1,9 +1,8 @@
 #pragma once
 #include "scene/popup_base.h"
 
-// The quest-list events the event list opens: the hero growth diary (event 45), the newcomer
-// quests (46) and the tree decoration (47). Their lists come with the event quest screens; these
-// hold their place on the HUD.
+// The quest-list events the event list opens: the hero growth diary (event 45) and the newcomer
+// quests (46). Their lists come with the event quest screens; these hold their place on the HUD.
 class HeroGrowthDiaryPopup : public PopupBase {
 public:
     static constexpr const char* kName = "HeroGrowthDiaryPopup";
@@ -24,15 +23,4 @@ public:
 
 protected:
     NewbeeQuestPopup() = default;
-};
-
-class TreeDecorationEventPopup : public PopupBase {
-public:
-    static constexpr const char* kName = "TreeDecorationEventPopup";
-    static TreeDecorationEventPopup* create();
-    void initUI() override {}
-    const char* getTypeName() const override { return kName; }
-
-protected:
-    TreeDecorationEventPopup() = default;
 };

@@ -8,6 +8,7 @@
 #include "data/world/info_npc_shop.h"
 #include "data/world/world_tables.h"
 #include "features/event/event_coin_shop_popup.h"
+#include "features/town/town_shop_grid.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_town_shops.h"
@@ -39,8 +40,6 @@ constexpr int kTownSecretShop = 1;
 constexpr int kTownQuestShop = 3;
 constexpr int kTownDungeonShop = 4;
 constexpr int kTownShopDiscountTimer = 32;
-constexpr int kTownShopColumns = 3;
-constexpr float kTownShopRowPitch = 364.0f;
 constexpr float kTownShopSpeechEvery = 10.0f;
 const platform::Size kTownShopRefreshSize(184.0f, 70.0f);
 const platform::Size kTownShopDiscountSize(220.0f, 70.0f);
@@ -371,42 +370,12 @@ void TownShopPopup::drawDiscountButton() {
 }
 
 void TownShopPopup::drawList(bool toTop) {
-    for (CellTownShop* cell : cells) cell->setVisible(false);
-    const bool gradePoint = UserInfo::getInstance().getGradePoint();
     const std::vector<InfoNpcShop::ShopData> lines =
         shop != nullptr ? shop->getShopDataList() : std::vector<InfoNpcShop::ShopData>{};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < cells.size()) {
-            cells[i]->setInfo(shopType, lines[i], gradePoint);
-            continue;
-        }
-        CellTownShop* cell = CellTownShop::create();
-        if (cell == nullptr) break;
-        cell->retain();
-        cell->setName("shopCell_" + std::to_string(i + 1));
-        cell->setInfo(shopType, lines[i], gradePoint);
-        cell->setBuyCallback([](int slot, int rewardIdx) {
-            if (TownShopPopup* kept = keptTownShop()) kept->setShopBuy(slot, rewardIdx);
-        });
-        cell->setScrollView(listView);
-        listView->getContainer()->addChild(cell);
-        cells.push_back(cell);
-    }
-    const int count = static_cast<int>(lines.size());
-    const int rows = count > 0 ? (count - 1) / kTownShopColumns + 1 : 1;
-    const platform::Size tile = cells.empty() ? platform::Size() : cells.front()->getTile()->getContentSize();
-    const float rowHeight = cells.empty() ? 0.0f : std::trunc(tile.height + 22.0f);
-    const platform::Size container(listView->getViewSize().width, static_cast<float>(rows) * rowHeight);
-    listView->setContainerSize(container);
-    if (toTop) listView->setContentOffset(listView->getMinContainerOffset());
-    const float middle = panel->getContentSize().width * 0.5f;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const int column = static_cast<int>(i) % kTownShopColumns;
-        const int row = static_cast<int>(i) / kTownShopColumns;
-        cells[i]->setPosition(
-            middle + (tile.width + 10.0f) * static_cast<float>(column - 1),
-            container.height - (0.5f * rowHeight + static_cast<float>(row) * kTownShopRowPitch));
-    }
+    town_shop_grid::draw(cells, shopType, lines, *listView, panel->getContentSize().width * 0.5f, toTop,
+                         [](int slot, int rewardIdx) {
+                             if (TownShopPopup* kept = keptTownShop()) kept->setShopBuy(slot, rewardIdx);
+                         });
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     if (isSecretShop()) {

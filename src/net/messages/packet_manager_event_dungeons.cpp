@@ -47,11 +47,11 @@ constexpr Message<NoBody, proto::proto_enterAncientBossEventReply> kEnterAncient
     .path = "v0/user/event/enterAncientBossEvent",
     .method = HttpMethod::Get,
     .cover = true};
-constexpr Message<proto::proto_rewardAncientBossEvent, Unread> kRewardAncientBoss{
+constexpr Message<proto::proto_rewardAncientBossEvent, proto::proto_rewardAncientBossEventReply> kRewardAncientBoss{
     .name = "recvRewardAncientBossEvent", .path = "v0/user/event/rewardAncientBossEvent"};
 constexpr Message<proto::proto_finishAncientBossEvent, proto::proto_finishAncientBossEventReply> kFinishAncientBoss{
     .name = "finishAncientBossEvent", .path = "v0/user/event/finishAncientBossEvent", .result = ResultKind::Int32};
-constexpr Message<NoBody, Unread> kAncientBossRanking{.name = "readAncientBossEventRankingList",
+constexpr Message<NoBody, proto::proto_ancientBossRankingListReply> kAncientBossRanking{.name = "readAncientBossEventRankingList",
                                                       .path = "v0/user/event/readAncientBossEventRankingList",
                                                       .method = HttpMethod::Get};
 constexpr Message<proto::proto_changeHeroAncientBossEvent, proto::proto_changeHeroAncientBossEventReply>
@@ -172,6 +172,10 @@ auto mirrorFill(int level, int x, int y, Fill create) {
 }  // namespace
 
 void PacketManager::EventDungeons::readAncientBossEvent(ReplyCallback callback) {
+    readAncientBossEvent(std::move(callback), {});
+}
+
+void PacketManager::EventDungeons::readAncientBossEvent(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadAncientBoss,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readAncientBossEventReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
@@ -186,7 +190,8 @@ void PacketManager::EventDungeons::readAncientBossEvent(ReplyCallback callback) 
                         for (std::uint32_t level : *levels) taken.push_back(static_cast<int>(level));
                     }
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::EventDungeons::enterAncientBossDungeon(ReplyCallback callback) {
@@ -194,12 +199,17 @@ void PacketManager::EventDungeons::enterAncientBossDungeon(ReplyCallback callbac
 }
 
 void PacketManager::EventDungeons::recvRewardAncientBossEvent(int level, ReplyCallback callback) {
+    recvRewardAncientBossEvent(level, std::move(callback), {});
+}
+
+void PacketManager::EventDungeons::recvRewardAncientBossEvent(int level, ReplyCallback callback,
+                                                              const std::function<void()>& failed) {
     send(
         kRewardAncientBoss,
         [level](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewardAncientBossEvent(fbb, header, static_cast<std::uint32_t>(level));
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<proto::proto_rewardAncientBossEventReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventDungeons::finishAncientBossEvent(int level, unsigned long long damage, ReplyCallback callback) {
@@ -213,7 +223,12 @@ void PacketManager::EventDungeons::finishAncientBossEvent(int level, unsigned lo
 }
 
 void PacketManager::EventDungeons::readAncientBossEventRankingList(ReplyCallback callback) {
-    sendForUser(kAncientBossRanking, passThrough<Unread>(std::move(callback)));
+    readAncientBossEventRankingList(std::move(callback), {});
+}
+
+void PacketManager::EventDungeons::readAncientBossEventRankingList(ReplyCallback callback,
+                                                                   const std::function<void()>& failed) {
+    sendForUser(kAncientBossRanking, passThrough<proto::proto_ancientBossRankingListReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventDungeons::changeHeroAncientBossEvent(ReplyCallback callback) {

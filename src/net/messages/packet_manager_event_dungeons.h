@@ -15,11 +15,15 @@ public:
     static constexpr int kLegendMirrorLock = 27;
 
     static void readAncientBossEvent(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is refused or given up.
+    static void readAncientBossEvent(ReplyCallback callback, const std::function<void()>& failed);
     static void enterAncientBossDungeon(ReplyCallback callback);
     static void recvRewardAncientBossEvent(int level, ReplyCallback callback);
+    static void recvRewardAncientBossEvent(int level, ReplyCallback callback, const std::function<void()>& failed);
     // The damage travels in thousands, truncated.
     static void finishAncientBossEvent(int level, unsigned long long damage, ReplyCallback callback);
     static void readAncientBossEventRankingList(ReplyCallback callback);
+    static void readAncientBossEventRankingList(ReplyCallback callback, const std::function<void()>& failed);
     // Sends the ancient boss team.
     static void changeHeroAncientBossEvent(ReplyCallback callback);
     static void recvAncientBossEventRankingReward(ReplyCallback callback);

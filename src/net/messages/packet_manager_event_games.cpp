@@ -89,7 +89,7 @@ constexpr Message<proto::proto_updateEventBossRaid, Unread> kUpdateEventRaid{
     .name = "updateEventRaid", .path = "v2/user/event/updateEventBossRaid"};
 constexpr Message<NoBody, Unread> kGetRewardEventRaid{
     .name = "getRewardEventRaid", .path = "v1/user/event/eventBossRaidReward", .method = HttpMethod::Get};
-constexpr Message<NoBody, Unread> kReadRankEventRaid{
+constexpr Message<NoBody, proto::proto_readEventBossRaidRankingReply> kReadRankEventRaid{
     .name = "readRankEventRaid", .path = "v0/user/event/readEventBossRaidRanking", .method = HttpMethod::Get};
 constexpr Message<NoBody, EventRankingReply> kGetRankRewardEventRaid{.name = "getRankRewardEventRaid",
                                                                 .path = "v0/user/event/eventBossRaidRankingReward",
@@ -345,7 +345,11 @@ void PacketManager::EventGames::getRewardEventRaid(ReplyCallback callback) {
 }
 
 void PacketManager::EventGames::readRankEventRaid(ReplyCallback callback) {
-    sendForUser(kReadRankEventRaid, passThrough<Unread>(std::move(callback)));
+    readRankEventRaid(std::move(callback), {});
+}
+
+void PacketManager::EventGames::readRankEventRaid(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadRankEventRaid, passThrough<proto::proto_readEventBossRaidRankingReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventGames::getRankRewardEventRaid(ReplyCallback callback) {

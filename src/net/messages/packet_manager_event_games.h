@@ -58,5 +58,7 @@ public:
     static void updateEventRaid(int count, ReplyCallback callback);
     static void getRewardEventRaid(ReplyCallback callback);
     static void readRankEventRaid(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is refused or given up.
+    static void readRankEventRaid(ReplyCallback callback, const std::function<void()>& failed);
     static void getRankRewardEventRaid(ReplyCallback callback);
 };

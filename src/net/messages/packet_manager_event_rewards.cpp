@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_event_rewards.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/events/event_tables.h"
+#include "data/equipment/info_item.h"
 #include "data/events/info_tree_decoration.h"
 #include "data/game_manager.h"
 #include "event_reward_generated.h"
@@ -68,6 +70,12 @@ constexpr Message<NoBody, proto::proto_readSelectBuffEventReply> kReadBuffSelect
 constexpr Message<NoBody, proto::proto_selectBuffEventRankingRewardReply> kBuffSelectRankReward{
     .name = "getRankRewardEventBuffSelect", .path = "v0/user/event/selectBuffEventRankingReward",
     .method = HttpMethod::Get, .result = ResultKind::Int32, .needsScene = true};
+constexpr Message<NoBody, proto::proto_selectBuffRankingListReply> kBuffSelectRanking{
+    .name = "readSelectBuffRankingList", .path = "v0/user/event/selectBuffEvent/rankinglist", .method = HttpMethod::Get};
+constexpr Message<proto::proto_exchangeTreeDecorationEvent, proto::proto_exchangeTreeDecorationEventReply>
+    kExchangeTreeDecoration{.name = "exchangeTreeDecorationEvent",
+                            .path = "v0/user/event/exchangeTreeDecorationEvent",
+                            .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readBingoGameEventReply> kReadBingo{
     .name = "readEventBingo", .path = "v0/user/event/readBingoGameEvent", .method = HttpMethod::Get};
 
@@ -237,6 +245,10 @@ void PacketManager::EventRewards::rewardEventInternEquipQuest(int questIdx, Repl
 }
 
 void PacketManager::EventRewards::rewardEventTreeDecoration(ReplyCallback callback) {
+    rewardEventTreeDecoration(std::move(callback), {});
+}
+
+void PacketManager::EventRewards::rewardEventTreeDecoration(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadTreeDecoration, [callback = std::move(callback)](const VerifiedReply<proto::proto_readTreeDecorationEventReply>& reply) {
         if (reply.succeeded() && reply->decorations() != nullptr) {
             const EventTables& tables = GameManager::getInstance().events();
@@ -246,7 +258,30 @@ void PacketManager::EventRewards::rewardEventTreeDecoration(ReplyCallback callba
             }
         }
         if (callback) callback(reply.body());
-    });
+    }, failed);
+}
+
+void PacketManager::EventRewards::exchangeTreeDecorationEvent(int idx, ReplyCallback callback, const std::function<void()>& failed) {
+    send(
+        kExchangeTreeDecoration,
+        [idx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_exchangeTreeDecorationEvent(fbb, header, static_cast<std::uint32_t>(idx));
+        },
+        [idx, callback = std::move(callback)](const VerifiedReply<proto::proto_exchangeTreeDecorationEventReply>& reply) {
+            // The done flag and the item's count hold whether or not the screen is still there.
+            if (reply.succeeded()) {
+                if (InfoTreeDecoration* record = GameManager::getInstance().events().GetInfoTreeDecoration(idx))
+                    record->setRewardState(true);
+                if (InfoItem* item = UserInfo::getInstance().getItem(reply->item_index()))
+                    item->setCount(static_cast<std::uint32_t>(std::max(0, reply->item_count())));
+            }
+            if (callback) callback(reply.body());
+        },
+        failed);
+}
+
+void PacketManager::EventRewards::readSelectBuffRankingList(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kBuffSelectRanking, passThrough<proto::proto_selectBuffRankingListReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventRewards::readEventBuffSelect(ReplyCallback callback) {

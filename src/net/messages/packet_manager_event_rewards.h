@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "net/messages/packet_manager.h"
@@ -26,6 +27,12 @@ public:
     static void rewardEventInternEquipQuest(int questIdx, ReplyCallback callback);
     // Reads the tree decoration event's reward states.
     static void rewardEventTreeDecoration(ReplyCallback callback);
+    // `failed` runs in place of the callback when the request is refused or given up.
+    static void rewardEventTreeDecoration(ReplyCallback callback, const std::function<void()>& failed);
+    // Decorates the object of the table row `idx`; the reply carries the cost item's new count.
+    static void exchangeTreeDecorationEvent(int idx, ReplyCallback callback, const std::function<void()>& failed);
+    // The buff-select ranking: the caller's standing and the top list.
+    static void readSelectBuffRankingList(ReplyCallback callback, const std::function<void()>& failed);
     static void readEventBuffSelect(ReplyCallback callback);
     // Needs the main scene.
     static void getRankRewardEventBuffSelect(ReplyCallback callback);

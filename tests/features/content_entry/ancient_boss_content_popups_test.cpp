@@ -13,7 +13,7 @@
 #include "data/records/info_equip.h"
 #include "event_dungeons_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
-#include "features/event/event_run_popups.h"
+#include "features/event_quests/ancient_boss_event_popup.h"
 #include "platform/core/wall_clock.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "state/deck_info.h"

@@ -165,10 +165,10 @@ TEST_F(TownAndEventScreensTest, ShopShortcutsOpenTheHudsPrebuiltShops) {
     EXPECT_EQ(shop->getShopType(), secretShop);
     EXPECT_EQ(shop->getTownIndex(), 3);
     EXPECT_EQ(shop->getNpcIndex(), 4);
+    // The coin shop reads its shop first and shows once the read answers.
     hud->showEventCoinShopPopup(secretShop);
-    EXPECT_TRUE(coins->isVisible());
+    EXPECT_FALSE(coins->isVisible());
     EXPECT_EQ(coins->getShopType(), secretShop);
-    EXPECT_EQ(hud->popupList.front(), coins) << "the last shop opened is on top";
 
     hud->showTownMultiShopPopup();
     hud->showTownCostumePopup();

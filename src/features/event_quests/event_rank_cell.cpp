@@ -1,0 +1,154 @@
+#include <cmath>
+#include <utility>
+
+#include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/records/info_equip.h"
+#include "features/content_entry/player_deck_popup.h"
+#include "features/dungeons/dungeon_lab_parts.h"
+#include "features/event_quests/event_rank_popup.h"
+#include "net/messages/packet_manager_another_team.h"
+#include "net/sound_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+
+namespace parts = dungeon_lab_parts;
+
+namespace {
+
+constexpr const char* kEventRankRowScreen = "event ranking row";
+constexpr const char* kEventRankRowImage = "res/ui/common/common_text_bg_9.png";
+constexpr const char* kEventRankScoreBox = "res/ui/common/common_text_bg_11.png";
+// The deck view shows every event team under this slot type.
+constexpr int kEventDeckViewSlot = 23;
+
+template <class Cell>
+Cell* madeEventRankRow(Cell* cell) {
+    if (!cell->init()) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+}  // namespace
+
+bool EventRankCell::init() {
+    if (!initWithFile(kEventRankRowImage, platform::Rect::ZERO, platform::Rect::ZERO) && !platform::Scale9Sprite::init()) return false;
+    setContentSize(platform::Size(kWidth, kHeight));
+    setTag(-1);
+    initUI();
+    return true;
+}
+
+void EventRankCell::initUI() {
+    const platform::Size size = getContentSize();
+    rank_row_parts::build(*this, row, kEventRankRowScreen);
+    row.rank->setMaxScaleWidth(65.0f);
+    if (nameWidth() > 0.0f) row.name->setMaxScaleWidth(nameWidth());
+
+    recordButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_map.png",
+                                                         [this](ZubNode::ZubButtonItem*) { onClick_Record(); });
+    recordButton->setName("RECORD");
+    recordButton->setScale(0.6f);
+    recordButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    addChild(recordButton);
+
+    platform::Node* box = nullptr;
+    if (stretchedScoreBox()) {
+        box = ui_nodes::panel(kEventRankScoreBox, platform::Size(200.0f, 68.0f), kEventRankRowScreen);
+    } else {
+        box = ui_nodes::sprite(kEventRankScoreBox, kEventRankRowScreen);
+    }
+    box->setName("spPointBg");
+    box->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    box->setPosition(size.width - 25.0f, size.height / 2.0f);
+    addChild(box);
+    const platform::Size boxSize = box->getContentSize();
+    damageIcon = ui_nodes::frameSprite("battle_icon_damage.png", kEventRankRowScreen);
+    damageIcon->setScale(0.8f);
+    damageIcon->setPosition(boxSize.width * 0.2f, boxSize.height * 0.5f);
+    damageIcon->setVisible(false);
+    box->addChild(damageIcon);
+    scoreLabel = parts::label("0", 19.0f, parts::kLight, true, true);
+    scoreLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
+    if (scoreWidth() > 0.0f) scoreLabel->setMaxScaleWidth(scoreWidth());
+    scoreLabel->setPosition(boxSize.width / 2.0f, boxSize.height / 2.0f - 5.0f);
+    box->addChild(scoreLabel);
+    levelLabel = parts::label("0", 24.0f, parts::kLight, true, true);
+    levelLabel->setPosition(boxSize.width / 2.0f, boxSize.height);
+    box->addChild(levelLabel);
+}
+
+void EventRankCell::setData(const std::string& name, const std::string& guildName, int level, int rank,
+                            std::uint64_t score, int emblem0, int emblem1, int emblem2, int portrait, float percentile) {
+    levelLabel->setString(levelText(level, rank != 0));
+    scoreLabel->setString(scoreText(score));
+    rank_row_parts::fill(*this, row, name, guildName, rank, emblem0, emblem1, emblem2, portrait);
+    if (percentile != 0.0f) {
+        // Cut, not rounded, to two decimals.
+        const double cut = std::trunc(static_cast<double>(percentile) * 100.0) / 100.0;
+        if (row.medal != nullptr) row.medal->setVisible(false);
+        row.rank->setVisible(true);
+        row.rank->setString(ZubUtils::format("%g%%", cut));
+    }
+    const platform::Rect nameBox = row.name->getBoundingBox();
+    recordButton->setPosition(nameBox.getMaxX() + 10.0f, nameBox.getMidY());
+}
+
+void EventRankCell::onClick_Record() {
+    SoundManager::SoundEffectStart(parts::kButtonSound);
+    const std::string name = row.name->getString();
+    const PopupBase* shownBy = owner;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // The team arrives with its own copies: the row may be reused or gone by then.
+    PacketManager::AnotherTeam::readAnotherUserInfo(
+        getTag(), deckKind(),
+        [name, shownBy](const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
+                        platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
+                        platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> creatures) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!parts::listed(shownBy)) return;
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(kEventDeckViewSlot) : nullptr;
+            if (popup == nullptr) {
+                platform::Log::info("event ranking row: no deck view to show the player's team in");
+                return;
+            }
+            hud->addPopup(popup, true);
+            popup->showPopup(name, std::move(heroes), std::move(pets), std::move(heroPieces), std::move(supporters),
+                             std::move(supporterPieces), std::move(creatures));
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+AncientBossRankCell* AncientBossRankCell::create() { return madeEventRankRow(new AncientBossRankCell); }
+
+std::string AncientBossRankCell::levelText(int level, bool ranked) const {
+    return ranked ? ZubUtils::format("LV.%02d", level) : std::string("LV.00");
+}
+
+std::string AncientBossRankCell::scoreText(std::uint64_t score) const {
+    return ZubUtils::format("HP:%02llu", static_cast<unsigned long long>(score));
+}
+
+BuffSelectRankCell* BuffSelectRankCell::create() { return madeEventRankRow(new BuffSelectRankCell); }
+
+std::string BuffSelectRankCell::levelText(int level, bool ranked) const {
+    return ranked ? ZubUtils::format(Language::Lang("common_2829").c_str(), level) : Language::Lang("common_13");
+}
+
+std::string BuffSelectRankCell::scoreText(std::uint64_t score) const {
+    // The score holds the reply's 32-bit milliseconds.
+    const auto ms = static_cast<std::int32_t>(score);
+    return ZubUtils::convertNumberToTime(static_cast<float>(ms) / 1000.0f, ZubUtils::FORM_STOPWATCH);
+}

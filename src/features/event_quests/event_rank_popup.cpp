@@ -1,0 +1,338 @@
+#include "features/event_quests/event_rank_popup.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_buff_select_reward.h"
+#include "data/event_battles/info_event_ancient_boss_rank.h"
+#include "data/game_manager.h"
+#include "event_dungeons_generated.h"
+#include "event_reward_generated.h"
+#include "features/dungeons/dungeon_lab_parts.h"
+#include "net/messages/packet_manager_event_dungeons.h"
+#include "net/messages/packet_manager_event_rewards.h"
+#include "net/sound_manager.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+#include "ui/rank/cell_arena_grade.h"
+
+namespace parts = dungeon_lab_parts;
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kEventRankScreen = "event ranking popup";
+constexpr const char* kEventRankTabOff = "res/ui/guild/guild_paper_tap_off.png";
+constexpr const char* kEventRankTabOn = "res/ui/guild/guild_paper_tap_on.png";
+constexpr const char* kEventRankTabKeys[] = {"common_1148", "common_739"};
+constexpr float kEventRankRowHalf = EventRankPopup::kRankRowPitch / 2.0f;
+const platform::Color3B kEventRankOwnLevel(246, 206, 44);
+
+// The standing and the list of either event's reply; both read alike, only the score's width
+// differs.
+template <class Reply>
+void readEventRanking(const Reply& reply, EventRankStanding& own, std::vector<EventRankEntry>& entries) {
+    own.rank = reply.my_rank();
+    own.level = reply.my_level();
+    own.score = static_cast<std::uint64_t>(reply.my_score());
+    own.percentile = reply.my_percentile();
+    own.guildName = rank_row_parts::text(reply.my_guild_name());
+    own.emblem0 = reply.my_emblem_edge();
+    own.emblem1 = reply.my_emblem_background();
+    own.emblem2 = reply.my_emblem_symbol();
+    if (reply.entries() == nullptr) return;
+    for (const auto* entry : *reply.entries()) {
+        if (entry == nullptr) continue;
+        entries.push_back({entry->user_index(), rank_row_parts::text(entry->nickname()), entry->rank(), entry->level(),
+                           static_cast<std::uint64_t>(entry->score()), entry->portrait(),
+                           rank_row_parts::text(entry->guild_name()), entry->emblem_edge(), entry->emblem_background(),
+                           entry->emblem_symbol()});
+    }
+}
+
+// Reward rows from the table's last record up, so that the first record is at the top.
+template <class Record, class Attach>
+void reversedEventTierRows(const std::vector<Record*>& records, std::vector<CellArenaGrade*>& made, const platform::Size& page,
+                      CellArenaGrade::TYPE kind, Attach attach) {
+    std::vector<Record*> copy = records;
+    for (Record* record : copy) record->retain();
+    std::reverse(copy.begin(), copy.end());
+    for (std::size_t i = 0; i < copy.size(); ++i) {
+        auto* row = new CellArenaGrade(static_cast<int>(i), page, kind);
+        attach(*row, copy[i]);
+        made.push_back(row);
+    }
+    for (Record* record : copy) record->release();
+}
+
+}  // namespace
+
+EventRankPopup::~EventRankPopup() {
+    if (rankScroll != nullptr) rankScroll->setDelegate(nullptr);
+    for (EventRankCell* row : rows) row->release();
+    for (CellArenaGrade* row : rewardRows) row->release();
+}
+
+void EventRankPopup::showPopup() { PopupBase::showPopup(); }
+
+void EventRankPopup::hidePopup() { PopupBase::hidePopup(); }
+
+// The list may outlive the popup in the release pool: it forgets the popup first.
+void EventRankPopup::removePopup() {
+    if (rankScroll != nullptr) rankScroll->setDelegate(nullptr);
+    rankScroll = nullptr;
+    PopupBase::removePopup();
+}
+
+bool EventRankPopup::stillListed() const { return parts::listed(this); }
+
+void EventRankPopup::initUI() {
+    background = parts::background(*this, "res/ui/common/popup/common_popup_bg_2.png", platform::Size(704.0f, 1186.0f),
+                                   kEventRankScreen);
+    const platform::Size bg = background->getContentSize();
+    ZubNode::ZubSpriteButton* close = parts::closeButton([this] { hidePopup(); });
+    close->setName("close");
+    close->setPosition(bg.width - 40.0f, bg.height - 40.0f);
+    background->addChild(close);
+
+    paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(660.0f, 1056.0f), kEventRankScreen);
+    paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    paper->setPosition(bg.width / 2.0f, 40.0f);
+    background->addChild(paper);
+    const platform::Size page = paper->getContentSize();
+
+    for (int i = 0; i < 2; ++i) {
+        ZubNode::ZubSpriteButton* tab = ZubNode::ZubSpriteButton::createScale9Sprite(
+            kEventRankTabOff, kEventRankTabOn, kEventRankTabOff, [this](ZubNode::ZubButtonItem* sender) { onClickTab(sender); });
+        tab->setTextureSize(platform::Size(150.0f, 60.0f));
+        tab->setTag(i);
+        tab->setName(ZubUtils::format("TAB_%d", i));
+        tab->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        tab->setPosition((tab->getContentSize().width + 10.0f) * static_cast<float>(i) + 20.0f, page.height - 2.0f);
+        tab->createLabel(Language::Lang(kEventRankTabKeys[i]), parts::kFont, 19.0f, parts::kTabGrey);
+        if (tab->label != nullptr) {
+            tab->label->setMaxScaleWidth(140.0f);
+            tab->label->enableOutline(platform::Color4B::BLACK, 1);
+            tab->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+        }
+        paper->addChild(tab);
+        tabButtons[static_cast<std::size_t>(i)] = tab;
+    }
+
+    bottomPanel = ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(630.0f, 152.0f), kEventRankScreen);
+    bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    bottomPanel->setPosition(bg.width / 2.0f, 47.5f);
+    background->addChild(bottomPanel);
+    myRow = makeRow();
+    if (myRow != nullptr) {
+        myRow->setName("myRank");
+        myRow->setOwner(this);
+        myRow->setPosition(bottomPanel->getContentSize().width / 2.0f, bottomPanel->getContentSize().height / 2.0f);
+        bottomPanel->addChild(myRow);
+    }
+
+    initRankUI();
+    initRewardUI();
+    rankPage->setVisible(true);
+    rewardPage->setVisible(false);
+    drawTab();
+    sendRankList();
+}
+
+void EventRankPopup::initRankUI() {
+    const platform::Size page = paper->getContentSize();
+    rankPage = platform::Node::create();
+    rankPage->setContentSize(platform::Size(page.width, page.height - 162.0f));
+    rankPage->setPosition(0.0f, 159.0f);
+    paper->addChild(rankPage);
+    const platform::Size size = rankPage->getContentSize();
+    titleLabel = parts::label("TOP 50", 26.0f, parts::kLight, true, true);
+    titleLabel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    titleLabel->setPosition(size.width / 2.0f, size.height - 35.0f);
+    rankPage->addChild(titleLabel);
+    platform::Sprite* divider = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kEventRankScreen);
+    divider->setScale(1.1f);
+    divider->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    divider->setPosition(size.width / 2.0f, parts::bottomOf(titleLabel) - 25.0f);
+    rankPage->addChild(divider);
+    rankScroll = platform::ScrollView::create(platform::Size(size.width, size.height - 110.0f));
+    rankScroll->setDirection(platform::ScrollView::Direction::VERTICAL);
+    rankScroll->setBounceable(false);
+    rankScroll->setPosition(0.0f, 0.0f);
+    rankScroll->setDelegate(this);
+    rankPage->addChild(rankScroll);
+}
+
+void EventRankPopup::initRewardUI() {
+    const platform::Size page = paper->getContentSize();
+    rewardPage = platform::Node::create();
+    rewardPage->setContentSize(platform::Size(page.width - 20.0f, page.height - 162.0f));
+    rewardPage->setPosition(10.0f, 159.0f);
+    paper->addChild(rewardPage);
+    const platform::Size size = rewardPage->getContentSize();
+    rewardScroll = platform::ScrollView::create(size);
+    rewardScroll->setDirection(platform::ScrollView::Direction::VERTICAL);
+    rewardScroll->setBounceable(false);
+    rewardPage->addChild(rewardScroll);
+    fillRewardRecords(rewardRows, size);
+    const float width = rewardScroll->getViewSize().width;
+    rewardScroll->setContainerSize(platform::Size(width, static_cast<float>(rewardRows.size()) * kRewardRowPitch));
+    for (CellArenaGrade* row : rewardRows) {
+        row->setPosition(width / 2.0f, static_cast<float>(row->index) * kRewardRowPitch + 50.0f);
+        row->setScrollView(rewardScroll);
+        row->drawInfo();
+        rewardScroll->addChild(row);
+    }
+    rewardScroll->setContentOffset(rewardScroll->getMinContainerOffset(), false);
+}
+
+void EventRankPopup::drawTab() {
+    for (ZubNode::ZubSpriteButton* tab : tabButtons) {
+        if (tab == nullptr) continue;
+        tab->setTexture(kEventRankTabOff, kEventRankTabOn, kEventRankTabOff);
+        if (tab->label == nullptr) continue;
+        tab->label->setColor(parts::kTabGrey);
+        tab->label->disableEffect();
+    }
+    ZubNode::ZubSpriteButton* current = tabButtons.at(static_cast<std::size_t>(selectedTab));
+    if (current == nullptr) return;
+    current->setTexture(kEventRankTabOn, kEventRankTabOn, kEventRankTabOff);
+    if (current->label == nullptr) return;
+    current->label->setColor(parts::kLight);
+    current->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+    current->label->enableOutline(platform::Color4B::BLACK, 1);
+}
+
+void EventRankPopup::onClickTab(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart(parts::kButtonSound);
+    if (sender == nullptr || sender->getTag() == selectedTab) return;
+    const int tag = sender->getTag();
+    if (tag < 0 || tag > 1) return;
+    selectedTab = tag;
+    drawTab();
+    if (tag == 1) {
+        rankPage->setVisible(false);
+        rewardPage->setVisible(true);
+        return;
+    }
+    rankPage->setVisible(true);
+    rewardPage->setVisible(false);
+    sendRankList();
+}
+
+void EventRankPopup::sendRankList() {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    for (EventRankCell* row : rows) {
+        row->setTag(-1);
+        row->setVisible(false);
+    }
+    requestRanking();
+}
+
+void EventRankPopup::drawRanking(const EventRankStanding& own, const std::vector<EventRankEntry>& entries) {
+    if (rankScroll == nullptr) return;
+    const UserInfo& user = UserInfo::getInstance();
+    if (myRow != nullptr) {
+        myRow->setTag(user.getUserIdx());
+        myRow->setData(user.getNickname(), own.guildName, own.level, own.rank, own.score, own.emblem0, own.emblem1,
+                       own.emblem2, user.getPortraitIdx(), own.percentile);
+        myRow->getLevelLabel()->setColor(kEventRankOwnLevel);
+    }
+    std::size_t shown = 0;
+    for (const EventRankEntry& entry : entries) {
+        if (shown >= rows.size()) {
+            EventRankCell* made = makeRow();
+            if (made == nullptr) break;
+            made->retain();
+            made->setOwner(this);
+            rankScroll->addChild(made);
+            rows.push_back(made);
+        }
+        EventRankCell* row = rows[shown];
+        row->setVisible(true);
+        row->setTag(entry.userIndex);
+        row->setData(entry.nickname, entry.guildName, entry.level, entry.rank, entry.score, entry.emblem0, entry.emblem1,
+                     entry.emblem2, entry.portrait, 0.0f);
+        colourListLevel(*row, entry.level);
+        ++shown;
+    }
+    const float height = static_cast<float>(shown) * kRankRowPitch;
+    rankScroll->setContainerSize(platform::Size(rankScroll->getContainerSize().width, height));
+    rankScroll->setContentOffset(rankScroll->getMinContainerOffset(), false);
+    const float width = rankScroll->getContainerSize().width;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i]->setPosition(width / 2.0f, height - kEventRankRowHalf - kRankRowPitch * static_cast<float>(i));
+    scrollViewDidScroll(rankScroll);
+}
+
+void EventRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
+    if (view != rankScroll || rankScroll == nullptr) return;
+    rank_row_parts::cull(*rankScroll, rows, kEventRankRowHalf);
+}
+
+AncientBossRankPopup* AncientBossRankPopup::create() { return initSharedPopup(new AncientBossRankPopup); }
+
+void AncientBossRankPopup::requestRanking() {
+    auto* self = this;
+    PacketManager::EventDungeons::readAncientBossEventRankingList(
+        [self](const char* body) {
+            if (!parts::listed(self)) {
+                PopupManager::getInstance()->hideLoadingPopup(false);
+                return;
+            }
+            self->recvRankList(body);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+void AncientBossRankPopup::recvRankList(const char* body) {
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    if (body == nullptr) return;
+    EventRankStanding own;
+    std::vector<EventRankEntry> entries;
+    readEventRanking(*flatbuffers::GetRoot<proto::proto_ancientBossRankingListReply>(body), own, entries);
+    drawRanking(own, entries);
+}
+
+void AncientBossRankPopup::fillRewardRecords(std::vector<CellArenaGrade*>& made, const platform::Size& page) {
+    reversedEventTierRows(GameManager::getInstance().eventBattles().GetInfoEventAncientBossRank().records(), made, page,
+                     CellArenaGrade::TYPE_ANCIENT_BOSS_REWARD,
+                     [](CellArenaGrade& row, InfoEventAncientBossRank* record) { row.ancientBossRank = record; });
+}
+
+BuffSelectRankPopup* BuffSelectRankPopup::create() { return initSharedPopup(new BuffSelectRankPopup); }
+
+void BuffSelectRankPopup::requestRanking() {
+    auto* self = this;
+    PacketManager::EventRewards::readSelectBuffRankingList(
+        [self](const char* body) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (body == nullptr || !parts::listed(self)) return;
+            EventRankStanding own;
+            std::vector<EventRankEntry> entries;
+            readEventRanking(*flatbuffers::GetRoot<proto::proto_selectBuffRankingListReply>(body), own, entries);
+            self->drawRanking(own, entries);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+void BuffSelectRankPopup::fillRewardRecords(std::vector<CellArenaGrade*>& made, const platform::Size& page) {
+    reversedEventTierRows(GameManager::getInstance().eventBattles().GetInfoBuffSelectReward().records(), made, page,
+                     CellArenaGrade::TYPE_BUFF_SELECT_REWARD,
+                     [](CellArenaGrade& row, InfoBuffSelectReward* record) { row.buffSelectReward = record; });
+}
+
+void BuffSelectRankPopup::colourListLevel(EventRankCell& row, int level) const {
+    row.getLevelLabel()->setColor(rank_row_parts::levelBandColour(level));
+}
