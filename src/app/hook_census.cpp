@@ -63,8 +63,6 @@ const std::vector<WaitingHook>& waiting() {
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},
-        // Opens each pub NPC's screen once its reads are answered, built with the pub's screens.
-        {"PubNPC.screenOpener", "TownPubInfoPopup"},
     };
     return hooks;
 }
