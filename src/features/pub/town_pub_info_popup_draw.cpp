@@ -20,6 +20,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
 #include "state/pub/info_pub_today_sales.h"
 #include "state/user_info.h"
@@ -60,6 +61,7 @@ platform::Action* drawEvery(float seconds, const std::function<void()>& step, in
 }  // namespace
 
 void TownPubInfoPopup::showPopup() {
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
     PopupBase::showPopup();
     drawPubInfo();
 }
@@ -67,6 +69,7 @@ void TownPubInfoPopup::showPopup() {
 void TownPubInfoPopup::hidePopup() {
     removeAllActions();
     PopupBase::hidePopup();
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(false);
 }
 
 void TownPubInfoPopup::removeAllActions() {

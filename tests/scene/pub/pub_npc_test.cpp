@@ -36,6 +36,9 @@
 #include "state/pub/info_pub_my_guest.h"
 #include "state/user_info.h"
 #include "data/guide/info_tutorial.h"
+#include "data/loader_kit.h"
+#include <fstream>
+#include <sstream>
 #include "platform/input/touch.h"
 #include "platform/io/user_default.h"
 #include "platform/kits/attribution_kit.h"
@@ -602,6 +605,53 @@ TEST_F(PubNpcTest, ReopeningThePubReadsItAndWalksBackIntoIt) {
     EXPECT_EQ(user.fieldY, 1115);
     EXPECT_EQ(user.prevFieldX, 12);
     EXPECT_EQ(user.prevFieldY, 7);
+}
+
+TEST_F(PubNpcTest, TheShippedFirstLevelStandsTheMasterTheCardDealerAndTheGuestBook) {
+    std::ifstream file(ZUB_SOURCE_DIR "/assets/tables/piru_pub_object.json");
+    std::stringstream rows;
+    rows << file.rdbuf();
+    ASSERT_TRUE(loader_kit::loadPass("piru_pub_object", true, rows.str()));
+    platform::AttributionKit::getInstance().reset();
+    UserInfo::getInstance().setPubLV(1);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> list = npcs();
+    ASSERT_EQ(list.size(), 3u);
+    const struct {
+        int type;
+        platform::Vec2 at;
+        int z;
+        const char* animation;
+    } expected[] = {{1, {741, -468}, 2468, "pub_info_idle"}, {2, {881, -448}, 2448, "pub_card_idle"},
+                    {6, {1041, -508}, 2508, nullptr}};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i]->getInfo()->getNpcType(), expected[i].type);
+        EXPECT_EQ(list[i]->getPosition(), expected[i].at);
+        EXPECT_EQ(list[i]->getLocalZOrder(), expected[i].z);
+        if (expected[i].animation == nullptr) continue;
+        EXPECT_FLOAT_EQ(list[i]->getSkeleton()->getScaleX(), -2.7f) << "rows right of the middle are mirrored";
+    }
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_enter_pub"});
+    scene->getTownPub()->outPub();
+    GameManager::getInstance().pub().pubObjectList.clear();
+
+    // A row left of the middle faces right; three guest places and one met guest seat one guest.
+    addRow(1, 1, -50, 100);
+    for (int n = 0; n < 3; ++n) addRow(1, 7, 100.0f * n, 300);
+    meetGuest(1, 11);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> second = npcs();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]->getPosition(), platform::Vec2(571, -708));
+    EXPECT_EQ(second[0]->getLocalZOrder(), 2708);
+    EXPECT_FLOAT_EQ(second[0]->getSkeleton()->getScaleX(), 2.7f);
+    EXPECT_EQ(second[1]->getInfo()->getNpcType(), 7);
+    EXPECT_FALSE(second[1]->getNamePlate()->isVisible());
+    EXPECT_FALSE(second[1]->getTalkBox()->isVisible());
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
+              (std::vector<std::string>{"m_enter_pub", "m_enter_pub"}));
+    platform::AttributionKit::getInstance().reset();
 }
 
 }  // namespace
