@@ -230,7 +230,8 @@ void TownPubInfoPopup::buildInfoPage(platform::Node* page, const platform::Size&
     if (detailButton->label != nullptr) detailButton->label->setMaxScaleWidth(detailButton->getContentSize().width * 0.9f);
     page->addChild(detailButton);
 
-    exterior = ui_nodes::sprite("res/bg/stageobj/town_pub_1.png", kInfoScreen);
+    // Its picture follows the pub level at each draw.
+    exterior = platform::Sprite::create();
     exterior->setName("exterior");
     page->addChild(exterior);
 
