@@ -223,12 +223,14 @@ void TownPubInfoGauge::openPubGuestPopup() {
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<TownPubInfoGauge> held(this);
-    PacketManager::Pub::getPubGuestList([held](const char* reply) { held->loadGuestQuestList(reply); });
+    PacketManager::Pub::getPubGuestList([held](const char* reply) { held->loadGuestQuestList(reply); },
+                                        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void TownPubInfoGauge::loadGuestQuestList(const char*) {
     const platform::RefPtr<TownPubInfoGauge> held(this);
-    PacketManager::Pub::getPubGuestQuestList([held](const char* reply) { held->recvPubGuestPopup(reply); });
+    PacketManager::Pub::getPubGuestQuestList([held](const char* reply) { held->recvPubGuestPopup(reply); },
+                                             [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void TownPubInfoGauge::recvPubGuestPopup(const char* reply) {

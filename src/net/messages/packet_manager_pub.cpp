@@ -185,17 +185,18 @@ void PacketManager::Pub::getPubExchangeBuff(int byAdvert, ReplyCallback callback
         passThrough<PubUnread>(std::move(callback)));
 }
 
-void PacketManager::Pub::getPubGuestList(ReplyCallback callback) {
+void PacketManager::Pub::getPubGuestList(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadGuests,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubGuestListReply>& reply) {
                     UserInfo::getInstance().getPubGuest().clear();
                     if (const auto* guests = reply->guests())
                         for (const proto::proto_pubGuestInfo* guest : *guests) appendPubGuest(*guest);
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
-void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback) {
+void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadGuestQuests,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubGuestQuestListReply>& reply) {
                     platform::RefVector<InfoPubMyGuestQuest>& list = UserInfo::getInstance().getPubGuestQuest();
@@ -209,7 +210,8 @@ void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback) {
                         }
                     }
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback callback) {

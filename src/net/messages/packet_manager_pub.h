@@ -25,8 +25,8 @@ public:
     static void getPubExchangeBuffInfo(ReplyCallback callback);
     // Any value but 0 pays by an advert.
     static void getPubExchangeBuff(int byAdvert, ReplyCallback callback);
-    static void getPubGuestList(ReplyCallback callback);
-    static void getPubGuestQuestList(ReplyCallback callback);
+    static void getPubGuestList(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback);
     static void getPubQuestList(ReplyCallback callback);
     static void getPubSales(ReplyCallback callback, const std::function<void()>& failed = {});

@@ -452,7 +452,10 @@ void PubNPC::onClick_NPC() {
             return;
         case kPubNpcGuestBook:
             PacketManager::Pub::getPubGuestList(
-                [done](const char*) { PacketManager::Pub::getPubGuestQuestList([done](const char* reply) { done(reply); }); });
+                [done, failed](const char*) {
+                    PacketManager::Pub::getPubGuestQuestList([done](const char* reply) { done(reply); }, failed);
+                },
+                failed);
             return;
         case kPubNpcDungeon:
             PacketManager::Pub::getPubDungeonInfo(done);
