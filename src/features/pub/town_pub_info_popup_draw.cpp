@@ -106,7 +106,8 @@ void TownPubInfoPopup::setSpeechAction() {
         platform::EaseBackOut::create(platform::ScaleTo::create(0.2f, 0.5f)), platform::DelayTime::create(5.0f),
         platform::ScaleTo::create(0.2f, 0.0f)));
     const int line = std::uniform_int_distribution<int>(1, 3)(platform::Random::engine());
-    if (speechLabel != nullptr) speechLabel->setString(Language::Lang(("str_pirupub_npc_desc_" + std::to_string(line)).c_str()));
+    if (speechLabel != nullptr)
+        speechLabel->setString(Language::Lang(ZubUtils::format("str_pirupub_npc_desc_%d", line).c_str()));
 }
 
 void TownPubInfoPopup::drawPubInfo() {

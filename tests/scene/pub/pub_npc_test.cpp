@@ -608,6 +608,7 @@ TEST_F(PubNpcTest, ReopeningThePubReadsItAndWalksBackIntoIt) {
 }
 
 TEST_F(PubNpcTest, TheShippedFirstLevelStandsTheMasterTheCardDealerAndTheGuestBook) {
+    writeSkeleton("res/character/npc/npc", {"pub_info_idle", "pub_card_idle", "_idle"});
     std::ifstream file(ZUB_SOURCE_DIR "/assets/tables/piru_pub_object.json");
     std::stringstream rows;
     rows << file.rdbuf();
@@ -630,6 +631,7 @@ TEST_F(PubNpcTest, TheShippedFirstLevelStandsTheMasterTheCardDealerAndTheGuestBo
         EXPECT_EQ(list[i]->getPosition(), expected[i].at);
         EXPECT_EQ(list[i]->getLocalZOrder(), expected[i].z);
         if (expected[i].animation == nullptr) continue;
+        ASSERT_NE(list[i]->getSkeleton(), nullptr);
         EXPECT_FLOAT_EQ(list[i]->getSkeleton()->getScaleX(), -2.7f) << "rows right of the middle are mirrored";
     }
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_enter_pub"});
@@ -645,6 +647,7 @@ TEST_F(PubNpcTest, TheShippedFirstLevelStandsTheMasterTheCardDealerAndTheGuestBo
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0]->getPosition(), platform::Vec2(571, -708));
     EXPECT_EQ(second[0]->getLocalZOrder(), 2708);
+    ASSERT_NE(second[0]->getSkeleton(), nullptr);
     EXPECT_FLOAT_EQ(second[0]->getSkeleton()->getScaleX(), 2.7f);
     EXPECT_EQ(second[1]->getInfo()->getNpcType(), 7);
     EXPECT_FALSE(second[1]->getNamePlate()->isVisible());
