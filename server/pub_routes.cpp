@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "counter_store.h"
 #include "gem_purse.h"
 #include "player_route.h"
 #include "pub_generated.h"
+#include "pub_values.h"
 #include "reward_generated.h"
 #include "route_body.h"
 #include "table_rewards.h"
@@ -39,10 +41,7 @@ constexpr const char* kPubGuestArea = "pub_guest";
 constexpr const char* kPubGuestQuestArea = "pub_guest_quest";
 constexpr const char* kPubDungeonArea = "pub_dungeon";
 constexpr const char* kPubDungeonTileArea = "pub_dungeon_tile";
-// Items of the "pub" area, by the read's field numbers; 8 marks the day's sales taken.
-constexpr std::int64_t kPubLevel = 0;
-constexpr std::int64_t kPubQuestCount = 7;
-constexpr std::int64_t kPubSalesTaken = 8;
+constexpr std::int64_t kPubSalesTaken = pub_values::kSalesTaken;
 // Items of the "pub_dungeon" area.
 constexpr std::int64_t kPubDungeonStage = 0;
 constexpr std::int64_t kPubDungeonEntries = 1;
@@ -56,8 +55,9 @@ constexpr std::int32_t kPubGoldIndex = 1;
 constexpr std::int32_t kPubGoldPerLevel = 100;
 
 struct PubData {
-    PubData(const DataFolder& data, PlayerStore& players)
+    PubData(const DataFolder& data, PlayerStore& players, ServerClock clock)
         : players(players),
+          clock(std::move(clock)),
           values(players),
           settings(TableRows::load(data, "setting")),
           dungeonFloors(TableRows::load(data, "piru_pub_dungeon")),
@@ -67,6 +67,7 @@ struct PubData {
           dungeonRewards(TableRows::load(data, "piru_pub_dungeon_reward")),
           dungeonBuffs(TableRows::load(data, "piru_pub_dungeon_buff")) {}
     PlayerStore& players;
+    ServerClock clock;
     CounterStore values;
     TableRows settings;
     TableRows dungeonFloors;
@@ -142,11 +143,13 @@ Route pubRead(const char* path, PubShared pub, Build build) {
 
 flatbuffers::Offset<proto::proto_readPubReply> buildPubInfo(flatbuffers::FlatBufferBuilder& fbb, PubData& pub,
                                                            std::uint32_t user) {
-    const auto item = [&](std::int64_t number) { return pubValue(pub, user, kPubArea, number); };
-    return proto::Createproto_readPubReply(fbb, pubValue(pub, user, kPubArea, kPubLevel, 1), item(1), item(2), item(3),
-                                           item(4) != 0, item(5),
-                                           static_cast<std::int32_t>(pubGuestsOf(pub, user).size()),
-                                           item(kPubQuestCount));
+    const auto item = [&](std::int64_t number) { return pubValue(pub, user, pub_values::kArea, number); };
+    const std::int64_t now = pub.clock();
+    return proto::Createproto_readPubReply(
+        fbb, static_cast<std::int32_t>(pub_values::level(pub.values, user)), item(pub_values::kExp),
+        item(pub_values::kLevelUpItems), static_cast<std::int32_t>(pub_values::dayContribute(pub.values, user, now)),
+        item(pub_values::kContributed) != 0, pub_values::advertWait(pub.values, user, now),
+        static_cast<std::int32_t>(pubGuestsOf(pub, user).size()), item(pub_values::kQuestCount));
 }
 
 flatbuffers::Offset<proto::proto_readPubExchangeHeroReply> buildPubCards(flatbuffers::FlatBufferBuilder& fbb,
@@ -259,7 +262,7 @@ RouteReply finishPubSales(PubData& pub, const proto::proto_finishUserPubSales& b
         const auto goods = proto::Createproto_goodsResource(fbb, kPubGoodsReward, kPubGoldIndex, gold);
         const auto reward =
             proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
-        rewards.push_back(proto::Createproto_pubSalesReward(fbb, reward));
+        rewards.push_back(proto::Createproto_pubSalesReward(fbb, guest.npcType, guest.npcIdx, reward));
     }
     pub.values.set(user, kPubArea, kPubSalesTaken, 1);
     fbb.Finish(proto::Createproto_finishUserPubSalesReplyDirect(fbb, kPubDone, &rewards));
@@ -355,8 +358,9 @@ std::vector<Route> pubChanges(const PubShared& pub) {
 
 }  // namespace
 
-bool PubRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    const auto pub = std::make_shared<PubData>(data, players);
+bool PubRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
+                    std::string& error) {
+    const auto pub = std::make_shared<PubData>(data, players, std::move(clock));
     for (std::vector<Route> group : {pubReads(pub), pubChanges(pub)}) {
         for (Route& route : group) {
             if (!routes.add(std::move(route), error)) return false;

@@ -62,8 +62,6 @@ const std::vector<WaitingHook>& waiting() {
     static const std::vector<WaitingHook> hooks = {
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
-        // Opens each pub NPC's screen once its reads are answered, built with the pub's screens.
-        {"PubNPC.screenOpener", "TownPubInfoPopup"},
     };
     return hooks;
 }

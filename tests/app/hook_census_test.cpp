@@ -66,13 +66,14 @@ TEST(HookCensusTest, AKeptSlotIsPutBackWhereACaseClearedOrReplacedItAndOneFilled
     }
     EXPECT_EQ(screens.setAttendAlarm.target_type(), installed);
 
-    // Nothing opens the pub's screens yet.
-    ASSERT_FALSE(PubNPC::SetScreenOpener({}));
+    // A slot empty when the case begins.
+    const PubNPC::ScreenOpener opener = PubNPC::SetScreenOpener({});
+    ASSERT_TRUE(opener) << "the pub's screens install their opener";
     {
         const hook_census::Kept kept({"PubNPC."});
         PubNPC::SetScreenOpener([](int, const char*) {});
     }
-    EXPECT_TRUE(PubNPC::SetScreenOpener({})) << "a slot filled only during the case is left as it is";
+    EXPECT_TRUE(PubNPC::SetScreenOpener(opener)) << "a slot filled only during the case is left as it is";
 }
 
 }  // namespace

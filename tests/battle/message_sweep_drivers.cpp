@@ -464,6 +464,8 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Pub::getPubQuestList", [] { PacketManager::Pub::getPubQuestList({}); }},
         {"Pub::getPubSales", [] { PacketManager::Pub::getPubSales({}); }},
         {"Pub::finishUserPubSales", [] { PacketManager::Pub::finishUserPubSales({}, {}); }},
+        {"Pub::contributeUserPub",
+         [] { PacketManager::Pub::contributeUserPub(PacketManager::Pub::kContributeLevelUpItems, {{3, 5003, 2}}, {}, {}); }},
         {"Pub::getPubDungeonInfo", [] { PacketManager::Pub::getPubDungeonInfo({}); }},
         {"Pub::getEnterUserPubDungeon", [] { PacketManager::Pub::getEnterUserPubDungeon({}, {}); }},
         {"Pub::clearUserPubDungeonTile", [] {

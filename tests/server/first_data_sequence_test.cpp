@@ -179,6 +179,8 @@ protected:
 TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheCloud) {
     // The quest hand's skeleton.
     resources.write("res/ui/effect/tutorial.json", R"({"animations": [{"name": "tutorial_arrow", "duration": 1}]})");
+    // A new player: no story quest reached by an earlier case.
+    UserInfo::getInstance().mainQuestIdx = 0;
     start();
     GameScene* scene = runMainScene();
     ASSERT_NE(scene, nullptr);

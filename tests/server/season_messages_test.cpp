@@ -207,6 +207,8 @@ TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept
     seedGems(150);
     start();
     UserInfo& user = UserInfo::getInstance();
+    // No gems held from an earlier case: only the server's answer sets them.
+    user.setGoods(2, 0);
     // Only the current mission is skipped: order 2 is not current yet.
     ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
     EXPECT_EQ(user.getGoods(2), 0u);

@@ -57,6 +57,9 @@ constexpr Message<NoBody, proto::proto_readPubSalesReply> kReadSales{
 constexpr Message<proto::proto_finishUserPubSales, proto::proto_finishUserPubSalesReply> kFinishSales{
     .name = "finishUserPubSales", .path = "v1/user/pub/finishUserPubSales", .result = ResultKind::Int32,
     .failures = kSalesFailures};
+// Each sender maps the codes itself.
+constexpr Message<proto::proto_contributeUserPub, proto::proto_contributeUserPubReply> kContributePub{
+    .name = "contributeUserPub", .path = "v1/user/pub/contributeUserPub", .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readPubDungeonReply> kReadPubDungeon{
     .name = "getPubDungeonInfo", .path = "v0/user/pub/dungeon", .method = HttpMethod::Get};
 constexpr Message<proto::proto_enterUserPubDungeon, proto::proto_enterUserPubDungeonReply> kEnterPubDungeon{
@@ -104,7 +107,7 @@ constexpr std::array<std::pair<PubClassCount, PubClassCount>, 5> kPubClassCounts
 
 }  // namespace
 
-void PacketManager::Pub::getTownPubInfo(ReplyCallback callback) {
+void PacketManager::Pub::getTownPubInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadPub, [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         user.setPubLV(reply->level());
@@ -117,7 +120,7 @@ void PacketManager::Pub::getTownPubInfo(ReplyCallback callback) {
         user.setPubDayContribute(static_cast<std::uint32_t>(reply->day_contribute()));
         platform::Log::info(ZubUtils::format("pub: level %d, %d guests", user.getPubLV(), user.getPubGuestCount()));
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Pub::getTownPubCardInfo(ReplyCallback callback) {
@@ -182,17 +185,18 @@ void PacketManager::Pub::getPubExchangeBuff(int byAdvert, ReplyCallback callback
         passThrough<PubUnread>(std::move(callback)));
 }
 
-void PacketManager::Pub::getPubGuestList(ReplyCallback callback) {
+void PacketManager::Pub::getPubGuestList(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadGuests,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubGuestListReply>& reply) {
                     UserInfo::getInstance().getPubGuest().clear();
                     if (const auto* guests = reply->guests())
                         for (const proto::proto_pubGuestInfo* guest : *guests) appendPubGuest(*guest);
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
-void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback) {
+void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadGuestQuests,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubGuestQuestListReply>& reply) {
                     platform::RefVector<InfoPubMyGuestQuest>& list = UserInfo::getInstance().getPubGuestQuest();
@@ -206,7 +210,8 @@ void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback) {
                         }
                     }
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback callback) {
@@ -256,7 +261,7 @@ void PacketManager::Pub::getPubQuestList(ReplyCallback callback) {
                 });
 }
 
-void PacketManager::Pub::getPubSales(ReplyCallback callback) {
+void PacketManager::Pub::getPubSales(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadSales, [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubSalesReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         platform::RefVector<InfoPubTodaySales>& list = user.getPubTodaySales();
@@ -272,10 +277,11 @@ void PacketManager::Pub::getPubSales(ReplyCallback callback) {
         user.setIsPubAdsSales(reply->advert_bonus());
         user.setPubSalesSeconds(reply->next_sales_seconds());
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
-void PacketManager::Pub::finishUserPubSales(bool advertBonus, SalesCallback callback) {
+void PacketManager::Pub::finishUserPubSales(bool advertBonus, SalesCallback callback,
+                                            const std::function<void()>& failed) {
     send(
         kFinishSales,
         [advertBonus](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -295,7 +301,26 @@ void PacketManager::Pub::finishUserPubSales(bool advertBonus, SalesCallback call
                 UserInfo::getInstance().getPubTodaySales().clear();
             }
             if (callback) callback(advertBonus, reply.body());
-        });
+        },
+        failed);
+}
+
+void PacketManager::Pub::contributeUserPub(std::uint32_t kind, const std::vector<Resource>& resources,
+                                           ReplyCallback callback, const std::function<void()>& failed) {
+    send(
+        kContributePub,
+        [kind, resources](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            // The rewarded-ad investment sends no list at all.
+            const auto list = resources.empty() ? flatbuffers::Offset<flatbuffers::Vector<const Resource*>>()
+                                                : fbb.CreateVectorOfStructs(resources);
+            proto::proto_contributeUserPubBuilder body(fbb);
+            body.add_header(header);
+            // Kind 0 is the field's default and stays out of the buffer.
+            body.add_kind(kind);
+            if (!resources.empty()) body.add_resources(list);
+            return body.Finish();
+        },
+        passThrough<proto::proto_contributeUserPubReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "net/messages/packet_manager.h"
 
@@ -13,7 +15,9 @@ public:
 
     Pub() = delete;
 
-    static void getTownPubInfo(ReplyCallback callback);
+    // `failed`, when given, runs instead of the callback when no reply comes or the reply fails
+    // verification, so that a screen waiting behind its loading cover can lower it.
+    static void getTownPubInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getTownPubCardInfo(ReplyCallback callback);
     static void changePubCard(int getHeroIdx, int delHeroIdx, bool byAdvert, ReplyCallback callback);
     static void getPubBonusEquipment(ReplyCallback callback);
@@ -21,13 +25,22 @@ public:
     static void getPubExchangeBuffInfo(ReplyCallback callback);
     // Any value but 0 pays by an advert.
     static void getPubExchangeBuff(int byAdvert, ReplyCallback callback);
-    static void getPubGuestList(ReplyCallback callback);
-    static void getPubGuestQuestList(ReplyCallback callback);
+    static void getPubGuestList(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback);
     static void getPubQuestList(ReplyCallback callback);
-    static void getPubSales(ReplyCallback callback);
+    static void getPubSales(ReplyCallback callback, const std::function<void()>& failed = {});
     // The callback gets the request's choice back with the reply, on every result.
-    static void finishUserPubSales(bool advertBonus, SalesCallback callback);
+    static void finishUserPubSales(bool advertBonus, SalesCallback callback, const std::function<void()>& failed = {});
+    // Every contribution to the pub, by kind (0 items, 1 the rewarded-ad investment, 2 level-up
+    // items); the verified reply goes to the callback unread, each sender reading it itself.
+    // `failed` runs instead when no reply comes or the reply fails verification.
+    static constexpr std::uint32_t kContributeItems = 0;
+    static constexpr std::uint32_t kContributeAdvert = 1;
+    static constexpr std::uint32_t kContributeLevelUpItems = 2;
+    using Resource = GameWeb::Document::Protocol::Definition::proto_resourceInfo;
+    static void contributeUserPub(std::uint32_t kind, const std::vector<Resource>& resources, ReplyCallback callback,
+                                  const std::function<void()>& failed);
     static void getPubDungeonInfo(ReplyCallback callback);
     // Every verified reply goes to the callback unread: the entry popup reads the floors and the
     // result itself.

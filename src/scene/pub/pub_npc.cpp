@@ -23,6 +23,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/pub/pub_guest_figure.h"
 #include "scene/town/npc_pointer.h"
 #include "scene/town/talk_box.h"
 #include "state/presentation/content_locks.h"
@@ -50,8 +51,6 @@ constexpr float kPubNpcEmotionStep = 0.2f;
 constexpr int kPubNpcEmotions = 9;
 // Guest kinds of the guest table: field objects, town figures and the player's heroes.
 constexpr int kPubGuestFieldObject = 1;
-constexpr int kPubGuestTownFigure = 2;
-constexpr int kPubGuestHero = 3;
 constexpr int kPubGuestTopLevel = 4;
 constexpr int kPubNpcQuestBoard = 5;
 constexpr int kPubNpcGuestBook = 6;
@@ -231,6 +230,8 @@ void PubNPC::setInfo(const InfoPubObject* record, int guestType, int guestIdx) {
     shadow->setVisible(true);
     drawPlate();
     if (talkBox != nullptr) {
+        // Found by name, as the scenarios do.
+        talkBox->setName("pubTalkBox_" + std::to_string(type));
         if (type == kGuestType) {
             talkBox->setVisible(false);
         } else {
@@ -268,42 +269,19 @@ void PubNPC::drawGuest() {
         platform::Log::info(ZubUtils::format("pub npc: no guest %d/%d", guestNpcType, guestNpcIdx));
         return;
     }
-    platform::SkeletonAnimation* figure = nullptr;
-    std::string animation;
-    const auto made = [](platform::SkeletonData* data) {
-        return data != nullptr ? platform::SkeletonAnimation::createWithData(data) : nullptr;
-    };
-    switch (guestNpcType) {
-        case kPubGuestFieldObject:
-            figure = made(GameManager::GetMainObjSpineData());
-            animation = ZubUtils::format("obj_%02d_%d", guest->getResourceIdx(), 1);
-            if (guest->getResourceIdx() == kSmallGuestResource) pictureScale = kSmallGuestScale;
-            break;
-        case kPubGuestTownFigure:
-            figure = made(GameManager::GetNpcSpineData());
-            animation = GameManager::GetSpineNpcAniName(guest->getResourceIdx(), 1) + "_idle";
-            break;
-        case kPubGuestHero: {
-            // A hero the player does not hold stands there without a picture.
-            InfoUnit* hero = UserInfo::getInstance().getCharacter(guest->getResourceIdx());
-            if (hero == nullptr) break;
-            figure = made(GameManager::GetCharacterSpineData(static_cast<const InfoCharacter*>(hero)));
-            if (figure != nullptr) figure->setSkin(hero->getSkinName(false));
-            animation = "idle";
-            break;
-        }
-        default:
-            break;
-    }
-    if (figure != nullptr) {
+    if (guest->getNpcType() == kPubGuestFieldObject && guest->getResourceIdx() == kSmallGuestResource)
+        pictureScale = kSmallGuestScale;
+    // A hero the player does not hold stands there without a picture.
+    if (platform::SkeletonAnimation* figure = pub_guest_figure::create(*guest)) {
         if (skeleton != nullptr) skeleton->removeFromParent();
         skeleton = figure;
         skeleton->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         skeleton->setScale(pictureScale);
-        skeleton->setAnimation(1, animation, true);
         skeleton->setVisible(true);
         body->addChild(skeleton);
         skeleton->setScaleX(pubNpcDraw(0, 1) == 1 ? -pictureScale : pictureScale);
+    } else if (skeleton != nullptr) {
+        skeleton->setVisible(false);
     }
     armEmotion(1, 20);
 }
@@ -360,8 +338,14 @@ void PubNPC::checkAlarm() {
     hideAlarm();
     if (info == nullptr) return;
     switch (info->getNpcType()) {
+        case InfoPubObject::PUB_INFO:
+            checkAlarm_Info();
+            return;
         case InfoPubObject::HERO_CARD_EXCHANGE:
             checkAlarm_Card();
+            return;
+        case InfoPubObject::EQUIPMENT_EXCHANGE:
+            checkAlarm_Equipment();
             return;
         case InfoPubObject::GUEST_BOOK:
             checkAlarm_GuestBook();
@@ -369,6 +353,20 @@ void PubNPC::checkAlarm() {
         default:
             return;
     }
+}
+
+void PubNPC::checkAlarm_Info() {
+    if (!pubNpcLockOpen(70)) return;
+    const UserInfo& user = UserInfo::getInstance();
+    if ((pubNpcLockOpen(72) && user.getPubAdsContributeSeconds() == 0) ||
+        (pubNpcLockOpen(73) && user.getPubSalesSeconds() == 0))
+        showAlarm();
+}
+
+void PubNPC::checkAlarm_Equipment() {
+    if (!pubNpcLockOpen(82)) return;
+    const UserInfo& user = UserInfo::getInstance();
+    if (user.getPubItemExchangeIdx() == 0 || user.getPubItemExchangeSeconds() == 0) showAlarm();
 }
 
 void PubNPC::checkAlarm_Card() {
@@ -433,10 +431,15 @@ void PubNPC::onClick_NPC() {
         if (type == InfoPubObject::PUB_INFO) held->hideAlarm();
         pubNpcOpenScreen(type, reply);
     };
+    // A read whose reply never comes or fails verification lowers the cover and opens nothing.
+    const auto failed = [] { MessageScreens::call(PacketManager::screens().hideLoading); };
     switch (type) {
         case InfoPubObject::PUB_INFO:
             PacketManager::Pub::getTownPubInfo(
-                [done](const char*) { PacketManager::Pub::getPubSales([done](const char* reply) { done(reply); }); });
+                [done, failed](const char*) {
+                    PacketManager::Pub::getPubSales([done](const char* reply) { done(reply); }, failed);
+                },
+                failed);
             return;
         case InfoPubObject::HERO_CARD_EXCHANGE:
             PacketManager::Pub::getTownPubCardInfo(done);
@@ -449,7 +452,10 @@ void PubNPC::onClick_NPC() {
             return;
         case kPubNpcGuestBook:
             PacketManager::Pub::getPubGuestList(
-                [done](const char*) { PacketManager::Pub::getPubGuestQuestList([done](const char* reply) { done(reply); }); });
+                [done, failed](const char*) {
+                    PacketManager::Pub::getPubGuestQuestList([done](const char* reply) { done(reply); }, failed);
+                },
+                failed);
             return;
         case kPubNpcDungeon:
             PacketManager::Pub::getPubDungeonInfo(done);

@@ -45,8 +45,12 @@ public:
 
     // The alarm dot over the speech box: hidden, then set by the rule of the NPC's type.
     void checkAlarm();
+    // The master's rule: the rewarded-ad investment or the day's sales are ready.
+    void checkAlarm_Info();
     // The card dealer's rule: a hero card trade of some class not used today.
     void checkAlarm_Card();
+    // The bonus equipment's rule: none registered, or its rest period is over.
+    void checkAlarm_Equipment();
     // The guest book's rule: a guest of an open guest kind has a guest quest ready to hand in.
     void checkAlarm_GuestBook();
     // Whether a guest of that guest NPC type has its next guest quest done.

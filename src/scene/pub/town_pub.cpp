@@ -4,4 +4,9 @@
 
 TownPub* TownPub::create() { return initialisedNode(new TownPub); }
 
-bool TownPub::init() { return Node::init(); }
+bool TownPub::init() {
+    if (!Node::init()) return false;
+    // Found by name, as the scenarios do.
+    setName("TownPub");
+    return true;
+}

@@ -26,7 +26,16 @@ public:
     void countNPCEmotionTime();
     // A new list of the pub's NPCs, each retained for the caller.
     std::vector<PubNPC*> getNPC() const;
+    // The first NPC of that type; null when the pub has none.
+    PubNPC* findNPC(int npcType) const;
+    // Reads the pub again and walks back into it, so that a new pub level stands its own NPCs.
+    void reopenPub();
+    static void recvPubInfo(const char* reply);
     // --- end of entering the pub ---
+
+    // The first visit's tutorial, and the device key it stores once the player went to the master.
+    static constexpr int kFirstVisitTutorial = 21;
+    static constexpr const char* kFirstVisitKey = "First_Enter_Pub";
 
     const char* getTypeName() const override { return "TownPub"; }
 

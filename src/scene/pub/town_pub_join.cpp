@@ -6,12 +6,19 @@
 #include "data/pub/pub_tables.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
+#include "net/messages/packet_manager_pub.h"
 #include "net/messages/packet_manager_quests.h"
+#include "net/zub_analytics_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/actions/repeat.h"
 #include "platform/core/random.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "scene/pub/town_pub.h"
+#include "scene/town/town_npc.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/user_info.h"
 
@@ -21,6 +28,8 @@ constexpr float kTownPubZTop = 2000.0f;
 constexpr float kTownPubEmotionStep = 0.2f;
 // The daily quest that counts entering the pub.
 constexpr int kEnterPubDailyQuest = 1034;
+// The first visit's tutorial plays only while the pub is this young.
+constexpr int kFirstVisitHighestLevel = 2;
 
 bool unfinished(InfoQuestDaily* quest) {
     return quest != nullptr && quest->getCount() < quest->currentLevel().questCount;
@@ -39,15 +48,38 @@ void countPubEntry() {
 }  // namespace
 
 void TownPub::joinPub() {
+    ZubAnalyticsManager::LogEvent("m_enter_pub", "", 0, false);
     createNPC();
+    scheduleUpdate();
     setVisible(true);
+    // The tutorial stores the key itself once the player went to the master.
+    if (!UserInfo::getSaveBoolValue(kFirstVisitKey) && UserInfo::getInstance().getPubLV() <= kFirstVisitHighestLevel) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud != nullptr && hud->getTutorialLayer() != nullptr) hud->getTutorialLayer()->startTutorial(kFirstVisitTutorial);
+    }
     countPubEntry();
 }
 
 void TownPub::outPub() {
+    unscheduleUpdate();
     stopEmotionTicker();
     setVisible(false);
     removeNPC();
+}
+
+void TownPub::reopenPub() {
+    MessageScreens::call(PacketManager::screens().showLoading);
+    PacketManager::Pub::getTownPubInfo(&TownPub::recvPubInfo,
+                                       [] { MessageScreens::call(PacketManager::screens().hideLoading); });
+}
+
+// Re-entering walks in as the town's pub door does.
+void TownPub::recvPubInfo(const char* reply) { TownNPC::recvPubInfo(reply); }
+
+PubNPC* TownPub::findNPC(int npcType) const {
+    for (PubNPC* npc : npcs)
+        if (npc->getInfo() != nullptr && npc->getInfo()->getNpcType() == npcType) return npc;
+    return nullptr;
 }
 
 void TownPub::stopEmotionTicker() {
@@ -58,11 +90,7 @@ void TownPub::stopEmotionTicker() {
 }
 
 void TownPub::checkAlarm(int npcType) {
-    for (PubNPC* npc : npcs) {
-        if (npc->getInfo() == nullptr || npc->getInfo()->getNpcType() != npcType) continue;
-        npc->checkAlarm();
-        return;
-    }
+    if (PubNPC* npc = findNPC(npcType)) npc->checkAlarm();
 }
 
 void TownPub::countNPCEmotionTime() {

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kTutorialOfOffice = 1;
+constexpr int kTutorialOfPubVisit = 21;
 constexpr const char* kLegendGuide = "LegendLeeBormicGuidePopup";
 
 }  // namespace
@@ -19,12 +20,18 @@ TutorialLayer* TutorialLayer::create() { return initialisedNode(new TutorialLaye
 
 bool TutorialLayer::init() {
     if (!Layer::init()) return false;
+    // Claims touches only while a step points at a node.
+    registerTouchListener(true);
     setVisible(false);
     return true;
 }
 
 void TutorialLayer::startTutorial(int tutorial) {
     if (UserInfo::getInstance().isCompleteTutorial(tutorial)) return;
+    if (tutorial == kTutorialOfPubVisit) {
+        startPubFirstVisit();
+        return;
+    }
     // No tutorial's steps are built yet, so nothing shows over the field while one plays; the
     // first data reads still wait for the office tutorial's end.
     if (tutorial != kTutorialOfOffice) platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
@@ -34,6 +41,9 @@ void TutorialLayer::startTutorial(int tutorial) {
 void TutorialLayer::endTutorial() {
     const int ended = playing;
     playing = 0;
+    stepTap = nullptr;
+    spotlight = nullptr;
+    if (stepArrow != nullptr) stepArrow->setVisible(false);
     setVisible(false);
     if (ended != kTutorialOfOffice) return;
     if (GameScene* scene = GameScene::getInstance()) scene->firstPacketStart();

@@ -28,11 +28,23 @@ public:
 
     const char* getTypeName() const override { return "TutorialLayer"; }
 
+    // While a step points at a node, a tap on it runs the step; every other touch is swallowed.
+    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
+    void onTouchEnded(platform::Touch* touch, platform::Event* event) override;
+    // The arrow over the node a step points at; null while no step points.
+    platform::Node* getStepArrow() const { return stepArrow; }
+
 protected:
     TutorialLayer() = default;
 
 private:
     int playing = 0;
+    // What a tap on the pointed node does, and the arrow over it.
+    std::function<void()> stepTap;
+    platform::Node* stepArrow = nullptr;
+    // Tutorial 21, the first pub visit: points at the master, whose tap opens the master's screen.
+    void startPubFirstVisit();
+    void pointAt(platform::Node* node, std::function<void()> tap);
 
 public:
     // --- What the office characters ask of the overlay ---

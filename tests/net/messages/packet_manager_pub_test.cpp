@@ -80,7 +80,7 @@ protected:
             for (int i = 0; i < rewards; ++i) {
                 const auto goods = proto::Createproto_goodsResource(fbb, 1, 1, 100 * (i + 1));
                 holders.push_back(proto::Createproto_pubSalesReward(
-                    fbb, proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                    fbb, 1, i + 1, proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
                                                               goods.Union())));
             }
             // A holder without its reward gives nothing.

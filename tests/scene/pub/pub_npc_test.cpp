@@ -35,6 +35,15 @@
 #include "scene/town/talk_box.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/user_info.h"
+#include "data/guide/info_tutorial.h"
+#include "data/loader_kit.h"
+#include <fstream>
+#include <sstream>
+#include "platform/input/touch.h"
+#include "platform/io/user_default.h"
+#include "platform/kits/attribution_kit.h"
+#include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
 
 namespace {
 
@@ -468,4 +477,185 @@ TEST_F(PubNpcTest, EnteringThePubCountsItsDailyQuestWhileTheDayOrWeekStillWantsI
     GameManager::getInstance().quests().questDailyList.clear();
 }
 
+TEST_F(PubNpcTest, TheMastersAndTheBonusEquipmentsDotsFollowTheirRules) {
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        const char* what;
+        int type;
+        std::vector<int> open;
+        int advertWait;
+        unsigned salesWait;
+        int equipment;
+        int equipmentWait;
+        bool dot;
+    } cases[] = {
+        {"the ad investment is free", 1, {70, 72, 73}, 0, 60, 0, 0, true},
+        {"the sales are ready", 1, {70, 73}, 30, 0, 0, 0, true},
+        {"both wait", 1, {70, 72, 73}, 30, 60, 0, 0, false},
+        {"the ad investment locked", 1, {70}, 0, 0, 0, 0, false},
+        {"the master locked", 1, {72, 73}, 0, 0, 0, 0, false},
+        {"no bonus equipment registered", 3, {82}, 0, 0, 0, 500, true},
+        {"its rest is over", 3, {82}, 0, 0, 31, 0, true},
+        {"it rests", 3, {82}, 0, 0, 31, 500, false},
+        {"the smith locked", 3, {}, 0, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock : {70, 72, 73, 82}) setLock(lock, std::find(c.open.begin(), c.open.end(), lock) != c.open.end());
+        user.setPubAdsContributeSeconds(c.advertWait);
+        user.setPubSalesSeconds(c.salesWait);
+        user.setPubItemExchangeIdx(c.equipment);
+        user.setPubItemExchangeSeconds(c.equipmentWait);
+        EXPECT_EQ(standAlone(c.type)->isAlarmShown(), c.dot);
+    }
+    user.setPubAdsContributeSeconds(0);
+    user.setPubSalesSeconds(0);
+    user.setPubItemExchangeIdx(0);
+    user.setPubItemExchangeSeconds(0);
+    GameManager::getInstance().guide().contentLockList.clear();
+}
+
+TEST_F(PubNpcTest, AFirstVisitAtAYoungPubPointsAtTheMasterWhoseTapStoresTheKey) {
+    transport->fallback({200, unreadReply(), ""});
+    platform::AttributionKit::getInstance().reset();
+    auto* step = new InfoTutorial();
+    step->setIdx(21);
+    step->setStep(1);
+    GameManager::getInstance().guide().tutorialList.adopt(step);
+    addRow(2, 1, -100, 1000);
+    addRow(3, 1, -100, 1000);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    // The office's tutorial is over; the master's screen is open.
+    tutorial->setPlaying(0);
+    setLock(70, true);
+    platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
+    std::vector<int> opened;
+    const PubNPC::ScreenOpener before =
+        PubNPC::SetScreenOpener([&opened](int type, const char*) { opened.push_back(type); });
+
+    UserInfo::getInstance().setPubLV(3);
+    scene->getTownPub()->joinPub();
+    EXPECT_EQ(tutorial->getPlaying(), 0) << "a grown pub needs no first visit";
+    scene->getTownPub()->outPub();
+
+    UserInfo::getInstance().setPubLV(2);
+    scene->getTownPub()->joinPub();
+    EXPECT_EQ(tutorial->getPlaying(), 21);
+    EXPECT_TRUE(tutorial->isVisible());
+    EXPECT_FALSE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey)) << "entering stores nothing";
+    ASSERT_NE(tutorial->getStepArrow(), nullptr);
+    EXPECT_TRUE(tutorial->getStepArrow()->isVisible());
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
+              (std::vector<std::string>{"m_enter_pub", "m_enter_pub"}));
+
+    // A touch away from the master is swallowed; one on the master's box runs the step.
+    const platform::RefPtr<platform::Touch> away(platform::Touch::create(0, platform::Vec2(1.0f, 1.0f)));
+    EXPECT_TRUE(tutorial->onTouchBegan(away.get(), nullptr));
+    tutorial->onTouchEnded(away.get(), nullptr);
+    EXPECT_EQ(tutorial->getPlaying(), 21);
+    platform::Node* box = tutorial->getSpotlight();
+    ASSERT_NE(box, nullptr);
+    const platform::RefPtr<platform::Touch> on(
+        platform::Touch::create(1, box->getParent()->convertToWorldSpace(box->getPosition())));
+    ASSERT_TRUE(tutorial->onTouchBegan(on.get(), nullptr));
+    tutorial->onTouchEnded(on.get(), nullptr);
+    EXPECT_EQ(tutorial->getPlaying(), 0);
+    EXPECT_FALSE(tutorial->isVisible());
+    EXPECT_TRUE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
+    EXPECT_EQ(opened, std::vector<int>{1}) << "the master's screen opens after its reads";
+
+    // Once stored, the next young visit starts nothing.
+    scene->getTownPub()->outPub();
+    scene->getTownPub()->joinPub();
+    EXPECT_EQ(tutorial->getPlaying(), 0);
+
+    PubNPC::SetScreenOpener(before);
+    platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
+    GameManager::getInstance().guide().tutorialList.clear();
+    GameManager::getInstance().guide().contentLockList.clear();
+    platform::AttributionKit::getInstance().reset();
+}
+
+TEST_F(PubNpcTest, TheFirstVisitTutorialWithoutStepsDoesNothing) {
+    transport->fallback({200, unreadReply(), ""});
+    addRow(2, 1, -100, 1000);
+    GameSceneUI::getInstance()->getTutorialLayer()->setPlaying(0);
+    platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
+    scene->getTownPub()->joinPub();
+    EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->getPlaying(), 0);
+    EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isVisible());
+    EXPECT_FALSE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey));
+}
+
+TEST_F(PubNpcTest, ReopeningThePubReadsItAndWalksBackIntoIt) {
+    transport->fallback({200, unreadReply(), ""});
+    UserInfo& user = UserInfo::getInstance();
+    standAt(12, 7);
+    const int starts = scene->getMoveAnimationStarts();
+    scene->getTownPub()->reopenPub();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene->getMoveAnimationStarts() > starts; }, 50));
+    bool read = false;
+    for (const platform::HttpTransfer& transfer : transport->transfers())
+        if (transfer.url.find("v1/user/pub/") != std::string::npos) read = true;
+    EXPECT_TRUE(read);
+    EXPECT_EQ(user.fieldX, 1115);
+    EXPECT_EQ(user.fieldY, 1115);
+    EXPECT_EQ(user.prevFieldX, 12);
+    EXPECT_EQ(user.prevFieldY, 7);
+}
+
+TEST_F(PubNpcTest, TheShippedFirstLevelStandsTheMasterTheCardDealerAndTheGuestBook) {
+    writeSkeleton("res/character/npc/npc", {"pub_info_idle", "pub_card_idle", "_idle"});
+    std::ifstream file(ZUB_SOURCE_DIR "/assets/tables/piru_pub_object.json");
+    std::stringstream rows;
+    rows << file.rdbuf();
+    ASSERT_TRUE(loader_kit::loadPass("piru_pub_object", true, rows.str()));
+    platform::AttributionKit::getInstance().reset();
+    UserInfo::getInstance().setPubLV(1);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> list = npcs();
+    ASSERT_EQ(list.size(), 3u);
+    const struct {
+        int type;
+        platform::Vec2 at;
+        int z;
+        const char* animation;
+    } expected[] = {{1, {741, -468}, 2468, "pub_info_idle"}, {2, {881, -448}, 2448, "pub_card_idle"},
+                    {6, {1041, -508}, 2508, nullptr}};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i]->getInfo()->getNpcType(), expected[i].type);
+        EXPECT_EQ(list[i]->getPosition(), expected[i].at);
+        EXPECT_EQ(list[i]->getLocalZOrder(), expected[i].z);
+        if (expected[i].animation == nullptr) continue;
+        ASSERT_NE(list[i]->getSkeleton(), nullptr);
+        EXPECT_FLOAT_EQ(list[i]->getSkeleton()->getScaleX(), -2.7f) << "rows right of the middle are mirrored";
+    }
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_enter_pub"});
+    scene->getTownPub()->outPub();
+    GameManager::getInstance().pub().pubObjectList.clear();
+
+    // A row left of the middle faces right; three guest places and one met guest seat one guest.
+    addRow(1, 1, -50, 100);
+    for (int n = 0; n < 3; ++n) addRow(1, 7, 100.0f * n, 300);
+    meetGuest(1, 11);
+    scene->getTownPub()->joinPub();
+    const std::vector<PubNPC*> second = npcs();
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0]->getPosition(), platform::Vec2(571, -708));
+    EXPECT_EQ(second[0]->getLocalZOrder(), 2708);
+    ASSERT_NE(second[0]->getSkeleton(), nullptr);
+    EXPECT_FLOAT_EQ(second[0]->getSkeleton()->getScaleX(), 2.7f);
+    EXPECT_EQ(second[1]->getInfo()->getNpcType(), 7);
+    EXPECT_FALSE(second[1]->getNamePlate()->isVisible());
+    EXPECT_FALSE(second[1]->getTalkBox()->isVisible());
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
+              (std::vector<std::string>{"m_enter_pub", "m_enter_pub"}));
+    platform::AttributionKit::getInstance().reset();
+}
+
 }  // namespace
+

@@ -1,0 +1,107 @@
+// The pub NPCs' screens: each NPC's reads end in its screen, opened here; the screens still to be
+// built log their NPC type instead.
+#include "features/pub/pub_screens.h"
+
+#include "data/pub/info_pub_object.h"
+#include "features/pub/dungeon_pub_popup.h"
+#include "features/pub/town_pub_info_popup.h"
+#include "net/zub_analytics_manager.h"
+#include "platform/core/log.h"
+#include "pub_generated.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/pub/pub_npc.h"
+#include "scene/pub/town_pub.h"
+#include "state/user_info.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kScreensEquipmentReward = 5;
+constexpr int kPubLevelEventQuest = 17;
+constexpr int kPubDungeonNpc = 8;
+
+const proto::proto_contributeUserPubReply* contributionOf(const char* body) {
+    return body != nullptr ? flatbuffers::GetRoot<proto::proto_contributeUserPubReply>(body) : nullptr;
+}
+
+void openPubScreen(int npcType, const char* /*reply*/) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    if (npcType == InfoPubObject::PUB_INFO) {
+        if (TownPubInfoPopup* popup = TownPubInfoPopup::create()) hud->addPopup(popup, true);
+        return;
+    }
+    if (npcType == kPubDungeonNpc) {
+        if (DungeonPubPopup* popup = DungeonPubPopup::create()) hud->addPopup(popup, true);
+        ZubAnalyticsManager::LogEvent("m_pub_dg_open", "", 0, false);
+        return;
+    }
+    platform::Log::info(ZubUtils::format("pub npc %d: its screen comes with the pub screens to be built", npcType));
+}
+
+const bool pubScreensRegistered = [] {
+    PubNPC::SetScreenOpener(&openPubScreen);
+    return true;
+}();
+
+}  // namespace
+
+namespace pub_screens {
+
+std::int32_t ContributeReply::result() const {
+    const auto* reply = contributionOf(body);
+    return reply != nullptr ? reply->result() : 0;
+}
+
+std::int32_t ContributeReply::level() const {
+    const auto* reply = contributionOf(body);
+    return reply != nullptr ? reply->level() : 0;
+}
+
+void ContributeReply::storeCounters(bool levelUpItems) const {
+    const auto* reply = contributionOf(body);
+    if (reply == nullptr) return;
+    UserInfo& user = UserInfo::getInstance();
+    user.setPubEXP(reply->exp());
+    user.setPubDayContribute(static_cast<std::uint32_t>(reply->day_contribute()));
+    user.setPubAdsContributeSeconds(reply->advert_contribute_seconds());
+    if (levelUpItems) user.setPubLevelUpItemCount(static_cast<std::uint32_t>(reply->level_up_items()));
+}
+
+void ContributeReply::applyHoldings() const {
+    const auto* reply = contributionOf(body);
+    if (reply == nullptr || reply->rewards() == nullptr) return;
+    GameScene* scene = GameScene::getInstance();
+    for (const proto::proto_resourceInfo* holding : *reply->rewards()) {
+        if (holding->type() == kScreensEquipmentReward) {
+            UserInfo::getInstance().subEquip(static_cast<std::uint32_t>(holding->index()));
+        } else if (scene != nullptr) {
+            scene->setReward(holding->type(), holding->index(), static_cast<unsigned int>(holding->count()));
+        }
+    }
+}
+
+void ContributeReply::storeLevel() const {
+    UserInfo& user = UserInfo::getInstance();
+    const int old = user.getPubLV();
+    const int now = level();
+    user.setPubLV(now);
+    if (now <= old) return;
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    if (TownPub* pub = scene->getTownPub()) pub->reopenPub();
+    scene->addInfoEventQuestCount(kPubLevelEventQuest, 0, 0, now);
+}
+
+void redrawInfoPopup() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    if (auto* popup = dynamic_cast<TownPubInfoPopup*>(hud->getPopup(TownPubInfoPopup::kName))) popup->drawPubInfo();
+}
+
+void openGuestBook(const char* reply) { openPubScreen(InfoPubObject::GUEST_BOOK, reply); }
+
+}  // namespace pub_screens

@@ -1,0 +1,148 @@
+// The pub gauges and the level-up item put-in popup, reached from the master's popup as the
+// player taps them, against a scripted server.
+#include "features/pub/town_pub_info_gauge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/equipment/equipment_tables.h"
+#include "data/records/info_equip.h"
+#include "data/equipment/info_item.h"
+#include "features/pub/pub_popup_fixture.h"
+#include "features/pub/town_pub_put_level_up_item_popup.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/slider.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using pub_test::PubRead;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class TownPubInfoGaugeTest : public pub_test::PubPopupTest {
+protected:
+    void SetUp() override {
+        PubPopupTest::SetUp();
+        auto* item = new InfoItem();
+        item->setIdx(5003);
+        GameManager::getInstance().equipment().itemList.adopt(item);
+        levelUpItem = item;
+    }
+    void TearDown() override {
+        GameManager::getInstance().equipment().itemList.clear();
+        GameManager::getInstance().equipment().equipList.clear();
+        PubPopupTest::TearDown();
+    }
+
+    // The put-in popup the item gauge's icon opens at level 1 with three items in.
+    TownPubPutLevelUpItemPopup* openPutIn(std::uint32_t held) {
+        levelUpItem->setCount(held);
+        answerPub({1, 0, 3});
+        answerSales(0, 0);
+        TownPubInfoPopup* shown = openByMaster();
+        if (shown == nullptr) return nullptr;
+        shown->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM)->onClick_IconBG();
+        return dynamic_cast<TownPubPutLevelUpItemPopup*>(
+            GameSceneUI::getInstance()->getPopup(TownPubPutLevelUpItemPopup::kName));
+    }
+    static void tap(TownPubPutLevelUpItemPopup* popup, const char* name) {
+        popup->onClick_Btn(dynamic_cast<ZubNode::ZubButtonItem*>(popup->getChildByName("BG")->getChildByName(name)));
+    }
+
+    InfoItem* levelUpItem = nullptr;
+};
+
+TEST_F(TownPubInfoGaugeTest, AGaugeFillsByItsRatioInFloatingPoint) {
+    const struct {
+        int current;
+        int maximum;
+        std::string text;
+        bool full;
+        float scale;
+    } cases[] = {{0, 0, "0/0", false, 0.0f}, {5, 0, "5/0", true, 1.0f}, {3, 10, "3/10", false, 0.3f},
+                 {10, 10, "10/10", true, 1.0f}, {12, 10, "12/10", true, 1.0f}};
+    TownPubInfoGauge* gauge = TownPubInfoGauge::create(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM);
+    ASSERT_NE(gauge, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        gauge->setData(c.current, c.maximum);
+        EXPECT_EQ(gauge->getCountLabel()->getString(), c.text);
+        EXPECT_EQ(gauge->getFullBar()->isVisible(), c.full);
+        EXPECT_EQ(gauge->getBar()->isVisible(), !c.full);
+        if (!c.full) EXPECT_FLOAT_EQ(gauge->getBar()->getScaleX(), c.scale);
+        EXPECT_EQ(gauge->getPlusMark()->isVisible(), !c.full);
+        EXPECT_EQ(gauge->isIconTouchable(), !c.full) << "a full item gauge takes no more";
+    }
+}
+
+TEST_F(TownPubInfoGaugeTest, ThePutInPopupAllowsTheLesserOfWhatIsHeldAndWhatIsStillRequired) {
+    const struct {
+        std::uint32_t held;
+        int most;
+    } cases[] = {{20, 7}, {2, 2}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        TownPubPutLevelUpItemPopup* putIn = openPutIn(c.held);
+        ASSERT_NE(putIn, nullptr);
+        EXPECT_EQ(putIn->getSlider()->getMaxPercent(), c.most);
+        putIn->setSliderCount(c.most + 5);
+        EXPECT_EQ(putIn->getSlider()->getPercent(), c.most);
+        EXPECT_EQ(putIn->getCountLabel()->getString(), "x" + std::to_string(c.most));
+        if (c.most == 0) {
+            tap(putIn, "SELECT");
+            EXPECT_EQ(toastText(), "Choose");
+            EXPECT_TRUE(putIn->isVisible()) << "the popup stays for a count";
+        }
+        tap(putIn, "CLOSE");
+        popup()->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(TownPubInfoGaugeTest, PuttingItemsInSendsTheLevelUpContributionAndAppliesItsReply) {
+    auto* record = new InfoEquip();
+    record->setIndex(3001);
+    GameManager::getInstance().equipment().equipList.adopt(record);
+    UserInfo::OwnedPiece piece;
+    piece.equipIdx = 3001;
+    piece.uniqueId = 77;
+    UserInfo::getInstance().addEquip(piece);
+    ASSERT_TRUE(UserInfo::getInstance().isHaveEquip(77));
+
+    server.route("POST", "/v1/user/pub/contributeUserPub",
+                 std::vector<support::ScriptedReply>{{200, contributeReply(31, 1, 0)},
+                                                     {200, contributeReply(127, 1, 0, {{5, 77, 0}, {3, 5003, 16}})}});
+    TownPubPutLevelUpItemPopup* putIn = openPutIn(20);
+    ASSERT_NE(putIn, nullptr);
+    putIn->setSliderCount(4);
+    tap(putIn, "SELECT");
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TownPubPutLevelUpItemPopup::kName), nullptr);
+    awaitReply();
+    const proto::proto_contributeUserPub* sent = sentContribution();
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->kind(), 2u);
+    ASSERT_NE(sent->resources(), nullptr);
+    ASSERT_EQ(sent->resources()->size(), 1u);
+    const proto::proto_resourceInfo* entry = sent->resources()->Get(0);
+    EXPECT_EQ(entry->type(), 3);
+    EXPECT_EQ(entry->index(), 5003);
+    EXPECT_EQ(entry->count(), 4);
+    EXPECT_EQ(toastText(), "Not needed");
+    EXPECT_EQ(UserInfo::getInstance().getPubLevelUpItemCount(), 3u) << "a refusal changes nothing";
+    EXPECT_TRUE(UserInfo::getInstance().isHaveEquip(77));
+
+    TownPubInfoGauge* gauge = popup()->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM);
+    gauge->sendLevelUpItem(5003, 4);
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubLevelUpItemCount(), 4u);
+    EXPECT_FALSE(UserInfo::getInstance().isHaveEquip(77)) << "the equipment entry removes that piece";
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(5003), 16u);
+    EXPECT_EQ(gauge->getCountLabel()->getString(), "4/10") << "the master's popup is drawn again";
+    UserInfo::getInstance().setPubDayContribute(0);
+}
+
+}  // namespace
