@@ -183,14 +183,7 @@ Route rankingAround(const char* path, std::int64_t kind, std::vector<Opponent> o
                     Build build) {
     return playerRead(path, [kind, opponents = std::move(opponents), &players, build](const RouteRequest&, std::uint32_t user) {
         const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kind);
-        std::string nickname;
-        players.run([&](sqlite3* db) {
-            Statement query(db, "SELECT nickname FROM players WHERE user_index = ?1");
-            if (!query.ready()) return false;
-            query.bind(1, static_cast<std::int64_t>(user));
-            if (query.step() == SQLITE_ROW) nickname = query.text(0);
-            return true;
-        });
+        const std::string nickname = players.nickname(user);
         struct Row {
             std::int32_t user;
             std::string nickname;

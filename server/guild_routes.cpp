@@ -13,11 +13,13 @@
 #include "collection_store.h"
 #include "counter_store.h"
 #include "gem_purse.h"
+#include "guild_arena_standing.h"
 #include "guild_generated.h"
 #include "guild_store.h"
 #include "player_route.h"
 #include "reward_generated.h"
 #include "route_body.h"
+#include "start_guilds.h"
 #include "table_rows.h"
 
 namespace {
@@ -315,21 +317,6 @@ Route readArenaSlot() {
     });
 }
 
-// A guild's guild-arena standing, kept per guild index.
-constexpr std::string_view kGuildArenaKind = "guild_arena_standing";
-enum GuildArenaValue : std::int64_t {
-    kArenaGrade = 0,
-    kArenaRank,
-    kArenaPoint,
-    kArenaStat1,
-    kArenaStat2,
-    kArenaStat3,
-    kArenaExp,
-    kArenaEmblemEdge,
-    kArenaEmblemBg,
-    kArenaEmblemSymbol,
-};
-
 // The requester's own guild's standing (the guild in the path is not trusted) and every ranked
 // guild, by rank. This server keeps no daily count of guild-arena entries: none are used.
 Route readArenaRank(PlayerStore& players) {
@@ -337,8 +324,9 @@ Route readArenaRank(PlayerStore& players) {
                        [&players](const std::vector<std::uint32_t>& numbers) {
                            CounterStore counters(players);
                            const std::uint32_t own = GuildStore::membership(players, numbers[1]).guild;
-                           const auto value = [&counters](std::uint32_t guild, GuildArenaValue key) {
-                               return guild == 0 ? 0 : counters.number(guild, kGuildArenaKind, key);
+                           using namespace guild_arena_standing;
+                           const auto value = [&counters](std::uint32_t guild, Value key) {
+                               return guild == 0 ? 0 : counters.number(guild, kKind, key);
                            };
                            struct Ranked {
                                std::uint32_t guild;
@@ -347,7 +335,7 @@ Route readArenaRank(PlayerStore& players) {
                            };
                            std::vector<Ranked> ranked;
                            for (const auto& [guild, name] : GuildStore::all(players)) {
-                               const std::int32_t rank = value(guild, kArenaRank);
+                               const std::int32_t rank = value(guild, kRank);
                                if (rank >= 1) ranked.push_back({guild, name, rank});
                            }
                            std::stable_sort(ranked.begin(), ranked.end(),
@@ -357,12 +345,12 @@ Route readArenaRank(PlayerStore& players) {
                                for (const Ranked& entry : ranked)
                                    entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
                                        fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(),
-                                       value(entry.guild, kArenaExp), value(entry.guild, kArenaEmblemEdge),
-                                       value(entry.guild, kArenaEmblemBg), value(entry.guild, kArenaEmblemSymbol),
-                                       entry.rank, value(entry.guild, kArenaPoint)));
+                                       value(entry.guild, kExp), value(entry.guild, kEmblemEdge),
+                                       value(entry.guild, kEmblemBg), value(entry.guild, kEmblemSymbol),
+                                       entry.rank, value(entry.guild, kPoint)));
                                return proto::Createproto_readArenaGuildGradeRankListReplyDirect(
-                                   fbb, value(own, kArenaStat1), value(own, kArenaStat2), value(own, kArenaStat3), 0,
-                                   value(own, kArenaGrade), value(own, kArenaRank), value(own, kArenaPoint), &entries);
+                                   fbb, value(own, kStat1), value(own, kStat2), value(own, kStat3), 0,
+                                   value(own, kGrade), value(own, kRank), value(own, kPoint), &entries);
                            });
                        });
 }
@@ -562,6 +550,12 @@ Route finishArenaRound() {
 }  // namespace
 
 bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows startGuilds = TableRows::load(data, "start_guild");
+    if (!start_guilds::seed(players, startGuilds)) {
+        error = "the start guilds could not be kept";
+        return false;
+    }
+    if (!routes.add(start_guilds::memberJoin(players, startGuilds), error)) return false;
     const TableRows quests = TableRows::load(data, "guild_quest");
     const TableRows levels = TableRows::load(data, "guild_raid_start");
     const TableRows bosses = TableRows::load(data, "guild_raid_boss");

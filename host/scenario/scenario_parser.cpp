@@ -208,7 +208,7 @@ public:
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
             if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
-                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower");
+                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena");
             step.kind = StepKind::ShowContentEntry;
             step.text = words[2].text;
             return true;
@@ -251,8 +251,14 @@ public:
             }
             return fail(showTargetsText());
         }
+        if (name == "print" && words.size() == 3 && !words[1].quoted && words[1].text == "texts") {
+            if (words[2].quoted) return fail("print texts takes a node's NAME/PATH");
+            step.kind = StepKind::PrintTexts;
+            step.text = words[2].text;
+            return true;
+        }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards or pet");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet or texts NAME/PATH");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -293,7 +299,7 @@ public:
                 step.kind = StepKind::PrintPet;
                 return true;
             }
-            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards or pet");
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet or texts NAME/PATH");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -673,7 +679,7 @@ std::string ScenarioParser::help() {
            "                               STAGE, ruins EXPEDITION, gm-raid DAY STAGE, defense ROW WEEK, egg EGG, ...)\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
-           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower, as its screen will\n"
+           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
            "  show creature-summon         summon one creature as the creature summon popup's single start will, then read the creatures\n"
@@ -701,6 +707,7 @@ std::string ScenarioParser::help() {
            "                               buttons and status items follow, the minimap points by colour\n"
            "  print rewards                print the rewards the last summon brought\n"
            "  print pet                    print the pet window's pet: evolution, skill levels, gold and food\n"
+           "  print texts NAME/PATH        print each shown text below the node, in drawing order\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  walk exit DIRECTION          walk the leader (state 9) into that exit's marker until the field move\n"

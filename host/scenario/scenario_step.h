@@ -100,6 +100,8 @@ struct ScenarioStep {
                       PrintRewards,
                       // The pet window's pet, its skill levels and the player's gold and food printed.
                       PrintPet,
+                      // Every shown text below the node the path in `text` names printed.
+                      PrintTexts,
                       // The game sent to the background and brought back, as the phone does when the
                       // player switches away and returns.
                       Background, Foreground,
