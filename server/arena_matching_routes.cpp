@@ -13,6 +13,7 @@
 
 #include "arena_next_match_generated.h"
 #include "arena_ranking_generated.h"
+#include "ranking_generated.h"
 #include "collection_store.h"
 #include "player_route.h"
 #include "route_body.h"
@@ -23,6 +24,7 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+using player_route::ownRead;
 using player_route::playerBody;
 using player_route::playerRead;
 
@@ -177,44 +179,100 @@ Route matching(const char* path, std::int64_t kind, std::vector<Opponent> oppone
         });
 }
 
+// The opponents and the player in one season's standing, ranked by score.
+struct RankedArena {
+    std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>> entries;
+    std::int32_t ownRank = 0;
+};
+
+RankedArena rankedArena(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, const std::vector<Opponent>& opponents,
+                        std::uint32_t user, std::int64_t kind) {
+    const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kind);
+    const std::string nickname = players.nickname(user);
+    struct Row {
+        std::int32_t user;
+        std::string nickname;
+        std::int32_t score;
+        std::int32_t portrait;
+        std::string guild;
+        std::uint8_t grade;
+    };
+    std::vector<Row> rows;
+    for (const Opponent& opponent : opponents)
+        rows.push_back({opponent.user, opponent.nickname, opponent.score, opponent.portrait, opponent.guild, opponent.grade});
+    rows.push_back({static_cast<std::int32_t>(user), nickname, standing.score, 0, "",
+                    static_cast<std::uint8_t>(std::max(0, standing.grade))});
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
+    RankedArena ranked;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const auto rank = static_cast<std::int32_t>(i + 1);
+        if (row.user == static_cast<std::int32_t>(user)) ranked.ownRank = rank;
+        ranked.entries.push_back(proto::Createproto_arenaRankingEntryDirect(fbb, row.user, row.nickname.c_str(), row.score,
+                                                                            rank, row.portrait, 0, 0, 0, row.guild.c_str(),
+                                                                            0, 0, 0, row.grade));
+    }
+    return ranked;
+}
+
 // The player's own row among the opponents, ranked by score.
 template <class Reply, class Build>
 Route rankingAround(const char* path, std::int64_t kind, std::vector<Opponent> opponents, PlayerStore& players,
                     Build build) {
     return playerRead(path, [kind, opponents = std::move(opponents), &players, build](const RouteRequest&, std::uint32_t user) {
-        const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kind);
-        const std::string nickname = players.nickname(user);
-        struct Row {
-            std::int32_t user;
-            std::string nickname;
-            std::int32_t score;
-            std::int32_t portrait;
-            std::string guild;
-            std::uint8_t grade;
-        };
-        std::vector<Row> rows;
-        for (const Opponent& opponent : opponents)
-            rows.push_back({opponent.user, opponent.nickname, opponent.score, opponent.portrait, opponent.guild, opponent.grade});
-        rows.push_back({static_cast<std::int32_t>(user), nickname, standing.score, 0, "",
-                        static_cast<std::uint8_t>(std::max(0, standing.grade))});
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
-        std::int32_t ownRank = 0;
         return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-            std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>> entries;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                const Row& row = rows[i];
-                const auto rank = static_cast<std::int32_t>(i + 1);
-                if (row.user == static_cast<std::int32_t>(user)) ownRank = rank;
-                entries.push_back(proto::Createproto_arenaRankingEntryDirect(fbb, row.user, row.nickname.c_str(), row.score,
-                                                                             rank, row.portrait, 0, 0, 0, row.guild.c_str(),
-                                                                             0, 0, 0, row.grade));
-            }
-            return build(fbb, ownRank, entries);
+            const RankedArena ranked = rankedArena(fbb, players, opponents, user, kind);
+            return build(fbb, ranked.ownRank, ranked.entries);
         });
     });
 }
 
+// The season top lists of the ranking popup, for the requester only. This server runs one season:
+// the previous one held nobody.
+Route rankTopList(std::vector<Opponent> opponents, PlayerStore& players) {
+    return ownRead("v3/user/arenaRanking/getUserArenaRankingTopList",
+                   [opponents = std::move(opponents), &players](const RouteRequest&, std::uint32_t user) {
+                       return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+                           const RankedArena ranked = rankedArena(fbb, players, opponents, user, kMatchingRankedKind);
+                           return proto::Createproto_arenaTopListReplyDirect(fbb, 0, ranked.ownRank, &ranked.entries);
+                       });
+                   });
+}
+
+Route rankPrevTopList() {
+    return ownRead("v0/user/arenaRanking/getUserArenaRankingPrevTopList", [](const RouteRequest&, std::uint32_t) {
+        return route_body::built(
+            [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_arenaSeasonTopListReply(fbb); });
+    });
+}
+
+Route grandTopList(std::vector<Opponent> opponents, PlayerStore& players) {
+    return ownRead(
+        "v1/user/arenaGrand/readUserArenaGrandAllRankingTopList",
+        [opponents = std::move(opponents), &players](const RouteRequest& request, std::uint32_t user) {
+            const std::string& season = request.parameters[1];
+            if (season != "0" && season != "1") return RouteReply::text(400, "the season is neither 0 nor 1");
+            const bool current = season == "1";
+            return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
+                if (!current) return proto::Createproto_arenaSeasonTopListReply(fbb);
+                const RankedArena ranked = rankedArena(fbb, players, opponents, user, kMatchingGrandKind);
+                const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kMatchingGrandKind);
+                return proto::Createproto_arenaSeasonTopListReplyDirect(fbb, 0, ranked.ownRank, standing.grade,
+                                                                        standing.score, &ranked.entries);
+            });
+        },
+        2);
+}
+
 }  // namespace
+
+std::vector<ArenaFixturePlayer> ArenaMatchingRoutes::fixturePlayers(const DataFolder& data) {
+    std::vector<ArenaFixturePlayer> players;
+    for (const Opponent& opponent : opponentsOf(TableRows::load(data, "arena_opponent")))
+        players.push_back({static_cast<std::uint32_t>(opponent.user), opponent.nickname, opponent.score, opponent.grade,
+                           opponent.portrait, opponent.guild});
+    return players;
+}
 
 bool ArenaMatchingRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     const std::vector<Opponent> opponents = opponentsOf(TableRows::load(data, "arena_opponent"));
@@ -235,6 +293,9 @@ bool ArenaMatchingRoutes::add(RouteTable& routes, const DataFolder& data, Player
                const std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>>& entries) {
                 return proto::Createproto_readArenaGrandRankingListReplyDirect(fbb, 0, rank, &entries);
             }),
+        rankTopList(opponents, players),
+        rankPrevTopList(),
+        grandTopList(opponents, players),
     };
     for (Route& route : list) {
         if (!routes.add(std::move(route), error)) return false;

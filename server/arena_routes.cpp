@@ -153,14 +153,19 @@ RouteReply matchingReply(PlayerStore& players, const proto::proto_getArenaNewMat
     });
 }
 
-// Last season's results are reported as not shown once per season: the first read of a season
-// keeps that it was answered. The values are the player's stored ones (0 until a season ends).
+// Last season's results are reported as not shown once per season, to a player who holds results
+// of a finished season: the first read of a season keeps that it was answered. A new player has
+// none, so the rankings open at once. The values are the player's stored ones (0 until a season
+// ends).
 RouteReply rankContentReply(PlayerStore& players, std::uint32_t user) {
     CounterStore counters(players);
-    const bool shown = counters.value(user, kRankContentKind, kRankContentShownSeason) >= kArenaSeason;
+    const auto kept = [&counters, user](RankContentValue key) { return counters.number(user, kRankContentKind, key); };
+    bool heldResults = false;
+    for (std::int64_t key = kLastArenaRank; key <= kLastNewArenaGrade; ++key)
+        heldResults = heldResults || kept(static_cast<RankContentValue>(key)) != 0;
+    const bool shown = !heldResults || counters.value(user, kRankContentKind, kRankContentShownSeason) >= kArenaSeason;
     if (!shown && !counters.set(user, kRankContentKind, kRankContentShownSeason, kArenaSeason))
         return RouteReply::text(500, "the season's result flag could not be kept");
-    const auto kept = [&counters, user](RankContentValue key) { return counters.number(user, kRankContentKind, key); };
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_readRankContentReply(
             fbb, shown, kept(kLastArenaRank), kept(kLastArenaGrade), kept(kLastGrandRank), kept(kLastGrandGrade),
@@ -208,29 +213,7 @@ std::vector<Route> arenaRoutes(PlayerStore& players) {
             [store](const proto::proto_updateArenaBoard& body, std::uint32_t user) {
                 return storeArenaBoard(*store, body, user);
             }),
-        playerRead("v0/user/arena/new",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_readNewArenaReply(fbb, kStartGrade, kStartScore,
-                                                                       kStartFreeMatches, 0, 0, 0, 0);
-                       });
-                   }),
         playerRead("v0/user/arena/new/record", [](const RouteRequest&, std::uint32_t) { return route_body::unreadReply(); }),
-        playerRead(
-            "v0/user/arena/new/ranking/list",
-            [](const RouteRequest& request, std::uint32_t) {
-                const std::string& season = request.parameters[1];
-                if (season != "0" && season != "1") return RouteReply::text(400, "the season is neither 0 nor 1");
-                // This season starts from the start score; the last one held nothing.
-                const bool current = season == "0";
-                return route_body::built([current](flatbuffers::FlatBufferBuilder& fbb) {
-                    return proto::Createproto_readNewArenaRankingReply(fbb, 0, current ? kStartGrade : 0,
-                                                                       current ? kStartScore : 0);
-                });
-            },
-            2),
-        playerRead("v0/user/arena/new/updateMatchingUserArenaNew",
-                   [](const RouteRequest&, std::uint32_t) { return route_body::unreadReply(); }),
         playerBody<proto::proto_startArenaNew>(
             "v0/user/arena/new/startArenaNew", "proto_startArenaNew",
             [](const proto::proto_startArenaNew& body, std::uint32_t) {

@@ -7,6 +7,8 @@
 // 2 carrot, 3 relic defence, 4 monster park, 5 advert sweeps), kept in the player store.
 namespace dungeon_counts {
 
+constexpr std::int64_t kEggContent = 1;
+constexpr std::int64_t kCarrotContent = 2;
 constexpr std::int64_t kRelicDefenceContent = 3;
 
 struct DungeonCountRow {

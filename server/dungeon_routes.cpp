@@ -32,19 +32,7 @@ using dungeon_counts::storedCounts;
 using dungeon_counts::storeCounts;
 
 constexpr std::int32_t kDungeonSucceeded = 127;
-constexpr std::int64_t kEggContent = 1;
-constexpr std::int64_t kCarrotContent = 2;
 constexpr std::int64_t kRelicDefenceContent = dungeon_counts::kRelicDefenceContent;
-constexpr std::int64_t kMonParkContent = 4;
-// The egg reward kind's pets are the egg's own index.
-constexpr std::int32_t kEggRewardCount = 1;
-
-DungeonCountRow countEntry(PlayerStore& players, std::uint32_t user, std::int64_t content) {
-    DungeonCountRow counts = storedCounts(players, user, content);
-    ++counts.freeUsed;
-    storeCounts(players, user, content, counts);
-    return counts;
-}
 
 // The world-map dungeons' entries, all of them or the one asked for.
 RouteReply dungeonEntries(PlayerStore& players, std::uint32_t user, std::optional<std::int64_t> only) {
@@ -174,22 +162,8 @@ RouteReply paidEntry(PlayerStore& players, const PaidEntryRule& rule, std::uint3
     });
 }
 
-RouteReply petClear(PlayerStore& players, std::uint32_t user, std::int64_t content, std::int32_t rewardIndex,
-                    std::int32_t rewardCount) {
-    const DungeonCountRow counts = countEntry(players, user, content);
-    return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_clearPetDungeonReply(fbb, kDungeonSucceeded, 0, counts.freeUsed, counts.paidMade,
-                                                       rewardIndex, rewardCount, false);
-    });
-}
-
 
 constexpr std::int32_t kDefenceRefused = 2;
-constexpr std::int32_t kGMRaidFailed = 74;
-constexpr std::int32_t kItemReward = 3;
-constexpr int kParkRarities = 5;
-constexpr int kParkWaves = 4;
-constexpr std::int64_t kParkLanes = 3;
 
 // A won defense run: free until the free clears are used, then priced by the paid clears made.
 RouteReply defenceClear(PlayerStore& players, const TableRows& settings, const TableRows& levels,
@@ -227,57 +201,12 @@ RouteReply defenceClear(PlayerStore& players, const TableRows& settings, const T
     });
 }
 
-// A park run: items 257 for the kills (each rarity capped at what the stage's waves spawn), 258
-// for the enemy totems destroyed and 259 for the player's totems standing.
-RouteReply monsterClear(PlayerStore& players, const TableRows& stages, const proto::proto_clearDungeonMonster_v2& body,
-                        std::uint32_t user) {
-    const rapidjson::Value* stage = stages.first("idx", body.stage());
-    std::int64_t items = 0;
-    if (stage != nullptr && body.kills() != nullptr) {
-        const proto::proto_dungeonMonsterInfo& kills = *body.kills();
-        const std::array<std::uint32_t, kParkRarities> counted = {kills.rarity1_kills(), kills.rarity2_kills(),
-                                                                  kills.rarity3_kills(), kills.rarity4_kills(),
-                                                                  kills.rarity5_kills()};
-        for (int rarity = 1; rarity <= kParkRarities; ++rarity) {
-            std::int64_t spawned = 0;
-            for (int wave = 1; wave <= kParkWaves; ++wave)
-                spawned += TableRows::integer(*stage, (std::to_string(wave) + "wave_" + std::to_string(rarity)).c_str());
-            const std::int64_t killed = std::min<std::int64_t>(counted[static_cast<std::size_t>(rarity - 1)], spawned);
-            items += killed * TableRows::integer(*stage, ("drop_" + std::to_string(rarity)).c_str());
-        }
-    }
-    const std::int64_t destroyed = kParkLanes - std::min<std::int64_t>(body.enemy_totems(), kParkLanes);
-    const std::int64_t standing = std::min<std::int64_t>(body.my_totems(), kParkLanes);
-    std::vector<TownStore::Reward> rewards;
-    const std::array<std::pair<std::int32_t, std::int64_t>, 3> earned = {{{257, items}, {258, destroyed}, {259, standing}}};
-    for (const auto& [index, count] : earned) {
-        if (count > 0) rewards.push_back({kItemReward, index, static_cast<std::int32_t>(count)});
-    }
-    const DungeonCountRow counts = countEntry(players, user, kMonParkContent);
-    return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-        const auto paid = town_rewards::payAll(fbb, players, user, rewards);
-        const std::uint32_t gems = GemPurse::held(players, user).value_or(0);
-        return proto::Createproto_clearDungeonMonsterReply(fbb, kDungeonSucceeded, gems, counts.freeUsed,
-                                                           counts.paidMade, paid);
-    });
-}
-
 std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
     PlayerStore* store = &players;
     const TableRows settings = TableRows::load(data, "setting");
     const TableRows defences = TableRows::load(data, "dungeon_defense");
-    const TableRows parkStages = TableRows::load(data, "dungeon_monster");
     const PaidEntryRule rule{settings.setting("boss_respawn_gem", 0), settings.setting("boss_respawn_gem_increment", 0),
                              settings.setting("ad_free_enter", 0)};
-    // The monster park's highest cleared stage is not kept yet: 0.
-    const auto countsReply = [store](std::int64_t content) {
-        return [store, content](const RouteRequest&, std::uint32_t user) {
-            const DungeonCountRow counts = storedCounts(*store, user, content);
-            return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-                return proto::Createproto_readDungeonCountReply(fbb, 0, counts.freeUsed, counts.paidMade);
-            });
-        };
-    };
     return {
         dungeonRead("v0/user/dungeon",
                     [store](const RouteRequest&, std::uint32_t user) { return dungeonEntries(*store, user, {}); }),
@@ -299,28 +228,6 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
         dungeonWrite<proto::proto_clearDungeonTile_v1>(
             "v1/user/dungeon/clearDungeonTile", "proto_clearDungeonTile_v1",
             [](const proto::proto_clearDungeonTile_v1&, std::uint32_t) { return unreadDungeonReply(); }),
-        dungeonRead("v3/user/pet/readUserPetDungeonCount",
-                    [store](const RouteRequest&, std::uint32_t user) {
-                        const DungeonCountRow egg = storedCounts(*store, user, kEggContent);
-                        const DungeonCountRow carrot = storedCounts(*store, user, kCarrotContent);
-                        return builtReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-                            const std::vector<proto::proto_petDungeonCount> counts = {
-                                {static_cast<std::int32_t>(kEggContent), egg.freeUsed, egg.paidMade, 0, 0},
-                                {static_cast<std::int32_t>(kCarrotContent), carrot.freeUsed, carrot.paidMade, 0, 0}};
-                            return proto::Createproto_readPetDungeonReplyDirect(fbb, &counts, 0);
-                        });
-                    }),
-        dungeonWrite<proto::proto_clearEggDungeon_v1>(
-            "v1/user/pet/clearEggDungeon", "proto_clearEggDungeon_v1",
-            [store](const proto::proto_clearEggDungeon_v1& body, std::uint32_t user) {
-                return petClear(*store, user, kEggContent, static_cast<std::int32_t>(body.pet_index()), kEggRewardCount);
-            }),
-        dungeonWrite<proto::proto_clearCarrotDungeon>(
-            "v1/user/pet/clearCarrotDungeon", "proto_clearCarrotDungeon",
-            [store](const proto::proto_clearCarrotDungeon&, std::uint32_t user) {
-                return petClear(*store, user, kCarrotContent, 0, 0);
-            }),
-        dungeonRead("v0/user/dungeon/Dungeon/MonsterCount", countsReply(kMonParkContent)),
         dungeonRead("v0/user/dungeonEvent",
                     [](const RouteRequest&, std::uint32_t) {
                         return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
@@ -355,29 +262,10 @@ std::vector<Route> dungeonRoutes(const DataFolder& data, PlayerStore& players) {
                             return proto::Createproto_petDungeonRankReply(fbb);
                         });
                     }),
-        dungeonRead("v0/user/event/readGMRaid",
-                    [](const RouteRequest&, std::uint32_t) {
-                        return builtReply([](flatbuffers::FlatBufferBuilder& fbb) {
-                            return proto::Createproto_readGMRaidReply(fbb);
-                        });
-                    }),
         dungeonWrite<proto::proto_clearDungeonDefence>(
             "v0/user/dungeonDefence/clear", "proto_clearDungeonDefence",
             [store, settings, defences](const proto::proto_clearDungeonDefence& body, std::uint32_t user) {
                 return defenceClear(*store, settings, defences, body, user);
-            }),
-        dungeonWrite<proto::proto_clearEventGMRaid>(
-            "v0/user/event/updateGMRaid", "proto_clearEventGMRaid",
-            [](const proto::proto_clearEventGMRaid& body, std::uint32_t) {
-                const std::int32_t result = body.success() ? kDungeonSucceeded : kGMRaidFailed;
-                return builtReply([result](flatbuffers::FlatBufferBuilder& fbb) {
-                    return proto::Createproto_clearEventGMRaidReply(fbb, result);
-                });
-            }),
-        dungeonWrite<proto::proto_clearDungeonMonster_v2>(
-            "v2/user/dungeon/Monster/clear", "proto_clearDungeonMonster_v2",
-            [store, parkStages](const proto::proto_clearDungeonMonster_v2& body, std::uint32_t user) {
-                return monsterClear(*store, parkStages, body, user);
             }),
     };
 }

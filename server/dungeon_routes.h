@@ -6,7 +6,8 @@
 #include "route_table.h"
 
 // The dungeon reads and writes, answered from the player store: the world-map dungeons' entries
-// and kills, the entry counts of the pet dungeons, the relic defence and the monster park; the
+// and kills and the relic defence's clears (the pet dungeons and the monster park have routes of
+// their own); the
 // contents the store keeps nothing of yet (tower, event dungeon, rankings, lab, GM raid) answer
 // a new player's zeros. A paid entry is charged by the "setting" rows' prices (2 when the gems fall
 // short) and an advert entry needs a counted advert (21 otherwise). players must outlive routes.

@@ -43,6 +43,8 @@ constexpr std::int32_t kNoTicket = 2;
 constexpr std::int32_t kSweepTicketItem = 1103;
 constexpr std::int32_t kRelicSweepTicketItem = 1107;
 constexpr std::int32_t kTowerTicketItem = 1106;
+constexpr std::int32_t kEggTicketItem = 1104;
+constexpr std::int32_t kCarrotTicketItem = 1105;
 constexpr int kSweepDropSlots = 10;
 constexpr std::int32_t kSweepGoods = 1;
 constexpr std::int32_t kSweepGold = 1;
@@ -197,11 +199,12 @@ bool resetWorldMapSweeps(PlayerStore& players, std::uint32_t user) {
     });
 }
 
-bool resetRelicSweeps(PlayerStore& players, std::uint32_t user) {
-    dungeon_counts::DungeonCountRow counts =
-        dungeon_counts::storedCounts(players, user, dungeon_counts::kRelicDefenceContent);
+// The day's free sweeps of one content of the dungeon counts, given back.
+template <std::int64_t Content>
+bool resetContentSweeps(PlayerStore& players, std::uint32_t user) {
+    dungeon_counts::DungeonCountRow counts = dungeon_counts::storedCounts(players, user, Content);
     counts.freeUsed = 0;
-    return dungeon_counts::storeCounts(players, user, dungeon_counts::kRelicDefenceContent, counts);
+    return dungeon_counts::storeCounts(players, user, Content, counts);
 }
 
 // The sweep tickets, each giving back the day's free sweeps of one dungeon.
@@ -217,7 +220,9 @@ bool creditTowerClear(PlayerStore& players, std::uint32_t user) {
 }
 
 constexpr SweepTicket kSweepTickets[] = {{kSweepTicketItem, resetWorldMapSweeps},
-                                         {kRelicSweepTicketItem, resetRelicSweeps},
+                                         {kRelicSweepTicketItem, resetContentSweeps<dungeon_counts::kRelicDefenceContent>},
+                                         {kEggTicketItem, resetContentSweeps<dungeon_counts::kEggContent>},
+                                         {kCarrotTicketItem, resetContentSweeps<dungeon_counts::kCarrotContent>},
                                          {kTowerTicketItem, creditTowerClear}};
 
 // A sweep ticket is taken from the player's items and gives the day's free sweeps back; the

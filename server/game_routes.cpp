@@ -17,6 +17,9 @@
 #include "hero_growth_routes.h"
 #include "progress_routes.h"
 #include "dungeon_routes.h"
+#include "gm_raid_routes.h"
+#include "monster_park_routes.h"
+#include "pet_dungeon_routes.h"
 #include "dungeon_sweep_routes.h"
 #include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
@@ -30,12 +33,14 @@
 #include "arena_finish_routes.h"
 #include "arena_matching_routes.h"
 #include "arena_routes.h"
+#include "new_arena_routes.h"
 #include "pass_routes.h"
 #include "event_attendance_routes.h"
 #include "event_reward_routes.h"
 #include "mail_routes.h"
 #include "town_quest_routes.h"
 #include "town_shop_routes.h"
+#include "town_trade_routes.h"
 #include "integrated_shop_routes.h"
 #include "attendance_routes.h"
 #include "main_quest_routes.h"
@@ -57,6 +62,7 @@
 #include "equipment_decomposition_routes.h"
 #include "tile_reward_routes.h"
 #include "log_out_routes.h"
+#include "ranking_routes.h"
 #include "offline_reward_routes.h"
 #include "equipment_transfer_routes.h"
 #include "revive_routes.h"
@@ -129,6 +135,9 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&
+           GmRaidRoutes::add(routes, data, players, clock, error) &&
+           PetDungeonRoutes::add(routes, data, players, clock, error) &&
+           MonsterParkRoutes::add(routes, data, players, error) &&
            DungeonSweepRoutes::add(routes, data, players, error) &&
            RelicDefenceRoutes::add(routes, data, players, clock, error) &&
            EquipmentPopupRoutes::addStartPiece(routes, data, players, error) &&
@@ -152,10 +161,12 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
            ArenaMatchingRoutes::add(routes, data, players, error) &&
+           NewArenaRoutes::add(routes, data, players, error) &&
            PassRoutes::add(routes, data, players, error) &&
            EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&
            TownQuestRoutes::add(routes, data, players, clock, error) &&
            TownShopRoutes::add(routes, data, players, clock, error) &&
+           TownTradeRoutes::add(routes, data, players, clock, error) &&
            IntegratedShopRoutes::add(routes, data, players, clock, error) &&
            AttendanceRoutes::add(routes, data, players, error) &&
            EventAttendanceRoutes::add(routes, data, players, clock, error) &&
@@ -174,6 +185,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroEvolutionRoutes::add(routes, data, players, error) &&
            EquipmentDecompositionRoutes::add(routes, data, players, error) &&
            TileRewardRoutes::add(routes, data, players, error) && LogOutRoutes::add(routes, players, clock, error) &&
+           RankingRoutes::add(routes, error) &&
            OfflineRewardRoutes::add(routes, data, players, clock, error) &&
            EquipmentTransferRoutes::add(routes, data, players, error) &&
            ReviveRoutes::add(routes, data, players, error) &&

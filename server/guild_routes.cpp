@@ -16,6 +16,7 @@
 #include "guild_arena_standing.h"
 #include "guild_generated.h"
 #include "guild_store.h"
+#include "ranking_generated.h"
 #include "player_route.h"
 #include "reward_generated.h"
 #include "route_body.h"
@@ -308,13 +309,50 @@ std::vector<proto::proto_arenaGuildBorad> storedArenaBoards(PlayerStore& players
     return boards;
 }
 
-// The local server fields no other guild's teams.
-Route readArenaSlot() {
-    return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [](const std::vector<std::uint32_t>&) {
-        return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_readArenaGuildSlotReply(fbb);
+
+// A guild's guild-arena record: its name, grade, rank and points. The local server fields no
+// other guild's teams.
+Route readArenaSlot(PlayerStore& players) {
+    return numbersRead("v2/user/arenaGuild/readArenaGuildSlot", 2, [&players](const std::vector<std::uint32_t>& numbers) {
+        const std::uint32_t guild = numbers[0];
+        const std::string name = GuildStore::name(players, guild);
+        CounterStore counters(players);
+        const auto value = [&counters, guild](guild_arena_standing::Value key) {
+            return guild == 0 ? 0 : counters.number(guild, guild_arena_standing::kKind, key);
+        };
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readArenaGuildSlotReplyDirect(
+                fbb, name.c_str(), value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2), value(guild_arena_standing::kStat3), value(guild_arena_standing::kGrade),
+                value(guild_arena_standing::kRank), static_cast<std::uint32_t>(value(guild_arena_standing::kPoint)));
         });
     });
+}
+
+// Every ranked guild of the guild arena, by rank.
+std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> rankedGuilds(flatbuffers::FlatBufferBuilder& fbb,
+                                                                               PlayerStore& players) {
+    CounterStore counters(players);
+    const auto value = [&counters](std::uint32_t guild, guild_arena_standing::Value key) {
+        return counters.number(guild, guild_arena_standing::kKind, key);
+    };
+    struct Ranked {
+        std::uint32_t guild;
+        std::string name;
+        std::int32_t rank;
+    };
+    std::vector<Ranked> ranked;
+    for (const auto& [guild, name] : GuildStore::all(players)) {
+        const std::int32_t rank = value(guild, guild_arena_standing::kRank);
+        if (rank >= 1) ranked.push_back({guild, name, rank});
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
+    std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> entries;
+    for (const Ranked& entry : ranked)
+        entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
+            fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(), value(entry.guild, guild_arena_standing::kExp),
+            value(entry.guild, guild_arena_standing::kEmblemEdge), value(entry.guild, guild_arena_standing::kEmblemBg),
+            value(entry.guild, guild_arena_standing::kEmblemSymbol), entry.rank, 0, value(entry.guild, guild_arena_standing::kPoint)));
+    return entries;
 }
 
 // The requester's own guild's standing (the guild in the path is not trusted) and every ranked
@@ -324,35 +362,111 @@ Route readArenaRank(PlayerStore& players) {
                        [&players](const std::vector<std::uint32_t>& numbers) {
                            CounterStore counters(players);
                            const std::uint32_t own = GuildStore::membership(players, numbers[1]).guild;
-                           using namespace guild_arena_standing;
-                           const auto value = [&counters](std::uint32_t guild, Value key) {
-                               return guild == 0 ? 0 : counters.number(guild, kKind, key);
+                           const auto value = [&counters, own](guild_arena_standing::Value key) {
+                               return own == 0 ? 0 : counters.number(own, guild_arena_standing::kKind, key);
                            };
-                           struct Ranked {
-                               std::uint32_t guild;
-                               std::string name;
-                               std::int32_t rank;
-                           };
-                           std::vector<Ranked> ranked;
-                           for (const auto& [guild, name] : GuildStore::all(players)) {
-                               const std::int32_t rank = value(guild, kRank);
-                               if (rank >= 1) ranked.push_back({guild, name, rank});
-                           }
-                           std::stable_sort(ranked.begin(), ranked.end(),
-                                            [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-                               std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> entries;
-                               for (const Ranked& entry : ranked)
-                                   entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
-                                       fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(),
-                                       value(entry.guild, kExp), value(entry.guild, kEmblemEdge),
-                                       value(entry.guild, kEmblemBg), value(entry.guild, kEmblemSymbol),
-                                       entry.rank, value(entry.guild, kPoint)));
+                               const auto entries = rankedGuilds(fbb, players);
                                return proto::Createproto_readArenaGuildGradeRankListReplyDirect(
-                                   fbb, value(own, kStat1), value(own, kStat2), value(own, kStat3), 0,
-                                   value(own, kGrade), value(own, kRank), value(own, kPoint), &entries);
+                                   fbb, value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2), value(guild_arena_standing::kStat3), 0,
+                                   value(guild_arena_standing::kGrade), value(guild_arena_standing::kRank), value(guild_arena_standing::kPoint), &entries);
                            });
                        });
+}
+
+// A read of the requester's own guild: the path's guild (and the path's user, where the path
+// carries one) must be the requester's, else it is refused without data. Member lists and raid
+// rankings are the guild's own.
+template <class Answer>
+Route ownGuildRead(const char* path, std::size_t count, PlayerStore& players, Answer answer) {
+    return {"GET",
+            path,
+            "",
+            [answer, count, &players](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = player_route::requesterOf(request);
+                const std::optional<std::uint32_t> guild = guildOfPath(request, 0);
+                if (!user || !guild) return RouteReply::text(400, "the guild or the requester is not a number");
+                if (count > 1 && guildOfPath(request, 1) != user)
+                    return RouteReply::text(403, "the path names another player");
+                if (*guild == 0 || GuildStore::membership(players, *user).guild != *guild)
+                    return RouteReply::text(403, "the path names another guild");
+                return answer(*guild, *user);
+            },
+            count,
+            count};
+}
+
+// The guild arena's season lists for the ranking: this season's ranked guilds with the guild's own
+// standing; this server runs its first season, so the previous one ranked nobody.
+Route readArenaRankList(PlayerStore& players, bool previous) {
+    return ownGuildRead(previous ? "v0/user/arenaGuild/readArenaGuildPrevRankList"
+                                 : "v0/user/arenaGuild/readArenaGuildRankList",
+                        1, players, [&players, previous](std::uint32_t guild, std::uint32_t) {
+                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                if (previous) return proto::Createproto_guildArenaRankListReply(fbb);
+                                CounterStore counters(players);
+                                const auto value = [&counters, guild](GuildArenaValue key) {
+                                    return counters.number(guild, kGuildArenaKind, key);
+                                };
+                                const auto entries = rankedGuilds(fbb, players);
+                                return proto::Createproto_guildArenaRankListReplyDirect(
+                                    fbb, value(kArenaGrade), value(kArenaRank), value(kArenaPoint), &entries);
+                            });
+                        });
+}
+
+// The raid damage a member dealt, kept per player.
+constexpr std::string_view kRaidDamageKind = "guild_raid_damage";
+
+// The guild's members by the damage they dealt to its raid, most first.
+Route readRaidRanking(PlayerStore& players) {
+    return ownGuildRead("v1/user/dungeon/guildraid/ranking", 1, players, [&players](std::uint32_t guild, std::uint32_t) {
+        CounterStore counters(players);
+        struct Ranked {
+            GuildStore::Member member;
+            std::int64_t damage;
+        };
+        std::vector<Ranked> ranked;
+        for (const GuildStore::Member& member : GuildStore::members(players, guild))
+            ranked.push_back({member, counters.value(member.user, kRaidDamageKind, 0)});
+        std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.damage > b.damage; });
+        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_guildRaidRankEntry>> entries;
+            for (std::size_t i = 0; i < ranked.size(); ++i) {
+                const Ranked& one = ranked[i];
+                entries.push_back(proto::Createproto_guildRaidRankEntryDirect(
+                    fbb, static_cast<std::int32_t>(i + 1), static_cast<std::int32_t>(one.member.user), 0,
+                    one.member.nickname.c_str(), static_cast<std::int32_t>(one.member.grade), one.damage));
+            }
+            return proto::Createproto_guildRaidRankingReplyDirect(fbb, &entries);
+        });
+    });
+}
+
+// A member's guild-arena record, kept per player: the first, second and third count.
+constexpr std::string_view kArenaRecordKind = "guild_arena_record";
+
+// The guild's members with their two guild-arena heroes and their record.
+Route readMemberArenaInfo(PlayerStore& players) {
+    return ownGuildRead("v1/user/arenaGuild/readGuildMemberArenaInfoList", 2, players,
+                        [&players](std::uint32_t guild, std::uint32_t) {
+                            CounterStore counters(players);
+                            const std::vector<GuildStore::Member> members = GuildStore::members(players, guild);
+                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                std::vector<flatbuffers::Offset<proto::proto_guildMemberArenaInfo>> list;
+                                for (const GuildStore::Member& member : members) {
+                                    const auto [first, second] = GuildStore::arenaHeroes(players, member.user);
+                                    const auto record = [&](std::int64_t key) {
+                                        return static_cast<std::uint32_t>(counters.value(member.user, kArenaRecordKind, key));
+                                    };
+                                    list.push_back(proto::Createproto_guildMemberArenaInfoDirect(
+                                        fbb, static_cast<std::int32_t>(member.user), member.nickname.c_str(), 0, 0,
+                                        static_cast<std::int32_t>(member.grade), static_cast<std::int32_t>(first),
+                                        static_cast<std::int32_t>(second), record(1), record(3), record(2)));
+                                }
+                                return proto::Createproto_readGuildMemberArenaInfoListReplyDirect(fbb, &list);
+                            });
+                        });
 }
 
 // No opponent guild exists here: the own side is answered with an empty opponent.
@@ -567,7 +681,8 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
                  "v2/user/arenaGuild/readArenaGuildMySlot", players),
              arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
                  "v1/user/arenaGuild/readGuildArenaBossSlot", players),
-             readArenaSlot(), readArenaRank(players), arenaMatching(players), updateArenaBoards(players),
+             readArenaSlot(players), readArenaRank(players), readArenaRankList(players, false),
+             readArenaRankList(players, true), readRaidRanking(players), readMemberArenaInfo(players), arenaMatching(players), updateArenaBoards(players),
              updateArenaTeams(players), updateArenaHero(players),
              finishArenaRound(), finishGuildRaidTile(players)}) {
         if (!routes.add(std::move(route), error)) return false;

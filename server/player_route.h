@@ -37,4 +37,37 @@ Route playerRead(const char* path, Answer answer, std::size_t parameters = 1) {
             parameters};
 }
 
+// The user index the query of a request names (every request carries the header); empty without
+// a plain number above 0.
+inline std::optional<std::uint32_t> requesterOf(const RouteRequest& request) {
+    const std::optional<std::uint32_t> user = route_body::decimal(request.queryValue("useridx"));
+    if (!user || *user == 0) return std::nullopt;
+    return user;
+}
+
+// A playerRead that answers the requester's own index only: a path naming another player is
+// refused without data.
+template <class Answer>
+Route ownRead(const char* path, Answer answer, std::size_t parameters = 1) {
+    return playerRead(
+        path,
+        [answer](const RouteRequest& request, std::uint32_t user) mutable -> RouteReply {
+            if (requesterOf(request) != user) return RouteReply::text(403, "the path names another player");
+            return answer(request, user);
+        },
+        parameters);
+}
+
+// A read without a user index in its path, answered for the requester its query names.
+template <class Answer>
+Route requesterRead(const char* path, Answer answer) {
+    return {"GET", path, "",
+            [answer](const RouteRequest& request) mutable -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> user = requesterOf(request);
+                if (!user) return RouteReply::text(400, "the request names no player");
+                return answer(request, *user);
+            },
+            0, 0};
+}
+
 }  // namespace player_route

@@ -223,12 +223,6 @@ std::vector<Route> worldRoutes(ProgressStore store, const LapLimits limits, cons
     };
 }
 
-std::optional<RouteReply> noJobSkills(const RouteRequest&, std::uint32_t) {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_jobSkillReply(fbb, fbb.CreateVectorOfStructs(std::vector<proto::proto_jobSkillInfo>())));
-    return route_body::reply(fbb);
-}
-
 std::vector<Route> timerRoutes(ProgressStore store) {
     return {
         playerBody<proto::proto_getSecondOfAllUpdateDate>(
@@ -268,8 +262,6 @@ std::vector<Route> timerRoutes(ProgressStore store) {
                 return route_body::reply(fbb);
             }),
         // The server keeps no class-lab passives yet: every player has none in either lab.
-        playerRead("v0/user/hero/jobskill", noJobSkills),
-        playerRead("v0/user/hero/jobskill2", noJobSkills),
         playerRead("v0/user/resource/readUserTutorialInfo",
                    [store](const RouteRequest&, std::uint32_t user) mutable {
                        flatbuffers::FlatBufferBuilder fbb(128);

@@ -383,13 +383,6 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
         emptyShopRead("v0/user/event/readEventShop", closedEventShop),
         totalShopRead(own, total, players, clock),
         totalShopRefresh(own, total, players, clock, prices),
-        player_route::playerBody<proto::proto_readExchange>(
-            "v3/user/resource/exchange", "proto_readExchange",
-            [](const proto::proto_readExchange&, std::uint32_t) -> std::optional<RouteReply> {
-                flatbuffers::FlatBufferBuilder fbb(64);
-                fbb.Finish(proto::Createproto_readExchangeReply(fbb));
-                return route_body::reply(fbb);
-            }),
         shopPurchase(own, total, costumes, players),
         guildShopPurchase(guildShop, players)};
     for (Route& route : monthly_card_routes::routes(data, players, clock))

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "server_clock.h"
+#include "sql_statement.h"
 #include "start_gift_route.h"
 #include "table_rewards.h"
 #include "table_rows.h"
@@ -68,6 +71,11 @@ constexpr std::int64_t kTribeFullHealth = 100;
 constexpr std::int32_t kTribeHealthFaked = 1004;
 constexpr int kTribeRewardSlots = 5;
 constexpr table_rewards::Columns kTribeRewardColumns{"reward%d_type", "reward%d_idx", "reward%d_cnt"};
+constexpr std::uint32_t kTribes = 11;
+constexpr std::size_t kTribeRankedPlayers = 50;
+constexpr int kTribeRestOne = 1;
+constexpr int kTribeRestRevive = 2;
+constexpr int kTribeRestAll = 3;
 
 struct ContentData {
     ContentData(const DataFolder& data, PlayerStore& store, ServerClock serverClock)
@@ -85,6 +93,9 @@ struct ContentData {
         zuvuvorFreeEntries = settings.setting("zuvuvor_dungeon_respawn_count", 0);
         zuvuvorFirstPrice = settings.settingNumber("zuvuvor_dungeon_respawn_gem");
         zuvuvorPriceStep = settings.settingNumber("zuvuvor_dungeon_respawn_increment");
+        tribeHeal = settings.setting("goldenegg_heal", 0);
+        tribeAllHeal = settings.setting("goldenegg_range_heal", 0);
+        tribeReviveHealth = settings.setting("goldenegg_revive_hp", 0);
     }
     PlayerStore& players;
     CounterStore values;
@@ -99,6 +110,9 @@ struct ContentData {
     std::int64_t zuvuvorFreeEntries = 0;
     double zuvuvorFirstPrice = 0.0;
     double zuvuvorPriceStep = 0.0;
+    std::int64_t tribeHeal = 0;
+    std::int64_t tribeAllHeal = 0;
+    std::int64_t tribeReviveHealth = 0;
 };
 using ContentShared = std::shared_ptr<ContentData>;
 
@@ -306,10 +320,73 @@ RouteReply readTribeTowers(ContentData& data, std::uint32_t user) {
 
 using DeckList = flatbuffers::Vector<flatbuffers::Offset<proto::proto_tribeDungeonDeckInfo>>;
 
-bool tribeHealthFaked(const DeckList* deck) {
-    return deck != nullptr && std::any_of(deck->begin(), deck->end(), [](const proto::proto_tribeDungeonDeckInfo* hero) {
-               return hero->health() > kTribeFullHealth;
+// A hero sent with more health than the store keeps for it (full until a run says otherwise).
+bool tribeHealthFaked(ContentData& data, std::uint32_t user, const DeckList* deck) {
+    return deck != nullptr && std::any_of(deck->begin(), deck->end(), [&](const proto::proto_tribeDungeonDeckInfo* hero) {
+               const std::int64_t stored = data.values.value(user, kTribeHealthArea, hero->hero_index(), kTribeFullHealth);
+               return hero->health() > std::min(stored, kTribeFullHealth);
            });
+}
+
+// The angel floor's rests, by the settings: one hero healed, the fallen revived, or every hero
+// still standing healed; health stays at most full.
+void applyTribeRest(ContentData& data, std::uint32_t user, const proto::proto_clearDungeonTribeTower_v1& body) {
+    const auto rest = static_cast<int>(body.rest_type());
+    if (rest < kTribeRestOne || rest > kTribeRestAll || body.deck() == nullptr) return;
+    for (const proto::proto_tribeDungeonDeckInfo* hero : *body.deck()) {
+        const std::int64_t id = hero->hero_index();
+        if (id == 0) continue;
+        const std::int64_t health = data.values.value(user, kTribeHealthArea, id, kTribeFullHealth);
+        std::int64_t rested = health;
+        if (rest == kTribeRestOne && id == body.rest_value() && health > 0) rested = health + data.tribeHeal;
+        if (rest == kTribeRestRevive && health == 0) rested = data.tribeReviveHealth;
+        if (rest == kTribeRestAll && health > 0) rested = health + data.tribeAllHeal;
+        data.values.set(user, kTribeHealthArea, id, std::min(rested, kTribeFullHealth));
+    }
+}
+
+struct RankedTower {
+    std::int32_t userIndex = 0;
+    std::string nickname;
+    std::int32_t floor = 0;
+};
+
+// Every player who cleared a floor of the tribe's tower, the highest floor first.
+std::vector<RankedTower> rankedTowers(PlayerStore& players, std::int64_t tribe) {
+    std::vector<RankedTower> ranked;
+    players.run([&](sqlite3* db) {
+        Statement select(db,
+                         "SELECT c.user_index, p.nickname, c.value FROM player_counters c"
+                         " JOIN players p ON p.user_index = c.user_index"
+                         " WHERE c.kind = ?1 AND c.key = ?2 AND c.value > 0 ORDER BY c.value DESC, c.user_index ASC");
+        if (!select.ready()) return false;
+        select.bind(1, std::string_view(kTribeArea));
+        select.bind(2, tribeItem(tribe, kTribeFloor));
+        while (select.step() == SQLITE_ROW)
+            ranked.push_back({static_cast<std::int32_t>(select.integer(0)), select.text(1),
+                              static_cast<std::int32_t>(select.integer(2))});
+        return true;
+    });
+    return ranked;
+}
+
+RouteReply tribeRanking(ContentData& data, const RouteRequest& request, std::uint32_t user) {
+    const std::optional<std::uint32_t> tribe = route_body::decimal(request.parameters[1]);
+    if (!tribe || *tribe < 1 || *tribe > kTribes) return RouteReply::text(400, "the tribe is not 1 to 11");
+    const std::vector<RankedTower> ranked = rankedTowers(data.players, *tribe);
+    flatbuffers::FlatBufferBuilder fbb(1024);
+    std::vector<flatbuffers::Offset<proto::proto_tribeTowerRankEntry>> entries;
+    std::int32_t ownRank = 0;
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
+        const auto rank = static_cast<std::int32_t>(i + 1);
+        if (ranked[i].userIndex == static_cast<std::int32_t>(user)) ownRank = rank;
+        if (entries.size() >= kTribeRankedPlayers) continue;
+        entries.push_back(proto::Createproto_tribeTowerRankEntryDirect(fbb, ranked[i].userIndex, ranked[i].nickname.c_str(),
+                                                                       rank, ranked[i].floor, 0, "", 0, 0, 0));
+    }
+    const std::int32_t ownFloor = contentValue(data, user, kTribeArea, tribeItem(*tribe, kTribeFloor));
+    fbb.Finish(proto::Createproto_readDungeonTribeTowerRankReplyDirect(fbb, ownRank, ownFloor, "", 0, 0, 0, &entries));
+    return route_body::reply(fbb);
 }
 
 // The deck replaces the tribe's places; each hero keeps the health sent.
@@ -326,12 +403,13 @@ void storeTribeDeck(ContentData& data, std::uint32_t user, std::int64_t tribe, c
 
 RouteReply clearTribeTower(ContentData& data, const proto::proto_clearDungeonTribeTower_v1& body, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(32);
-    if (tribeHealthFaked(body.deck())) {
+    if (tribeHealthFaked(data, user, body.deck())) {
         fbb.Finish(proto::Createproto_clearDungeonTribeTowerReply(fbb, kTribeHealthFaked));
         return route_body::reply(fbb);
     }
     const std::int64_t tribe = body.tribe();
     storeTribeDeck(data, user, tribe, body.deck());
+    applyTribeRest(data, user, body);
     const std::int64_t floorItem = tribeItem(tribe, kTribeFloor);
     data.values.set(user, kTribeArea, floorItem,
                     std::max<std::int64_t>(data.values.value(user, kTribeArea, floorItem), body.floor()));
@@ -409,14 +487,17 @@ bool ZuvuvorTribeRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
         contentChange<proto::proto_finishIndianaEventTile>("v1/user/event/finishIndianaEventTile",
                                                             "proto_finishIndianaEventTile", data, finishIndianaTile),
         contentRead("v0/user/DungeonTribeTower", data, readTribeTowers),
-        // The local server ranks no one: the list screen gets an empty answer.
-        contentRead("v0/user/DungeonTribeTower/rankingList", data,
-                    [](ContentData&, std::uint32_t) { return route_body::unreadReply(); }, 2),
+        player_route::playerRead(
+            "v0/user/DungeonTribeTower/rankingList",
+            [data](const RouteRequest& request, std::uint32_t user) {
+                return std::optional<RouteReply>(tribeRanking(*data, request, user));
+            },
+            2),
         contentChange<proto::proto_updateDungeonTribeTowerDeck>(
             "v0/user/DungeonTribeTower/updateDeck", "proto_updateDungeonTribeTowerDeck", data,
             [](ContentData& content, const proto::proto_updateDungeonTribeTowerDeck& body, std::uint32_t user) {
                 flatbuffers::FlatBufferBuilder fbb(32);
-                if (tribeHealthFaked(body.deck())) {
+                if (tribeHealthFaked(content, user, body.deck())) {
                     fbb.Finish(proto::Createproto_updateDungeonTribeTowerDeckReply(fbb, kTribeHealthFaked));
                 } else {
                     storeTribeDeck(content, user, body.tribe(), body.deck());

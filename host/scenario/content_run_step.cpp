@@ -23,7 +23,7 @@ bool ContentRunStep::chooseStage(const std::string& name) {
     UserInfo& user = UserInfo::getInstance();
     if (name == "tribe-tower") {
         user.setSelectedTribeTower(1);
-        user.setTribeTowerDay(1);
+        user.setTribeTowerDay(7);
         user.setTribeTowerFloor(3);
         return user.GetCurrentTribeTower() != nullptr;
     }

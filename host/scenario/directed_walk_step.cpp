@@ -36,15 +36,21 @@ constexpr float kDirectedWalkDetourSeconds = 2.5f;
 constexpr float kDirectedWalkStuck = 0.5f;
 // The door's walk has reached the point below the door and goes straight up from there.
 bool directedWalkBelowDoor = false;
+// The walk heads for the field's second door.
+bool directedWalkSecondDoor = false;
 // How far below the door's touch area its walk starts up, and how near counts as there.
 constexpr float kDirectedWalkDoorApproach = 40.0f;
 constexpr float kDirectedWalkDoorReach = 4.0f;
+
+const platform::Node* walkDoor(const GameScene& scene) {
+    return directedWalkSecondDoor ? scene.getEntranceTouchB() : scene.getEntranceTouchA();
+}
 
 // Where the exit marker's centre lies on the leader's ground. The door stands on a building the
 // leader cannot cross, so its walk heads below the door's touch area first and then straight up.
 bool directedWalkMarker(const GameScene& scene, const Character& leader, platform::Vec2& point) {
     const bool door = directedWalkDirection == kDirectedWalkEntrance;
-    const platform::Node* marker = door ? scene.getEntranceTouchA() : scene.getExitMarker(directedWalkDirection);
+    const platform::Node* marker = door ? walkDoor(scene) : scene.getExitMarker(directedWalkDirection);
     if (marker == nullptr || marker->getParent() == nullptr || leader.getParent() == nullptr) return false;
     const platform::Rect box = marker->getBoundingBox();
     const auto onGround = [&](float x, float y) {
@@ -64,7 +70,7 @@ bool directedWalkMarker(const GameScene& scene, const Character& leader, platfor
 // Once over the door the walk leaves the leader there, still walking up: the main scene's frame
 // check opens the door's popup and ends the walk a pad's drag would make.
 bool directedWalkAtDoor(const GameScene& scene, const Character& leader) {
-    const platform::Node* door = scene.getEntranceTouchA();
+    const platform::Node* door = walkDoor(scene);
     if (directedWalkDirection != kDirectedWalkEntrance || door == nullptr || door->getParent() == nullptr ||
         leader.getParent() == nullptr)
         return false;
@@ -124,12 +130,13 @@ int DirectedWalkStep::start(int direction) {
     return 0;
 }
 
-int DirectedWalkStep::startToEntrance() {
+int DirectedWalkStep::startToEntrance(bool second) {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr || scene->getLeaderCharacter() == nullptr) return -1;
-    const platform::Node* door = scene->getEntranceTouchA();
+    const platform::Node* door = second ? scene->getEntranceTouchB() : scene->getEntranceTouchA();
     if (door == nullptr || !door->isVisible()) return 1;
     stop();
+    directedWalkSecondDoor = second;
     directedWalkDirection = kDirectedWalkEntrance;
     directedWalkBelowDoor = false;
     directedWalkDetour = 0.0f;

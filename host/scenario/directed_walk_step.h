@@ -10,8 +10,9 @@ struct DirectedWalkStep {
     // its leader or such a direction (0 right, 1 left, 2 down, 3 up).
     static int start(int direction);
     // The same walk toward the door of an entry field, up into its touch area: 0 when it started,
-    // 1 when the field shows no door, -1 without the main scene or its leader.
-    static int startToEntrance();
+    // 1 when the field shows no door, -1 without the main scene or its leader. `second` heads for
+    // the field's second door (the hatchery's egg door).
+    static int startToEntrance(bool second = false);
     // Whether a walk is still under way.
     static bool walking();
     // Ends a walk under way at once.

@@ -258,7 +258,7 @@ public:
             return true;
         }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet or texts NAME/PATH");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet, tribe-tower, reward-popup, park or texts NAME/PATH");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -299,7 +299,19 @@ public:
                 step.kind = StepKind::PrintPet;
                 return true;
             }
-            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet or texts NAME/PATH");
+            if (words[1].text == "tribe-tower") {
+                step.kind = StepKind::PrintTribeTower;
+                return true;
+            }
+            if (words[1].text == "reward-popup") {
+                step.kind = StepKind::PrintRewardPopup;
+                return true;
+            }
+            if (words[1].text == "park") {
+                step.kind = StepKind::PrintPark;
+                return true;
+            }
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet, tribe-tower, reward-popup, park or texts NAME/PATH");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -328,12 +340,16 @@ public:
         }
         // --- The leader's directed walk into an exit, as a drag of the pad toward it walks ---
         if (name == "walk") {
-            if (count(2) && !words[1].quoted && words[1].text == "entrance") {
+            if ((count(2) || count(3)) && !words[1].quoted && words[1].text == "entrance") {
+                // The hatchery field has a second door, the egg's.
+                if (count(3) && (words[2].quoted || words[2].text != "b"))
+                    return fail("walk entrance takes nothing, or b for the field's second door");
                 step.kind = StepKind::WalkEntrance;
+                step.numbers.push_back(count(3) ? 1.0 : 0.0);
                 return true;
             }
             if (!count(3) || words[1].quoted || words[1].text != "exit")
-                return fail("walk takes entrance, or exit and a direction (0 right, 1 left, 2 down, 3 up)");
+                return fail("walk takes entrance (b for the second door), or exit and a direction (0 right, 1 left, 2 down, 3 up)");
             const std::optional<double> direction = decimalOf(words[2]);
             if (!direction || *direction < 0.0 || *direction > 3.0 || *direction != std::floor(*direction))
                 return fail(quotedText(words[2].text) + " is not a direction: 0, 1, 2 or 3");
@@ -708,12 +724,16 @@ std::string ScenarioParser::help() {
            "  print rewards                print the rewards the last summon brought\n"
            "  print pet                    print the pet window's pet: evolution, skill levels, gold and food\n"
            "  print texts NAME/PATH        print each shown text below the node, in drawing order\n"
+           "  print tribe-tower            print the shown tribe tower's floors with their states and the floor\n"
+           "                               information panel of the floor last tapped\n"
+           "  print reward-popup           print the HUD's reward popup: its title and text, then each reward\n"
+           "  print park                   print the creature park popup's floors, sweep and entry buttons\n"
            "  move field DIRECTION         move the team to the neighbouring field (0 right, 1 left, 2 down, 3 up)\n"
            "  move field to X Y            move the team to world field (X, Y), as a quest shortcut does\n"
            "  walk exit DIRECTION          walk the leader (state 9) into that exit's marker until the field move\n"
            "                               it starts (0 right, 1 left, 2 down, 3 up)\n"
-           "  walk entrance                walk the leader the same way up into the entry field's door, whose\n"
-           "                               popup the main scene then opens\n"
+           "  walk entrance [b]            walk the leader the same way up into the entry field's door (b: its\n"
+           "                               second door), whose popup the main scene then opens\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"

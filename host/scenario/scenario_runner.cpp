@@ -26,8 +26,10 @@
 #include "town_buttons_step.h"
 #include "attendance_step.h"
 #include "pet_window_step.h"
+#include "dungeon_popup_print_step.h"
 #include "summon_result_step.h"
 #include "pass_step.h"
+#include "tribe_tower_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "data/characters/info_pet.h"
@@ -168,7 +170,7 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return std::nullopt;
         }
         case StepKind::WalkEntrance: {
-            const int refused = DirectedWalkStep::startToEntrance();
+            const int refused = DirectedWalkStep::startToEntrance(!n.empty() && n[0] != 0.0);
             if (refused == 1) return Miss{"the entry field's door shown", "hidden"};
             if (refused != 0) return Miss{"the main scene and its leader", "none"};
             return std::nullopt;
@@ -302,6 +304,15 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             for (const std::string& text : SceneQuery::shownTexts(node)) platform::Log::info("texts " + step.text + ": " + text);
             return std::nullopt;
         }
+        case StepKind::PrintTribeTower:
+            if (TribeTowerStep::print().empty()) return Miss{"the tribe tower popup on a tower's floors", "none"};
+            return std::nullopt;
+        case StepKind::PrintRewardPopup:
+            if (!DungeonPopupPrintStep::printRewardPopup()) return Miss{"the reward popup shown", "none"};
+            return std::nullopt;
+        case StepKind::PrintPark:
+            if (!DungeonPopupPrintStep::printPark()) return Miss{"the creature park popup shown", "none"};
+            return std::nullopt;
         case StepKind::Background:
             platform::Application::getInstance()->enterBackground();
             return std::nullopt;

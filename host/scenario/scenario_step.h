@@ -92,6 +92,8 @@ struct ScenarioStep {
                       // The open attendance calendar's reset countdown printed.
                       PrintAttendance,
                       PrintPass,
+                      // The shown tribe tower's floors and the floor information panel printed.
+                      PrintTribeTower,
                       // The field HUD's time box, skill and status bindings and minimap points printed.
                       PrintHud,
                       // The damage meter's records the player state keeps for the device printed.
@@ -102,6 +104,10 @@ struct ScenarioStep {
                       PrintPet,
                       // Every shown text below the node the path in `text` names printed.
                       PrintTexts,
+                      // The HUD's reward popup printed: title, text and rewards.
+                      PrintRewardPopup,
+                      // The creature park popup's floors and buttons printed.
+                      PrintPark,
                       // The game sent to the background and brought back, as the phone does when the
                       // player switches away and returns.
                       Background, Foreground,

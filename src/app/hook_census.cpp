@@ -60,8 +60,6 @@ HookSlots declared() {
 const std::vector<WaitingHook>& waiting() {
     // Each closes its popup by its own class's hidePopup(false), built with that class's screen.
     static const std::vector<WaitingHook> hooks = {
-        {"GameSceneUI.namedPopupCloser.MonParkPopup", "DungeonMonParkPopup"},
-        {"GameSceneUI.namedPopupCloser.GMRaidPopup", "GmRaidPopup"},
         {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
         {"GameSceneUI.namedPopupCloser.BuffSelectEventPopup", "BuffSelectEventPopup"},

@@ -69,6 +69,7 @@ public:
     // The raid level summoned for the coming guild raid battle.
     int getGuildRaidIndex() const { return guildRaidIndex; }
     void setGuildRaidIndex(int index) { guildRaidIndex = index; }
+    double getPetDungeonIndex() const { return petDungeonIndex; }
     void setPetDungeonIndex(double value) { petDungeonIndex = value; }
     void setPetDungeonItem(double value) { petDungeonItem = value; }
     void setPetDungeonKill(double value) { petDungeonKill = value; }

@@ -49,7 +49,7 @@ struct EventRead {
     ReadSender send;
 };
 const EventRead kFirstEventReads[] = {
-    {{35}, &PacketManager::Dungeons::readGmRaidInfo},
+    {{35}, [](PacketManager::ReplyCallback done) { PacketManager::Dungeons::readGmRaidInfo(std::move(done)); }},
     {{36, 56, 2036}, &PacketManager::Pass::readEventPassInfo},
     {{39}, &PacketManager::Packages::readPurchaseReward},
     {{15}, &PacketManager::EventGames::readEventTouch},

@@ -654,10 +654,11 @@ public:
     struct MatchingUser {
         std::string name;
         std::uint32_t idx = 0;
-        int userIdx = 0;
+        std::uint32_t userIdx = 0;
+        bool operator==(const MatchingUser&) const = default;
     };
     // In the order they were ticked; a successful match takes the first away.
-    std::vector<MatchingUser> matchingUserList;
+    std::vector<MatchingUser> newArenaMatchingList;
     struct DungeonMyRank {
         std::array<int, 4> egg{};
         std::array<int, 4> zuvuvor{};
@@ -691,6 +692,9 @@ public:
     std::vector<int> weekMissionCounts;
     int packageLimit = 0;
     int guildArenaValue = 0;
+    // The player's place and points in the unlucky event's ranking.
+    int unluckyEventRank = 0;
+    int unluckyEventScore = 0;
     struct EventVoteValues {
         std::array<int, 7> values{};
         std::array<bool, 3> flags{};

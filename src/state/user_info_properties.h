@@ -16,6 +16,8 @@ USER_INFO_PROPERTY(bool, ShowLastSeaonContent, false)
 
 // Arena and rankings.
 USER_INFO_PROPERTY(std::int16_t, ArenaSelectType, 0)
+// The new arena's grade the last standing read reported as the reference for promotions.
+USER_INFO_PROPERTY(std::int32_t, NewArenaReferenceGrade, 0)
 // Team members attack the leader's target.
 USER_INFO_PROPERTY(bool, FollowLeaderTarget, false)
 USER_INFO_PROPERTY(std::int32_t, ZuvuvorRankingRank, 0)

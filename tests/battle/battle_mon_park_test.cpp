@@ -247,7 +247,7 @@ TEST_F(BattleMonParkTest, AFullParkAlertLeadsBackToTheEntryPopup) {
     battle->recvDungeonMonParkClear(replyOf(8, {}));
     EXPECT_EQ(alertText(), "common_994|common_2180");
     pressAlert();
-    EXPECT_NE(GameSceneUI::getInstance()->getPopup("DungeonMonParkPopup"), nullptr);
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup("MonParkPopup"), nullptr);
 }
 
 }  // namespace

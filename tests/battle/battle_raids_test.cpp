@@ -290,7 +290,7 @@ TEST_F(BattleGMRaidTest, EachReplyEndsOnItsPageOrAlert) {
     battle->recvDungeonGMRaidClear(reply(0));
     EXPECT_EQ(alertText(), "common_994|common_764");
     pressAlert();
-    EXPECT_NE(GameSceneUI::getInstance()->getPopup("GmRaidPopup"), nullptr);
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup("GMRaidPopup"), nullptr);
 
     battle->recvDungeonGMRaidClear(reply(74));
     EXPECT_EQ(overlay->getEffectType(), GameEffect::GM_RAID_FAIL);

@@ -34,6 +34,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr int kTribe = 2;
 constexpr int kFloor = 12;
+constexpr const char* kDeckReadPath = "/v0/user/hero/contents/slot/55/30";
 
 class BattleTribeTowerTest : public ContentPlayTest {
 protected:
@@ -61,10 +62,12 @@ protected:
         server.route("GET", "/v0/limitpackagelist/55", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                                                                               return proto::Createproto_readLimitPackageReply(fbb);
                                                                           })});
+        answerTowerRead(0);
         battle->setBattleState(Battle::kStateRunning);
     }
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();
+        user.clearTribeTowerMaxFloor();
         user.clearTribeTowerSlot();
         user.clearTribeTowerDiedList();
         user.clearTribeTowerEnterCount();
@@ -80,6 +83,7 @@ protected:
         data.dungeons().tribeTowerEnemyList.clear();
         data.dungeons().tribeList.clear();
         data.pub().pubDungeonMonsterList.clear();
+        GameManager::SetSettingValue(E_SETTING::TRIBE_TOWER, 0);
         ContentPlayTest::TearDown();
     }
 
@@ -124,6 +128,15 @@ protected:
         team[0]->setCurrentHP(3333);
         team[1]->setState(CharacterNode::STATE_DIE);
         return team;
+    }
+
+    // The tower read the popup sends before it shows: the tribe's highest floor cleared.
+    void answerTowerRead(int cleared) {
+        server.route("GET", "/v0/user/DungeonTribeTower/55", support::ScriptedReply{200, support::finishedBuffer([cleared](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                                     const std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers{
+                                                                                         proto::Createproto_tribeTowerInfo(fbb, kTribe, cleared)};
+                                                                                     return proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers);
+                                                                                 })});
     }
 
     void answerClear(std::int32_t result) {
@@ -347,9 +360,12 @@ TEST_F(BattleTribeTowerTest, AClearSavesHealthSendsTheDeckAndTheReplyLeadsToTheN
     EXPECT_EQ(user.getTribeTowerPaidCount(kTribe), 4);
     EXPECT_EQ(user.getGoods(1), 70u);
 
+    answerTowerRead(kFloor);
     overlay()->onClick_Close();
     auto* tower = dynamic_cast<DungeonTribeTowerPopup*>(GameSceneUI::getInstance()->getPopup(DungeonTribeTowerPopup::kName));
     ASSERT_NE(tower, nullptr);
+    // It shows on its read's reply, on the floors.
+    ASSERT_TRUE(awaitThat([tower] { return tower->isVisible(); }));
     EXPECT_EQ(tower->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
 
     // The next floor's team leaves the fallen hero out and off the deck.
@@ -409,6 +425,7 @@ TEST_F(BattleTribeTowerTest, TheNextFloorButtonEntersTheNextFloorAfterAClearAndT
         other->setFloorIdx(n);
         data.dungeons().tribeTowerList.adopt(other);
     }
+    GameManager::SetSettingValue(E_SETTING::TRIBE_TOWER, 20);
     GameSceneUI* hud = GameSceneUI::getInstance();
     const auto tower = [hud] { return dynamic_cast<DungeonTribeTowerPopup*>(hud->getPopup(DungeonTribeTowerPopup::kName)); };
     for (const bool cleared : {true, false}) {
@@ -428,17 +445,20 @@ TEST_F(BattleTribeTowerTest, TheNextFloorButtonEntersTheNextFloorAfterAClearAndT
             ASSERT_EQ(overlay()->getEffectType(), GameEffect::TRIBE_TOWER_FAIL);
         }
         const int floorNow = UserInfo::getInstance().getTribeTowerFloor();
-        const int pressesBefore = tower() != nullptr ? tower()->getEnterPresses() : 0;
+        const int entered = cleared ? floorNow + 1 : floorNow;
+        // The read after the run has the floor before the one to enter cleared.
+        answerTowerRead(entered - 1);
+        const std::size_t deckReads = sent(kDeckReadPath).size();
         overlay()->onClick_GoingGenomeNextFloor();
         EXPECT_FALSE(overlay()->isVisible());
         DungeonTribeTowerPopup* popup = tower();
         ASSERT_NE(popup, nullptr);
-        EXPECT_TRUE(popup->isVisible());
+        ASSERT_TRUE(awaitThat([popup] { return popup->isVisible(); }));
         EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
-        EXPECT_EQ(popup->getSelectedFloor(), cleared ? floorNow + 1 : floorNow);
-        // Entered by this button alone: the page's own way back selects without entering.
-        EXPECT_EQ(popup->getEnterPresses(), pressesBefore + 1);
-        hud->hidePopup(DungeonTribeTowerPopup::kName);
+        EXPECT_EQ(UserInfo::getInstance().getTribeTowerFloor(), entered);
+        // Entered by this button: the tower's deck popup reads its team.
+        EXPECT_TRUE(awaitThat([&] { return sent(kDeckReadPath).size() == deckReads + 1; }));
+        hud->allPopupClose(false);
     }
 }
 

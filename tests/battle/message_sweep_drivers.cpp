@@ -59,6 +59,7 @@
 #include "net/messages/packet_manager_pet.h"
 #include "net/messages/packet_manager_pub.h"
 #include "net/messages/packet_manager_quests.h"
+#include "net/messages/packet_manager_rankings.h"
 #include "net/messages/packet_manager_resource.h"
 #include "net/messages/packet_manager_revive.h"
 #include "net/messages/packet_manager_storage.h"
@@ -71,6 +72,7 @@
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "net/messages/packet_manager_town_shops.h"
+#include "net/messages/packet_manager_town_trades.h"
 #include "net/messages/packet_manager_offline_reward.h"
 #include "net/messages/packet_manager_world.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
@@ -361,6 +363,18 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"GuildArena::updateGuildArenaSlot", [] { PacketManager::GuildArena::updateGuildArenaSlot({}, {}, {}); }},
         {"GuildArena::finishRoundGuildArena", [] { PacketManager::GuildArena::finishRoundGuildArena({}, {}, {}, {}); }},
         {"GuildArena::releaseTeams", [] { PacketManager::GuildArena::releaseTeams({}); }},
+        {"Rankings::readArenaTopList", [] { PacketManager::Rankings::readArenaTopList({}, {}); }},
+        {"Rankings::readArenaPrevTopList", [] { PacketManager::Rankings::readArenaPrevTopList({}, {}); }},
+        {"Rankings::readGrandTopList", [] { PacketManager::Rankings::readGrandTopList(true, {}, {}); }},
+        {"Rankings::readGuildArenaRankList", [] { PacketManager::Rankings::readGuildArenaRankList(false, {}, {}); }},
+        {"Rankings::readGuildArenaRankList previous", [] { PacketManager::Rankings::readGuildArenaRankList(true, {}, {}); }},
+        {"Rankings::readPetTopList egg", [] { PacketManager::Rankings::readPetTopList(false, false, {}, {}); }},
+        {"Rankings::readPetTopList egg previous", [] { PacketManager::Rankings::readPetTopList(false, true, {}, {}); }},
+        {"Rankings::readPetTopList carrot", [] { PacketManager::Rankings::readPetTopList(true, false, {}, {}); }},
+        {"Rankings::readPetTopList carrot previous", [] { PacketManager::Rankings::readPetTopList(true, true, {}, {}); }},
+        {"Rankings::readGuildRaidRanking", [] { PacketManager::Rankings::readGuildRaidRanking({}, {}); }},
+        {"Rankings::readUnluckyRanking", [] { PacketManager::Rankings::readUnluckyRanking({}, {}); }},
+        {"Rankings::readGuildMemberArenaInfoList", [] { PacketManager::Rankings::readGuildMemberArenaInfoList({}, {}); }},
         {"GuildRaid::readGuildRaid", [] { PacketManager::GuildRaid::readGuildRaid({}); }},
         {"GuildRaid::openGuildRaid", [] { PacketManager::GuildRaid::openGuildRaid({}, {}); }},
         {"GuildRaid::joinGuildRaid", [] { PacketManager::GuildRaid::joinGuildRaid({}, {}); }},
@@ -533,6 +547,12 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"IntegratedShop::readShop", [] { PacketManager::IntegratedShop::readShop(1, {}, {}); }},
         {"IntegratedShop::purchase", [] { PacketManager::IntegratedShop::purchase(1, {1, 2}, {201, 202}, {}, {}); }},
         {"IntegratedShop::updateShop", [] { PacketManager::IntegratedShop::updateShop(1, 0, 1, {}, {}); }},
+        {"TownTrades::pieceTrade", [] { PacketManager::TownTrades::pieceTrade(101, 102, false, {}); }},
+        {"TownTrades::goldTrade", [] { PacketManager::TownTrades::goldTrade(100000, false, {}); }},
+        {"TownTrades::zuvuvorTrade", [] { PacketManager::TownTrades::zuvuvorTrade(3005, true, {}); }},
+        {"TownTrades::updateJobSkill", [] { PacketManager::TownTrades::updateJobSkill(1, 101, {{101, 1}}, {}); }},
+        {"TownTrades::updateJobSkill2", [] { PacketManager::TownTrades::updateJobSkill2(1, 201, {}); }},
+        {"TownTrades::initJobSkill2", [] { PacketManager::TownTrades::initJobSkill2(1, {}); }},
         {"World::readTileInfo", [] { PacketManager::World::readTileInfo({}); }},
         {"World::updateCurrentPosition", [] { PacketManager::World::updateCurrentPosition({}, {}); }},
         {"World::updateLapTime", [] { PacketManager::World::updateLapTime({}, {}, {}, {}, {}); }},

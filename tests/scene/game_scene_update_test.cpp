@@ -273,14 +273,47 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheGMRaidEntrancePushesANewRaidPopup) {
     ASSERT_NE(entrance, nullptr);
     const platform::Rect box = entrance->getBoundingBox();
     Character* leader = addLeader(box.getMidX(), box.getMidY());
-    ASSERT_EQ(hud()->getPopup("GmRaidPopup"), nullptr);
+    ASSERT_EQ(hud()->getPopup("GMRaidPopup"), nullptr);
     leader->setState(Character::STATE_FOLLOW);
     leader->setMoveDirection(E_DIRECTION_UP);
     stepSeconds(1.0f / 60.0f);
-    PopupBase* raid = hud()->getPopup("GmRaidPopup");
+    PopupBase* raid = hud()->getPopup("GMRaidPopup");
     ASSERT_NE(raid, nullptr) << "the entrance has no popup of the HUD's own";
-    EXPECT_TRUE(raid->isVisible());
+    // The popup reads the raid behind the loading cover and shows on the reply.
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(raid->isVisible());
     EXPECT_TRUE(toasts.empty()) << "the GM raid has no lock";
+}
+
+TEST_F(SceneUpdateTest, WalkingUpIntoTheTribeTowerEntrancePushesANewTowerPopupOnceTheLockIsOpen) {
+    addField(12, 7, 116, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(116);
+    setLock(94, false);
+    platform::Node* entrance = scene->getEntranceTouchA();
+    ASSERT_NE(entrance, nullptr);
+    const platform::Rect box = entrance->getBoundingBox();
+    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    const auto walkUp = [&] {
+        leader->setState(Character::STATE_FOLLOW);
+        leader->setMoveDirection(E_DIRECTION_UP);
+        leader->setPosition(box.getMidX(), box.getMidY());
+        stepSeconds(1.0f / 60.0f);
+    };
+    walkUp();
+    const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(94);
+    EXPECT_EQ(toasts, std::vector<std::string>{ContentLocks::GetContentLockMsg(lock)});
+    EXPECT_EQ(hud()->getPopup("DungeonTribeTowerPopup"), nullptr);
+
+    GameManager::getInstance().guide().contentLockList.clear();
+    setLock(94, true);
+    walkUp();
+    PopupBase* tower = hud()->getPopup("DungeonTribeTowerPopup");
+    ASSERT_NE(tower, nullptr);
+    // The popup reads the towers behind the loading cover and shows on the reply.
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(tower->isVisible());
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
@@ -293,6 +326,8 @@ TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
         int fieldType;
         const char* opened;
     } cases[] = {{10, "DungeonEggPopup"}, {7, nullptr}, {3, nullptr}};
+    // The egg popup reads its counts first and shows on the reply.
+    const std::string eggRead = "v3/user/pet/readUserPetDungeonCount/" + std::to_string(static_cast<int>(kUser));
     Character* leader = addLeader(box.getMidX(), box.getMidY());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fieldType);
@@ -301,13 +336,17 @@ TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
         scene->setCurrentFieldType(c.fieldType);
         for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
             hud()->getPrebuilt(name)->setVisible(false);
+        const std::size_t reads = requestsTo(eggRead);
         leader->setState(Character::STATE_FOLLOW);
         leader->setMoveDirection(E_DIRECTION_UP);
         leader->setPosition(box.getMidX(), box.getMidY());
         stepSeconds(1.0f / 60.0f);
         for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
-            EXPECT_EQ(hud()->getPrebuilt(name)->isVisible(), c.opened != nullptr && std::string(c.opened) == name)
-                << name;
+            EXPECT_FALSE(hud()->getPrebuilt(name)->isVisible()) << name;
+        if (c.opened != nullptr) {
+            EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+            EXPECT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(eggRead) > reads; }));
+        }
         EXPECT_TRUE(toasts.empty());
     }
 }

@@ -11,6 +11,8 @@
 #include "guild_generated.h"
 #include "guild_store.h"
 #include "net/messages/packet_manager_content_clears.h"
+#include "net/messages/packet_manager_dungeons.h"
+#include "dungeon_entries_generated.h"
 #include "server/message_server_fixture.h"
 
 namespace {
@@ -125,6 +127,42 @@ TEST_F(ContentClearServerTest, TheGMRaidAnswersTheRunsOutcome) {
             [&](const proto::proto_clearEventGMRaidReply& reply) { answered = reply.result(); }));
         EXPECT_EQ(answered, result);
     }
+}
+
+// The local raid runs day 1 until midnight: the read answers the day's last stage won, which only a
+// won run of the next stage of that day's table raises.
+TEST_F(ContentClearServerTest, TheGMRaidReadAnswersTheDaysLastWonStageAndTheTimeToMidnight) {
+    sample.addFile("event_GM_raid.json", R"([{"day": 1, "stage": 1}, {"day": 1, "stage": 2}, {"day": 2, "stage": 1}])");
+    // 2027-01-03 23:00 UTC.
+    clock = [] { return std::int64_t{1799017200}; };
+    start();
+    const auto read = [this] {
+        std::array<std::int64_t, 3> fields{-1, -1, -1};
+        EXPECT_TRUE(replied<proto::proto_readGMRaidReply>(
+            [](auto done) { PacketManager::Dungeons::readGmRaidInfo(done); },
+            [&](const proto::proto_readGMRaidReply& reply) { fields = {reply.stage(), reply.day(), reply.seconds_left()}; }));
+        return fields;
+    };
+    EXPECT_EQ(read(), (std::array<std::int64_t, 3>{0, 1, 3600}));
+    EXPECT_EQ(UserInfo::getInstance().getGMRaidStage(), 1);
+    struct Run {
+        unsigned day, stage;
+        bool won;
+        std::int64_t cleared;
+    };
+    // A skipped stage, a lost run, another day and a stage past the day's last change nothing.
+    for (const Run& run : {Run{1, 2, true, 0}, Run{1, 1, false, 0}, Run{2, 1, true, 0}, Run{1, 1, true, 1},
+                           Run{1, 2, true, 2}, Run{1, 3, true, 2}}) {
+        SCOPED_TRACE(run.stage);
+        ASSERT_TRUE(replied<proto::proto_clearEventGMRaidReply>(
+            [&](auto done) { ContentClears::updateGMRaid(run.day, run.stage, run.won, done); },
+            [](const proto::proto_clearEventGMRaidReply&) {}));
+        EXPECT_EQ(read()[0], run.cleared);
+    }
+    EXPECT_EQ(UserInfo::getInstance().getGMRaidStage(), 3);
+    UserInfo::getInstance().setGMRaidStage(0);
+    UserInfo::getInstance().setGMRaidDay(0);
+    UserInfo::getInstance().setGMRaidLeftTime(0.0);
 }
 
 TEST_F(ContentClearServerTest, TheParkPaysCappedKillsAndTotemsAndCountsTheEntry) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
@@ -43,6 +44,14 @@ const std::vector<std::string> kSixReads = {
     "GET v3/user/resource/readAttendanceInfo", "GET v0/user/event/readWeekEvent",
     "GET v0/user/equipment/incompleteOption",  "GET v0/user/dungeon/lab",
     "GET v0/limitpackagelist",                 "GET v0/npc/shop/readLimitPackagePayBack"};
+
+// Puts a setting back as it was when the case ends.
+struct SettingBack {
+    explicit SettingBack(E_SETTING keyIn) : key(keyIn), value(GameManager::GetSettingValue(keyIn)) {}
+    ~SettingBack() { GameManager::SetSettingValue(key, value); }
+    E_SETTING key;
+    float value;
+};
 
 // The main scene of a player past the office tutorial against the local server, the device's
 // push token chosen by each test.
@@ -194,10 +203,7 @@ TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheClou
     ASSERT_NE(hud->questHandHint, nullptr);
     hud->questHandHint->setVisible(false);
     // The new player's first quest is one of the early story quests the hand points out.
-    struct SettingBack {
-        float value;
-        ~SettingBack() { GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, value); }
-    } pointOutBack{GameManager::GetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX)};
+    const SettingBack pointOutBack(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX);
     GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 1000.0f);
     ASSERT_TRUE(firstReadsDone());
     EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("is_package_show", false));
@@ -281,6 +287,23 @@ TEST_F(FirstDataSequenceTest, APushTokenIsSentOnlyWhenTheDeviceHasOne) {
         settleRounds();
         const std::vector<std::string> requests = answered();
         EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST v0/user/push"), c.sent);
+        nextCase();
+    }
+}
+
+TEST_F(FirstDataSequenceTest, TheEndOfTheFirstReadsAsksForTheHuntRewardOnlyWhileHuntingIsOn) {
+    const SettingBack huntBack(E_SETTING::OFFLINE_HUNT_ONOFF);
+    // The world map's own hook, which the fixture records in its place.
+    PacketManager::screens().sendOfflineHuntReward = installedScreens.sendOfflineHuntReward;
+    for (const auto& [onOff, asked] : {std::pair{1.0f, 1L}, std::pair{0.0f, 0L}}) {
+        SCOPED_TRACE(onOff);
+        GameManager::SetSettingValue(E_SETTING::OFFLINE_HUNT_ONOFF, onOff);
+        start();
+        runMainScene();
+        ASSERT_TRUE(firstReadsDone());
+        settleRounds();
+        const std::vector<std::string> requests = answered();
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v0/user/tile/rewardUserOfflineHunt"), asked);
         nextCase();
     }
 }

@@ -154,14 +154,19 @@ TEST_F(QuestServerTest, APaidEntryIsCountedAndTheDungeonReadsAnswerForANewPlayer
     ASSERT_TRUE(answered([](auto done) { Dungeons::readDungeonList(done); }));
     EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 2);
     for (const auto& read : std::vector<std::function<void(PacketManager::ReplyCallback)>>{
-             Dungeons::readDungeonPet, [](PacketManager::ReplyCallback done) { Dungeons::readDungeonTower(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonPet(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonTower(std::move(done)); },
              [](PacketManager::ReplyCallback done) { Dungeons::readDungeonDefense(std::move(done)); },
-             Dungeons::readDungeonEvent, Dungeons::readDungeonMonPark, Dungeons::readDungeonMonParkRanking,
-             Dungeons::readDungeonMonParkPrevRanking, Dungeons::readDungeonEggMyRank, Dungeons::readDungeonCrtMyRank,
+             Dungeons::readDungeonEvent,
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonMonPark(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonMonParkRanking(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonMonParkPrevRanking(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonEggMyRank(std::move(done)); },
+             [](PacketManager::ReplyCallback done) { Dungeons::readDungeonCrtMyRank(std::move(done)); },
              [](PacketManager::ReplyCallback done) { Dungeons::readContaminatedLabInfo(std::move(done)); },
-             Dungeons::readGmRaidInfo})
+             [](PacketManager::ReplyCallback done) { Dungeons::readGmRaidInfo(std::move(done)); }})
         EXPECT_TRUE(answered([&read](auto done) { read(done); }));
-    ASSERT_TRUE(answered([](auto done) { Dungeons::clearDungeonEgg(601, 0, true, done); }));
+    ASSERT_TRUE(answered([](auto done) { Dungeons::clearDungeonEgg(601, 0, false, done); }));
     EXPECT_EQ(UserInfo::getInstance().eggDungeon.freeUsed, 1);
     EXPECT_EQ(UserInfo::getInstance().getContaminatedLabOpen(), 1);
 

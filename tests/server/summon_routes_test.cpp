@@ -12,6 +12,8 @@
 #include "server/equipment_messages_fixture.h"
 #include "summon_generated.h"
 
+namespace proto = GameWeb::Document::Protocol::Definition;
+
 namespace {
 
 using Summons = PacketManager::Summons;

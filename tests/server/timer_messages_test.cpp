@@ -178,8 +178,8 @@ TEST_F(TimerMessagesTest, AFailedTicketIsAnAlertAndNeverReachesTheCaller) {
     EXPECT_EQ(reports, (std::vector<std::string>{"Ticket|Not used"}));
     // The ticket waits behind the loading cover, which the reply lowers.
     EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
-    // Tickets other than the sweep ticket are taken as used.
-    ASSERT_TRUE(answered([](auto done) { Timers::sendUseTicket(1104, done); }));
+    // Tickets other than the sweep tickets are taken as used.
+    ASSERT_TRUE(answered([](auto done) { Timers::sendUseTicket(1199, done); }));
 }
 
 TEST_F(TimerMessagesTest, ReportsGoOutAsPathPartsForThePlayer) {

@@ -9,6 +9,7 @@
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/label.h"
+#include "ranking_generated.h"
 #include "scene/arena/arena_scene.h"
 #include "support/unanswered_replies.h"
 #include "timers_generated.h"
@@ -498,9 +499,17 @@ TEST_F(UnitDeckPopupCvcTest, ARefusedOrDroppedHeroReadLowersTheCoverAndTheNextTo
 
 TEST_F(UnitDeckPopupCvcTest, TheStatusButtonOpensTheMemberStatusOnTheHud) {
     answerMySlots(4, 0, {}, sixMembers());
+    // The member status reads its guild's member list when it opens.
+    const std::string members =
+        "/v1/user/arenaGuild/readGuildMemberArenaInfoList/" + std::to_string(kGuild) + "/" + std::to_string(kUser);
+    server.route("GET", members, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_readGuildMemberArenaInfoListReply(fbb);
+                 })});
     openCvC();
     ASSERT_TRUE(popup->getCvcStatusButton()->isVisible());
     tapNode(popup->getCvcStatusButton());
+    awaitRequests(members, 1);
+    awaitReply();
     settle();
     PopupBase* status = GameSceneUI::getInstance()->getPopup("CompanyArenaStatusPopup");
     ASSERT_NE(status, nullptr);

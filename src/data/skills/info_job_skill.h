@@ -9,6 +9,8 @@
 // price grow with its level.
 class InfoJobSkill : public platform::Ref {
 public:
+    // 0 for a "character_job_skill" row, 1 for a "character_job_skill2" row.
+    int getListKind() const { return listKind; }
     int getJobSkill() const { return jobSkill; }
     const std::string& getNameKey() const { return nameKey; }
     const std::string& getDescKey() const { return descKey; }
@@ -28,6 +30,7 @@ public:
     int getPrice1(int level) const;
     int getPrice2(int level) const;
 
+    void setListKind(int kind) { listKind = kind; }
     void setJobSkill(int kind) { jobSkill = kind; }
     void setNameKey(std::string key) { nameKey = std::move(key); }
     void setDescKey(std::string key) { descKey = std::move(key); }
@@ -41,6 +44,7 @@ public:
     void setPrice2Add(int price) { price2Add = price; }
 
 private:
+    int listKind = 0;
     int jobSkill = 0;
     std::string nameKey;
     std::string descKey;

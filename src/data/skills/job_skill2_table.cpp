@@ -22,6 +22,7 @@ RecordTable<InfoJobSkill> jobSkill2Table() {
                 return manager.skills().GetJobSkillInfo2(job_skill_columns::rowJobType(row),
                                                          job_skill_columns::rowJobSkill(row));
             },
+        .finish = [](InfoJobSkill& record) { record.setListKind(1); },
     };
 }
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+
 #include "platform/core/color.h"
 #include "ui/popup_manager.h"
 
@@ -23,5 +27,8 @@ inline constexpr int kGrandClosedTimer = 22;
 
 // A read that raised the loading cover lowers it on every outcome.
 inline void hideLoading() { PopupManager::getInstance()->hideLoadingPopup(false); }
+
+// A reply's text field; an absent one reads as empty.
+inline std::string textOf(const flatbuffers::String* text) { return text != nullptr ? text->str() : std::string(); }
 
 }  // namespace arena_hub_look

@@ -17,6 +17,6 @@ inline const platform::Color3B kTabHighlight(247, 245, 235);
 inline const platform::Color3B kValueNormal(94, 72, 50);
 inline const platform::Color3B kValueHighlight(230, 201, 150);
 inline const platform::Color3B kTimeNormal(94, 72, 50);
-inline const platform::Color3B kTimeWarning(224, 62, 45);
+inline const platform::Color3B kTimeWarning(255, 106, 73);
 
 }  // namespace company_arena_look

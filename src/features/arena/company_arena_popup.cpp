@@ -39,7 +39,6 @@ const platform::Size kTabSize(200.0f, 60.0f);
 const platform::Size kRankingButtonSize(90.0f, 84.0f);
 const platform::Size kTeamsButtonSize(294.0f, 84.0f);
 const platform::Size kMembersButtonSize(140.0f, 84.0f);
-constexpr int kRankingKind = 8;
 constexpr int kTownFieldType = 2;
 constexpr int kTeamsTag = 2;
 constexpr int kMembersTag = 3;
@@ -141,7 +140,7 @@ void CompanyArenaPopup::initUI() {
     rankingButton = pressButton("res/ui/common/common_btn_2.png", kRankingButtonSize, [](ZubNode::ZubButtonItem*) {
         SoundManager::SoundEffectStart(look::kButtonSound);
         GameSceneUI* hud = GameSceneUI::getInstance();
-        RankPopup* ranking = RankPopup::create(kRankingKind);
+        RankPopup* ranking = RankPopup::create(RANKPOPUP_GUILD_ARENA);
         if (hud != nullptr && ranking != nullptr) hud->addPopup(ranking, true);
     });
     rankingButton->setName("RANKING");

@@ -167,7 +167,8 @@ void CompanyArenaPopup::createRankUI() {
         }
         row->setTag(entry->guild_idx());
         row->setData(entry->name() != nullptr ? entry->name()->str() : "", GameManager::GetGuildExpToLevel(entry->exp()),
-                     entry->rank(), entry->point(), entry->emblem_edge(), entry->emblem_bg(), entry->emblem_symbol(), 0);
+                     entry->rank(), entry->point(), entry->emblem_edge(), entry->emblem_bg(), entry->emblem_symbol(),
+                     entry->value_7());
         row->setVisible(true);
     }
     for (std::size_t k = count; k < rankCells.size(); ++k) rankCells.at(k)->setVisible(false);

@@ -28,6 +28,7 @@ public:
 
     void setData(const std::string& name, int level, int rank, int points, int emblemEdge, int emblemBg,
                  int emblemSymbol, int unused);
+    // Opens the guild's arena record.
     void onClick_Record();
 
     ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
@@ -43,6 +44,8 @@ public:
 private:
     CompanyArenaRankCell() = default;
     void initUI(platform::ScrollView* scrollView);
+    // 10 right of the name's end, level with its middle.
+    void placeRecordButton();
 
     platform::Scale9Sprite* background = nullptr;
     ZubNode::ZubLabel* nameLabel = nullptr;

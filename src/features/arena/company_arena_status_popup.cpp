@@ -1,6 +1,16 @@
 #include "features/arena/company_arena_status_popup.h"
 
 #include <algorithm>
+#include <string>
+
+#include "data/game_manager.h"
+#include "data/guild/info_guild.h"
+#include "features/arena/company_arena_status_cell.h"
+#include "net/messages/packet_manager_rankings.h"
+#include "platform/core/ref_ptr.h"
+#include "ranking_generated.h"
+#include "state/user_info.h"
+#include "ui/popup_manager.h"
 
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -21,6 +31,10 @@ constexpr const char* kStatusScreen = "guild arena status";
 constexpr const char* kStatusFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Size kStatusPanel(740.0f, 1152.0f);
 constexpr float kStatusListWidth = 650.0f;
+constexpr float kStatusRowGap = 15.0f;
+constexpr float kStatusTopGap = 20.0f;
+// Members of this guild grade are not listed.
+constexpr int kUnlistedGrade = 7;
 
 // The team editor's member status button opens a new popup on the HUD.
 const bool companyArenaStatusOpener = [] {
@@ -77,7 +91,73 @@ void CompanyArenaStatusPopup::initUI() {
     listView->setBounceable(false);
     listView->setPosition((panel.width - kStatusListWidth) * 0.5f, lineBottom - listHeight);
     background->addChild(listView);
-    // The member list and its rows belong to the guild arena's own screens, which this library
-    // does not hold yet.
-    platform::Log::info("guild arena status: no member list to request");
+
+    // The guild's emblem, left of the title.
+    const platform::Rect titleBox = titleLabel->getBoundingBox();
+    const InfoGuild& guild = *UserInfo::getInstance().getGuildInfo();
+    for (int layer = 0; layer < 3; ++layer) {
+        platform::Sprite* part = platform::Sprite::create();
+        part->setTexture(GameManager::GetGuildIconPath(layer, guild.getLogo(layer)));
+        part->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
+        part->setScale(0.7f);
+        part->setPosition(titleBox.getMinX() - 15.0f, titleBox.getMidY() - 2.5f);
+        background->addChild(part, layer + 1);
+    }
+
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // A list arriving after the popup has gone builds nothing.
+    const platform::RefPtr<CompanyArenaStatusPopup> self(this);
+    PacketManager::Rankings::readGuildMemberArenaInfoList(
+        [self](const char* body) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr || !hud->popupList.contains(self.get())) return;
+            self->recvMemberList(body);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+}
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+int signedOf(std::uint32_t value) { return static_cast<int>(value); }
+
+}  // namespace
+
+void CompanyArenaStatusPopup::recvMemberList(const char* body) {
+    const auto* reply = body != nullptr ? flatbuffers::GetRoot<proto::proto_readGuildMemberArenaInfoListReply>(body) : nullptr;
+    // An absent list reads as no members, an absent nickname as an empty one.
+    if (const auto* list = reply != nullptr ? reply->members() : nullptr) {
+        for (const proto::proto_guildMemberArenaInfo* entry : *list) {
+            auto* member = new InfoGuildUser(entry->user_idx(), entry->nickname() != nullptr ? entry->nickname()->str() : "",
+                                             entry->level(), entry->portrait(), 0, entry->grade(), 0, 0, 0,
+                                             entry->hero_1(), entry->hero_2(), signedOf(entry->record_1()),
+                                             signedOf(entry->record_3()), signedOf(entry->record_2()));
+            members.pushBack(member);
+            member->release();
+        }
+    }
+    std::vector<InfoGuildUser*> sorted(members.begin(), members.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const InfoGuildUser* a, const InfoGuildUser* b) {
+        return a->getWeekDonate() > b->getWeekDonate();
+    });
+    int place = 1;
+    platform::Node* container = listView->getContainer();
+    for (InfoGuildUser* member : sorted) {
+        if (member->getGuildGrade() == kUnlistedGrade) continue;
+        CompanyArenaStatusCell* row = CompanyArenaStatusCell::create(place, member);
+        if (row == nullptr) break;
+        container->addChild(row);
+        rows.pushBack(row);
+        ++place;
+    }
+    const float pitch = rows.empty() ? 0.0f : rows.at(0)->getContentSize().height + kStatusRowGap;
+    const float width = listView->getContainerSize().width > 0.0f ? listView->getContainerSize().width
+                                                                   : listView->getViewSize().width;
+    const float height = pitch * static_cast<float>(rows.size());
+    listView->setContainerSize(platform::Size(width, height));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows.at(i)->setPosition(width * 0.5f, height - pitch * 0.5f - pitch * static_cast<float>(i) - kStatusTopGap);
+    listView->setContentOffset(listView->getMinContainerOffset(), false);
 }

@@ -49,8 +49,6 @@ constexpr int kRankLock = 12;
 constexpr int kGrandLock = 13;
 constexpr int kFreeGrandEvent = 7;
 constexpr int kItemReward = 3;
-constexpr int kRankPopupArena = 1;
-constexpr int kRankPopupGrand = 6;
 constexpr std::size_t kGrandNameAt = 14;
 constexpr float kRefreshSeconds = 1.0f;
 constexpr float kSpeechSeconds = 10.0f;
@@ -313,11 +311,12 @@ void TownArenaPopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
 void TownArenaPopup::onClick_SeasonRank(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(arena_hub_look::kButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
-    RankPopup* ranking =
-        RankPopup::create(UserInfo::getInstance().getArenaSelectType() == kRankArena ? kRankPopupArena : kRankPopupGrand);
+    RankPopup* ranking = RankPopup::create(UserInfo::getInstance().getArenaSelectType() == kRankArena
+                                               ? RANKPOPUP_ARENA
+                                               : RANKPOPUP_GRAND_ARENA);
     if (hud == nullptr || ranking == nullptr) return;
+    // The ranking shows itself once its reads are in.
     hud->addPopup(ranking, false);
-    ranking->showPopup();
 }
 
 void TownArenaPopup::onClick_Goods(ZubNode::ZubButtonItem*) {

@@ -36,7 +36,7 @@ using arena_hub_look::kGrandArena;
 using arena_hub_look::kNewArena;
 
 constexpr const char* kChooserScreen = "TownArenaSelectPopup";
-constexpr int kTicketRewardType = 3;
+constexpr int kSelectTicketRewardType = 3;
 constexpr int kHubNpc = 1;
 constexpr float kListMargin = 10.0f;
 const platform::Color3B kDisabledTint(50, 50, 50);
@@ -171,7 +171,7 @@ void TownArenaSelectCell::drawCell() {
     const ArenaKindLook look = lookOf(selectType);
     if (ticketBox != nullptr) {
         ticketBox->setVisible(look.ticket != 0 && (selectType == kRankArena || selectType == kGrandArena));
-        if (ticketBox->isVisible()) ticketBox->setData(kTicketRewardType, look.ticket);
+        if (ticketBox->isVisible()) ticketBox->setData(kSelectTicketRewardType, look.ticket);
     }
     // A lock the table lacks counts as open from level 0.
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(look.lock);

@@ -68,7 +68,7 @@ void NewArenaContentPopup::showOpponentFound(PopupBase::Callback found) {
 }
 
 void NewArenaContentPopup::matchFirstChosen() {
-    const std::vector<UserInfo::MatchingUser>& list = UserInfo::getInstance().matchingUserList;
+    const std::vector<UserInfo::MatchingUser>& list = UserInfo::getInstance().newArenaMatchingList;
     if (list.empty()) {
         platform::Log::warning("new arena: no ticked opponent to match");
         return;
@@ -104,7 +104,7 @@ void NewArenaContentPopup::recvMatchingUserInfo(PacketManager::Arena::NewArenaOp
         newArenaAlert(ZubUtils::format(Language::Lang("common_1004").c_str(), opponent.result));
         return;
     }
-    std::vector<UserInfo::MatchingUser>& list = UserInfo::getInstance().matchingUserList;
+    std::vector<UserInfo::MatchingUser>& list = UserInfo::getInstance().newArenaMatchingList;
     if (fromList && !list.empty()) list.erase(list.begin());
     if (GameSceneUI* hud = GameSceneUI::getInstance()) {
         if (PopupBase* hub = hud->getPopup(TownNewArenaPopup::kName)) {

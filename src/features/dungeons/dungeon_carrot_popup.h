@@ -1,23 +1,29 @@
 #pragma once
-#include "scene/popup_base.h"
+#include "features/dungeons/dungeon_pet_popup.h"
 
-// The carrot pet dungeon's entry window: its levels and entries left.
-// Built once by the HUD, hidden until it is shown.
-class DungeonCarrotPopup : public PopupBase {
+class CellItem;
+
+// The carrot dungeon's entry popup: the carrot reward item and what the dungeon gives, in place of
+// the egg list.
+class DungeonCarrotPopup : public DungeonPetPopup {
 public:
     static constexpr const char* kName = "DungeonCarrotPopup";
+    static constexpr int kRewardItem = 405;
 
     static DungeonCarrotPopup* create();
-    void initUI() override {}
-    using PopupBase::hidePopup;
-    // With false it only hides; leaving the content (true) belongs to the content's own screen.
-    virtual void hidePopup(bool leave) {
-        (void)leave;
-        PopupBase::hidePopup();
-    }
+
+    CellItem* getItemCell() const { return itemCell; }
 
     const char* getTypeName() const override { return "DungeonCarrotPopup"; }
 
 protected:
-    DungeonCarrotPopup() = default;
+    DungeonCarrotPopup();
+
+    void buildLowerArea() override;
+    std::string confirmLeftIcon() const override;
+    std::string confirmRightIcon() const override;
+    void sendSweep(const std::function<void(const char*)>& done, const std::function<void()>& failed) override;
+
+private:
+    CellItem* itemCell = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "data/summon/summon_tables.h"
 #include "features/dungeons/dungeon_defense_layout.h"
 #include "features/dungeons/dungeon_defense_popup.h"
+#include "features/dungeons/dungeon_info_pages.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
@@ -34,35 +35,18 @@ const platform::Size kInfoPanelDefInfo(660.0f, 872.0f);
 const platform::Color3B kPaperTextDefInfo(94, 72, 50);
 const platform::Color3B kLightTextDefInfo(247, 245, 235);
 const platform::Color3B kSkillTextDefInfo(187, 114, 61);
-const platform::Color3B kRulesTextDefInfo(63, 52, 41);
 constexpr int kSkillSlotDefInfo = 4;
-constexpr int kPageButtonsDefInfo = 2;
 constexpr int kRulesPageButtonDefInfo = 0;
 constexpr float kDayRowHeightDefInfo = 82.0f;
 constexpr int kLowestRelicGradeDefInfo = 3;
 
-struct RulesLineDefInfo {
-    const char* sentence;
-    const char* highlight;
-    // Extra space above the line, past the one before it.
-    float gap;
-};
-constexpr RulesLineDefInfo kRulesLinesDefInfo[] = {{"common_186", "common_1570", 0.0f},
+constexpr dungeon_info_pages::RulesLine kRulesLinesDefInfo[] = {{"common_186", "common_1570", 0.0f},
                                      {"common_187", "common_1572", 0.0f},
                                      {"common_189", "common_889", 30.0f},
                                      {"common_195", "common_439", 30.0f}};
 
 platform::Node* pageNodeDefInfo(const platform::Size& size, const char* titleKey) {
-    platform::Node* page = platform::Node::create();
-    page->setContentSize(size);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang(titleKey), defense_layout::kFont, 36.0f, kPaperTextDefInfo);
-    title->setPosition(size.width / 2.0f, size.height - 86.0f);
-    page->addChild(title);
-    platform::Sprite* line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", defense_layout::kScreen);
-    line->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    line->setPosition(size.width / 2.0f, size.height - 136.0f);
-    page->addChild(line);
-    return page;
+    return dungeon_info_pages::page(size, titleKey, defense_layout::kScreen);
 }
 
 }  // namespace
@@ -75,63 +59,20 @@ void DungeonDefensePopup::onClickEventDetail(ZubNode::ZubButtonItem* /*sender*/)
 }
 
 void DungeonDefensePopup::createInfoPopup() {
-    const platform::Size size = getContentSize();
-    infoDim = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), size.width, size.height);
-    infoDim->setVisible(false);
-    addChild(infoDim, 254);
-    platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", kInfoPanelDefInfo, defense_layout::kScreen);
-    panel->setName("infoPanel");
-    panel->setPosition(size.width / 2.0f, size.height / 2.0f);
-    panel->setVisible(false);
-    addChild(panel, 255);
-    infoPanel = panel;
-    // Takes every touch that reaches the panel, so nothing behind it reacts.
-    if (ZubNode::ZubSpriteButton* guard = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", nullptr)) {
-        guard->setTextureSize(size);
-        guard->setOpacity(0);
-        guard->setPosition(kInfoPanelDefInfo.width / 2.0f, kInfoPanelDefInfo.height / 2.0f);
-        panel->addChild(guard);
-    }
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-            infoDim->setVisible(false);
-            infoPanel->setVisible(false);
-        });
-    if (close != nullptr) {
-        close->setName("infoClose");
-        close->setPosition(kInfoPanelDefInfo.width - 35.0f, kInfoPanelDefInfo.height - 37.0f);
-        panel->addChild(close, 2);
-    }
+    dungeon_info_pages::Panel parts =
+        dungeon_info_pages::panel(this, defense_layout::kScreen, [this](int page) { showInfoPage(page); });
+    infoDim = parts.dim;
+    infoPanel = parts.panel;
+    pageButtons = parts.tabs;
     rulesPage = pageNodeDefInfo(kInfoPanelDefInfo, "common_1100");
     rulesPage->setName("rulesPage");
-    panel->addChild(rulesPage, 1);
+    infoPanel->addChild(rulesPage, 1);
     buildRulesPage(rulesPage);
     weekdayPage = pageNodeDefInfo(kInfoPanelDefInfo, "common_1067");
     weekdayPage->setName("weekdayPage");
     weekdayPage->setVisible(false);
-    panel->addChild(weekdayPage, 1);
+    infoPanel->addChild(weekdayPage, 1);
     buildWeekdayPage(weekdayPage);
-    for (int i = 0; i < kPageButtonsDefInfo; ++i) {
-        ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite(
-            "res/ui/common/common_btn_10_on.png", "res/ui/common/common_btn_10_on.png",
-            "res/ui/common/common_btn_10_off.png", [this](ZubNode::ZubButtonItem* sender) {
-                SoundManager::SoundEffectStart(defense_layout::kButtonSound);
-                if (sender != nullptr) showInfoPage(sender->getTag());
-            });
-        if (button == nullptr) continue;
-        button->setTag(i);
-        button->setName(ZubUtils::format("page_%d", i + 1));
-        button->setPosition((0.45f + 0.1f * static_cast<float>(i)) * kInfoPanelDefInfo.width, 100.0f);
-        button->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-        ZubNode::ZubLabel* title = ui_nodes::label(ZubUtils::toString(i + 1), defense_layout::kFont, 26.0f, platform::Color3B::WHITE);
-        title->enableOutline(platform::Color4B::BLACK, 1);
-        title->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-        title->setPosition(button->getContentSize().width / 2.0f, button->getContentSize().height * 0.55f);
-        button->addChild(title);
-        button->setEnabled(i != kRulesPageButtonDefInfo);
-        panel->addChild(button, 2);
-        pageButtons.pushBack(button);
-    }
 }
 
 void DungeonDefensePopup::showInfoPage(int page) {
@@ -192,39 +133,7 @@ void DungeonDefensePopup::buildWeekdayPage(platform::Node* page) {
 }
 
 void DungeonDefensePopup::buildRulesPage(platform::Node* page) {
-    const platform::Size size = page->getContentSize();
-    platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(566.0f, 410.0f), defense_layout::kScreen);
-    box->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    box->setPosition(size.width / 2.0f, 150.0f);
-    page->addChild(box);
-    float y = box->getContentSize().height - 30.0f;
-    for (const RulesLineDefInfo& line : kRulesLinesDefInfo) {
-        y -= line.gap;
-        const std::string highlight = Language::Lang(line.highlight);
-        ZubNode::ZubLabel* label =
-            ui_nodes::label(ZubUtils::format(Language::Lang(line.sentence).c_str(), highlight.c_str()), defense_layout::kFont, 20.0f, kRulesTextDefInfo);
-        label->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-        label->setPosition(20.0f, y);
-        label->setMaxScaleWidth(box->getContentSize().width - 45.0f);
-        ZubUtils::ChangeLabel(label, highlight, kSkillTextDefInfo, false, false);
-        box->addChild(label);
-        y -= label->getContentSize().height;
-    }
-    platform::Sprite* statue = ui_nodes::sprite("res/ui/dungeon_defense/dungeon_defense_statue.png", defense_layout::kScreen);
-    statue->setAnchorPoint(platform::Vec2::ZERO);
-    statue->setPosition(90.0f, box->getPositionY() + box->getContentSize().height + 20.0f);
-    page->addChild(statue);
-    const float textX = statue->getPositionX() + statue->getContentSize().width + 40.0f;
-    ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang("common_631"), defense_layout::kFont, 22.0f, kSkillTextDefInfo);
-    caption->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-    caption->setPosition(textX, statue->getPositionY() + statue->getContentSize().height - 10.0f);
-    caption->setMaxScaleWidth(370.0f);
-    page->addChild(caption);
-    ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_898"), defense_layout::kFont, 30.0f, kPaperTextDefInfo);
-    text->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-    text->setPosition(textX, caption->getPositionY() - caption->getContentSize().height);
-    text->setMaxLineWidth(370.0f);
-    page->addChild(text);
+    dungeon_info_pages::buildRules(page, kRulesLinesDefInfo, defense_layout::kScreen);
 }
 
 void DungeonDefensePopup::onClickRandomRelic(CellItem* cell) {

@@ -6,6 +6,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/dungeons/dungeon_join_layout.h"
+#include "features/dungeons/season_time_text.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_dungeons.h"
@@ -35,8 +36,6 @@ namespace {
 
 // Shown when no dungeon is current and none is cleared.
 constexpr int kFirstDungeon = 110;
-constexpr int kSeasonOverTimer = 6;
-constexpr int kSeasonTimer = 5;
 // Walking back down from the door.
 constexpr int kMoveDirectionDown = 7;
 
@@ -145,16 +144,7 @@ void DungeonJoinPopup::drawDungeon() {
 
 void DungeonJoinPopup::drawSeasonTime() {
     if (seasonLabel == nullptr) return;
-    const UserInfo& user = UserInfo::getInstance();
-    if (user.getCoolTime(kSeasonOverTimer) >= 1) {
-        seasonLabel->setString(Language::Lang("common_940"));
-    } else {
-        const int left = user.getCoolTime(kSeasonTimer);
-        seasonLabel->setString(
-            left <= 0 ? Language::Lang("common_940")
-                      : ZubUtils::format(Language::Lang("common_939").c_str(),
-                                         ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES)));
-    }
+    seasonLabel->setString(season_time_text::text());
     const platform::Size box = seasonBox->getContentSize();
     seasonBox->setContentSize(platform::Size(seasonLabel->getContentSize().width + kSeasonBoxPadding, box.height));
     seasonLabel->setPosition(seasonBox->getContentSize().width / 2.0f, seasonBox->getContentSize().height / 2.0f);

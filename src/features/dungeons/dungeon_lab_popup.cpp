@@ -11,6 +11,7 @@
 #include "features/dungeons/dungeon_lab_parts.h"
 #include "features/dungeons/dungeon_lab_practice_popup.h"
 #include "features/dungeons/dungeon_lab_rank_popup.h"
+#include "features/dungeons/season_time_text.h"
 #include "features/monsters/monster_popup.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/sound_manager.h"
@@ -38,8 +39,6 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kLabSeasonTimer = 5;
-constexpr int kLabBreakTimer = 6;
 constexpr int kLabGuide = 7;
 constexpr int kLabMonsterCellTag = 2;
 constexpr float kLabMonsterScale = 0.45f;
@@ -138,19 +137,8 @@ void DungeonLabPopup::update(float dt) {
 
 void DungeonLabPopup::drawTime() {
     if (timeLabel == nullptr || timeBox == nullptr) return;
-    const UserInfo& user = UserInfo::getInstance();
-    if (user.getCoolTime(kLabBreakTimer) >= 1) {
-        noticeLabel->setVisible(true);
-        timeLabel->setString(Language::Lang("common_940"));
-    } else {
-        noticeLabel->setVisible(false);
-        const int left = user.getCoolTime(kLabSeasonTimer);
-        timeLabel->setString(left <= 0 ? Language::Lang("common_940")
-                                       : ZubUtils::format(Language::Lang("common_939").c_str(),
-                                                          ZubUtils::convertNumberToTime(
-                                                              left, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES)
-                                                              .c_str()));
-    }
+    noticeLabel->setVisible(season_time_text::onBreak());
+    timeLabel->setString(season_time_text::text());
     const platform::Size box = timeBox->getContentSize();
     timeBox->setContentSize(platform::Size(timeLabel->getContentSize().width + kLabTimeBoxPadding, box.height));
     timeLabel->setPosition(timeBox->getContentSize().width / 2.0f, box.height / 2.0f);

@@ -30,15 +30,6 @@ constexpr const char* kRankRowScreen = "lab ranking row";
 constexpr const char* kRankRowRowImage = "res/ui/common/common_text_bg_9.png";
 
 
-ZubNode::ZubLabel* labSystemLabel(const std::string& text, float size, const platform::Color3B& color) {
-    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithSystemFont(text, "", size, platform::Size::ZERO,
-                                                                      platform::TextHAlignment::LEFT,
-                                                                      platform::TextVAlignment::CENTER);
-    made->setColor(color);
-    made->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-    return made;
-}
-
 }  // namespace
 
 DungeonLabRankCell* DungeonLabRankCell::create() {
@@ -61,27 +52,7 @@ bool DungeonLabRankCell::init() {
 
 void DungeonLabRankCell::initUI() {
     const platform::Size size = getContentSize();
-    rankLabel = parts::label("-", 32.0f, parts::kLight, true, true);
-    rankLabel->setPosition(50.0f, size.height / 2.0f);
-    addChild(rankLabel);
-
-    portraitSprite = ui_nodes::frameSprite(GameManager::getInstance().characters().GetPortraitIconName(0), kRankRowScreen);
-    portraitSprite->setPosition(rankLabel->getPositionX() + 80.0f, rankLabel->getPositionY());
-    addChild(portraitSprite);
-
-    nameLabel = labSystemLabel(Language::Lang("common_1103"), 22.0f, parts::kDarkBrown);
-    nameLabel->setPosition(portraitSprite->getPositionX() + 50.0f, portraitSprite->getPositionY() - 5.0f);
-    addChild(nameLabel);
-    for (platform::Sprite*& emblem : emblemSprites) {
-        emblem = platform::Sprite::create();
-        emblem->setScale(0.25f);
-        emblem->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-        emblem->setPosition(parts::leftOf(nameLabel), parts::bottomOf(portraitSprite) + 7.5f);
-        addChild(emblem);
-    }
-    guildLabel = labSystemLabel(Language::Lang("common_440"), 24.0f, parts::kOrangeBrown);
-    guildLabel->setPosition(parts::rightOf(emblemSprites[0]) + 10.0f, parts::bottomOf(portraitSprite) + 5.0f);
-    addChild(guildLabel);
+    rank_row_parts::build(*this, row, kRankRowScreen);
 
     recordButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_map.png",
                                                          [this](ZubNode::ZubButtonItem*) { onClick_Record(); });
@@ -112,55 +83,17 @@ void DungeonLabRankCell::initUI() {
 
 void DungeonLabRankCell::setData(const std::string& name, const std::string& guildName, int stage, int rank, int timeMs,
                                  int emblem0, int emblem1, int emblem2, int portrait) {
-    if (rank != 0) {
-        rankLabel->setString(std::to_string(rank));
-        stageLabel->setString(ZubUtils::format(Language::Lang("common_127").c_str(), stage));
-    } else {
-        rankLabel->setString("-");
-        stageLabel->setString(Language::Lang("common_13"));
-    }
-    nameLabel->setString(name);
+    stageLabel->setString(rank != 0 ? ZubUtils::format(Language::Lang("common_127").c_str(), stage) : Language::Lang("common_13"));
     timeLabel->setString(ZubUtils::convertNumberToTime(static_cast<double>(timeMs) / 1000.0, ZubUtils::FORM_STOPWATCH));
-    const std::string frame = GameManager::getInstance().characters().GetPortraitIconName(portrait);
-    if (!frame.empty()) portraitSprite->setSpriteFrame(frame);
-
-    const int emblems[] = {emblem0, emblem1, emblem2};
-    if (emblem0 != 0) {
-        for (int layer = 0; layer < 3; ++layer) {
-            platform::Sprite* emblem = emblemSprites[static_cast<std::size_t>(layer)];
-            emblem->setTexture(GameManager::GetGuildIconPath(layer, emblems[layer]));
-            emblem->setTag(emblems[layer]);
-            emblem->setVisible(true);
-        }
-        guildLabel->setString(guildName);
-        guildLabel->setPositionX(parts::rightOf(emblemSprites[0]) + 10.0f);
-    } else {
-        for (platform::Sprite* emblem : emblemSprites) emblem->setVisible(false);
-        guildLabel->setString(Language::Lang("common_1508"));
-        guildLabel->setPositionX(parts::leftOf(nameLabel));
-    }
-
-    if (rank >= 1 && rank <= 3) {
-        if (medalSprite == nullptr) {
-            medalSprite = platform::Sprite::create();
-            addChild(medalSprite);
-        }
-        medalSprite->setTexture(ZubUtils::format("res/icon/arena/medal_%d.png", rank + 100));
-        medalSprite->setPosition(rankLabel->getPosition());
-        medalSprite->setVisible(true);
-        rankLabel->setVisible(false);
-    } else {
-        if (medalSprite != nullptr) medalSprite->setVisible(false);
-        rankLabel->setVisible(true);
-    }
-    const platform::Rect nameBox = nameLabel->getBoundingBox();
+    rank_row_parts::fill(*this, row, name, guildName, rank, emblem0, emblem1, emblem2, portrait);
+    const platform::Rect nameBox = row.name->getBoundingBox();
     recordButton->setPosition(nameBox.getMaxX() + 10.0f, nameBox.getMidY());
 }
 
 void DungeonLabRankCell::onClick_Record() {
     SoundManager::SoundEffectStart(parts::kButtonSound);
     const int slot = recordSlotType;
-    const std::string name = nameLabel->getString();
+    const std::string name = row.name->getString();
     const PopupBase* popupShown = owner;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // The team arrives with its own copies: the row may be reused or gone by then.

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "features/dungeons/rank_row_parts.h"
 #include "platform/scene/scale9_sprite.h"
 
 class PopupBase;
@@ -36,12 +37,12 @@ public:
     // The popup the row belongs to; the team reply opens nothing once the HUD no longer lists it.
     void setOwner(const PopupBase* popup) { owner = popup; }
 
-    ZubNode::ZubLabel* getRankLabel() const { return rankLabel; }
-    platform::Sprite* getMedalSprite() const { return medalSprite; }
-    platform::Sprite* getPortraitSprite() const { return portraitSprite; }
-    ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
-    platform::Sprite* getEmblemSprite(int layer) const { return emblemSprites.at(static_cast<std::size_t>(layer)); }
-    ZubNode::ZubLabel* getGuildLabel() const { return guildLabel; }
+    ZubNode::ZubLabel* getRankLabel() const { return row.rank; }
+    platform::Sprite* getMedalSprite() const { return row.medal; }
+    platform::Sprite* getPortraitSprite() const { return row.portrait; }
+    ZubNode::ZubLabel* getNameLabel() const { return row.name; }
+    platform::Sprite* getEmblemSprite(int layer) const { return row.emblems.at(static_cast<std::size_t>(layer)); }
+    ZubNode::ZubLabel* getGuildLabel() const { return row.guild; }
     ZubNode::ZubSpriteButton* getRecordButton() const { return recordButton; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
     ZubNode::ZubLabel* getStageLabel() const { return stageLabel; }
@@ -54,12 +55,7 @@ protected:
 private:
     int recordSlotType = 11;
     const PopupBase* owner = nullptr;
-    ZubNode::ZubLabel* rankLabel = nullptr;
-    platform::Sprite* medalSprite = nullptr;
-    platform::Sprite* portraitSprite = nullptr;
-    ZubNode::ZubLabel* nameLabel = nullptr;
-    std::array<platform::Sprite*, 3> emblemSprites{};
-    ZubNode::ZubLabel* guildLabel = nullptr;
+    rank_row_parts::Parts row;
     ZubNode::ZubSpriteButton* recordButton = nullptr;
     ZubNode::ZubLabel* timeLabel = nullptr;
     ZubNode::ZubLabel* stageLabel = nullptr;

@@ -11,6 +11,7 @@
 #include "dungeon_entries_generated.h"
 #include "features/dungeons/dungeon_lab_parts.h"
 #include "features/dungeons/dungeon_lab_rank_cell.h"
+#include "features/dungeons/rank_row_parts.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/sound_manager.h"
@@ -53,7 +54,6 @@ std::string labBossName(int boss) {
     return record != nullptr ? record->getName() : std::string();
 }
 
-std::string labText(const flatbuffers::String* value) { return value != nullptr ? value->str() : std::string(); }
 
 // The stage label's colour by the stage reached, in bands of three.
 platform::Color3B labStageColour(int stage) {
@@ -89,7 +89,12 @@ void DungeonLabRankPopup::showPopup() {
 
 void DungeonLabRankPopup::hidePopup() { PopupBase::hidePopup(); }
 
-void DungeonLabRankPopup::removePopup() { PopupBase::removePopup(); }
+// The list may outlive the popup in the release pool: it forgets the popup first.
+void DungeonLabRankPopup::removePopup() {
+    if (rankScroll != nullptr) rankScroll->setDelegate(nullptr);
+    rankScroll = nullptr;
+    PopupBase::removePopup();
+}
 
 void DungeonLabRankPopup::initUI() {
     setName(kName);
@@ -310,13 +315,13 @@ void DungeonLabRankPopup::sendRankList(bool previous) {
 
 void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
     const auto* list = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
-    if (list == nullptr) return;
+    if (list == nullptr || rankScroll == nullptr) return;
     const UserInfo& user = UserInfo::getInstance();
     const int slotType = parts::slotTypeOf(selectedBoss);
     if (myRankCell != nullptr) {
         myRankCell->setTag(user.getUserIdx());
         myRankCell->setRecordSlotType(slotType);
-        myRankCell->setData(user.getNickname(), labText(list->guild_name()), list->stage(), list->rank(), list->time_ms(),
+        myRankCell->setData(user.getNickname(), rank_row_parts::text(list->guild_name()), list->stage(), list->rank(), list->time_ms(),
                             list->emblem_edge(), list->emblem_background(), list->emblem_symbol(), user.getPortraitIdx());
         myRankCell->getStageLabel()->setColor(kRankGold);
     }
@@ -336,7 +341,7 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
             cell->setVisible(true);
             cell->setTag(entry->user_index());
             cell->setRecordSlotType(slotType);
-            cell->setData(labText(entry->nickname()), labText(entry->guild_name()), entry->stage(), entry->rank(),
+            cell->setData(rank_row_parts::text(entry->nickname()), rank_row_parts::text(entry->guild_name()), entry->stage(), entry->rank(),
                           entry->time_ms(), entry->emblem_edge(), entry->emblem_background(), entry->emblem_symbol(),
                           entry->portrait());
             cell->getStageLabel()->setColor(labStageColour(entry->stage()));
@@ -361,11 +366,5 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
 
 void DungeonLabRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
     if (view != rankScroll || rankScroll == nullptr) return;
-    const float offset = rankScroll->getContentOffset().y;
-    const float viewHeight = rankScroll->getViewSize().height;
-    for (DungeonLabRankCell* cell : rankCells) {
-        if (cell->getTag() == -1) continue;
-        const float y = offset + cell->getPositionY();
-        cell->setVisible(!(y < -kRankRowHalf || y > viewHeight + cell->getContentSize().height + 10.0f));
-    }
+    rank_row_parts::cull(*rankScroll, rankCells, kRankRowHalf);
 }

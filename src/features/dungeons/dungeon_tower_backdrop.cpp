@@ -1,11 +1,11 @@
 #include <cstdint>
 
+#include "features/dungeons/dungeon_cloud_drift.h"
 #include "features/dungeons/dungeon_tower_popup.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/sequence.h"
-#include "platform/core/random.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_utils.h"
@@ -22,8 +22,7 @@ constexpr float kStarShiftBackdrop = -1.1f;
 constexpr float kFrontCloudShiftBackdrop = -1.4f;
 constexpr float kBandShiftBackdrop = 1.7f;
 
-// A drawBackdrop from the shared engine in [0, 1).
-float drawBackdrop() { return static_cast<float>(static_cast<double>(platform::Random::engine()()) * 0x1p-32); }
+float drawBackdrop() { return dungeon_cloud_drift::draw(); }
 
 platform::Node* layerBackdrop(platform::Node* parent, int z) {
     platform::Node* node = platform::Node::create();
@@ -112,16 +111,5 @@ void DungeonTowerPopup::update(float dt) {
     ++updateRuns;
     if (towerView == nullptr) return;
     const platform::Size view = towerView->getContentSize();
-    for (int i = 0; i < kClouds; ++i) {
-        platform::Sprite* cloud = clouds[static_cast<std::size_t>(i)];
-        if (cloud == nullptr) continue;
-        float& speed = cloudSpeeds[static_cast<std::size_t>(i)];
-        cloud->setPositionX(cloud->getPositionX() + speed * dt);
-        const float width = cloud->getContentSize().width;
-        if (cloud->getPositionX() <= view.width + width) continue;
-        // Gone past the right edge: back in on the left at a new height and pace.
-        speed = drawBackdrop() * 11.0f + 1.0f;
-        const float x = -width;
-        cloud->setPosition(x, drawBackdrop() * (view.height - 800.0f) + 400.0f);
-    }
+    dungeon_cloud_drift::drift(clouds, cloudSpeeds, dt, view.width, view.height);
 }

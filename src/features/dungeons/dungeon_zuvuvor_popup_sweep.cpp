@@ -8,6 +8,7 @@
 #include "features/content_entry/zuvuvor_deck_popup.h"
 #include "features/dungeons/dungeon_zuvuvor_layout.h"
 #include "features/dungeons/dungeon_zuvuvor_popup.h"
+#include "features/dungeons/sweep_buttons.h"
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
@@ -97,24 +98,8 @@ void DungeonZuvuvorPopup::drawBottomButtons() {
         return;
     }
     const int total = ZuvuvorDeckPopup::freeEntryLimit();
-    const int used = user.getZuvuvorDungeonFreeUsed();
-    const int left = total - used;
-    if (left < 1) {
-        const int price = ZuvuvorDeckPopup::paidPrice();
-        freeSweepButton->setEnabled(false);
-        freeSweepButton->setVisible(false);
-        gemSweepButton->setVisible(true);
-        gemSweepButton->setPriceText(ZubUtils::toString(price), 0.0f);
-        gemSweepButton->setEnabled(static_cast<std::int64_t>(user.getGoods(static_cast<int>(E_GOODS::GEM))) >= price);
-        return;
-    }
-    freeSweepButton->setEnabled(true);
-    freeSweepButton->setVisible(true);
-    gemSweepButton->setEnabled(false);
-    gemSweepButton->setVisible(false);
-    freeSweepButton->setText(used > 0 ? ZubUtils::format(Language::Lang("common_892").c_str(), left, total)
-                                      : Language::Lang("common_888"),
-                             0.0f);
+    sweep_buttons::draw(*freeSweepButton, *gemSweepButton, user.getZuvuvorDungeonFreeUsed(), total,
+                        ZuvuvorDeckPopup::paidPrice());
 }
 
 void DungeonZuvuvorPopup::confirmSweep() {

@@ -14,6 +14,9 @@ public:
     // The raid tile chosen; 0 while none is.
     int getSelectTile() const { return selectTile; }
     void setSelectTile(int tile) { selectTile = tile; }
+    // The raid level chosen; the lowest until another is.
+    int getSelectIndex() const { return selectIndex; }
+    void setSelectIndex(int level) { selectIndex = level; }
 
     using PopupBase::hidePopup;
     void showPopup() override;
@@ -29,4 +32,5 @@ protected:
 
 private:
     int selectTile = 0;
+    int selectIndex = 1;
 };

@@ -165,6 +165,8 @@ void UnitSelectPopup::layoutCells() {
     scrollView->setContainerSize(platform::Size(view.width, static_cast<float>(height)));
     for (int i = 0; i < count; ++i) {
         CellUnit* cell = shownCells[static_cast<std::size_t>(i)];
+        // Named by place, so that a scenario taps the first hero listed.
+        cell->setName("cell_" + std::to_string(i));
         cell->setVisible(true);
         const float x = cellSize.width * static_cast<float>(i % kColumns) + kFirstColumnX;
         const float y = static_cast<float>(static_cast<int>(static_cast<float>(height) - cellSize.height / 2)) -
@@ -179,6 +181,7 @@ void UnitSelectPopup::redrawUI() {
     if (!built) return;
     for (const platform::RefVector<CellUnit>* cells : {&unitCells, &zuvuvorCells}) {
         for (CellUnit* cell : *cells) {
+            cell->setName("");
             cell->setVisible(false);
             if (cell->getButton()) cell->getButton()->removeChildByName("blind");
         }

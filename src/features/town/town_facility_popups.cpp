@@ -46,14 +46,3 @@ const bool townFacilityScreensRegistered = [] {
 }();
 
 }  // namespace
-
-TownPieceTradePopup* TownPieceTradePopup::create() { return initSharedPopup(new (std::nothrow) TownPieceTradePopup); }
-
-void TownPieceTradePopup::showPopup(int town, int npc, int shownTab) {
-    townIdx = town;
-    npcNum = npc;
-    tab = shownTab;
-    PopupBase::showPopup();
-}
-
-TownClassLab* TownClassLab::create() { return initSharedPopup(new (std::nothrow) TownClassLab); }

@@ -87,6 +87,10 @@ public:
     class HeroComment;
     // --- The reward for the time away and its overtime advert ---
     class OfflineReward;
+    // --- The season rankings of the ranking popup ---
+    class Rankings;
+    // --- The exchange's trades and the class lab's job-skill levels ---
+    class TownTrades;
 
     static PacketManager* getInstance();
 

@@ -46,9 +46,10 @@ constexpr Message<NoBody, proto::proto_unreadReply> kReadNewArenaRecord{
     .name = "readNewArenaRecord", .path = "v0/user/arena/new/record", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readNewArenaRankingReply> kReadNewArenaRanking{
     .name = "readNewArenaRanking", .path = "v0/user/arena/new/ranking/list", .method = HttpMethod::Get};
-constexpr Message<NoBody, proto::proto_unreadReply> kRefreshNewArenaMatching{
+// The screen reads every result itself: 2 and 10 have texts of their own.
+constexpr Message<NoBody, proto::proto_updateMatchingUserArenaNewReply> kRefreshNewArenaMatching{
     .name = "refreshNewArenaMatchingUsers", .path = "v0/user/arena/new/updateMatchingUserArenaNew",
-    .method = HttpMethod::Get};
+    .method = HttpMethod::Get, .result = ResultKind::Int32};
 constexpr Message<proto::proto_startArenaNew, proto::proto_startArenaNewReply> kStartArenaNew{
     .name = "startArenaNew", .path = "v0/user/arena/new/startArenaNew", .result = ResultKind::Int32};
 constexpr Message<proto::proto_finishArenaNew, proto::proto_finishArenaNewReply> kFinishArenaNew{
@@ -219,8 +220,9 @@ void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback, std::functio
         UserInfo::ArenaStanding& standing = UserInfo::getInstance().arenaStanding;
         standing.point[kNewArena] = reply->score();
         standing.grade[kNewArena] = reply->grade();
-        standing.rank[kNewArena] = reply->rank();
-        standing.freeMatches[kNewArena] = reply->free_matches();
+        standing.rank[kNewArena] = static_cast<int>(reply->rank());
+        // The new arena has no free entries: the slot keeps its refresh count.
+        standing.freeMatches[kNewArena] = reply->refresh_count();
         standing.win[kNewArena] = reply->record_1();
         standing.lose[kNewArena] = reply->record_2();
         standing.draw[kNewArena] = reply->record_3();
@@ -233,15 +235,20 @@ void PacketManager::Arena::readNewArenaRecord(ReplyCallback callback) {
 }
 
 void PacketManager::Arena::readNewArenaPrevSeaonRanking(ReplyCallback callback) {
-    sendForUser(kReadNewArenaRanking, {"1"}, newArenaRankingHandler(true, std::move(callback)));
+    readNewArenaPrevSeaonRanking(std::move(callback), {});
 }
 
-void PacketManager::Arena::readNewArenaCurrentSeaonRanking(ReplyCallback callback) {
-    sendForUser(kReadNewArenaRanking, {"0"}, newArenaRankingHandler(false, std::move(callback)));
+void PacketManager::Arena::readNewArenaPrevSeaonRanking(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadNewArenaRanking, {"1"}, newArenaRankingHandler(true, std::move(callback)), failed);
 }
 
-void PacketManager::Arena::refreshNewArenaMatchingUsers(ReplyCallback callback) {
-    sendForUser(kRefreshNewArenaMatching, passThrough<proto::proto_unreadReply>(std::move(callback)));
+void PacketManager::Arena::readNewArenaCurrentSeaonRanking(ReplyCallback callback, std::function<void()> failed) {
+    sendForUser(kReadNewArenaRanking, {"0"}, newArenaRankingHandler(false, std::move(callback)), failed);
+}
+
+void PacketManager::Arena::refreshNewArenaMatchingUsers(ReplyCallback callback, std::function<void()> failed) {
+    sendForUser(kRefreshNewArenaMatching, passThrough<proto::proto_updateMatchingUserArenaNewReply>(std::move(callback)),
+                failed);
 }
 
 void PacketManager::Arena::startArenaNew(int opponent, ReplyCallback callback) {

@@ -34,8 +34,13 @@ public:
     static void readNewArenaInfo(ReplyCallback callback, std::function<void()> failed = {});
     static void readNewArenaRecord(ReplyCallback callback);
     static void readNewArenaPrevSeaonRanking(ReplyCallback callback);
-    static void readNewArenaCurrentSeaonRanking(ReplyCallback callback);
-    static void refreshNewArenaMatchingUsers(ReplyCallback callback);
+    // The season's ranking (field 4, in display order); the player's rank, grade and points are
+    // stored first. `failed` runs when the read is refused or dropped.
+    static void readNewArenaCurrentSeaonRanking(ReplyCallback callback, std::function<void()> failed = {});
+    // Every verified reply reaches the callback, whatever its result; `failed` as above.
+    static void refreshNewArenaMatchingUsers(ReplyCallback callback, std::function<void()> failed = {});
+    // `failed` runs in place of the callback when the read is given up or refused.
+    static void readNewArenaPrevSeaonRanking(ReplyCallback callback, const std::function<void()>& failed);
     // Calls back on success only; an unset result (0) shows the code toast, any other refusal nothing.
     static void startArenaNew(int opponent, ReplyCallback callback);
     // Every verified reply reaches the callback, whatever its result: the arena scene reads the codes.

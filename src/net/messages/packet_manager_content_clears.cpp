@@ -78,3 +78,14 @@ void PacketManager::ContentClears::clearDungeonMonster(unsigned int stage, unsig
         },
         passThrough<proto::proto_clearDungeonMonsterReply>(std::move(callback)), failed);
 }
+
+void PacketManager::ContentClears::sweepDungeonMonster(unsigned int stage, ReplyCallback callback,
+                                                       const std::function<void()>& failed) {
+    send(
+        kClearMonster,
+        [stage](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            const proto::proto_dungeonMonsterInfo none(0, 0, 0, 0, 0);
+            return proto::Createproto_clearDungeonMonster_v2(fbb, header, stage, 0, &none, 0, 0, true);
+        },
+        passThrough<proto::proto_clearDungeonMonsterReply>(std::move(callback)), failed);
+}

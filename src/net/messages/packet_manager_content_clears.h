@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "net/messages/packet_manager.h"
 
@@ -18,4 +19,7 @@ public:
     // Kills by rarity 1..5.
     static void clearDungeonMonster(unsigned int stage, unsigned int cycles, const std::array<int, 5>& kills,
                                     unsigned int myTotems, unsigned int enemyTotems, ReplyCallback callback);
+    // The park's sweep of a floor: the same message with no kills, marked a sweep; `failed` runs in
+    // place of the callback when no verified reply came.
+    static void sweepDungeonMonster(unsigned int stage, ReplyCallback callback, const std::function<void()>& failed);
 };

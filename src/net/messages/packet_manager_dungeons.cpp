@@ -293,42 +293,54 @@ void PacketManager::Dungeons::killDungeonMonster(unsigned int tile, unsigned int
         passThrough<proto::proto_unreadReply>(std::move(callback)));
 }
 
-void PacketManager::Dungeons::readDungeonPet(ReplyCallback callback) {
-    sendForUser(kReadDungeonPet,
-                [callback = std::move(callback)](const VerifiedReply<proto::proto_readPetDungeonReply>& reply) {
-                    UserInfo& user = UserInfo::getInstance();
-                    user.setTimer(kPetDungeonTimer, reply->timer(), UserInfo::kKeepTimerValue,
-                                  UserInfo::kKeepTimerValue);
-                    if (const auto* counts = reply->counts()) {
-                        for (const proto::proto_petDungeonCount* count : *counts) {
-                            DungeonEntryCounts& pet =
-                                count->kind() == kEggDungeonKind ? user.eggDungeon : user.carrotDungeon;
-                            pet.freeUsed = count->free_count();
-                            pet.paidMade = count->paid_count();
-                        }
-                    }
-                    if (callback) callback(reply.body());
-                });
+void PacketManager::Dungeons::readDungeonPet(ReplyCallback callback) { readDungeonPet(std::move(callback), {}); }
+
+void PacketManager::Dungeons::readDungeonPet(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadDungeonPet,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readPetDungeonReply>& reply) {
+            UserInfo& user = UserInfo::getInstance();
+            user.setTimer(kPetDungeonTimer, reply->timer(), UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+            if (const auto* counts = reply->counts()) {
+                for (const proto::proto_petDungeonCount* count : *counts) {
+                    DungeonEntryCounts& pet = count->kind() == kEggDungeonKind ? user.eggDungeon : user.carrotDungeon;
+                    pet.freeUsed = count->free_count();
+                    pet.paidMade = count->paid_count();
+                }
+            }
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Dungeons::clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback) {
+    clearDungeonEgg(egg, stageValue, sweep, std::move(callback), {});
+}
+
+void PacketManager::Dungeons::clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback,
+                                              const std::function<void()>& failed) {
     send(
         kClearDungeonEgg,
         [egg, stageValue, sweep](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_clearEggDungeon_v1(fbb, header, static_cast<unsigned int>(egg),
                                                          static_cast<unsigned int>(stageValue), sweep);
         },
-        petClearHandler(kEggDungeon, std::move(callback)));
+        petClearHandler(kEggDungeon, std::move(callback)), failed);
 }
 
 void PacketManager::Dungeons::clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep,
                                                  ReplyCallback callback) {
+    clearDungeonCarrot(std::move(carrots), sweep, std::move(callback), {});
+}
+
+void PacketManager::Dungeons::clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback,
+                                                 const std::function<void()>& failed) {
     send(
         kClearDungeonCarrot,
         [carrots = std::move(carrots), sweep](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_clearCarrotDungeonDirect(fbb, header, &carrots, sweep);
         },
-        petClearHandler(kCarrotDungeon, std::move(callback)));
+        petClearHandler(kCarrotDungeon, std::move(callback)), failed);
 }
 
 namespace {
@@ -452,24 +464,39 @@ void PacketManager::Dungeons::clearDungeonEvent(bool showRewards, ReplyCallback 
         });
 }
 
-void PacketManager::Dungeons::readDungeonMonPark(ReplyCallback callback) {
-    sendForUser(kReadDungeonMonPark, countsHandler(&UserInfo::monParkDungeon, true, std::move(callback)));
+void PacketManager::Dungeons::readDungeonMonPark(ReplyCallback callback) { readDungeonMonPark(std::move(callback), {}); }
+
+void PacketManager::Dungeons::readDungeonMonPark(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadDungeonMonPark, countsHandler(&UserInfo::monParkDungeon, true, std::move(callback)), failed);
 }
 
 void PacketManager::Dungeons::readDungeonMonParkRanking(ReplyCallback callback) {
-    sendForUser(kReadMonParkRanking, {"0"}, rankingHandler(false, std::move(callback)));
+    readDungeonMonParkRanking(std::move(callback), {});
 }
 
 void PacketManager::Dungeons::readDungeonMonParkPrevRanking(ReplyCallback callback) {
-    sendForUser(kReadMonParkRanking, {"1"}, rankingHandler(true, std::move(callback)));
+    readDungeonMonParkPrevRanking(std::move(callback), {});
 }
 
-void PacketManager::Dungeons::readDungeonEggMyRank(ReplyCallback callback) {
-    sendForUser(kReadEggMyRank, myRankHandler(&UserInfo::eggDungeonRanks, std::move(callback)));
+void PacketManager::Dungeons::readDungeonEggMyRank(ReplyCallback callback) { readDungeonEggMyRank(std::move(callback), {}); }
+
+void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback) { readDungeonCrtMyRank(std::move(callback), {}); }
+
+void PacketManager::Dungeons::readDungeonMonParkRanking(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadMonParkRanking, {"0"}, rankingHandler(false, std::move(callback)), failed);
 }
 
-void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback) {
-    sendForUser(kReadCarrotMyRank, myRankHandler(&UserInfo::carrotDungeonRanks, std::move(callback)));
+void PacketManager::Dungeons::readDungeonMonParkPrevRanking(ReplyCallback callback,
+                                                            const std::function<void()>& failed) {
+    sendForUser(kReadMonParkRanking, {"1"}, rankingHandler(true, std::move(callback)), failed);
+}
+
+void PacketManager::Dungeons::readDungeonEggMyRank(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadEggMyRank, myRankHandler(&UserInfo::eggDungeonRanks, std::move(callback)), failed);
+}
+
+void PacketManager::Dungeons::readDungeonCrtMyRank(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadCarrotMyRank, myRankHandler(&UserInfo::carrotDungeonRanks, std::move(callback)), failed);
 }
 
 void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback) {
@@ -488,12 +515,15 @@ void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback, co
         failed);
 }
 
-void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback) {
-    sendForUser(kReadGmRaid, [callback = std::move(callback)](const VerifiedReply<proto::proto_readGMRaidReply>& reply) {
-        UserInfo& user = UserInfo::getInstance();
-        user.setGMRaidStage(reply->stage() + 1);
-        user.setGMRaidDay(reply->day());
-        user.setGMRaidLeftTime(static_cast<double>(reply->seconds_left()));
-        if (callback) callback(reply.body());
-    });
+void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadGmRaid,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readGMRaidReply>& reply) {
+            UserInfo& user = UserInfo::getInstance();
+            user.setGMRaidStage(reply->stage() + 1);
+            user.setGMRaidDay(reply->day());
+            user.setGMRaidLeftTime(static_cast<double>(reply->seconds_left()));
+            if (callback) callback(reply.body());
+        },
+        failed);
 }

@@ -25,8 +25,15 @@ public:
     static void killDungeonMonster(unsigned int tile, unsigned int kills, ReplyCallback callback);
 
     static void readDungeonPet(ReplyCallback callback);
+    // The same; `failed` runs in place of the callback when the read ends without a handled reply.
+    static void readDungeonPet(ReplyCallback callback, const std::function<void()>& failed);
+    // The reply goes to the callback whatever its result, once the handler applied it.
     static void clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback);
+    static void clearDungeonEgg(int egg, int stageValue, bool sweep, ReplyCallback callback,
+                                const std::function<void()>& failed);
     static void clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback);
+    static void clearDungeonCarrot(std::vector<unsigned int> carrots, bool sweep, ReplyCallback callback,
+                                   const std::function<void()>& failed);
 
     static void readDungeonTower(ReplyCallback callback);
     // The same; `failed` runs in place of the callback when the read ends without a handled reply.
@@ -48,14 +55,22 @@ public:
     // Needs the main scene and the HUD; showRewards puts the rewards in the HUD's reward popup.
     static void clearDungeonEvent(bool showRewards, ReplyCallback callback);
     static void readDungeonMonPark(ReplyCallback callback);
+    static void readDungeonMonPark(ReplyCallback callback, const std::function<void()>& failed);
     static void readDungeonMonParkRanking(ReplyCallback callback);
     static void readDungeonMonParkPrevRanking(ReplyCallback callback);
     static void readDungeonEggMyRank(ReplyCallback callback);
     static void readDungeonCrtMyRank(ReplyCallback callback);
+    // The same four reads with `failed` run in place of the callback when a read is given up or
+    // refused.
+    static void readDungeonMonParkRanking(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDungeonMonParkPrevRanking(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDungeonEggMyRank(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDungeonCrtMyRank(ReplyCallback callback, const std::function<void()>& failed);
     static void readContaminatedLabInfo(ReplyCallback callback);
     // `failed` runs in place of the callback when the read was given up or its reply refused.
     static void readContaminatedLabInfo(ReplyCallback callback, const std::function<void()>& failed);
-    static void readGmRaidInfo(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is given up or its reply refused.
+    static void readGmRaidInfo(ReplyCallback callback, const std::function<void()>& failed = {});
 
     // --- The lab entry (packet_manager_dungeons_lab.cpp): the boss is the lab boss number less
     // 30000; the reply goes to the callback unread.

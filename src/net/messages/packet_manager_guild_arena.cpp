@@ -284,11 +284,13 @@ void PacketManager::GuildArena::readGuildArenaBossInfo(TeamsCallback callback) {
                 });
 }
 
-void PacketManager::GuildArena::readGuildArenaOtherInfo(int first, int second, TeamsCallback callback) {
+void PacketManager::GuildArena::readGuildArenaOtherInfo(int first, int second, TeamsCallback callback,
+                                                      const std::function<void()>& failed) {
     send(kReadGuildArenaOtherInfo, std::vector<std::string>{std::to_string(first), std::to_string(second)},
          [callback = std::move(callback)](const VerifiedReply<proto::proto_readArenaGuildSlotReply>& reply) {
              handArenaTeams(callback, reply.body(), arenaTeamsOf(reply->slots(), reply->units()));
-         });
+         },
+         failed);
 }
 
 void PacketManager::GuildArena::readGuildArenaMatchingInfo(MatchingCallback callback) {

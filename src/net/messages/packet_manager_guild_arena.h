@@ -25,7 +25,9 @@ public:
     // Without a callback the built heroes are released at once.
     static void readGuildArenaMyInfo(MyInfoCallback callback);
     static void readGuildArenaBossInfo(TeamsCallback callback);
-    static void readGuildArenaOtherInfo(int first, int second, TeamsCallback callback);
+    // `failed` runs in place of the callback when the read is given up or refused.
+    static void readGuildArenaOtherInfo(int first, int second, TeamsCallback callback,
+                                        const std::function<void()>& failed = {});
     // Any failure hides the loading popup and calls no callback; the known ones show their alert.
     static void readGuildArenaMatchingInfo(MatchingCallback callback);
     // `failed` runs for a dropped or unverifiable reply.

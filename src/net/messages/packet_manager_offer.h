@@ -21,9 +21,6 @@ public:
     // Reports the trigger whatever its kind, for screens whose trigger the server counts too; on
     // success re-reads the offers and opens those the trigger meets.
     static void reportTimingData(E_Timing_Package type, ReplyCallback callback);
-    // Posts the trigger to "v1/updateTimingData" with zero values whatever the trigger's own path,
-    // and nothing after: for screens that only report it.
-    static void postTimingData(E_Timing_Package type, ReplyCallback callback);
     // Sets each listed pay-back's timer, buying flag, days and received days.
     static void readRubyPayBack(ReplyCallback callback);
     // The same, with `failed` run instead when the request was given up or its reply refused.

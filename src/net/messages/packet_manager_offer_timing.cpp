@@ -99,13 +99,6 @@ void PacketManager::Offer::updateTimingData(E_Timing_Package type, ReplyCallback
     updateTimingData(type, 0, 0, std::move(callback));
 }
 
-void PacketManager::Offer::postTimingData(E_Timing_Package type, ReplyCallback callback) {
-    reportTimingTrigger(static_cast<std::uint8_t>(type), 0, 0,
-                        [callback = std::move(callback)](const VerifiedReply<proto::proto_updateTimingDataReply>& reply) {
-                            if (callback) callback(reply.body());
-                        });
-}
-
 void PacketManager::Offer::updateTimingData(E_Timing_Package type, int value1, int value2, ReplyCallback callback) {
     const auto kind = static_cast<std::uint8_t>(type);
     switch (timingPathOf(kind)) {

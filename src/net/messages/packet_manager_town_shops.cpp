@@ -293,7 +293,7 @@ void PacketManager::TownShops::refreshTotalShop(E_NpcShopType type, shopUpdateTy
         failed);
 }
 
-void PacketManager::TownShops::readTrade(ReplyCallback callback) {
+void PacketManager::TownShops::readTrade(ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kReadTrade,
         [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -308,7 +308,8 @@ void PacketManager::TownShops::readTrade(ReplyCallback callback) {
             user.setGoldTradeAdsLeft(static_cast<std::int32_t>(reply->gold_ads_left()));
             user.setZuvuvorTradeAdsLeft(static_cast<std::int32_t>(reply->zuvuvor_ads_left()));
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::TownShops::buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,

@@ -22,7 +22,7 @@ public:
     static void readTotalShop(E_NpcShopType type, ReplyCallback callback, const std::function<void()>& failed = {});
     static void refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback,
                                  const std::function<void()>& failed = {});
-    static void readTrade(ReplyCallback callback);
+    static void readTrade(ReplyCallback callback, const std::function<void()>& failed = {});
     // `line` is the line's key plus one; for the costume shop (type 5) the costume index.
     static void buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,
                                 ReplyCallback callback, const std::function<void()>& failed = {});

@@ -69,7 +69,7 @@ constexpr Message<proto::proto_updateDungeonTribeTowerDeck, proto::proto_updateD
         .name = "updateTribeTowerDeck", .path = "v0/user/DungeonTribeTower/updateDeck", .result = ResultKind::Int32};
 constexpr Message<proto::proto_clearDungeonTribeTower_v1, proto::proto_clearDungeonTribeTowerReply> kClearTribeTower{
     .name = "clearTribeTower", .path = "v1/user/DungeonTribeTower/clear", .result = ResultKind::Int32};
-constexpr Message<NoBody, proto::proto_unreadReply> kReadTribeTowerRank{
+constexpr Message<NoBody, proto::proto_readDungeonTribeTowerRankReply> kReadTribeTowerRank{
     .name = "readTribeTowerRank", .path = "v0/user/DungeonTribeTower/rankingList", .method = HttpMethod::Get};
 
 // --- Creature dungeon ---
@@ -373,7 +373,7 @@ void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const
         });
 }
 
-void PacketManager::ZuvuvorTribe::readTribeTower(ReplyCallback callback) {
+void PacketManager::ZuvuvorTribe::readTribeTower(ReplyCallback callback, const std::function<void()>& failed) {
     UserInfo::getInstance().clearTribeTowerEnterCount();
     sendForUser(kReadTribeTower,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonTribeTowerReply>& reply) {
@@ -385,7 +385,8 @@ void PacketManager::ZuvuvorTribe::readTribeTower(ReplyCallback callback) {
                             MessageScreens::call(screens.checkPortraitCondition, portrait, 0, 0);
                     }
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::ZuvuvorTribe::updateTribeTowerDeck(int tribe, const std::vector<std::pair<int, int>>& deck,
@@ -401,7 +402,8 @@ void PacketManager::ZuvuvorTribe::updateTribeTowerDeck(int tribe, const std::vec
 }
 
 void PacketManager::ZuvuvorTribe::clearTribeTower(int tribe, RestType rest, int restValue, int floor, bool flag,
-                                                  int adValue, ReplyCallback callback) {
+                                                  int adValue, ReplyCallback callback,
+                                                  const std::function<void()>& failed) {
     std::vector<std::pair<int, int>> deck = UserInfo::getInstance().getTribeTowerSlotList(tribe);
     send(
         kClearTribeTower,
@@ -417,9 +419,11 @@ void PacketManager::ZuvuvorTribe::clearTribeTower(int tribe, RestType rest, int 
                 if (reply.result() == code) PacketManager::show({ResultReport::Toast, {}, ResultTexts::codeText(code, key)});
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
-void PacketManager::ZuvuvorTribe::readTribeTowerRank(int tribe, ReplyCallback callback) {
-    sendForUser(kReadTribeTowerRank, {ZubUtils::toString(tribe)}, passThrough<proto::proto_unreadReply>(std::move(callback)));
+void PacketManager::ZuvuvorTribe::readTribeTowerRank(int tribe, ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadTribeTowerRank, {ZubUtils::toString(tribe)},
+                passThrough<proto::proto_readDungeonTribeTowerRankReply>(std::move(callback)), failed);
 }

@@ -30,10 +30,12 @@ public:
     static void finishIndianaTile(int tileNum, int kind, const std::unordered_map<int, int>& heroStates,
                                   ReplyCallback callback);
 
-    static void readTribeTower(ReplyCallback callback);
+    // `failed` runs in place of the callback when the read is given up or its reply refused.
+    static void readTribeTower(ReplyCallback callback, const std::function<void()>& failed = {});
     // `deck` holds (hero id, health) pairs; each hero's tower slot is read from the player state.
     static void updateTribeTowerDeck(int tribe, const std::vector<std::pair<int, int>>& deck, ReplyCallback callback);
     static void clearTribeTower(int tribe, RestType rest, int restValue, int floor, bool flag, int adValue,
-                                ReplyCallback callback);
-    static void readTribeTowerRank(int tribe, ReplyCallback callback);
+                                ReplyCallback callback, const std::function<void()>& failed = {});
+    // The reply is the ranking table, verified and handed on unread.
+    static void readTribeTowerRank(int tribe, ReplyCallback callback, const std::function<void()>& failed = {});
 };

@@ -44,7 +44,7 @@ void ArenaScene::sendMatchingUserInfo() {
 }
 
 void ArenaScene::sendNewArenaMatchingUserInfo() {
-    const std::vector<UserInfo::MatchingUser>& chosen = UserInfo::getInstance().matchingUserList;
+    const std::vector<UserInfo::MatchingUser>& chosen = UserInfo::getInstance().newArenaMatchingList;
     if (chosen.empty()) {
         // Nobody left to fight: the run ends with this match's result.
         platform::Log::info("arena next match: the chosen-opponent list is empty");
@@ -106,7 +106,7 @@ void ArenaScene::recvGrandMatchingUserInfo(PacketManager::Arena::NewArenaOpponen
 
 void ArenaScene::recvNewArenaMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply) {
     if (!acceptMatching(reply, true)) return;
-    std::vector<UserInfo::MatchingUser>& chosen = UserInfo::getInstance().matchingUserList;
+    std::vector<UserInfo::MatchingUser>& chosen = UserInfo::getInstance().newArenaMatchingList;
     if (chosen.empty()) return;
     const int slot = static_cast<int>(chosen.front().idx);
     chosen.erase(chosen.begin());

@@ -48,8 +48,13 @@ public:
     // --- What the office characters ask of the overlay ---
     void setSkipBtnVisible(bool visible) { skipButtonVisible = visible; }
     bool isSkipBtnVisible() const { return skipButtonVisible; }
-    // Darkens the screen but the node, and keeps the clear spot on the node as it moves.
-    void showJustBlackWithClipping(platform::Node* node, bool) { spotlight = node; }
+    // Shows the layer darkening the screen but the node, and keeps the clear spot on the node as
+    // it moves; `hideSkip` hides the layer's own button. Hiding the layer ends it.
+    void showJustBlackWithClipping(platform::Node* node, bool hideSkip) {
+        spotlight = node;
+        if (hideSkip) skipButtonVisible = false;
+        setVisible(true);
+    }
     void updateSJBCPosition(platform::Node* node) { spotlight = node; }
     platform::Node* getSpotlight() const { return spotlight; }
 

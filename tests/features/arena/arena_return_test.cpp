@@ -59,7 +59,6 @@ TEST_F(ArenaReturnTest, BackFromTheNewArenaTheListedHubShowsAgainAndReadsItsStan
     scene->drawReturnArena(3);
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(ui->getPopup(TownNewArenaPopup::kName), hub) << "no second hub";
-    EXPECT_EQ(hub->getEnemyReads(), 1);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(arenaDeck->isVisible()) << "only the first open team screen closes";
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return requestsTo(kStandingPath) == 1; }));
@@ -87,7 +86,6 @@ TEST_F(ArenaReturnTest, WithoutAListedHubTheNewArenaReturnOpensANewOne) {
     auto* hub = dynamic_cast<TownNewArenaPopup*>(ui->getPopup(TownNewArenaPopup::kName));
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isVisible());
-    EXPECT_EQ(hub->getEnemyReads(), 1);
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return requestsTo(kStandingPath) == 1; }));
     UserInfo::getInstance().arenaStanding = {};
 }

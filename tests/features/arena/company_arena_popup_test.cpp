@@ -13,9 +13,21 @@
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "data/guild/info_guild.h"
 #include "features/arena/company_arena_look.h"
 #include "features/arena/company_arena_popup.h"
+#include "features/arena/company_arena_info_popup.h"
 #include "features/arena/company_arena_rank_cell.h"
+#include "features/arena/company_arena_status_cell.h"
+#include "features/arena/company_arena_status_popup.h"
+#include "features/arena/rank_popup.h"
+#include "platform/scene/scale9_sprite.h"
+#include "timers_generated.h"
+#include "features/heroes/unit_popup.h"
+#include "hero_state_generated.h"
+#include "ranking_generated.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_unit.h"
 #include "guild_generated.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -44,6 +56,9 @@ struct Entry {
     int exp;
     int rank;
     int point;
+    int emblem0 = 1;
+    int emblem1 = 2;
+    int emblem2 = 3;
 };
 
 class CompanyArenaPopupTest : public deck_test::DeckViewTest {
@@ -85,14 +100,18 @@ protected:
     }
 
     static CompanyArenaPopup* popup() { return hudSharedPopup<CompanyArenaPopup>(); }
-    static std::string rankPath() { return "/v0/user/arenaGuild/readArenaGuildGradeRankList/0/" + std::to_string(kUser); }
+    // The path names the player's guild.
+    static std::string rankPath() {
+        return "/v0/user/arenaGuild/readArenaGuildGradeRankList/" +
+               std::to_string(UserInfo::getInstance().getGuildInfo()->getIdx()) + "/" + std::to_string(kUser);
+    }
 
     void answerRank(int grade, int rank, int point, std::vector<Entry> entries, bool withRanks = true, int used = 0) {
         server.route("GET", rankPath(), support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                                                                    std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> list;
                                                                    for (const Entry& e : entries)
                                                                        list.push_back(proto::Createproto_guildArenaRankEntryDirect(
-                                                                           fbb, e.guild, e.name, e.exp, 1, 2, 3, e.rank, e.point));
+                                                                           fbb, e.guild, e.name, e.exp, e.emblem0, e.emblem1, e.emblem2, e.rank, 0, e.point));
                                                                    const auto ranks = fbb.CreateVector(list);
                                                                    proto::proto_readArenaGuildGradeRankListReplyBuilder reply(fbb);
                                                                    reply.add_stat1(3);
@@ -215,11 +234,11 @@ TEST_F(CompanyArenaPopupTest, TheSeasonTimeWarnsUnderFiveMinutesAndStopsWithTheP
     ASSERT_NE(shown, nullptr);
     ZubNode::ZubLabel* time = shown->getSeasonTimeLabel();
     ASSERT_NE(time, nullptr);
-    EXPECT_EQ(time->getColor(), look::kTimeWarning);
+    EXPECT_EQ(time->getColor(), platform::Color3B(255, 106, 73));
     EXPECT_TRUE(shown->isScheduled(look::kLeftTimeKey));
     user().setTimer(5, 300, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
     platform::Director::getInstance()->step(0.12f);
-    EXPECT_EQ(time->getColor(), look::kTimeNormal) << "redrawn within a tenth of a second";
+    EXPECT_EQ(time->getColor(), platform::Color3B(94, 72, 50)) << "redrawn within a tenth of a second";
     EXPECT_EQ(time->getString().rfind("common_458 ", 0), 0u);
     const platform::RefPtr<CompanyArenaPopup> kept(shown);
     shown->hidePopup();
@@ -311,6 +330,272 @@ TEST_F(CompanyArenaPopupTest, EditTeamsInTownReadsTheEntriesAndOpensTheGuildTeam
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->getCvcFlag());
     settle();
+}
+
+TEST_F(CompanyArenaPopupTest, TheSeasonRankingButtonOpensTheGuildArenaRankingWithItsChain) {
+    user().getGuildInfo()->setIdx(55);
+    answerRank(1, 0, 0, {});
+    server.route("GET", "/v0/user/season", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_readUserSeasonReply(fbb, 1);
+                 })});
+    for (const char* path : {"/v0/user/arenaGuild/readArenaGuildRankList/55", "/v0/user/arenaGuild/readArenaGuildPrevRankList/55"})
+        server.route("GET", path, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                         return proto::Createproto_guildArenaRankListReply(fbb, 0, 3, 640);
+                     })});
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    tapNode(shown->getRankingButton());
+    awaitRequests("/v0/user/arenaGuild/readArenaGuildPrevRankList/55", 1);
+    awaitReply();
+    EXPECT_EQ(server.requestsTo("/v0/user/season").size(), 1u);
+    auto* ranking = dynamic_cast<RankPopup*>(GameSceneUI::getInstance()->getPopup(RankPopup::kName));
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->getKind(), RANKPOPUP_GUILD_ARENA);
+    EXPECT_TRUE(ranking->getPanel()->isVisible());
+    EXPECT_EQ(user().arenaStanding.rank[2], 3);
+    EXPECT_EQ(ranking->getHeaderLabel(RankPopup::HEADER_POINT)->getString(), "640");
+    ranking->hidePopup();
+    user().getGuildInfo()->setIdx(0);
+}
+
+// The guild arena record popup of a ranking row: its request, emblem, grade and the three teams.
+class CompanyArenaInfoPopupTest : public CompanyArenaPopupTest {
+protected:
+    static std::string slotPath(int guild) { return "/v2/user/arenaGuild/readArenaGuildSlot/" + std::to_string(guild) + "/0"; }
+    void answerSlots(int guild, int grade, const std::vector<std::pair<int, int>>& heroes) {
+        server.route("GET", slotPath(guild), support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                         std::vector<proto::proto_arenaGuildSlot_v1> slots;
+                         std::vector<flatbuffers::Offset<proto::proto_arenaGuildUnit>> units;
+                         for (const auto& [slot, hero] : heroes) {
+                             slots.emplace_back(1, slot, 900, slot);
+                             const proto::proto_arenaGuildHero shown(hero, 10, 1, 0, 0, 0, false);
+                             units.push_back(proto::Createproto_arenaGuildUnit(fbb, 900, slot, &shown));
+                         }
+                         return proto::Createproto_readArenaGuildSlotReplyDirect(fbb, "Owls", 3, 1, 2, grade, 4, 1500,
+                                                                                 &slots, &units);
+                     })});
+    }
+    CompanyArenaInfoPopup* info() const { return hudSharedPopup<CompanyArenaInfoPopup>(); }
+    void SetUp() override {
+        CompanyArenaPopupTest::SetUp();
+        for (int tier : {103, 122}) resources.writePng(ZubUtils::format("res/icon/arena/tier_%d.png", tier), 40, 40);
+        resources.writePng("res/ui/common/common_btn_map.png", 40, 40);
+    }
+};
+
+TEST_F(CompanyArenaInfoPopupTest, ARowsRecordButtonOpensTheGuildsRecordWithItsEmblemAndTeams) {
+    Entry owls{41, "Owls", 100, 1, 900};
+    owls.emblem0 = 3;
+    owls.emblem1 = 0;
+    owls.emblem2 = 12;
+    answerRank(1, 0, 0, {owls});
+    answerSlots(41, 0, {{1, 1}, {2, 2}, {7, 4}});
+    for (const auto& [layer, part] : std::vector<std::pair<int, int>>{{0, 3}, {1, 0}, {2, 12}})
+        resources.writePng(GameManager::GetGuildIconPath(layer, part), 40, 40);
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->getRankCells().size(), 1u);
+    tapNode(shown->getRankCells().at(0)->getRecordButton());
+    awaitRequests(slotPath(41), 1);
+    awaitReply();
+    EXPECT_EQ(server.requestsTo(slotPath(41)).back().method, "GET");
+    CompanyArenaInfoPopup* record = info();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->isVisible());
+    EXPECT_EQ(record->getNameLabel()->getString(), "Owls");
+    for (const auto& [layer, part] : std::vector<std::pair<int, int>>{{0, 3}, {1, 0}, {2, 12}}) {
+        EXPECT_EQ(record->getEmblem(layer)->getTag(), part) << layer;
+        EXPECT_EQ(record->getEmblem(layer)->getFileName(), GameManager::GetGuildIconPath(layer, part)) << layer;
+    }
+    EXPECT_EQ(record->getGradeIcon()->getFileName(), "res/icon/arena/tier_103.png");
+    EXPECT_EQ(record->getRankLabel()->getString(), "common_151 4");
+    EXPECT_EQ(record->getPointsLabel()->getString(), "1500");
+    EXPECT_FALSE(record->getRecordLabel()->isVisible());
+
+    // Slots 1, 2 and 7: the first two cells of the first row and the second of the second.
+    const platform::RefVector<CellUnit>& team = record->getCells(1);
+    ASSERT_EQ(team.size(), 10u);
+    std::vector<int> filled;
+    for (std::size_t k = 0; k < team.size(); ++k)
+        if (team.at(k)->getInfo() != nullptr) filled.push_back(static_cast<int>(k) + 1);
+    EXPECT_EQ(filled, (std::vector<int>{1, 2, 7}));
+    EXPECT_FLOAT_EQ(team.at(0)->getPositionY(), team.at(1)->getPositionY());
+    EXPECT_FLOAT_EQ(team.at(6)->getPositionX(), team.at(1)->getPositionX());
+    EXPECT_GT(team.at(1)->getPositionY(), team.at(6)->getPositionY());
+    for (int other : {2, 3}) {
+        for (const CellUnit* cell : record->getCells(other)) EXPECT_EQ(cell->getInfo(), nullptr) << other;
+    }
+
+    // An empty cell sends nothing.
+    const std::size_t sent = server.requestCount();
+    record->onClick_Hero(team.at(2));
+    settle();
+    EXPECT_EQ(server.requestCount(), sent);
+    record->hidePopup();
+}
+
+TEST_F(CompanyArenaInfoPopupTest, AHighGradeShowsTheTopTierIconAndAHeroTapReadsItFromItsOwner) {
+    answerRank(1, 0, 0, {{41, "Owls", 100, 1, 900}});
+    answerSlots(41, 7, {{1, 4}});
+    server.route("GET", "/v4/user/hero/900/4/12", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     const proto::proto_userHero read(4, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
+                     const auto detail = proto::Createproto_heroDetail(fbb, &read);
+                     return proto::Createproto_userHeroDetailDirect(fbb, "owner note", detail);
+                 })});
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    tapNode(shown->getRankCells().at(0)->getRecordButton());
+    awaitRequests(slotPath(41), 1);
+    awaitReply();
+    CompanyArenaInfoPopup* record = info();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getGradeIcon()->getFileName(), "res/icon/arena/tier_122.png");
+    tapNode(record->getCells(1).at(0)->getButton());
+    awaitRequests("/v4/user/hero/900/4/12", 1);
+    awaitReply();
+    UnitPopup* window = UnitPopup::getInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->getIsForCvC());
+    ASSERT_NE(window->getCaptionLabel(), nullptr);
+    EXPECT_EQ(window->getCaptionLabel()->getString(), "owner note");
+    EXPECT_TRUE(window->getCaptionLabel()->isVisible());
+    window->hidePopup();
+    record->hidePopup();
+}
+
+// The member status popup opened from the guild arena popup's button.
+class CompanyArenaStatusTest : public CompanyArenaPopupTest {
+protected:
+    static constexpr int kGuild = 55;
+    struct Member {
+        int user;
+        const char* name;
+        int grade;
+        int first;
+        int second;
+        unsigned int record1;
+    };
+    static std::string memberPath() {
+        return "/v1/user/arenaGuild/readGuildMemberArenaInfoList/" + std::to_string(kGuild) + "/" + std::to_string(kUser);
+    }
+    void SetUp() override {
+        CompanyArenaPopupTest::SetUp();
+        user().getGuildInfo()->setIdx(kGuild);
+        for (const char* image : {"res/ui/common/common_text_bg_9_gold.png", "res/ui/common/common_icon_crown.png",
+                                  "res/ui/common/common_btn_map.png"})
+            resources.writePng(image, 40, 40);
+        Language::TextTable table = texts();
+        for (const char* key : {"common_1744", "common_1328", "common_25", "common_994", "common_1692"}) table[key] = key;
+        table["common_147"] = "common_147 %u %u %u";
+        Language::SetTextTable(0, table);
+    }
+    void TearDown() override {
+        user().getGuildInfo()->setIdx(0);
+        CompanyArenaPopupTest::TearDown();
+    }
+    void answerMembers(const std::vector<Member>& members) {
+        server.route("GET", memberPath(), support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                         std::vector<flatbuffers::Offset<proto::proto_guildMemberArenaInfo>> list;
+                         for (const Member& m : members)
+                             list.push_back(proto::Createproto_guildMemberArenaInfoDirect(
+                                 fbb, m.user, m.name, 30, 101, m.grade, m.first, m.second, m.record1, 2, 1));
+                         return proto::Createproto_readGuildMemberArenaInfoListReplyDirect(fbb, &list);
+                     })});
+    }
+    CompanyArenaStatusPopup* openStatus() {
+        answerRank(1, 0, 0, {});
+        CompanyArenaPopup* shown = open();
+        if (shown == nullptr) return nullptr;
+        tapNode(shown->getMembersButton());
+        awaitRequests(memberPath(), 1);
+        awaitReply();
+        return hudSharedPopup<CompanyArenaStatusPopup>();
+    }
+    static std::vector<std::string> names(const CompanyArenaStatusPopup& status) {
+        std::vector<std::string> shown;
+        for (const CompanyArenaStatusCell* row : status.getRows()) shown.push_back(row->getNameLabel()->getString());
+        return shown;
+    }
+    static support::ScriptedReply heroReply(std::uint32_t hero, const char* text, bool held = false) {
+        support::ScriptedReply reply{200, support::finishedBuffer([hero, text](flatbuffers::FlatBufferBuilder& fbb) {
+                                         const proto::proto_userHero read(hero, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
+                                         const auto detail = proto::Createproto_heroDetail(fbb, &read);
+                                         return proto::Createproto_userHeroDetailDirect(fbb, text, detail);
+                                     })};
+        reply.held = held;
+        return reply;
+    }
+};
+
+TEST_F(CompanyArenaStatusTest, TheMembersAreListedByTheirFirstCountWithoutTheUnlistedGrade) {
+    answerMembers({{501, "Ann", 1, 0, 0, 5}, {502, "Bob", 2, 12, 7, 9}, {505, "Eve", 7, 1, 0, 7},
+                   {503, "Cid", 3, 12, 0, 9}, {504, "Dee", 4, 0, 7, 0}});
+    CompanyArenaStatusPopup* status = openStatus();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(server.requestsTo(memberPath()).back().method, "GET");
+    EXPECT_EQ(status->getMembers().size(), 5u);
+    ASSERT_EQ(status->getRows().size(), 4u);
+    std::vector<unsigned int> counts;
+    for (const CompanyArenaStatusCell* row : status->getRows())
+        counts.push_back(static_cast<unsigned int>(row->getMember()->getWeekDonate()));
+    EXPECT_EQ(counts, (std::vector<unsigned int>{9, 9, 5, 0}));
+    const std::vector<std::string> order = names(*status);
+    EXPECT_EQ(std::vector<std::string>(order.begin() + 2, order.end()), (std::vector<std::string>{"Ann", "Dee"}));
+    std::vector<int> places;
+    for (const CompanyArenaStatusCell* row : status->getRows()) places.push_back(row->getPlace());
+    EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4}));
+
+    const CompanyArenaStatusCell* first = status->getRows().at(0);
+    ASSERT_NE(first->getGoldBackground(), nullptr);
+    ASSERT_NE(first->getCrown(), nullptr);
+    EXPECT_FALSE(first->getPlaceLabel()->isVisible());
+    const CompanyArenaStatusCell* second = status->getRows().at(1);
+    EXPECT_EQ(second->getGoldBackground(), nullptr);
+    EXPECT_TRUE(second->getPlaceLabel()->isVisible());
+    EXPECT_EQ(second->getPlaceLabel()->getString(), "2");
+    EXPECT_EQ(status->getRows().at(2)->getRecordLabel()->getString(), "common_147 5 1 2");
+    const float pitch = first->getContentSize().height + 15.0f;
+    EXPECT_FLOAT_EQ(status->getListView()->getContainerSize().height, pitch * 4.0f);
+    EXPECT_FLOAT_EQ(first->getPositionY(), pitch * 4.0f - pitch / 2.0f - 20.0f);
+}
+
+TEST_F(CompanyArenaStatusTest, TheRecordButtonAlertsWithoutHeroesAndReadsTheTwoHeroesOneAfterTheOther) {
+    answerMembers({{501, "Ann", 1, 0, 0, 5}, {502, "Bob", 2, 12, 7, 9}});
+    server.route("GET", "/v4/user/hero/502/12/12", heroReply(4, "first", true));
+    server.route("GET", "/v4/user/hero/502/7/12", heroReply(5, "second"));
+    CompanyArenaStatusPopup* status = openStatus();
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->getRows().size(), 2u);
+    CompanyArenaStatusCell* ann = status->getRows().at(1);
+    ASSERT_NE(ann->getNoHeroLabel(), nullptr);
+    EXPECT_EQ(ann->getNoHeroLabel()->getString(), "common_25");
+    const std::size_t sent = server.requestCount();
+    tapNode(ann->getRecordButton());
+    EXPECT_EQ(alertText(), "common_994|common_1692");
+    settle();
+    EXPECT_EQ(server.requestCount(), sent);
+    PopupManager::getInstance()->hideAlertPopup();
+
+    CompanyArenaStatusCell* bob = status->getRows().at(0);
+    EXPECT_EQ(bob->getNoHeroLabel(), nullptr);
+    tapNode(bob->getRecordButton());
+    awaitRequests("/v4/user/hero/502/12/12", 1);
+    EXPECT_TRUE(server.requestsTo("/v4/user/hero/502/7/12").empty()) << "the second read waits for the first reply";
+    server.release();
+    awaitRequests("/v4/user/hero/502/7/12", 1);
+    awaitReply();
+    ASSERT_EQ(bob->getHeroes().size(), 2u);
+    EXPECT_EQ(bob->getHeroes().at(0)->getIdx(), 4);
+    EXPECT_FLOAT_EQ(bob->getHeroes().at(0)->getTempValue(), 1.0f);
+    EXPECT_EQ(bob->getHeroes().at(1)->getIdx(), 5);
+    EXPECT_FLOAT_EQ(bob->getHeroes().at(1)->getTempValue(), 2.0f);
+    UnitPopup* window = UnitPopup::getInstance();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->getIsForCvC());
+    EXPECT_EQ(window->getCaptionLabel()->getString(), "second");
+    window->hidePopup();
 }
 
 }  // namespace

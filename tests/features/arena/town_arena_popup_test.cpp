@@ -17,6 +17,8 @@
 #include "features/arena/arena_matching_probe.h"
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_arena_matching_popup.h"
+#include "ranking_generated.h"
+#include "timers_generated.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/core/random.h"
 #include "platform/scene/scale9_sprite.h"
@@ -354,6 +356,15 @@ TEST_F(TownArenaPopupTest, TheSeasonRankingShowsLastSeasonsResultsFirstWhileThey
     openHub();
     stepSeconds(1.1f);
     ASSERT_TRUE(hub->seasonRankButton->isEnabled());
+    answer("v0/user/season", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readUserSeasonReply(fbb, 1);
+           }));
+    answer("v3/user/arenaRanking/getUserArenaRankingTopList/77",
+           support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_arenaTopListReply(fbb); }));
+    answer("v0/user/arenaRanking/getUserArenaRankingPrevTopList/77",
+           support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_arenaSeasonTopListReply(fbb);
+           }));
     for (const bool shown : {false, true}) {
         answer("v0/user/resource/readRankContent/77", support::finishedBuffer([shown](flatbuffers::FlatBufferBuilder& fbb) {
                    return proto::Createproto_readRankContentReply(fbb, shown, 3, 2);

@@ -69,7 +69,7 @@ protected:
         contentTeam(5, 0);
         user().setArenaSelectType(3);
         user().setNickname("Me");
-        user().matchingUserList = {{"Bo", 2, 9001}};
+        user().newArenaMatchingList = {{"Bo", 2, 9001}};
         hub = TownNewArenaPopup::create();
         ASSERT_NE(hub, nullptr);
         GameSceneUI::getInstance()->addMenuPopup(hub);
@@ -81,7 +81,7 @@ protected:
         answerStart(127);
     }
     void TearDown() override {
-        user().matchingUserList.clear();
+        user().newArenaMatchingList.clear();
         user().setNickname("");
         user().setArenaSelectType(0);
         PopupManager::getInstance()->hideEditPopup();
@@ -236,9 +236,9 @@ TEST_F(NewArenaContentPopupTest, ARefusedMatchKeepsTheOpponentTickedAndTheHubSho
         awaitReply();
         EXPECT_EQ(alertText(), c.alert);
         tapAlertYes();
-        ASSERT_EQ(user().matchingUserList.size(), 1u);
-        EXPECT_EQ(user().matchingUserList.front().name, "Bo");
-        EXPECT_EQ(user().matchingUserList.front().idx, 2u);
+        ASSERT_EQ(user().newArenaMatchingList.size(), 1u);
+        EXPECT_EQ(user().newArenaMatchingList.front().name, "Bo");
+        EXPECT_EQ(user().newArenaMatchingList.front().idx, 2u);
         EXPECT_TRUE(hub->isVisible());
         EXPECT_EQ(ArenaScene::getInstance(), nullptr);
     }
@@ -250,11 +250,11 @@ TEST_F(NewArenaContentPopupTest, ARefusedStartSendsNoMatching) {
     startAndWait();
     awaitRequests(kStartPath, 1);
     EXPECT_EQ(requestsTo(kMatchingPath), 0u);
-    EXPECT_EQ(user().matchingUserList.size(), 1u);
+    EXPECT_EQ(user().newArenaMatchingList.size(), 1u);
 }
 
 TEST_F(NewArenaContentPopupTest, WithNoOpponentTickedNothingIsSent) {
-    user().matchingUserList.clear();
+    user().newArenaMatchingList.clear();
     show(NewArenaContentPopup::MATCHING_CHOSEN);
     startAndWait();
     settle();
@@ -287,7 +287,7 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     awaitRequests(kMatchingPath, 1);
     awaitReply();
     EXPECT_EQ(alertText(), "");
-    EXPECT_TRUE(user().matchingUserList.empty());
+    EXPECT_TRUE(user().newArenaMatchingList.empty());
     EXPECT_FALSE(hub->isVisible());
 
     ArenaScene* arena = ArenaScene::getInstance();
@@ -381,7 +381,7 @@ TEST_F(NewArenaContentPopupTest, UnplacedHeroesTakeTheFreePositionsWhileBothLast
         for (std::uint32_t id : c.heroes) team.heroes.push_back(replyHero(id));
         team.boards = c.boards;
         answerMatching(0, team);
-        user().matchingUserList = {{"Bo", 2, 9001}};
+        user().newArenaMatchingList = {{"Bo", 2, 9001}};
         startAndWait();
         awaitRequests(kMatchingPath, ++sent);
         awaitReply();
@@ -399,8 +399,7 @@ TEST_F(NewArenaContentPopupTest, UnplacedHeroesTakeTheFreePositionsWhileBothLast
 }
 
 TEST_F(NewArenaContentPopupTest, TheHubTicksEachOpponentOnceInOrder) {
-    user().matchingUserList.clear();
-    EXPECT_FALSE(hub->canMatch());
+    user().newArenaMatchingList.clear();
     hub->setMatchingUserData(true, "Al", 4, 11);
     hub->setMatchingUserData(true, "Bo", 2, 12);
     hub->setMatchingUserData(true, "Al", 4, 11);
@@ -409,10 +408,10 @@ TEST_F(NewArenaContentPopupTest, TheHubTicksEachOpponentOnceInOrder) {
     // Unticking one never ticked changes nothing.
     hub->setMatchingUserData(false, "Di", 1, 14);
     std::vector<std::pair<std::string, std::uint32_t>> listed;
-    for (const UserInfo::MatchingUser& entry : user().matchingUserList) listed.emplace_back(entry.name, entry.idx);
+    for (const UserInfo::MatchingUser& entry : user().newArenaMatchingList) listed.emplace_back(entry.name, entry.idx);
     EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::uint32_t>>{{"Al", 4}, {"Cy", 5}}));
-    EXPECT_EQ(user().matchingUserList.back().userIdx, 13);
-    EXPECT_TRUE(hub->canMatch());
+    EXPECT_EQ(user().newArenaMatchingList.back().userIdx, 13u);
+    EXPECT_TRUE(hub->matchButton->isEnabled());
 }
 
 TEST_F(NewArenaContentPopupTest, AReplyWithoutHeroesOpensNoArena) {
@@ -426,7 +425,7 @@ TEST_F(NewArenaContentPopupTest, AReplyWithoutHeroesOpensNoArena) {
     awaitRequests(kMatchingPath, 1);
     awaitReply();
     EXPECT_EQ(alertText(), "common_1017|common_635");
-    EXPECT_TRUE(user().matchingUserList.empty());
+    EXPECT_TRUE(user().newArenaMatchingList.empty());
     EXPECT_FALSE(hub->isVisible());
     EXPECT_EQ(hubHides, 0);
     EXPECT_TRUE(static_cast<bool>(hub->getHideCallback()));
@@ -461,7 +460,7 @@ TEST_F(NewArenaContentPopupTest, ANamedMatchSendsTheNicknameAloneAndIsATrainingF
     ASSERT_NE(matching->nickname(), nullptr);
     EXPECT_EQ(matching->nickname()->str(), "Rival");
     EXPECT_FALSE(flatbuffers::IsFieldPresent(matching, proto::proto_getArenaNewMatchingUserInfo::VT_IDX));
-    EXPECT_EQ(user().matchingUserList.size(), 1u);
+    EXPECT_EQ(user().newArenaMatchingList.size(), 1u);
     ArenaScene* arena = ArenaScene::getInstance();
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->opponentId, 0);

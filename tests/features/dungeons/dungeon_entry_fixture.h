@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/rewards/struct_reward.h"
 #include "features/content_entry/content_entry_fixture.h"
+#include "ui/cell_item.h"
+#include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
 
 namespace dungeon_test {
@@ -56,6 +59,17 @@ protected:
         settingsSet.push_back(setting);
     }
     void setSetting(int setting, float value) { setSetting(static_cast<E_SETTING>(setting), value); }
+
+    // The rewards the HUD's reward popup shows in its rows; the popup draws its list into them.
+    static std::vector<StructReward> shownRewards() {
+        std::vector<StructReward> shown;
+        RewardPopup* rewards = RewardPopup::shared();
+        if (rewards == nullptr || !rewards->isVisible()) return shown;
+        for (const CellRewardList* row : rewards->getRows()) {
+            if (row->isVisible() && row->getCell() != nullptr) shown.push_back(row->getCell()->getReward());
+        }
+        return shown;
+    }
 
     // Each body sent to `path`, verified as `Body` and read by `read`.
     template <class Body, class Read>

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,16 +14,11 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+using world_map_test::loadShipped;
 using world_map_test::OfflinePopupTest;
 
 constexpr const char* kChooseUrl = "http://game.test/v1/user/tile/updateUserOfflineHunt";
 constexpr const char* kReadHuntUrl = "http://game.test/v0/user/tile/readUserOfflineHunt/";
-
-bool loadShipped(const std::string& table) {
-    std::ifstream in(std::string(ZUB_SOURCE_DIR) + "/assets/tables/" + table + ".json", std::ios::binary);
-    const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return !json.empty() && loader_kit::loadPass(table, true, json);
-}
 
 class OfflineHuntChoiceTest : public OfflinePopupTest {
 protected:
@@ -60,12 +53,13 @@ protected:
         support::pumpMainThreadUntil([] { return false; }, 3);
         return map;
     }
-    static std::string boxLine(const WorldMapPopup* map, std::size_t n) {
-        std::vector<platform::Label*> lines;
+    static const platform::Label* boxLabel(const WorldMapPopup* map, std::size_t n) {
+        std::vector<const platform::Label*> lines;
         for (platform::Node* child : map->getOfflineBox()->getChildren())
-            if (auto* line = dynamic_cast<platform::Label*>(child)) lines.push_back(line);
-        return lines.at(n)->getString();
+            if (auto* line = dynamic_cast<const platform::Label*>(child)) lines.push_back(line);
+        return lines.at(n);
     }
+    static std::string boxLine(const WorldMapPopup* map, std::size_t n) { return boxLabel(map, n)->getString(); }
     static OfflineHuntUpdatePopup* chooser() { return hudPrebuiltPopup<OfflineHuntUpdatePopup>(OfflineHuntUpdatePopup::kName); }
 };
 
@@ -75,6 +69,7 @@ TEST_F(OfflineHuntChoiceTest, TheChooserEstimatesAnHourOfTheShippedFieldAndChoos
     EXPECT_EQ(sentTo("readUserOfflineHunt").size(), 1u);
     EXPECT_EQ(boxLine(map, 0), "common_2723");
     EXPECT_EQ(boxLine(map, 1), "common_2726");
+    EXPECT_EQ(boxLabel(map, 1)->getColor(), platform::Color3B(255, 106, 73));
     map->drawInfo();
     support::pumpMainThreadUntil([] { return false; }, 3);
     EXPECT_EQ(sentTo("readUserOfflineHunt").size(), 1u);
@@ -116,6 +111,7 @@ TEST_F(OfflineHuntChoiceTest, TheChooserEstimatesAnHourOfTheShippedFieldAndChoos
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(boxLine(map, 0), "common_2724");
     EXPECT_EQ(boxLine(map, 1), record(3, 7)->getFieldName() + " [3, 7]");
+    EXPECT_EQ(boxLabel(map, 1)->getColor(), platform::Color3B(246, 206, 44));
     EXPECT_FALSE(map->getOfflineHuntButton()->icon2->isVisible());
 
     // The same field again: nothing is sent.

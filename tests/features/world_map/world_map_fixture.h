@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@
 #include "ui/popup_fixture.h"
 
 namespace world_map_test {
+
+// Loads the shipped rows of one table as the game's table load does.
+inline bool loadShipped(const std::string& table) {
+    std::ifstream in(std::string(ZUB_SOURCE_DIR) + "/assets/tables/" + table + ".json", std::ios::binary);
+    const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return !json.empty() && loader_kit::loadPass(table, true, json);
+}
 
 // The HUD's world map over a world table the case loads first, with short texts of its own.
 class WorldMapTest : public toolkit_test::PopupTest {

@@ -40,6 +40,13 @@ protected:
         GameSceneUI::getInstance()->addPopup(WorldMapLabTimePopup::create(best, zone), true);
         return dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
     }
+    // The tile overview, as the world map's lap-time button opens it.
+    WorldMapTilePopup* openOverview() {
+        WorldMapPopup* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+        map->showWorldMapPopup(0);
+        tapNode(map->getLapTimeButton());
+        return dynamic_cast<WorldMapTilePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName));
+    }
     static std::vector<std::string> rowPositions(const WorldMapLabTimePopup* popup) {
         std::vector<std::string> shown;
         for (const CellWorldMapLabTimeInfo* row : popup->getRows())
@@ -192,10 +199,7 @@ TEST_F(LapTimeBoardTest, TheOverviewLaysOutThirteenAreasAndBlocksClosedZones) {
     zoneField(4, 7, 103, 30, false);
     lock(61, true);
     begin(3, 7);
-    WorldMapPopup* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
-    map->showWorldMapPopup(0);
-    tapNode(map->getLapTimeButton());
-    auto* overview = dynamic_cast<WorldMapTilePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName));
+    WorldMapTilePopup* overview = openOverview();
     ASSERT_NE(overview, nullptr);
     ASSERT_EQ(overview->getRows().size(), 13u);
     EXPECT_EQ(overview->getRows()[0]->getContentSize(), platform::Size(620, 228));
@@ -213,6 +217,15 @@ TEST_F(LapTimeBoardTest, TheOverviewLaysOutThirteenAreasAndBlocksClosedZones) {
     auto* zone = dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->getTileNum(), 102);
+}
+
+TEST_F(LapTimeBoardTest, TheShippedWorldGivesANewPlayerNoBestLapRewardOfTwo) {
+    ASSERT_TRUE(world_map_test::loadShipped("worldmap"));
+    lock(61, true);
+    begin(3, 7);
+    WorldMapTilePopup* overview = openOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->getBestCount()->getString(), "0/2");
 }
 
 }  // namespace

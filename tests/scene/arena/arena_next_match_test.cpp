@@ -120,7 +120,7 @@ TEST_F(ArenaNextMatchTest, TheGrandArenaAsksItsOwnPathAndARefusalLeavesTheArena)
 }
 
 TEST_F(ArenaNextMatchTest, TheNewArenaFightsTheNextChosenOpponentAndStartsItsMatch) {
-    user().matchingUserList = {{"Four", 4, 0}, {"Five", 5, 0}};
+    user().newArenaMatchingList = {{"Four", 4, 0}, {"Five", 5, 0}};
     server.route("POST", kStartNewPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                                                                    return proto::Createproto_startArenaNewReply(fbb, 127);
                                                                })});
@@ -149,13 +149,13 @@ TEST_F(ArenaNextMatchTest, TheNewArenaFightsTheNextChosenOpponentAndStartsItsMat
     awaitRequests(kStartNewPath, 1);
     const auto started = server.requestsTo(kStartNewPath);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_startArenaNew>(started[0].body.data())->opponent(), 4u);
-    ASSERT_EQ(user().matchingUserList.size(), 1u);
-    EXPECT_EQ(user().matchingUserList.front().idx, 5u);
+    ASSERT_EQ(user().newArenaMatchingList.size(), 1u);
+    EXPECT_EQ(user().newArenaMatchingList.front().idx, 5u);
     EXPECT_NE(fighterOf(arena->enemyTeam, 104), nullptr);
 }
 
 TEST_F(ArenaNextMatchTest, ANewArenaRefusalKeepsTheChosenOpponents) {
-    user().matchingUserList = {{"Four", 4, 0}, {"Five", 5, 0}};
+    user().newArenaMatchingList = {{"Four", 4, 0}, {"Five", 5, 0}};
     server.route("POST", kNewMatchingPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                                                                      return proto::Createproto_getArenaNewMatchingUserInfoReply(fbb, 50);
                                                                  })});
@@ -168,7 +168,7 @@ TEST_F(ArenaNextMatchTest, ANewArenaRefusalKeepsTheChosenOpponents) {
     awaitRequests(kNewMatchingPath, 1);
     PopupManager& popups = *PopupManager::getInstance();
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popups.getAlertContentLable()->getString() == "common_1346"; }));
-    EXPECT_EQ(user().matchingUserList.size(), 2u);
+    EXPECT_EQ(user().newArenaMatchingList.size(), 2u);
 }
 
 TEST_F(ArenaNextMatchTest, AnEmptyChosenListEndsTheRunWithTheResult) {

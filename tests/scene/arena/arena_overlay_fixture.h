@@ -77,7 +77,7 @@ protected:
             platform::UserDefault::getInstance().deleteValueForKey(ZubUtils::format("SPEED_ARENA_%d", kind));
         user().setArenaAutoEnable(false);
         user().setArenaAutoMax(0);
-        user().matchingUserList.clear();
+        user().newArenaMatchingList.clear();
         standingBefore = user().arenaStanding;
     }
 
@@ -86,7 +86,7 @@ protected:
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         user().setArenaAutoEnable(false);
         user().setArenaAutoMax(0);
-        user().matchingUserList.clear();
+        user().newArenaMatchingList.clear();
         user().arenaStanding = standingBefore;
         for (int kind = 0; kind < 4; ++kind)
             platform::UserDefault::getInstance().deleteValueForKey(ZubUtils::format("SPEED_ARENA_%d", kind));

@@ -17,6 +17,7 @@
 #include "scene/town/town.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -116,7 +117,8 @@ TEST_F(TownQuickButtonsTest, AClosedExchangeToastsItsLockUntilItOpens) {
     exchange->onClick_Button(exchange->getButton());
     auto* trade = dynamic_cast<TownPieceTradePopup*>(ui->getPopup(TownPieceTradePopup::kName));
     ASSERT_NE(trade, nullptr);
-    EXPECT_TRUE(trade->isVisible());
+    // It shows once the day's trade counters are read.
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(trade->getTownIdx(), 101);
     EXPECT_EQ(trade->getNpcNum(), 2);
     EXPECT_EQ(trade->getTab(), 0);

@@ -135,8 +135,8 @@ TEST_F(TownNpcTalkBoxTest, ATapOpensTheFacilityOfTheNpcsType) {
         SCOPED_TRACE(c.facility);
         ASSERT_FALSE(opened(c.facility));
         EXPECT_FALSE(npc(101, c.type, 2)->onClick_Click()) << "no hand-in";
-        // The warehouse shows once its storage read is answered: listed, it waits on that read.
-        if (c.type == 11) {
+        // The warehouse and the exchange show once their reads are answered: listed, they wait on them.
+        if (c.type == 11 || c.type == 7) {
             EXPECT_NE(ui->getPopup(c.facility), nullptr);
             EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
             continue;

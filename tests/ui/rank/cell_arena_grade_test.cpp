@@ -31,7 +31,7 @@ platform::RefPtr<T> made() {
     return record;
 }
 
-// Rows 600 wide; the player holds grade 3 of the arena selected.
+// Rows 600 wide of grand arena grades (kind 1, selected too); the player holds its grade 3.
 class CellArenaGradeTest : public cell_test::CellTest {
 protected:
     void SetUp() override {
@@ -68,6 +68,7 @@ protected:
     static platform::RefPtr<InfoArena> grade(int idx) {
         platform::RefPtr<InfoArena> record = made<InfoArena>();
         record->setIdx(idx);
+        record->setTableType(2);
         record->setIcon(idx);
         record->setScore(1000 + idx);
         record->setName("Grade " + std::to_string(idx));
@@ -124,6 +125,20 @@ TEST_F(CellArenaGradeTest, TheGradeHeldShowsTheCheckAndTheNextShowsItsRewards) {
     EXPECT_EQ(shownCounts(ahead), (std::vector<int>{10, 20, -1, -1, -1, -1, -1, -1}));
     EXPECT_FLOAT_EQ(ahead->getRewardCell(0)->getPositionX(), 236.4f);
     EXPECT_FLOAT_EQ(ahead->getRewardCell(0)->getScale(), 0.45f);
+}
+
+TEST_F(CellArenaGradeTest, AGradeOfAnotherKindIsComparedWithThatKindsGrade) {
+    // The new arena's ladder opens from shortcuts whatever kind was chosen last.
+    UserInfo& user = UserInfo::getInstance();
+    const int savedNew = user.arenaStanding.grade[3];
+    user.arenaStanding.grade[3] = 1;
+    platform::RefPtr<InfoArena> record = grade(2);
+    record->setTableType(4);
+    CellArenaGrade* cell = row(CellArenaGrade::TYPE_ARENA_GRADE);
+    cell->arenaGrade = record.get();
+    cell->drawInfo();
+    EXPECT_FALSE(cell->getReachedMark()->isVisible()) << "grade 2 of the new arena is ahead of its grade 1";
+    user.arenaStanding.grade[3] = savedNew;
 }
 
 TEST_F(CellArenaGradeTest, TheSeasonRowShowsTheSeasonRewards) {

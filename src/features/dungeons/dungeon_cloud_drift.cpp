@@ -1,0 +1,25 @@
+#include "features/dungeons/dungeon_cloud_drift.h"
+
+#include <cstddef>
+
+#include "platform/core/random.h"
+#include "platform/scene/sprite.h"
+
+namespace dungeon_cloud_drift {
+
+float draw() { return static_cast<float>(static_cast<double>(platform::Random::engine()()) * 0x1p-32); }
+
+void drift(std::span<platform::Sprite* const> clouds, std::span<float> speeds, float dt, float width, float height) {
+    for (std::size_t i = 0; i < clouds.size() && i < speeds.size(); ++i) {
+        platform::Sprite* cloud = clouds[i];
+        if (cloud == nullptr) continue;
+        float& speed = speeds[i];
+        cloud->setPositionX(cloud->getPositionX() + speed * dt);
+        const float own = cloud->getContentSize().width;
+        if (cloud->getPositionX() <= width + own) continue;
+        speed = draw() * 11.0f + 1.0f;
+        cloud->setPosition(-own, draw() * (height - 800.0f) + 400.0f);
+    }
+}
+
+}  // namespace dungeon_cloud_drift

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "platform/scene/node.h"
+
+class CellItem;
+struct StructReward;
+namespace platform {
+class ScrollView;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+}  // namespace ZubNode
+
+// One stage of the GM raid's day: its numbered circle, the arrow up to its first reward, and the
+// check mark once it is cleared.
+class GmRaidStageList : public platform::Node {
+public:
+    static constexpr float kWidth = 68.0f;
+    static constexpr float kHeight = 250.0f;
+    static constexpr float kRewardScale = 0.54f;
+
+    static GmRaidStageList* create(platform::ScrollView* view);
+    bool init() override;
+    void initUI(platform::ScrollView* view);
+
+    virtual platform::Sprite* getRewardItemBg() const { return rewardBg; }
+    virtual CellItem* getRewardItem() const { return rewardCell; }
+
+    void setStage(int number);
+    void setRewardItem(const StructReward& reward);
+    void setClear();
+    void setNormal();
+    // The selected look: the cleared or the next stage's circle.
+    void setClicked();
+    void setAuto(bool cleared);
+
+    int getStage() const { return stage; }
+    bool isCleared() const { return cleared; }
+    platform::Sprite* getCircle() const { return circle; }
+    const std::string& getCircleImage() const { return circleImage; }
+    ZubNode::ZubLabel* getNumberLabel() const { return numberLabel; }
+    platform::Sprite* getCheck() const { return check; }
+
+    const char* getTypeName() const override { return "GmRaidStageList"; }
+
+protected:
+    GmRaidStageList() = default;
+
+private:
+    void setCircle(const char* image);
+
+    int stage = 0;
+    bool cleared = false;
+    platform::Sprite* circle = nullptr;
+    std::string circleImage;
+    ZubNode::ZubLabel* numberLabel = nullptr;
+    platform::Sprite* arrow = nullptr;
+    platform::Sprite* rewardBg = nullptr;
+    CellItem* rewardCell = nullptr;
+    platform::Sprite* check = nullptr;
+};

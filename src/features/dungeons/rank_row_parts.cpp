@@ -1,0 +1,92 @@
+#include "features/dungeons/rank_row_parts.h"
+
+#include <flatbuffers/flatbuffers.h>
+
+#include "data/characters/character_tables.h"
+#include "data/game_manager.h"
+#include "features/dungeons/dungeon_lab_parts.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
+#include "ui/node_makers.h"
+
+namespace parts = dungeon_lab_parts;
+
+namespace rank_row_parts {
+
+namespace {
+
+ZubNode::ZubLabel* systemLabel(const std::string& value, float size, const platform::Color3B& color) {
+    ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithSystemFont(value, "", size, platform::Size::ZERO,
+                                                                      platform::TextHAlignment::LEFT,
+                                                                      platform::TextVAlignment::CENTER);
+    made->setColor(color);
+    made->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+    return made;
+}
+
+}  // namespace
+
+void build(platform::Node& row, Parts& made, const std::string& screen) {
+    const platform::Size size = row.getContentSize();
+    made.rank = parts::label("-", 32.0f, parts::kLight, true, true);
+    made.rank->setPosition(50.0f, size.height / 2.0f);
+    row.addChild(made.rank);
+    made.portrait = ui_nodes::frameSprite(GameManager::getInstance().characters().GetPortraitIconName(0), screen);
+    made.portrait->setPosition(made.rank->getPositionX() + 80.0f, made.rank->getPositionY());
+    row.addChild(made.portrait);
+    made.name = systemLabel(Language::Lang("common_1103"), 22.0f, parts::kDarkBrown);
+    made.name->setPosition(made.portrait->getPositionX() + 50.0f, made.portrait->getPositionY() - 5.0f);
+    row.addChild(made.name);
+    for (platform::Sprite*& emblem : made.emblems) {
+        emblem = platform::Sprite::create();
+        emblem->setScale(0.25f);
+        emblem->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        emblem->setPosition(parts::leftOf(made.name), parts::bottomOf(made.portrait) + 7.5f);
+        row.addChild(emblem);
+    }
+    made.guild = systemLabel(Language::Lang("common_440"), 24.0f, parts::kOrangeBrown);
+    made.guild->setPosition(parts::rightOf(made.emblems[0]) + 10.0f, parts::bottomOf(made.portrait) + 5.0f);
+    row.addChild(made.guild);
+}
+
+void fill(platform::Node& row, Parts& made, const std::string& name, const std::string& guildName, int rank, int emblem0,
+          int emblem1, int emblem2, int portrait) {
+    made.rank->setString(rank != 0 ? std::to_string(rank) : std::string("-"));
+    made.name->setString(name);
+    const std::string frame = GameManager::getInstance().characters().GetPortraitIconName(portrait);
+    if (!frame.empty()) made.portrait->setSpriteFrame(frame);
+    const int emblems[] = {emblem0, emblem1, emblem2};
+    if (emblem0 != 0) {
+        for (int layer = 0; layer < 3; ++layer) {
+            platform::Sprite* emblem = made.emblems[static_cast<std::size_t>(layer)];
+            emblem->setTexture(GameManager::GetGuildIconPath(layer, emblems[layer]));
+            emblem->setTag(emblems[layer]);
+            emblem->setVisible(true);
+        }
+        made.guild->setString(guildName);
+        made.guild->setPositionX(parts::rightOf(made.emblems[0]) + 10.0f);
+    } else {
+        for (platform::Sprite* emblem : made.emblems) emblem->setVisible(false);
+        made.guild->setString(Language::Lang("common_1508"));
+        made.guild->setPositionX(parts::leftOf(made.name));
+    }
+    if (rank >= 1 && rank <= 3) {
+        if (made.medal == nullptr) {
+            made.medal = platform::Sprite::create();
+            row.addChild(made.medal);
+        }
+        made.medal->setTexture(ZubUtils::format("res/icon/arena/medal_%d.png", rank + 100));
+        made.medal->setPosition(made.rank->getPosition());
+        made.medal->setVisible(true);
+        made.rank->setVisible(false);
+    } else {
+        if (made.medal != nullptr) made.medal->setVisible(false);
+        made.rank->setVisible(true);
+    }
+}
+
+std::string text(const flatbuffers::String* value) { return value != nullptr ? value->str() : std::string(); }
+
+}  // namespace rank_row_parts

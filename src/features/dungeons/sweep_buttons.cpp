@@ -1,0 +1,34 @@
+#include "features/dungeons/sweep_buttons.h"
+
+#include <cstdint>
+
+#include "data/e_goods.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_utils.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace sweep_buttons {
+
+void draw(TextButton& freeButton, PriceButton& gemButton, int used, int total, int price) {
+    const int left = total - used;
+    if (left < 1) {
+        const std::int64_t gems = UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM));
+        freeButton.setEnabled(false);
+        freeButton.setVisible(false);
+        gemButton.setVisible(true);
+        gemButton.setPriceText(ZubUtils::toString(price), 0.0f);
+        gemButton.setEnabled(price >= 0 && gems >= price);
+        return;
+    }
+    freeButton.setEnabled(true);
+    freeButton.setVisible(true);
+    gemButton.setEnabled(false);
+    gemButton.setVisible(false);
+    freeButton.setText(used > 0 ? ZubUtils::format(Language::Lang("common_892").c_str(), left, total)
+                                : Language::Lang("common_888"),
+                       0.0f);
+}
+
+}  // namespace sweep_buttons

@@ -1,0 +1,188 @@
+// The tribe tower popup: its read and the towers' order by the weekday, the choice of a tower, the
+// floor column's states, layout and scrolling.
+#include <gtest/gtest.h>
+
+#include "features/dungeons/dungeon_tribe_tower_fixture.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/zub_label.h"
+#include "ui/guide/guide_popup.h"
+
+namespace dungeon_tribe_test {
+namespace {
+
+using TribeTowerPopupTest = DungeonTribeTowerTest;
+
+TEST_F(TribeTowerPopupTest, OpeningReadsTheTowersAndListsTodaysFirst) {
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<support::RecordedRequest> reads = server.requestsTo(kReadPath);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].method, "GET");
+    EXPECT_NE(reads[0].query.find("version="), std::string::npos) << reads[0].query;
+    EXPECT_NE(reads[0].query.find("&&useridx=77"), std::string::npos) << reads[0].query;
+    EXPECT_EQ(popup->getName(), "DungeonTribeTowerPopup");
+    EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kTribeMenu);
+    EXPECT_TRUE(popup->getSelectMenu()->isVisible());
+    EXPECT_FALSE(popup->getTowerMenu()->isVisible());
+
+    // Sunday: tribe 2 (every day) and tribe 3 (Sundays) are open, tribe 1 (Mondays) is not.
+    std::vector<std::pair<int, float>> order;
+    for (const CellTribeTowerMenu* cell : popup->getTowerCells())
+        order.emplace_back(cell->getRecord()->getEnterTribe(), cell->getPositionY());
+    EXPECT_EQ(order, (std::vector<std::pair<int, float>>{{2, 700.0f}, {3, 490.0f}, {1, 280.0f}}));
+    EXPECT_FLOAT_EQ(popup->getSelectView()->getContainer()->getContentSize().height, 800.0f);
+    EXPECT_TRUE(towerCell(popup, 1)->getLockOverlay()->isVisible());
+    EXPECT_FALSE(towerCell(popup, 2)->getLockOverlay()->isVisible());
+    EXPECT_FALSE(towerCell(popup, 3)->getLockOverlay()->isVisible());
+    EXPECT_EQ(towerCell(popup, 2)->getTitle()->getString(), "enter_tribe " + GameManager::GetCharactetTribeName(2));
+
+    // The closed tower takes no tap.
+    tapNode(towerCell(popup, 1)->getBoxButton());
+    EXPECT_EQ(user().getSelectedTribeTower(), 0);
+    EXPECT_FALSE(towerCell(popup, 1)->getHighlight()->isVisible());
+    tapNode(towerCell(popup, 3)->getBoxButton());
+    EXPECT_EQ(user().getSelectedTribeTower(), 3);
+    EXPECT_EQ(user().getTribeTowerDay(), 6);
+    EXPECT_TRUE(towerCell(popup, 3)->getHighlight()->isVisible());
+    EXPECT_FALSE(towerCell(popup, 2)->getHighlight()->isVisible());
+    EXPECT_EQ(popup->getChosenCell(), towerCell(popup, 3));
+
+    // The info button opens the tower's help pages.
+    tapNode(popup->getSelectBottom()->getChildByName("INFO"));
+    auto* guide = dynamic_cast<GuidePopup*>(hud()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 28);
+    guide->hidePopup();
+}
+
+TEST_F(TribeTowerPopupTest, TheShowCallbackRunsOnceAfterTheListIsDrawn) {
+    DungeonTribeTowerPopup* popup = DungeonTribeTowerPopup::create();
+    ASSERT_NE(popup, nullptr);
+    int runs = 0;
+    float firstCellY = 0.0f;
+    popup->setShowCallback([&] {
+        ++runs;
+        firstCellY = popup->getTowerCells().at(0)->getPositionY();
+        EXPECT_TRUE(popup->getSelectMenu()->isVisible());
+    });
+    hud()->addPopup(popup, true);
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+    awaitReply();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FLOAT_EQ(firstCellY, 700.0f);
+    popup->showPopup();
+    awaitRequests(kReadPath, 2);
+    awaitReply();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(TribeTowerPopupTest, ATowerWithoutAnOwnedOrSummonableHeroAlerts) {
+    for (int id = 21; id <= 25; ++id) user().getCharacter(id)->setLevel(0);
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    chooseTower(popup, kTribe);
+    EXPECT_EQ(alertText(), "common_1017|seed_enter_error");
+    EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kTribeMenu);
+}
+
+TEST_F(TribeTowerPopupTest, AChosenTowerShowsItsFloorsFromTheNextOne) {
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    chooseTower(popup, kTribe);
+    ASSERT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
+    EXPECT_TRUE(popup->getTowerBottom()->isVisible());
+    EXPECT_FALSE(popup->getSelectBottom()->isVisible());
+    EXPECT_EQ(user().getTribeTowerFloor(), 1);
+    for (int floor = 1; floor <= kFloors; ++floor) {
+        SCOPED_TRACE(floor);
+        const CellTribeTower* cell = floorCell(popup, floor);
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_EQ(cell->getFloorLabel()->getString(), std::to_string(floor) + "F");
+        EXPECT_EQ(cell->getLight()->isVisible(), floor == 1);
+        EXPECT_EQ(cell->getLock()->isVisible(), floor != 1);
+        EXPECT_FALSE(cell->getShade()->isVisible());
+        EXPECT_EQ(cell->getAngel()->isVisible(), floor == kAngelFloor);
+    }
+    EXPECT_TRUE(floorCell(popup, kAngelFloor)->isAngelAnimated());
+    EXPECT_EQ(enterButton(popup)->label->getString(), "common_867");
+    EXPECT_TRUE(enterButton(popup)->isEnabled());
+    EXPECT_TRUE(popup->getFloorInfo()->isVisible());
+
+    tapFloor(popup, 3);
+    EXPECT_EQ(user().getTribeTowerFloor(), 3);
+    EXPECT_EQ(popup->getFloorInfo()->getRecord()->getFloorIdx(), 3);
+    EXPECT_FLOAT_EQ(popup->getFloorInfo()->getPositionY(), floorCell(popup, 3)->getPositionY() - 100.0f);
+    EXPECT_FALSE(enterButton(popup)->isEnabled());
+    tapFloor(popup, kAngelFloor);
+    EXPECT_EQ(enterButton(popup)->label->getString(), "seed_angel_title2");
+
+    // Back on the list: the close button leaves the floors, then the popup.
+    tapNode(popup->getPanel()->getChildByName("CLOSE"));
+    EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kTribeMenu);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getChosenCell(), towerCell(popup, kTribe));
+}
+
+TEST_F(TribeTowerPopupTest, EveryFloorClearedShowsTheShadeAndEntersNone) {
+    answerRead({{kTribe, kFloors}}, {});
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(towerCell(popup, kTribe)->getClearLabel()->getString(), "seed_clear : 10");
+    EXPECT_EQ(towerCell(popup, 3)->getClearLabel()->getString(), "seed_clear : -");
+    chooseTower(popup, kTribe);
+    // The next floor stays capped at the column's last.
+    EXPECT_EQ(user().getTribeTowerFloor(), kFloors);
+    for (int floor = 1; floor <= kFloors; ++floor) {
+        SCOPED_TRACE(floor);
+        const CellTribeTower* cell = floorCell(popup, floor);
+        EXPECT_TRUE(cell->getShade()->isVisible());
+        EXPECT_FALSE(cell->getLight()->isVisible());
+        EXPECT_FALSE(cell->getLock()->isVisible());
+        tapFloor(popup, floor);
+        EXPECT_FALSE(enterButton(popup)->isEnabled());
+    }
+    EXPECT_FALSE(floorCell(popup, kAngelFloor)->isAngelAnimated());
+    // Entering a cleared floor only selects it.
+    popup->selectFloor(4, true);
+    EXPECT_EQ(user().getTribeTowerFloor(), 4);
+    EXPECT_EQ(hud()->getPopup("DungeonTribeTowerAngelPopup"), nullptr);
+    EXPECT_EQ(requestsTo("/v0/user/hero/contents/slot/77/30"), 0u);
+}
+
+TEST_F(TribeTowerPopupTest, TheColumnReachesEveryFloorAndScrollsToTheChosenOne) {
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    chooseTower(popup, kTribe);
+    platform::ScrollView* view = popup->getFloorView();
+    EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().height, 2268.25f);
+    EXPECT_FLOAT_EQ(popup->getSummit()->getPositionY(), 2168.25f);
+    EXPECT_FLOAT_EQ(popup->getSummit()->getPositionX(), view->getContainer()->getContentSize().width / 2.0f);
+    popup->selectFloor(10, false);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, -1201.75f);
+    EXPECT_FLOAT_EQ(floorCell(popup, 10)->getPositionY() + view->getContentOffset().y, 766.5f);
+    EXPECT_EQ(user().getTribeTowerFloor(), 10);
+    // Outside the column nothing changes.
+    popup->selectFloor(11, false);
+    popup->selectFloor(0, false);
+    EXPECT_EQ(user().getTribeTowerFloor(), 10);
+    // The clouds drift only while the floors show.
+    const float before = popup->getCloud(0)->getPositionX();
+    step(1.0f);
+    EXPECT_GT(popup->getCloud(0)->getPositionX(), before);
+}
+
+TEST_F(TribeTowerPopupTest, ALateReadOnlyLowersTheCover) {
+    DungeonTribeTowerPopup* popup = DungeonTribeTowerPopup::create();
+    ASSERT_NE(popup, nullptr);
+    const platform::RefPtr<DungeonTribeTowerPopup> held(popup);
+    // Never listed by the HUD: the reply finds no popup to draw.
+    popup->showPopup();
+    awaitRequests(kReadPath, 1);
+    awaitReply();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->getSelectMenu(), nullptr);
+}
+
+}  // namespace
+}  // namespace dungeon_tribe_test

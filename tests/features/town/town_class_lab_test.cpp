@@ -1,0 +1,233 @@
+// The class lab opened through the HUD against a scripted server: the rows' values and levels, the
+// bottom bar's prices and piece count, the level-ups of both lists and the second list's reset.
+#include "features/town/town_class_lab.h"
+
+#include "features/heroes/unit_select_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/characters/info_unit.h"
+#include "data/game_manager.h"
+#include "features/town/town_fixture.h"
+#include "features/town/town_job_skill_list.h"
+#include "hero_generated.h"
+#include "net/messages/packet_manager.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/sprite.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_unit.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kLabLevelUpPath = "/v0/user/hero/jobskill/updateJobSkill";
+constexpr const char* kLabLevelUp2Path = "/v0/user/hero/jobskill/updateJobSkill2";
+constexpr const char* kLabResetPath = "/v0/user/hero/jobskill/initJobSkill2";
+
+class TownClassLabTest : public town_test::TownServerTest {
+protected:
+    void SetUp() override {
+        TownServerTest::SetUp();
+        Language::TextTable texts{{"job_skill_desc_1_101", "Attack +%.2f%%"}, {"common_1004", "Error %d"}};
+        // The other texts read as their keys.
+        for (const char* key : {"common_994", "common_922", "common_921", "common_1142", "common_1423", "common_17",
+                                "common_46", "common_920", "common_924"})
+            texts[key] = key;
+        Language::SetTextTable(0, texts);
+        PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
+            reports.push_back(report.title + "|" + report.text);
+        });
+        loadRow("character_job_skill", R"({"job_skill": 101, "name": "job_skill_name_1_101", "desc": "job_skill_desc_1_101",
+            "job_type": 1, "max_lv": 10, "value": 0.01, "value_add": 0.01, "gold": 10000, "gold_add": 5000, "point": 1,
+            "point_add": 1})");
+        loadRow("character_job_skill2", R"({"job_skill": 201, "name": "n", "desc": "d", "job_type": 1, "max_lv": 5,
+            "value": 0.02, "value_add": 0.02, "star": 3, "star_add": 2})");
+        loadRow("character_job_skill2", R"({"job_skill": 2601, "name": "n", "desc": "d", "job_type": 1, "max_lv": 5,
+            "value": 0.02, "value_add": 0.02, "star": 3, "star_add": 2})");
+        runGameScene();
+        UserInfo& user = UserInfo::getInstance();
+        user.clearJobPassives(0, true);
+        user.clearJobPassives(1, true);
+        std::vector<InfoUnit*> heroes;
+        for (const auto& [idx, evolution] : std::vector<std::pair<int, int>>{{101, 3}, {104, 4}}) {
+            auto* hero = new InfoUnit;
+            hero->setIdx(idx);
+            hero->setType(E_CHARACTER_TYPE::HERO);
+            hero->setClassType(1);
+            hero->setLevel(1);
+            hero->setEvolution(evolution);
+            hero->setPiece(5, false);
+            heroes.push_back(hero);
+        }
+        user.setCharacters(heroes);
+        user.setGoods(1, 100000);
+    }
+    void TearDown() override {
+        PacketManager::getInstance()->setFailureShow({});
+        UserInfo& user = UserInfo::getInstance();
+        user.clearJobPassives(0, true);
+        user.clearJobPassives(1, true);
+        user.setCharacters({});
+        TownServerTest::TearDown();
+    }
+
+    void open() {
+        lab = TownClassLab::create();
+        ASSERT_NE(lab, nullptr);
+        hud()->addPopup(lab, true);
+        ASSERT_FALSE(lab->getRows().empty());
+    }
+    TownJobSkillList* row(std::size_t i) const { return lab->getRows().at(i); }
+    std::string priceText() const { return lab->getLevelUpButton()->label2->getString(); }
+    static void pressYes() {
+        PopupManager* popups = PopupManager::getInstance();
+        ASSERT_TRUE(popups->isAlertPopup());
+        popups->alertPopupCB(popups->getAlertButtonYes());
+    }
+    TownClassLab* lab = nullptr;
+    std::vector<std::string> reports;
+};
+
+TEST_F(TownClassLabTest, TheFirstRowShowsItsValueAndTheBarItsPricesByLevel) {
+    open();
+    TownJobSkillList* first = row(0);
+    EXPECT_EQ(first->getLevelLabel()->getString(), "LV. 0");
+    EXPECT_EQ(first->getValueLabel(0)->getString(), "1.00%");
+    EXPECT_FALSE(first->getArrow(0)->isVisible());
+    EXPECT_EQ(priceText(), "10000");
+    EXPECT_EQ(lab->getPieceCountLabel()->getString(), "0/1");
+    EXPECT_FALSE(lab->getLevelUpButton()->isEnabled());
+    lab->hidePopup();
+
+    UserInfo::getInstance().addJobPassiveLevel(0, 1, 101, 1, true);
+    open();
+    EXPECT_EQ(row(0)->getValueLabel(0)->getString(), "1.00%");
+    EXPECT_EQ(row(0)->getNextValueLabel(0)->getString(), "2.00%");
+    EXPECT_TRUE(row(0)->getArrow(0)->isVisible());
+    EXPECT_EQ(priceText(), "15000");
+    EXPECT_EQ(lab->getPieceCountLabel()->getString(), "0/2");
+    lab->hidePopup();
+
+    UserInfo::getInstance().addJobPassiveLevel(0, 1, 101, 9, true);
+    open();
+    EXPECT_EQ(row(0)->getLevelLabel()->getString(), "LV. MAX");
+    EXPECT_EQ(row(0)->getLevelLabel()->getColor(), platform::Color3B(246, 206, 44));
+    EXPECT_FALSE(row(0)->getArrow(0)->isVisible());
+    EXPECT_EQ(priceText(), "MAX");
+    EXPECT_EQ(lab->getPieceCountLabel()->getString(), "-");
+    EXPECT_FALSE(lab->getLevelUpButton()->isEnabled());
+}
+
+TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) {
+    open();
+    lab->onClickPieceSlot();
+    auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getNeedCount(), 1);
+    ASSERT_FALSE(picker->getShownCells().empty());
+    CellUnit* first = picker->getShownCells().front();
+    picker->setCountOnCell(first, 1);
+    picker->onClick_Confirm();
+    EXPECT_EQ(lab->getPieceCountLabel()->getString(), "1/1");
+    EXPECT_EQ(lab->getPieceCountLabel()->getColor(), platform::Color3B(172, 244, 88));
+    ASSERT_TRUE(lab->getLevelUpButton()->isEnabled());
+    EXPECT_NE(lab->getPieceSlot()->getChildByName("icon"), nullptr);
+
+    const int hero = first->getInfo()->getIdx();
+    server.route("POST", kLabLevelUpPath, support::ScriptedReply{200, support::finishedBuffer([hero](auto& fbb) {
+                     const std::vector<proto::proto_user_cardList> left{{hero, 4}};
+                     return proto::Createproto_updateJobSkillReplyDirect(fbb, 1, 90000, 1, 101, 0, &left);
+                 })});
+    lab->onClickOkayBtn();
+    pressYes();
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = server.requests();
+    ASSERT_FALSE(sent.empty());
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.back().body.data());
+    EXPECT_EQ(body->job_type(), 1u);
+    EXPECT_EQ(body->job_skill(), 101u);
+    ASSERT_NE(body->cards(), nullptr);
+    ASSERT_EQ(body->cards()->size(), 1u);
+    EXPECT_EQ(body->cards()->Get(0)->hero_index(), hero);
+    EXPECT_EQ(body->cards()->Get(0)->count(), 1);
+    EXPECT_EQ(UserInfo::getInstance().findJobPassive(0, 1, 101, true).getLevel(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 90000u);
+    EXPECT_EQ(UserInfo::getInstance().getCharacter(hero)->getPiece(), 4);
+    EXPECT_TRUE(lab->getChosenPieceCells().empty());
+    EXPECT_EQ(priceText(), "15000");
+}
+
+TEST_F(TownClassLabTest, TheStarListCountsTheClassesStarsAndTheResetChecksFirst) {
+    UserInfo::getInstance().addJobPassiveLevel(1, 1, 201, 1, true);
+    open();
+    lab->onClick_Lab_Tab(lab->getListTab(1));
+    EXPECT_EQ(lab->getStarAmountLabel()->getString(), "4") << "3 + 4 less the 3 spent";
+    EXPECT_EQ(priceText(), "5");
+    EXPECT_FALSE(lab->getLevelUpButton()->isEnabled());
+    lab->onClickRow(1);
+    EXPECT_EQ(priceText(), "3");
+    ASSERT_TRUE(lab->getLevelUpButton()->isEnabled());
+    server.route("POST", kLabLevelUp2Path, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_updateJobSkill2Reply(fbb, 1, 1, 2601);
+                 })});
+    lab->onClickOkayBtn();
+    pressYes();
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = server.requests();
+    ASSERT_FALSE(sent.empty());
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.back().body.data());
+    EXPECT_EQ(body->job_skill(), 2601u);
+    EXPECT_EQ(body->cards(), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().findJobPassive(1, 1, 2601, true).getLevel(), 1);
+
+    // With 199 gems the reset stops before sending.
+    UserInfo::getInstance().setGoods(2, 199);
+    lab->onClickReset();
+    pressYes();
+    EXPECT_EQ(alertText(), "common_994|common_922");
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    UserInfo::getInstance().setGoods(2, 250);
+    server.route("POST", kLabResetPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_initJobSkill2Reply(fbb, 1);
+                 })});
+    lab->onClickReset();
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 50u);
+    EXPECT_EQ(UserInfo::getInstance().findJobPassive(1, 1, 201, true).getLevel(), 0);
+    EXPECT_EQ(UserInfo::getInstance().findJobPassive(1, 1, 2601, true).getLevel(), 0);
+    EXPECT_EQ(alertText(), "common_994|common_921");
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+
+    // Nothing spent: the reset says so and sends nothing.
+    const std::size_t before = server.requests().size();
+    lab->onClickReset();
+    pressYes();
+    EXPECT_EQ(alertText(), "common_994|common_1142");
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
+    open();
+    UserInfo::getInstance().addJobPassiveLevel(0, 1, 101, 0, true);
+    server.route("POST", kLabLevelUpPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_updateJobSkillReply(fbb, 2);
+                 })});
+    lab->sendUpdateJobSkill();
+    awaitReply();
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_994|common_1423"}));
+    EXPECT_EQ(UserInfo::getInstance().findJobPassive(0, 1, 101, true).getLevel(), 0);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 100000u);
+}
+
+}  // namespace

@@ -1,0 +1,443 @@
+// The exchange opened through the HUD against a scripted server: the day's counters and the price
+// rules, the hero-piece slots and their saved choices, the trade in flight until the craft
+// animation's "popup" event, the gold trade's amounts and checks, the creature trade and the
+// advert trade.
+#include "features/town/town_piece_trade_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/characters/info_monster.h"
+#include "data/characters/info_unit.h"
+#include "data/game_manager.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "features/town/select_trade_gold_popup.h"
+#include "features/town/town_fixture.h"
+#include "hero_generated.h"
+#include "pet_generated.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "net/messages/packet_manager.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "town_shop_generated.h"
+#include "ui/cell_item.h"
+#include "ui/game_button.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
+#include "ui/rewarded_video.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kTradeReadPath = "/v3/user/resource/exchange";
+constexpr const char* kTradeHeroPath = "/v2/user/hero/exchange";
+constexpr const char* kTradeGoldPath = "/v2/user/item/exchange";
+constexpr const char* kTradeZuvuvorPath = "/v0/user/pet/exchangeMonster";
+
+int tradeVideosAsked = 0;
+rewarded_video::ResultCallback tradePendingVideo;
+
+class TownPieceTradePopupTest : public town_test::TownServerTest {
+protected:
+    void SetUp() override {
+        TownServerTest::SetUp();
+        Language::TextTable texts{{"common_1521", "Free %.0f"}, {"common_206", "Got %s"}, {"common_44", "Full of %s"},
+                                  {"common_1528", "Ratio %.0f per %.0f"}, {"common_1004", "Error %d"}};
+        // The other texts read as their keys.
+        for (const char* key : {"common_401", "common_1017", "common_1303", "common_1007", "common_2305", "common_376",
+                                "common_942", "common_611", "common_1519", "common_399", "common_2275", "common_2479"})
+            texts[key] = key;
+        Language::SetTextTable(0, texts);
+        PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
+            reports.push_back(report.title + "|" + report.text);
+        });
+        resources.writePng("res/icon/monster/monster_mix_3.png", 10, 10);
+        loadRow("item", R"({"idx": 10001, "type": 1, "inventype": 0, "name": "str_itemname10001", "desc": "d", "value": 0,
+            "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0, "is_piece": 0, "use_condition_lv": 0,
+            "is_sell": 0, "is_find": 0})");
+        // The craft skeleton is read once per process: every case writes the same one.
+        resources.write("res/ui/effect/spine_craft.json",
+                        R"({"animations": [{"name": "animation_card_ready_up", "duration": 1},
+            {"name": "animation_card_ready_down", "duration": 1}, {"name": "animation_card_basic_down", "duration": 1},
+            {"name": "animation_card_make_down", "duration": 1},
+            {"name": "animation_card_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]},
+            {"name": "animation_item_ready_up", "duration": 1}, {"name": "animation_item_ready_down", "duration": 1},
+            {"name": "animation_item_basic_down", "duration": 1}, {"name": "animation_item_make_down", "duration": 1},
+            {"name": "animation_item_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]}]})");
+        for (int lock : {18, 19, 20}) lockAtLevel(lock, 0);
+        setting("card_chage_daily_limit", 10);
+        setting("card_change_add_gem", 20);
+        setting("card_change_count_per_once", 10);
+        setting("card_change_count_ratio", 1);
+        setting("gold_chage_daily_limit", 10);
+        setting("gold_change_add_gem", 10);
+        setting("gold_chage_daily_gem_limit", 5);
+        setting("gold_change_count_ratio", 1.5);
+        setting("monster_change_rare_2_count_per_once", 5);
+        setting("monster_change_rare_3", 30);
+        const int amounts[] = {100000, 200000, 500000, 1000000, 2000000};
+        for (int i = 0; i < 5; ++i) setting(("gold_change_count" + std::to_string(i + 1)).c_str(), amounts[i]);
+        runGameScene();
+        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+            ++tradeVideosAsked;
+            tradePendingVideo = std::move(callback);
+        });
+        tradeVideosAsked = 0;
+        for (int slot : {1, 2}) UserInfo::setCardTradeSlot(slot, 0);
+        UserInfo::setGoldTradeValue(0);
+        UserInfo::setZuvuvorTradeSlot(0);
+        heroes.clear();
+        addHero(101, 1, 0);
+        addHero(102, 1, 30);
+        addHero(103, 0, 9);
+        UserInfo::getInstance().setCharacters(heroRefs());
+    }
+    void TearDown() override {
+        // The show captures this case's list: the next case must not reach it.
+        PacketManager::getInstance()->setFailureShow({});
+        tradePendingVideo = nullptr;
+        rewarded_video::setPlayer(previousPlayer);
+        UserInfo& user = UserInfo::getInstance();
+        user.setCharacters({});
+        user.setZuvuvors({});
+        for (int slot : {1, 2}) UserInfo::setCardTradeSlot(slot, 0);
+        UserInfo::setGoldTradeValue(0);
+        UserInfo::setZuvuvorTradeSlot(0);
+        TownServerTest::TearDown();
+    }
+
+    void addHero(int idx, int level, int pieces) {
+        auto* hero = new InfoUnit;
+        hero->setIdx(idx);
+        hero->setType(E_CHARACTER_TYPE::HERO);
+        hero->setClassType(1);
+        hero->setLevel(level);
+        hero->setPiece(pieces, false);
+        heroes.push_back(hero);
+    }
+    std::vector<InfoUnit*> heroRefs() const { return heroes; }
+
+    static std::string readReply(int pieceTrades, int pieceAds = 0, int goldTrades = 0, int zuvuvorTrades = 0) {
+        return support::finishedBuffer([&](auto& fbb) {
+            return proto::Createproto_readExchangeReply(fbb, pieceTrades, static_cast<std::uint32_t>(pieceAds), goldTrades, 0,
+                                                        zuvuvorTrades, 0);
+        });
+    }
+    void open(int kind, int pieceTrades = 0, int pieceAds = 0, int goldTrades = 0) {
+        server.route("POST", kTradeReadPath, support::ScriptedReply{200, readReply(pieceTrades, pieceAds, goldTrades)});
+        popup = TownPieceTradePopup::create();
+        ASSERT_NE(popup, nullptr);
+        hud()->addPopup(popup, false);
+        popup->showPopup(101, 1, kind);
+        awaitReply();
+        ASSERT_TRUE(popup->isVisible());
+    }
+    static void tapNode(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        dispatcher->injectTouchEnded(0, at);
+    }
+    ZubNode::ZubSpriteButton* slot(TownPieceTradePopup::Type kind, const char* name) const {
+        return dynamic_cast<ZubNode::ZubSpriteButton*>(popup->getSlots(kind)->getChildByName(name));
+    }
+    static std::string countOf(ZubNode::ZubSpriteButton* button) {
+        return button->label != nullptr && button->label->isVisible() ? button->label->getString() : "";
+    }
+    std::string priceText() const { return popup->getPriceButton()->label2->getString(); }
+    bool gemIconShown() const { return popup->getPriceButton()->icon2->isVisible(); }
+    std::vector<support::RecordedRequest> requestsTo(const std::string& path) const {
+        std::vector<support::RecordedRequest> found;
+        for (const support::RecordedRequest& request : server.requests())
+            if (request.path == path) found.push_back(request);
+        return found;
+    }
+    static void pressOk() {
+        PopupManager* popups = PopupManager::getInstance();
+        ASSERT_TRUE(popups->isAlertPopup());
+        popups->alertPopupCB(popups->getAlertButtonYes());
+    }
+
+    static std::string heroReply(int result, std::uint32_t got = 0, std::uint32_t gotPieces = 0, std::uint32_t gave = 0,
+                                 std::uint32_t gavePieces = 0) {
+        return support::finishedBuffer([&](auto& fbb) {
+            return proto::Createproto_exchangeHeroReply(fbb, result, got, gotPieces, gave, gavePieces, 0, 1, 0, 40);
+        });
+    }
+
+    std::vector<InfoUnit*> heroes;
+    std::vector<std::string> reports;
+    TownPieceTradePopup* popup = nullptr;
+    rewarded_video::Player previousPlayer = nullptr;
+};
+
+TEST_F(TownPieceTradePopupTest, TheHeroTradePriceFollowsTheDaysCountsFreeThenRisingGems) {
+    struct Case {
+        int count;
+        const char* text;
+        bool icon;
+    };
+    UserInfo::getInstance().setGoods(2, 0);
+    for (const Case& c : {Case{0, "10 / 10", false}, Case{9, "1 / 10", false}, Case{10, "20", true}, Case{12, "60", true}}) {
+        open(0, c.count);
+        EXPECT_EQ(priceText(), c.text) << c.count;
+        EXPECT_EQ(gemIconShown(), c.icon) << c.count;
+        popup->hidePopup();
+    }
+    // A free trade never meets the gem alert, even with no gems at all.
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0, 9);
+    server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1303"}));
+    EXPECT_EQ(requestsTo(kTradeHeroPath).size(), 1u);
+}
+
+TEST_F(TownPieceTradePopupTest, TheGoldTradePriceStopsAtTheDaysPaidCap) {
+    UserInfo::getInstance().setGoods(2, 1000);
+    open(0, 0, 0, 14);
+    ASSERT_NE(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD), nullptr);
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+    ASSERT_EQ(popup->getKind(), TownPieceTradePopup::TYPE_GOLD);
+    EXPECT_EQ(priceText(), "50");
+    popup->hidePopup();
+    open(1, 0, 0, 15);
+    EXPECT_EQ(priceText(), "common_401");
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+}
+
+TEST_F(TownPieceTradePopupTest, TheHeroSlotsShowTheRatiosAndForgetChoicesNoLongerValid) {
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")), "10");
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_CARD, "DELCARD")), "10");
+    EXPECT_TRUE(popup->getPriceButton()->isEnabled());
+    popup->hidePopup();
+
+    setting("card_change_count_ratio", 3);
+    open(0);
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")), "3");
+    popup->hidePopup();
+    setting("card_change_count_ratio", 0);
+    open(0);
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled()) << "a ratio of 0 is not ready";
+    popup->hidePopup();
+    setting("card_change_count_ratio", 1);
+
+    // A material with nine pieces and a target not owned are cleared at the draw.
+    UserInfo::setCardTradeSlot(1, 103);
+    UserInfo::setCardTradeSlot(2, 103);
+    open(0);
+    EXPECT_EQ(UserInfo::getCardTradeSlot(1), 0);
+    EXPECT_EQ(UserInfo::getCardTradeSlot(2), 0);
+    EXPECT_FALSE(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")->icon->isVisible());
+    EXPECT_TRUE(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")->icon2->isVisible());
+}
+
+TEST_F(TownPieceTradePopupTest, ATradeHoldsTheWindowUntilThePopupEventThenClosesNormally) {
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(127, 101, 10, 102, 20)});
+    tapNode(popup->getPriceButton());
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data());
+    EXPECT_EQ(body->target_index(), 101u);
+    EXPECT_EQ(body->material_index(), 102u);
+    EXPECT_FALSE(body->advert());
+    EXPECT_EQ(UserInfo::getInstance().getCharacter(101)->getPiece(), 10);
+    EXPECT_EQ(UserInfo::getInstance().getCharacter(102)->getPiece(), 20);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 40u);
+    ASSERT_TRUE(popup->isBusy());
+
+    // Until the event, nothing closes or changes the window.
+    popup->hidePopup();
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getKind(), TownPieceTradePopup::TYPE_CARD);
+    platform::Director::getInstance()->step(0.5f);
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    platform::Director::getInstance()->step(0.6f);
+    EXPECT_EQ(alertText(), "common_401|Got " + UserInfo::getInstance().getCharacter(101)->getName());
+    EXPECT_FALSE(popup->isBusy());
+    pressOk();
+    popup->hidePopup();
+    EXPECT_EQ(hud()->getPopup(TownPieceTradePopup::kName), nullptr);
+}
+
+TEST_F(TownPieceTradePopupTest, ARefusedTradeLeavesBothButtonsDisabledUntilTheNextDraw) {
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1303"}));
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_CARD));
+    EXPECT_TRUE(popup->getPriceButton()->isEnabled());
+}
+
+TEST_F(TownPieceTradePopupTest, TheGoldSlotsShortenTheAmountsAndTheChecksStopBadTrades) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(1, 200000);
+    UserInfo::setGoldTradeValue(100000);
+    open(0);
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_GOLD, "GETITEM")), "66.6K");
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_GOLD, "DELITEM")), "100.0K");
+
+    // The item would pass the 32-bit range: nothing is sent.
+    user.setItem(TownPieceTradePopup::kGoldItem, 4294901000u);
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(toastText().rfind("Full of ", 0), 0u) << toastText();
+    user.setItem(TownPieceTradePopup::kGoldItem, 0);
+    PopupManager::getInstance()->hideToastPopup();
+
+    popup->selectGold(0);
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(toastText(), "common_2305");
+    EXPECT_TRUE(requestsTo(kTradeGoldPath).empty());
+
+    setting("gold_change_count_ratio", 3);
+    popup->selectGold(300);
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_GOLD, "GETITEM")), "99");
+    setting("gold_change_count_ratio", 1.5);
+}
+
+TEST_F(TownPieceTradePopupTest, TheAmountPickerLaysOutFiveAmountsAndRefusesMoreGoldThanHeld) {
+    UserInfo::getInstance().setGoods(1, 150000);
+    open(1);
+    tapNode(slot(TownPieceTradePopup::TYPE_GOLD, "DELITEM"));
+    auto* picker = dynamic_cast<SelectTradeGoldPopup*>(hud()->getPopup(SelectTradeGoldPopup::kName));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->getCells().size(), 5u);
+    const float xs[] = {103, 269, 435, 601, 103};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(picker->getCells().at(i)->getPositionX(), xs[i]) << i;
+    const float cellHeight = picker->getCells().at(0)->getContentSize().height;
+    EXPECT_FLOAT_EQ(picker->getCells().at(4)->getPositionY(), picker->getCells().at(0)->getPositionY() - cellHeight);
+    EXPECT_FLOAT_EQ(picker->getCells().at(3)->getPositionY(), picker->getCells().at(0)->getPositionY());
+    picker->onClick_SelectItem(picker->getCells().at(1));
+    EXPECT_EQ(toastText(), "common_376");
+    EXPECT_TRUE(picker->isVisible());
+    picker->onClick_SelectItem(picker->getCells().at(0));
+    EXPECT_EQ(popup->getGoldAmount(), 100000);
+    EXPECT_EQ(UserInfo::getGoldTradeValue(), 100000);
+}
+
+TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) {
+    auto* given = new InfoMonster;
+    given->setIdx(3005);
+    given->setType(E_CHARACTER_TYPE::MONSTER);
+    given->setRarity(2);
+    given->setLevel(1);
+    given->setPiece(5, false);
+    auto* top = new InfoMonster;
+    top->setIdx(3003);
+    top->setType(E_CHARACTER_TYPE::MONSTER);
+    top->setRarity(5);
+    top->setLevel(1);
+    top->setPiece(50, false);
+    auto* next = new InfoMonster;
+    next->setIdx(3001);
+    next->setType(E_CHARACTER_TYPE::MONSTER);
+    next->setRarity(3);
+    next->setPiece(4, false);
+    UserInfo::getInstance().setZuvuvors({given, top, next});
+
+    UserInfo::setZuvuvorTradeSlot(3003);
+    open(2);
+    EXPECT_EQ(UserInfo::getZuvuvorTradeSlot(), 0) << "a rarity 5 creature is cleared";
+    popup->hidePopup();
+    UserInfo::setZuvuvorTradeSlot(3005);
+    open(2);
+    ZubNode::ZubSpriteButton* got = slot(TownPieceTradePopup::TYPE_ZUVUVOR, "GETITEM");
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_ZUVUVOR, "DELITEM")), "5");
+    EXPECT_EQ(countOf(got), "150");
+    EXPECT_EQ(got->icon->getFileName(), "res/icon/monster/monster_mix_3.png");
+
+    server.route("POST", kTradeZuvuvorPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_exchangeMonsterReply(fbb, 127, 3001, 14, 3005, 0, 1, 0, 0);
+                 })});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    ASSERT_EQ(requestsTo(kTradeZuvuvorPath).size(), 1u);
+    EXPECT_EQ(next->getPiece(), 14);
+    EXPECT_TRUE(popup->isBusy());
+    platform::Director::getInstance()->step(1.1f);
+    EXPECT_FALSE(popup->isBusy());
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "common_2479");
+    EXPECT_EQ(popup->getReceivedZuvuvor(), 3001);
+    EXPECT_EQ(popup->getReceivedCount(), 10) << "14 pieces now, 4 before";
+    ASSERT_FALSE(rewards->getRows().empty());
+    EXPECT_TRUE(rewards->getRows().at(0)->isVisible());
+
+    // An unlisted result resets the window; the creature now lacks pieces and is forgotten.
+    rewards->hidePopup();
+    UserInfo::setZuvuvorTradeSlot(3005);
+    given->setPiece(5, false);
+    popup->drawBotUI();
+    server.route("POST", kTradeZuvuvorPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_exchangeMonsterReply(fbb, 77);
+                 })});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1007"}));
+    EXPECT_FALSE(popup->isBusy());
+}
+
+TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAWatchedVideo) {
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    tapNode(popup->getAdvertButton());
+    ASSERT_EQ(tradeVideosAsked, 1);
+    tradePendingVideo(1);
+    EXPECT_TRUE(popup->getAdvertButton()->isEnabled());
+    EXPECT_TRUE(PopupManager::getInstance()->isToastHoldingTouches());
+    EXPECT_TRUE(requestsTo(kTradeHeroPath).empty());
+    PopupManager::getInstance()->hideToastPopup();
+
+    auto* pass = new InfoShop();
+    pass->setIdx(4003);
+    pass->setDay(1);
+    GameManager::getInstance().shop().shopList.adopt(pass);
+    server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
+    tapNode(popup->getAdvertButton());
+    awaitReply();
+    EXPECT_EQ(tradeVideosAsked, 1);
+    const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data())->advert());
+    pass->setDay(0);
+}
+
+}  // namespace
