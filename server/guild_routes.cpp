@@ -322,8 +322,9 @@ Route readArenaSlot(PlayerStore& players) {
         };
         return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_readArenaGuildSlotReplyDirect(
-                fbb, name.c_str(), value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2), value(guild_arena_standing::kStat3), value(guild_arena_standing::kGrade),
-                value(guild_arena_standing::kRank), static_cast<std::uint32_t>(value(guild_arena_standing::kPoint)));
+                fbb, name.c_str(), value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2),
+                value(guild_arena_standing::kStat3), value(guild_arena_standing::kGrade), value(guild_arena_standing::kRank),
+                static_cast<std::uint32_t>(value(guild_arena_standing::kPoint)));
         });
     });
 }
@@ -351,7 +352,8 @@ std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> rankedGuilds(
         entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
             fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(), value(entry.guild, guild_arena_standing::kExp),
             value(entry.guild, guild_arena_standing::kEmblemEdge), value(entry.guild, guild_arena_standing::kEmblemBg),
-            value(entry.guild, guild_arena_standing::kEmblemSymbol), entry.rank, 0, value(entry.guild, guild_arena_standing::kPoint)));
+            value(entry.guild, guild_arena_standing::kEmblemSymbol), entry.rank, 0,
+            value(entry.guild, guild_arena_standing::kPoint)));
     return entries;
 }
 
@@ -368,8 +370,9 @@ Route readArenaRank(PlayerStore& players) {
                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
                                const auto entries = rankedGuilds(fbb, players);
                                return proto::Createproto_readArenaGuildGradeRankListReplyDirect(
-                                   fbb, value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2), value(guild_arena_standing::kStat3), 0,
-                                   value(guild_arena_standing::kGrade), value(guild_arena_standing::kRank), value(guild_arena_standing::kPoint), &entries);
+                                   fbb, value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2),
+                                   value(guild_arena_standing::kStat3), 0, value(guild_arena_standing::kGrade),
+                                   value(guild_arena_standing::kRank), value(guild_arena_standing::kPoint), &entries);
                            });
                        });
 }
@@ -405,12 +408,13 @@ Route readArenaRankList(PlayerStore& players, bool previous) {
                             return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
                                 if (previous) return proto::Createproto_guildArenaRankListReply(fbb);
                                 CounterStore counters(players);
-                                const auto value = [&counters, guild](GuildArenaValue key) {
-                                    return counters.number(guild, kGuildArenaKind, key);
+                                const auto value = [&counters, guild](guild_arena_standing::Value key) {
+                                    return counters.number(guild, guild_arena_standing::kKind, key);
                                 };
                                 const auto entries = rankedGuilds(fbb, players);
                                 return proto::Createproto_guildArenaRankListReplyDirect(
-                                    fbb, value(kArenaGrade), value(kArenaRank), value(kArenaPoint), &entries);
+                                    fbb, value(guild_arena_standing::kGrade), value(guild_arena_standing::kRank),
+                                    value(guild_arena_standing::kPoint), &entries);
                             });
                         });
 }
