@@ -188,14 +188,7 @@ struct RankedArena {
 RankedArena rankedArena(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, const std::vector<Opponent>& opponents,
                         std::uint32_t user, std::int64_t kind) {
     const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(players, user, kind);
-    std::string nickname;
-    players.run([&](sqlite3* db) {
-        Statement query(db, "SELECT nickname FROM players WHERE user_index = ?1");
-        if (!query.ready()) return false;
-        query.bind(1, static_cast<std::int64_t>(user));
-        if (query.step() == SQLITE_ROW) nickname = query.text(0);
-        return true;
-    });
+    const std::string nickname = players.nickname(user);
     struct Row {
         std::int32_t user;
         std::string nickname;

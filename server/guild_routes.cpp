@@ -14,12 +14,14 @@
 #include "collection_store.h"
 #include "counter_store.h"
 #include "gem_purse.h"
+#include "guild_arena_standing.h"
 #include "guild_generated.h"
 #include "guild_store.h"
 #include "ranking_generated.h"
 #include "player_route.h"
 #include "reward_generated.h"
 #include "route_body.h"
+#include "start_guilds.h"
 #include "table_rows.h"
 
 namespace {
@@ -316,21 +318,6 @@ std::vector<proto::proto_arenaGuildBorad> storedArenaBoards(PlayerStore& players
 }
 
 
-// A guild's guild-arena standing, kept per guild index.
-constexpr std::string_view kGuildArenaKind = "guild_arena_standing";
-enum GuildArenaValue : std::int64_t {
-    kArenaGrade = 0,
-    kArenaRank,
-    kArenaPoint,
-    kArenaStat1,
-    kArenaStat2,
-    kArenaStat3,
-    kArenaExp,
-    kArenaEmblemEdge,
-    kArenaEmblemBg,
-    kArenaEmblemSymbol,
-};
-
 // A guild's guild-arena record: its name, grade, rank and points. The local server fields no
 // other guild's teams.
 Route readArenaSlot(PlayerStore& players) {
@@ -338,13 +325,14 @@ Route readArenaSlot(PlayerStore& players) {
         const std::uint32_t guild = numbers[0];
         const std::string name = GuildStore::name(players, guild);
         CounterStore counters(players);
-        const auto value = [&counters, guild](GuildArenaValue key) {
-            return guild == 0 ? 0 : counters.number(guild, kGuildArenaKind, key);
+        const auto value = [&counters, guild](guild_arena_standing::Value key) {
+            return guild == 0 ? 0 : counters.number(guild, guild_arena_standing::kKind, key);
         };
         return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_readArenaGuildSlotReplyDirect(
-                fbb, name.c_str(), value(kArenaStat1), value(kArenaStat2), value(kArenaStat3), value(kArenaGrade),
-                value(kArenaRank), static_cast<std::uint32_t>(value(kArenaPoint)));
+                fbb, name.c_str(), value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2),
+                value(guild_arena_standing::kStat3), value(guild_arena_standing::kGrade), value(guild_arena_standing::kRank),
+                static_cast<std::uint32_t>(value(guild_arena_standing::kPoint)));
         });
     });
 }
@@ -353,8 +341,8 @@ Route readArenaSlot(PlayerStore& players) {
 std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> rankedGuilds(flatbuffers::FlatBufferBuilder& fbb,
                                                                                PlayerStore& players) {
     CounterStore counters(players);
-    const auto value = [&counters](std::uint32_t guild, GuildArenaValue key) {
-        return counters.number(guild, kGuildArenaKind, key);
+    const auto value = [&counters](std::uint32_t guild, guild_arena_standing::Value key) {
+        return counters.number(guild, guild_arena_standing::kKind, key);
     };
     struct Ranked {
         std::uint32_t guild;
@@ -363,16 +351,17 @@ std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> rankedGuilds(
     };
     std::vector<Ranked> ranked;
     for (const auto& [guild, name] : GuildStore::all(players)) {
-        const std::int32_t rank = value(guild, kArenaRank);
+        const std::int32_t rank = value(guild, guild_arena_standing::kRank);
         if (rank >= 1) ranked.push_back({guild, name, rank});
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) { return a.rank < b.rank; });
     std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> entries;
     for (const Ranked& entry : ranked)
         entries.push_back(proto::Createproto_guildArenaRankEntryDirect(
-            fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(), value(entry.guild, kArenaExp),
-            value(entry.guild, kArenaEmblemEdge), value(entry.guild, kArenaEmblemBg),
-            value(entry.guild, kArenaEmblemSymbol), entry.rank, 0, value(entry.guild, kArenaPoint)));
+            fbb, static_cast<std::int32_t>(entry.guild), entry.name.c_str(), value(entry.guild, guild_arena_standing::kExp),
+            value(entry.guild, guild_arena_standing::kEmblemEdge), value(entry.guild, guild_arena_standing::kEmblemBg),
+            value(entry.guild, guild_arena_standing::kEmblemSymbol), entry.rank, 0,
+            value(entry.guild, guild_arena_standing::kPoint)));
     return entries;
 }
 
@@ -386,14 +375,15 @@ Route readArenaRank(PlayerStore& players) {
                            if (numbers[1] != requester) return RouteReply::text(403, "the path names another player");
                            CounterStore counters(players);
                            const std::uint32_t own = GuildStore::membership(players, requester).guild;
-                           const auto value = [&counters, own](GuildArenaValue key) {
-                               return own == 0 ? 0 : counters.number(own, kGuildArenaKind, key);
+                           const auto value = [&counters, own](guild_arena_standing::Value key) {
+                               return own == 0 ? 0 : counters.number(own, guild_arena_standing::kKind, key);
                            };
                            return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
                                const auto entries = rankedGuilds(fbb, players);
                                return proto::Createproto_readArenaGuildGradeRankListReplyDirect(
-                                   fbb, value(kArenaStat1), value(kArenaStat2), value(kArenaStat3), 0,
-                                   value(kArenaGrade), value(kArenaRank), value(kArenaPoint), &entries);
+                                   fbb, value(guild_arena_standing::kStat1), value(guild_arena_standing::kStat2),
+                                   value(guild_arena_standing::kStat3), 0, value(guild_arena_standing::kGrade),
+                                   value(guild_arena_standing::kRank), value(guild_arena_standing::kPoint), &entries);
                            });
                        });
 }
@@ -429,12 +419,13 @@ Route readArenaRankList(PlayerStore& players, bool previous) {
                             return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
                                 if (previous) return proto::Createproto_guildArenaRankListReply(fbb);
                                 CounterStore counters(players);
-                                const auto value = [&counters, guild](GuildArenaValue key) {
-                                    return counters.number(guild, kGuildArenaKind, key);
+                                const auto value = [&counters, guild](guild_arena_standing::Value key) {
+                                    return counters.number(guild, guild_arena_standing::kKind, key);
                                 };
                                 const auto entries = rankedGuilds(fbb, players);
                                 return proto::Createproto_guildArenaRankListReplyDirect(
-                                    fbb, value(kArenaGrade), value(kArenaRank), value(kArenaPoint), &entries);
+                                    fbb, value(guild_arena_standing::kGrade), value(guild_arena_standing::kRank),
+                                    value(guild_arena_standing::kPoint), &entries);
                             });
                         });
 }
@@ -688,6 +679,12 @@ Route finishArenaRound() {
 }  // namespace
 
 bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+    const TableRows startGuilds = TableRows::load(data, "start_guild");
+    if (!start_guilds::seed(players, startGuilds)) {
+        error = "the start guilds could not be kept";
+        return false;
+    }
+    if (!routes.add(start_guilds::memberJoin(players, startGuilds), error)) return false;
     const TableRows quests = TableRows::load(data, "guild_quest");
     const TableRows levels = TableRows::load(data, "guild_raid_start");
     const TableRows bosses = TableRows::load(data, "guild_raid_boss");

@@ -53,6 +53,16 @@ bool GuildStore::join(PlayerStore& players, std::uint32_t user, std::uint32_t gu
     });
 }
 
+bool GuildStore::found(PlayerStore& players, std::uint32_t guild, const std::string& name) {
+    return players.run([&](sqlite3* db) {
+        Statement named(db, "INSERT INTO guilds VALUES (?, ?) ON CONFLICT (guild_index) DO NOTHING");
+        if (!named.ready()) return false;
+        named.bind(1, guildKey(guild));
+        named.bind(2, name);
+        return named.step() == SQLITE_DONE;
+    });
+}
+
 void GuildStore::saveMembership(PlayerStore& players, std::uint32_t user, const Membership& membership) {
     players.run([&](sqlite3* db) {
         Statement update(db,

@@ -37,6 +37,8 @@ struct GuildStore {
     // Puts the player in the guild at that grade, making the guild with the name when it is new.
     static bool join(PlayerStore& players, std::uint32_t user, std::uint32_t guild, std::int64_t grade,
                      const std::string& name);
+    // Keeps a guild of that name, unless the store holds the guild already.
+    static bool found(PlayerStore& players, std::uint32_t guild, const std::string& name);
     static void saveMembership(PlayerStore& players, std::uint32_t user, const Membership& membership);
     // Empty for a guild the store does not know.
     static std::string name(PlayerStore& players, std::uint32_t guild);

@@ -331,6 +331,14 @@ bool PlayerStore::hasUser(std::uint32_t userIndex) {
     return query.step() == SQLITE_ROW;
 }
 
+std::string PlayerStore::nickname(std::uint32_t userIndex) {
+    std::lock_guard lock(mutex_);
+    Statement query(db_, "SELECT nickname FROM players WHERE user_index = ?1");
+    if (!query.ready()) return {};
+    query.bind(1, static_cast<std::int64_t>(userIndex));
+    return query.step() == SQLITE_ROW ? query.text(0) : std::string();
+}
+
 std::int64_t PlayerStore::teamMember(std::uint32_t userIndex, const TeamPlace& place) {
     std::lock_guard lock(mutex_);
     Statement query(db_,

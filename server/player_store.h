@@ -77,6 +77,8 @@ public:
     void setStartPosition(std::int32_t dungeon, std::int32_t x, std::int32_t y);
 
     bool hasUser(std::uint32_t userIndex);
+    // The player's nickname; empty before the character is made or for no such player.
+    std::string nickname(std::uint32_t userIndex);
 
     // The id at a team place; 0 for a place never set. False when the store refused the write.
     std::int64_t teamMember(std::uint32_t userIndex, const TeamPlace& place);

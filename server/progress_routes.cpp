@@ -292,6 +292,8 @@ std::vector<Route> timerRoutes(ProgressStore store, std::shared_ptr<MailAdvert> 
             }),
         fixedReply("GET", "v0/user/season", "", currentSeasonReply),
         fixedReply("POST", "v0/user/push", "proto_push", progressUnreadReply),
+        // The client reports how far its tutorial went; the server keeps no tutorial steps.
+        fixedReply("POST", "v0/user/resource/tutorial", "proto_tutorialProgress", progressUnreadReply),
         fixedReply("GET", "v0/updateLogClientData", "", progressUnreadReply, 1),
         playerRead(
             "v0/user/resource/systemNotice",

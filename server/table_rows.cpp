@@ -26,6 +26,13 @@ double TableRows::number(const rapidjson::Value& row, const char* column) {
     return found != row.MemberEnd() && found->value.IsNumber() ? found->value.GetDouble() : 0.0;
 }
 
+std::string TableRows::text(const rapidjson::Value& row, const char* column) {
+    if (!row.IsObject()) return {};
+    const auto found = row.FindMember(column);
+    if (found == row.MemberEnd() || !found->value.IsString()) return {};
+    return {found->value.GetString(), found->value.GetStringLength()};
+}
+
 std::int64_t TableRows::leadingInteger(const rapidjson::Value& row, const char* column) {
     if (!row.IsObject()) return 0;
     const auto found = row.FindMember(column);

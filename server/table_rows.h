@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "data_folder.h"
@@ -18,6 +19,8 @@ public:
     static std::int64_t integer(const rapidjson::Value& row, const char* column);
     // Any number column as a double; 0 when absent or of another type.
     static double number(const rapidjson::Value& row, const char* column);
+    // A text column; empty when absent or of another type.
+    static std::string text(const rapidjson::Value& row, const char* column);
     // A number column, or the leading whole number of a text column (a price "99" or "990 gems");
     // 0 when absent.
     static std::int64_t leadingInteger(const rapidjson::Value& row, const char* column);

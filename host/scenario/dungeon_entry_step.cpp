@@ -3,6 +3,7 @@
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/world_tables.h"
+#include "features/arena/company_arena_popup.h"
 #include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/content_entry/dungeon_content_popup.h"
@@ -10,6 +11,7 @@
 #include "features/content_entry/tribe_tower_content_popup.h"
 #include "features/content_entry/zuvuvor_deck_popup.h"
 #include "content_run_step.h"
+#include "net/messages/packet_manager_guild.h"
 #include "platform/core/log.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
@@ -100,6 +102,15 @@ const ContentEntry kContentEntries[] = {
          if (UserInfo::getInstance().getZuvuvorStage() == 0 && !ContentRunStep::chooseStage("creature-dungeon"))
              return false;
          popup->showPopup(kZuvuvorDungeonSlotType);
+         return true;
+     }},
+    // The guild entry popup's guild-arena cell: the entry reads the guild's information on its
+    // opening, and the cell opens a new guild arena hub, shown, which reads the ranking.
+    {"guild-arena",
+     [](ContentDeckManager&) {
+         PacketManager::Guild::readGuildInfoMy([](const char*) {
+             if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->openNewPopup(CompanyArenaPopup::kName);
+         });
          return true;
      }},
     // The tribe tower board's floor button, on the host's tribe and floor while none is picked.

@@ -208,7 +208,7 @@ public:
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
             if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
-                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower");
+                return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena");
             step.kind = StepKind::ShowContentEntry;
             step.text = words[2].text;
             return true;
@@ -251,8 +251,14 @@ public:
             }
             return fail(showTargetsText());
         }
+        if (name == "print" && words.size() == 3 && !words[1].quoted && words[1].text == "texts") {
+            if (words[2].quoted) return fail("print texts takes a node's NAME/PATH");
+            step.kind = StepKind::PrintTexts;
+            step.text = words[2].text;
+            return true;
+        }
         if (name == "print") {
-            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet, tribe-tower, reward-popup or park");
+            if (!count(2) || words[1].quoted) return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet, tribe-tower, reward-popup, park or texts NAME/PATH");
             if (words[1].text == "deck-list") {
                 step.kind = StepKind::PrintDeckList;
                 return true;
@@ -305,7 +311,7 @@ public:
                 step.kind = StepKind::PrintPark;
                 return true;
             }
-            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet, tribe-tower, reward-popup or park");
+            return fail("print takes deck-list, battle, arena, meter, town-buttons, attendance, pass, hud, rewards, pet, tribe-tower, reward-popup, park or texts NAME/PATH");
         }
         if (name == "pick") {
             if (!count(2) || words[1].quoted) return fail("pick takes custom-package or monthly-hero");
@@ -689,7 +695,7 @@ std::string ScenarioParser::help() {
            "                               STAGE, ruins EXPEDITION, gm-raid DAY STAGE, defense ROW WEEK, egg EGG, ...)\n"
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
-           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon or tribe-tower, as its screen will\n"
+           "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena, as its screen will\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
            "  show creature-summon         summon one creature as the creature summon popup's single start will, then read the creatures\n"
@@ -717,6 +723,7 @@ std::string ScenarioParser::help() {
            "                               buttons and status items follow, the minimap points by colour\n"
            "  print rewards                print the rewards the last summon brought\n"
            "  print pet                    print the pet window's pet: evolution, skill levels, gold and food\n"
+           "  print texts NAME/PATH        print each shown text below the node, in drawing order\n"
            "  print tribe-tower            print the shown tribe tower's floors with their states and the floor\n"
            "                               information panel of the floor last tapped\n"
            "  print reward-popup           print the HUD's reward popup: its title and text, then each reward\n"

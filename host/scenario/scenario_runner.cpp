@@ -298,6 +298,12 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
         case StepKind::PrintPet:
             if (!PetWindowStep::print()) return Miss{"the pet window", "none"};
             return std::nullopt;
+        case StepKind::PrintTexts: {
+            platform::Node* node = SceneQuery::find(step.text);
+            if (node == nullptr || !SceneQuery::shown(*node)) return Miss{step.text + " shown", "not shown"};
+            for (const std::string& text : SceneQuery::shownTexts(node)) platform::Log::info("texts " + step.text + ": " + text);
+            return std::nullopt;
+        }
         case StepKind::PrintTribeTower:
             if (TribeTowerStep::print().empty()) return Miss{"the tribe tower popup on a tower's floors", "none"};
             return std::nullopt;

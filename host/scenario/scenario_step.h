@@ -102,6 +102,8 @@ struct ScenarioStep {
                       PrintRewards,
                       // The pet window's pet, its skill levels and the player's gold and food printed.
                       PrintPet,
+                      // Every shown text below the node the path in `text` names printed.
+                      PrintTexts,
                       // The HUD's reward popup printed: title, text and rewards.
                       PrintRewardPopup,
                       // The creature park popup's floors and buttons printed.

@@ -84,9 +84,10 @@ platform::Label* SceneQuery::findText(const std::string& text) {
     return static_cast<platform::Label*>(found);
 }
 
-std::vector<std::string> SceneQuery::shownTexts() {
+std::vector<std::string> SceneQuery::shownTexts() { return shownTexts(root()); }
+
+std::vector<std::string> SceneQuery::shownTexts(Node* top) {
     std::vector<std::string> texts;
-    Node* top = root();
     if (top == nullptr || !top->isVisible()) return texts;
     walk(
         top,

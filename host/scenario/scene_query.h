@@ -27,6 +27,8 @@ public:
     static bool isUntranslatedKey(const std::string& text);
     // Every label text on screen, in drawing order.
     static std::vector<std::string> shownTexts();
+    // The same below one node (the node itself included).
+    static std::vector<std::string> shownTexts(platform::Node* top);
     // The edit box being edited or the text field holding the keyboard, or null.
     static platform::Node* focusedInput();
 

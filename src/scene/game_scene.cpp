@@ -141,10 +141,13 @@ bool GameScene::init() {
     if (tutorial) tutorial->startTutorial(kOfficeTutorial);
     // Otherwise the tutorial layer starts the reads when the office tutorial ends; the player's
     // heroes, pieces and items are read behind that tutorial, as its office field does.
-    if (!tutorial || !tutorial->isPlaying(kOfficeTutorial)) {
-        firstPacketStart();
-    } else {
+    if (tutorial && tutorial->isPlaying(kOfficeTutorial)) {
         Office::readPlayerData();
+    } else {
+        // A new account whose office tutorial has no start row still reads its heroes, pieces and
+        // items, which its intro left to the office (nothing when they were read already).
+        if (tutorial && !UserInfo::getInstance().isCompleteTutorial(kOfficeTutorial)) Office::readPlayerData();
+        firstPacketStart();
     }
     scheduleWeeklyNotifications();
     for (const char* sound : kCombatSounds) SoundManager::SoundPreload(sound);

@@ -530,6 +530,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Timers::updateDebugLog", [] { PacketManager::Timers::updateDebugLog({}, {}, {}); }},
         {"Timers::sendSystemNoti", [] { PacketManager::Timers::sendSystemNoti({}); }},
         {"Timers::sendUserSkipLog", [] { PacketManager::Timers::sendUserSkipLog({}); }},
+        {"Timers::sendTutorialIndex", [] { PacketManager::Timers::sendTutorialIndex({}); }},
         {"Timers::resyncTimer", [] { PacketManager::Timers::resyncTimer({}, {}); }},
         {"Timers::finishAds", [] { PacketManager::Timers::finishAds({}, {}, {}); }},
         {"TownQuests::readUserQuest", [] { PacketManager::TownQuests::readUserQuest({}); }},

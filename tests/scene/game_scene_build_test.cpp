@@ -4,6 +4,9 @@
 #include "data/events/day_of_week_local_push.h"
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_tutorial.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "scene/main_scene_fixture.h"
 #include "platform/android/java_bridge.h"
 #include "platform/scene/label.h"
@@ -140,18 +143,44 @@ TEST_F(MainSceneTest, OneShotMarkersHideWhenTheirAnimationEnds) {
     EXPECT_FALSE(clear->isVisible());
 }
 
-TEST_F(MainSceneTest, TheOfficeTutorialPlaysOnlyForAPlayerWhoHasNotFinishedIt) {
+TEST_F(MainSceneTest, TheOfficeTutorialPlaysOnlyForAPlayerWhoHasNotFinishedItAndFromItsStartRow) {
     UserInfo& user = UserInfo::getInstance();
     const std::vector<int> finished = user.completedTutorials;
-    for (const bool done : {false, true}) {
-        user.completedTutorials = done ? std::vector<int>{1} : std::vector<int>{};
-        runGameScene();
+    auto* start = new InfoTutorial();
+    start->setIdx(1);
+    start->setStep(1);
+    start->setRestartKey("key_1");
+    // Another tutorial's row, so that a table without the office's start is not empty.
+    auto* other = new InfoTutorial();
+    other->setIdx(3);
+    other->setStep(1);
+    other->setRestartKey("tutorial_3");
+    struct Case {
+        bool done;
+        bool startRow;
+        bool plays;
+    };
+    for (const Case& c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "done " << c.done << ", start row " << c.startRow);
+        GameManager::getInstance().guide().tutorialList.clear();
+        for (InfoTutorial* row : {other, start}) {
+            if (row == start && !c.startRow) continue;
+            row->retain();
+            GameManager::getInstance().guide().tutorialList.adopt(row);
+        }
+        user.completedTutorials = c.done ? std::vector<int>{1} : std::vector<int>{};
+        DataLoadingManager::getInstance()->clearComplete();
+        runGameSceneWithTutorials();
         TutorialLayer* tutorial = hud()->getTutorialLayer();
         ASSERT_NE(tutorial, nullptr);
-        EXPECT_EQ(tutorial->isPlaying(1), !done);
+        EXPECT_EQ(tutorial->isPlaying(1), c.plays);
+        EXPECT_EQ(TutorialLayer::getKeyInfo("key_1") != nullptr, c.startRow);
         EXPECT_FALSE(tutorial->isVisible()) << "no step of it draws anything yet";
         EXPECT_EQ(tutorial->getLocalZOrder(), 200);
     }
+    GameManager::getInstance().guide().tutorialList.clear();
+    start->release();
+    other->release();
     user.completedTutorials = finished;
 }
 

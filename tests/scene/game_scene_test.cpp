@@ -13,6 +13,7 @@
 #include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "support/frame_stepper.h"
+#include "support/office_tutorial_start.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
@@ -26,11 +27,14 @@ namespace {
 class GameSceneTest : public support::PlatformTest {
 protected:
     void TearDown() override {
+        support::removeOfficeTutorialStart();
         PopupManager::getInstance()->deletePopupManager();
         PlatformTest::TearDown();
     }
 
+    // A new account's scene, whose first data wait for the office tutorial's end.
     static GameScene* run() {
+        support::addOfficeTutorialStart();
         auto* director = platform::Director::getInstance();
         director->replaceScene(GameScene::createScene());
         director->step(0.0f);

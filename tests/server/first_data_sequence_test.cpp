@@ -8,6 +8,8 @@
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_tutorial.h"
 #include "data/guild/info_guild.h"
 #include "features/gifts/attend_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
@@ -76,6 +78,7 @@ protected:
         JavaBridge::getInstance().reset();
         UserInfo& user = UserInfo::getInstance();
         user.completedTutorials.clear();
+        GameManager::getInstance().guide().tutorialList.clear();
         user.getGuildInfo()->setIdx(0);
         user.attendTaken = false;
         MessageServerFixture::TearDown();
@@ -114,6 +117,15 @@ protected:
     static void newPlayer() {
         UserInfo::getInstance().completedTutorials.clear();
         DataLoadingManager::getInstance()->clearComplete();
+    }
+    // The office tutorial's first step, where a new account starts it.
+    static void officeStartRow() {
+        auto* row = new InfoTutorial();
+        row->setIdx(1);
+        row->setStep(1);
+        row->setType(2);
+        row->setRestartKey("key_1");
+        GameManager::getInstance().guide().tutorialList.adopt(row);
     }
     static bool playerDataRead() {
         return support::pumpMainThreadUntil(
@@ -337,6 +349,7 @@ TEST_F(FirstDataSequenceTest, TheSecondAttendanceReadOpensThePopupWithItsRemaini
 
 TEST_F(FirstDataSequenceTest, TheOfficeTutorialHoldsTheReadsBackUntilItEnds) {
     newPlayer();
+    officeStartRow();
     start();
     GameScene* scene = runMainScene();
     ASSERT_NE(scene, nullptr);
@@ -358,8 +371,25 @@ TEST_F(FirstDataSequenceTest, TheOfficeTutorialHoldsTheReadsBackUntilItEnds) {
     EXPECT_EQ(std::count(resync, requests.end(), "GET v0/user/equipment"), 0);
 }
 
+TEST_F(FirstDataSequenceTest, WithoutItsStartRowTheOfficeTutorialReportsItsEndAndTheFirstReadsGoAtOnce) {
+    newPlayer();
+    start();
+    runMainScene();
+    EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isPlaying(1));
+    // The new account's data are still read, and the first reads run beside them.
+    ASSERT_TRUE(playerDataRead());
+    ASSERT_TRUE(firstReadsDone());
+    const std::vector<std::string> requests = answered();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST v0/user/resource/tutorial"), 1);
+    const std::vector<std::string> reads = readsAfterResync(requests);
+    for (const std::string& read : kSixReads)
+        EXPECT_NE(std::find(reads.begin(), reads.end(), read), reads.end()) << read;
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v0/user/equipment"), 1);
+}
+
 TEST_F(FirstDataSequenceTest, TheOfficeHoldsSixCharactersAndReadsThePlayerDataOnce) {
     newPlayer();
+    officeStartRow();
     start();
     runMainScene();
     Office* office = Office::getInstance();

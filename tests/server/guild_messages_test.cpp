@@ -149,6 +149,77 @@ TEST_F(GuildServerTest, TheGuildArenaRankingAnswersTheOwnGuildAndTheRankedGuilds
     EXPECT_EQ(body, "5 2 1200 312: Bees/60/1/1500/6 Owls/55/2/1200/3 Cats/61/4/800/0");
 }
 
+TEST_F(GuildServerTest, TheStartGuildsStandRankedAndTakeTheMemberTheirRowNames) {
+    sample.addFile("start_guild.json",
+                   R"([{"guild": 70, "name": "Wolves", "member": "Me", "member_grade": 1, "arena_grade": 5,)"
+                   R"( "arena_rank": 0, "arena_point": 1200, "stat_1": 3, "stat_2": 1, "stat_3": 2},)"
+                   R"( {"guild": 71, "name": "Crows", "arena_rank": 2, "arena_point": 900, "emblem_symbol": 4},)"
+                   R"( {"guild": 72, "name": "Keep", "arena_rank": 1, "arena_point": 1500},)"
+                   R"( {"guild": 0, "name": "No index", "arena_rank": 3}, {"guild": 73, "arena_rank": 4}])");
+    struct Case {
+        const char* nickname;
+        int guild;
+        const char* standing;
+    };
+    // The standing is the own guild's; the ranked guilds come by rank whoever reads them, and a row
+    // without an index or a name makes no guild.
+    for (const Case& c : {Case{"Me", 70, "5 0 1200 312:"}, Case{"Other", 0, "0 0 0 000:"}}) {
+        SCOPED_TRACE(c.nickname);
+        {
+            std::unique_ptr<PlayerStore> store = openStore();
+            ASSERT_TRUE(store);
+            const std::string sql = std::string("DELETE FROM players; DELETE FROM player_resources;"
+                                                " DELETE FROM guild_members;"
+                                                " INSERT INTO players VALUES (123, 'me', 1, '") +
+                                    c.nickname + "')";
+            ASSERT_TRUE(store->run([&sql](sqlite3* db) {
+                return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            }));
+        }
+        seedPlayer(0, 0);
+        start();
+        ASSERT_TRUE(answered([](auto done) { Guild::readGuild(done); }));
+        EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getIdx(), c.guild);
+        std::string body;
+        ASSERT_TRUE(answered([&body](auto done) {
+            GuildArena::readGuildArenaRank([&body, done](const char* reply) {
+                const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(reply);
+                body = std::to_string(read->grade()) + " " + std::to_string(read->rank()) + " " +
+                       std::to_string(read->point()) + " " + std::to_string(read->stat1()) +
+                       std::to_string(read->stat2()) + std::to_string(read->stat3()) + ":";
+                for (const auto* entry : *read->ranks())
+                    body += " " + entry->name()->str() + "/" + std::to_string(entry->rank()) + "/" +
+                            std::to_string(entry->point()) + "/" + std::to_string(entry->emblem_symbol());
+                done(reply);
+            });
+        }));
+        EXPECT_EQ(body, std::string(c.standing) + " Keep/1/1500/0 Crows/2/900/4");
+        server->stop();
+        UserInfo::getInstance().getGuildInfo()->setIdx(0);
+    }
+}
+
+TEST_F(GuildServerTest, AStandingEarnedSinceOutlivesTheStartGuildsRow) {
+    sample.addFile("start_guild.json", R"([{"guild": 71, "name": "Crows", "arena_rank": 2, "arena_point": 900}])");
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(CounterStore(*store).set(71, "guild_arena_standing", 2, 4000));
+    }
+    start();
+    std::string body;
+    ASSERT_TRUE(answered([&body](auto done) {
+        GuildArena::readGuildArenaRank([&body, done](const char* reply) {
+            const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(reply);
+            for (const auto* entry : *read->ranks())
+                body += entry->name()->str() + "/" + std::to_string(entry->rank()) + "/" +
+                        std::to_string(entry->point());
+            done(reply);
+        });
+    }));
+    EXPECT_EQ(body, "Crows/2/4000");
+}
+
 TEST_F(GuildServerTest, ASummonedRaidIsReadJoinedAndClosed) {
     seedGuild();
     start();

@@ -188,6 +188,7 @@ TEST_F(TimerMessagesTest, ReportsGoOutAsPathPartsForThePlayer) {
     ASSERT_TRUE(answered([](auto done) { Timers::updateUserPushToken(done); }));
     Timers::sendSystemNoti(2);
     Timers::sendUserSkipLog(3);
+    Timers::sendTutorialIndex(100);
     bool logCalled = false;
     Timers::updateDebugLog("Error Battle::generateLabMonster Mon idx = ", 40017,
                            [&logCalled](const char*) { logCalled = true; });
@@ -198,6 +199,7 @@ TEST_F(TimerMessagesTest, ReportsGoOutAsPathPartsForThePlayer) {
     EXPECT_EQ(countOf(lines, "POST /v0/user/push"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/systemNotice/123/2"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/updateUserTutorialSkip/123/3"), 1u);
+    EXPECT_EQ(countOf(lines, "POST /v0/user/resource/tutorial"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/updateLogClientData/Error Battle::generateLabMonster Mon idx =  40017"),
               1u);
 }

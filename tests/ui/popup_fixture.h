@@ -8,6 +8,7 @@
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
+#include "support/office_tutorial_start.h"
 #include "support/resource_dir.h"
 #include "support/scene_start_reads.h"
 #include "support/temp_dir.h"
@@ -54,6 +55,7 @@ protected:
     }
 
     void TearDown() override {
+        support::removeOfficeTutorialStart();
         PopupManager::getInstance()->deletePopupManager();
         // The case's requests go with it: a reply still on its way when the platform's queue is
         // emptied would leave its request unanswered for good, and the next case's start waiting on it.
@@ -100,6 +102,11 @@ protected:
     // reads, and the toast their answers may raise, are over (or given up) before a test sends its
     // own; `forget` drops what the test's transport or server recorded of them.
     static GameScene* runGameScene(const std::function<void()>& forget = {}) {
+        support::addOfficeTutorialStart();
+        return runGameSceneWithTutorials(forget);
+    }
+    // The same with the tutorial table as the test left it.
+    static GameScene* runGameSceneWithTutorials(const std::function<void()>& forget = {}) {
         auto* director = platform::Director::getInstance();
         director->replaceScene(GameScene::createScene());
         director->step(0.0f);

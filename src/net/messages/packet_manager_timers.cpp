@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,6 +61,8 @@ constexpr Message<NoBody, proto::proto_unreadReply> kDebugLog{
     .name = "updateDebugLog", .path = "v0/updateLogClientData", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_unreadReply> kSystemNotice{
     .name = "sendSystemNoti", .path = "v0/user/resource/systemNotice", .method = HttpMethod::Get};
+constexpr Message<proto::proto_tutorialProgress, proto::proto_unreadReply> kTutorialProgress{
+    .name = "sendTutorialIndex", .path = "v0/user/resource/tutorial"};
 constexpr Message<NoBody, proto::proto_unreadReply> kSkipLog{
     .name = "sendUserSkipLog", .path = "v0/user/resource/updateUserTutorialSkip", .method = HttpMethod::Get};
 
@@ -260,4 +263,14 @@ void PacketManager::Timers::sendSystemNoti(int noticeKind) {
 
 void PacketManager::Timers::sendUserSkipLog(int skipKind) {
     send(kSkipLog, {timerUserPart(), std::to_string(skipKind)}, ignoreTimerReply);
+}
+
+void PacketManager::Timers::sendTutorialIndex(int progress) {
+    const auto number = static_cast<std::uint32_t>(std::max(progress, 0));
+    send(
+        kTutorialProgress,
+        [number](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_tutorialProgress(fbb, header, number);
+        },
+        ignoreTimerReply);
 }

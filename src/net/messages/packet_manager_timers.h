@@ -33,6 +33,8 @@ public:
     static void updateDebugLog(const std::string& text, int number, ReplyCallback callback);
     static void sendSystemNoti(int noticeKind);
     static void sendUserSkipLog(int skipKind);
+    // Reports the tutorial progress key number reached; nothing waits for the answer.
+    static void sendTutorialIndex(int progress);
 
     // The completed tutorials as the request carries them: a compact JSON array, "[]" for none.
     static std::string tutorialsText();

@@ -2,6 +2,13 @@
 
 #include <string>
 
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_tutorial.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "net/messages/loading/data_loading_manager.h"
+#include "net/messages/packet_manager_timers.h"
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -12,6 +19,17 @@ namespace {
 
 constexpr int kTutorialOfOffice = 1;
 constexpr int kTutorialOfPubVisit = 21;
+// The office's start keys: the first step of a new account, and none for a player past it.
+constexpr const char* kOfficeStartKey = "key_1";
+constexpr const char* kNoStartKey = "null_key";
+// The progress number that says the tutorial is over.
+constexpr int kTutorialOverProgress = 100;
+// A player who left the office but stopped before the first field was cleared starts it again.
+constexpr int kOfficeExitX = 30;
+constexpr int kOfficeExitY = 21;
+constexpr int kFirstFieldX = 30;
+constexpr int kFirstFieldY = 20;
+constexpr int kFieldCleared = 2;
 constexpr const char* kLegendGuide = "LegendLeeBormicGuidePopup";
 
 }  // namespace
@@ -26,15 +44,44 @@ bool TutorialLayer::init() {
     return true;
 }
 
+InfoTutorial* TutorialLayer::getKeyInfo(const std::string& key) {
+    return GameManager::getInstance().guide().GetTutorial().find(
+        [&key](const InfoTutorial& row) { return row.getRestartKey() == key; });
+}
+
+void TutorialLayer::startOffice() {
+    std::string key = kNoStartKey;
+    UserInfo& user = UserInfo::getInstance();
+    if (!DataLoadingManager::getInstance()->getIsComplete()) {
+        key = kOfficeStartKey;
+    } else if (user.fieldX == kOfficeExitX && user.fieldY == kOfficeExitY) {
+        const InfoWorldMap* first = GameManager::getInstance().world().GetWorldMapInfo(kFirstFieldX, kFirstFieldY);
+        if (first != nullptr && first->getState() != kFieldCleared) {
+            user.setLocalAutoBattle(false);
+            key = kOfficeStartKey;
+        }
+    }
+    const InfoTutorial* row = getKeyInfo(key);
+    if (row == nullptr) {
+        PacketManager::Timers::sendTutorialIndex(kTutorialOverProgress);
+        return;
+    }
+    // No step of it draws yet: it plays unseen, and the first data reads wait for its end.
+    playing = row->getIdx();
+}
+
 void TutorialLayer::startTutorial(int tutorial) {
     if (UserInfo::getInstance().isCompleteTutorial(tutorial)) return;
     if (tutorial == kTutorialOfPubVisit) {
         startPubFirstVisit();
         return;
     }
-    // No tutorial's steps are built yet, so nothing shows over the field while one plays; the
-    // first data reads still wait for the office tutorial's end.
-    if (tutorial != kTutorialOfOffice) platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
+    if (tutorial == kTutorialOfOffice) {
+        startOffice();
+        return;
+    }
+    // No tutorial's steps are built yet, so nothing shows over the field while one plays.
+    platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps yet");
     playing = tutorial;
 }
 

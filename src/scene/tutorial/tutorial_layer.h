@@ -1,17 +1,24 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/scene/layer.h"
 
 // The HUD's tutorial overlay: plays one tutorial at a time over everything but the effects, and
 // tells the main scene when the first tutorial (the office) has ended. Hidden while none plays.
+class InfoTutorial;
+
 class TutorialLayer : public platform::Layer {
 public:
     static TutorialLayer* create();
     bool init() override;
 
-    // Plays the tutorial unless the player has completed it; it is then the one playing.
+    // Plays the tutorial unless the player has completed it; it is then the one playing. The
+    // office tutorial starts at the row of its start key and, with no such row, reports the
+    // tutorial's end and plays nothing.
     virtual void startTutorial(int tutorial);
+    // The first row of the tutorial table whose restart key is `key`; null when none.
+    static InfoTutorial* getKeyInfo(const std::string& key);
     // Ends the tutorial playing now; the end of tutorial 1 starts the scene's first data reads.
     virtual void endTutorial();
     // Step action 119: opens the legend-hero guide unless the HUD already lists one, and shows
@@ -38,6 +45,9 @@ protected:
     TutorialLayer() = default;
 
 private:
+    // The office tutorial's start: its row's tutorial, or none when the table has no start row.
+    void startOffice();
+
     int playing = 0;
     // What a tap on the pointed node does, and the arrow over it.
     std::function<void()> stepTap;

@@ -11,7 +11,10 @@
 
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
+#include "data/characters/info_portrait.h"
+#include "data/characters/character_tables.h"
 #include "data/game_manager.h"
+#include "data/quests/quest_tables.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "features/town/select_trade_gold_popup.h"
@@ -23,6 +26,9 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "state/user_info.h"
+#include "scene/game_scene.h"
+#include "support/advert_routes.h"
+#include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "net/messages/packet_manager.h"
@@ -398,7 +404,12 @@ TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) 
     EXPECT_EQ(popup->getReceivedZuvuvor(), 3001);
     EXPECT_EQ(popup->getReceivedCount(), 10) << "14 pieces now, 4 before";
     ASSERT_FALSE(rewards->getRows().empty());
-    EXPECT_TRUE(rewards->getRows().at(0)->isVisible());
+    CellRewardList* row = rewards->getRows().at(0);
+    EXPECT_TRUE(row->isVisible());
+    ASSERT_NE(row->getCell(), nullptr);
+    EXPECT_EQ(row->getCell()->getRewardType(), 17);
+    EXPECT_EQ(row->getCell()->getRewardIndex(), 3001);
+    EXPECT_EQ(row->getCell()->getRewardCount(), 10) << "the row shows what came, not what is held";
 
     // An unlisted result resets the window; the creature now lacks pieces and is forgotten.
     rewards->hidePopup();
@@ -426,10 +437,16 @@ TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAW
     EXPECT_TRUE(requestsTo(kTradeHeroPath).empty());
     PopupManager::getInstance()->hideToastPopup();
 
-    auto* pass = new InfoShop();
-    pass->setIdx(4003);
-    pass->setDay(1);
-    GameManager::getInstance().shop().shopList.adopt(pass);
+    // With the advert pass the trade goes at once, and the day's advert quest and the advert
+    // portrait count it.
+    InfoQuestDaily* daily = support::addFarDailyQuest(1036);
+    auto* portrait = new InfoPortrait();
+    portrait->setIdx(1033);
+    GameManager::getInstance().characters().portraitList.adopt(portrait);
+    GameScene* scene = GameScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    const unsigned int portraitCount = scene->getPortraitProgress()[1033];
+    InfoShop* pass = support::turnAdvertPassOn();
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
     tapNode(popup->getAdvertButton());
     awaitReply();
@@ -437,7 +454,11 @@ TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAW
     const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data())->advert());
+    EXPECT_EQ(daily->getCount(), 1);
+    EXPECT_EQ(scene->getPortraitProgress()[1033], portraitCount + 1);
     pass->setDay(0);
+    GameManager::getInstance().quests().questDailyList.clear();
+    GameManager::getInstance().characters().portraitList.clear();
 }
 
 }  // namespace

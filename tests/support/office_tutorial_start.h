@@ -1,0 +1,59 @@
+#pragma once
+#include <algorithm>
+#include <vector>
+
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_tutorial.h"
+
+namespace support {
+
+// The office tutorial's start rows, as the game's full table has them: the new account's first
+// step and the row a player past it starts from. With them, a main scene built for a player who has
+// not finished the office waits with its first reads for the office's end, whatever the loading
+// state; without them the office plays nothing and the first reads go at once. Added only to a
+// table without them; `removeOfficeTutorialStart` takes the added rows out again.
+inline std::vector<InfoTutorial*>& addedOfficeTutorialStart() {
+    static std::vector<InfoTutorial*> added;
+    return added;
+}
+
+inline void addOfficeTutorialStart() {
+    GuideTables& guide = GameManager::getInstance().guide();
+    for (const char* key : {"key_1", "null_key"}) {
+        if (guide.tutorialList.find([key](const InfoTutorial& row) { return row.getRestartKey() == key; }) != nullptr)
+            continue;
+        auto* row = new InfoTutorial();
+        row->setIdx(1);
+        row->setStep(1);
+        row->setType(2);
+        row->setRestartKey(key);
+        guide.tutorialList.adopt(row);
+        addedOfficeTutorialStart().push_back(row);
+    }
+}
+
+inline void removeOfficeTutorialStart() {
+    std::vector<InfoTutorial*>& added = addedOfficeTutorialStart();
+    if (added.empty()) return;
+    GuideTables& guide = GameManager::getInstance().guide();
+    std::vector<InfoTutorial*> kept;
+    bool found = false;
+    for (InfoTutorial* row : guide.tutorialList.records()) {
+        if (std::find(added.begin(), added.end(), row) != added.end()) {
+            found = true;
+            continue;
+        }
+        row->retain();
+        kept.push_back(row);
+    }
+    if (found) {
+        guide.tutorialList.clear();
+        for (InfoTutorial* row : kept) guide.tutorialList.adopt(row);
+    } else {
+        for (InfoTutorial* row : kept) row->release();
+    }
+    added.clear();
+}
+
+}  // namespace support
