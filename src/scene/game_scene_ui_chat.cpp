@@ -89,12 +89,12 @@ void GameSceneUI::recvChat(const std::string& time, const std::string& name, std
     }
     if (!notice) {
         CHATMSG line;
-        line.userName = name;
-        line.userEmblem = static_cast<std::int32_t>(emblemidx);
+        line.name = name;
+        line.emblemIdx = emblemidx;
         line.guildName = guild_name;
-        line.guildEmblem1 = static_cast<std::int32_t>(emblem1);
-        line.guildEmblem2 = static_cast<std::int32_t>(emblem2);
-        line.guildEmblem3 = static_cast<std::int32_t>(emblem3);
+        line.emblem1 = emblem1;
+        line.emblem2 = emblem2;
+        line.emblem3 = emblem3;
         line.time = time;
         line.message = text;
         line.rawMessage = raw;
@@ -115,7 +115,7 @@ void GameSceneUI::pushChatData(int category, const CHATMSG& message) {
     }
     platform::Node* shown = getPrebuilt(kChatWindowSlot);
     if (auto* window = dynamic_cast<ChatWindow*>(shown); window != nullptr && shown->isVisible())
-        window->drawChat(isOwnName(message.userName), false, category);
+        window->drawChat(isOwnName(message.name), false, category);
 }
 
 void GameSceneUI::clearChaMsg(int category) { chatMessages[roomOf(category)].clear(); }
@@ -129,7 +129,7 @@ void GameSceneUI::setChat(bool isNotice, const std::string& name, const std::str
         // that a global line shows as it comes.
         const std::vector<CHATMSG>& room = chatMessages[roomOf(category)];
         if (room.empty()) return;
-        lineName = room.front().userName;
+        lineName = room.front().name;
         lineMessage = room.front().message;
     }
     const bool noticeLine = lineName == kChatSystemName;
