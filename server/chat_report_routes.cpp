@@ -1,6 +1,5 @@
 #include "chat_report_routes.h"
 
-#include <string_view>
 
 #include "chat_generated.h"
 #include "player_route.h"
@@ -11,10 +10,6 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-std::string_view textOf(const flatbuffers::String* text) {
-    return text != nullptr ? std::string_view(text->c_str(), text->size()) : std::string_view();
-}
-
 }  // namespace
 
 bool ChatReportRoutes::add(RouteTable& routes, RequestLog& log, std::string& error) {
@@ -24,8 +19,8 @@ bool ChatReportRoutes::add(RouteTable& routes, RequestLog& log, std::string& err
             [&log](const proto::proto_reportChatMessage& body, std::uint32_t user) {
                 // The texts are other players': logged only as printable bytes.
                 log.note("chat report: user " + std::to_string(user) + " reports \"" +
-                         RequestLog::printable(textOf(body.name())) + "\": \"" +
-                         RequestLog::printable(textOf(body.message())) + "\"");
+                         RequestLog::printable(route_body::textOf(body.name())) + "\": \"" +
+                         RequestLog::printable(route_body::textOf(body.message())) + "\"");
                 return route_body::unreadReply();
             }),
         error);

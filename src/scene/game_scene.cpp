@@ -145,6 +145,8 @@ bool GameScene::init() {
         firstPacketStart();
     } else {
         Office::readPlayerData();
+        // The chat does not wait for the office tutorial: its first-data sequence connects again.
+        ConnectChatServer(0.0f);
     }
     scheduleWeeklyNotifications();
     for (const char* sound : kCombatSounds) SoundManager::SoundPreload(sound);

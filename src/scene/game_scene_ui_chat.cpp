@@ -12,8 +12,10 @@
 #include "platform/actions/sequence.h"
 #include "platform/core/unicode.h"
 #include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/chat_window.h"
+#include "scene/network_manager.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -119,6 +121,12 @@ void GameSceneUI::pushChatData(int category, const CHATMSG& message) {
 }
 
 void GameSceneUI::clearChaMsg(int category) { chatMessages[roomOf(category)].clear(); }
+
+void GameSceneUI::leaveGuildChat(int guildIdx) {
+    if (GameScene* scene = GameScene::getInstance()) scene->SendLeaveChatRoom(NetworkManager::guildRoom(guildIdx));
+    clearChaMsg(kChatGuildRoom);
+    if (auto* window = dynamic_cast<ChatWindow*>(getPrebuilt(kChatWindowSlot))) window->removeGuildRows();
+}
 
 void GameSceneUI::setChat(bool isNotice, const std::string& name, const std::string& message, int category, bool force) {
     if (chatBar == nullptr) return;

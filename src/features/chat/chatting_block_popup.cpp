@@ -4,6 +4,7 @@
 
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
+#include "features/chat/chat_popup_frame.h"
 #include "features/chat/chatting_popup.h"
 #include "net/messages/packet_manager_chat.h"
 #include "net/sound_manager.h"
@@ -26,24 +27,13 @@ namespace {
 constexpr const char* kCardScreen = "ChattingBlockPopup";
 constexpr const char* kCardSound = "sound/ui/ui_button.mp3";
 constexpr const char* kCardWarning = "res/ui/common/common_icon_warning_1.png";
-const platform::Color3B kCardPopupTitle(63, 52, 41);
 const platform::Color3B kCardDarkText(94, 72, 50);
 const platform::Color3B kCardGuildText(187, 114, 61);
 const platform::Color3B kCardWarningRed(255, 106, 73);
 
 }  // namespace
 
-ChattingBlockPopup* ChattingBlockPopup::create() {
-    auto* card = new (std::nothrow) ChattingBlockPopup;
-    if (card == nullptr) return nullptr;
-    if (!card->init()) {
-        delete card;
-        return nullptr;
-    }
-    card->setName(kName);
-    card->autorelease();
-    return card;
-}
+ChattingBlockPopup* ChattingBlockPopup::create() { return initSharedPopup(new (std::nothrow) ChattingBlockPopup); }
 
 void ChattingBlockPopup::showBlockPopup(const CHATMSG& msg) {
     message = msg;
@@ -56,30 +46,10 @@ void ChattingBlockPopup::showBlockPopup(const CHATMSG& msg) {
 void ChattingBlockPopup::initUI() {
     built = true;
     const platform::Size panelSize(724, 1000);
-    platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", panelSize, kCardScreen);
-    panel->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-    addChild(panel);
-
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_1105"), Language::CommonFont(), 32, kCardPopupTitle);
-    title->setPosition(panelSize.width / 2, panelSize.height - 40);
-    panel->addChild(title);
-    if (ZubNode::ZubSpriteButton* close =
-            ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-                SoundManager::SoundEffectStart(kCardSound);
-                hidePopup();
-            })) {
-        close->setName("CLOSE");
-        close->setPosition(panelSize.width - 40, panelSize.height - 40);
-        const platform::Size image = close->getContentSize();
-        close->setContentSize(platform::Size(image.width * 2, image.height * 2));
-        panel->addChild(close, 2);
-    }
-
-    const platform::Size bottomSize(680, 120);
-    platform::Scale9Sprite* bottom = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", bottomSize, kCardScreen);
-    bottom->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    bottom->setPosition(panelSize.width / 2, 34);
-    panel->addChild(bottom);
+    const chat_popup_frame::Frame frame = chat_popup_frame::build(*this, visibleSize, panelSize, "common_1105", kCardScreen);
+    platform::Scale9Sprite* panel = frame.panel;
+    platform::Scale9Sprite* bottom = frame.bottom;
+    const platform::Size bottomSize = bottom->getContentSize();
 
     const platform::Size paperSize(692, 740);
     platform::Scale9Sprite* paper = ui_nodes::panel("res/ui/unit/unit_popup_paper_0.png", paperSize, kCardScreen);

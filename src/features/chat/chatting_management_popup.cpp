@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "features/chat/chat_popup_frame.h"
 #include "features/chat/chatting_management_cell.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
@@ -11,27 +12,17 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 
 namespace {
 
 constexpr const char* kListScreen = "ChattingManagementPopup";
-const platform::Color3B kListPopupTitle(63, 52, 41);
 const platform::Color3B kListLightText(247, 245, 235);
 
 }  // namespace
 
-ChattingManagementPopup* ChattingManagementPopup::create() {
-    auto* popup = new (std::nothrow) ChattingManagementPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+ChattingManagementPopup* ChattingManagementPopup::create() { return initSharedPopup(new (std::nothrow) ChattingManagementPopup); }
 
 ChattingManagementPopup::~ChattingManagementPopup() {
     for (ChattingManagementCell* cell : cells) cell->release();
@@ -43,29 +34,10 @@ float ChattingManagementPopup::getRowHeight() const {
 
 void ChattingManagementPopup::initUI() {
     const platform::Size panelSize(704, 1050);
-    platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", panelSize, kListScreen);
-    panel->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-    addChild(panel);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_1106"), Language::CommonFont(), 32, kListPopupTitle);
-    title->setPosition(panelSize.width / 2, panelSize.height - 40);
-    panel->addChild(title);
-    if (ZubNode::ZubSpriteButton* close =
-            ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-                SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-                hidePopup();
-            })) {
-        close->setName("CLOSE");
-        close->setPosition(panelSize.width - 40, panelSize.height - 40);
-        const platform::Size image = close->getContentSize();
-        close->setContentSize(platform::Size(image.width * 2, image.height * 2));
-        panel->addChild(close, 2);
-    }
-
-    const platform::Size bottomSize(680, 120);
-    platform::Scale9Sprite* bottom = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", bottomSize, kListScreen);
-    bottom->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    bottom->setPosition(panelSize.width / 2, 34);
-    panel->addChild(bottom);
+    const chat_popup_frame::Frame frame = chat_popup_frame::build(*this, visibleSize, panelSize, "common_1106", kListScreen);
+    platform::Scale9Sprite* panel = frame.panel;
+    platform::Scale9Sprite* bottom = frame.bottom;
+    const platform::Size bottomSize = bottom->getContentSize();
     ZubNode::ZubLabel* hint = ui_nodes::outlinedLabel(Language::Lang("common_352"), 24, kListLightText);
     hint->setMaxLineWidth(bottomSize.width - 50);
     hint->setAlignment(platform::TextHAlignment::CENTER);

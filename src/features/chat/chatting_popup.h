@@ -67,7 +67,7 @@ public:
     // Asks whether to block (or unblock, when blocked) the sender, does it and calls onDone.
     void showBlockButton(const CHATMSG& msg, Callback onDone);
     // The guild room's rows go, as when the player leaves the guild.
-    void removeGuildRows();
+    void removeGuildRows() override;
 
     void scrollViewDidScroll(platform::ScrollView* view) override;
     void scrollViewDidZoom(platform::ScrollView* view) override {}

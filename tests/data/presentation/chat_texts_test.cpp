@@ -133,6 +133,13 @@ TEST_F(ChatTextsTest, ANoticeBroadcastAlsoShowsOnTheBannerForTenSeconds) {
     EXPECT_EQ(notices, std::vector<std::string>{"common_29@10.000000"});
 }
 
+TEST_F(ChatTextsTest, ATemplateWhoseConversionsDoNotMatchShowsUnfilled) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_broadcasting2"] = "%d got %s";
+    Language::SetTextTable(0, texts);
+    EXPECT_EQ(GM::GetSystemMessageTypeText(R"({"type":2,"arg1":"Mira"})"), "%d got %s");
+}
+
 TEST_F(ChatTextsTest, PlayerNamesAreNeverReadAsFormats) {
     // A name holding conversions is copied as it is and cannot read past the arguments.
     EXPECT_EQ(GM::GetSystemMessageTypeText(R"({"type":2,"arg1":"%s%n%d"})"), "2:%s%n%d");

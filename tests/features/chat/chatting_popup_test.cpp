@@ -139,6 +139,22 @@ TEST_F(ChatTest, ABroadcastShowsOnTheBarForSevenSecondsFromTheLastOne) {
     EXPECT_FALSE(window->getBroadcastBar()->isVisible());
 }
 
+TEST_F(ChatTest, LeavingTheGuildLeavesItsRoomAndTakesItsRowsOff) {
+    guild().setIdx(7);
+    guild().setName("Owls");
+    openWindow();
+    tapNode(window->getTab(1));
+    receive("Guild-7", "Ann", "guild talk");
+    ASSERT_EQ(window->getRows(1).size(), 1u);
+    // Every row of the guild tab shows the player's own guild.
+    EXPECT_EQ(window->getRows(1).front()->getMessage().guildName, "Owls");
+    hud()->leaveGuildChat(7);
+    guild().setIdx(0);
+    EXPECT_EQ(server().emitted().back(), (Emitted{"leavechatroom", "Guild-7"}));
+    EXPECT_TRUE(hud()->chatMessages[1].empty());
+    EXPECT_TRUE(window->getRows(1).empty());
+}
+
 TEST_F(ChatTest, ADisabledChatHidesTheWindowOnTheNextDrawing) {
     openWindow();
     GameManager::SetSettingValue(E_SETTING::CHATTING_ENABLE, 0.0f);
