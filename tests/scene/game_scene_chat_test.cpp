@@ -109,6 +109,21 @@ TEST_F(GameSceneChatTest, TheConfirmationJoinsTheGlobalLanguageAndGuildRoomsInOr
     EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-7"}));
 }
 
+TEST_F(GameSceneChatTest, TheSceneConnectsTheChatWhetherOrNotTheOfficeTutorialPlays) {
+    UserInfo& user = UserInfo::getInstance();
+    const std::vector<int> finished = user.completedTutorials;
+    for (const bool done : {false, true}) {
+        user.completedTutorials = done ? std::vector<int>{1} : std::vector<int>{};
+        const std::size_t before = servers.size();
+        platform::Director::getInstance()->replaceScene(GameScene::createScene());
+        platform::Director::getInstance()->step(0.0f);
+        EXPECT_EQ(servers.size(), before + 1) << "office tutorial done: " << done;
+        ASSERT_NE(GameScene::getInstance(), nullptr);
+        EXPECT_NE(GameScene::getInstance()->chatClient, nullptr);
+    }
+    user.completedTutorials = finished;
+}
+
 TEST_F(GameSceneChatTest, WithoutAGuildOnlyTheGlobalAndLanguageRoomsAreJoined) {
     UserInfo::getInstance().getGuildInfo()->setIdx(0);
     Language::SetLanguage(4);
@@ -125,8 +140,10 @@ TEST_F(GameSceneChatTest, AConfirmationThatIsNotATrueResultJoinsNothingYetTheLin
         EXPECT_TRUE(joins().empty()) << payload;
         EXPECT_TRUE(game->isChatConnected()) << payload;
     }
-    // Messages can still be sent; the server decides.
+    // Messages can still be sent; the server decides. A bracketed name is the server's own and
+    // never goes out.
     game->SendChatMessage("en-1", "x", 1, "Hero1", 0, "", 0, 0, 0);
+    game->SendChatMessage("en-1", "x", 1, "[SYSTEM]", 0, "", 0, 0, 0);
     EXPECT_EQ(server().emitted().size(), 1u);
 }
 
