@@ -114,8 +114,10 @@ TEST_F(ChatBlockTest, TheReportGoesOutOnceAndShowsItsToastAfterTheReply) {
     ASSERT_NE(card, nullptr);
     tapNode(card->getReportButton());
     EXPECT_EQ(support::shownAlertText(), "common_944/report Bob?");
-    answerYes();
+    // Checked before a frame runs, which may already carry the reply.
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(card->getReportButton()->isEnabled());
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !card->getReportButton()->isEnabled(); }));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(support::shownToastText(), "common_943");
