@@ -205,6 +205,8 @@ TEST_F(SeasonServerTest, ASkipChargesGemsAndCompletesTheMissionAndRewardsAreKept
     seedGems(150);
     start();
     UserInfo& user = UserInfo::getInstance();
+    // Gems an earlier case of the same process left must not pass for the reply's.
+    user.setGoods(2, 0);
     // Only the current mission is skipped: order 2 is not current yet.
     ASSERT_TRUE(answered([](auto done) { Pass::skipSeasonPassMission(1, 1, 1, 2, done); }));
     EXPECT_EQ(user.getGoods(2), 0u);
