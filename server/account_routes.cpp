@@ -47,9 +47,7 @@ std::uint32_t serverOf(const RouteRequest& request) {
     return route_body::decimal(request.queryValue("server")).value_or(kDefaultServer);
 }
 
-std::string_view textOf(const flatbuffers::String* text) {
-    return text == nullptr ? std::string_view() : text->string_view();
-}
+using route_body::textOf;
 
 // The account's level, 0 while it has no resource record yet.
 std::int32_t accountLevelOf(PlayerStore& players, std::uint32_t userIndex) {

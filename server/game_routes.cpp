@@ -70,6 +70,7 @@
 #include "dungeon_run_routes.h"
 #include "item_use_routes.h"
 #include "event_run_routes.h"
+#include "chat_report_routes.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ std::multimap<std::string, std::string> queryOf(const httplib::Request& request)
 }  // namespace
 
 bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string baseUrl,
-                       const ServerClock& clock, std::string& error) {
+                       const ServerClock& clock, RequestLog& log, std::string& error) {
     for (const FixtureRoute& fixture : data.fixtures()) {
         if (!routes.add(FixtureRoutes::routeOf(fixture), error)) return false;
     }
@@ -195,7 +196,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ReviveRoutes::add(routes, data, players, error) &&
            ItemUseRoutes::add(routes, data, players, error) &&
            DungeonRunRoutes::add(routes, data, players, error) &&
-           EventRunRoutes::add(routes, data, players, error);
+           EventRunRoutes::add(routes, data, players, error) &&
+           ChatReportRoutes::add(routes, log, error);
 }
 
 void GameRoutes::install(httplib::Server& server, const DataFolder& data, const RouteTable& routes) {

@@ -54,7 +54,7 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
         error_ = "cannot listen on 127.0.0.1:" + std::to_string(port);
         return false;
     }
-    if (!GameRoutes::build(routes_, data_, *players_, baseUrl(), clock_, error_)) return false;
+    if (!GameRoutes::build(routes_, data_, *players_, baseUrl(), clock_, log_, error_)) return false;
     GameRoutes::install(*server_, data_, routes_);
 
     listener_ = std::thread([this, onEnd = std::move(onEnd)] {

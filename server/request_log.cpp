@@ -90,3 +90,15 @@ std::string RequestLog::format(const httplib::Request& request, const httplib::R
     line += " bytes)";
     return line;
 }
+
+std::string RequestLog::printable(std::string_view text) {
+    std::string line;
+    appendPrintable(line, text);
+    return line;
+}
+
+void RequestLog::note(const std::string& line) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    out_ << line << '\n';
+    out_.flush();
+}

@@ -2,6 +2,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace httplib {
 struct Request;
@@ -17,10 +18,14 @@ public:
 
     // Called from the server's worker threads.
     void write(const httplib::Request& request, const httplib::Response& response);
+    // One line of a route's own, such as a player's report; the caller makes its texts printable.
+    void note(const std::string& line);
 
     // Method, path, query values (secret ones hidden), status and body size. Bytes a terminal
     // could act on are written as \xNN, so a crafted path cannot forge or break lines.
     static std::string format(const httplib::Request& request, const httplib::Response& response);
+    // The text as the log writes it: such bytes as \xNN, a long text cut.
+    static std::string printable(std::string_view text);
 
 private:
     std::mutex mutex_;

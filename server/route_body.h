@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "common_generated.h"
@@ -16,6 +17,11 @@ namespace route_body {
 template <class Table>
 const Table* of(const RouteRequest& request) {
     return flatbuffers::GetRoot<Table>(request.body.data());
+}
+
+// A string field of a request; empty when absent.
+inline std::string_view textOf(const flatbuffers::String* text) {
+    return text == nullptr ? std::string_view() : text->string_view();
 }
 
 // A finished builder as a 200 reply.

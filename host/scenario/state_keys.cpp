@@ -311,6 +311,14 @@ std::string moveProcessing(const std::string&, const HostState&) {
     if (scene == nullptr) return "none";
     return scene->getMoveProcessing() ? "true" : "false";
 }
+// The chat rooms the live link joined, in order; "none" before any.
+std::string chatRooms(const std::string&, const HostState&) {
+    const GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr || !scene->isChatConnected() || scene->getJoinedChatRooms().empty()) return "none";
+    std::string joined;
+    for (const std::string& room : scene->getJoinedChatRooms()) joined += (joined.empty() ? "" : ",") + room;
+    return joined;
+}
 // The exits the drawn field shows (tag 1), in marker order.
 std::string fieldExits(const std::string&, const HostState&) {
     const GameScene* scene = GameScene::getInstance();
@@ -433,6 +441,7 @@ constexpr StateKey kKeys[] = {
     {"prevPosX", "the x the player stood on before the last change of x", previousX},
     {"move_direction", "the direction of the field move under way (-1 none)", moveDirection},
     {"move_processing", "whether a field move's wipe is running: true or false", moveProcessing},
+    {"chat_rooms", "the chat rooms the live chat link joined, comma-separated (\"none\" before any)", chatRooms},
     {"field_moves", "the field moves the main scene started", fieldMoves},
     {"field_exits", "the exits the drawn field shows, as right,left,down,up (none without any)", fieldExits},
     {"hud_time_box", "the content panel's time box: shown or hidden with its time, or absent", hudTimeBox},

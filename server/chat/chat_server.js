@@ -1,7 +1,8 @@
 // The local chat counterpart of the game: a socket.io server on loopback that confirms each
 // connection with "connectserver", answers "joinchatroom" with the room's kept lines and relays
-// "chatmessage" to the room it names. Its first line on standard output names its port; its log
-// goes to standard error.
+// "chatmessage" to the room it names. Every event it sends has one argument, a JSON string that
+// holds the document. Its first line on standard output names its port; its log goes to standard
+// error.
 //   node chat_server.js [--port N] [--ping MS]   (port 0 or none: a free port)
 'use strict';
 
@@ -10,6 +11,7 @@ const { Server } = require('socket.io');
 
 const kKeptLines = 100;
 const kMaxText = 1000;
+const kMaxName = 100;
 
 function portArgument() {
   const at = process.argv.indexOf('--port');
@@ -63,7 +65,7 @@ const io = new Server(httpServer, { serveClient: false, transports: ['websocket'
 
 io.on('connection', (socket) => {
   log(`connection ${socket.id}`);
-  socket.emit('connectserver', { result: true });
+  socket.emit('connectserver', JSON.stringify({ result: true }));
 
   socket.on('joinchatroom', (room) => {
     if (!shortText(room)) {
@@ -72,7 +74,8 @@ io.on('connection', (socket) => {
     }
     socket.join(room);
     log(`joinchatroom ${room}`);
-    socket.emit('joinchatroom', { channel: room, rows: history.get(room) || [] });
+    // The room's recent messages, oldest first.
+    socket.emit('joinchatroom', JSON.stringify(history.get(room) || []));
   });
 
   socket.on('leavechatroom', (room) => {
@@ -98,6 +101,17 @@ io.on('connection', (socket) => {
     if (message === null || typeof message !== 'object' || !shortText(message.channel) ||
         typeof message.message !== 'string' || message.message.length > kMaxText) {
       log(`chatmessage refused from ${socket.id}: no channel or message`);
+      answer(false);
+      return;
+    }
+    // Bracketed names are the server's own (notices, broadcasts, block toasts): no player sends them.
+    if (typeof message.name === 'string' && message.name.startsWith('[')) {
+      log(`chatmessage refused from ${socket.id}: a reserved name`);
+      answer(false);
+      return;
+    }
+    if (typeof message.name === 'string' && message.name.length > kMaxName) {
+      log(`chatmessage refused from ${socket.id}: name too long`);
       answer(false);
       return;
     }

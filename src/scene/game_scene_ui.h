@@ -365,6 +365,9 @@ public:
     // Keeps a message first in its room's list (any category but 0 and 1 is the global room) and
     // redraws the chat window while it shows.
     void pushChatData(int category, const CHATMSG& message);
+    // After the player left the guild of that index, or it was deleted: its room is left, its kept
+    // messages go and the chat window drops its rows.
+    void leaveGuildChat(int guildIdx);
     // Empties one room's list; any category but 0 and 1 empties the global room's.
     void clearChaMsg(int category);
     // Redraws the chat bar: a notice (or a forced line) as given, else the newest kept line of the

@@ -12,8 +12,10 @@
 #include "platform/actions/sequence.h"
 #include "platform/core/unicode.h"
 #include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/chat_window.h"
+#include "scene/network_manager.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -89,12 +91,12 @@ void GameSceneUI::recvChat(const std::string& time, const std::string& name, std
     }
     if (!notice) {
         CHATMSG line;
-        line.userName = name;
-        line.userEmblem = static_cast<std::int32_t>(emblemidx);
+        line.name = name;
+        line.emblemIdx = emblemidx;
         line.guildName = guild_name;
-        line.guildEmblem1 = static_cast<std::int32_t>(emblem1);
-        line.guildEmblem2 = static_cast<std::int32_t>(emblem2);
-        line.guildEmblem3 = static_cast<std::int32_t>(emblem3);
+        line.emblem1 = emblem1;
+        line.emblem2 = emblem2;
+        line.emblem3 = emblem3;
         line.time = time;
         line.message = text;
         line.rawMessage = raw;
@@ -115,10 +117,16 @@ void GameSceneUI::pushChatData(int category, const CHATMSG& message) {
     }
     platform::Node* shown = getPrebuilt(kChatWindowSlot);
     if (auto* window = dynamic_cast<ChatWindow*>(shown); window != nullptr && shown->isVisible())
-        window->drawChat(isOwnName(message.userName), false, category);
+        window->drawChat(isOwnName(message.name), false, category);
 }
 
 void GameSceneUI::clearChaMsg(int category) { chatMessages[roomOf(category)].clear(); }
+
+void GameSceneUI::leaveGuildChat(int guildIdx) {
+    if (GameScene* scene = GameScene::getInstance()) scene->SendLeaveChatRoom(NetworkManager::guildRoom(guildIdx));
+    clearChaMsg(kChatGuildRoom);
+    if (auto* window = dynamic_cast<ChatWindow*>(getPrebuilt(kChatWindowSlot))) window->removeGuildRows();
+}
 
 void GameSceneUI::setChat(bool isNotice, const std::string& name, const std::string& message, int category, bool force) {
     if (chatBar == nullptr) return;
@@ -129,7 +137,7 @@ void GameSceneUI::setChat(bool isNotice, const std::string& name, const std::str
         // that a global line shows as it comes.
         const std::vector<CHATMSG>& room = chatMessages[roomOf(category)];
         if (room.empty()) return;
-        lineName = room.front().userName;
+        lineName = room.front().name;
         lineMessage = room.front().message;
     }
     const bool noticeLine = lineName == kChatSystemName;

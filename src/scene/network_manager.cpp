@@ -15,21 +15,19 @@ namespace {
 
 constexpr const char* kGlobalRoom = "Global-1";
 constexpr const char* kGuildRoomPrefix = "Guild-";
+constexpr const char* kAllRoom = "ALL";
 constexpr const char* kSystemName = "[SYSTEM]";
 
 std::string textOf(const rapidjson::Value& object, const char* name) {
     const auto member = object.FindMember(name);
-    if (member == object.MemberEnd()) return {};
-    if (member->value.IsString()) return std::string(member->value.GetString(), member->value.GetStringLength());
-    // Times may come as numbers; they are kept as their digits.
-    if (member->value.IsInt64()) return std::to_string(member->value.GetInt64());
-    return {};
+    if (member == object.MemberEnd() || !member->value.IsString()) return {};
+    return {member->value.GetString(), member->value.GetStringLength()};
 }
 
 std::uint32_t numberOf(const rapidjson::Value& object, const char* name) {
     const auto member = object.FindMember(name);
     if (member == object.MemberEnd() || !member->value.IsInt64()) return 0;
-    // Emblem layers travel as signed numbers (-1 for none) and are kept as their 32-bit pattern.
+    // Emblem layers may travel as signed numbers (-1 for none) and are kept as their 32-bit pattern.
     return static_cast<std::uint32_t>(member->value.GetInt64());
 }
 
@@ -38,27 +36,51 @@ int guildIndex() {
     return guild != nullptr ? guild->getIdx() : 0;
 }
 
-// One message object to the HUD; false, with a log line, when it is not an object.
-bool passMessage(GameSceneUI& hud, const rapidjson::Value& row, int category, bool showOnBar) {
+// Texts come from other players: a message with an over-long sender or text is not shown at all.
+bool withinBounds(const rapidjson::Value& row) {
+    return textOf(row, "name").size() <= NetworkManager::kMaxNameBytes &&
+           textOf(row, "message").size() <= NetworkManager::kMaxMessageBytes &&
+           textOf(row, "guild_name").size() <= NetworkManager::kMaxNameBytes &&
+           textOf(row, "channel").size() <= NetworkManager::kMaxNameBytes &&
+           textOf(row, "time").size() <= NetworkManager::kMaxNameBytes;
+}
+
+// One message object to the HUD; false, with a log line, when it is none or out of bounds.
+bool passMessage(GameSceneUI& hud, const rapidjson::Value& row, int category) {
     if (!row.IsObject()) {
         platform::Log::error("chat: a message that is not an object was skipped");
         return false;
     }
+    if (!withinBounds(row)) {
+        platform::Log::error("chat: a message with an over-long text was skipped");
+        return false;
+    }
     const std::string name = textOf(row, "name");
+    // The server's own messages carry no sender values, whatever they hold.
     const bool system = name == kSystemName;
     hud.recvChat(textOf(row, "time"), name, system ? 0 : numberOf(row, "emblemidx"), textOf(row, "message"),
                  system ? std::string() : textOf(row, "guild_name"), system ? 0 : numberOf(row, "emblem1"),
-                 system ? 0 : numberOf(row, "emblem2"), system ? 0 : numberOf(row, "emblem3"),
-                 category, showOnBar);
+                 system ? 0 : numberOf(row, "emblem2"), system ? 0 : numberOf(row, "emblem3"), category, true);
     return true;
 }
 
-bool parseObject(const std::string& payload, rapidjson::Document& document, const char* event) {
-    document.Parse(payload.data(), payload.size());
-    if (document.HasParseError() || !document.IsObject()) {
-        platform::Log::error(std::string("chat: \"") + event + "\" payload is no JSON object; ignored");
+// The document an event's argument holds: a JSON string's content parsed as the document, an
+// object or array taken as it is. False, with a log line, for anything else (an empty argument,
+// a number, text that does not parse or is not UTF-8).
+bool decode(const std::string& payload, rapidjson::Document& document, const char* event) {
+    const auto fail = [event](const char* why) {
+        platform::Log::error(std::string("chat: \"") + event + "\" argument " + why + "; ignored");
         return false;
+    };
+    if (payload.empty()) return fail("is empty");
+    document.Parse<rapidjson::kParseValidateEncodingFlag>(payload.data(), payload.size());
+    if (document.HasParseError()) return fail("is no JSON");
+    if (document.IsString()) {
+        const std::string inner(document.GetString(), document.GetStringLength());
+        document.Parse<rapidjson::kParseValidateEncodingFlag>(inner.data(), inner.size());
+        if (document.HasParseError()) return fail("holds no JSON");
     }
+    if (!document.IsObject() && !document.IsArray()) return fail("is no JSON object or array");
     return true;
 }
 
@@ -66,17 +88,41 @@ bool parseObject(const std::string& payload, rapidjson::Document& document, cons
 
 std::string NetworkManager::languageRoom() { return Language::ShortLanguage() + "-1"; }
 
+std::string NetworkManager::guildRoom(int guild) { return kGuildRoomPrefix + std::to_string(guild); }
+
+// The order of the tests differs from the history rule only for a language room named "Global-1",
+// which no language has.
 int NetworkManager::categoryOf(const std::string& channel) {
     if (channel == kGlobalRoom) return GlobalRoom;
-    if (channel == languageRoom() || channel == "ALL") return LanguageRoom;
+    if (channel == languageRoom()) return LanguageRoom;
     const int guild = guildIndex();
-    if (guild != 0 && channel == kGuildRoomPrefix + std::to_string(guild)) return GuildRoom;
+    if (guild != 0 && channel == guildRoom(guild)) return GuildRoom;
+    if (channel == kAllRoom) return LanguageRoom;
     return GlobalRoom;
 }
 
+std::string NetworkManager::ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string NetworkManager::UnescapeJson(const std::string& text) {
+    std::string document = ReplaceAll(ReplaceAll(text, "\\\"", "\""), "\\\\\"", "\\\"");
+    if (document.size() < 2) return {};
+    return document.substr(1, document.size() - 2);
+}
+
+bool NetworkManager::current() const {
+    const GameScene* scene = GameScene::getInstance();
+    return scene != nullptr && scene->chatManager.get() == this;
+}
+
 void NetworkManager::lost() {
+    if (!current()) return;
     connected = false;
-    if (GameScene* scene = GameScene::getInstance()) scene->ReConnectChatServer();
+    GameScene::getInstance()->ReConnectChatServer();
 }
 
 void NetworkManager::onClose(platform::SocketIOClient&) { lost(); }
@@ -84,42 +130,43 @@ void NetworkManager::onClose(platform::SocketIOClient&) { lost(); }
 void NetworkManager::onError(platform::SocketIOClient&, const std::string&) { lost(); }
 
 void NetworkManager::onConnectServer(platform::SocketIOClient&, const std::string& payload) {
+    if (!current() || payload.empty()) return;
+    // Up whatever the answer says: the server decides what to do with later messages.
+    connected = true;
     rapidjson::Document document;
-    if (!parseObject(payload, document, "connectserver")) return;
+    if (!decode(payload, document, "connectserver") || !document.IsObject()) return;
     const auto result = document.FindMember("result");
-    if (result == document.MemberEnd() || !result->value.IsBool() || !result->value.GetBool()) {
-        platform::Log::warning("chat: the server did not confirm the connection");
+    if (result == document.MemberEnd() || !result->value.IsTrue()) {
+        platform::Log::warning("chat: the server did not accept the connection; no room joined");
         return;
     }
-    // Set first: the joins below are sends, which need the link up.
-    connected = true;
     GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
     scene->SendJoinChatRoom(kGlobalRoom);
     scene->SendJoinChatRoom(languageRoom());
     const int guild = guildIndex();
-    if (guild != 0) scene->SendJoinChatRoom(kGuildRoomPrefix + std::to_string(guild));
+    if (guild >= 1) scene->SendJoinChatRoom(guildRoom(guild));
 }
 
 void NetworkManager::onJoinChatRoom(platform::SocketIOClient&, const std::string& payload) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (!connected || hud == nullptr) return;
+    if (!connected || !current() || GameSceneUI::getInstance() == nullptr) return;
     rapidjson::Document document;
-    if (!parseObject(payload, document, "joinchatroom")) return;
-    const int category = categoryOf(textOf(document, "channel"));
-    hud->clearChaMsg(category);
-    const auto rows = document.FindMember("rows");
-    if (rows == document.MemberEnd()) return;
-    if (!rows->value.IsArray()) {
-        platform::Log::error("chat: \"joinchatroom\" rows are no array; ignored");
+    if (!decode(payload, document, "joinchatroom")) return;
+    if (!document.IsArray()) {
+        platform::Log::error("chat: \"joinchatroom\" argument is no list; ignored");
         return;
     }
-    for (const rapidjson::Value& row : rows->value.GetArray()) {
-        // The rows are the joined room's, whatever channel they name.
-        passMessage(*hud, row, category, false);
-        // The HUD may be gone after a row's handling (a scene change from a toast's action).
-        hud = GameSceneUI::getInstance();
+    bool first = true;
+    for (const rapidjson::Value& row : document.GetArray()) {
+        // The HUD may be gone after a message's handling (a scene change from a toast's action).
+        GameSceneUI* hud = GameSceneUI::getInstance();
         if (hud == nullptr) return;
+        const int category = row.IsObject() ? categoryOf(textOf(row, "channel")) : GlobalRoom;
+        // The history replaces what the first message's category kept.
+        if (first && row.IsObject()) {
+            hud->clearChaMsg(category);
+            first = false;
+        }
+        passMessage(*hud, row, category);
     }
 }
 
@@ -127,8 +174,12 @@ void NetworkManager::onLeaveChatRoom(platform::SocketIOClient&, const std::strin
 
 void NetworkManager::onChatMessage(platform::SocketIOClient&, const std::string& payload) {
     GameSceneUI* hud = GameSceneUI::getInstance();
-    if (!connected || hud == nullptr) return;
+    if (!connected || !current() || hud == nullptr) return;
     rapidjson::Document document;
-    if (!parseObject(payload, document, "chatmessage")) return;
-    passMessage(*hud, document, categoryOf(textOf(document, "channel")), true);
+    if (!decode(payload, document, "chatmessage")) return;
+    if (!document.IsObject()) {
+        platform::Log::error("chat: \"chatmessage\" argument is no object; ignored");
+        return;
+    }
+    passMessage(*hud, document, categoryOf(textOf(document, "channel")));
 }

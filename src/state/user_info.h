@@ -411,7 +411,8 @@ public:
 
     // --- Chat block list, kept on the device only (user_info_block_list.cpp) ---
 
-    // Refills the list from the device; stored text that is not a JSON array loads as empty.
+    // Refills the list from the device's {"array":[...]}; a document without one loads as empty, and
+    // an entry without a text "userName" is skipped.
     void loadBlockList();
     void saveBlockList() const;
     // Adds a copy unless that user name is on the list already; the caller saves.
@@ -420,7 +421,7 @@ public:
     const std::vector<CHATMSG>& getBlockUser() const { return blockUsers; }
     // A copy of the entry, or an empty record.
     CHATMSG getBlockUser(const std::string& name) const;
-    // Never true for the player's own nickname.
+    // True for the empty name; never for the player's own nickname.
     bool isExistBlockUser(const std::string& name) const;
 
     // --- Job passives of the player and the arena opponent (user_info_job_skills.cpp) ---

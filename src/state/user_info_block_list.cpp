@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kBlockListKey = "chatblocklist";
+constexpr const char* kBlockListArray = "array";
 
 std::string blockTextOf(const rapidjson::Value& entry, const char* member) {
     const auto found = entry.FindMember(member);
@@ -19,30 +20,25 @@ std::string blockTextOf(const rapidjson::Value& entry, const char* member) {
     return {found->value.GetString(), found->value.GetStringLength()};
 }
 
-// Emblems are stored unsigned; the low 32 bits read back as the signed value that was written.
-std::int32_t blockEmblemOf(const rapidjson::Value& entry, const char* member) {
+// Emblems are stored unsigned; a number out of that range reads as 0.
+std::uint32_t blockEmblemOf(const rapidjson::Value& entry, const char* member) {
     const auto found = entry.FindMember(member);
-    if (found == entry.MemberEnd()) return 0;
-    const rapidjson::Value& value = found->value;
-    std::uint64_t bits = 0;
-    if (value.IsUint64()) {
-        bits = value.GetUint64();
-    } else if (value.IsInt64()) {
-        bits = static_cast<std::uint64_t>(value.GetInt64());
-    } else {
-        return 0;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    if (found == entry.MemberEnd() || !found->value.IsUint()) return 0;
+    return found->value.GetUint();
 }
 
-void writeBlockEmblem(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* member,
-                      std::int32_t emblem) {
+void writeBlockText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* member, const std::string& text) {
     writer.Key(member);
-    writer.Uint(static_cast<std::uint32_t>(emblem));
+    writer.String(text.c_str(), static_cast<rapidjson::SizeType>(text.size()));
+}
+
+void writeBlockEmblem(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* member, std::uint32_t emblem) {
+    writer.Key(member);
+    writer.Uint(emblem);
 }
 
 auto sameBlockName(const std::string& name) {
-    return [&name](const CHATMSG& entry) { return entry.userName == name; };
+    return [&name](const CHATMSG& entry) { return entry.name == name; };
 }
 
 }  // namespace
@@ -52,21 +48,28 @@ void UserInfo::loadBlockList() {
     const std::string text = platform::UserDefault::getInstance().getStringForKey(kBlockListKey);
     if (text.empty()) return;
     rapidjson::Document stored;
-    stored.Parse(text.c_str(), text.size());
-    if (stored.HasParseError() || !stored.IsArray()) {
+    stored.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
+    const rapidjson::Value* entries = nullptr;
+    if (!stored.HasParseError() && stored.IsObject()) {
+        const auto found = stored.FindMember(kBlockListArray);
+        if (found != stored.MemberEnd() && found->value.IsArray()) entries = &found->value;
+    }
+    if (entries == nullptr) {
         // The list is the player's own; a damaged one must not stop the login.
-        platform::Log::warning("the stored chat block list is not a JSON array; it loads as empty");
+        platform::Log::warning("the stored chat block list holds no \"array\"; it loads as empty");
         return;
     }
-    for (const rapidjson::Value& entry : stored.GetArray()) {
+    for (const rapidjson::Value& entry : entries->GetArray()) {
         if (!entry.IsObject()) continue;
+        const auto name = entry.FindMember("userName");
+        if (name == entry.MemberEnd() || !name->value.IsString()) continue;
         CHATMSG user;
-        user.userName = blockTextOf(entry, "userName");
-        user.userEmblem = blockEmblemOf(entry, "userEmblem");
+        user.name = blockTextOf(entry, "userName");
+        user.emblemIdx = blockEmblemOf(entry, "userEmblem");
         user.guildName = blockTextOf(entry, "guildName");
-        user.guildEmblem1 = blockEmblemOf(entry, "guildEmblem1");
-        user.guildEmblem2 = blockEmblemOf(entry, "guildEmblem2");
-        user.guildEmblem3 = blockEmblemOf(entry, "guildEmblem3");
+        user.emblem1 = blockEmblemOf(entry, "guildEmblem1");
+        user.emblem2 = blockEmblemOf(entry, "guildEmblem2");
+        user.emblem3 = blockEmblemOf(entry, "guildEmblem3");
         addBlockUser(user);
     }
 }
@@ -74,32 +77,33 @@ void UserInfo::loadBlockList() {
 void UserInfo::saveBlockList() const {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.StartObject();
+    writer.Key(kBlockListArray);
     writer.StartArray();
     for (const CHATMSG& user : blockUsers) {
         writer.StartObject();
-        writer.Key("userName");
-        writer.String(user.userName.c_str(), static_cast<rapidjson::SizeType>(user.userName.size()));
-        writeBlockEmblem(writer, "userEmblem", user.userEmblem);
-        writer.Key("guildName");
-        writer.String(user.guildName.c_str(), static_cast<rapidjson::SizeType>(user.guildName.size()));
-        writeBlockEmblem(writer, "guildEmblem1", user.guildEmblem1);
-        writeBlockEmblem(writer, "guildEmblem2", user.guildEmblem2);
-        writeBlockEmblem(writer, "guildEmblem3", user.guildEmblem3);
+        writeBlockText(writer, "userName", user.name);
+        writeBlockEmblem(writer, "userEmblem", user.emblemIdx);
+        writeBlockText(writer, "guildName", user.guildName);
+        writeBlockEmblem(writer, "guildEmblem1", user.emblem1);
+        writeBlockEmblem(writer, "guildEmblem2", user.emblem2);
+        writeBlockEmblem(writer, "guildEmblem3", user.emblem3);
         writer.EndObject();
     }
     writer.EndArray();
+    writer.EndObject();
     auto& store = platform::UserDefault::getInstance();
     store.setStringForKey(kBlockListKey, std::string(buffer.GetString(), buffer.GetSize()));
     store.flush();
 }
 
 void UserInfo::addBlockUser(const CHATMSG& user) {
-    if (std::none_of(blockUsers.begin(), blockUsers.end(), sameBlockName(user.userName)))
+    if (std::none_of(blockUsers.begin(), blockUsers.end(), sameBlockName(user.name)))
         blockUsers.push_back(user);
 }
 
 void UserInfo::removeBlockUser(const CHATMSG& user) {
-    const auto found = std::find_if(blockUsers.begin(), blockUsers.end(), sameBlockName(user.userName));
+    const auto found = std::find_if(blockUsers.begin(), blockUsers.end(), sameBlockName(user.name));
     if (found != blockUsers.end()) blockUsers.erase(found);
 }
 
@@ -109,6 +113,8 @@ CHATMSG UserInfo::getBlockUser(const std::string& name) const {
 }
 
 bool UserInfo::isExistBlockUser(const std::string& name) const {
+    // A message without a sender is never shown.
+    if (name.empty()) return true;
     if (name == nickname) return false;
     return std::any_of(blockUsers.begin(), blockUsers.end(), sameBlockName(name));
 }

@@ -43,6 +43,7 @@
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_event_runs.h"
 #include "net/messages/packet_manager_growth.h"
+#include "net/messages/packet_manager_chat.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_found.h"
 #include "net/messages/packet_manager_guild_arena.h"
@@ -400,6 +401,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"HeroComment::readHeroComment", [] { PacketManager::HeroComment::readHeroComment({}, {}); }},
         {"HeroComment::updateCommentLike", [] { PacketManager::HeroComment::updateCommentLike({}, {}, {}); }},
         {"HeroComment::updateHeroComment", [] { PacketManager::HeroComment::updateHeroComment({}, {}, {}, {}); }},
+        {"Chat::reportChatMessage", [] { PacketManager::Chat::reportChatMessage({}, {}, {}, {}); }},
         {"Item::autoConversion", [] { PacketManager::Item::autoConversion({}, {}); }},
         {"Item::sendAutoTradePiece", [] { PacketManager::Item::sendAutoTradePiece({}); }},
         {"Item::sendAutoTradePart", [] { PacketManager::Item::sendAutoTradePart({}); }},

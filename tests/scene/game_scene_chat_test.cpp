@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <memory>
 #include <optional>
@@ -29,6 +31,14 @@ namespace {
 
 using support::SocketServerDouble;
 using Emitted = SocketServerDouble::Emitted;
+
+// A document as the chat server sends it: one JSON string holding the document's text.
+std::string quoted(const std::string& document) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    writer.String(document.data(), static_cast<rapidjson::SizeType>(document.size()));
+    return {buffer.GetString(), buffer.GetSize()};
+}
 
 class GameSceneChatTest : public support::PlatformTest {
 protected:
@@ -67,7 +77,7 @@ protected:
     SocketServerDouble& server() { return *servers.back(); }
 
     // The opening, the namespace and the chat server's own confirmation.
-    void confirm(const char* payload = "{\"result\":true}") {
+    void confirm(const std::string& payload = "{\"result\":true}") {
         ASSERT_TRUE(server().openSession());
         ASSERT_TRUE(server().confirmNamespace());
         ASSERT_TRUE(server().serverEmit("connectserver", payload));
@@ -99,6 +109,21 @@ TEST_F(GameSceneChatTest, TheConfirmationJoinsTheGlobalLanguageAndGuildRoomsInOr
     EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-7"}));
 }
 
+TEST_F(GameSceneChatTest, TheSceneConnectsTheChatWhetherOrNotTheOfficeTutorialPlays) {
+    UserInfo& user = UserInfo::getInstance();
+    const std::vector<int> finished = user.completedTutorials;
+    for (const bool done : {false, true}) {
+        user.completedTutorials = done ? std::vector<int>{1} : std::vector<int>{};
+        const std::size_t before = servers.size();
+        platform::Director::getInstance()->replaceScene(GameScene::createScene());
+        platform::Director::getInstance()->step(0.0f);
+        EXPECT_EQ(servers.size(), before + 1) << "office tutorial done: " << done;
+        ASSERT_NE(GameScene::getInstance(), nullptr);
+        EXPECT_NE(GameScene::getInstance()->chatClient, nullptr);
+    }
+    user.completedTutorials = finished;
+}
+
 TEST_F(GameSceneChatTest, WithoutAGuildOnlyTheGlobalAndLanguageRoomsAreJoined) {
     UserInfo::getInstance().getGuildInfo()->setIdx(0);
     Language::SetLanguage(4);
@@ -106,14 +131,61 @@ TEST_F(GameSceneChatTest, WithoutAGuildOnlyTheGlobalAndLanguageRoomsAreJoined) {
     EXPECT_EQ(joins(), roomJoins({"Global-1", "fr-1"}));
 }
 
-TEST_F(GameSceneChatTest, AConfirmationThatIsNotATrueResultJoinsNothing) {
-    const char* payloads[] = {"{\"result\":false}", "{\"result\":1}", "{}", "\"yes\"", "[true]", "{\"result\":tru"};
-    for (const char* payload : payloads) {
+TEST_F(GameSceneChatTest, AConfirmationThatIsNotATrueResultJoinsNothingYetTheLinkIsUp) {
+    const std::string payloads[] = {quoted(R"({"result":false})"), R"({"result":false})", R"({"result":1})", "{}",
+                                    quoted("yes"), "[true]", quoted(R"({"result":tru)"), "5"};
+    for (const std::string& payload : payloads) {
         game->ConnectChatServer(0.0f);
         confirm(payload);
         EXPECT_TRUE(joins().empty()) << payload;
-        EXPECT_FALSE(game->isChatConnected()) << payload;
+        EXPECT_TRUE(game->isChatConnected()) << payload;
     }
+    // Messages can still be sent; the server decides. A bracketed name is the server's own and
+    // never goes out.
+    game->SendChatMessage("en-1", "x", 1, "Hero1", 0, "", 0, 0, 0);
+    game->SendChatMessage("en-1", "x", 1, "[SYSTEM]", 0, "", 0, 0, 0);
+    EXPECT_EQ(server().emitted().size(), 1u);
+}
+
+TEST_F(GameSceneChatTest, TheQuotedConfirmationJoinsTheRoomsOfTheLanguageAndGuild) {
+    const struct {
+        int guild;
+        std::vector<Emitted> rooms;
+    } cases[] = {{0, roomJoins({"Global-1", "en-1"})}, {7, roomJoins({"Global-1", "en-1", "Guild-7"})}};
+    for (const auto& c : cases) {
+        UserInfo::getInstance().getGuildInfo()->setIdx(c.guild);
+        game->ConnectChatServer(0.0f);
+        confirm(quoted(R"({"result":true})"));
+        EXPECT_EQ(joins(), c.rooms) << c.guild;
+    }
+    // The raw argument text, as a client that does not unquote strings hands it on, is read alike.
+    game->ConnectChatServer(0.0f);
+    ASSERT_TRUE(server().openSession());
+    ASSERT_TRUE(server().confirmNamespace());
+    game->chatManager->onConnectServer(*game->chatClient, quoted(R"({"result":true})"));
+    EXPECT_EQ(joins(), roomJoins({"Global-1", "en-1", "Guild-7"}));
+    // An empty argument changes nothing.
+    game->ConnectChatServer(0.0f);
+    game->chatManager->onConnectServer(*game->chatClient, "");
+    EXPECT_FALSE(game->chatManager->connected);
+}
+
+TEST_F(GameSceneChatTest, UnescapingGivesTheDocumentTextWithInnerQuotesKept) {
+    const struct {
+        const char* argument;
+        const char* document;
+    } cases[] = {
+        {R"("{\"name\":\"Ann\"}")", R"({"name":"Ann"})"},
+        {R"("{\"message\":\"say \\\"hi\\\"\"}")", R"({"message":"say \"hi\""})"},
+        {R"("a\nb")", R"(a\nb)"},
+        {R"("")", ""},
+        {"x", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NetworkManager::UnescapeJson(c.argument), c.document) << c.argument;
+    EXPECT_EQ(NetworkManager::ReplaceAll("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(NetworkManager::ReplaceAll("abcabc", "bc", ""), "aa");
+    EXPECT_EQ(NetworkManager::ReplaceAll("abc", "", "x"), "abc");
 }
 
 TEST_F(GameSceneChatTest, SendsGoOutOnlyOnAConfirmedLinkAndTheMessageIsWrittenByTheJsonWriter) {
@@ -190,6 +262,28 @@ TEST_F(GameSceneChatTest, AFailureOrCloseBeforeTheConfirmationAlsoReconnectsOnce
     }
 }
 
+TEST_F(GameSceneChatTest, AFalseResultStillReconnectsOnceFiveSecondsAfterAClose) {
+    confirm(quoted(R"({"result":false})"));
+    ASSERT_TRUE(game->isChatConnected());
+    const std::size_t before = servers.size();
+    std::shared_ptr<NetworkManager> manager = game->chatManager;
+    manager->onClose(*game->chatClient);
+    manager->onClose(*game->chatClient);
+    manager->onError(*game->chatClient, "again");
+    support::stepFor(4.9f);
+    EXPECT_EQ(servers.size(), before);
+    support::stepFor(0.1f);
+    EXPECT_EQ(servers.size(), before + 1);
+    support::stepFor(10.0f);
+    EXPECT_EQ(servers.size(), before + 1);
+    // The replaced manager ignores what its old connection still says.
+    manager->onClose(*game->chatClient);
+    EXPECT_FALSE(game->isChatReconnectPending());
+    manager->connected = true;
+    manager->onChatMessage(*game->chatClient, R"({"channel":"en-1","name":"Ann","message":"late"})");
+    EXPECT_TRUE(hud->chatMessages[0].empty());
+}
+
 TEST_F(GameSceneChatTest, ConnectingAgainClosesThePreviousConnection) {
     confirm();
     SocketServerDouble& old = server();
@@ -235,12 +329,12 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
     ASSERT_EQ(hud->chatMessages[1].size(), 1u);
     const CHATMSG& line = hud->chatMessages[1].front();
     EXPECT_EQ(line.time, "12:00");
-    EXPECT_EQ(line.userName, "Ann");
+    EXPECT_EQ(line.name, "Ann");
     EXPECT_EQ(line.message, "hi \"all\"");
     EXPECT_EQ(line.guildName, "G");
-    EXPECT_EQ(line.userEmblem, 4);
-    EXPECT_EQ(line.guildEmblem1, 1);
-    EXPECT_EQ(line.guildEmblem3, -1);
+    EXPECT_EQ(line.emblemIdx, 4u);
+    EXPECT_EQ(line.emblem1, 1u);
+    EXPECT_EQ(line.emblem3, 4294967295u);
 
     // A server notice carries no guild fields, whatever it sends; an object argument is taken too.
     // The guild room keeps its notices (other rooms broadcast theirs).
@@ -248,55 +342,83 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
         "chatmessage",
         "{\"channel\":\"Guild-7\",\"time\":5,\"name\":\"[SYSTEM]\",\"message\":\"up\",\"guild_name\":\"X\",\"emblem1\":9}"));
     ASSERT_EQ(hud->chatMessages[1].size(), 2u);
-    EXPECT_EQ(hud->chatMessages[1].front().time, "5");
+    EXPECT_EQ(hud->chatMessages[1].front().time, "");
     EXPECT_EQ(hud->chatMessages[1].front().rawMessage, "up");
     EXPECT_EQ(hud->chatMessages[1].front().guildName, "");
-    EXPECT_EQ(hud->chatMessages[1].front().guildEmblem1, 0);
+    EXPECT_EQ(hud->chatMessages[1].front().emblem1, 0u);
     ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"[SYSTEM]\",\"message\":\"up\"}"));
     EXPECT_TRUE(hud->chatMessages[2].empty());
 
-    // Payloads that are no object, and fields of the wrong kind, change nothing or stay empty.
-    for (const char* bad : {"\"not json\"", "\"[1,2]\"", "7", "\"\"", "null"}) {
+    // Payloads that are no object, over-long texts and fields of the wrong kind change nothing or
+    // stay empty; a message without a sender is not kept.
+    const std::string longText(NetworkManager::kMaxMessageBytes + 1, 'x');
+    const std::size_t guildKept = hud->chatMessages[1].size();
+    for (const std::string& bad : {quoted("not json"), quoted("{oops"), std::string("{oops"), quoted("[1,2]"),
+                                   std::string("7"), quoted(""), std::string("null"), quoted("\"\xff\""),
+                                   R"({"channel":"en-1","name":"Ann","message":")" + longText + "\"}",
+                                   std::string(R"({"channel":3,"name":[1],"emblemidx":"4"})")}) {
         ASSERT_TRUE(server().serverEmit("chatmessage", bad)) << bad;
     }
-    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":3,\"name\":[1],\"emblemidx\":\"4\"}"));
+    EXPECT_TRUE(hud->chatMessages[0].empty());
+    EXPECT_EQ(hud->chatMessages[1].size(), guildKept);
+    EXPECT_TRUE(hud->chatMessages[2].empty());
+    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"Bo\",\"emblemidx\":\"4\"}"));
     ASSERT_EQ(hud->chatMessages[2].size(), 1u);
-    EXPECT_EQ(hud->chatMessages[2].front().userName, "");
-    EXPECT_EQ(hud->chatMessages[2].front().userEmblem, 0);
+    EXPECT_EQ(hud->chatMessages[2].front().name, "Bo");
+    EXPECT_EQ(hud->chatMessages[2].front().emblemIdx, 0u);
 
     // A blocked sender is dropped.
     CHATMSG blocked;
-    blocked.userName = "Troll";
+    blocked.name = "Troll";
     UserInfo::getInstance().addBlockUser(blocked);
     ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"en-1\",\"name\":\"Troll\",\"message\":\"x\"}"));
     EXPECT_TRUE(hud->chatMessages[0].empty());
 }
 
-TEST_F(GameSceneChatTest, AJoinedRoomsRowsReplaceItsKeptLinesAndTheListKeepsTheNewestHundred) {
+TEST_F(GameSceneChatTest, AJoinedRoomsHistoryReplacesTheFirstMessagesCategoryAndKeepsTheNewestHundred) {
     confirm();
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"en-1\",\"name\":\"old\"}"));
+    for (const char* channel : {"en-1", "en-1", "Guild-7", "Global-1"}) {
+        ASSERT_TRUE(server().serverEmit("chatmessage", std::string("{\"channel\":\"") + channel + "\",\"name\":\"old\"}"));
     }
-    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"global\"}"));
+    // The first message is the guild's: only the guild's kept messages go; the others are added.
     ASSERT_TRUE(server().serverEmit(
         "joinchatroom",
-        "{\"channel\":\"en-1\",\"rows\":[{\"name\":\"a\",\"message\":\"1\"},7,{\"name\":\"b\",\"message\":\"2\"}]}"));
-    ASSERT_EQ(hud->chatMessages[0].size(), 2u);
-    EXPECT_EQ(hud->chatMessages[0][0].userName, "b");
-    EXPECT_EQ(hud->chatMessages[0][1].userName, "a");
+        quoted(R"([{"channel":"Guild-7","name":"a","message":"1"},7,{"channel":"en-1","name":"b","message":"2"}])")));
+    ASSERT_EQ(hud->chatMessages[1].size(), 1u);
+    EXPECT_EQ(hud->chatMessages[1][0].name, "a");
+    ASSERT_EQ(hud->chatMessages[0].size(), 3u);
+    EXPECT_EQ(hud->chatMessages[0][0].name, "b");
     EXPECT_EQ(hud->chatMessages[2].size(), 1u);
-    // Rows that are no list leave the room emptied.
-    ASSERT_TRUE(server().serverEmit("joinchatroom", "{\"channel\":\"en-1\",\"rows\":{}}"));
-    EXPECT_TRUE(hud->chatMessages[0].empty());
+    // An empty history, or one that is no list, clears nothing.
+    ASSERT_TRUE(server().serverEmit("joinchatroom", quoted("[]")));
+    ASSERT_TRUE(server().serverEmit("joinchatroom", "{\"channel\":\"en-1\",\"rows\":[]}"));
+    EXPECT_EQ(hud->chatMessages[0].size(), 3u);
 
     std::string rows;
     for (int i = 0; i < 101; ++i) {
-        rows += (i ? "," : "") + std::string("{\"name\":\"n") + std::to_string(i) + "\"}";
+        rows += (i ? "," : "") + std::string("{\"channel\":\"Global-1\",\"name\":\"n") + std::to_string(i) + "\"}";
     }
-    ASSERT_TRUE(server().serverEmit("joinchatroom", "{\"channel\":\"Global-1\",\"rows\":[" + rows + "]}"));
+    ASSERT_TRUE(server().serverEmit("joinchatroom", "[" + rows + "]"));
     ASSERT_EQ(hud->chatMessages[2].size(), GameSceneUI::kChatLinesKept);
-    EXPECT_EQ(hud->chatMessages[2].front().userName, "n100");
-    EXPECT_EQ(hud->chatMessages[2].back().userName, "n1");
+    EXPECT_EQ(hud->chatMessages[2].front().name, "n100");
+    EXPECT_EQ(hud->chatMessages[2].back().name, "n1");
+}
+
+TEST_F(GameSceneChatTest, ALiveMessageReachesTheHudByTheCurrentLanguageAndGuild) {
+    confirm();
+    ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"name":"Ann","channel":"en-1","message":"say \"hi\""})")));
+    // Broken, empty and numeric arguments reach nothing.
+    for (const std::string& bad : {std::string("{oops"), std::string(), std::string("5")})
+        game->chatManager->onChatMessage(*game->chatClient, bad);
+    ASSERT_EQ(hud->chatMessages[0].size(), 1u);
+    EXPECT_EQ(hud->chatMessages[0][0].name, "Ann");
+    EXPECT_EQ(hud->chatMessages[0][0].message, "say \"hi\"");
+    // Leaving the guild makes its room's late messages global.
+    UserInfo::getInstance().getGuildInfo()->setIdx(0);
+    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Guild-7\",\"name\":\"Cy\"}"));
+    EXPECT_EQ(hud->chatMessages[1].size(), 0u);
+    ASSERT_EQ(hud->chatMessages[2].size(), 1u);
+    EXPECT_EQ(hud->chatMessages[2][0].name, "Cy");
 }
 
 TEST_F(GameSceneChatTest, TheLinkJoinsTalksAndReconnectsWithTheRealChatCounterpart) {
@@ -313,9 +435,9 @@ TEST_F(GameSceneChatTest, TheLinkJoinsTalksAndReconnectsWithTheRealChatCounterpa
     EXPECT_EQ(game->getJoinedChatRooms(), (std::vector<std::string>{"Global-1", "en-1", "Guild-7"}));
     game->SendChatMessage("Global-1", "say \"hi\"", 123, "Hero1", 5, "G1", 1, 0, 2);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !hud->chatMessages[2].empty(); }));
-    EXPECT_EQ(hud->chatMessages[2].front().userName, "Hero1");
+    EXPECT_EQ(hud->chatMessages[2].front().name, "Hero1");
     EXPECT_EQ(hud->chatMessages[2].front().message, "say \"hi\"");
-    EXPECT_EQ(hud->chatMessages[2].front().guildEmblem3, 2);
+    EXPECT_EQ(hud->chatMessages[2].front().emblem3, 2u);
     // The line comes back from the server onto the chat bar.
     ASSERT_NE(hud->chatBar, nullptr);
     auto* bar = dynamic_cast<platform::Label*>(hud->chatBar->getChildByName("CHATLINE"));

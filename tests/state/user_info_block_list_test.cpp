@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,21 @@ namespace {
 
 using platform::UserDefault;
 
-CHATMSG blocked(const std::string& name, int emblem = 0, const std::string& guild = {}, int e1 = 0,
-                int e2 = 0, int e3 = 0) {
-    return CHATMSG{name, emblem, guild, e1, e2, e3, {}, {}, {}};
+CHATMSG blocked(const std::string& name, std::uint32_t emblem = 0, const std::string& guild = {},
+                std::uint32_t e1 = 0, std::uint32_t e2 = 0, std::uint32_t e3 = 0) {
+    CHATMSG user;
+    user.name = name;
+    user.emblemIdx = emblem;
+    user.guildName = guild;
+    user.emblem1 = e1;
+    user.emblem2 = e2;
+    user.emblem3 = e3;
+    return user;
 }
 
 std::vector<std::string> blockedNames(const std::vector<CHATMSG>& users) {
     std::vector<std::string> names;
-    for (const CHATMSG& user : users) names.push_back(user.userName);
+    for (const CHATMSG& user : users) names.push_back(user.name);
     return names;
 }
 
@@ -43,26 +51,26 @@ protected:
     testing_support::WritableDir writable;
 };
 
-TEST_F(BlockListTest, SavedListIsCompactJsonWithEmblemsUnsigned) {
+TEST_F(BlockListTest, SavedListIsCompactJsonUnderItsArray) {
     user().saveBlockList();
-    EXPECT_EQ(store().getStringForKey("chatblocklist"), "[]");
+    EXPECT_EQ(store().getStringForKey("chatblocklist"), R"({"array":[]})");
 
     user().addBlockUser(blocked("A", 3, "G", 1, 2, 0));
-    user().addBlockUser(blocked("B \"q\"", -1, "", -2, 0, 7));
+    user().addBlockUser(blocked("B \"q\"", 4294967295u, "", 4294967294u, 0, 7));
     user().saveBlockList();
     EXPECT_EQ(store().getStringForKey("chatblocklist"),
-              R"([{"userName":"A","userEmblem":3,"guildName":"G","guildEmblem1":1,"guildEmblem2":2,)"
+              R"({"array":[{"userName":"A","userEmblem":3,"guildName":"G","guildEmblem1":1,"guildEmblem2":2,)"
               R"("guildEmblem3":0},{"userName":"B \"q\"","userEmblem":4294967295,"guildName":"",)"
-              R"("guildEmblem1":4294967294,"guildEmblem2":0,"guildEmblem3":7}])");
+              R"("guildEmblem1":4294967294,"guildEmblem2":0,"guildEmblem3":7}]})");
 
     // What one run saves, the next reads back unchanged.
     UserDefault::destroyInstance();
     user().loadBlockList();
     ASSERT_EQ(blockedNames(user().getBlockUser()), (std::vector<std::string>{"A", "B \"q\""}));
     const CHATMSG second = user().getBlockUser("B \"q\"");
-    EXPECT_EQ(second.userEmblem, -1);
-    EXPECT_EQ(second.guildEmblem1, -2);
-    EXPECT_EQ(second.guildEmblem3, 7);
+    EXPECT_EQ(second.emblemIdx, 4294967295u);
+    EXPECT_EQ(second.emblem1, 4294967294u);
+    EXPECT_EQ(second.emblem3, 7);
     EXPECT_EQ(user().getBlockUser("A").guildName, "G");
 }
 
@@ -74,15 +82,19 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         bool logged;
     } cases[] = {
         {"absent", nullptr, {}, false},
-        {"empty array", "[]", {}, false},
+        {"empty array", R"({"array":[]})", {}, false},
         {"not JSON", "{userName: A", {}, true},
-        {"not an array", R"({"userName":"A"})", {}, true},
+        {"no array member", R"({"userName":"A"})", {}, true},
+        {"array not a list", R"({"array":{"userName":"A"}})", {}, true},
+        {"a bare list", R"([{"userName":"A"}])", {}, true},
+        {"bytes that are not UTF-8", "{\"array\":[{\"userName\":\"\xff\"}]}", {}, true},
         {"duplicate names keep the first",
-         R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2},
-            {"userName":"B"}])",
+         R"({"array":[{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2},
+            {"userName":"B"}]})",
          {"A", "B"},
          false},
-        {"elements that are no objects are skipped", R"([3,"x",{"userName":"C"},null])", {"C"}, false},
+        {"elements that are no objects or have no text name are skipped",
+         R"({"array":[3,"x",{"userName":"C"},null,{"userName":5},{"guildName":"G"}]})", {"C"}, false},
     };
     for (const auto& c : cases) {
         if (c.stored == nullptr) {
@@ -99,27 +111,28 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         EXPECT_EQ(logged, c.logged) << c.what;
     }
     store().setStringForKey("chatblocklist",
-                            R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2}])");
+                            R"({"array":[{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2}]})");
     user().loadBlockList();
-    EXPECT_EQ(user().getBlockUser("A").userEmblem, 1);
+    EXPECT_EQ(user().getBlockUser("A").emblemIdx, 1);
 }
 
 TEST_F(BlockListTest, MissingOrMistypedMembersReadAsEmptyAndZero) {
     store().setStringForKey(
-        "chatblocklist", R"([{"userName":"A","userEmblem":4294967295,"guildEmblem1":5,"guildEmblem3":"9"},)"
-                         R"({"userName":null,"guildName":12,"userEmblem":-3}])");
+        "chatblocklist", R"({"array":[{"userName":"A","userEmblem":4294967295,"guildEmblem1":5,"guildEmblem3":"9"},)"
+                         R"({"userName":"B","guildName":12,"userEmblem":-3,"guildEmblem2":4294967296}]})");
     user().loadBlockList();
     ASSERT_EQ(user().getBlockUser().size(), 2u);
     const CHATMSG first = user().getBlockUser()[0];
-    EXPECT_EQ(first.userEmblem, -1);
+    EXPECT_EQ(first.emblemIdx, 4294967295u);
     EXPECT_EQ(first.guildName, "");
-    EXPECT_EQ(first.guildEmblem1, 5);
-    EXPECT_EQ(first.guildEmblem2, 0);
-    EXPECT_EQ(first.guildEmblem3, 0);
+    EXPECT_EQ(first.emblem1, 5u);
+    EXPECT_EQ(first.emblem2, 0u);
+    EXPECT_EQ(first.emblem3, 0u);
     const CHATMSG second = user().getBlockUser()[1];
-    EXPECT_EQ(second.userName, "");
+    EXPECT_EQ(second.name, "B");
     EXPECT_EQ(second.guildName, "");
-    EXPECT_EQ(second.userEmblem, -3);
+    EXPECT_EQ(second.emblemIdx, 0u);
+    EXPECT_EQ(second.emblem2, 0u);
 }
 
 TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
@@ -133,21 +146,18 @@ TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
     EXPECT_TRUE(user().isExistBlockUser("Bob"));
     EXPECT_FALSE(user().isExistBlockUser("bob"));
     EXPECT_FALSE(user().isExistBlockUser("Bob "));
-    EXPECT_FALSE(user().isExistBlockUser(""));
-    EXPECT_EQ(user().getBlockUser("Bob").userEmblem, 4);
+    // A message without a sender counts as blocked.
+    EXPECT_TRUE(user().isExistBlockUser(""));
+    EXPECT_EQ(user().getBlockUser("Bob").emblemIdx, 4u);
     const CHATMSG none = user().getBlockUser("Nobody");
-    EXPECT_EQ(none.userName, "");
-    EXPECT_EQ(none.userEmblem, 0);
+    EXPECT_EQ(none.name, "");
+    EXPECT_EQ(none.emblemIdx, 0u);
 
     user().removeBlockUser(blocked("Nobody"));
     user().removeBlockUser(blocked("Me"));
     EXPECT_EQ(blockedNames(user().getBlockUser()), (std::vector<std::string>{"Bob", "Cy"}));
     // Changes stay in memory until the caller saves.
     EXPECT_FALSE(store().hasKey("chatblocklist"));
-
-    user().setNickname("Other");
-    user().addBlockUser(blocked(""));
-    EXPECT_TRUE(user().isExistBlockUser(""));
 }
 
 }  // namespace

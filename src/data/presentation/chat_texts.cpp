@@ -13,6 +13,7 @@
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/records/info_equip.h"
+#include "toolkit/checked_format.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -52,10 +53,14 @@ bool parseChatMessage(const char* json, ChatMessage& message) {
     return true;
 }
 
-// The key's text used as the format; the arguments never are.
+// The key's text used as the format; the arguments never are. A downloaded text whose
+// conversions do not match the arguments shows unfilled.
 template <typename... Args>
 std::string chatText(const char* key, const Args&... args) {
-    return ZubUtils::format(Language::Lang(key).c_str(), args...);
+    const std::string format = Language::Lang(key);
+    const std::array<toolkit::FormatArg, sizeof...(Args)> list{toolkit::FormatArg(args)...};
+    if (!toolkit::formatTakesExactly(format, list)) return format;
+    return ZubUtils::format(format.c_str(), args...);
 }
 
 std::string chatHeroName(int id) {
@@ -135,7 +140,8 @@ int GameManager::GetSystemMessageType(const char* json) {
 
 std::string GameManager::GetSystemMessageTypeText(const char* json) {
     ChatMessage m;
-    if (!parseChatMessage(json, m)) return {};
+    // A plain text (the client's own notices) shows as it is.
+    if (!parseChatMessage(json, m)) return json != nullptr ? json : "";
     const int type = GetSystemMessageType(json) & 0xFF;
     const std::string key = ZubUtils::format("str_broadcasting%d", type);
     const char* b = key.c_str();

@@ -35,7 +35,8 @@ public:
     // and an empty sentence. Arguments (other players' names among them) only fill the formats.
     static int GetGuildMessageType(const char* json);
     static std::string GetGuildMessageTypeText(const char* json);
-    // Type 1 also shows its text on the notice banner for ten seconds.
+    // Type 1 also shows its text on the notice banner for ten seconds. A text that is no JSON
+    // object is returned as it is.
     static int GetSystemMessageType(const char* json);
     static std::string GetSystemMessageTypeText(const char* json);
     // The equipment or item a broadcast is about, for the chat line to open; 0 for other types.

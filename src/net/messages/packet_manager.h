@@ -93,6 +93,8 @@ public:
     class Rankings;
     // --- The exchange's trades and the class lab's job-skill levels ---
     class TownTrades;
+    // --- The chat's report of a message ---
+    class Chat;
 
     static PacketManager* getInstance();
 

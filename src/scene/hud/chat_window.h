@@ -14,4 +14,6 @@ public:
     // Shows a server notice on the window's broadcast bar for a while; the raw text is the notice
     // record, which names the piece the notice is about.
     virtual void setBroadcast(const std::string& text, const std::string& rawText) = 0;
+    // Takes the guild room's rows off the window, as when the player leaves the guild.
+    virtual void removeGuildRows() = 0;
 };

@@ -112,8 +112,9 @@ TEST_F(ChatTextsTest, BroadcastsFillTheirFormatInTheirOwnOrder) {
         {R"({"type":18,"arg1":"Mira"})", "", 0},
         // Arguments of the wrong kind read as empty texts and zeros.
         {R"({"type":14,"arg1":7,"arg2":"25"})", "14:|0", 0},
-        {"not json", "", 0},
-        {R"([1,2])", "", 0},
+        // A text that is no JSON object shows as it is.
+        {"not json", "not json", 0},
+        {R"([1,2])", "[1,2]", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -130,6 +131,13 @@ TEST_F(ChatTextsTest, BroadcastsFillTheirFormatInTheirOwnOrder) {
 TEST_F(ChatTextsTest, ANoticeBroadcastAlsoShowsOnTheBannerForTenSeconds) {
     EXPECT_EQ(GM::GetSystemMessageTypeText(R"({"type":1})"), "common_29");
     EXPECT_EQ(notices, std::vector<std::string>{"common_29@10.000000"});
+}
+
+TEST_F(ChatTextsTest, ATemplateWhoseConversionsDoNotMatchShowsUnfilled) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_broadcasting2"] = "%d got %s";
+    Language::SetTextTable(0, texts);
+    EXPECT_EQ(GM::GetSystemMessageTypeText(R"({"type":2,"arg1":"Mira"})"), "%d got %s");
 }
 
 TEST_F(ChatTextsTest, PlayerNamesAreNeverReadAsFormats) {

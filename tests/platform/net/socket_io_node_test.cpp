@@ -77,12 +77,15 @@ TEST_F(SocketIONodeTest, TheChatCounterpartConfirmsJoinsAndRelays) {
     // The counterpart acknowledges whether it took a line: one of a room not joined it refuses.
     const auto ack = [&acks](SocketIOClient&, const std::string& p) { acks.push_back(p); };
     client->emit("chatmessage", "{\"channel\":\"en-1\",\"message\":\"x\"}", ack);
+    // The server's own names are refused from a player, so nobody forges a broadcast.
+    client->emit("chatmessage", "{\"channel\":\"Global-1\",\"message\":\"x\",\"name\":\"[SYSTEM]\"}", ack);
     client->emit("chatmessage", "{\"channel\":\"Global-1\",\"message\":\"say \\\"hi\\\"\",\"name\":\"Hero1\",\"emblem1\":-1}", ack);
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [&] { return (!messages.empty() && acks.size() == 2) || !delegate->errors.empty(); }));
-    EXPECT_EQ(acks, (std::vector<std::string>{"{\"result\":false}", "{\"result\":true}"}));
+        [&] { return (!messages.empty() && acks.size() == 3) || !delegate->errors.empty(); }));
+    EXPECT_EQ(acks, (std::vector<std::string>{"{\"result\":false}", "{\"result\":false}", "{\"result\":true}"}));
+    ASSERT_EQ(messages.size(), 1u);
     ASSERT_EQ(joined.size(), 1u);
-    EXPECT_EQ(joined[0], "{\"channel\":\"Global-1\",\"rows\":[]}");
+    EXPECT_EQ(joined[0], "[]");
     EXPECT_NE(messages[0].find("\"message\":\"say \\\"hi\\\"\""), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find("\"emblem1\":-1"), std::string::npos) << messages[0];
 
@@ -110,7 +113,7 @@ TEST_F(SocketIONodeTest, PingsAreAnsweredSoTheLinkOutlivesTheServersPingTimeOut)
     EXPECT_EQ(client->state(), SocketIOClient::State::Connected);
     client->emit("joinchatroom", "Global-1");
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !joined.empty() || !delegate->errors.empty(); }));
-    EXPECT_EQ(joined, std::vector<std::string>{"{\"channel\":\"Global-1\",\"rows\":[]}"});
+    EXPECT_EQ(joined, std::vector<std::string>{"[]"});
 }
 
 TEST_F(SocketIONodeTest, ADroppedSocketIsALoggedFailureThatTheStateShows) {

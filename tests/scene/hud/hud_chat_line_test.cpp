@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
 #include "features/chat/chatting_popup.h"
+#include "features/chat/chatting_text.h"
 #include "features/guild/town_guild_raid_popup.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
@@ -120,7 +122,7 @@ TEST_F(HudChatLineTest, TheServersAnswersAreToastsThatKeepAndShowNothing) {
     toasts.clear();
     for (const char* name : {"Troll", "[BLOCK]"}) {
         CHATMSG blocked;
-        blocked.userName = name;
+        blocked.name = name;
         UserInfo::getInstance().addBlockUser(blocked);
         say(name, "spam", 0);
         say(name, "spam", 1);
@@ -146,14 +148,14 @@ TEST_F(HudChatLineTest, ALinesColourFollowsItsRoomAndTheOwnNameWinsOverTheGuildC
         EXPECT_EQ(icon->getSpriteFrameName(), "battle_btn_chatting_2.png");
         ASSERT_FALSE(ui->chatMessages[c.category].empty());
         const CHATMSG& kept = ui->chatMessages[c.category].front();
-        EXPECT_EQ(kept.userName, c.name);
+        EXPECT_EQ(kept.name, c.name);
         EXPECT_EQ(kept.message, "hello");
         EXPECT_EQ(kept.rawMessage, "hello");
-        EXPECT_EQ(kept.guildEmblem3, 3);
+        EXPECT_EQ(kept.emblem3, 3u);
     }
     // Rows of a joined room are kept but leave the bar alone.
     say("Old", "row", 0, false);
-    EXPECT_EQ(ui->chatMessages[0].front().userName, "Old");
+    EXPECT_EQ(ui->chatMessages[0].front().name, "Old");
     EXPECT_EQ(line->getString(), "Ann : hello");
 }
 
@@ -301,17 +303,22 @@ TEST_F(HudChatLineTest, ARouletteNoticeShowsItsBannerLaterOnceTheMainQuestHasCom
 
 TEST_F(HudChatLineTest, TheOpenChatWindowRedrawsItsRoomAndItsTitle) {
     say("Ann", "unseen", 0);
-    EXPECT_TRUE(window->getRows().empty()) << "a closed window is not redrawn";
+    EXPECT_TRUE(window->getRows(0).empty()) << "a closed window is not redrawn";
 
+    // An open window adds the newest message as one new row in front.
+    const float enabled = GameManager::GetSettingValue(E_SETTING::CHATTING_ENABLE);
+    GameManager::SetSettingValue(E_SETTING::CHATTING_ENABLE, 1.0f);
     window->setVisible(true);
     say("Ann", "first", 0);
-    EXPECT_EQ(window->getRows(), (std::vector<std::string>{"Ann : first", "Ann : unseen"}));
-    EXPECT_FALSE(window->getScrolledToNewest());
+    ASSERT_EQ(window->getRows(0).size(), 1u);
+    EXPECT_EQ(window->getRows(0).front()->getMessage().message, "first");
     say("Me", "mine", 0);
-    EXPECT_EQ(window->getRows().front(), "Me : mine");
-    EXPECT_TRUE(window->getScrolledToNewest());
+    ASSERT_EQ(window->getRows(0).size(), 2u);
+    EXPECT_EQ(window->getRows(0).front()->getMessage().message, "mine");
     say("Bob", "guild", 1);
-    EXPECT_EQ(window->getRows().front(), "Me : mine") << "another room's line leaves the rows shown";
+    EXPECT_EQ(window->getRows(0).front()->getMessage().message, "mine") << "another room's line leaves the rows shown";
+    EXPECT_TRUE(window->getRows(1).empty());
+    GameManager::SetSettingValue(E_SETTING::CHATTING_ENABLE, enabled);
 
     int hides = 0;
     auto saved = PacketManager::screens().hideLoading;

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <flatbuffers/flatbuffers.h>
+
+#include <string>
+#include <vector>
+
+#include "chat_generated.h"
+#include "common_generated.h"
+#include "features/chat/chat_fixture.h"
+#include "features/chat/chatting_block_popup.h"
+#include "features/chat/chatting_management_cell.h"
+#include "features/chat/chatting_management_popup.h"
+#include "platform/io/user_default.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_label.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using chat_test::ChatTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class ChatBlockTest : public ChatTest {
+protected:
+    void SetUp() override {
+        ChatTest::SetUp();
+        openWindow();
+        receive("en-1", "Bob", "buy gold", R"("emblemidx":9,"guild_name":"Owls","emblem1":4,"emblem2":5,"emblem3":6)");
+        ASSERT_EQ(window->getRows(0).size(), 1u);
+    }
+
+    // Bob's card, opened by a touch of his row's portrait.
+    ChattingBlockPopup* openCard() {
+        ChattingText* row = window->getRows(0).back();
+        tapNode(row->getPortrait());
+        auto* card = dynamic_cast<ChattingBlockPopup*>(hud()->getPopup(ChattingBlockPopup::kName));
+        return card != nullptr && card->isVisible() ? card : nullptr;
+    }
+    static std::string blockButtonText(ChattingBlockPopup& card) { return card.getBlockButton()->label->getString(); }
+};
+
+TEST_F(ChatBlockTest, BlockingFromTheCardStoresTheSenderAndDropsHisLaterMessagesOnly) {
+    ChattingBlockPopup* card = openCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getMessage().name, "Bob");
+    EXPECT_EQ(blockButtonText(*card), "common_1437");
+    tapNode(card->getBlockButton());
+    EXPECT_EQ(support::shownAlertText(), "common_524/block Bob?");
+    answerYes();
+
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"),
+              R"({"array":[{"userName":"Bob","userEmblem":9,"guildName":"Owls","guildEmblem1":4,"guildEmblem2":5,)"
+              R"("guildEmblem3":6}]})");
+    EXPECT_EQ(blockButtonText(*card), "common_1438");
+    EXPECT_TRUE(window->getBroadcastBar()->isVisible());
+    EXPECT_EQ(window->getBroadcastLabel()->getString(), "Bob blocked");
+
+    const std::string barBefore = dynamic_cast<ZubNode::ZubLabel*>(hud()->chatBar->getChildByName("CHATLINE"))->getString();
+    receive("en-1", "Bob", "again");
+    EXPECT_EQ(hud()->chatMessages[0].size(), 1u);
+    EXPECT_EQ(dynamic_cast<ZubNode::ZubLabel*>(hud()->chatBar->getChildByName("CHATLINE"))->getString(), barBefore);
+    ASSERT_EQ(window->getRows(0).size(), 1u);
+    EXPECT_EQ(window->getRows(0).front()->getMessage().message, "buy gold");
+
+    // Asking again unblocks; no leaves everything as it is.
+    tapNode(card->getBlockButton());
+    EXPECT_EQ(support::shownAlertText(), "common_1438/unblock Bob?");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(UserInfo::getInstance().isExistBlockUser("Bob"));
+}
+
+TEST_F(ChatBlockTest, UnblockingFromTheListRemovesTheRowAtOnceAndShowsTheEmptyText) {
+    CHATMSG cy;
+    cy.name = "Cy";
+    UserInfo::getInstance().addBlockUser(cy);
+    CHATMSG bob = hud()->chatMessages[0].front();
+    UserInfo::getInstance().addBlockUser(bob);
+    tapNode(findNamed(window, "BLOCK_LIST"));
+    auto* list = dynamic_cast<ChattingManagementPopup*>(hud()->getPopup(ChattingManagementPopup::kName));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->getCells().size(), 2u);
+    ChattingManagementCell* first = list->getCells()[0];
+    ChattingManagementCell* second = list->getCells()[1];
+    EXPECT_EQ(first->getMessage().name, "Cy");
+    EXPECT_GT(first->getPositionY(), second->getPositionY());
+    // A sender without a guild shows the no-guild text and the number-0 layers.
+    EXPECT_EQ(first->getGuildLabel()->getString(), "common_1508");
+    EXPECT_EQ(second->getGuildLabel()->getString(), "Owls");
+    EXPECT_FALSE(list->getEmptyText()->isVisible());
+
+    tapNode(first->getButton());
+    EXPECT_EQ(support::shownAlertText(), "common_1438/unblock Cy?");
+    answerYes();
+    EXPECT_EQ(window->getBroadcastLabel()->getString(), "Cy unblocked");
+    EXPECT_FALSE(second->isVisible());
+    ASSERT_TRUE(first->isVisible());
+    EXPECT_EQ(first->getMessage().name, "Bob");
+    EXPECT_FALSE(list->getEmptyText()->isVisible());
+
+    tapNode(first->getButton());
+    answerYes();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(list->getEmptyText()->isVisible());
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"), R"({"array":[]})");
+}
+
+TEST_F(ChatBlockTest, TheReportGoesOutOnceAndShowsItsToastAfterTheReply) {
+    const std::string reply = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    transport->script("http://game.test/v0/user/reportChatMessage", support::ScriptedTransport::Reply{200, reply, ""});
+    ChattingBlockPopup* card = openCard();
+    ASSERT_NE(card, nullptr);
+    tapNode(card->getReportButton());
+    EXPECT_EQ(support::shownAlertText(), "common_944/report Bob?");
+    // Checked before a frame runs, which may already carry the reply.
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(card->getReportButton()->isEnabled());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !card->getReportButton()->isEnabled(); }));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(support::shownToastText(), "common_943");
+
+    std::vector<platform::HttpTransfer> sent;
+    for (const platform::HttpTransfer& transfer : transport->transfers()) {
+        if (transfer.url.find("v0/user/reportChatMessage") != std::string::npos) sent.push_back(transfer);
+    }
+    ASSERT_EQ(sent.size(), 1u);
+    const std::vector<char>& body = sent[0].body;
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(body.data()), body.size());
+    ASSERT_TRUE(verifier.VerifyBuffer<proto::proto_reportChatMessage>(nullptr));
+    const auto* report = flatbuffers::GetRoot<proto::proto_reportChatMessage>(body.data());
+    ASSERT_NE(report->header(), nullptr);
+    EXPECT_EQ(report->name()->str(), "Bob");
+    EXPECT_EQ(report->message()->str(), "buy gold");
+
+    // A new card for Bob can report again.
+    card->hidePopup();
+    ChattingBlockPopup* next = openCard();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->getReportButton()->isEnabled());
+}
+
+}  // namespace
