@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 
