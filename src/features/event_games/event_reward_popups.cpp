@@ -19,6 +19,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 

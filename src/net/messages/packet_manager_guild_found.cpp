@@ -6,6 +6,7 @@
 
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
+#include "guild_generated.h"
 #include "state/user_info.h"
 
 namespace {

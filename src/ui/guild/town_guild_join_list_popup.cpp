@@ -6,6 +6,7 @@
 
 #include "data/guild/info_guild.h"
 #include "net/sound_manager.h"
+#include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"

@@ -36,7 +36,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kUser = 55;
+constexpr int kGuildWindowUser = 55;
 // (join type, members, name)
 using Listed = std::tuple<int, int, const char*>;
 
@@ -77,7 +77,7 @@ protected:
         GameManager::SetSettingValue(E_SETTING::GUILD_PRICE_MAKE, 500);
         GameManager::SetSettingValue(E_SETTING::GUILD_LEAVE_TIME, 86400);
         GameManager::getInstance().guide().checkStringList.add("admin");
-        UserInfo::getInstance().setUserIdx(kUser);
+        UserInfo::getInstance().setUserIdx(kGuildWindowUser);
         server.route("GET", "/v0/guild/recommendGuild/55", support::ScriptedReply{200, listReply({})});
     }
     void TearDown() override {
