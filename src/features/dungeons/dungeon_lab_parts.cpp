@@ -1,6 +1,15 @@
 #include "features/dungeons/dungeon_lab_parts.h"
 
+#include <utility>
+
+#include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "data/records/info_equip.h"
+#include "features/content_entry/player_deck_popup.h"
+#include "net/messages/packet_manager_another_team.h"
 #include "net/sound_manager.h"
+#include "platform/core/log.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
@@ -12,6 +21,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/node_makers.h"
+#include "ui/popup_manager.h"
 
 namespace dungeon_lab_parts {
 
@@ -93,6 +103,31 @@ bool listed(const PopupBase* popup) {
         if (entry == popup) return true;
     }
     return false;
+}
+
+void showRankedTeam(int user, int readKind, int viewSlot, const std::string& name, const PopupBase* owner,
+                    const char* what) {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // The team arrives with its own copies: the row may be reused or gone by then.
+    PacketManager::AnotherTeam::readAnotherUserInfo(
+        user, readKind,
+        [viewSlot, name, owner, what = std::string(what)](
+            const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
+            platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
+            platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> creatures) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!listed(owner)) return;
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(viewSlot) : nullptr;
+            if (popup == nullptr) {
+                platform::Log::info(what + " ranking row: no team popup to show the player's team in");
+                return;
+            }
+            hud->addPopup(popup, true);
+            popup->showPopup(name, std::move(heroes), std::move(pets), std::move(heroPieces), std::move(supporters),
+                             std::move(supporterPieces), std::move(creatures));
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 }  // namespace dungeon_lab_parts

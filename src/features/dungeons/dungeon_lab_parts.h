@@ -63,4 +63,10 @@ int slotTypeOf(int boss);
 // compare its address only.
 bool listed(const PopupBase* popup);
 
+// A ranking row's record button: reads the ranked player's team of deck kind `readKind` under the
+// loading cover and shows it in a team popup of slot `viewSlot`, unless the ranking that asked is
+// gone by then. `what` names the ranking in the log line when no team popup can be made.
+void showRankedTeam(int user, int readKind, int viewSlot, const std::string& name, const PopupBase* owner,
+                    const char* what);
+
 }  // namespace dungeon_lab_parts

@@ -92,27 +92,5 @@ void DungeonLabRankCell::setData(const std::string& name, const std::string& gui
 
 void DungeonLabRankCell::onClick_Record() {
     SoundManager::SoundEffectStart(parts::kButtonSound);
-    const int slot = recordSlotType;
-    const std::string name = row.name->getString();
-    const PopupBase* popupShown = owner;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The team arrives with its own copies: the row may be reused or gone by then.
-    PacketManager::AnotherTeam::readAnotherUserInfo(
-        getTag(), slot,
-        [slot, name, popupShown](const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
-                     platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
-                     platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> zuvuvors) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(popupShown)) return;
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(slot) : nullptr;
-            if (popup == nullptr) {
-                platform::Log::info("lab ranking row: no team popup to show the player's team in");
-                return;
-            }
-            hud->addPopup(popup, true);
-            popup->showPopup(name, std::move(heroes), std::move(pets), std::move(heroPieces), std::move(supporters),
-                             std::move(supporterPieces), std::move(zuvuvors));
-        },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+    parts::showRankedTeam(getTag(), recordSlotType, recordSlotType, row.name->getString(), owner, "lab");
 }

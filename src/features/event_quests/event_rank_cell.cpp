@@ -107,28 +107,7 @@ void EventRankCell::setData(const std::string& name, const std::string& guildNam
 
 void EventRankCell::onClick_Record() {
     SoundManager::SoundEffectStart(parts::kButtonSound);
-    const std::string name = row.name->getString();
-    const PopupBase* shownBy = owner;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The team arrives with its own copies: the row may be reused or gone by then.
-    PacketManager::AnotherTeam::readAnotherUserInfo(
-        getTag(), deckKind(),
-        [name, shownBy](const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
-                        platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
-                        platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> creatures) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(shownBy)) return;
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(kEventDeckViewSlot) : nullptr;
-            if (popup == nullptr) {
-                platform::Log::info("event ranking row: no deck view to show the player's team in");
-                return;
-            }
-            hud->addPopup(popup, true);
-            popup->showPopup(name, std::move(heroes), std::move(pets), std::move(heroPieces), std::move(supporters),
-                             std::move(supporterPieces), std::move(creatures));
-        },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+    parts::showRankedTeam(getTag(), deckKind(), kEventDeckViewSlot, row.name->getString(), owner, "event");
 }
 
 AncientBossRankCell* AncientBossRankCell::create() { return madeEventRankRow(new AncientBossRankCell); }
