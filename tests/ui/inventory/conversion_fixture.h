@@ -89,6 +89,9 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.setUserIdx(kUser);
         user.clearDeckInfos();
+        // The in-use check reads these teams too; an earlier case may have saved pieces into them.
+        user.getDeckInfo10Arena()->setEquipments("");
+        user.setCvCEquipments("");
         loadItem(kParts);
         PopupManager::getInstance()->initPopupManager(GameScene::getInstance());
         InstallResultPopups();
