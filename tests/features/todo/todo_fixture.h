@@ -19,6 +19,7 @@
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
