@@ -1,13 +1,10 @@
 // What an entry's button does: a ready reward is claimed; otherwise the player is led to the
 // entry's content, by its screen, a move of the field or its tile on the world map while it is
 // closed. Most destinations bring the list back, re-read, when they close.
-#include <flatbuffers/flatbuffers.h>
-
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "attendance_generated.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/dungeons/info_dungeon_tower.h"
@@ -31,6 +28,7 @@
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_tower_popup.h"
 #include "features/dungeons/dungeon_zuvuvor_popup.h"
+#include "features/gifts/attendance_opener.h"
 #include "features/gifts/gift_popup.h"
 #include "features/guild/town_guild_invest_list_popup.h"
 #include "features/missions/layer_mission.h"
@@ -43,7 +41,6 @@
 #include "features/world_map/offline_reward_popup.h"
 #include "features/world_map/world_map_lab_time_popup.h"
 #include "features/world_map/world_map_popup.h"
-#include "net/messages/packet_manager_attendance.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_pub.h"
@@ -66,8 +63,6 @@
 #include "ui/popup_manager.h"
 
 namespace {
-
-namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr int kShortcutReady = 0;
 constexpr int kShortcutOpen = 100;
@@ -448,26 +443,4 @@ void TodoListPopup::openAwayReward() {
     });
 }
 
-void TodoListPopup::openAttendance() {
-    GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
-    if (scene->getNewBee()) {
-        PacketManager::Attendance::readNewbeeAttend(false, {});
-        return;
-    }
-    if (scene->getReturnUser()) {
-        PacketManager::Attendance::readReturnAttend(false, {});
-        return;
-    }
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Attendance::readAttendInfo(
-        [](const char* reply) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            GameScene* now = GameScene::getInstance();
-            if (now == nullptr) return;
-            const auto* read = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readAttendanceInfoReply>(reply) : nullptr;
-            const int rest = read != nullptr ? read->rest_time() : 0;
-            if (PopupBase* attend = now->showAttendPopup(false, rest)) attend->setLocalZOrder(kAttendZOrder);
-        },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
-}
+void TodoListPopup::openAttendance() { openPlayersAttendance(kAttendZOrder); }
