@@ -7,6 +7,7 @@
 #include "event_reward_generated.h"
 #include "features/event/event_quest_popups.h"
 #include "features/event/quest_list_results.h"
+#include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
 #include "ui/cell_item.h"
@@ -19,6 +20,18 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 namespace results = quest_list_results;
 
 bool inList(const platform::Node* cell) { return cell->getParent() != nullptr; }
+
+// Initialised and autoreleased; null when it cannot be.
+template <class Cell, class Init>
+Cell* madeCell(Cell* cell, Init init) {
+    if (cell == nullptr) return nullptr;
+    if (!cell->init() || !init(*cell)) {
+        delete cell;
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
 
 }  // namespace
 
@@ -35,14 +48,7 @@ bool HeroGrowthQuestCell::initCell(InfoEventQuest* record) {
 }
 
 HeroGrowthQuestCell* HeroGrowthQuestCell::create(InfoEventQuest* record) {
-    auto* cell = new (std::nothrow) HeroGrowthQuestCell;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init() || !cell->initCell(record)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return madeCell(new (std::nothrow) HeroGrowthQuestCell, [record](HeroGrowthQuestCell& cell) { return cell.initCell(record); });
 }
 
 void HeroGrowthQuestCell::recvTake(const char* reply) {
@@ -55,19 +61,14 @@ void HeroGrowthQuestCell::recvTake(const char* reply) {
 }
 
 NewbeeQuestCell* NewbeeQuestCell::create(InfoEventQuest* record) {
-    auto* cell = new (std::nothrow) NewbeeQuestCell;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init() || !cell->initCell(record)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->rewardCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
-    if (cell->rewardCell != nullptr) {
-        if (record != nullptr) cell->rewardCell->setReward(record->getRewardType(), record->getRewardIdx(), record->getRewardCount());
-        cell->addChild(cell->rewardCell);
-    }
-    cell->autorelease();
-    return cell;
+    return madeCell(new (std::nothrow) NewbeeQuestCell, [record](NewbeeQuestCell& cell) {
+        if (!cell.initCell(record)) return false;
+        cell.rewardCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
+        if (cell.rewardCell == nullptr) return true;
+        if (record != nullptr) cell.rewardCell->setReward(record->getRewardType(), record->getRewardIdx(), record->getRewardCount());
+        cell.addChild(cell.rewardCell);
+        return true;
+    });
 }
 
 void NewbeeQuestCell::recvTake(const char* reply) {
@@ -92,14 +93,7 @@ void NewbeeQuestCell::recvTake(const char* reply) {
 }
 
 LegendQuestCell* LegendQuestCell::create() {
-    auto* cell = new (std::nothrow) LegendQuestCell;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return madeCell(new (std::nothrow) LegendQuestCell, [](LegendQuestCell&) { return true; });
 }
 
 void LegendQuestCell::recvTake(const char* reply) {

@@ -1,5 +1,7 @@
 #include "features/event/quest_list_results.h"
 
+#include <string>
+
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"

@@ -1,5 +1,7 @@
 #include "features/todo/todo_list_popup.h"
 
+#include <algorithm>
+#include <memory>
 #include <new>
 
 #include "data/game_manager.h"

@@ -1,7 +1,9 @@
 // The to-do list's gauge of the tab's total-reward quest: its three reward steps, the claim of a
 // reached step and the light that runs over the gauge after a claim.
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/game_manager.h"
 #include "data/quests/info_quest_daily.h"

@@ -3,6 +3,7 @@
 // closed. Most destinations bring the list back, re-read, when they close.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "data/dungeons/info_contaminated_lab.h"
