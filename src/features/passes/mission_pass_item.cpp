@@ -19,7 +19,6 @@
 #include "platform/core/ref_ptr.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
-#include "attendance_generated.h"
 #include "data/e_setting.h"
 #include "data/world/info_town.h"
 #include "features/arena/arena_board_read.h"
@@ -33,6 +32,7 @@
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_tower_popup.h"
 #include "features/missions/layer_mission.h"
+#include "features/gifts/attendance_opener.h"
 #include "features/passes/pass_claims.h"
 #include "features/passes/pass_popup.h"
 #include "features/shop/layer_shop.h"
@@ -146,26 +146,6 @@ void openArena(int kind) {
         if (auto* hub = hudPrebuiltPopup<TownArenaPopup>(TownArenaPopup::kName)) hub->showPopup(kArenaTown, kArenaNpc);
     };
     openWithArenaBoard(kind, open);
-}
-
-// A newcomer's or returning player's own attendance reads; anyone else the daily attendance.
-void openAttendance() {
-    GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
-    if (scene->getNewBee()) {
-        PacketManager::Attendance::readNewbeeAttend(false, {});
-        return;
-    }
-    if (scene->getReturnUser()) {
-        PacketManager::Attendance::readReturnAttend(false, {});
-        return;
-    }
-    scene->checkAttendPopup([](const char* reply) {
-        namespace proto = GameWeb::Document::Protocol::Definition;
-        GameScene* shown = GameScene::getInstance();
-        const int rest = reply != nullptr ? static_cast<int>(flatbuffers::GetRoot<proto::proto_readAttendanceInfoReply>(reply)->rest_time()) : 0;
-        if (PopupBase* popup = shown != nullptr ? shown->showAttendPopup(false, rest) : nullptr) popup->setLocalZOrder(kAttendanceZ);
-    });
 }
 
 void showMenu(E_MENU menu) {
@@ -571,7 +551,7 @@ bool MissionPassItem::goTo(int kind) {
             return true;
         case 1028:
             lastDestination = "attendance";
-            openAttendance();
+            openPlayersAttendance(kAttendanceZ);
             return true;
         case 1011: {
             if (insideDungeon()) return false;

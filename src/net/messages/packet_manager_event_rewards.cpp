@@ -55,12 +55,12 @@ constexpr Message<NoBody, proto::proto_readEventRuinsExpeditionReply> kReadRuins
 constexpr Message<NoBody, proto::proto_readEventUserHeroEvolutionReply> kReadHeroEvolution{
     .name = "readEventUserHeroEvolution", .path = "v0/user/event/readEventUserHeroEvolution",
     .method = HttpMethod::Get, .result = ResultKind::Int32};
-constexpr Message<proto::proto_rewardEventUserHeroEvolution, proto::proto_unreadReply> kRewardHeroEvolution{
+constexpr Message<proto::proto_rewardEventUserHeroEvolution, proto::proto_eventQuestRewardReply> kRewardHeroEvolution{
     .name = "rewardEventUserHeroEvolution", .path = "v0/user/event/rewardEventUserHeroEvolution"};
 constexpr Message<NoBody, proto::proto_readEventInternEquipQuestReply> kReadInternQuest{
     .name = "readEventInternEquipQuest", .path = "v0/user/event/readEventInternEquipQuest",
     .method = HttpMethod::Get, .result = ResultKind::Int32};
-constexpr Message<proto::proto_rewardEventInternEquipQuest, proto::proto_unreadReply> kRewardInternQuest{
+constexpr Message<proto::proto_rewardEventInternEquipQuest, proto::proto_eventQuestRewardReply> kRewardInternQuest{
     .name = "rewardEventInternEquipQuest", .path = "v0/user/event/rewardEventInternEquipQuest"};
 constexpr Message<NoBody, proto::proto_readTreeDecorationEventReply> kReadTreeDecoration{
     .name = "rewardEventTreeDecoration", .path = "v0/user/event/readTreeDecorationEvent",
@@ -116,15 +116,15 @@ bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_bingoQuestInfo
 }
 
 // A request of one unsigned value after the header, whose reply the calling screen reads.
-template <class Request, class Create>
-void sendEventValue(const Message<Request, proto::proto_unreadReply>& message, Create create, int value,
+template <class Request, class Reply, class Create>
+void sendEventValue(const Message<Request, Reply>& message, Create create, int value,
                     PacketManager::ReplyCallback callback) {
     PacketManager::send(
         message,
         [create, value](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return create(fbb, header, static_cast<std::uint32_t>(value));
         },
-        PacketManager::passThrough<proto::proto_unreadReply>(std::move(callback)));
+        PacketManager::passThrough<Reply>(std::move(callback)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -100,9 +101,9 @@ bool neverLowered(const QuestFamily& family, int index) {
     return std::find(kNeverLoweredQuests.begin(), kNeverLoweredQuests.end(), index) != kNeverLoweredQuests.end();
 }
 
-void readQuestFamily(const QuestFamily& family, PacketManager::ReplyCallback callback) {
-    PacketManager::sendForUser(family.read, [&family, callback = std::move(callback)](
-                                                const VerifiedReply<ReadReply>& reply) {
+void readQuestFamily(const QuestFamily& family, PacketManager::ReplyCallback callback,
+                     const std::function<void()>& failed = {}) {
+    auto handler = [&family, callback = std::move(callback)](const VerifiedReply<ReadReply>& reply) {
         if (family.readsTimer) {
             UserInfo::getInstance().setTimer(kQuestResetTimer, reply->reset_time(), UserInfo::kKeepTimerValue,
                                              UserInfo::kKeepTimerValue);
@@ -124,7 +125,12 @@ void readQuestFamily(const QuestFamily& family, PacketManager::ReplyCallback cal
             }
         }
         if (callback) callback(reply.body());
-    });
+    };
+    if (failed) {
+        PacketManager::sendForUser(family.read, std::move(handler), failed);
+    } else {
+        PacketManager::sendForUser(family.read, std::move(handler));
+    }
 }
 
 // A step moved back subtracts.
@@ -165,20 +171,18 @@ void applyFinishedQuests(const QuestFamily& family, const FinishReply& reply) {
 }
 
 void finishQuestFamily(const QuestFamily& family, std::vector<unsigned int> ids, bool singleClaim,
-                       PacketManager::ReplyCallback callback) {
+                       PacketManager::ReplyCallback callback, const std::function<void()>& failed = {}) {
     const std::size_t idCount = ids.size();
-    PacketManager::send(
-        family.finish,
-        [&family, ids = std::move(ids), singleClaim](flatbuffers::FlatBufferBuilder& fbb,
-                                                     MessageFrame::HeaderOffset header) {
+    auto fill = [&family, ids = std::move(ids), singleClaim](flatbuffers::FlatBufferBuilder& fbb,
+                                                             MessageFrame::HeaderOffset header) {
             const auto indexes = fbb.CreateVector(ids);
             proto::proto_finishUserQuestStepsBuilder request(fbb);
             request.add_header(header);
             request.add_quest_indexes(indexes);
             if (family.sendsFlag) request.add_single_claim(singleClaim);
             return request.Finish();
-        },
-        [&family, idCount, callback = std::move(callback)](const VerifiedReply<FinishReply>& reply) {
+    };
+    auto handler = [&family, idCount, callback = std::move(callback)](const VerifiedReply<FinishReply>& reply) {
             if (!reply.succeeded()) {
                 // Codes the family does not list pass silently.
                 if (isListedFailure(reply.result())) PacketManager::reportFailure(kFinishFailures, reply.result());
@@ -189,7 +193,12 @@ void finishQuestFamily(const QuestFamily& family, std::vector<unsigned int> ids,
                                            toPopup ? ReplyRewards::Display::Popup : ReplyRewards::Display::Toast);
             }
             if (callback) callback(reply.body());
-        });
+    };
+    if (failed) {
+        PacketManager::send(family.finish, std::move(fill), std::move(handler), failed);
+    } else {
+        PacketManager::send(family.finish, std::move(fill), std::move(handler));
+    }
 }
 
 }  // namespace
@@ -202,6 +211,18 @@ void PacketManager::Quests::readWeeklyQuest(ReplyCallback callback) {
 
 void PacketManager::Quests::readMonthlyQuest(ReplyCallback callback) {
     readQuestFamily(kMonthlyFamily, std::move(callback));
+}
+
+void PacketManager::Quests::readDailyQuest(ReplyCallback callback, const std::function<void()>& failed) {
+    readQuestFamily(kDailyFamily, std::move(callback), failed);
+}
+
+void PacketManager::Quests::readWeeklyQuest(ReplyCallback callback, const std::function<void()>& failed) {
+    readQuestFamily(kWeeklyFamily, std::move(callback), failed);
+}
+
+void PacketManager::Quests::readMonthlyQuest(ReplyCallback callback, const std::function<void()>& failed) {
+    readQuestFamily(kMonthlyFamily, std::move(callback), failed);
 }
 
 void PacketManager::Quests::readAchievementQuest(ReplyCallback callback) {
@@ -218,6 +239,21 @@ void PacketManager::Quests::finishWeeklyQuest(std::vector<unsigned int> ids, boo
 
 void PacketManager::Quests::finishMonthlyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback) {
     finishQuestFamily(kMonthlyFamily, std::move(ids), singleClaim, std::move(callback));
+}
+
+void PacketManager::Quests::finishDailyQuest(std::vector<unsigned int> ids, ReplyCallback callback,
+                                             const std::function<void()>& failed) {
+    finishQuestFamily(kDailyFamily, std::move(ids), false, std::move(callback), failed);
+}
+
+void PacketManager::Quests::finishWeeklyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback,
+                                              const std::function<void()>& failed) {
+    finishQuestFamily(kWeeklyFamily, std::move(ids), singleClaim, std::move(callback), failed);
+}
+
+void PacketManager::Quests::finishMonthlyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback,
+                                               const std::function<void()>& failed) {
+    finishQuestFamily(kMonthlyFamily, std::move(ids), singleClaim, std::move(callback), failed);
 }
 
 void PacketManager::Quests::finishAchievementQuest(std::vector<unsigned int> ids, bool singleClaim,

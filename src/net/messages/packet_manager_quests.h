@@ -15,6 +15,10 @@ public:
     static void readWeeklyQuest(ReplyCallback callback);
     static void readMonthlyQuest(ReplyCallback callback);
     static void readAchievementQuest(ReplyCallback callback);
+    // The same reads with `failed` run instead when the request is given up or its reply refused.
+    static void readDailyQuest(ReplyCallback callback, const std::function<void()>& failed);
+    static void readWeeklyQuest(ReplyCallback callback, const std::function<void()>& failed);
+    static void readMonthlyQuest(ReplyCallback callback, const std::function<void()>& failed);
 
     // With more than one quest the rewards go to the HUD's reward popup, else to the reward toast.
     static void finishDailyQuest(std::vector<unsigned int> ids, ReplyCallback callback);
@@ -23,6 +27,13 @@ public:
     // Always shows the reward toast.
     static void finishMonthlyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback);
     static void finishAchievementQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback);
+    // The same claims with `failed` run instead when the request is given up or its reply refused.
+    static void finishDailyQuest(std::vector<unsigned int> ids, ReplyCallback callback,
+                                 const std::function<void()>& failed);
+    static void finishWeeklyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback,
+                                  const std::function<void()>& failed);
+    static void finishMonthlyQuest(std::vector<unsigned int> ids, bool singleClaim, ReplyCallback callback,
+                                   const std::function<void()>& failed);
 
     // questType is the E_DailyQuestType of the event, also the index of the quest that counts it.
     static void updateDailyQuest(int questType, ReplyCallback callback);

@@ -17,6 +17,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "ui/making/cell_need_material.h"
 #include "ui/making/lack_of_popups.h"
+#include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "ui/making/making_fixture.h"
 
@@ -203,8 +204,15 @@ TEST_F(NeedMaterialTargetsTest, TheToDoSourceOpensTheListOutsideDungeonsAndToast
     UserInfo::getInstance().fieldDungeonIdx = 0;
     auto* outside = shownCell<CellNeedMaterial_TodoListPopup>(tree);
     ASSERT_NE(outside, nullptr);
+    // The list shows itself on the reply to its daily read.
+    transport->fallback({200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                             return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                         }),
+                         ""});
     outside->onClick_GoTo(nullptr);
     EXPECT_EQ(leaves, 2);
+    support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    stepSeconds(0.1f);
     EXPECT_TRUE(todo->isVisible());
 }
 

@@ -116,7 +116,8 @@ TEST_F(LegendLeeBormicGuidePopupTest, QuickOpensOneLegendQuestListAndHidesTheGui
         ++lists;
     }
     ASSERT_EQ(lists, 1);
-    EXPECT_TRUE(quests->isVisible());
+    // The list reads its quests first and shows itself on the reply.
+    EXPECT_FALSE(quests->isVisible());
     EXPECT_TRUE(quests->getRemove());
     EXPECT_TRUE(closed(guide));
 }

@@ -1,0 +1,103 @@
+// A to-do entry's two forms: its texts and button by state, and the reward strip of its quest.
+#include <gtest/gtest.h>
+
+#include "features/todo/todo_fixture.h"
+#include "features/todo/todo_state_data.h"
+#include "platform/ui/scroll_view.h"
+#include "ui/cell_item.h"
+#include "ui/game_button.h"
+
+namespace {
+
+class TodoListItemTest : public todo_test::TodoTest {};
+
+struct TextCase {
+    const char* name;
+    int todo;
+    int state;
+    int unlockType;
+    const char* text;
+    bool enabled;
+};
+
+TEST_F(TodoListItemTest, TheButtonSaysWhatAPressDoes) {
+    const TextCase cases[] = {
+        {"locked behind the guild", 16, 500, 4, "common_2000", true},
+        {"locked behind a level", 16, 500, 3, "common_1999", true},
+        {"locked of another kind", 16, 500, 9, "ERROR", true},
+        {"the arena's own lock", 1, 500, 3, "common_696", false},
+        {"reward ready", 16, 0, 3, "common_1976", true},
+        {"done with a quest", 16, 300, 3, "common_1065", false},
+        {"open", 16, 100, 3, "common_696", true},
+    };
+    addLock(49, 701, 1, true, 3);
+    addLock(12, 702, 1, true, 3);
+    addQuest(701, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    InfoContentLock* guildLock = GameManager::getInstance().guide().GetInfoContentLock(49);
+    for (const TextCase& c : cases) {
+        guildLock->setUnlock_type(c.unlockType);
+        TodoListItem* entry = list->getEntry(c.todo);
+        entry->getTodoStateData()->setTodoState(c.state);
+        entry->redraw(0);
+        EXPECT_EQ(entry->getTodoListButtonMsg(), c.text) << c.name;
+        auto* button = dynamic_cast<GameButton*>(formPart(entry, "button"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getTag(), c.todo);
+        EXPECT_EQ(button->isEnabled(), c.enabled) << c.name;
+        EXPECT_EQ(formPart(entry, "check")->isVisible(), c.state == 300) << c.name;
+        EXPECT_EQ(button->icon2 != nullptr && button->icon2->isVisible(), c.state == 0) << c.name;
+    }
+}
+
+TEST_F(TodoListItemTest, FourEntriesCannotBePressedWhileClosedAndTheGuildOnesShowTheirReward) {
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    for (const int todo : {1, 2, 13, 19, 5, 18, 16}) {
+        for (const int state : {400, 500}) {
+            TodoListItem* entry = list->getEntry(todo);
+            entry->getTodoStateData()->setTodoState(state);
+            entry->redraw(0);
+            const bool fixed = todo == 1 || todo == 2 || todo == 13 || todo == 19;
+            EXPECT_EQ(dynamic_cast<GameButton*>(formPart(entry, "button"))->isEnabled(), !fixed) << todo << " " << state;
+            EXPECT_EQ(formPart(entry, "item")->isVisible(), todo == 5 || todo == 18) << todo;
+            EXPECT_FLOAT_EQ(entry->getContentSize().height, TodoListItem::kShortHeight);
+        }
+    }
+}
+
+TEST_F(TodoListItemTest, RewardsOfThePassAndOfEventsNotRunningLeaveNoGap) {
+    addLock(49, 801, 1);
+    InfoQuestDaily* quest = addQuest(801, 0, {5});
+    quest->clearLevels();
+    QuestDailyLevel level;
+    level.questCount = 5;
+    for (int n = 1; n <= 6; ++n) {
+        level.setRewardType(n, 2);
+        level.setRewardCount(n, 10 * n);
+    }
+    quest->addLevel(level);
+    TodoListPopup* list = openList({{801, 1, 1}});
+    ASSERT_NE(list, nullptr);
+    TodoListItem* entry = list->getEntry(16);
+    ASSERT_EQ(entry->getShownForm(), entry->getQuestForm());
+    int shown = 0;
+    for (int i = 0; i < TodoListItem::kRewardCells; ++i) {
+        CellItem* cell = entry->getRewardCell(i);
+        if (!cell->isVisible()) continue;
+        EXPECT_EQ(i, shown) << "shown cells are packed from the first";
+        EXPECT_EQ(cell->getRewardCount(), 10 * (i + 1));
+        EXPECT_FLOAT_EQ(cell->getPositionX(), (cell->getContentSize().width * 0.5f + 3.0f) * static_cast<float>(i));
+        ++shown;
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_FLOAT_EQ(entry->getRewardStrip()->getContentOffset().x, 0.0f);
+
+    UserInfo::getInstance().setPassType(1);
+    entry->redraw(0);
+    EXPECT_TRUE(entry->getRewardCell(3)->isVisible()) << "the pass holder's fourth reward";
+    EXPECT_EQ(entry->getRewardCell(3)->getRewardCount(), 40);
+}
+
+}  // namespace
