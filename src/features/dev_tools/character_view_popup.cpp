@@ -84,8 +84,11 @@ CharacterViewPopup::~CharacterViewPopup() {
 }
 
 void CharacterViewPopup::releaseTeam(std::vector<Character*>& team) {
-    // Two actors aiming at each other would hold each other for good.
-    for (Character* actor : team) actor->setTarget(nullptr);
+    // Two actors aiming at each other, or holding each other's effects, would keep each other.
+    for (Character* actor : team) {
+        actor->setTarget(nullptr);
+        actor->clearEffectSkill();
+    }
     for (Character* actor : team) actor->release();
     team.clear();
 }
