@@ -99,6 +99,8 @@ void CharacterViewPopup::initUI() {
     const float h = visibleSize.height;
     bottomPanel = viewerBlackPanel(380.0f, platform::Vec2(0.5f, 0.0f), platform::Vec2(w / 2, 0.0f));
     topPanel = viewerBlackPanel(300.0f, platform::Vec2(0.5f, 1.0f), platform::Vec2(w / 2, h));
+    bottomPanel->setName("myPanel");
+    topPanel->setName("enemyPanel");
     addChild(bottomPanel, 10000);
     addChild(topPanel, 10000);
 
