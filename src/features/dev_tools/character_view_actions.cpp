@@ -4,6 +4,7 @@
 
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/skills/info_skill.h"
@@ -65,13 +66,15 @@ void CharacterViewPopup::onAction(bool mine, int action) {
     Character* self = actorOf(mine);
     Character* other = actorOf(!mine);
     if (self == nullptr) return;
+    const bool aimed = action >= ACTION_ATTACK && action <= ACTION_SKILL3;
+    if (aimed && other == nullptr) return;
     if (self->getState() == CharacterNode::STATE_DIE) self->idle(true);
     self->setTarget(other);
     switch (action) {
         case ACTION_IDLE: self->idle(mine); break;
         case ACTION_MOVE: self->move(0.0f); break;
         case ACTION_ATTACK: {
-            if (other == nullptr || self->getInfo() == nullptr) return;
+            if (self->getInfo() == nullptr) return;
             const float range = self->getInfo()->getAttackRange();
             const float signedRange = sidesSwapped ? -range : range;
             // In the swapped layout the actor attacks from where it stands.
@@ -84,7 +87,7 @@ void CharacterViewPopup::onAction(bool mine, int action) {
         case ACTION_SKILL3: {
             const int slot = action - ACTION_SKILL1 + 1;
             const InfoSkill* skill = self->getInfo() != nullptr ? self->getInfo()->getInfoSkill(slot) : nullptr;
-            if (other == nullptr || skill == nullptr) return;
+            if (skill == nullptr) return;
             float signedRange = sidesSwapped ? -skill->getAttackRange() : skill->getAttackRange();
             if (signedRange == 0.0f) {
                 signedRange = skill->getTargetRange() != 0

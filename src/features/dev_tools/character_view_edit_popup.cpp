@@ -6,6 +6,7 @@
 #include "battle/e_character_effect.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_character.h"
+#include "data/characters/info_monster.h"
 #include "data/game_manager.h"
 #include "features/dev_tools/character_view_popup.h"
 #include "features/dev_tools/dev_tool_frame.h"

@@ -4,6 +4,7 @@
 
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/game_manager.h"
 #include "features/dev_tools/dev_tool_widgets.h"
 #include "platform/scene/layer_color.h"

@@ -10,6 +10,7 @@
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/ui/edit_box.h"
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
