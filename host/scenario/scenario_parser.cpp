@@ -6,6 +6,7 @@
 
 #include "content_run_step.h"
 #include "content_join_step.h"
+#include "dev_tool_step.h"
 #include "dungeon_entry_step.h"
 #include "package_shop_step.h"
 #include "quoted_text.h"
@@ -210,6 +211,13 @@ public:
             if (words[2].quoted || !DungeonEntryStep::knownContentEntry(words[2].text))
                 return fail("show entry takes ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena");
             step.kind = StepKind::ShowContentEntry;
+            step.text = words[2].text;
+            return true;
+        }
+        if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "dev-tool") {
+            if (words[2].quoted || !DevToolStep::known(words[2].text))
+                return fail("show dev-tool takes " + DevToolStep::names());
+            step.kind = StepKind::ShowDevTool;
             step.text = words[2].text;
             return true;
         }
@@ -696,6 +704,7 @@ std::string ScenarioParser::help() {
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena, as its screen will\n"
+           "  show dev-tool NAME           open a developer tool no control opens (development builds): viewer, battle-score or prob-test\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
            "  show creature-summon         summon one creature as the creature summon popup's single start will, then read the creatures\n"

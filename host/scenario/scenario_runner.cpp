@@ -30,6 +30,7 @@
 #include "summon_result_step.h"
 #include "pass_step.h"
 #include "tribe_tower_step.h"
+#include "dev_tool_step.h"
 #include "dungeon_entry_step.h"
 #include "content_join_step.h"
 #include "data/characters/info_pet.h"
@@ -188,6 +189,11 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             if (!ContentJoinStep::join(step.text, picked))
                 return Miss{"the main scene and the " + step.text + " rows", "none"};
             return settle(("joining the " + step.text).c_str());
+        }
+        case StepKind::ShowDevTool: {
+            std::string missing;
+            if (!DevToolStep::open(step.text, missing)) return Miss{missing, "none"};
+            return settle(("opening the " + step.text).c_str());
         }
         case StepKind::ShowContentEntry:
             if (step.text == "tribe-tower") {

@@ -30,6 +30,8 @@ struct ScenarioStep {
                       ShowContentJoin,
                       // A content's entry popup, opened as its event or board screen will.
                       ShowContentEntry,
+                      // A developer tool opened on the HUD, by its name in `text` (development builds).
+                      ShowDevTool,
                       // The field HUD's damage meter opened, its rows printed once a second.
                       ShowDamageMeter,
                       // A lap-time run started on the current field as the world map's button will.

@@ -17,6 +17,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/arena/arena_scene.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -92,6 +93,8 @@ void CharacterNode::setSetting() {
     buildingRects = &nodeNoBuildings();
     if (testField) {
         // The character viewer puts its actors on its own stage.
+        const GameSceneUI* hud = GameSceneUI::getInstance();
+        field = hud != nullptr ? hud->getViewerStage() : nullptr;
         return;
     }
     if (place == PLACE_ARENA) {

@@ -397,6 +397,10 @@ public:
     // The character viewer's own floating-number labels while it is open, borrowed; null otherwise.
     DamageLabelPool* getViewerDmgLabels() const { return viewerDmgLabels; }
     void setViewerDmgLabels(DamageLabelPool* pool) { viewerDmgLabels = pool; }
+    // The character viewer's stage, where its actors attach their effects and bars; borrowed,
+    // null until the viewer is built.
+    platform::Node* getViewerStage() const { return viewerStage; }
+    void setViewerStage(platform::Node* node) { viewerStage = node; }
 
     // --- What the battle asks of the HUD: the team panel redrawn and a supporter's skill icon
     // switched or started; counted until the panels are built.
@@ -449,6 +453,7 @@ private:
     ExtraWorkLayer* extraWorkLayer = nullptr;
     int battleScoreCountUps = 0;
     DamageLabelPool* viewerDmgLabels = nullptr;
+    platform::Node* viewerStage = nullptr;
     bool topButtonsShown = true;
 
 public:

@@ -4,6 +4,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/content_entry/content_deck_popup.h"
+#include "features/dev_tools/dev_tool_widgets.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr const char* kTestFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kEditBackground = "res/ui/arena/arena_search_bg.png";
 constexpr int kBattleFieldType = 1;
 const platform::Color3B kOffTint(63, 52, 41);
 const char* const kStatusKeys[DamageTestFieldPopup::kStatusCount] = {"common_925", "common_558", "common_901",
@@ -36,19 +36,8 @@ int integerOf(const platform::EditBox* box) { return box->getText().empty() ? 0 
 
 platform::EditBox* numberBox(const platform::Size& size, int maxLength, const std::string& placeholder,
                              platform::EditBoxDelegate* delegate) {
-    platform::EditBox* box = platform::EditBox::create(size, kEditBackground);
-    box->setInputMode(platform::EditBox::InputMode::NUMERIC);
+    platform::EditBox* box = dev_tools::numberBox(size, maxLength, placeholder, delegate);
     box->setInputFlag(platform::EditBox::InputFlag::SENSITIVE);
-    box->setReturnType(platform::EditBox::KeyboardReturnType::DONE);
-    box->setMaxLength(maxLength);
-    box->setFontName(kTestFont);
-    box->setFontSize(26);
-    box->setFontColor(platform::Color3B::WHITE);
-    box->setPlaceholderFont(kTestFont, 26);
-    box->setPlaceholderFontColor(platform::Color3B::WHITE);
-    box->setTextHorizontalAlignment(platform::EditBox::TextAlignment::CENTER);
-    box->setPlaceHolder(placeholder);
-    box->setDelegate(delegate);
     return box;
 }
 

@@ -68,9 +68,9 @@ void UnitPopup::onClick_UnitDetail(ZubNode::ZubButtonItem*) {
     // Opened from the character viewer: the numbers are those of its fight, the viewer's
     // character showing this hero acting against the other one.
     const CharacterViewPopup* viewer = testFieldTarget ? CharacterViewPopup::shared() : nullptr;
-    if (viewer != nullptr && viewer->getOwnCharacter() != nullptr && viewer->getOpponentCharacter() != nullptr) {
-        Character* first = viewer->getOwnCharacter();
-        Character* second = viewer->getOpponentCharacter();
+    if (viewer != nullptr && viewer->getMyCharacter() != nullptr && viewer->getEnemyCharacter() != nullptr) {
+        Character* first = viewer->getMyCharacter();
+        Character* second = viewer->getEnemyCharacter();
         const bool firstShown = first->getInfo() == currentHero;
         actor = firstShown ? first : second;
         target = firstShown ? second : first;

@@ -18,6 +18,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "state/info_event.h"
 #include "toolkit/zub_label.h"
 #include "ui/guide/guide_popup.h"

@@ -185,21 +185,24 @@ TEST_F(UnitDetailStatPopupTest, TheCreatureInDeckFlagReadsTheDeckOfTheTeamType) 
 }
 
 // Opened from the character viewer, the detail button computes for the viewer's fight: the
-// character showing this hero acts and the other is the target, whose level is the reference.
+// actor showing the window's record acts and the other is the target, whose level is the reference.
 TEST_F(UnitDetailStatPopupTest, FromTheCharacterViewerTheNumbersAreThoseOfItsFight) {
     CharacterViewPopup* viewer = CharacterViewPopup::shared();
     ASSERT_NE(viewer, nullptr);
+    viewer->showPopup();
     InfoUnit* hero = addHero(7);
-    hero->setLevel(3);
     auto* foe = new InfoUnit();
     foe->setIdx(8);
-    foe->setLevel(42);
-    Character* opponent = Character::create(foe, false, CharacterNode::PLACE_FIELD, false);
-    Character* own = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
-    ASSERT_NE(opponent, nullptr);
-    ASSERT_NE(own, nullptr);
-    // The viewer's first character is the opponent here: the one showing the hero acts.
-    viewer->setBattleCharacters(opponent, own);
+    ASSERT_TRUE(viewer->createMy(hero, CharacterNode::PLACE_FIELD));
+    ASSERT_TRUE(viewer->createEy(foe, CharacterNode::PLACE_FIELD));
+    static_cast<platform::Ref*>(foe)->release();
+    // The viewer's actors hold copies of the records: those are what its info buttons show.
+    auto* mine = dynamic_cast<InfoUnit*>(viewer->getMyCharacter()->getInfo());
+    auto* theirs = dynamic_cast<InfoUnit*>(viewer->getEnemyCharacter()->getInfo());
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    mine->setLevel(3);
+    theirs->setLevel(42);
 
     const auto detailShown = [this] {
         window->onClick_UnitDetail(nullptr);
@@ -211,16 +214,16 @@ TEST_F(UnitDetailStatPopupTest, FromTheCharacterViewerTheNumbersAreThoseOfItsFig
         if (detail != nullptr) detail->hidePopup();
         return level;
     };
-    window->showPopup(hero, 1, false, heroes);
+    window->showPopup(mine, 1, false, {mine});
     window->setTestFieldTarget(true);
     EXPECT_EQ(detailShown(), "Against level 42");
-    // Opened anywhere else, the hero stands alone.
-    window->setTestFieldTarget(false);
+    // Any other record is the enemy actor's: my actor is then the target.
+    window->showPopup(theirs, 1, false, {theirs});
+    window->setTestFieldTarget(true);
     EXPECT_EQ(detailShown(), "Against level 3");
-    // The characters borrow their records: they go first, at the frame's autorelease pass.
-    viewer->setBattleCharacters(nullptr, nullptr);
-    step(0.0f);
-    static_cast<platform::Ref*>(foe)->release();
+    // Opened anywhere else, the hero stands alone.
+    window->showPopup(mine, 1, false, {mine});
+    EXPECT_EQ(detailShown(), "Against level 3");
 }
 
 }  // namespace

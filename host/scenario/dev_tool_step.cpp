@@ -1,0 +1,45 @@
+#include "dev_tool_step.h"
+
+#include "build_settings.h"
+#include "features/dev_tools/battle_score_test_popup.h"
+#include "features/dev_tools/character_view_popup.h"
+#include "features/dev_tools/prob_test_popup.h"
+#include "scene/game_scene_ui.h"
+
+namespace DevToolStep {
+
+bool known(std::string_view name) { return name == "viewer" || name == "battle-score" || name == "prob-test"; }
+
+std::string names() { return "viewer, battle-score or prob-test"; }
+
+bool open(std::string_view name, std::string& missing) {
+    if (!BuildSettings::kDevelopmentBuild) {
+        missing = "a development build";
+        return false;
+    }
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) {
+        missing = "the HUD";
+        return false;
+    }
+    if (name == "viewer") {
+        CharacterViewPopup* viewer = CharacterViewPopup::shared();
+        if (viewer == nullptr) {
+            missing = "the HUD's character viewer";
+            return false;
+        }
+        viewer->showPopup();
+        return true;
+    }
+    PopupBase* popup = nullptr;
+    if (name == "battle-score") popup = BattleScoreTestPopup::create();
+    else if (name == "prob-test") popup = ProbTestPopup::create();
+    if (popup == nullptr) {
+        missing = std::string(name);
+        return false;
+    }
+    hud->addPopup(popup, true);
+    return true;
+}
+
+}  // namespace DevToolStep

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The developer tools no control of the game opens: the character viewer, the battle-score
+// calculator and the probability test, opened on the HUD in a development build only.
+namespace DevToolStep {
+
+bool known(std::string_view name);
+// "viewer, battle-score or prob-test".
+std::string names();
+// False, with what was missing in `missing`, without the HUD or in a release build.
+bool open(std::string_view name, std::string& missing);
+
+}  // namespace DevToolStep

@@ -1,0 +1,102 @@
+#include "battle/character.h"
+#include "data/characters/info_monster.h"
+#include "data/characters/info_unit.h"
+#include "features/dev_tools/character_view_popup.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/delay_time.h"
+#include "platform/actions/sequence.h"
+#include "platform/core/log.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/sprite.h"
+
+namespace {
+
+// A replaced actor stays on the stage, hidden, for this long.
+constexpr float kReplacedActorDelay = 5.0f;
+
+// The viewer's own copy of a table record: the shared record keeps its values.
+InfoUnit* viewerRecordCopy(const InfoCharacter& record) {
+    if (const auto* monster = dynamic_cast<const InfoMonster*>(&record)) return new InfoMonster(*monster);
+    if (const auto* unit = dynamic_cast<const InfoUnit*>(&record)) return new InfoUnit(*unit);
+    return nullptr;
+}
+
+void viewerShowFrame(platform::Sprite* sprite, const char* sheet, const char* frame) {
+    platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+    if (!frames.addSpriteFramesWithFile(sheet)) platform::Log::warning(std::string("character viewer: no sheet ") + sheet);
+    sprite->setSpriteFrame(frame);
+}
+
+}  // namespace
+
+bool CharacterViewPopup::createMy(const InfoCharacter* record, CharacterNode::PLACE place) { return spawn(true, record, place); }
+
+bool CharacterViewPopup::createEy(const InfoCharacter* record, CharacterNode::PLACE place) { return spawn(false, record, place); }
+
+float CharacterViewPopup::standingX(bool mine) const { return kStageWidth * (mine != sidesSwapped ? 0.3f : 0.7f); }
+
+bool CharacterViewPopup::spawn(bool mine, const InfoCharacter* record, CharacterNode::PLACE place) {
+    if (stage == nullptr) return false;
+    if (record == nullptr) {
+        platform::Log::info("character viewer: no record to spawn");
+        return false;
+    }
+    InfoUnit* copy = viewerRecordCopy(*record);
+    if (copy == nullptr) {
+        platform::Log::info("character viewer: record kind not shown");
+        return false;
+    }
+    copy->setLevel(100);
+    copy->setEvolution(10);
+    copy->setReinforce(10);
+    copy->setStatRate(1.0f);
+    Character* made = Character::create(copy, mine, place, true);
+    if (made == nullptr) {
+        static_cast<platform::Ref*>(copy)->release();
+        platform::Log::info("character viewer: no actor class for the record");
+        return false;
+    }
+    // The actor keeps its record for as long as it lives, the 5 s after a replacement included.
+    made->setUserObject(copy);
+    static_cast<platform::Ref*>(copy)->release();
+
+    Character*& actor = actorOf(mine);
+    std::vector<Character*>& team = teamOf(mine);
+    if (actor != nullptr) {
+        Character* replaced = actor;
+        replaced->removeCharacter();
+        replaced->setVisible(false);
+        replaced->runAction(platform::Sequence::create(platform::DelayTime::create(kReplacedActorDelay),
+                                                       platform::CallFunc::create([replaced] { replaced->removeFromParent(); })));
+        releaseTeam(team);
+    }
+    actor = made;
+    const platform::Vec2 at(standingX(mine), kStageHeight * 0.1f);
+    made->setPosition(at);
+    made->setDefaultPosition(at);
+    made->setGroup(1);
+    made->setEquip(0);
+    made->myTeam = &team;
+    made->myPetTeam = mine ? &myPets : &enemyPets;
+    made->myZuvuvorTeam = mine ? &myCreatures : &enemyCreatures;
+    made->enemyTeam = &teamOf(!mine);
+    made->createSummonCharacter();
+    stage->addChild(made);
+    made->retain();
+    team.push_back(made);
+    made->resetCharacter();
+    made->resumeCharacter();
+    made->readyCharacter();
+    made->startCharacter();
+    showBackground(place);
+    return true;
+}
+
+void CharacterViewPopup::showBackground(CharacterNode::PLACE place) {
+    switch (place) {
+        case CharacterNode::PLACE_ARENA: stageBackground->setTexture("res/bg/bg_arena.png"); break;
+        case CharacterNode::PLACE_DUNGEON: viewerShowFrame(stageBackground, "res/bg/atlas/10000_1.plist", "bg_dungeon_1.png"); break;
+        case CharacterNode::PLACE_FIELD: viewerShowFrame(stageBackground, "res/bg/atlas/100_1.plist", "bg100_1.png"); break;
+        default: break;
+    }
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "data/e_equip_core.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/records/info_equip.h"
+#include "dev_tools_fixture.h"
+#include "features/dev_tools/battle_score_test_popup.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using dev_tools_test::DevToolsTest;
+
+// The calculator on the HUD, with equipment 9001 named "Blade", as a developer build opens it.
+class BattleScoreTestPopupTest : public DevToolsTest {
+protected:
+    void SetUp() override {
+        DevToolsTest::SetUp();
+        row("equipment", R"({"idx": 9001, "type_main": 2, "type_sub": 7, "resource_idx": 31, "name": "equip_blade",)"
+                         R"( "grade": 3, "st_level": 1, "value": 10, "sv1": 0, "sv2": 0, "sv3": 0, "sv4": 0,)"
+                         R"( "pt1": 0, "pt2": 0, "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0,)"
+                         R"( "pv2_7": 0, "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": 0})");
+        Language::TextTable table = Language::GetLanguageMap();
+        table["equip_blade"] = "Blade";
+        Language::SetTextTable(0, table);
+        popup = BattleScoreTestPopup::create();
+        ASSERT_NE(popup, nullptr);
+        GameSceneUI::getInstance()->addPopup(popup, true);
+    }
+    std::string calculate() {
+        tap(popup->calculatorButton);
+        const std::string shown = support::shownAlertText();
+        PopupManager::getInstance()->hideAlertPopup();
+        return shown;
+    }
+    void type(platform::EditBox* box, const std::string& text) { box->setText(text); }
+
+    BattleScoreTestPopup* popup = nullptr;
+};
+
+TEST_F(BattleScoreTestPopupTest, AnItemIndexWinsAndShowsTheNameAndCore) {
+    InfoEquip* blade = GameManager::getInstance().equipment().GetEquip(9001);
+    ASSERT_NE(blade, nullptr);
+    type(popup->characterBox, "101");
+    type(popup->itemBox, "9001");
+    struct Case {
+        EQUIP_CORE core;
+        const char* shown;
+    };
+    for (const Case& c : {Case{EQUIP_CORE::NONE, "common_357/Name : Blade\nMoru : X"},
+                          Case{EQUIP_CORE::MATERIAL, "common_357/Name : Blade\nMoru : WhiteMoru"},
+                          Case{EQUIP_CORE::HIGH_MATERIAL, "common_357/Name : Blade\nMoru : PinkMoru"}}) {
+        blade->setCoreType(c.core);
+        EXPECT_EQ(calculate(), c.shown);
+    }
+    type(popup->itemBox, "12");
+    EXPECT_EQ(calculate(), "");
+    EXPECT_EQ(shownToast(), "Not Found Equip idx");
+}
+
+TEST_F(BattleScoreTestPopupTest, TheHeroScoreIsComputedOnACopyWithCommasAndEmptyBoxesReadZero) {
+    for (int classType = 1; classType <= 5; ++classType) {
+        loader_test::Columns weights{{"type", "1"}, {"class_type", std::to_string(classType)}, {"skilllevel_value", "0"}};
+        for (int n = 1; n <= 17; ++n) weights.emplace_back("stat" + std::to_string(n) + "_value", "1000");
+        row("battle_power", loader_test::rowJson(weights, {}));
+    }
+    type(popup->characterBox, "101");
+    type(popup->levelBox, "50");
+    type(popup->evolutionBox, "3");
+    type(popup->reinforceBox, "2");
+    const std::string shown = calculate();
+    const InfoUnit* table = characters().GetCharacterInfo(101);
+    EXPECT_EQ(table->getLevel(), 0) << "the table's record is untouched";
+    EXPECT_EQ(table->getEvolution(), 0);
+    ASSERT_EQ(shown.rfind("common_357/", 0), 0u) << shown;
+    const std::string digits = shown.substr(11);
+    EXPECT_TRUE(std::regex_match(digits, std::regex(R"(\d{1,3}(,\d{3})+)"))) << digits;
+
+    auto* copy = new InfoUnit(*table);
+    copy->setLevel(50);
+    copy->setEvolution(3);
+    copy->setReinforce(2);
+    std::string expected = digits;
+    std::erase(expected, ',');
+    EXPECT_EQ(expected, std::to_string(copy->getBattleScore()));
+    copy->setLevel(0);
+    copy->setEvolution(0);
+    copy->setReinforce(0);
+    const std::uint32_t atZero = copy->getBattleScore();
+    static_cast<platform::Ref*>(copy)->release();
+
+    // Empty boxes compute with 0.
+    for (platform::EditBox* box : {popup->levelBox, popup->evolutionBox, popup->reinforceBox}) type(box, "");
+    std::string zero = calculate().substr(11);
+    std::erase(zero, ',');
+    EXPECT_EQ(zero, std::to_string(atZero));
+
+    type(popup->characterBox, "4444");
+    EXPECT_EQ(calculate(), "");
+    EXPECT_EQ(shownToast(), "Not Found Character idx");
+}
+
+}  // namespace
