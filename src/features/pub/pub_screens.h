@@ -27,6 +27,8 @@ private:
 
 // The master's popup draws its information tab again, when the HUD still holds it.
 void redrawInfoPopup();
+// The detail information of the pub's levels, which every pub NPC's screen opens.
+void openDetailInfo();
 // The guest book, once its reads are answered.
 void openGuestBook(const char* reply);
 
