@@ -62,6 +62,12 @@ protected:
                                   "res/ui/common/common_text_bg_9.png", "res/ui/common/common_btn_textbg_1_off.png",
                                   "res/ui/arena/arena_paper_tap_on.png", "res/ui/arena/arena_paper_tap_off.png"})
             resources.writePng(image, 60, 60);
+        // The pub's backdrop sizes the master's popup and the dealers' screens.
+        resources.writePng("res/ui/town/town_back_pub.png", 360, 200);
+        resources.writePng("res/ui/town/town_bg.png", 720, 900);
+        resources.writePng("res/ui/unit/unit_popup_paper_0.png", 600, 600);
+        for (const char* image : {"res/ui/common/common_gauge_bg_sell_3.png", "res/ui/common/common_gauge_sell_2.png"})
+            resources.writePng(image, 300, 30);
         Language::SetTextTable(0, {{"str_pirupub_11", "Lv %d"},
                                    {"common_125", "x%d"},
                                    {"str_pirupub_66", "%d cards"},
@@ -89,6 +95,8 @@ protected:
                                    {"common_1519", "Trade"},
                                    {"common_1528", "%.0f for 1, %.0f a trade"},
                                    {"common_1606", "Invested"},
+                                   {"common_1607", "Confirm"},
+                                   {"common_980", "Too few"},
                                    {"common_1004", "Error %d"}});
     }
     void TearDown() override {

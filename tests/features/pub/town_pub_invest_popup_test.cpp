@@ -15,10 +15,16 @@
 
 namespace {
 
+namespace proto = GameWeb::Document::Protocol::Definition;
 class TownPubInvestPopupTest : public pub_test::PubDealerTest {
 protected:
     void SetUp() override {
         PubDealerTest::SetUp();
+        for (int item : {1001, 1002, 5003})
+            loadRow("item", "{\"idx\": " + std::to_string(item) +
+                                ", \"type\": 1, \"inventype\": 1, \"name\": \"item_name\", \"desc\": \"d\", \"value\": 0, "
+                                "\"price\": 0, \"continuity_type\": 0, \"gain_item_type\": 0, \"gain_item_idx\": 0, "
+                                "\"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
         UserInfo::getInstance().setItem(1001, 50);
         UserInfo::getInstance().setItem(5003, 50);
     }
@@ -32,11 +38,13 @@ protected:
                                            std::to_string(idx) + ", \"count\": " + std::to_string(count) +
                                            ", \"get_pub_exp\": " + std::to_string(exp) + "}");
     }
-    TownPubInvestPopup* openInvest(int level = 1) {
+    // The master's read sets the day's contribution to 0; `invested` is what it is after.
+    TownPubInvestPopup* openInvest(int level = 1, std::uint32_t invested = 0) {
         answerPub({level});
         answerSales(0, 0);
         TownPubInfoPopup* master = openByMaster();
         if (master == nullptr) return nullptr;
+        UserInfo::getInstance().setPubDayContribute(invested);
         tapNode(master->getInvestButton());
         return shown<TownPubInvestPopup>();
     }
@@ -77,7 +85,7 @@ TEST_F(TownPubInvestPopupTest, ASnappedAmountIsConfirmedAndSentAsOneResource) {
     server.route("POST", "/v1/user/pub/contributeUserPub",
                  support::ScriptedReply{200, contributeReply(127, 1, 40, {proto::proto_resourceInfo(3, 1001, 46)})});
     tapNode(popup->getInvestButton());
-    EXPECT_EQ(alertText(), "common_1607|Invest " + name + " x4?");
+    EXPECT_EQ(alertText(), "Confirm|Invest " + name + " x4?");
     EXPECT_EQ(server.requestCount(), 0u) << "nothing goes before the confirmation";
     pressYes();
     awaitReply();
@@ -91,7 +99,7 @@ TEST_F(TownPubInvestPopupTest, ASnappedAmountIsConfirmedAndSentAsOneResource) {
     EXPECT_EQ(sent->resources()->Get(0)->index(), 1001);
     EXPECT_EQ(sent->resources()->Get(0)->count(), 4);
     EXPECT_EQ(UserInfo::getInstance().getItemCount(1001), 46u);
-    EXPECT_EQ(UserInfo::getInstance().getPubDayContribute(), 4u);
+    EXPECT_EQ(UserInfo::getInstance().getPubDayContribute(), 60u) << "the reply's total";
     EXPECT_EQ(popup->getSelectedCell(), nullptr) << "a done investment clears the choice";
     EXPECT_EQ(popup->getSlider()->getPercent(), 0);
 }
@@ -99,8 +107,7 @@ TEST_F(TownPubInvestPopupTest, ASnappedAmountIsConfirmedAndSentAsOneResource) {
 TEST_F(TownPubInvestPopupTest, StepsStopUnderTheMaximumAndCountsRoundUp) {
     contribution(3, 1001, 1, 5);
     contribution(3, 1002, 3, 2);
-    UserInfo::getInstance().setPubDayContribute(993);
-    TownPubInvestPopup* popup = openInvest();
+    TownPubInvestPopup* popup = openInvest(1, 993);
     ASSERT_NE(popup, nullptr);
     tapNode(popup->getCells().at(0)->getButton());
     EXPECT_EQ(popup->getSlider()->getMaxPercent(), 7);
@@ -120,14 +127,13 @@ TEST_F(TownPubInvestPopupTest, StepsStopUnderTheMaximumAndCountsRoundUp) {
     EXPECT_TRUE(popup->getNeededWarning()->isVisible()) << "6 needed, 5 held";
     EXPECT_EQ(popup->getSummaryValue(2)->getColor(), platform::Color3B(255, 106, 73));
     tapNode(popup->getInvestButton());
-    EXPECT_EQ(toastText(), "common_980");
+    EXPECT_EQ(toastText(), "Too few");
     UserInfo::getInstance().setItem(1002, 0);
 }
 
 TEST_F(TownPubInvestPopupTest, TheDaysCapRefusesWithoutSending) {
     contribution(3, 1001, 1, 10);
-    UserInfo::getInstance().setPubDayContribute(1000);
-    TownPubInvestPopup* popup = openInvest();
+    TownPubInvestPopup* popup = openInvest(1, 1000);
     ASSERT_NE(popup, nullptr);
     tapNode(popup->getCells().at(0)->getButton());
     EXPECT_EQ(popup->getSliderLabel()->getString(), "Day full");
@@ -147,7 +153,7 @@ TEST_F(TownPubInvestPopupTest, TheNextLevelsItemWaitsThreeSecondsAndALevelUpRere
     tapNode(popup->getCells().at(0)->getButton());
     tapNode(popup->getPlusButton());
     tapNode(popup->getInvestButton());
-    EXPECT_EQ(alertText(), "common_1607|Level-up item");
+    EXPECT_EQ(alertText(), "Confirm|Level-up item");
     PopupManager* popups = PopupManager::getInstance();
     EXPECT_FALSE(popups->getAlertButtonYes()->isEnabled());
     support::stepFor(3.0f, 0.5f);
