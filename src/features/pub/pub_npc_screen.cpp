@@ -74,6 +74,7 @@ Frame build(PopupBase& popup, const char* picture, const char* nameKey, const ch
     frame.bubble->addChild(frame.speech);
 
     frame.panel = ui_nodes::panel("res/ui/town/town_bg.png", kScreenName);
+    frame.panel->setName("panel");
     const float backdropHeight = frame.backdrop->getContentSize().height * 2.0f;
     frame.panel->setContentSize(platform::Size(width, std::max(0.0f, height - backdropHeight)));
     frame.panel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));

@@ -151,6 +151,7 @@ ZubNode::ZubSpriteButton* TownPubBuffPopup::createButton(const char* normal, con
 void TownPubBuffPopup::initUI() {
     setContentSize(visibleSize);
     background = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", platform::Size(660.0f, 780.0f), kName);
+    background->setName("BG");
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(background);
     const platform::Size bg = background->getContentSize();

@@ -99,6 +99,7 @@ void TownPubDetailInfo::initUI() {
     setContentSize(visibleSize);
     platform::Scale9Sprite* background =
         ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", platform::Size(700.0f, 1100.0f), kName);
+    background->setName("BG");
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(background);
     const platform::Size bg = background->getContentSize();

@@ -93,6 +93,7 @@ void TownPubInvestPopup::initUI() {
     setContentSize(visibleSize);
     platform::Scale9Sprite* background =
         ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", platform::Size(744.0f, 1186.0f), kName);
+    background->setName("BG");
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(background);
     const platform::Size bg = background->getContentSize();
