@@ -141,6 +141,15 @@ bool videoWatched(int result) {
     return true;
 }
 
+const char* emptyTable() {
+    static const std::string empty = [] {
+        flatbuffers::FlatBufferBuilder fbb(16);
+        fbb.Finish(flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable())));
+        return std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize());
+    }();
+    return empty.data();
+}
+
 void playEventSound(const std::string& file, const char* screen) {
     if (file.empty() || file.find('/') != std::string::npos || file.find("..") != std::string::npos ||
         file.find('\\') != std::string::npos) {

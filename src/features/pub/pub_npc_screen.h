@@ -1,4 +1,6 @@
 #pragma once
+#include <flatbuffers/flatbuffers.h>
+
 #include <functional>
 #include <string>
 
@@ -43,6 +45,13 @@ void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyP
 platform::LayerColor* lockCover(platform::Node* button, float lockAt);
 // Toasts a video that did not play to its end; true for one watched.
 bool videoWatched(int result);
+// An empty table, which reads as any table with every field absent.
+const char* emptyTable();
+// A verified reply as its table; a missing one reads as an empty table, every field 0.
+template <class Reply>
+const Reply* replyOf(const char* body) {
+    return flatbuffers::GetRoot<Reply>(body != nullptr ? body : emptyTable());
+}
 // Plays the sound a skeleton event names: a plain file name under the interface sounds only.
 void playEventSound(const std::string& file, const char* screen);
 

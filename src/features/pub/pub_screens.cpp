@@ -28,6 +28,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr int kScreensEquipmentReward = 5;
 constexpr int kPubLevelEventQuest = 17;
 constexpr int kPubDungeonNpc = 8;
+constexpr int kAdvertPortrait = 1033;
+constexpr int kAdvertDailyQuest = 1036;
 
 const proto::proto_contributeUserPubReply* contributionOf(const char* body) {
     return body != nullptr ? flatbuffers::GetRoot<proto::proto_contributeUserPubReply>(body) : nullptr;
@@ -127,6 +129,14 @@ void redrawInfoPopup() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     if (auto* popup = dynamic_cast<TownPubInfoPopup*>(hud->getPopup(TownPubInfoPopup::kName))) popup->drawPubInfo();
+}
+
+void countAdvertView() {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->checkPortraitCondition(kAdvertPortrait, 0, 0);
+        scene->addUserDailyQuestCount(kAdvertDailyQuest, 1, nullptr);
+    }
+    UserInfo::getInstance().addDrawCount();
 }
 
 void openDetailInfo() {

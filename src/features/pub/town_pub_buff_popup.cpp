@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <new>
 #include <string>
 
 #include "data/equipment/equipment_tables.h"
@@ -9,8 +10,6 @@
 #include "data/game_manager.h"
 #include "data/pub/info_pub_buff_exchange.h"
 #include "data/pub/pub_tables.h"
-#include "data/shop/info_shop.h"
-#include "data/shop/shop_tables.h"
 #include "features/pub/pub_npc_screen.h"
 #include "features/pub/pub_screens.h"
 #include "net/messages/packet_manager_pub.h"
@@ -28,6 +27,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
@@ -45,12 +45,9 @@ constexpr int kBuffGems = 2;
 constexpr int kBuffInfoLock = 74;
 constexpr int kBuffAdsLock = 85;
 constexpr int kBuffRubyLock = 86;
-constexpr int kBuffAdvertPass = 4003;
 constexpr std::int32_t kBuffDone = 127;
 constexpr std::int32_t kBuffUsedUp = 30;
 constexpr std::int32_t kBuffTooFewGems = 2;
-constexpr int kBuffAdvertQuest = 1036;
-constexpr int kBuffAdvertPortrait = 1033;
 constexpr float kBuffVideoWait = 10.0f;
 const platform::Color3B kBuffDarkBrown(94, 72, 50);
 const platform::Color3B kBuffBrown(187, 114, 61);
@@ -67,10 +64,7 @@ TownPubBuffPopup* shownBuffPopup() {
 }
 
 // A missing advert pass counts as no day left.
-bool buffAdvertPass() {
-    const InfoShop* pass = GameManager::getInstance().shop().GetShopInfo(kBuffAdvertPass);
-    return pass != nullptr && pass->getDay() >= 1;
-}
+bool buffAdvertPass() { return GameScene::isAdvertPassActive(); }
 
 const InfoPubBuffExchange* buffRow() {
     return GameManager::getInstance().pub().GetInfoPubBuffExchange(UserInfo::getInstance().getPubLV());
@@ -86,12 +80,7 @@ void applyBuffExchange(const proto::proto_getPubExchangeBuffReply& reply, bool a
     user.setPubExchangeBuffADS(reply.advert_exchanges());
     user.setPubExchangeBuffRuby(reply.gem_exchanges());
     user.setBuffTime(kBuffKind, reply.buff_seconds());
-    if (!advert) return;
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->checkPortraitCondition(kBuffAdvertPortrait, 0, 0);
-        scene->addUserDailyQuestCount(kBuffAdvertQuest, 1, nullptr);
-    }
-    user.addDrawCount();
+    if (advert) pub_screens::countAdvertView();
 }
 
 void buffLabelAt(ZubNode::ZubLabel* label, platform::Node* into, float x, float y, const platform::Vec2& anchor,
@@ -105,16 +94,7 @@ void buffLabelAt(ZubNode::ZubLabel* label, platform::Node* into, float x, float 
 
 }  // namespace
 
-TownPubBuffPopup* TownPubBuffPopup::create() {
-    auto* popup = new TownPubBuffPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownPubBuffPopup* TownPubBuffPopup::create() { return initSharedPopup(new (std::nothrow) TownPubBuffPopup); }
 
 ZubNode::ZubSpriteButton* TownPubBuffPopup::createButton(const char* normal, const char* disabled, const char* icon,
                                                          void (TownPubBuffPopup::*tap)(ZubNode::ZubButtonItem*)) {
@@ -384,8 +364,7 @@ void TownPubBuffPopup::sendExchange(bool advert) {
                 return;
             }
             buffPopups().hideLoadingPopup(false);
-            if (reply == nullptr) return;
-            const auto* read = flatbuffers::GetRoot<proto::proto_getPubExchangeBuffReply>(reply);
+            const auto* read = pub_npc_screen::replyOf<proto::proto_getPubExchangeBuffReply>(reply);
             if (read->result() == kBuffDone) applyBuffExchange(*read, advert);
         },
         [] { buffPopups().hideLoadingPopup(false); });
@@ -415,14 +394,7 @@ void TownPubBuffPopup::recvPubBuff(const char* reply) {
 }
 
 TownPubBuffResultLayer* TownPubBuffResultLayer::create() {
-    auto* layer = new TownPubBuffResultLayer;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setName(kName);
-    layer->autorelease();
-    return layer;
+    return initSharedPopup(new (std::nothrow) TownPubBuffResultLayer);
 }
 
 void TownPubBuffResultLayer::initUI() {

@@ -1,6 +1,7 @@
 #include "features/pub/town_pub_card_popup.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "data/characters/info_unit.h"
@@ -27,6 +28,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
@@ -65,16 +67,7 @@ void cardAlert(const char* text) {
 
 }  // namespace
 
-TownPubCardPopup* TownPubCardPopup::create() {
-    auto* popup = new TownPubCardPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownPubCardPopup* TownPubCardPopup::create() { return initSharedPopup(new (std::nothrow) TownPubCardPopup); }
 
 TownPubCardPopup::~TownPubCardPopup() {
     tabButtons.clear();

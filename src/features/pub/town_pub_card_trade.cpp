@@ -10,6 +10,7 @@
 #include "data/pub/info_pub_hero_exchange.h"
 #include "features/heroes/unit_select_popup.h"
 #include "features/pub/pub_npc_screen.h"
+#include "features/pub/pub_screens.h"
 #include "features/pub/town_pub_card_popup.h"
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager_offer.h"
@@ -49,8 +50,6 @@ constexpr int kTradeTrack = 1;
 constexpr int kTradePortrait = 44;
 constexpr int kTradeQuest = 1007;
 constexpr int kTradeOffer = 13;
-constexpr int kTradeAdvertQuest = 1036;
-constexpr int kTradeAdvertPortrait = 1033;
 constexpr float kTradeVideoWait = 10.0f;
 
 PopupManager& tradePopups() { return *PopupManager::getInstance(); }
@@ -70,12 +69,7 @@ void tradeAlert(const char* text) {
 }
 
 const proto::proto_userPubExchangeHeroReply* tradeReplyOf(const char* body) {
-    static const std::string empty = [] {
-        flatbuffers::FlatBufferBuilder fbb(16);
-        fbb.Finish(proto::proto_userPubExchangeHeroReplyBuilder(fbb).Finish());
-        return std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize());
-    }();
-    return flatbuffers::GetRoot<proto::proto_userPubExchangeHeroReply>(body != nullptr ? body : empty.data());
+    return pub_npc_screen::replyOf<proto::proto_userPubExchangeHeroReply>(body);
 }
 
 // What a successful trade changes in the player state, whether or not the screen still shows.
@@ -101,10 +95,7 @@ void applyTrade(const proto::proto_userPubExchangeHeroReply& reply, bool advert,
         scene->addUserDailyQuestCount(kTradeQuest, 1, nullptr);
     }
     PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kTradeOffer), nullptr);
-    if (!advert) return;
-    if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kTradeAdvertQuest, 1, nullptr);
-    user.addDrawCount();
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kTradeAdvertPortrait, 0, 0);
+    if (advert) pub_screens::countAdvertView();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "features/pub/town_pub_detail_info.h"
 
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/text_button.h"
 
@@ -78,16 +80,7 @@ std::pair<int, int> detailLevelRange() {
 
 }  // namespace
 
-TownPubDetailInfo* TownPubDetailInfo::create() {
-    auto* popup = new TownPubDetailInfo;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownPubDetailInfo* TownPubDetailInfo::create() { return initSharedPopup(new (std::nothrow) TownPubDetailInfo); }
 
 void TownPubDetailInfo::showPopup() {
     PopupBase::showPopup();

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_select_popup.h"
@@ -50,8 +52,6 @@ constexpr int kEquipNpcType = 3;
 constexpr std::int32_t kEquipDone = 127;
 constexpr std::int32_t kEquipDoneNotice = 13;
 constexpr std::int32_t kEquipRefused = 71;
-constexpr int kEquipAdvertQuest = 1036;
-constexpr int kEquipAdvertPortrait = 1033;
 constexpr float kEquipVideoWait = 10.0f;
 const platform::Color3B kEquipYellow(246, 206, 44);
 const platform::Color3B kEquipDarkBrown(94, 72, 50);
@@ -77,29 +77,14 @@ int equipAdvertMinutes() { return static_cast<int>(GameManager::GetSettingValue(
 
 template <class Reply>
 const Reply* equipReplyOf(const char* body) {
-    static const std::string empty = [] {
-        flatbuffers::FlatBufferBuilder fbb(16);
-        const auto start = fbb.StartTable();
-        fbb.Finish(flatbuffers::Offset<Reply>(fbb.EndTable(start)));
-        return std::string(reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize());
-    }();
-    return flatbuffers::GetRoot<Reply>(body != nullptr ? body : empty.data());
+    return pub_npc_screen::replyOf<Reply>(body);
 }
 
 std::string equipClock(int seconds) { return ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_HH_MM_SS); }
 
 }  // namespace
 
-TownPubEquipmentPopup* TownPubEquipmentPopup::create() {
-    auto* popup = new TownPubEquipmentPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownPubEquipmentPopup* TownPubEquipmentPopup::create() { return initSharedPopup(new (std::nothrow) TownPubEquipmentPopup); }
 
 void TownPubEquipmentPopup::initUI() {
     setName(kName);
@@ -479,11 +464,7 @@ void TownPubEquipmentPopup::recvADS(const char* reply) {
     // A plain success without a rest of its own rests the advert for the setting's period.
     if (result == kEquipDone && read->advert_rest_seconds() <= 1) advertRest = equipAdvertMinutes() * 60;
     user.setPubADSItemExchangeSeconds(advertRest);
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->checkPortraitCondition(kEquipAdvertPortrait, 0, 0);
-        scene->addUserDailyQuestCount(kEquipAdvertQuest, 1, nullptr);
-    }
-    user.addDrawCount();
+    pub_screens::countAdvertView();
     if (result == kEquipDoneNotice) equipPopups().showToastPopup(Language::Lang("str_pirupub_64"));
     if (TownPubEquipmentPopup* popup = shownEquipmentPopup()) {
         popup->restTime = user.getPubItemExchangeSeconds();

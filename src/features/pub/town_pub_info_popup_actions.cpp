@@ -36,8 +36,6 @@ constexpr int kActVideoNone = 2;
 constexpr int kActVideoFailed = 1;
 constexpr int kActVideoClosed = 3;
 constexpr int kActSalesNothing = 30;
-constexpr int kActAdvertDailyQuest = 1036;
-constexpr int kActAdvertPortrait = 1033;
 
 PopupManager& pubPopups() { return *PopupManager::getInstance(); }
 
@@ -62,11 +60,7 @@ void applyPubADSInvest(const char* reply) {
         case pub_screens::kContributeDone: {
             contribution.storeCounters(false);
             pubPopups().showToastPopup(Language::Lang("common_1606"));
-            if (GameScene* scene = GameScene::getInstance()) {
-                scene->checkPortraitCondition(kActAdvertPortrait, 0, 0);
-                scene->addUserDailyQuestCount(kActAdvertDailyQuest, 1, nullptr);
-            }
-            UserInfo::getInstance().addDrawCount();
+            pub_screens::countAdvertView();
             contribution.storeLevel();
             if (TownPubInfoPopup* popup = shownInfoPopup()) popup->drawPubInfo();
             break;

@@ -1,6 +1,7 @@
 #include "features/pub/town_pub_invest_popup.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
@@ -72,16 +74,7 @@ ZubNode::ZubSpriteButton* investStepButton(const char* image, const char* name, 
 
 }  // namespace
 
-TownPubInvestPopup* TownPubInvestPopup::create() {
-    auto* popup = new TownPubInvestPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownPubInvestPopup* TownPubInvestPopup::create() { return initSharedPopup(new (std::nothrow) TownPubInvestPopup); }
 
 TownPubInvestPopup::~TownPubInvestPopup() {
     if (listView != nullptr) listView->setDelegate(nullptr);
