@@ -117,6 +117,7 @@ protected:
         user.setPubExchangeBuffRuby(0);
         user.setBuffTime(2, 0);
         user.setPubDayContribute(0);
+        user.inventoryBase = 0;
         PubPopupTest::TearDown();
     }
 

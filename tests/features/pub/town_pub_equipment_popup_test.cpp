@@ -132,10 +132,15 @@ TEST_F(TownPubEquipmentPopupTest, AFullBagStopsTheTakeAndATakeStartsTheNextRest)
     EXPECT_EQ(toastText(), "Bag full") << "a new player's bag holds nothing";
     EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateBonusEquipment/55").empty());
 
-    // The taken rewards start the next rest for the same piece.
-    TownPubEquipmentPopup::recvTake(support::finishedBuffer([](auto& fbb) {
-                                        return proto::Createproto_updateBonusEquipmentReply(fbb, 127, 7200);
-                                    }).data());
+    // With room in the bag the take goes out; the rewards start the next rest for the same piece.
+    UserInfo::getInstance().inventoryBase = 10;
+    server.route("GET", "/v0/user/pub/updateBonusEquipment/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_updateBonusEquipmentReply(fbb, 127, 7200);
+                 })});
+    tapNode(popup->getTakeButton());
+    awaitReply();
+    EXPECT_EQ(server.requestsTo("/v0/user/pub/updateBonusEquipment/55").size(), 1u);
+    UserInfo::getInstance().inventoryBase = 0;
     EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 7200);
     EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeIdx(), 3001);
     EXPECT_EQ(popup->getRestLabel()->getString(), "2:0:0");
