@@ -17,6 +17,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 
@@ -104,7 +105,7 @@ ZubNode::ZubSpriteButton* infoButton(const Tap& onTap) {
     return button;
 }
 
-void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyPrefix) {
+void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyFormat) {
     if (bubble == nullptr) return;
     bubble->stopAllActions();
     bubble->setScale(0.0f);
@@ -112,7 +113,7 @@ void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyP
                                                  platform::DelayTime::create(5.0f),
                                                  platform::ScaleTo::create(0.2f, 0.0f)));
     const int line = std::uniform_int_distribution<int>(1, 4)(platform::Random::engine());
-    if (speech != nullptr) speech->setString(Language::Lang((std::string(keyPrefix) + std::to_string(line)).c_str()));
+    if (speech != nullptr) speech->setString(Language::Lang(ZubUtils::format(keyFormat, line).c_str()));
 }
 
 platform::LayerColor* lockCover(platform::Node* button, float lockAt) {

@@ -39,8 +39,9 @@ Frame build(PopupBase& popup, const char* picture, const char* nameKey, const ch
             const Tap& onClose);
 // The round blue button that opens the detail information, with its label.
 ZubNode::ZubSpriteButton* infoButton(const Tap& onTap);
-// The bubble pops up for 5 s with one of the dealer's four lines, drawn from the shared generator.
-void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyPrefix);
+// The bubble pops up for 5 s with one of the dealer's four lines, numbered 1 to 4 in `keyFormat`
+// and drawn from the shared generator.
+void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyFormat);
 // A dark cover over `button` with the lock at the right, hidden.
 platform::LayerColor* lockCover(platform::Node* button, float lockAt);
 // Toasts a video that did not play to its end; true for one watched.

@@ -451,7 +451,7 @@ void TownPubCardPopup::countingRestADSTime() {
     advertButton->setText(ZubUtils::convertNumberToTime(restADSTime, ZubUtils::FORM_HH_MM_SS), 0);
 }
 
-void TownPubCardPopup::setSpeechAction() { pub_npc_screen::speak(speechBubble, speechLabel, "str_pirupub_npc2_desc_"); }
+void TownPubCardPopup::setSpeechAction() { pub_npc_screen::speak(speechBubble, speechLabel, "str_pirupub_npc2_desc_%d"); }
 
 void TownPubCardPopup::onClick_Close(ZubNode::ZubButtonItem*) {
     if (busy) return;

@@ -231,7 +231,7 @@ void TownPubEquipmentPopup::removeAllActions() {
 }
 
 void TownPubEquipmentPopup::setSpeechAction() {
-    pub_npc_screen::speak(speechBubble, speechLabel, "str_pirupub_npc3_desc_");
+    pub_npc_screen::speak(speechBubble, speechLabel, "str_pirupub_npc3_desc_%d");
 }
 
 void TownPubEquipmentPopup::drawEquipment() {
