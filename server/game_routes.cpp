@@ -179,6 +179,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventListRoutes::add(routes, data, players, error) &&
            GuildRoutes::add(routes, data, players, error) && PubRoutes::add(routes, data, players, clock, error) &&
            PubRoutes::addContributions(routes, data, players, clock, error) &&
+           PubRoutes::addExchanges(routes, data, players, clock, error) &&
            GuildFoundRoutes::add(routes, data, players, error) &&
            ZuvuvorTribeRoutes::add(routes, data, players, clock, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&

@@ -35,8 +35,6 @@ constexpr std::int32_t kPubGuestUnknown = 102;
 constexpr std::int32_t kPubNoSales = 30;
 constexpr const char* kPubArea = "pub";
 constexpr const char* kPubCardArea = "pub_card";
-constexpr const char* kPubEquipmentArea = "pub_equipment";
-constexpr const char* kPubBuffArea = "pub_buff";
 constexpr const char* kPubGuestArea = "pub_guest";
 constexpr const char* kPubGuestQuestArea = "pub_guest_quest";
 constexpr const char* kPubDungeonArea = "pub_dungeon";
@@ -62,7 +60,6 @@ struct PubData {
           settings(TableRows::load(data, "setting")),
           dungeonFloors(TableRows::load(data, "piru_pub_dungeon")),
           guests(TableRows::load(data, "piru_pub_guest")),
-          heroes(TableRows::load(data, "character")),
           dungeonTiles(TableRows::load(data, "piru_pub_dungeon_info")),
           dungeonRewards(TableRows::load(data, "piru_pub_dungeon_reward")),
           dungeonBuffs(TableRows::load(data, "piru_pub_dungeon_buff")) {}
@@ -72,7 +69,6 @@ struct PubData {
     TableRows settings;
     TableRows dungeonFloors;
     TableRows guests;
-    TableRows heroes;
     TableRows dungeonTiles;
     TableRows dungeonRewards;
     TableRows dungeonBuffs;
@@ -155,8 +151,9 @@ flatbuffers::Offset<proto::proto_readPubReply> buildPubInfo(flatbuffers::FlatBuf
 flatbuffers::Offset<proto::proto_readPubExchangeHeroReply> buildPubCards(flatbuffers::FlatBufferBuilder& fbb,
                                                                         PubData& pub, std::uint32_t user) {
     const auto count = [&](std::int64_t number) { return pubValue(pub, user, kPubCardArea, number); };
+    // The local server has no day change: the advert trades never come back by themselves.
     return proto::Createproto_readPubExchangeHeroReply(fbb, count(0), count(1), count(2), count(3), count(4), count(5),
-                                                       count(6), count(7), count(8), count(9));
+                                                       count(6), count(7), count(8), count(9), 0);
 }
 
 flatbuffers::Offset<proto::proto_readPubSalesReply> buildPubSales(flatbuffers::FlatBufferBuilder& fbb, PubData& pub,
@@ -174,19 +171,6 @@ std::vector<Route> pubReads(const PubShared& pub) {
     return {
         pubRead("v1/user/pub", pub, buildPubInfo),
         pubRead("v1/user/pub/exchangeHero", pub, buildPubCards),
-        pubRead("v0/user/pub/bonusEquipment", pub,
-                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
-                    const auto item = [&](std::int64_t n) {
-                        return static_cast<std::uint32_t>(pubValue(data, user, kPubEquipmentArea, n));
-                    };
-                    return proto::Createproto_readPubBonusEquipmentReply(fbb, item(0), item(1), item(2));
-                }),
-        pubRead("v1/user/pub/exchangeBuff", pub,
-                [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
-                    return proto::Createproto_readPubExchangeBuffReply(
-                        fbb, static_cast<std::uint32_t>(pubValue(data, user, kPubBuffArea, 0)),
-                        static_cast<std::uint32_t>(pubValue(data, user, kPubBuffArea, 1)));
-                }),
         pubRead("v0/user/pub/guestList", pub,
                 [](flatbuffers::FlatBufferBuilder& fbb, PubData& data, std::uint32_t user) {
                     std::vector<proto::proto_pubGuestInfo> guests;
@@ -221,14 +205,6 @@ std::vector<Route> pubReads(const PubShared& pub) {
 
 void addPubCount(PubData& pub, std::uint32_t user, const char* area, std::int64_t item) {
     pub.values.add(user, area, item, 1);
-}
-
-// The card popup names the hero received; its class picks the counts.
-RouteReply exchangeHero(PubData& pub, const proto::proto_userPubExchangeHero& body, std::uint32_t user) {
-    const rapidjson::Value* hero = pub.heroes.first("id", body.target_id());
-    const std::int64_t heroClass = hero == nullptr ? 0 : TableRows::integer(*hero, "class");
-    if (heroClass >= 1 && heroClass <= 5) addPubCount(pub, user, kPubCardArea, 2 * (heroClass - 1) + (body.advert() ? 1 : 0));
-    return route_body::unreadReply();
 }
 
 RouteReply takePubGuest(PubData& pub, const proto::proto_getUserPubGuest& body, std::uint32_t user) {
@@ -321,21 +297,6 @@ RouteReply enterPubDungeon(PubData& pub, const proto::proto_enterUserPubDungeon&
 std::vector<Route> pubChanges(const PubShared& pub) {
     using player_route::playerBody;
     return {
-        playerBody<proto::proto_userPubExchangeHero>(
-            "v1/user/pub/get/exchangeHero", "proto_userPubExchangeHero",
-            [pub](const proto::proto_userPubExchangeHero& body, std::uint32_t user) { return exchangeHero(*pub, body, user); }),
-        playerBody<proto::proto_registPubBonusEquipment>(
-            "v0/user/pub/registBonusEquipment", "proto_registPubBonusEquipment",
-            [pub](const proto::proto_registPubBonusEquipment& body, std::uint32_t user) {
-                pub->values.set(user, kPubEquipmentArea, 0, body.equipment_id());
-                return route_body::unreadReply();
-            }),
-        playerBody<proto::proto_getPubExchangeBuff>(
-            "v1/user/pub/get/exchangeBuff", "proto_getPubExchangeBuff",
-            [pub](const proto::proto_getPubExchangeBuff& body, std::uint32_t user) {
-                addPubCount(*pub, user, kPubBuffArea, body.advert() ? 1 : 0);
-                return route_body::unreadReply();
-            }),
         playerBody<proto::proto_getUserPubGuest>(
             "v0/user/pub/getUserPubGuest", "proto_getUserPubGuest",
             [pub](const proto::proto_getUserPubGuest& body, std::uint32_t user) { return takePubGuest(*pub, body, user); }),

@@ -14,6 +14,9 @@
 struct PubRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
                     std::string& error);
+    // The card trade, the buff and the bonus equipment, whose counts and prices the server checks.
+    static bool addExchanges(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
+                             std::string& error);
     static bool addContributions(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
                                  std::string& error);
 };

@@ -458,6 +458,8 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Pub::changePubCard", [] { PacketManager::Pub::changePubCard({}, {}, {}, {}); }},
         {"Pub::getPubBonusEquipment", [] { PacketManager::Pub::getPubBonusEquipment({}); }},
         {"Pub::registPubBonusEquipment", [] { PacketManager::Pub::registPubBonusEquipment({}, {}); }},
+        {"Pub::updateBonusEquipment", [] { PacketManager::Pub::updateBonusEquipment({}); }},
+        {"Pub::updateAdsBonusEquipment", [] { PacketManager::Pub::updateAdsBonusEquipment({}); }},
         {"Pub::getPubExchangeBuffInfo", [] { PacketManager::Pub::getPubExchangeBuffInfo({}); }},
         {"Pub::getPubExchangeBuff", [] { PacketManager::Pub::getPubExchangeBuff({}, {}); }},
         {"Pub::getPubGuestList", [] { PacketManager::Pub::getPubGuestList({}); }},

@@ -64,8 +64,6 @@ protected:
 TEST_F(PubServerTest, TheStartUpReadsAreAnsweredFromThePlayerStore) {
     ASSERT_TRUE(answered([](auto done) { Pub::getPubGuest(1, 10, done); }));
     ASSERT_TRUE(answered([](auto done) { Pub::getPubGuest(1, 10, done); }));
-    ASSERT_TRUE(answered([](auto done) { Pub::changePubCard(101, 102, true, done); }));
-    ASSERT_TRUE(answered([](auto done) { Pub::registPubBonusEquipment(31, done); }));
     UserInfo& user = UserInfo::getInstance();
     user.getPubGuest().clear();
 
@@ -79,9 +77,8 @@ TEST_F(PubServerTest, TheStartUpReadsAreAnsweredFromThePlayerStore) {
     EXPECT_EQ(user.getPubGuestCount(), 1);
     EXPECT_EQ(guests(), (std::vector<std::tuple<int, int, int, int>>{{1, 10, 2, 2}}));
     EXPECT_TRUE(user.getPubGuestQuest().empty());
-    EXPECT_EQ(user.getPubADSHeroExchangeCount(E_CHARACTER_CLASS::RANGER), 1);
-    EXPECT_EQ(user.getPubHeroExchangeCount(E_CHARACTER_CLASS::RANGER), 0);
-    EXPECT_EQ(user.getPubItemExchangeIdx(), 31);
+    EXPECT_EQ(user.getPubADSHeroExchangeCount(E_CHARACTER_CLASS::RANGER), 0);
+    EXPECT_EQ(user.getPubItemExchangeIdx(), 0);
 
     const std::vector<std::string> lines = stoppedLog();
     for (const char* read : {"GET /v1/user/pub/123", "GET /v0/user/pub/guestList/123", "GET /v0/user/pub/guestquestList/123",

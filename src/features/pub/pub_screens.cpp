@@ -2,8 +2,14 @@
 // built log their NPC type instead.
 #include "features/pub/pub_screens.h"
 
+#include <algorithm>
+
 #include "data/pub/info_pub_object.h"
 #include "features/pub/dungeon_pub_popup.h"
+#include "features/pub/town_pub_buff_popup.h"
+#include "features/pub/town_pub_card_popup.h"
+#include "features/pub/town_pub_detail_info.h"
+#include "features/pub/town_pub_equipment_popup.h"
 #include "features/pub/town_pub_info_popup.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
@@ -22,14 +28,37 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr int kScreensEquipmentReward = 5;
 constexpr int kPubLevelEventQuest = 17;
 constexpr int kPubDungeonNpc = 8;
+constexpr int kAdvertPortrait = 1033;
+constexpr int kAdvertDailyQuest = 1036;
 
 const proto::proto_contributeUserPubReply* contributionOf(const char* body) {
     return body != nullptr ? flatbuffers::GetRoot<proto::proto_contributeUserPubReply>(body) : nullptr;
 }
 
-void openPubScreen(int npcType, const char* /*reply*/) {
+void openPubScreen(int npcType, const char* reply) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
+    if (npcType == InfoPubObject::HERO_CARD_EXCHANGE) {
+        TownPubCardPopup* popup = TownPubCardPopup::create();
+        if (popup == nullptr) return;
+        hud->addPopup(popup, true);
+        // The counts were stored by the read; its advert rest follows the first draw.
+        const auto* cards = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readPubExchangeHeroReply>(reply) : nullptr;
+        popup->setRestADSTime(cards != nullptr ? static_cast<unsigned int>(std::max(0, cards->advert_rest_seconds())) : 0U);
+        return;
+    }
+    if (npcType == InfoPubObject::EQUIPMENT_EXCHANGE) {
+        if (TownPubEquipmentPopup* popup = TownPubEquipmentPopup::create()) hud->addPopup(popup, true);
+        return;
+    }
+    if (npcType == InfoPubObject::BUFF_EXCHANGE) {
+        TownPubBuffPopup* popup = TownPubBuffPopup::create();
+        if (popup == nullptr) return;
+        hud->addPopup(popup, true);
+        const auto* buffs = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readPubExchangeBuffReply>(reply) : nullptr;
+        popup->setRestADSTime(buffs != nullptr ? buffs->advert_rest_seconds() : 0U);
+        return;
+    }
     if (npcType == InfoPubObject::PUB_INFO) {
         if (TownPubInfoPopup* popup = TownPubInfoPopup::create()) hud->addPopup(popup, true);
         return;
@@ -100,6 +129,20 @@ void redrawInfoPopup() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     if (auto* popup = dynamic_cast<TownPubInfoPopup*>(hud->getPopup(TownPubInfoPopup::kName))) popup->drawPubInfo();
+}
+
+void countAdvertView() {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->checkPortraitCondition(kAdvertPortrait, 0, 0);
+        scene->addUserDailyQuestCount(kAdvertDailyQuest, 1, nullptr);
+    }
+    UserInfo::getInstance().addDrawCount();
+}
+
+void openDetailInfo() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (TownPubDetailInfo* popup = TownPubDetailInfo::create(); hud != nullptr && popup != nullptr)
+        hud->addPopup(popup, true);
 }
 
 void openGuestBook(const char* reply) { openPubScreen(InfoPubObject::GUEST_BOOK, reply); }

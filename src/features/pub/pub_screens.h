@@ -27,6 +27,11 @@ private:
 
 // The master's popup draws its information tab again, when the HUD still holds it.
 void redrawInfoPopup();
+// A watched advert that paid for a pub reward counts as one: portrait trigger 1033, daily quest
+// 1036 and the advert draw count.
+void countAdvertView();
+// The detail information of the pub's levels, which every pub NPC's screen opens.
+void openDetailInfo();
 // The guest book, once its reads are answered.
 void openGuestBook(const char* reply);
 

@@ -73,6 +73,7 @@ public:
     ZubNode::ZubLabel* getGuestCountLabel() const { return guestCountLabel; }
     TextButton* getAdsInvestButton() const { return adsInvestButton; }
     TextButton* getInvestButton() const { return investButton; }
+    ZubNode::ZubSpriteButton* getDetailButton() const { return detailButton; }
     TextButton* getCollectButton() const { return collectButton; }
     GameButton* getBonusButton() const { return bonusButton; }
     platform::Node* getSalesCover() const { return salesCover; }

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "features/pub/pub_npc_screen.h"
 #include "features/pub/pub_screens.h"
 #include "features/pub/town_pub_info_popup.h"
+#include "features/pub/town_pub_invest_popup.h"
 #include "features/pub/town_pub_regular_reward_popup.h"
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager_pub.h"
@@ -34,8 +36,6 @@ constexpr int kActVideoNone = 2;
 constexpr int kActVideoFailed = 1;
 constexpr int kActVideoClosed = 3;
 constexpr int kActSalesNothing = 30;
-constexpr int kActAdvertDailyQuest = 1036;
-constexpr int kActAdvertPortrait = 1033;
 
 PopupManager& pubPopups() { return *PopupManager::getInstance(); }
 
@@ -51,18 +51,7 @@ void pubLowerCover() { pubPopups().hideLoadingPopup(false); }
 
 void pubLockToast(int lock) { pubPopups().showToastPopup(ContentLocks::GetContentLockMsgIdx(lock)); }
 
-// The toast of a video that did not play to its end; true when it did.
-bool pubVideoWatched(int result) {
-    if (result == kActVideoNone) {
-        pubPopups().showToastUntouchable(Language::Lang("common_393"));
-        return false;
-    }
-    if (result == kActVideoFailed || result == kActVideoClosed) {
-        pubPopups().showToastUntouchable(Language::Lang("common_942"));
-        return false;
-    }
-    return true;
-}
+bool pubVideoWatched(int result) { return pub_npc_screen::videoWatched(result); }
 
 // The ad-funded investment's reply, applied whether or not the popup is still shown.
 void applyPubADSInvest(const char* reply) {
@@ -71,11 +60,7 @@ void applyPubADSInvest(const char* reply) {
         case pub_screens::kContributeDone: {
             contribution.storeCounters(false);
             pubPopups().showToastPopup(Language::Lang("common_1606"));
-            if (GameScene* scene = GameScene::getInstance()) {
-                scene->checkPortraitCondition(kActAdvertPortrait, 0, 0);
-                scene->addUserDailyQuestCount(kActAdvertDailyQuest, 1, nullptr);
-            }
-            UserInfo::getInstance().addDrawCount();
+            pub_screens::countAdvertView();
             contribution.storeLevel();
             if (TownPubInfoPopup* popup = shownInfoPopup()) popup->drawPubInfo();
             break;
@@ -125,7 +110,7 @@ void TownPubInfoPopup::onClick_Tap(ZubNode::ZubButtonItem* button) {
 
 void TownPubInfoPopup::onClick_InfoBtn(ZubNode::ZubButtonItem*) {
     pubButtonSound();
-    platform::Log::info("pub: the detail information comes with its own screen");
+    pub_screens::openDetailInfo();
 }
 
 void TownPubInfoPopup::onClick_Invest(ZubNode::ZubButtonItem*) {
@@ -134,7 +119,9 @@ void TownPubInfoPopup::onClick_Invest(ZubNode::ZubButtonItem*) {
         pubLockToast(kActInvestLock);
         return;
     }
-    platform::Log::info("pub: the investment comes with its own screen");
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (TownPubInvestPopup* popup = TownPubInvestPopup::create(); hud != nullptr && popup != nullptr)
+        hud->addPopup(popup, true);
 }
 
 void TownPubInfoPopup::onClick_ADSInvest(ZubNode::ZubButtonItem*) {

@@ -24,7 +24,6 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
-using PubUnread = proto::proto_unreadReply;
 
 constexpr ResultText kGuestFailures[] = {{102, "common_691"}};
 constexpr ResultText kSalesFailures[] = {{30, "str_pirupub_64"}};
@@ -33,15 +32,19 @@ constexpr Message<NoBody, proto::proto_readPubReply> kReadPub{
     .name = "getTownPubInfo", .path = "v1/user/pub", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readPubExchangeHeroReply> kReadPubCards{
     .name = "getTownPubCardInfo", .path = "v1/user/pub/exchangeHero", .method = HttpMethod::Get};
-constexpr Message<proto::proto_userPubExchangeHero, PubUnread> kChangePubCard{
+constexpr Message<proto::proto_userPubExchangeHero, proto::proto_userPubExchangeHeroReply> kChangePubCard{
     .name = "changePubCard", .path = "v1/user/pub/get/exchangeHero"};
 constexpr Message<NoBody, proto::proto_readPubBonusEquipmentReply> kReadBonusEquipment{
     .name = "getPubBonusEquipment", .path = "v0/user/pub/bonusEquipment", .method = HttpMethod::Get};
-constexpr Message<proto::proto_registPubBonusEquipment, PubUnread> kRegistBonusEquipment{
+constexpr Message<proto::proto_registPubBonusEquipment, proto::proto_registPubBonusEquipmentReply> kRegistBonusEquipment{
     .name = "registPubBonusEquipment", .path = "v0/user/pub/registBonusEquipment"};
+constexpr Message<NoBody, proto::proto_updateBonusEquipmentReply> kTakeBonusEquipment{
+    .name = "updateBonusEquipment", .path = "v0/user/pub/updateBonusEquipment", .method = HttpMethod::Get};
+constexpr Message<NoBody, proto::proto_updateAdsBonusEquipmentReply> kAdvertBonusEquipment{
+    .name = "updateAdsBonusEquipment", .path = "v0/user/pub/updateAdsBonusEquipment", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_readPubExchangeBuffReply> kReadExchangeBuff{
     .name = "getPubExchangeBuffInfo", .path = "v1/user/pub/exchangeBuff", .method = HttpMethod::Get};
-constexpr Message<proto::proto_getPubExchangeBuff, PubUnread> kGetExchangeBuff{
+constexpr Message<proto::proto_getPubExchangeBuff, proto::proto_getPubExchangeBuffReply> kGetExchangeBuff{
     .name = "getPubExchangeBuff", .path = "v1/user/pub/get/exchangeBuff"};
 constexpr Message<NoBody, proto::proto_readPubGuestListReply> kReadGuests{
     .name = "getPubGuestList", .path = "v0/user/pub/guestList", .method = HttpMethod::Get};
@@ -123,7 +126,7 @@ void PacketManager::Pub::getTownPubInfo(ReplyCallback callback, const std::funct
     }, failed);
 }
 
-void PacketManager::Pub::getTownPubCardInfo(ReplyCallback callback) {
+void PacketManager::Pub::getTownPubCardInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadPubCards,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubExchangeHeroReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
@@ -133,20 +136,22 @@ void PacketManager::Pub::getTownPubCardInfo(ReplyCallback callback) {
                         user.setPubHeroExchangeCount(heroClass, ((*reply).*kPubClassCounts[k].first)());
                     }
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
-void PacketManager::Pub::changePubCard(int getHeroIdx, int delHeroIdx, bool byAdvert, ReplyCallback callback) {
+void PacketManager::Pub::changePubCard(int getHeroIdx, int delHeroIdx, bool byAdvert, ReplyCallback callback,
+                                       const std::function<void()>& failed) {
     send(
         kChangePubCard,
         [getHeroIdx, delHeroIdx, byAdvert](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_userPubExchangeHero(fbb, header, static_cast<std::uint32_t>(getHeroIdx),
                                                           static_cast<std::uint32_t>(delHeroIdx), byAdvert);
         },
-        passThrough<PubUnread>(std::move(callback)));
+        passThrough<proto::proto_userPubExchangeHeroReply>(std::move(callback)), failed);
 }
 
-void PacketManager::Pub::getPubBonusEquipment(ReplyCallback callback) {
+void PacketManager::Pub::getPubBonusEquipment(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadBonusEquipment,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubBonusEquipmentReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
@@ -154,35 +159,47 @@ void PacketManager::Pub::getPubBonusEquipment(ReplyCallback callback) {
                     user.setPubItemExchangeIdx(static_cast<std::int32_t>(reply->exchange_index()));
                     user.setPubItemExchangeSeconds(static_cast<std::int32_t>(reply->exchange_seconds()));
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
-void PacketManager::Pub::registPubBonusEquipment(int equipmentId, ReplyCallback callback) {
+void PacketManager::Pub::registPubBonusEquipment(int equipmentId, ReplyCallback callback,
+                                                 const std::function<void()>& failed) {
     send(
         kRegistBonusEquipment,
         [equipmentId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_registPubBonusEquipment(fbb, header, static_cast<std::uint32_t>(equipmentId));
         },
-        passThrough<PubUnread>(std::move(callback)));
+        passThrough<proto::proto_registPubBonusEquipmentReply>(std::move(callback)), failed);
 }
 
-void PacketManager::Pub::getPubExchangeBuffInfo(ReplyCallback callback) {
+void PacketManager::Pub::updateBonusEquipment(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kTakeBonusEquipment, passThrough<proto::proto_updateBonusEquipmentReply>(std::move(callback)), failed);
+}
+
+void PacketManager::Pub::updateAdsBonusEquipment(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kAdvertBonusEquipment, passThrough<proto::proto_updateAdsBonusEquipmentReply>(std::move(callback)),
+                failed);
+}
+
+void PacketManager::Pub::getPubExchangeBuffInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadExchangeBuff,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubExchangeBuffReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
                     user.setPubExchangeBuffADS(static_cast<std::int32_t>(reply->advert_exchanges()));
                     user.setPubExchangeBuffRuby(static_cast<std::int32_t>(reply->gem_exchanges()));
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
-void PacketManager::Pub::getPubExchangeBuff(int byAdvert, ReplyCallback callback) {
+void PacketManager::Pub::getPubExchangeBuff(int byAdvert, ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kGetExchangeBuff,
         [advert = byAdvert != 0](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_getPubExchangeBuff(fbb, header, advert);
         },
-        passThrough<PubUnread>(std::move(callback)));
+        passThrough<proto::proto_getPubExchangeBuffReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Pub::getPubGuestList(ReplyCallback callback, const std::function<void()>& failed) {

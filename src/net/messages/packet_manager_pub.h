@@ -18,13 +18,21 @@ public:
     // `failed`, when given, runs instead of the callback when no reply comes or the reply fails
     // verification, so that a screen waiting behind its loading cover can lower it.
     static void getTownPubInfo(ReplyCallback callback, const std::function<void()>& failed = {});
-    static void getTownPubCardInfo(ReplyCallback callback);
-    static void changePubCard(int getHeroIdx, int delHeroIdx, bool byAdvert, ReplyCallback callback);
-    static void getPubBonusEquipment(ReplyCallback callback);
-    static void registPubBonusEquipment(int equipmentId, ReplyCallback callback);
-    static void getPubExchangeBuffInfo(ReplyCallback callback);
+    static void getTownPubCardInfo(ReplyCallback callback, const std::function<void()>& failed = {});
+    // The trade, the registration, the two bonus equipment reads and the buff exchange hand their
+    // verified replies to the screen, which reads them; `failed` runs instead when no reply comes
+    // or the reply fails verification.
+    static void changePubCard(int getHeroIdx, int delHeroIdx, bool byAdvert, ReplyCallback callback,
+                              const std::function<void()>& failed = {});
+    static void getPubBonusEquipment(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void registPubBonusEquipment(int equipmentId, ReplyCallback callback,
+                                        const std::function<void()>& failed = {});
+    // The rewards of a finished rest period, and the advert's shortening of a running one.
+    static void updateBonusEquipment(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void updateAdsBonusEquipment(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void getPubExchangeBuffInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     // Any value but 0 pays by an advert.
-    static void getPubExchangeBuff(int byAdvert, ReplyCallback callback);
+    static void getPubExchangeBuff(int byAdvert, ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuestList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback);

@@ -442,13 +442,13 @@ void PubNPC::onClick_NPC() {
                 failed);
             return;
         case InfoPubObject::HERO_CARD_EXCHANGE:
-            PacketManager::Pub::getTownPubCardInfo(done);
+            PacketManager::Pub::getTownPubCardInfo(done, failed);
             return;
         case InfoPubObject::EQUIPMENT_EXCHANGE:
-            PacketManager::Pub::getPubBonusEquipment(done);
+            PacketManager::Pub::getPubBonusEquipment(done, failed);
             return;
         case InfoPubObject::BUFF_EXCHANGE:
-            PacketManager::Pub::getPubExchangeBuffInfo(done);
+            PacketManager::Pub::getPubExchangeBuffInfo(done, failed);
             return;
         case kPubNpcGuestBook:
             PacketManager::Pub::getPubGuestList(

@@ -400,4 +400,21 @@ TEST_F(PubMessagesTest, ThePassThroughMessagesSendTheirFieldsAndHandTheReplyOn) 
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_enterUserPubDungeon>(sent.at(6).body.data())->stage(), 2u);
 }
 
+// The bonus equipment's take and advert name the player in the path; a reply that is not its own
+// table runs `failed` in place of the callback, so the screen can lower its cover.
+TEST_F(PubMessagesTest, TheBonusEquipmentChangesReadThePlayersPathAndRefuseAForeignReply) {
+    answer("GET", "/v0/user/pub/updateBonusEquipment/123",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_updateBonusEquipmentReply(fbb, 127, 60); });
+    answer("GET", "/v0/user/pub/updateAdsBonusEquipment/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateAdsBonusEquipmentReply(fbb, 13, 0, 500);
+    });
+    EXPECT_EQ(handled([](auto done) { Pub::updateBonusEquipment(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Pub::updateAdsBonusEquipment(done); }), 1);
+
+    server.route("POST", "/v1/user/pub/get/exchangeHero", support::ScriptedReply{200, std::string(8, '\xff')});
+    int failed = 0;
+    EXPECT_EQ(handled([&failed](auto done) { Pub::changePubCard(101, 205, false, done, [&failed] { ++failed; }); }), 0);
+    EXPECT_EQ(failed, 1);
+}
+
 }  // namespace

@@ -1,0 +1,464 @@
+#include "features/pub/town_pub_invest_popup.h"
+
+#include <cmath>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/pub/info_pub.h"
+#include "data/pub/info_pub_contribute.h"
+#include "data/pub/pub_tables.h"
+#include "features/pub/pub_screens.h"
+#include "net/messages/frame/result_texts.h"
+#include "net/messages/packet_manager_pub.h"
+#include "net/sound_manager.h"
+#include "platform/actions/actions.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+constexpr const char* kInvestFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kInvestExpIcon = "res/ui/common/pub_exp_icon.png";
+const platform::Color3B kInvestCream(247, 245, 235);
+const platform::Color3B kInvestDarkBrown(94, 72, 50);
+const platform::Color3B kInvestGreen(172, 244, 88);
+const platform::Color3B kInvestRed(255, 106, 73);
+const platform::Color3B kInvestGrey(100, 100, 100);
+constexpr int kInvestColumns = 5;
+constexpr int kInvestGemsPortrait = 1020;
+constexpr int kInvestGoods = 1;
+constexpr unsigned kInvestGemsIndex = 2;
+constexpr int kInvestHeroPieces = 2;
+constexpr int kInvestPetPieces = 6;
+constexpr std::int32_t kInvestDayFull = 106;
+constexpr std::int32_t kInvestRefused = 20;
+
+float investDailyLimit() { return GameManager::GetSettingValue(E_SETTING::PUB_EXP_DAILYLIMIT); }
+
+float investLeftToday() {
+    return investDailyLimit() - static_cast<float>(UserInfo::getInstance().getPubDayContribute());
+}
+
+PopupManager& investPopups() { return *PopupManager::getInstance(); }
+
+TownPubInvestPopup* shownInvestPopup() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud != nullptr ? dynamic_cast<TownPubInvestPopup*>(hud->getPopup(TownPubInvestPopup::kName)) : nullptr;
+}
+
+ZubNode::ZubSpriteButton* investStepButton(const char* image, const char* name, TownPubInvestPopup* popup) {
+    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite(
+        image, [popup](ZubNode::ZubButtonItem* tapped) { popup->onClick_Btn(tapped); });
+    button->setName(name);
+    button->setScale(0.8f);
+    button->actionScale(0.1f, 0.8f, 0.7f, 0.8f);
+    return button;
+}
+
+}  // namespace
+
+TownPubInvestPopup* TownPubInvestPopup::create() { return initSharedPopup(new (std::nothrow) TownPubInvestPopup); }
+
+TownPubInvestPopup::~TownPubInvestPopup() {
+    if (listView != nullptr) listView->setDelegate(nullptr);
+}
+
+int TownPubInvestPopup::remainingDaily() { return static_cast<int>(investLeftToday()); }
+
+void TownPubInvestPopup::initUI() {
+    setContentSize(visibleSize);
+    platform::Scale9Sprite* background =
+        ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", platform::Size(744.0f, 1186.0f), kName);
+    background->setName("BG");
+    background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
+    addChild(background);
+    const platform::Size bg = background->getContentSize();
+
+    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
+        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+    close->setName("close");
+    close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    close->setPosition(bg.width - close->getContentSize().width / 2, bg.height - close->getContentSize().height / 2);
+    background->addChild(close, 2);
+
+    paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(700.0f, 1056.0f), kName);
+    paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    paper->setPosition(bg.width / 2, 45.0f);
+    background->addChild(paper);
+    const platform::Size pp = paper->getContentSize();
+
+    line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kName);
+    line->setPosition(pp.width / 2, 0.33f * pp.height);
+    line->setScaleX(1.1f);
+    paper->addChild(line);
+
+    listContainer = platform::Node::create();
+    listContainer->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+    listContainer->setPosition(0.0f, 0.0f);
+    listView = platform::ScrollView::create(
+        platform::Size(pp.width, pp.height - line->getPositionY() - 35.0f), listContainer);
+    listView->setName("list");
+    listView->setDirection(platform::ScrollView::Direction::VERTICAL);
+    listView->setDelegate(this);
+    listView->setPosition(0.0f, line->getPositionY() + 5.0f);
+    paper->addChild(listView);
+
+    selectionMarker = ui_nodes::sprite("res/ui/common/common_icon_skill_select.png", kName);
+    selectionMarker->setName("marker");
+    selectionMarker->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        platform::ScaleTo::create(1.05f, 1.25f), platform::ScaleTo::create(0.5f, 1.0f))));
+    selectionMarker->setVisible(false);
+    listView->addChild(selectionMarker, 1);
+
+    headerTab = ZubNode::ZubSpriteButton::create("res/ui/arena/arena_paper_tap_on.png",
+                                                 "res/ui/arena/arena_paper_tap_on.png",
+                                                 "res/ui/arena/arena_paper_tap_off.png", [](ZubNode::ZubButtonItem*) {});
+    headerTab->setTextureSize(platform::Size(150.0f, 60.0f));
+    headerTab->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+    headerTab->setPosition(20.0f, pp.height);
+    headerTab->createLabel(Language::Lang("common_976"), kInvestFont, 24, kInvestCream);
+    if (headerTab->label != nullptr) {
+        headerTab->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+        headerTab->label->enableOutline(platform::Color4B::BLACK, 1);
+    }
+    paper->addChild(headerTab);
+
+    bottomPanel = ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(668.0f, 114.0f), kName);
+    bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    bottomPanel->setPosition(pp.width / 2, 20.0f);
+    paper->addChild(bottomPanel);
+    const platform::Size panel = bottomPanel->getContentSize();
+
+    platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(624.0f, 172.0f), kName);
+    box->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    box->setPosition(pp.width / 2, bottomPanel->getPositionY() + panel.height + 20.0f);
+    paper->addChild(box);
+    const platform::Size bx = box->getContentSize();
+    const char* rowKeys[3] = {"str_pirupub_16", "str_pirupub_17", "common_1605"};
+    ZubNode::ZubLabel* costName = nullptr;
+    for (int r = 0; r < 3; ++r) {
+        const float y = static_cast<float>(static_cast<int>(0.8f * bx.height) - 40 * r);
+        ZubNode::ZubLabel* name = ui_nodes::label(Language::Lang(rowKeys[r]), kInvestFont, 26, kInvestRed);
+        name->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        name->setPosition(20.0f, y);
+        box->addChild(name);
+        costName = name;
+        if (r < 2) {
+            platform::Sprite* icon = ui_nodes::sprite(kInvestExpIcon, kName);
+            icon->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+            icon->setPosition(bx.width - 20.0f, y);
+            box->addChild(icon);
+        }
+        ZubNode::ZubLabel* value = ui_nodes::label("", kInvestFont, 26, r == 0 ? kInvestGreen : kInvestRed);
+        value->setName(ZubUtils::format("summary%d", r));
+        value->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+        value->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
+        if (r == 0) value->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+        if (r < 2) value->enableOutline(platform::Color4B::BLACK, 1);
+        value->setPosition(r < 2 ? bx.width - 80.0f : bx.width - 20.0f, y);
+        box->addChild(value);
+        summaryValues[static_cast<std::size_t>(r)] = value;
+    }
+    neededWarning = ui_nodes::sprite("res/ui/common/common_icon_warning_1.png", kName);
+    neededWarning->setName("warning");
+    neededWarning->setPosition(costName->getPositionX() + costName->getContentSize().width + 30.0f, costName->getPositionY());
+    ZubNode::ZubLabel* warningText = ui_nodes::label(Language::Lang("common_768"), kInvestFont, 22, kInvestRed);
+    warningText->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    warningText->setPosition(neededWarning->getContentSize().width + 10.0f, neededWarning->getContentSize().height / 2);
+    neededWarning->addChild(warningText);
+    neededWarning->setVisible(false);
+    box->addChild(neededWarning);
+
+    investButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(140.0f, 76.0f),
+                                      [this](ZubNode::ZubButtonItem* button) { onClick_Btn(button); });
+    investButton->setName("invest");
+    investButton->setText(Language::Lang("common_1603"), 30);
+    investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
+    bottomPanel->addChild(investButton);
+
+    sliderBackground = ui_nodes::sprite("res/ui/common/common_gauge_bg_sell_3.png", kName);
+    sliderBackground->setPosition(0.35f * panel.width, 0.5f * panel.height);
+    bottomPanel->addChild(sliderBackground);
+    const platform::Size gauge = sliderBackground->getContentSize();
+    slider = platform::Slider::create("res/ui/common/common_gauge_sell_2.png", "res/ui/common/common_gauge_sell_bar.png",
+                                      "res/ui/common/common_gauge_sell_2.png");
+    if (slider != nullptr) {
+        slider->setName("slider");
+        slider->getBarRenderer()->setOpacity(0);
+        slider->setPosition(0.5f * gauge.width, 0.505f * gauge.height);
+        slider->addEventListener([this](platform::Slider* moved, platform::Slider::EventType type) {
+            addSliderListener(moved, static_cast<int>(type));
+        });
+        sliderBackground->addChild(slider);
+        sliderLabel = ui_nodes::label("0/0", kInvestFont, 24, kInvestCream);
+        sliderLabel->setName("sliderLabel");
+        sliderLabel->enableOutline(platform::Color4B::BLACK, 1);
+        sliderLabel->setPosition(slider->getContentSize().width / 2, slider->getContentSize().height / 2);
+        slider->addChild(sliderLabel, 1);
+        sliderIcon = ui_nodes::sprite(kInvestExpIcon, kName);
+        sliderIcon->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+        sliderIcon->setScale(0.8f);
+        slider->addChild(sliderIcon, 2);
+    }
+    const float x = sliderBackground->getPositionX();
+    minButton = investStepButton("res/ui/common/common_btn_minus_1.png", "MIN", this);
+    minButton->setPosition(x - gauge.width / 2 - minButton->getContentSize().width / 2 - 10.0f, 0.5f * panel.height);
+    bottomPanel->addChild(minButton);
+    plusButton = investStepButton("res/ui/common/common_btn_plus_1.png", "PLUS", this);
+    plusButton->setPosition(x + gauge.width / 2 + plusButton->getContentSize().width / 2 + 10.0f, 0.5f * panel.height);
+    bottomPanel->addChild(plusButton);
+
+    drawInfo();
+}
+
+void TownPubInvestPopup::drawInfo() {
+    if (slider == nullptr || investButton == nullptr) return;
+    selectedCell = nullptr;
+    selectedRow = nullptr;
+    selectionMarker->setVisible(false);
+    slider->setMaxPercent(0);
+    slider->setMaximumAllowedPercent(0);
+    slider->setPercent(0);
+    sliderBackground->setVisible(true);
+    minButton->setVisible(true);
+    plusButton->setVisible(true);
+    if (slider->getSlidBallRenderer() != nullptr) slider->getSlidBallRenderer()->setVisible(true);
+    neededWarning->setVisible(false);
+    const platform::Size panel = bottomPanel->getContentSize();
+    investButton->setTextureSize(platform::Size(140.0f, 76.0f));
+    if (investButton->label != nullptr) {
+        investButton->label->setString(Language::Lang("common_1603"));
+        investButton->label->setPosition(0.5f * 140.0f, 0.55f * 76.0f);
+    }
+    investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
+    summaryValues[0]->setString(ZubUtils::toString(investLeftToday()));
+
+    if (cells.empty()) {
+        for (InfoPubContribute* row : GameManager::getInstance().pub().GetInfoPubContribute().records()) {
+            CellItem* cell =
+                CellItem::create(CellItem::CELLITEM_OWNED, listView, [this](CellItem* tapped) { cbItem(tapped); });
+            if (cell == nullptr) continue;
+            if (cell->getButton() != nullptr) cell->getButton()->setScale(0.7f);
+            cells.pushBack(cell);
+            listContainer->addChild(cell);
+            cell->setReward(row->getItemType(), static_cast<int>(row->getItemIdx()), 0);
+        }
+    }
+    const platform::Size pp = paper->getContentSize();
+    listView->setViewSize(platform::Size(listView->getContentSize().width, pp.height - line->getPositionY() - 35.0f));
+    drawListPos(cells);
+    drawSliderCount();
+}
+
+void TownPubInvestPopup::drawListPos(const platform::RefVector<CellItem>& list) {
+    const std::size_t n = list.size();
+    float h = 0.0f;
+    float w = 0.0f;
+    if (n > 0 && list.at(0)->getButton() != nullptr) {
+        const platform::Rect box = list.at(0)->getButton()->getBoundingBox();
+        h = box.size.height + 20.0f;
+        w = box.size.width + 10.0f;
+    }
+    const platform::Size view = listView->getContentSize();
+    const auto rows = static_cast<float>((n + kInvestColumns - 1) / kInvestColumns);
+    const float contentHeight = h * rows + 40.0f;
+    listView->setContainerSize(platform::Size(view.width, contentHeight));
+    listView->setContentOffset(listView->getMinContainerOffset());
+    for (std::size_t i = 0; i < n; ++i) {
+        CellItem* cell = list.at(i);
+        cell->drawInfo(0);
+        if (ZubNode::ZubSpriteButton* button = cell->getButton()) {
+            const bool none = cell->getRewardCount() == 0;
+            button->actionColor(0.05f, none ? kInvestGrey : platform::Color3B::WHITE, kInvestGrey,
+                                none ? kInvestGrey : platform::Color3B::WHITE);
+            button->setEnabled(!none);
+        }
+        const auto column = static_cast<float>(static_cast<int>(i % kInvestColumns) - 2);
+        const auto row = static_cast<float>(i / kInvestColumns);
+        cell->setPosition(view.width / 2 + column * w, contentHeight - h / 2 - 10.0f - row * h);
+    }
+}
+
+void TownPubInvestPopup::cbItem(CellItem* cell) {
+    if (cell == nullptr || slider == nullptr) return;
+    selectionMarker->setPosition(cell->getPosition());
+    selectionMarker->setVisible(true);
+    selectedCell = cell;
+    const int type = cell->getRewardType();
+    // Hero and pet pieces have no row of their own: the one chosen before stays.
+    if (type != kInvestHeroPieces && type != kInvestPetPieces)
+        selectedRow = GameManager::getInstance().pub().GetInfoPubContribute(type, cell->getRewardIndex());
+    const int most = remainingDaily();
+    slider->setMaxPercent(most > 0 ? most : 0);
+    slider->setMaximumAllowedPercent(most > 0 ? most : 0);
+    slider->setPercent(0);
+    if (slider->getSlidBallRenderer() != nullptr) slider->getSlidBallRenderer()->setVisible(most > 0);
+    drawSliderCount();
+}
+
+void TownPubInvestPopup::addSliderListener(platform::Slider* moved, int eventType) {
+    if (moved == nullptr) return;
+    if (eventType == static_cast<int>(platform::Slider::EventType::ON_PERCENTAGE_CHANGED) && selectedRow != nullptr) {
+        const int step = static_cast<int>(selectedRow->getPubExp());
+        const int value = moved->getPercent();
+        if (step <= 0) {
+            moved->setPercent(0);
+        } else if (const int rest = value % step; rest > 0) {
+            moved->setPercent(value + step - rest > moved->getMaxPercent() ? value - rest : value + step - rest);
+        }
+    }
+    drawSliderCount();
+}
+
+void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    if (slider == nullptr || button == nullptr) return;
+    const std::string& name = button->getName();
+    const int value = slider->getPercent();
+    const int most = slider->getMaxPercent();
+    if (name == "PLUS") {
+        if (selectedRow != nullptr) {
+            const int step = static_cast<int>(selectedRow->getPubExp());
+            if (value < most && most - value >= step) slider->setPercent(value + step);
+        }
+        drawSliderCount();
+        return;
+    }
+    if (name == "MIN") {
+        if (selectedRow != nullptr && value >= 1) slider->setPercent(value - static_cast<int>(selectedRow->getPubExp()));
+        drawSliderCount();
+        return;
+    }
+    PopupManager& popups = investPopups();
+    if (investLeftToday() <= 0.0f) {
+        popups.showToastPopup(Language::Lang("common_260"));
+        return;
+    }
+    if (neededWarning->isVisible()) {
+        popups.showToastPopup(Language::Lang("common_980"));
+        return;
+    }
+    if (selectedRow == nullptr) {
+        popups.showToastPopup(Language::Lang("common_986"));
+        return;
+    }
+    const std::uint32_t needed = getNeedItemCount();
+    const std::vector<PacketManager::Pub::Resource> resources{PacketManager::Pub::Resource(
+        selectedRow->getItemType(), static_cast<std::int32_t>(selectedRow->getItemIdx()), static_cast<std::int32_t>(needed))};
+    const std::string resourceName = GameManager::GetRewardName(selectedRow->getItemType(), static_cast<int>(selectedRow->getItemIdx()));
+    if (value < 1) {
+        popups.showToastPopup(Language::Lang("common_1817"));
+        return;
+    }
+    std::string text = ZubUtils::format(Language::Lang("common_42").c_str(), resourceName, needed);
+    bool countdown = false;
+    const UserInfo& user = UserInfo::getInstance();
+    if (const InfoPub* next = GameManager::getInstance().pub().GetInfoPub(user.getPubLV() + 1);
+        next != nullptr && static_cast<int>(next->getType()) == selectedRow->getItemType() &&
+        next->getIdx() == selectedRow->getItemIdx() && user.getPubLevelUpItemCount() < next->getCount()) {
+        text = Language::Lang("str_pirupub_104");
+        countdown = true;
+    }
+    popups.showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1607"), text,
+        [resources] {
+            investPopups().showLoadingPopup(false, 0.0f);
+            PacketManager::Pub::contributeUserPub(
+                PacketManager::Pub::kContributeItems, resources,
+                [](const char* reply) {
+                    if (TownPubInvestPopup* popup = shownInvestPopup()) {
+                        popup->recvInvest(reply);
+                        return;
+                    }
+                    // Gone: the player state still takes the investment.
+                    const pub_screens::ContributeReply contribution(reply);
+                    if (contribution.result() == pub_screens::kContributeDone) {
+                        contribution.storeCounters(false);
+                        contribution.applyHoldings();
+                        contribution.storeLevel();
+                    }
+                    investPopups().hideLoadingPopup(false);
+                },
+                [] { investPopups().hideLoadingPopup(false); });
+        },
+        {}, countdown, countdown ? 3.0 : 0.0, countdown ? 1.0 : 0.0);
+}
+
+std::uint32_t TownPubInvestPopup::getNeedItemCount() const {
+    if (selectedRow == nullptr || selectedRow->getPubExp() == 0 || slider == nullptr) return 0;
+    const auto value = static_cast<std::uint32_t>(slider->getPercent());
+    const std::uint32_t units = value * selectedRow->getCount();
+    return units / selectedRow->getPubExp() + (units % selectedRow->getPubExp() > 0 ? 1U : 0U);
+}
+
+void TownPubInvestPopup::drawSliderCount() {
+    if (slider == nullptr || sliderLabel == nullptr) return;
+    const int value = slider->getPercent();
+    const int remaining = remainingDaily();
+    const std::uint32_t needed = getNeedItemCount();
+    std::uint32_t owned = 0;
+    std::string name;
+    if (selectedCell != nullptr) {
+        owned = static_cast<std::uint32_t>(selectedCell->getRewardCount());
+        name = GameManager::GetRewardName(selectedCell->getRewardType(), selectedCell->getRewardIndex());
+    }
+    summaryValues[1]->setString(ZubUtils::format("+%d", value));
+    summaryValues[2]->setString(ZubUtils::format(Language::Lang("common_175").c_str(), name, needed));
+    if (remaining >= 1) {
+        sliderLabel->setString(ZubUtils::format("%d/%d", value, remaining));
+        sliderLabel->setColor(kInvestCream);
+        sliderIcon->setVisible(true);
+    } else {
+        sliderLabel->setString(Language::Lang("str_pirupub_69"));
+        sliderLabel->setColor(kInvestRed);
+        sliderIcon->setVisible(false);
+    }
+    sliderIcon->setPosition(sliderLabel->getPositionX() + sliderLabel->getContentSize().width / 2 + 10.0f,
+                            sliderLabel->getPositionY());
+    const bool tooFew = needed > owned;
+    neededWarning->setVisible(tooFew);
+    summaryValues[2]->setColor(tooFew ? kInvestRed : kInvestDarkBrown);
+}
+
+void TownPubInvestPopup::recvInvest(const char* reply) {
+    const pub_screens::ContributeReply contribution(reply);
+    PopupManager& popups = investPopups();
+    switch (contribution.result()) {
+        case pub_screens::kContributeDone: {
+            contribution.storeCounters(false);
+            contribution.applyHoldings();
+            if (selectedRow != nullptr && selectedRow->getItemType() == kInvestGoods &&
+                selectedRow->getItemIdx() == kInvestGemsIndex && slider != nullptr) {
+                if (GameScene* scene = GameScene::getInstance())
+                    scene->checkPortraitCondition(kInvestGemsPortrait,
+                                                  static_cast<int>(selectedRow->getCount()) * slider->getPercent(), 0);
+            }
+            drawInfo();
+            popups.showToastPopup(Language::Lang("common_1606"));
+            contribution.storeLevel();
+            pub_screens::redrawInfoPopup();
+            break;
+        }
+        case kInvestDayFull: popups.showToastPopup(Language::Lang("common_260")); break;
+        case kInvestRefused: popups.showToastPopup(Language::Lang("common_1487")); break;
+        default: popups.showToastPopup(ResultTexts::codeText(contribution.result())); break;
+    }
+    popups.hideLoadingPopup(false);
+}

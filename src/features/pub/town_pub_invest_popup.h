@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/core/ref_vector.h"
+#include "platform/ui/scroll_view_delegate.h"
+#include "scene/popup_base.h"
+
+namespace platform {
+class Node;
+class Scale9Sprite;
+class ScrollView;
+class Slider;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
+class CellItem;
+class InfoPubContribute;
+class TextButton;
+
+// Investing resources in the pub for pub EXP: one cell per row of the contribution table, a
+// slider of whole rate steps under the day's cap, and the investment sent on confirmation.
+class TownPubInvestPopup : public PopupBase, public platform::ScrollViewDelegate {
+public:
+    static constexpr const char* kName = "TownPubInvestPopup";
+
+    static TownPubInvestPopup* create();
+    ~TownPubInvestPopup() override;
+    void initUI() override;
+    // Clears the selection and lays the cells out again with the holdings read anew.
+    void drawInfo();
+    void drawListPos(const platform::RefVector<CellItem>& list);
+    void cbItem(CellItem* cell);
+    void addSliderListener(platform::Slider* slider, int eventType);
+    void onClick_Btn(ZubNode::ZubButtonItem* button);
+    // The units of the selected resource the slider's EXP needs, rounded up.
+    std::uint32_t getNeedItemCount() const;
+    void drawSliderCount();
+    void recvInvest(const char* reply);
+    void scrollViewDidScroll(platform::ScrollView*) override {}
+    void scrollViewDidZoom(platform::ScrollView*) override {}
+
+    const platform::RefVector<CellItem>& getCells() const { return cells; }
+    CellItem* getSelectedCell() const { return selectedCell; }
+    platform::Slider* getSlider() const { return slider; }
+    ZubNode::ZubLabel* getSliderLabel() const { return sliderLabel; }
+    ZubNode::ZubLabel* getSummaryValue(int row) const { return summaryValues[static_cast<std::size_t>(row)]; }
+    platform::Sprite* getNeededWarning() const { return neededWarning; }
+    platform::Sprite* getSliderIcon() const { return sliderIcon; }
+    TextButton* getInvestButton() const { return investButton; }
+    ZubNode::ZubSpriteButton* getPlusButton() const { return plusButton; }
+    ZubNode::ZubSpriteButton* getMinButton() const { return minButton; }
+
+    const char* getTypeName() const override { return kName; }
+
+protected:
+    TownPubInvestPopup() = default;
+
+private:
+    // The pub EXP still open today, truncated toward zero.
+    static int remainingDaily();
+
+    CellItem* selectedCell = nullptr;
+    InfoPubContribute* selectedRow = nullptr;
+    platform::Node* listContainer = nullptr;
+    ZubNode::ZubSpriteButton* headerTab = nullptr;
+    platform::ScrollView* listView = nullptr;
+    platform::Scale9Sprite* paper = nullptr;
+    platform::Scale9Sprite* bottomPanel = nullptr;
+    platform::Sprite* neededWarning = nullptr;
+    platform::Sprite* sliderIcon = nullptr;
+    platform::Sprite* sliderBackground = nullptr;
+    platform::Sprite* selectionMarker = nullptr;
+    platform::Sprite* line = nullptr;
+    ZubNode::ZubLabel* sliderLabel = nullptr;
+    std::array<ZubNode::ZubLabel*, 3> summaryValues{};
+    platform::Slider* slider = nullptr;
+    TextButton* investButton = nullptr;
+    ZubNode::ZubSpriteButton* minButton = nullptr;
+    ZubNode::ZubSpriteButton* plusButton = nullptr;
+    platform::RefVector<CellItem> cells;
+};

@@ -1,0 +1,139 @@
+// The buff dealer's popup opened by the dealer's tap: the advert and ruby exchanges, their counters
+// and rest, the reply and the overlay after it.
+#include "features/pub/town_pub_buff_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
+#include "features/pub/pub_dealer_fixture.h"
+#include "platform/scene/scale9_sprite.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+constexpr const char* kExchangePath = "/v1/user/pub/get/exchangeBuff";
+
+class TownPubBuffPopupTest : public pub_test::PubDealerTest {
+protected:
+    TownPubBuffPopup* openBuffs(unsigned rubyUsed, unsigned advertUsed, unsigned rest) {
+        server.route("GET", "/v1/user/pub/exchangeBuff/55", support::ScriptedReply{200, support::finishedBuffer([=](auto& fbb) {
+                         return proto::Createproto_readPubExchangeBuffReply(fbb, rubyUsed, advertUsed, rest);
+                     })});
+        tapDealer(InfoPubObject::BUFF_EXCHANGE);
+        return shown<TownPubBuffPopup>();
+    }
+    static std::string exchangeReply(int result, int rubyUsed, int advertUsed, int buffSeconds, int gems, int rest) {
+        return support::finishedBuffer([=](auto& fbb) {
+            return proto::Createproto_getPubExchangeBuffReply(fbb, result, rubyUsed, advertUsed, buffSeconds, gems, rest);
+        });
+    }
+    static std::string upper(ZubNode::ZubSpriteButton* button) { return button->label->getString(); }
+    static std::string lower(ZubNode::ZubSpriteButton* button) { return button->label2->getString(); }
+    static void pressYes() {
+        PopupManager* popups = PopupManager::getInstance();
+        ASSERT_TRUE(popups->isAlertPopup());
+        popups->alertPopupCB(popups->getAlertButtonYes());
+    }
+};
+
+TEST_F(TownPubBuffPopupTest, AUsedAdvertCountsItsRestDownAndStaysDisabled) {
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 1, 90);
+    ASSERT_NE(popup, nullptr);
+    ZubNode::ZubSpriteButton* ads = popup->getAdsButton();
+    EXPECT_FALSE(ads->isEnabled());
+    EXPECT_EQ(upper(ads), "Used");
+    EXPECT_EQ(lower(ads), "00:01:30");
+    support::stepFor(1.0f);
+    EXPECT_EQ(lower(ads), "00:01:29");
+    support::stepFor(89.0f, 0.5f);
+    EXPECT_EQ(lower(ads), "");
+    EXPECT_FALSE(ads->isEnabled()) << "a new read of the counters frees it";
+    EXPECT_EQ(upper(popup->getRubyButton()), "100");
+}
+
+TEST_F(TownPubBuffPopupTest, AnOpenAdvertShowsTheLevelsBuffMinutes) {
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(1, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getAdsButton()->isEnabled());
+    EXPECT_EQ(upper(popup->getAdsButton()), "Watch");
+    EXPECT_EQ(lower(popup->getAdsButton()), "30m");
+    EXPECT_FALSE(popup->getRubyButton()->isEnabled()) << "the ruby exchange was used";
+    EXPECT_FALSE(popup->getBuffTimeLabel()->isVisible());
+    EXPECT_FALSE(popup->getTimeStrip()->isVisible());
+}
+
+TEST_F(TownPubBuffPopupTest, TheRubyExchangeNeedsAHundredRubiesAndSendsNoAdvertFlag) {
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    UserInfo::getInstance().setGoods(2, 99);
+    server.forgetRequests();
+    tapNode(popup->getRubyButton());
+    pressYes();
+    EXPECT_EQ(alertText(), "Notice|Too few rubies");
+    EXPECT_TRUE(server.requestsTo(kExchangePath).empty());
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+
+    UserInfo::getInstance().setGoods(2, 100);
+    server.route("POST", kExchangePath, support::ScriptedReply{200, exchangeReply(127, 1, 0, 5400, 0, 0)});
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    tapNode(popup->getRubyButton());
+    pressYes();
+    awaitReply();
+    const auto sent = server.requestsTo(kExchangePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FALSE(flatbuffers::GetRoot<flatbuffers::Table>(sent[0].body.data())
+                     ->CheckField(proto::proto_getPubExchangeBuff::VT_ADVERT))
+        << "the ruby exchange leaves the flag out";
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_EQ(UserInfo::getInstance().getBuffTime(2), 5400);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws) << "a ruby exchange is no advert view";
+    EXPECT_FALSE(popup->getRubyButton()->isEnabled());
+    auto* overlay = shown<TownPubBuffResultLayer>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(dynamic_cast<ZubNode::ZubLabel*>(overlay->getChildByName("panel")->getChildByName("buffMinutes"))->getString(),
+              "90 min");
+    support::stepFor(1.0f);
+    EXPECT_TRUE(popup->getBuffTimeLabel()->isVisible());
+    support::stepFor(3.1f, 0.1f);
+    EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr) << "the overlay is gone after 4 s";
+}
+
+TEST_F(TownPubBuffPopupTest, TheAdvertExchangeWithThePassSendsAtOnceAndCountsTheAdvert) {
+    holdAdvertPass();
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isAdFreeIcon());
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    server.route("POST", kExchangePath, support::ScriptedReply{200, exchangeReply(127, 0, 1, 1800, 0, 600)});
+    tapNode(popup->getAdsButton());
+    awaitReply();
+    EXPECT_EQ(pub_test::videosShown, 0);
+    const auto sent = server.requestsTo(kExchangePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_getPubExchangeBuff>(sent[0].body.data())->advert());
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(popup->getRestADSTime(), 600u);
+    EXPECT_EQ(lower(popup->getAdsButton()), "00:10:00");
+
+    // A failed exchange changes nothing.
+    support::stepFor(4.1f, 0.1f);
+    server.route("POST", kExchangePath, support::ScriptedReply{200, exchangeReply(30, 0, 0, 0, 0, 0)});
+    UserInfo::getInstance().setPubExchangeBuffRuby(0);
+    UserInfo::getInstance().setGoods(2, 100);
+    tapNode(popup->getRubyButton());
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 100u);
+    EXPECT_EQ(UserInfo::getInstance().getPubExchangeBuffRuby(), 0);
+}
+
+}  // namespace

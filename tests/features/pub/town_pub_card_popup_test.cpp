@@ -1,0 +1,232 @@
+// The card dealer's trade opened by the dealer's tap: the price and advert lines from the class's
+// counts, the saved choices, the trade request, its reply and the animation that ends it.
+#include "features/pub/town_pub_card_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/characters/info_unit.h"
+#include "features/pub/pub_dealer_fixture.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+#include "ui/game_button.h"
+#include "ui/price_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+constexpr const char* kTradePath = "/v1/user/pub/get/exchangeHero";
+
+class TownPubCardPopupTest : public pub_test::PubDealerTest {
+protected:
+    void SetUp() override {
+        PubDealerTest::SetUp();
+        // The craft skeleton is read once per process: every case of the program writes the same one.
+        resources.write("res/ui/effect/spine_craft.json",
+                        R"({"animations": [{"name": "animation_card_ready_up", "duration": 1},
+            {"name": "animation_card_ready_down", "duration": 1}, {"name": "animation_card_basic_down", "duration": 1},
+            {"name": "animation_card_make_down", "duration": 1},
+            {"name": "animation_card_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]},
+            {"name": "animation_item_ready_up", "duration": 1}, {"name": "animation_item_ready_down", "duration": 1},
+            {"name": "animation_item_basic_down", "duration": 1}, {"name": "animation_item_make_down", "duration": 1},
+            {"name": "animation_item_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]}]})");
+        addHero(201, 2, 1, 0);
+        addHero(202, 2, 1, 100);
+        addHero(137, 1, 1, 100);
+        UserInfo::getInstance().setCharacters(heroes);
+        UserInfo::getInstance().setGoods(2, 500);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setCharacters({});
+        PubDealerTest::TearDown();
+    }
+    void addHero(int idx, int heroClass, int level, int pieces) {
+        auto* hero = new InfoUnit;
+        hero->setIdx(idx);
+        hero->setType(E_CHARACTER_TYPE::HERO);
+        hero->setClassType(heroClass);
+        hero->setLevel(level);
+        hero->setPiece(pieces, false);
+        heroes.push_back(hero);
+    }
+    // The card read: the dealer class's counts and the advert rest.
+    void answerCards(int used, int adverts, int rest) {
+        server.route("GET", "/v1/user/pub/exchangeHero/55", support::ScriptedReply{200, support::finishedBuffer([=](auto& fbb) {
+                         return proto::Createproto_readPubExchangeHeroReply(fbb, 0, 0, used, adverts, 0, 0, 0, 0, 0, 0, rest);
+                     })});
+    }
+    TownPubCardPopup* openCards(int used = 0, int adverts = 0, int rest = 0, int level = 2) {
+        UserInfo::getInstance().setPubLV(level);
+        answerCards(used, adverts, rest);
+        tapDealer(InfoPubObject::HERO_CARD_EXCHANGE);
+        return shown<TownPubCardPopup>();
+    }
+    static std::string tradeReply(int result, unsigned target = 0, unsigned targetPieces = 0, unsigned material = 0,
+                                  unsigned materialPieces = 0, int used = 0, int adverts = 0, int gems = 0, int rest = 0) {
+        return support::finishedBuffer([=](auto& fbb) {
+            return proto::Createproto_userPubExchangeHeroReply(fbb, result, target, targetPieces, material, materialPieces,
+                                                               used, adverts, gems, rest);
+        });
+    }
+    static std::string priceText(TownPubCardPopup* popup) { return popup->getPriceButton()->label2->getString(); }
+    static bool rubyIcon(TownPubCardPopup* popup) { return popup->getPriceButton()->icon2->isVisible(); }
+
+    std::vector<InfoUnit*> heroes;
+};
+
+TEST_F(TownPubCardPopupTest, ThePriceLineFollowsTheClassCounts) {
+    const struct Case {
+        int used;
+        std::string text;
+        bool icon;
+    } cases[] = {{0, "2 / 2", false}, {1, "1 / 2", false}, {2, "50", true},
+                 {3, "100", true},    {4, "150", true},    {5, "None left", true}};
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRatioLabel()->getString(), "9 for 1, 90 a trade");
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used);
+        UserInfo::getInstance().setPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER, c.used);
+        popup->drawCardTradeUI();
+        EXPECT_EQ(priceText(popup), c.text);
+        EXPECT_EQ(rubyIcon(popup), c.icon);
+        EXPECT_EQ(popup->getPriceButton()->isEnabled(), c.used < 5);
+    }
+}
+
+TEST_F(TownPubCardPopupTest, TheAdvertLineCountsItsRestDownOncePerSecond) {
+    TownPubCardPopup* popup = openCards(0, 1, 3700);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled()) << "no heroes chosen";
+    EXPECT_EQ(popup->getAdvertButton()->label->getString(), "2/3") << "the count still shows";
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    popup->drawCardTradeUI();
+    EXPECT_TRUE(popup->getAdvertButton()->isEnabled());
+    EXPECT_EQ(popup->getAdvertButton()->label->getString(), "2/3");
+    UserInfo::getInstance().setPubADSHeroExchangeCount(E_CHARACTER_CLASS::DEALER, 3);
+    popup->drawCardTradeUI();
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
+    EXPECT_EQ(popup->getAdvertButton()->label->getString(), "01:01:40");
+    support::stepFor(1.0f);
+    EXPECT_EQ(popup->getAdvertButton()->label->getString(), "01:01:39");
+}
+
+TEST_F(TownPubCardPopupTest, AChosenTargetIsKeptPerClassAndOneNoLongerOwnedIsForgotten) {
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    popup->selectGetUnit(nullptr);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("localPubCardTradeSlot_2_1", 0, false), 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    heroes[0]->setLevel(0);
+    popup->drawCardTradeUI();
+    EXPECT_EQ(popup->getTargetHero(), nullptr);
+    EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false), 0);
+    EXPECT_EQ(popup->getMaterialHero(), heroes[1]);
+    EXPECT_EQ(popup->getMaterialSlot()->label->getString(), "90");
+    heroes[1]->setPiece(89, false);
+    popup->drawCardTradeUI();
+    EXPECT_EQ(popup->getMaterialHero(), nullptr) << "89 pieces are fewer than one trade takes";
+    EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true), 0);
+}
+
+TEST_F(TownPubCardPopupTest, ATradeIsSentThenEndsWithItsAnimationsPopupEvent) {
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::TANKER, false, 137);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getTargetHero(), nullptr);
+    server.forgetRequests();
+    server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(127, 201, 10, 202, 5, 1, 0, 480, 0)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    const auto sent = server.requestsTo(kTradePath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_userPubExchangeHero>(sent[0].body.data());
+    EXPECT_EQ(body->target_id(), 201u);
+    EXPECT_EQ(body->material_id(), 202u);
+    EXPECT_FALSE(body->advert());
+    EXPECT_EQ(heroes[0]->getPiece(), 10);
+    EXPECT_EQ(heroes[1]->getPiece(), 5);
+    EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 1);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 480u);
+    EXPECT_TRUE(popup->isBusy());
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
+    popup->onClick_Close(nullptr);
+    EXPECT_EQ(shown<TownPubCardPopup>(), popup) << "the close button is dead during the trade";
+    support::stepFor(1.2f, 0.1f);
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_EQ(alertText(), "None left|Got " + heroes[0]->getName());
+    EXPECT_EQ(popup->getMaterialHero(), nullptr) << "5 pieces are fewer than a trade takes";
+
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+
+    // A trade in which hero 137 takes part counts under class 1.
+    heroes[1]->setPiece(100, false);
+    tapNode(popup->getTab(TownPubCardPopup::TYPE_TANKER));
+    EXPECT_EQ(popup->getSelectedTab(), TownPubCardPopup::TYPE_TANKER);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::TANKER, true, 202);
+    popup->drawCardTradeUI();
+    server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(127, 137, 20, 202, 10, 2, 0, 480, 0)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::TANKER), 2);
+    EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 1);
+}
+
+TEST_F(TownPubCardPopupTest, ARefusedTradeAlertsAndEndsTheWait) {
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(6)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(alertText(), "Notice|Too few gems");
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_EQ(heroes[1]->getPiece(), 100);
+}
+
+TEST_F(TownPubCardPopupTest, TheRubyCheckUsesTheComputedPrice) {
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    UserInfo::getInstance().setGoods(2, 99);
+    TownPubCardPopup* popup = openCards(3);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(priceText(popup), "100");
+    server.forgetRequests();
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(alertText(), "Notice|Too few rubies");
+    EXPECT_TRUE(server.requestsTo(kTradePath).empty());
+}
+
+TEST_F(TownPubCardPopupTest, AnAdvertTradeWithThePassSendsAtOnceAndCountsTheAdvert) {
+    holdAdvertPass();
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(127, 201, 10, 202, 10, 0, 1, 500, 60)});
+    tapNode(popup->getAdvertButton());
+    awaitReply();
+    EXPECT_EQ(pub_test::videosShown, 0);
+    const auto sent = server.requestsTo(kTradePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_userPubExchangeHero>(sent[0].body.data())->advert());
+    EXPECT_EQ(UserInfo::getInstance().getPubADSHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 1);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(popup->getRestADSTime(), 60u);
+}
+
+}  // namespace

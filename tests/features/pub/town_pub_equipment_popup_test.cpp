@@ -1,0 +1,155 @@
+// The bonus equipment opened by the equipment dealer's tap: the rest label and its countdown, the
+// registration, the advert and the take.
+#include "features/pub/town_pub_equipment_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/equipment/equipment_tables.h"
+#include "data/records/info_equip.h"
+#include "features/pub/pub_dealer_fixture.h"
+#include "platform/scene/scale9_sprite.h"
+#include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+class TownPubEquipmentPopupTest : public pub_test::PubDealerTest {
+protected:
+    void SetUp() override {
+        PubDealerTest::SetUp();
+        auto* piece = new InfoEquip();
+        piece->setIndex(3001);
+        piece->setNameKey("Iron sword");
+        GameManager::getInstance().equipment().equipList.adopt(piece);
+    }
+    void answerEquipment(unsigned registered, unsigned rest, unsigned advertRest) {
+        server.route("GET", "/v0/user/pub/bonusEquipment/55", support::ScriptedReply{200, support::finishedBuffer([=](auto& fbb) {
+                         return proto::Createproto_readPubBonusEquipmentReply(fbb, registered, rest, advertRest);
+                     })});
+    }
+    TownPubEquipmentPopup* openEquipment(unsigned registered, unsigned rest, unsigned advertRest = 0) {
+        answerEquipment(registered, rest, advertRest);
+        tapDealer(InfoPubObject::EQUIPMENT_EXCHANGE);
+        return shown<TownPubEquipmentPopup>();
+    }
+    static std::string advertReply(int result, unsigned rest, unsigned advertRest) {
+        return support::finishedBuffer([=](auto& fbb) {
+            return proto::Createproto_updateAdsBonusEquipmentReply(fbb, result, rest, advertRest);
+        });
+    }
+};
+
+TEST_F(TownPubEquipmentPopupTest, TheRestLabelShowsDaysOnlyFromADay) {
+    TownPubEquipmentPopup* popup = openEquipment(3001, 90061);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRestLabel()->getString(), "1 1:1:1");
+    EXPECT_FALSE(popup->getTakeButton()->isEnabled());
+    popup->hidePopup();
+    popup = openEquipment(3001, 3661);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRestLabel()->getString(), "1:1:1");
+    support::stepFor(1.0f);
+    EXPECT_EQ(popup->getRestLabel()->getString(), "1:1:0");
+    support::stepFor(3660.0f, 0.5f);
+    EXPECT_EQ(popup->getRestLabel()->getString(), "0:0:0");
+    EXPECT_TRUE(popup->getTakeButton()->isEnabled());
+}
+
+TEST_F(TownPubEquipmentPopupTest, NoRegisteredEquipmentLeavesAnEmptyCellAndStartsItsTutorial) {
+    TownPubEquipmentPopup* popup = openEquipment(0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRegisteredEquipment(), nullptr);
+    EXPECT_EQ(popup->getNameLabel()->getString(), "");
+    EXPECT_FALSE(popup->getClassIcon()->isVisible());
+    EXPECT_FALSE(popup->getTakeButton()->isEnabled());
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
+    EXPECT_FALSE(popup->getAdvertCaption()->isVisible());
+    EXPECT_EQ(popup->getAdvertCaptionLabel()->getString(), "-3h") << "setting 422 counts minutes";
+}
+
+TEST_F(TownPubEquipmentPopupTest, ARegistrationIsSentAndARefusalToasts) {
+    TownPubEquipmentPopup* popup = openEquipment(0, 0);
+    ASSERT_NE(popup, nullptr);
+    server.route("POST", "/v0/user/pub/registBonusEquipment", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_registPubBonusEquipmentReply(fbb, 71, 0, 0);
+                 })});
+    const platform::RefPtr<CellItem> cell(CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [](CellItem*) {}));
+    cell->setReward(5, 3001, 1);
+    popup->recvSelectEquipment(cell.get());
+    awaitReply();
+    const auto sent = server.requestsTo("/v0/user/pub/registBonusEquipment");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_registPubBonusEquipment>(sent[0].body.data())->equipment_id(), 3001u);
+    EXPECT_EQ(toastText(), "Not on the list");
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeIdx(), 0);
+
+    server.route("POST", "/v0/user/pub/registBonusEquipment", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_registPubBonusEquipmentReply(fbb, 127, 3001, 7200);
+                 })});
+    popup->recvSelectEquipment(cell.get());
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeIdx(), 3001);
+    EXPECT_EQ(popup->getRegisteredEquipment(), GameManager::getInstance().equipment().GetEquip(3001));
+    EXPECT_EQ(popup->getRestLabel()->getString(), "2:0:0");
+    EXPECT_TRUE(popup->getAdvertButton()->isEnabled());
+    EXPECT_TRUE(popup->getAdvertCaption()->isVisible());
+}
+
+TEST_F(TownPubEquipmentPopupTest, AWatchedAdvertShortensTheRestAndRestsTheAdvert) {
+    holdAdvertPass();
+    TownPubEquipmentPopup* popup = openEquipment(3001, 7200);
+    ASSERT_NE(popup, nullptr);
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    server.route("GET", "/v0/user/pub/updateAdsBonusEquipment/55", support::ScriptedReply{200, advertReply(127, 3600, 0)});
+    tapNode(popup->getAdvertButton());
+    awaitReply();
+    EXPECT_EQ(pub_test::videosShown, 0) << "the advert pass skips the video";
+    EXPECT_EQ(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 3600);
+    EXPECT_EQ(UserInfo::getInstance().getPubADSItemExchangeSeconds(), 10800) << "180 minutes";
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(popup->getRestADSTime(), 10800);
+    EXPECT_EQ(popup->getAdvertButton()->label->getString(), "03:00:00");
+
+    server.route("GET", "/v0/user/pub/updateAdsBonusEquipment/55", support::ScriptedReply{200, advertReply(13, 0, 500)});
+    popup->resultShowADS(0);
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubADSItemExchangeSeconds(), 500);
+    EXPECT_EQ(toastText(), "Period over");
+}
+
+TEST_F(TownPubEquipmentPopupTest, AFullBagStopsTheTakeAndATakeStartsTheNextRest) {
+    TownPubEquipmentPopup* popup = openEquipment(3001, 0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->getTakeButton()->isEnabled());
+    server.forgetRequests();
+    tapNode(popup->getTakeButton());
+    EXPECT_EQ(toastText(), "Bag full") << "a new player's bag holds nothing";
+    EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateBonusEquipment/55").empty());
+
+    // With room in the bag the take goes out; the rewards start the next rest for the same piece.
+    UserInfo::getInstance().inventoryBase = 10;
+    server.route("GET", "/v0/user/pub/updateBonusEquipment/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_updateBonusEquipmentReply(fbb, 127, 7200);
+                 })});
+    tapNode(popup->getTakeButton());
+    awaitReply();
+    EXPECT_EQ(server.requestsTo("/v0/user/pub/updateBonusEquipment/55").size(), 1u);
+    UserInfo::getInstance().inventoryBase = 0;
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 7200);
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeIdx(), 3001);
+    EXPECT_EQ(popup->getRestLabel()->getString(), "2:0:0");
+    EXPECT_FALSE(popup->getTakeButton()->isEnabled());
+    TownPubEquipmentPopup::recvTake(support::finishedBuffer([](auto& fbb) {
+                                        return proto::Createproto_updateBonusEquipmentReply(fbb, 31, 0);
+                                    }).data());
+    EXPECT_EQ(toastText(), "Error 31");
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 7200);
+}
+
+}  // namespace
