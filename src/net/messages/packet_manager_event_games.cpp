@@ -60,7 +60,7 @@ constexpr Message<NoBody, Unread> kVacationEventMarble{.name = "vacationEventMar
                                                        .path = "v0/user/event/freeZubBoardGame",
                                                        .method = HttpMethod::Get,
                                                        .needsScene = true};
-constexpr Message<NoBody, Unread> kReadEventHand{.name = "readEventHand",
+constexpr Message<NoBody, proto::proto_readUserHandGameInfoReply> kReadEventHand{.name = "readEventHand",
                                                  .path = "v1/user/event/readUserHandGameInfo",
                                                  .method = HttpMethod::Get,
                                                  .needsScene = true};
@@ -70,7 +70,7 @@ constexpr Message<NoBody, proto::proto_updateUserHandGameCoinReply> kUpdateEvent
 constexpr Message<proto::proto_getUserHandGameResult, proto::proto_getUserHandGameResultReply> kResultEventHand{
     .name = "resultEventHand", .path = "v1/user/event/getUserHandGameResult", .result = ResultKind::Int32,
     .needsScene = true};
-constexpr Message<proto::proto_rewarUserHandGame, Unread> kRewardEventHand{
+constexpr Message<proto::proto_rewarUserHandGame, proto::proto_rewarUserHandGameReply> kRewardEventHand{
     .name = "rewardEventHand", .path = "v0/user/event/rewarUserHandGame", .needsScene = true};
 constexpr Message<NoBody, proto::proto_readUserDrawGameListReply> kReadEventDraw{
     .name = "readEventDraw", .path = "v0/user/event/readUserDrawGameList", .method = HttpMethod::Get,
@@ -208,7 +208,7 @@ void PacketManager::EventGames::vacationEventMarble(int slot, ReplyCallback call
 }
 
 void PacketManager::EventGames::readEventHand(ReplyCallback callback) {
-    sendForUser(kReadEventHand, passThrough<Unread>(std::move(callback)));
+    sendForUser(kReadEventHand, passThrough<proto::proto_readUserHandGameInfoReply>(std::move(callback)));
 }
 
 void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) {
@@ -248,7 +248,7 @@ void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardC
             return proto::Createproto_rewarUserHandGame(fbb, header, static_cast<std::uint32_t>(track),
                                                         static_cast<std::uint32_t>(cell));
         },
-        [track, cell, callback = std::move(callback)](const VerifiedReply<Unread>& reply) {
+        [track, cell, callback = std::move(callback)](const VerifiedReply<proto::proto_rewarUserHandGameReply>& reply) {
             if (callback) callback(reply.body(), track, cell);
         });
 }

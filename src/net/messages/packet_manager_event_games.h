@@ -44,6 +44,12 @@ public:
     // Track 1, or 2 once every reward of track 1 was taken; cells count from 1.
     static void rewardEventHand(int track, int cell, HandRewardCallback callback);
 
+    // The roulette's read, one spin and the bonus claim; each hands its verified reply on, and the
+    // screen applies it.
+    static void readRouletteEvent(ReplyCallback callback);
+    static void rewardRouletteEvent(ReplyCallback callback);
+    static void bonusRewardRouletteEvent(ReplyCallback callback);
+
     static void readEventDraw(DrawListCallback callback);
     static void resultEventDraw(int slot, DrawResultCallback callback);
 
