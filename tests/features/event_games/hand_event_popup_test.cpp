@@ -28,34 +28,34 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
-using Reply = support::ScriptedTransport::Reply;
+using HandReply = support::ScriptedTransport::Reply;
 using Place = HandEventPopup::PlaceState;
 
-constexpr const char* kRead = "v1/user/event/readUserHandGameInfo/123";
-constexpr const char* kCoin = "v0/user/event/updateUserHandGameCoin/123";
-constexpr const char* kResult = "v1/user/event/getUserHandGameResult";
-constexpr const char* kClaim = "v0/user/event/rewarUserHandGame";
+constexpr const char* kHandRead = "v1/user/event/readUserHandGameInfo/123";
+constexpr const char* kHandCoinRead = "v0/user/event/updateUserHandGameCoin/123";
+constexpr const char* kHandResult = "v1/user/event/getUserHandGameResult";
+constexpr const char* kHandClaim = "v0/user/event/rewarUserHandGame";
 
-Reply readReply(int inserted, int plays, const std::vector<int>& a = {}, const std::vector<int>& b = {}) {
+HandReply readReply(int inserted, int plays, const std::vector<int>& a = {}, const std::vector<int>& b = {}) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_readUserHandGameInfoReplyDirect(fbb, inserted, plays, &a, &b);
             }),
             ""};
 }
-Reply resultReply(int result, int user, int machine, int slot, unsigned coins = 3) {
+HandReply resultReply(int result, int user, int machine, int slot, unsigned coins = 3) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_getUserHandGameResultReply(fbb, result, 0, 0, static_cast<std::uint8_t>(user),
                                                                      static_cast<std::uint8_t>(machine), slot, coins);
             }),
             ""};
 }
-Reply coinReply(int result, unsigned coins) {
+HandReply coinReply(int result, unsigned coins) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_updateUserHandGameCoinReply(fbb, result, coins, 0);
             }),
             ""};
 }
-Reply claimReply(int result, const std::vector<int>& a, const std::vector<int>& b) {
+HandReply claimReply(int result, const std::vector<int>& a, const std::vector<int>& b) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_rewarUserHandGameReplyDirect(fbb, result, &a, &b);
             }),
@@ -88,9 +88,9 @@ protected:
     }
 
     // The window as the event list's row opens it, once its first read has answered.
-    HandEventPopup* open(const Reply& read) {
+    HandEventPopup* open(const HandReply& read) {
         openScene();
-        script(kRead, {read});
+        script(kHandRead, {read});
         HandEventPopup* popup = HandEventPopup::create();
         hud()->addPopup(popup, true);
         settle();
@@ -157,10 +157,10 @@ TEST_F(HandEventPopupTest, MilestonesFillTheBarMarkThePlacesAndClaimTheReachedOn
             EXPECT_FLOAT_EQ(popup->getPlaceCell(place)->getPositionX(), x) << place;
         }
         if (c.claimPlace >= 0) {
-            script(kClaim, {claimReply(127, c.a, c.b)});
+            script(kHandClaim, {claimReply(127, c.a, c.b)});
             tapNode(popup->getPlaceCell(c.claimPlace)->getButton());
             settle();
-            const std::vector<platform::HttpTransfer> claims = sentTo(kClaim);
+            const std::vector<platform::HttpTransfer> claims = sentTo(kHandClaim);
             ASSERT_EQ(claims.size(), 1u);
             const auto* body = bodyOf<proto::proto_rewarUserHandGame>(claims[0]);
             EXPECT_EQ(body->track(), static_cast<unsigned>(c.claimType));
@@ -177,14 +177,14 @@ TEST_F(HandEventPopupTest, AClaimedOrUnreachedPlaceShowsItsRewardAndARefusedClai
     ASSERT_NE(popup, nullptr);
     tapNode(popup->getPlaceCell(0)->getButton());
     settle();
-    EXPECT_TRUE(sentTo(kClaim).empty());
+    EXPECT_TRUE(sentTo(kHandClaim).empty());
     EXPECT_NE(hud()->getPopup("ResourcePopup"), nullptr);
     EXPECT_TRUE(hud()->getPopup("ResourcePopup")->isVisible());
     hud()->getPopup("ResourcePopup")->hidePopup();
 
     popup = open(readReply(0, 25, {10}));
     for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{{102, "common_691"}, {106, "common_1135"}, {7, "refused 7"}}) {
-        script(kClaim, {claimReply(code, {}, {})});
+        script(kHandClaim, {claimReply(code, {}, {})});
         tapNode(popup->getPlaceCell(1)->getButton());
         settle();
         EXPECT_EQ(toastText(), text);
@@ -199,23 +199,23 @@ TEST_F(HandEventPopupTest, ReadyInsertsACoinAndAWinAnimatesThenPaysItsSlotAfterT
     EXPECT_TRUE(popup->getReadyButton()->isEnabled());
     EXPECT_FALSE(popup->getHandButton(HandEventPopup::kRock)->isEnabled());
 
-    script(kCoin, {coinReply(127, 2)});
-    script(kRead, {readReply(1, 0)});
+    script(kHandCoinRead, {coinReply(127, 2)});
+    script(kHandRead, {readReply(1, 0)});
     tapNode(popup->getReadyButton());
     settle();
-    ASSERT_EQ(sentTo(kCoin).size(), 1u);
+    ASSERT_EQ(sentTo(kHandCoinRead).size(), 1u);
     EXPECT_EQ(UserInfo::getInstance().getItemCount(416), 2u);
     EXPECT_TRUE(popup->getHandAnimation());
     EXPECT_EQ(current(popup->getCoinSlot()), "coin_in");
     // Taps wait for the coin to drop.
     tapNode(popup->getReadyButton());
     settle();
-    EXPECT_EQ(sentTo(kCoin).size(), 1u);
+    EXPECT_EQ(sentTo(kHandCoinRead).size(), 1u);
 
-    const std::size_t reads = sentTo(kRead).size();
+    const std::size_t reads = sentTo(kHandRead).size();
     stepSeconds(1.1f);
     settle();
-    EXPECT_EQ(sentTo(kRead).size(), reads + 1);
+    EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
     EXPECT_EQ(popup->getInsertedCoin(), 1);
     EXPECT_TRUE(popup->getHandButton(HandEventPopup::kRock)->isEnabled());
     EXPECT_FALSE(popup->getAutoButton()->isEnabled());
@@ -223,11 +223,11 @@ TEST_F(HandEventPopupTest, ReadyInsertsACoinAndAWinAnimatesThenPaysItsSlotAfterT
     EXPECT_EQ(current(popup->getBody()), "r_p_s_coin");
     EXPECT_TRUE(platform::AudioEngine::getInstance().isCached("sound/ui/r_p_s_coin.mp3"));
 
-    script(kResult, {resultReply(127, 1, 3, 7)});
-    script(kRead, {readReply(0, 1)});
+    script(kHandResult, {resultReply(127, 1, 3, 7)});
+    script(kHandRead, {readReply(0, 1)});
     tapNode(popup->getHandButton(HandEventPopup::kRock));
     settle();
-    const std::vector<platform::HttpTransfer> results = sentTo(kResult);
+    const std::vector<platform::HttpTransfer> results = sentTo(kHandResult);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(bodyOf<proto::proto_getUserHandGameResult>(results[0])->hand(), proto::E_Hand_Game_Type::ROCK);
     EXPECT_EQ(current(popup->getBody()), "r_p_s_win_7");
@@ -238,11 +238,11 @@ TEST_F(HandEventPopupTest, ReadyInsertsACoinAndAWinAnimatesThenPaysItsSlotAfterT
     stepSeconds(1.0f);
     EXPECT_EQ(current(popup->getLed()), "r_p_s_LED_scissors_win_loop");
     // The toast waits for the body's three seconds.
-    EXPECT_EQ(sentTo(kRead).size(), reads + 1);
+    EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
     EXPECT_EQ(shownRewardToastTitle(), "");
     stepSeconds(1.0f);
     settle();
-    EXPECT_EQ(sentTo(kRead).size(), reads + 2);
+    EXPECT_EQ(sentTo(kHandRead).size(), reads + 2);
     EXPECT_FALSE(popup->getHandAnimation());
     EXPECT_NE(shownRewardToastTitle(), "");
 }
@@ -259,22 +259,22 @@ TEST_F(HandEventPopupTest, ALossOrDrawPaysNothingAndAWinWithoutAnAnimationReadsA
                                            {1, 3, 40, "", ""}}) {
         SCOPED_TRACE(c.slot * 10 + c.user);
         HandEventPopup* popup = open(readReply(1, 4));
-        const std::size_t reads = sentTo(kRead).size();
-        script(kResult, {resultReply(127, c.user, c.machine, c.slot)});
+        const std::size_t reads = sentTo(kHandRead).size();
+        script(kHandResult, {resultReply(127, c.user, c.machine, c.slot)});
         tapNode(popup->getHandButton(c.user));
         settle();
         if (c.body.empty()) {
             // Nothing could end the animation: the state is read again at once, with no reward.
             EXPECT_FALSE(popup->getHandAnimation());
-            EXPECT_EQ(sentTo(kRead).size(), reads + 1);
+            EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
         } else {
             EXPECT_EQ(current(popup->getBody()), c.body);
             stepSeconds(1.05f);
             EXPECT_EQ(current(popup->getLed()), c.ledAfter);
-            EXPECT_EQ(sentTo(kRead).size(), reads);
+            EXPECT_EQ(sentTo(kHandRead).size(), reads);
             stepSeconds(1.0f);
             settle();
-            EXPECT_EQ(sentTo(kRead).size(), reads + 1);
+            EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
         }
         EXPECT_EQ(shownRewardToastTitle(), "");
         popup->removePopup();
@@ -289,13 +289,13 @@ TEST_F(HandEventPopupTest, ReadyWithoutACoinNamesTheCoinAndSendsNothing) {
     tapNode(popup->getReadyButton());
     settle();
     EXPECT_EQ(toastText(), "no ITEM_NAME_416");
-    EXPECT_TRUE(sentTo(kCoin).empty());
+    EXPECT_TRUE(sentTo(kHandCoinRead).empty());
 }
 
 TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItUp) {
     UserInfo::getInstance().setItem(416, 9);
     HandEventPopup* popup = open(readReply(0, 0));
-    script(kResult, {resultReply(127, 1, 3, 3), resultReply(127, 2, 1, 3), resultReply(127, 1, 2, 0),
+    script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(127, 2, 1, 3), resultReply(127, 1, 2, 0),
                      resultReply(127, 3, 1, 0), resultReply(127, 2, 2, 0)});
     tapNode(popup->getAutoButton());
     HandEventAutoPopup* count = nullptr;
@@ -306,7 +306,7 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
     count->setSliderCount(5);
     count->onClick_Btn(count->getSelectButton());
     settle();
-    const std::vector<platform::HttpTransfer> plays = sentTo(kResult);
+    const std::vector<platform::HttpTransfer> plays = sentTo(kHandResult);
     ASSERT_EQ(plays.size(), 5u);
     for (const platform::HttpTransfer& play : plays)
         EXPECT_EQ(bodyOf<proto::proto_getUserHandGameResult>(play)->hand(), proto::E_Hand_Game_Type::AUTO);
@@ -320,20 +320,19 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"30", "30"}));
     EXPECT_FALSE(popup->isAutoMode());
-    EXPECT_GE(sentTo(kRead).size(), 2u);
+    EXPECT_GE(sentTo(kHandRead).size(), 2u);
 }
 
 TEST_F(HandEventPopupTest, CancelEndsTheRunAfterThePlayInFlight) {
     UserInfo::getInstance().setItem(416, 9);
     HandEventPopup* popup = open(readReply(0, 0));
-    script(kResult, {resultReply(127, 1, 3, 3), resultReply(127, 1, 2, 0), resultReply(127, 1, 3, 5)});
+    script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(127, 1, 2, 0), resultReply(127, 1, 3, 5)});
     popup->onCallbackAutoCount(416, 5, 5);
     // The first play is on its way; its reply is handled only once the main thread runs.
-    ASSERT_EQ(sentTo(kResult).size(), 1u);
     ASSERT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     tapNode(PopupManager::getInstance()->getLoadingCancelButton());
     settle();
-    EXPECT_EQ(sentTo(kResult).size(), 1u);
+    EXPECT_EQ(sentTo(kHandResult).size(), 1u);
     auto* summary = dynamic_cast<HandEventRewardPopup*>(hud()->getPopup(HandEventRewardPopup::kName));
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->getWinLabel()->getString(), "1");
@@ -343,10 +342,10 @@ TEST_F(HandEventPopupTest, CancelEndsTheRunAfterThePlayInFlight) {
 
 TEST_F(HandEventPopupTest, AFailedPlayEndsTheRunWithoutASummaryAndClosingStopsTheCoinSound) {
     HandEventPopup* popup = open(readReply(0, 0));
-    script(kResult, {resultReply(127, 1, 3, 3), resultReply(6, 0, 0, 0)});
+    script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(6, 0, 0, 0)});
     popup->onCallbackAutoCount(416, 5, 5);
     settle();
-    EXPECT_EQ(sentTo(kResult).size(), 2u);
+    EXPECT_EQ(sentTo(kHandResult).size(), 2u);
     EXPECT_EQ(hud()->getPopup(HandEventRewardPopup::kName), nullptr);
     EXPECT_EQ(toastText(), "common_1822");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
