@@ -7,7 +7,6 @@
 #include "data/events/info_event_tile_map.h"
 #include "data/events/info_event_tile_map_reward.h"
 #include "data/game_manager.h"
-#include "data/world/info_world_map.h"
 #include "event_minimap_generated.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/event_games/event_tile.h"
@@ -146,9 +145,9 @@ void MinimapEventPopup::onClick_Enter(ZubNode::ZubButtonItem*) {
         popups->showToastPopup(Language::Lang("common_2414"));
         return;
     }
+    // The field the player stands on, as the event list asks it.
     GameScene* scene = GameScene::getInstance();
-    const InfoWorldMap* field = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
-    if (field == nullptr || field->getFieldType() != kChoiceTownField) {
+    if (scene == nullptr || scene->getCurrentFieldType() != kChoiceTownField) {
         popups->showToastPopup(Language::Lang("common_629"));
         return;
     }
