@@ -16,6 +16,7 @@
 #include "event_store.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "start_gift_route.h"
 #include "table_rewards.h"
 #include "table_rows.h"
 #include "weighted_draw.h"
@@ -32,6 +33,8 @@ constexpr std::int32_t kHandNotReached = 102;
 constexpr std::int32_t kHandClaimed = 106;
 constexpr std::int32_t kHandCoin = 416;
 constexpr std::uint32_t kHandSeed = 416;
+// A new player's coins, so the game can be played from the start.
+constexpr std::int64_t kHandStartCoins = 5;
 constexpr table_rewards::Columns kHandRewardColumns{"reward_type", "reward_idx", "reward_count"};
 
 struct HandRow {
@@ -170,6 +173,10 @@ RouteReply claim(HandGameData& data, std::uint32_t user, std::uint32_t type, std
 bool EventHandGameRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
     auto data = std::make_shared<HandGameData>(folder, players);
     Route all[] = {
+        start_gift::beforeRead("v0/user/item", players, "start_hand_coins",
+                               [](CollectionStore& gift, std::uint32_t user) {
+                                   return gift.setItemCount(user, kHandCoin, gift.itemCount(user, kHandCoin) + kHandStartCoins);
+                               }),
         ownRead("v1/user/event/readUserHandGameInfo",
                 [data](const RouteRequest&, std::uint32_t user) { return readReply(*data, user); }),
         ownRead("v0/user/event/updateUserHandGameCoin",

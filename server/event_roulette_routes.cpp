@@ -15,6 +15,7 @@
 #include "event_store.h"
 #include "player_route.h"
 #include "route_body.h"
+#include "start_gift_route.h"
 #include "table_rewards.h"
 #include "table_rows.h"
 #include "town_rewards.h"
@@ -32,6 +33,8 @@ constexpr std::int32_t kRouletteBonusNotReached = 10;
 constexpr std::int64_t kRouletteLetterSlot = 432;
 constexpr std::uint32_t kRouletteSeed = 48;
 constexpr int kRouletteWheelSlots = 10;
+// A new player's tickets: fewer than a batch takes, so each tap spins once.
+constexpr std::int64_t kRouletteStartTickets = 5;
 
 struct RouletteData {
     RouletteData(const DataFolder& folder, PlayerStore& store)
@@ -141,7 +144,13 @@ RouteReply claimBonus(RouletteData& data, std::uint32_t user) {
 
 bool EventRouletteRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
     auto data = std::make_shared<RouletteData>(folder, players);
+    const std::int32_t ticket = data->ticket;
     Route all[] = {
+        start_gift::beforeRead("v0/user/item", players, "start_roulette_tickets",
+                               [ticket](CollectionStore& gift, std::uint32_t user) {
+                                   return ticket <= 0 ||
+                                          gift.setItemCount(user, ticket, gift.itemCount(user, ticket) + kRouletteStartTickets);
+                               }),
         ownRead("v0/user/event/readRouletteEvent",
                 [data](const RouteRequest&, std::uint32_t user) { return answer(*data, user, kRouletteOk, {}); }),
         ownRead("v0/user/event/rewardRouletteEvent",

@@ -10,7 +10,6 @@
 #include "data/events/info_event_tile_map_reward.h"
 #include "data/game_manager.h"
 #include "event_minimap_generated.h"
-#include "features/event/event_screen_rules.h"
 #include "features/event_games/event_tile.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_event_rewards.h"
@@ -152,7 +151,8 @@ void MinimapEventPopup::initBanner() {
 
     const InfoEvent* running = UserInfo::getInstance().getEvent(kMinimapBannerEvent);
     if (running == nullptr) return;
-    if (!event_screens::fetchable(running->url2)) {
+    // A relative address is the game server's; the table writes "null" for none.
+    if (running->url2.empty() || running->url2 == "null") {
         drawBanner(ZubUtils::format("res/ui/event/%s.png", kMinimapBannerKey));
         return;
     }
