@@ -172,11 +172,16 @@ RouteReply claim(HandGameData& data, std::uint32_t user, std::uint32_t type, std
 
 bool EventHandGameRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
     auto data = std::make_shared<HandGameData>(folder, players);
+    // Only a data folder whose item table has the coin gives it.
+    if (TableRows::load(folder, "item").first("idx", kHandCoin) != nullptr &&
+        !routes.add(start_gift::beforeRead("v0/user/item", players, "start_hand_coins",
+                                           [](CollectionStore& gift, std::uint32_t user) {
+                                               return gift.setItemCount(user, kHandCoin,
+                                                                        gift.itemCount(user, kHandCoin) + kHandStartCoins);
+                                           }),
+                    error))
+        return false;
     Route all[] = {
-        start_gift::beforeRead("v0/user/item", players, "start_hand_coins",
-                               [](CollectionStore& gift, std::uint32_t user) {
-                                   return gift.setItemCount(user, kHandCoin, gift.itemCount(user, kHandCoin) + kHandStartCoins);
-                               }),
         ownRead("v1/user/event/readUserHandGameInfo",
                 [data](const RouteRequest&, std::uint32_t user) { return readReply(*data, user); }),
         ownRead("v0/user/event/updateUserHandGameCoin",

@@ -144,13 +144,17 @@ RouteReply claimBonus(RouletteData& data, std::uint32_t user) {
 
 bool EventRouletteRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
     auto data = std::make_shared<RouletteData>(folder, players);
+    // Only a data folder whose item table has the ticket gives it.
     const std::int32_t ticket = data->ticket;
+    if (ticket > 0 && TableRows::load(folder, "item").first("idx", ticket) != nullptr &&
+        !routes.add(start_gift::beforeRead("v0/user/item", players, "start_roulette_tickets",
+                                           [ticket](CollectionStore& gift, std::uint32_t user) {
+                                               return gift.setItemCount(user, ticket,
+                                                                        gift.itemCount(user, ticket) + kRouletteStartTickets);
+                                           }),
+                    error))
+        return false;
     Route all[] = {
-        start_gift::beforeRead("v0/user/item", players, "start_roulette_tickets",
-                               [ticket](CollectionStore& gift, std::uint32_t user) {
-                                   return ticket <= 0 ||
-                                          gift.setItemCount(user, ticket, gift.itemCount(user, ticket) + kRouletteStartTickets);
-                               }),
         ownRead("v0/user/event/readRouletteEvent",
                 [data](const RouteRequest&, std::uint32_t user) { return answer(*data, user, kRouletteOk, {}); }),
         ownRead("v0/user/event/rewardRouletteEvent",

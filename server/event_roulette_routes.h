@@ -9,7 +9,7 @@
 // takes one ticket (the "event_roulette_cost_idx" setting's item), draws a wheel slot by "prob" (the
 // letter slot a letter of the row), counts the spin, and pays the completion reward for one of each
 // letter once the row is full; the bonus is paid once, from "event_roulette_spin_count" spins on.
-// players must outlive routes.
+// A new player is given a few tickets when the item table has them. players must outlive routes.
 struct EventRouletteRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };
