@@ -45,7 +45,10 @@ struct HandRow {
 
 struct HandGameData {
     HandGameData(const DataFolder& folder, PlayerStore& store)
-        : players(store), items(store), events(store), table(TableRows::load(folder, "event_hand_game_reward")),
+        : players(store),
+          items(store),
+          events(store),
+          table(TableRows::load(folder, "event_hand_game_reward")),
           engine(std::make_shared<weighted_draw::LockedEngine>(kHandSeed)) {
         for (const rapidjson::Value& row : table.rows()) {
             const std::int64_t type = TableRows::integer(row, "mission_type");
@@ -66,14 +69,15 @@ using HandData = std::shared_ptr<HandGameData>;
 
 std::vector<std::int32_t> claimed(EventStore& events, std::uint32_t user, const char* kind) {
     std::vector<std::int32_t> counts;
-    for (const EventStore::Mark& mark : events.marks(user, kind)) counts.push_back(static_cast<std::int32_t>(mark.a));
+    for (const EventStore::Mark& mark : events.marks(user, kind))
+        counts.push_back(static_cast<std::int32_t>(mark.a));
     return counts;
 }
 
 // The play count that reaches a milestone place, or nothing for a place the table lacks. Repeating
 // places count from the start of the cycle the claims so far have reached.
-std::optional<std::int64_t> thresholdOf(const HandGameData& data, const std::vector<std::int32_t>& repeats, int type,
-                                        std::size_t place) {
+std::optional<std::int64_t> thresholdOf(const HandGameData& data, const std::vector<std::int32_t>& repeats,
+                                        int type, std::size_t place) {
     const std::vector<HandRow>& rows = data.rows[type];
     if (place >= rows.size()) return std::nullopt;
     if (type == 1) return rows[place].count;
@@ -139,8 +143,9 @@ RouteReply play(HandGameData& data, std::uint32_t user, std::uint8_t hand) {
         }
     }
     data.events.setValue(user, "hand_plays", data.events.value(user, "hand_plays") + 1);
-    fbb.Finish(proto::Createproto_getUserHandGameResultReply(fbb, kHandOk, 0, 0, static_cast<std::uint8_t>(userHand),
-                                                             static_cast<std::uint8_t>(machineHand), slot, coins()));
+    fbb.Finish(
+        proto::Createproto_getUserHandGameResultReply(fbb, kHandOk, 0, 0, static_cast<std::uint8_t>(userHand),
+                                                      static_cast<std::uint8_t>(machineHand), slot, coins()));
     return route_body::reply(fbb);
 }
 
@@ -157,30 +162,24 @@ RouteReply claim(HandGameData& data, std::uint32_t user, std::uint32_t type, std
     // The repeating milestones open once every one-time one is taken.
     if (type == 2 && once.size() < data.rows[1].size()) return answer(kHandNotReached);
     const std::vector<std::int32_t> repeats = claimed(data.events, user, "hand_claim2");
-    const std::optional<std::int64_t> threshold = thresholdOf(data, repeats, static_cast<int>(type), index - 1);
+    const std::optional<std::int64_t> threshold =
+        thresholdOf(data, repeats, static_cast<int>(type), index - 1);
     if (!threshold || data.events.value(user, "hand_plays") < *threshold) return answer(kHandNotReached);
     const char* kind = type == 1 ? "hand_claim1" : "hand_claim2";
     if (data.events.hasMark(user, kind, {*threshold, 0, 0})) return answer(kHandClaimed);
     data.events.addMark(user, kind, {*threshold, 0, 0});
     flatbuffers::FlatBufferBuilder unused(64);
     table_rewards::Offsets paid;
-    table_rewards::payKept(unused, data.players, user, *data.rows[type][index - 1].row, 1, paid, kHandRewardColumns);
+    table_rewards::payKept(unused, data.players, user, *data.rows[type][index - 1].row, 1, paid,
+                           kHandRewardColumns);
     return answer(kHandOk);
 }
 
 }  // namespace
 
-bool EventHandGameRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
+bool EventHandGameRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players,
+                              std::string& error) {
     auto data = std::make_shared<HandGameData>(folder, players);
-    // Only a data folder whose item table has the coin gives it.
-    if (TableRows::load(folder, "item").first("idx", kHandCoin) != nullptr &&
-        !routes.add(start_gift::beforeRead("v0/user/item", players, "start_hand_coins",
-                                           [](CollectionStore& gift, std::uint32_t user) {
-                                               return gift.setItemCount(user, kHandCoin,
-                                                                        gift.itemCount(user, kHandCoin) + kHandStartCoins);
-                                           }),
-                    error))
-        return false;
     Route all[] = {
         ownRead("v1/user/event/readUserHandGameInfo",
                 [data](const RouteRequest&, std::uint32_t user) { return readReply(*data, user); }),
@@ -188,26 +187,41 @@ bool EventHandGameRoutes::add(RouteTable& routes, const DataFolder& folder, Play
                 [data](const RouteRequest&, std::uint32_t user) {
                     const std::int64_t held = data->items.itemCount(user, kHandCoin);
                     const bool spent = held > 0 && data->items.setItemCount(user, kHandCoin, held - 1);
-                    if (spent) data->events.setValue(user, "hand_coins_in", data->events.value(user, "hand_coins_in") + 1);
+                    if (spent)
+                        data->events.setValue(user, "hand_coins_in",
+                                              data->events.value(user, "hand_coins_in") + 1);
                     flatbuffers::FlatBufferBuilder fbb(32);
                     fbb.Finish(proto::Createproto_updateUserHandGameCoinReply(
-                        fbb, spent ? kHandOk : kHandNoCoin, static_cast<std::uint32_t>(data->items.itemCount(user, kHandCoin)),
+                        fbb, spent ? kHandOk : kHandNoCoin,
+                        static_cast<std::uint32_t>(data->items.itemCount(user, kHandCoin)),
                         static_cast<std::int32_t>(data->events.value(user, "hand_coins_in"))));
                     return route_body::reply(fbb);
                 }),
         playerBody<proto::proto_getUserHandGameResult>(
             "v1/user/event/getUserHandGameResult", "proto_getUserHandGameResult",
-            [data](const proto::proto_getUserHandGameResult& body, std::uint32_t user) -> std::optional<RouteReply> {
+            [data](const proto::proto_getUserHandGameResult& body,
+                   std::uint32_t user) -> std::optional<RouteReply> {
                 return play(*data, user, static_cast<std::uint8_t>(body.hand()));
             }),
         playerBody<proto::proto_rewarUserHandGame>(
             "v0/user/event/rewarUserHandGame", "proto_rewarUserHandGame",
-            [data](const proto::proto_rewarUserHandGame& body, std::uint32_t user) -> std::optional<RouteReply> {
-                return claim(*data, user, body.track(), body.cell());
-            }),
+            [data](const proto::proto_rewarUserHandGame& body, std::uint32_t user)
+                -> std::optional<RouteReply> { return claim(*data, user, body.track(), body.cell()); }),
     };
     for (Route& route : all) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
+}
+
+bool EventHandGameRoutes::addStartCoins(RouteTable& routes, const DataFolder& folder, PlayerStore& players,
+                                        std::string& error) {
+    // Only a data folder whose item table has the coin gives it.
+    if (TableRows::load(folder, "item").first("idx", kHandCoin) == nullptr) return true;
+    return routes.add(start_gift::beforeRead("v0/user/item", players, "start_hand_coins",
+                                             [](CollectionStore& gift, std::uint32_t user) {
+                                                 return gift.setItemCount(
+                                                     user, kHandCoin, gift.itemCount(user, kHandCoin) + kHandStartCoins);
+                                             }),
+                      error);
 }

@@ -12,4 +12,6 @@
 // few coins when the item table has them. players must outlive routes.
 struct EventHandGameRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    // The new player's coins, ahead of the item read they add to.
+    static bool addStartCoins(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

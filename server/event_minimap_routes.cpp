@@ -24,16 +24,19 @@ using player_route::playerBody;
 constexpr std::int32_t kMinimapOk = 127;
 constexpr std::int32_t kMinimapNoSuchReward = 13;
 constexpr std::int32_t kMinimapRewardDone = 10;
-constexpr std::int64_t kMinimapEvent = 22;
+// The event whose row opens the board.
+constexpr std::int64_t kMinimapEvent = 38;
 constexpr std::size_t kMinimapTiles = 35;
 
 struct MinimapData {
     MinimapData(const DataFolder& folder, PlayerStore& store)
-        : events(store), tiles(TableRows::load(folder, "event_minimap_tile")),
+        : events(store),
+          tiles(TableRows::load(folder, "event_minimap_tile")),
           rewards(TableRows::load(folder, "event_minimap_reward")) {
         const TableRows standing = TableRows::load(folder, "standing_event");
         if (const rapidjson::Value* row = standing.first("eventidx", kMinimapEvent))
-            seconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, TableRows::integer(*row, "seconds")));
+            seconds =
+                static_cast<std::uint32_t>(std::max<std::int64_t>(0, TableRows::integer(*row, "seconds")));
     }
     EventStore events;
     TableRows tiles;
@@ -47,13 +50,15 @@ RouteReply readBoard(MinimapData& data, std::uint32_t user) {
     for (const rapidjson::Value& row : data.tiles.rows()) {
         if (board.size() >= kMinimapTiles) break;
         const std::int64_t idx = TableRows::integer(row, "idx");
-        board.emplace_back(static_cast<std::int32_t>(idx), data.events.hasMark(user, "minimap_cleared", {idx, 0, 0}));
+        board.emplace_back(static_cast<std::int32_t>(idx),
+                           data.events.hasMark(user, "minimap_cleared", {idx, 0, 0}));
     }
     flatbuffers::FlatBufferBuilder fbb(512);
     const auto info = proto::Createproto_minimapInfoDirect(
         fbb, static_cast<std::int32_t>(data.events.value(user, "minimap_stage", 1)),
         static_cast<std::int32_t>(data.events.value(user, "minimap_main_reward")),
-        static_cast<std::int32_t>(data.events.value(user, "minimap_main_reward_state")), &board, data.seconds);
+        static_cast<std::int32_t>(data.events.value(user, "minimap_main_reward_state")), &board,
+        data.seconds);
     fbb.Finish(proto::Createproto_readMiniMapEventReply(fbb, info));
     return route_body::reply(fbb);
 }
@@ -76,14 +81,17 @@ RouteReply choose(MinimapData& data, std::uint32_t user, std::uint32_t reward) {
 
 }  // namespace
 
-bool EventMinimapRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
+bool EventMinimapRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players,
+                             std::string& error) {
     auto data = std::make_shared<MinimapData>(folder, players);
-    return routes.add(ownRead("v0/user/event/readMiniMapEvent",
-                              [data](const RouteRequest&, std::uint32_t user) { return readBoard(*data, user); }),
-                      error) &&
+    return routes.add(
+               ownRead("v0/user/event/readMiniMapEvent",
+                       [data](const RouteRequest&, std::uint32_t user) { return readBoard(*data, user); }),
+               error) &&
            routes.add(playerBody<proto::proto_selectRewardMiniMapEvent>(
                           "v0/user/event/selectRewardMiniMapEvent", "proto_selectRewardMiniMapEvent",
-                          [data](const proto::proto_selectRewardMiniMapEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
+                          [data](const proto::proto_selectRewardMiniMapEvent& body,
+                                 std::uint32_t user) -> std::optional<RouteReply> {
                               return choose(*data, user, body.main_reward());
                           }),
                       error);

@@ -38,7 +38,10 @@ constexpr std::int64_t kRouletteStartTickets = 5;
 
 struct RouletteData {
     RouletteData(const DataFolder& folder, PlayerStore& store)
-        : players(store), items(store), events(store), table(TableRows::load(folder, "event_roulette_probability")),
+        : players(store),
+          items(store),
+          events(store),
+          table(TableRows::load(folder, "event_roulette_probability")),
           engine(std::make_shared<weighted_draw::LockedEngine>(kRouletteSeed)) {
         const TableRows settings = TableRows::load(folder, "setting");
         ticket = static_cast<std::int32_t>(settings.setting("event_roulette_cost_idx", 0));
@@ -71,11 +74,13 @@ TownStore::Reward rewardOf(const rapidjson::Value& row) {
             static_cast<std::int32_t>(TableRows::integer(row, "reward_count"))};
 }
 
-RouteReply answer(RouletteData& data, std::uint32_t user, std::int32_t result, const std::vector<TownStore::Reward>& paid) {
+RouteReply answer(RouletteData& data, std::uint32_t user, std::int32_t result,
+                  const std::vector<TownStore::Reward>& paid) {
     flatbuffers::FlatBufferBuilder fbb(256);
     const auto list = town_rewards::payAll(fbb, data.players, user, paid);
-    fbb.Finish(proto::Createproto_rouletteEventReply(fbb, static_cast<std::int32_t>(data.events.value(user, "roulette_spins")),
-                                                     data.events.value(user, "roulette_bonus") != 0, result, list));
+    fbb.Finish(proto::Createproto_rouletteEventReply(
+        fbb, static_cast<std::int32_t>(data.events.value(user, "roulette_spins")),
+        data.events.value(user, "roulette_bonus") != 0, result, list));
     return route_body::reply(fbb);
 }
 
@@ -107,9 +112,11 @@ RouteReply spin(RouletteData& data, std::uint32_t user) {
     if (letter && data.completion != nullptr) {
         // The letter counts before the row is checked; a full row is exchanged for the completion reward.
         town_rewards::credit(data.players, user, prize);
-        const bool full = std::all_of(data.letters.begin(), data.letters.end(), [&](const rapidjson::Value* row) {
-            return data.items.itemCount(user, static_cast<std::int32_t>(TableRows::integer(*row, "reward_idx"))) > 0;
-        });
+        const bool full =
+            std::all_of(data.letters.begin(), data.letters.end(), [&](const rapidjson::Value* row) {
+                return data.items.itemCount(
+                           user, static_cast<std::int32_t>(TableRows::integer(*row, "reward_idx"))) > 0;
+            });
         if (full) {
             for (const rapidjson::Value* row : data.letters) {
                 const auto item = static_cast<std::int32_t>(TableRows::integer(*row, "reward_idx"));
@@ -124,8 +131,9 @@ RouteReply spin(RouletteData& data, std::uint32_t user) {
         // A full row's letter went with the exchange, so the row is shown complete once.
         records.push_back(town_rewards::recordOf(fbb, prize));
         const auto list = fbb.CreateVector(records);
-        fbb.Finish(proto::Createproto_rouletteEventReply(fbb, static_cast<std::int32_t>(data.events.value(user, "roulette_spins")),
-                                                         data.events.value(user, "roulette_bonus") != 0, kRouletteOk, list));
+        fbb.Finish(proto::Createproto_rouletteEventReply(
+            fbb, static_cast<std::int32_t>(data.events.value(user, "roulette_spins")),
+            data.events.value(user, "roulette_bonus") != 0, kRouletteOk, list));
         return route_body::reply(fbb);
     }
     paid.push_back(prize);
@@ -142,21 +150,13 @@ RouteReply claimBonus(RouletteData& data, std::uint32_t user) {
 
 }  // namespace
 
-bool EventRouletteRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
+bool EventRouletteRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players,
+                              std::string& error) {
     auto data = std::make_shared<RouletteData>(folder, players);
-    // Only a data folder whose item table has the ticket gives it.
-    const std::int32_t ticket = data->ticket;
-    if (ticket > 0 && TableRows::load(folder, "item").first("idx", ticket) != nullptr &&
-        !routes.add(start_gift::beforeRead("v0/user/item", players, "start_roulette_tickets",
-                                           [ticket](CollectionStore& gift, std::uint32_t user) {
-                                               return gift.setItemCount(user, ticket,
-                                                                        gift.itemCount(user, ticket) + kRouletteStartTickets);
-                                           }),
-                    error))
-        return false;
     Route all[] = {
-        ownRead("v0/user/event/readRouletteEvent",
-                [data](const RouteRequest&, std::uint32_t user) { return answer(*data, user, kRouletteOk, {}); }),
+        ownRead(
+            "v0/user/event/readRouletteEvent",
+            [data](const RouteRequest&, std::uint32_t user) { return answer(*data, user, kRouletteOk, {}); }),
         ownRead("v0/user/event/rewardRouletteEvent",
                 [data](const RouteRequest&, std::uint32_t user) { return spin(*data, user); }),
         ownRead("v0/user/event/bonusRewardRouletteEvent",
@@ -166,4 +166,17 @@ bool EventRouletteRoutes::add(RouteTable& routes, const DataFolder& folder, Play
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;
+}
+
+bool EventRouletteRoutes::addStartTickets(RouteTable& routes, const DataFolder& folder, PlayerStore& players,
+                                          std::string& error) {
+    // Only a data folder whose item table has the ticket gives it.
+    const auto ticket = static_cast<std::int32_t>(TableRows::load(folder, "setting").setting("event_roulette_cost_idx", 0));
+    if (ticket <= 0 || TableRows::load(folder, "item").first("idx", ticket) == nullptr) return true;
+    return routes.add(start_gift::beforeRead("v0/user/item", players, "start_roulette_tickets",
+                                             [ticket](CollectionStore& gift, std::uint32_t user) {
+                                                 return gift.setItemCount(user, ticket,
+                                                                          gift.itemCount(user, ticket) + kRouletteStartTickets);
+                                             }),
+                      error);
 }

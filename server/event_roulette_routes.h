@@ -12,4 +12,6 @@
 // A new player is given a few tickets when the item table has them. players must outlive routes.
 struct EventRouletteRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
+    // The new player's tickets, ahead of the item read they add to.
+    static bool addStartTickets(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

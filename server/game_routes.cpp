@@ -152,6 +152,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentGrowthRoutes::addStartBreakable(routes, data, players, error) &&
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EventRewardRoutes::addStartTreeItems(routes, data, players, error) &&
+           EventHandGameRoutes::addStartCoins(routes, data, players, error) &&
+           EventRouletteRoutes::addStartTickets(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartChips(routes, data, players, error) &&
            HeroRoutes::addStartEquipment(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&

@@ -1,7 +1,7 @@
 // The hand game's, the roulette's and the minimap's routes on the local server: what each costs,
 // what it draws and pays, and what it refuses, as their messages send them.
-#include <gtest/gtest.h>
 #include <flatbuffers/flatbuffers.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -45,10 +45,12 @@ protected:
             {"eventidx": 48, "type": 4, "idx": 1, "reward_type": 3, "reward_idx": 50201, "reward_count": 5, "prob": 0}])");
         sample.addFile("setting.json", R"([{"idx": "event_roulette_cost_idx", "value": 50201},
             {"idx": "event_roulette_spin_count", "value": 2}])");
-        sample.addFile("event_minimap_tile.json", R"([{"idx": 7, "tile_num": 201}, {"idx": 8, "tile_num": 202}])");
-        sample.addFile("event_minimap_reward.json", R"([{"idx": 1, "type": 0, "reward_type": 3, "reward_idx": 402, "reward_count": 1},
+        sample.addFile("event_minimap_tile.json",
+                       R"([{"idx": 7, "tile_num": 201}, {"idx": 8, "tile_num": 202}])");
+        sample.addFile("event_minimap_reward.json",
+                       R"([{"idx": 1, "type": 0, "reward_type": 3, "reward_idx": 402, "reward_count": 1},
             {"idx": 2, "type": 1, "reward_type": 3, "reward_idx": 403, "reward_count": 1}])");
-        sample.addFile("standing_event.json", R"([{"eventidx": 22, "seconds": 3725}])");
+        sample.addFile("standing_event.json", R"([{"eventidx": 38, "seconds": 3725}])");
         for (int index : {416, 433, 434, 50201}) {
             auto* item = new InfoItem();
             item->setIdx(index);
@@ -90,7 +92,6 @@ protected:
     static std::vector<int> listOf(const flatbuffers::Vector<std::int32_t>* list) {
         return list != nullptr ? std::vector<int>(list->begin(), list->end()) : std::vector<int>{};
     }
-
 };
 
 TEST_F(EventMiniGameRoutesTest, AHandPlaysTheCoinPutInAndMilestonesAreClaimedOnceReached) {
@@ -99,7 +100,8 @@ TEST_F(EventMiniGameRoutesTest, AHandPlaysTheCoinPutInAndMilestonesAreClaimedOnc
     using Result = proto::proto_getUserHandGameResultReply;
     const auto rock = [](auto done) { EventGames::resultEventHand(EventGames::HandGameType::ROCK, done); };
     EXPECT_EQ(resultOf<Result>(rock), 6);
-    ASSERT_TRUE(answered([](auto done) { EventGames::updateEventHand([done](bool, double) { done(nullptr); }); }));
+    ASSERT_TRUE(
+        answered([](auto done) { EventGames::updateEventHand([done](bool, double) { done(nullptr); }); }));
     EXPECT_EQ(heldOnServer(416), 0);
     ASSERT_TRUE(reply<Result>(rock, [](const Result& play) {
         EXPECT_EQ(play.result(), 127);
@@ -110,7 +112,9 @@ TEST_F(EventMiniGameRoutesTest, AHandPlaysTheCoinPutInAndMilestonesAreClaimedOnc
         EXPECT_EQ(play.slotIdx(), play.machineHand() == 3 ? 2 : 0);
     }));
     // An automatic play pays its own coin, and none is left.
-    EXPECT_EQ(resultOf<Result>([](auto done) { EventGames::resultEventHand(EventGames::HandGameType::AUTO, done); }), 6);
+    EXPECT_EQ(resultOf<Result>(
+                  [](auto done) { EventGames::resultEventHand(EventGames::HandGameType::AUTO, done); }),
+              6);
 
     using Claim = proto::proto_rewarUserHandGameReply;
     const auto claim = [](int type, int index) {
@@ -126,11 +130,12 @@ TEST_F(EventMiniGameRoutesTest, AHandPlaysTheCoinPutInAndMilestonesAreClaimedOnc
     }));
     EXPECT_EQ(resultOf<Claim>(claim(1, 1)), 106);
     using Read = proto::proto_readUserHandGameInfoReply;
-    ASSERT_TRUE(reply<Read>([](auto done) { EventGames::readEventHand(done); }, [](const Read& read) {
-        EXPECT_EQ(read.playCount(), 1);
-        EXPECT_EQ(read.insertedCoin(), 0);
-        EXPECT_EQ(listOf(read.clearMissions()), std::vector<int>{1});
-    }));
+    ASSERT_TRUE(reply<Read>([](auto done) { EventGames::readEventHand(done); },
+                            [](const Read& read) {
+                                EXPECT_EQ(read.playCount(), 1);
+                                EXPECT_EQ(read.insertedCoin(), 0);
+                                EXPECT_EQ(listOf(read.clearMissions()), std::vector<int>{1});
+                            }));
 }
 
 TEST_F(EventMiniGameRoutesTest, ASpinTakesATicketTheLastLetterCompletesTheRowAndTheBonusComesOnce) {
@@ -168,10 +173,11 @@ TEST_F(EventMiniGameRoutesTest, ASpinTakesATicketTheLastLetterCompletesTheRowAnd
     }));
     EXPECT_EQ(heldOnServer(50201), 5);
     EXPECT_EQ(resultOf<Spin>(bonus), 8);
-    ASSERT_TRUE(reply<Spin>([](auto done) { EventGames::readRouletteEvent(done); }, [](const Spin& read) {
-        EXPECT_EQ(read.spinCount(), 2);
-        EXPECT_TRUE(read.isBonusReward());
-    }));
+    ASSERT_TRUE(reply<Spin>([](auto done) { EventGames::readRouletteEvent(done); },
+                            [](const Spin& read) {
+                                EXPECT_EQ(read.spinCount(), 2);
+                                EXPECT_TRUE(read.isBonusReward());
+                            }));
 }
 
 TEST_F(EventMiniGameRoutesTest, TheMinimapBoardKeepsItsChosenMainReward) {
@@ -187,11 +193,14 @@ TEST_F(EventMiniGameRoutesTest, TheMinimapBoardKeepsItsChosenMainReward) {
         EXPECT_EQ(board.minimap_info()->tile_list()->Get(1)->tile_idx(), 8);
     }));
     using Select = proto::proto_selectRewardMiniMapEventReply;
-    const auto choose = [](int row) { return [row](auto done) { PacketManager::EventRewards::updateMinimapMainReward(row, done); }; };
+    const auto choose = [](int row) {
+        return [row](auto done) { PacketManager::EventRewards::updateMinimapMainReward(row, done); };
+    };
     // Row 2 lists a reward but is no main-reward candidate.
     EXPECT_EQ(resultOf<Select>(choose(2)), 13);
     EXPECT_EQ(resultOf<Select>(choose(1)), 127);
-    ASSERT_TRUE(reply<Board>(read, [](const Board& board) { EXPECT_EQ(board.minimap_info()->main_reward_idx(), 1); }));
+    ASSERT_TRUE(reply<Board>(
+        read, [](const Board& board) { EXPECT_EQ(board.minimap_info()->main_reward_idx(), 1); }));
 }
 
 }  // namespace

@@ -315,7 +315,8 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
     EXPECT_TRUE(GameManager::getInstance().eventRewards().GetInfoInternQuest().empty());
 
     for (const auto read : {EventRewards::readAnnivPullEvent, EventRewards::getAnniMilegeReward,
-                            EventRewards::readMiniMapEvent, EventRewards::readRuinsExpeditionEvent,
+                            +[](PacketManager::ReplyCallback done) { EventRewards::readMiniMapEvent(done); },
+                            EventRewards::readRuinsExpeditionEvent,
                             static_cast<void (*)(PacketManager::ReplyCallback)>(EventRewards::rewardEventTreeDecoration),
                             EventRewards::readEventBuffSelect,
                             EventRewards::getRankRewardEventBuffSelect})

@@ -22,7 +22,8 @@ std::string frameOf(int tileNum) { return ZubUtils::format("m%d.png", tileNum); 
 }  // namespace
 
 EventTile* EventTile::create(const platform::Size& size) {
-    platform::SpriteFrame* frame = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frameOf(kFaceDown));
+    platform::SpriteFrame* frame =
+        platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frameOf(kFaceDown));
     if (frame == nullptr) return nullptr;
     auto* tile = new (std::nothrow) EventTile;
     if (tile == nullptr) return nullptr;
@@ -40,9 +41,10 @@ EventTile* EventTile::create(const platform::Size& size) {
 
 void EventTile::initUI() {
     if (platform::Sprite* face = getSprite()) ui_nodes::nearestClamped(face);
-    button = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_transparent.png", [this](ZubNode::ZubButtonItem*) {
-        if (tapCallback) tapCallback();
-    });
+    button = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_transparent.png",
+                                              [this](ZubNode::ZubButtonItem*) {
+                                                  if (tapCallback) tapCallback();
+                                              });
     button->setName("TILE_BUTTON");
     button->setTextureSize(tileSize);
     button->setOpacity(0);
@@ -72,7 +74,8 @@ void EventTile::setDefault() {
         clearedCover = nullptr;
     }
     if (record == nullptr || !record->getIsClear()) return;
-    auto* cover = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), tileSize.width, tileSize.height);
+    auto* cover =
+        platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), tileSize.width, tileSize.height);
     cover->setName("CLEARED");
     addChild(cover, 1);
     platform::Sprite* box = ui_nodes::frameSprite("mbox.png", kTileScreen);

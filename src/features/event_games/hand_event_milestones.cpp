@@ -5,7 +5,9 @@
 
 namespace {
 
-bool contains(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool contains(const std::vector<int>& list, int value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 }  // namespace
 
@@ -58,9 +60,12 @@ HandMilestones HandMilestones::of(const std::vector<int>& once, const std::vecto
                         static_cast<float>(out.thresholds[j + 1] - out.thresholds[j]);
     }
     for (int threshold : out.thresholds) {
-        if (plays < threshold) out.places.push_back(Place::Plain);
-        else if (contains(*claimed, threshold)) out.places.push_back(Place::Claimed);
-        else out.places.push_back(Place::Ready);
+        if (plays < threshold)
+            out.places.push_back(Place::Plain);
+        else if (contains(*claimed, threshold))
+            out.places.push_back(Place::Claimed);
+        else
+            out.places.push_back(Place::Ready);
     }
     return out;
 }

@@ -17,6 +17,6 @@ struct HandMilestones {
 
     // once, repeating: the mission counts of the type-1 and type-2 rows in table order; a and b the
     // claimed lists of the read; plays the play count.
-    static HandMilestones of(const std::vector<int>& once, const std::vector<int>& repeating, const std::vector<int>& a,
-                             const std::vector<int>& b, int plays);
+    static HandMilestones of(const std::vector<int>& once, const std::vector<int>& repeating,
+                             const std::vector<int>& a, const std::vector<int>& b, int plays);
 };

@@ -61,10 +61,14 @@ int handOutcome(int user, int machine) {
 
 const char* handLedName(int machine) {
     switch (machine) {
-        case 1: return "rock";
-        case 2: return "paper";
-        case 3: return "scissors";
-        default: return nullptr;
+        case 1:
+            return "rock";
+        case 2:
+            return "paper";
+        case 3:
+            return "scissors";
+        default:
+            return nullptr;
     }
 }
 
@@ -96,12 +100,14 @@ void HandEventPopup::initUI() {
     frame = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kHandFrameSize, kHandScreen);
     frame->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     addChild(frame);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_1149"), kHandFont, 32.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* title =
+        ui_nodes::label(Language::Lang("common_1149"), kHandFont, 32.0f, platform::Color3B::WHITE);
     title->setName("TITLE");
     title->setPosition(kHandFrameSize.width * 0.5f, kHandFrameSize.height - 42.0f);
     frame->addChild(title);
-    auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
-                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    auto* close =
+        ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
+                                         [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
     close->setName("CLOSE");
     close->setPosition(kHandFrameSize.width - 42.0f, kHandFrameSize.height - 42.0f);
     frame->addChild(close);
@@ -112,15 +118,17 @@ void HandEventPopup::initUI() {
 }
 
 platform::SkeletonAnimation* HandEventPopup::makeSkeleton(platform::Node* parent, const std::string& name) {
-    platform::SkeletonAnimation* skeleton = platform::SkeletonAnimation::createWithJsonFile(kHandSkeleton, kHandAtlas, 1.0f);
+    platform::SkeletonAnimation* skeleton =
+        platform::SkeletonAnimation::createWithJsonFile(kHandSkeleton, kHandAtlas, 1.0f);
     if (skeleton == nullptr) {
         platform::Log::warning("hand game: no skeleton " + std::string(kHandSkeleton) + " for " + name);
         return nullptr;
     }
     skeleton->setName(name);
     skeleton->setCompleteListener([this](platform::TrackEntry* entry) { onAnimationComplete(entry); });
-    skeleton->setEventListener(
-        [this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) { onAnimationEvent(entry, event); });
+    skeleton->setEventListener([this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+        onAnimationEvent(entry, event);
+    });
     parent->addChild(skeleton);
     return skeleton;
 }
@@ -148,15 +156,16 @@ void HandEventPopup::initMachine(platform::Node* parent) {
         if (row == nullptr || row->getRewardType() == 0) continue;
         // Slot 1 just right of the top, the numbers running clockwise.
         const float angle = (static_cast<float>(slot) - 0.5f) * kTau / static_cast<float>(kSlots);
-        const platform::Vec2 at(centre.x + kHandSlotRing * std::sin(angle), centre.y + kHandSlotRing * std::cos(angle));
-        platform::Sprite* icon =
-            ui_nodes::sprite(GameManager::GetRewardIconPath(row->getRewardType(), row->getRewardIndex(), false), kHandScreen);
+        const platform::Vec2 at(centre.x + kHandSlotRing * std::sin(angle),
+                                centre.y + kHandSlotRing * std::cos(angle));
+        platform::Sprite* icon = ui_nodes::sprite(
+            GameManager::GetRewardIconPath(row->getRewardType(), row->getRewardIndex(), false), kHandScreen);
         icon->setName("SLOT_" + std::to_string(slot));
         icon->setScale(0.4f);
         icon->setPosition(at);
         parent->addChild(icon, 2);
-        ZubNode::ZubLabel* count =
-            ui_nodes::label(ZubUtils::format("x%d", row->getRewardCount()), kHandFont, 22.0f, platform::Color3B::WHITE);
+        ZubNode::ZubLabel* count = ui_nodes::label(ZubUtils::format("x%d", row->getRewardCount()), kHandFont,
+                                                   22.0f, platform::Color3B::WHITE);
         count->setPosition(at.x, at.y - 32.0f);
         parent->addChild(count, 2);
     }
@@ -174,7 +183,8 @@ void HandEventPopup::initMachine(platform::Node* parent) {
         button->setName("HAND_" + std::to_string(hands[i]));
         button->setTextureSize(platform::Size(kHandHandButtonWidth, 160.0f));
         button->setOpacity(0);
-        button->setPosition(centre.x + (static_cast<float>(i) - 1.0f) * kHandHandButtonWidth, centre.y - 300.0f);
+        button->setPosition(centre.x + (static_cast<float>(i) - 1.0f) * kHandHandButtonWidth,
+                            centre.y - 300.0f);
         holder->addChild(button);
         handButtons[static_cast<std::size_t>(i)] = button;
     }
@@ -185,7 +195,8 @@ void HandEventPopup::initProgress(platform::Node* parent) {
         ui_nodes::panel("res/ui/common/common_text_bg_1.png", platform::Size(160.0f, 90.0f), kHandScreen);
     countPanel->setPosition(110.0f, kHandFrameSize.height - 150.0f);
     parent->addChild(countPanel);
-    ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang("event_16_count"), kHandFont, 20.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* caption =
+        ui_nodes::label(Language::Lang("event_16_count"), kHandFont, 20.0f, platform::Color3B::WHITE);
     caption->setMaxScaleWidth(150.0f);
     caption->setPosition(80.0f, 65.0f);
     countPanel->addChild(caption);
@@ -194,7 +205,8 @@ void HandEventPopup::initProgress(platform::Node* parent) {
     playCountLabel->setPosition(80.0f, 28.0f);
     countPanel->addChild(playCountLabel);
 
-    platform::Scale9Sprite* wide = ui_nodes::panel("res/ui/common/common_text_bg_1.png", platform::Size(500.0f, 190.0f), kHandScreen);
+    platform::Scale9Sprite* wide =
+        ui_nodes::panel("res/ui/common/common_text_bg_1.png", platform::Size(500.0f, 190.0f), kHandScreen);
     wide->setName("PROGRESS");
     wide->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     wide->setPosition(200.0f, kHandFrameSize.height - 170.0f);
@@ -224,7 +236,8 @@ void HandEventPopup::initProgress(platform::Node* parent) {
         arrow->setVisible(false);
         wide->addChild(arrow, 2);
         arrows[i] = arrow;
-        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem* tapped) { onClick_PlayRewardCell(tapped); });
+        CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr,
+                                          [this](CellItem* tapped) { onClick_PlayRewardCell(tapped); });
         cell->setTag(place);
         cell->setName("PLACE_" + std::to_string(place));
         cell->setScale(0.28f);
@@ -241,8 +254,8 @@ void HandEventPopup::initProgress(platform::Node* parent) {
 }
 
 void HandEventPopup::initBottom(platform::Node* parent) {
-    platform::Scale9Sprite* bottom =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(704.0f, 135.0f), kHandScreen);
+    platform::Scale9Sprite* bottom = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
+                                                     platform::Size(704.0f, 135.0f), kHandScreen);
     bottom->setPosition(kHandFrameSize.width * 0.5f, 100.0f);
     parent->addChild(bottom);
     coinBox = CountBox::create(CountBox::TYPE_EVENT, platform::Size(160.0f, 44.0f), 22);
@@ -255,13 +268,15 @@ void HandEventPopup::initBottom(platform::Node* parent) {
         coinSlot->setPosition(100.0f, 45.0f);
         coinSlot->setAnimation(0, "coin", true);
     }
-    autoButton = GameButton::create(GameButton::TYPE_TEXT, platform::Size(180.0f, 90.0f),
-                                    [this](ZubNode::ZubButtonItem* sender) { onClick_EventHandAuto(sender); });
+    autoButton =
+        GameButton::create(GameButton::TYPE_TEXT, platform::Size(180.0f, 90.0f),
+                           [this](ZubNode::ZubButtonItem* sender) { onClick_EventHandAuto(sender); });
     autoButton->setName("AUTO");
     autoButton->setText("AUTO", 0.0f);
     autoButton->setPosition(340.0f, 67.0f);
-    readyButton = GameButton::create(GameButton::TYPE_PRICE, platform::Size(200.0f, 90.0f),
-                                     [this](ZubNode::ZubButtonItem* sender) { onClick_EventHandReady(sender); });
+    readyButton =
+        GameButton::create(GameButton::TYPE_PRICE, platform::Size(200.0f, 90.0f),
+                           [this](ZubNode::ZubButtonItem* sender) { onClick_EventHandReady(sender); });
     readyButton->setName("READY");
     readyButton->setPriceData(static_cast<int>(E_REWARDTYPE::ITEM), kHandCoin, 1);
     readyButton->setPriceText("x1", 0.0f);
@@ -280,10 +295,14 @@ void HandEventPopup::drawUI() {
     setHandAnimation(false);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // The reply may come after the window closed: it is found again by its name.
-    PacketManager::EventGames::readEventHand([](const char* reply) {
-        if (HandEventPopup* popup = openHandPopup()) popup->onReadEventHand(reply);
-        else PopupManager::getInstance()->hideLoadingPopup(false);
-    });
+    PacketManager::EventGames::readEventHand(
+        [](const char* reply) {
+            if (HandEventPopup* popup = openHandPopup())
+                popup->onReadEventHand(reply);
+            else
+                PopupManager::getInstance()->hideLoadingPopup(false);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void HandEventPopup::onReadEventHand(const char* reply) {
@@ -330,28 +349,33 @@ void HandEventPopup::onClick_EventHandReady(ZubNode::ZubButtonItem*) {
     if (getHandAnimation()) return;
     if (UserInfo::getInstance().getItemCount(kHandCoin) < 1) {
         const InfoItem* coin = GameManager::getInstance().equipment().GetItemInfo(kHandCoin);
-        PopupManager::getInstance()->showToastPopup(
-            ZubUtils::format(Language::Lang("common_2253").c_str(), coin != nullptr ? coin->getName() : std::string()));
+        PopupManager::getInstance()->showToastPopup(ZubUtils::format(
+            Language::Lang("common_2253").c_str(), coin != nullptr ? coin->getName() : std::string()));
         return;
     }
     setStartButtonsEnabled(false);
     SoundManager::SoundEffectStart(kHandButtonSound);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventGames::updateEventHand([](bool success, double) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        HandEventPopup* popup = openHandPopup();
-        if (popup == nullptr) return;
-        if (!success) {
-            popup->drawUI();
-            return;
-        }
-        if (popup->coinSlot == nullptr) {
-            popup->drawUI();
-            return;
-        }
-        popup->setHandAnimation(true);
-        playOnHand(popup->coinSlot, "coin_in", false);
-    });
+    PacketManager::EventGames::updateEventHand(
+        [](bool success, double) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            HandEventPopup* popup = openHandPopup();
+            if (popup == nullptr) return;
+            if (!success) {
+                popup->drawUI();
+                return;
+            }
+            if (popup->coinSlot == nullptr) {
+                popup->drawUI();
+                return;
+            }
+            popup->setHandAnimation(true);
+            playOnHand(popup->coinSlot, "coin_in", false);
+        },
+        [] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (HandEventPopup* popup = openHandPopup()) popup->setStartButtonsEnabled(true);
+        });
 }
 
 void HandEventPopup::onClick_EventHandStart(ZubNode::ZubButtonItem* sender) {
@@ -367,14 +391,25 @@ void HandEventPopup::onClick_EventHandStart(ZubNode::ZubButtonItem* sender) {
     autoMode = false;
     wonSlots.clear();
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventGames::resultEventHand(static_cast<PacketManager::EventGames::HandGameType>(hand), [](const char* reply) {
-        if (HandEventPopup* popup = openHandPopup()) popup->onRecvResultHand(reply);
-        else PopupManager::getInstance()->hideLoadingPopup(false);
-    });
+    PacketManager::EventGames::resultEventHand(
+        static_cast<PacketManager::EventGames::HandGameType>(hand),
+        [](const char* reply) {
+            if (HandEventPopup* popup = openHandPopup())
+                popup->onRecvResultHand(reply);
+            else
+                PopupManager::getInstance()->hideLoadingPopup(false);
+        },
+        [] {
+            if (HandEventPopup* popup = openHandPopup())
+                popup->onRecvResultHand(nullptr);
+            else
+                PopupManager::getInstance()->hideLoadingPopup(false);
+        });
 }
 
 void HandEventPopup::onRecvResultHand(const char* reply) {
-    const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_getUserHandGameResultReply>(reply) : nullptr;
+    const auto* result =
+        reply != nullptr ? flatbuffers::GetRoot<proto::proto_getUserHandGameResultReply>(reply) : nullptr;
     if (result == nullptr || result->result() != kHandOk) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         autoMode = false;
@@ -454,9 +489,9 @@ void HandEventPopup::onAnimationComplete(platform::TrackEntry* entry) {
 void HandEventPopup::showSlotReward(int slot, const char* titleKey) {
     for (InfoEventHand* row : GameManager::getInstance().events().GetEventHandByMission(0)) {
         if (row->getIndex() != slot) continue;
-        PopupManager::getInstance()->showTouchToastRewardPopup(Language::Lang(titleKey), {row->getRewardType()},
-                                                               {row->getRewardIndex()}, {row->getRewardCount()}, false,
-                                                               true, false, {});
+        PopupManager::getInstance()->showTouchToastRewardPopup(
+            Language::Lang(titleKey), {row->getRewardType()}, {row->getRewardIndex()},
+            {row->getRewardCount()}, false, true, false, {});
         return;
     }
 }
@@ -465,7 +500,8 @@ void HandEventPopup::onAnimationEvent(platform::TrackEntry*, const platform::Ske
     if (event.name != "sound") return;
     const std::string file = "sound/ui/" + event.stringValue;
     if (file == "sound/ui/r_p_s_win.mp3" || file == "sound/ui/r_p_s_lose.mp3") {
-        SoundManager::SoundEffectStart(file, false, 1.0f, [](int, const std::string&) { SoundManager::SoundBgmResume(); });
+        SoundManager::SoundEffectStart(file, false, 1.0f,
+                                       [](int, const std::string&) { SoundManager::SoundBgmResume(); });
     } else {
         SoundManager::SoundEffectStart(file);
     }

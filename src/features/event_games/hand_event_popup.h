@@ -84,7 +84,9 @@ public:
     int getThreshold(int place) const { return thresholds.at(static_cast<std::size_t>(place)); }
     GaugeNumNode* getGauge(int place) const { return gauges.at(static_cast<std::size_t>(place)); }
     CellItem* getPlaceCell(int place) const { return placeCells.at(static_cast<std::size_t>(place)); }
-    platform::Sprite* getPlaceCheck(int place) const { return placeChecks.at(static_cast<std::size_t>(place)); }
+    platform::Sprite* getPlaceCheck(int place) const {
+        return placeChecks.at(static_cast<std::size_t>(place));
+    }
     ZubNode::ZubLabel* getPlayCountLabel() const { return playCountLabel; }
     GameButton* getReadyButton() const { return readyButton; }
     GameButton* getAutoButton() const { return autoButton; }

@@ -51,7 +51,8 @@ void HandEventPopup::drawProgress(const std::vector<int>& a, const std::vector<i
     EventTables& tables = GameManager::getInstance().events();
     const std::vector<InfoEventHand*> once = tables.GetEventHandByMission(1);
     const std::vector<InfoEventHand*> repeating = tables.GetEventHandByMission(2);
-    const HandMilestones milestones = HandMilestones::of(handMissionCounts(once), handMissionCounts(repeating), a, b, playCount);
+    const HandMilestones milestones =
+        HandMilestones::of(handMissionCounts(once), handMissionCounts(repeating), a, b, playCount);
     repeatMode = milestones.repeatMode;
     const std::vector<InfoEventHand*>& rows = repeatMode ? repeating : once;
     const std::size_t n = std::min<std::size_t>(milestones.thresholds.size(), kPlaces);
@@ -111,10 +112,15 @@ void HandEventPopup::onClick_PlayRewardCell(CellItem* cell) {
     if (place < 0 || place >= kPlaces) return;
     if (placeStates[static_cast<std::size_t>(place)] == PlaceState::Ready) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::EventGames::rewardEventHand(repeatMode ? 2 : 1, place + 1, [](const char* reply, int type, int index) {
-            if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>()) popup->onRecvReward(reply, type, index);
-            else PopupManager::getInstance()->hideLoadingPopup(false);
-        });
+        PacketManager::EventGames::rewardEventHand(
+            repeatMode ? 2 : 1, place + 1,
+            [](const char* reply, int type, int index) {
+                if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>())
+                    popup->onRecvReward(reply, type, index);
+                else
+                    PopupManager::getInstance()->hideLoadingPopup(false);
+            },
+            [] { PopupManager::getInstance()->hideLoadingPopup(false); });
         return;
     }
     GameSceneUI* hud = GameSceneUI::getInstance();
@@ -124,10 +130,12 @@ void HandEventPopup::onClick_PlayRewardCell(CellItem* cell) {
         MiniEquipPopup* popup = MiniEquipPopup::create();
         if (popup == nullptr) return;
         hud->addPopup(popup, false);
-        popup->showPopup(GameManager::getInstance().equipment().GetEquip(reward.index), nullptr, MiniEquipPopup::VIEW_TYPE{});
+        popup->showPopup(GameManager::getInstance().equipment().GetEquip(reward.index), nullptr,
+                         MiniEquipPopup::VIEW_TYPE{});
         return;
     }
-    if (ResourcePopup* info = ResourcePopup::shared()) info->showPopup(reward, CellItem::CELLITEM_REWARD, false);
+    if (ResourcePopup* info = ResourcePopup::shared())
+        info->showPopup(reward, CellItem::CELLITEM_REWARD, false);
 }
 
 void HandEventPopup::onRecvReward(const char* reply, int missionType, int missionIndex) {
@@ -150,8 +158,9 @@ void HandEventPopup::onRecvReward(const char* reply, int missionType, int missio
     }
     for (InfoEventHand* row : GameManager::getInstance().events().GetEventHandByMission(missionType)) {
         if (row->getIndex() != missionIndex) continue;
-        popups->showTouchToastRewardPopup(Language::Lang("event_16_reward2"), {row->getRewardType()}, {row->getRewardIndex()},
-                                          {row->getRewardCount()}, false, true, false, {});
+        popups->showTouchToastRewardPopup(Language::Lang("event_16_reward2"), {row->getRewardType()},
+                                          {row->getRewardIndex()}, {row->getRewardCount()}, false, true,
+                                          false, {});
         break;
     }
     drawProgress(handClaimList(answer->clearMissions()), handClaimList(answer->clearRepeatMissions()));
@@ -171,7 +180,8 @@ void HandEventPopup::onClick_EventHandAuto(ZubNode::ZubButtonItem*) {
     hud->addPopup(count, true);
     // The answer looks the window up again: it may have closed meanwhile.
     count->showPopup([](int item, int total, int plays) {
-        if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>()) popup->onCallbackAutoCount(item, total, plays);
+        if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>())
+            popup->onCallbackAutoCount(item, total, plays);
     });
 }
 
@@ -192,11 +202,17 @@ void HandEventPopup::onCallbackAutoCount(int, int, int count) {
 }
 
 void HandEventPopup::startAuto() {
-    PopupManager::getInstance()->showToastPopup(ZubUtils::format(Language::Lang("event_16_auto_ing").c_str(), autoRemaining));
-    PacketManager::EventGames::resultEventHand(PacketManager::EventGames::HandGameType::AUTO, [](const char* reply) {
-        if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>()) popup->onRecvResultHand(reply);
-        else PopupManager::getInstance()->hideLoadingPopup(true);
-    });
+    PopupManager::getInstance()->showToastPopup(
+        ZubUtils::format(Language::Lang("event_16_auto_ing").c_str(), autoRemaining));
+    const auto answered = [](const char* reply) {
+        if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>())
+            popup->onRecvResultHand(reply);
+        else
+            PopupManager::getInstance()->hideLoadingPopup(true);
+    };
+    // A play given up ends the run as a refused one does.
+    PacketManager::EventGames::resultEventHand(PacketManager::EventGames::HandGameType::AUTO, answered,
+                                               [answered] { answered(nullptr); });
 }
 
 void HandEventPopup::finishAuto() {

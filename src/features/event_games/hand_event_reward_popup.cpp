@@ -40,19 +40,23 @@ HandEventRewardPopup* HandEventRewardPopup::create(int wins, int losses, const s
 
 void HandEventRewardPopup::initUI() {
     if (list != nullptr) return;
-    platform::Scale9Sprite* frame = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kSummarySize, kSummaryScreen);
+    platform::Scale9Sprite* frame =
+        ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kSummarySize, kSummaryScreen);
     frame->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     addChild(frame);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("event_16_auto_result"), kSummaryFont, 30.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("event_16_auto_result"), kSummaryFont, 30.0f,
+                                               platform::Color3B::WHITE);
     title->setPosition(kSummarySize.width * 0.5f, kSummarySize.height - 40.0f);
     frame->addChild(title);
     const char* captions[] = {"WIN", "LOSE"};
     const platform::Color3B colours[] = {kSummaryWinColour, kSummaryLoseColour};
     for (int i = 0; i < 2; ++i) {
-        platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_text_bg_1.png", platform::Size(250.0f, 110.0f), kSummaryScreen);
+        platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_text_bg_1.png",
+                                                        platform::Size(250.0f, 110.0f), kSummaryScreen);
         panel->setPosition(kSummarySize.width * (i == 0 ? 0.28f : 0.72f), kSummarySize.height - 140.0f);
         frame->addChild(panel);
-        ZubNode::ZubLabel* caption = ui_nodes::label(captions[i], kSummaryFont, 24.0f, platform::Color3B::WHITE);
+        ZubNode::ZubLabel* caption =
+            ui_nodes::label(captions[i], kSummaryFont, 24.0f, platform::Color3B::WHITE);
         caption->setPosition(125.0f, 80.0f);
         panel->addChild(caption);
         ZubNode::ZubLabel* count = ui_nodes::label("0", kSummaryFont, 34.0f, colours[i]);
@@ -61,7 +65,8 @@ void HandEventRewardPopup::initUI() {
         panel->addChild(count);
         (i == 0 ? winLabel : loseLabel) = count;
     }
-    ZubNode::ZubLabel* heading = ui_nodes::label(Language::Lang("common_2115"), kSummaryFont, 24.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* heading =
+        ui_nodes::label(Language::Lang("common_2115"), kSummaryFont, 24.0f, platform::Color3B::WHITE);
     heading->setPosition(kSummarySize.width * 0.5f, kSummarySize.height - 225.0f);
     frame->addChild(heading);
     list = platform::ScrollView::create(kSummaryListSize);
@@ -107,7 +112,8 @@ void HandEventRewardPopup::showPopup() {
         row->setScrollView(list);
         rows.push_back(row);
     }
-    const float height = std::max(kSummaryListSize.height, static_cast<float>(rows.size()) * CellRewardList::kRowHeight);
+    const float height =
+        std::max(kSummaryListSize.height, static_cast<float>(rows.size()) * CellRewardList::kRowHeight);
     list->setContainerSize(platform::Size(kSummaryListSize.width, height));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i]->setPosition(0.0f, height - static_cast<float>(i + 1) * CellRewardList::kRowHeight);

@@ -68,10 +68,13 @@ void MinimapEventPopup::selectReward() {
     rightCell->setReward(mainReward.type, mainReward.index, mainReward.count);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // The selection index is the reward row's idx.
-    PacketManager::EventRewards::updateMinimapMainReward(mainReward.boxIndex, [](const char* reply) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (MinimapEventPopup* popup = openMinimap()) popup->onSelectReply(reply);
-    });
+    PacketManager::EventRewards::updateMinimapMainReward(
+        mainReward.boxIndex,
+        [](const char* reply) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (MinimapEventPopup* popup = openMinimap()) popup->onSelectReply(reply);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void MinimapEventPopup::onSelectReply(const char* reply) {
@@ -110,21 +113,22 @@ void MinimapEventPopup::goSplit() {
         const platform::Vec2 home = tileCentre(index);
         std::uniform_int_distribution<int> degrees(0, 360);
         const auto angle = static_cast<float>(degrees(platform::Random::engine()));
-        const platform::Vec2 away = ZubUtils::getPosition(tile->getPosition(), angle, kChoiceScatterDistance, true);
+        const platform::Vec2 away =
+            ZubUtils::getPosition(tile->getPosition(), angle, kChoiceScatterDistance, true);
         std::uniform_int_distribution<int> across(0, static_cast<int>(visibleSize.width));
         std::uniform_int_distribution<int> up(0, static_cast<int>(visibleSize.height));
         platform::BezierConfig path;
         path.controlPoint1 = platform::Vec2(static_cast<float>(across(platform::Random::engine())),
-                                             static_cast<float>(up(platform::Random::engine())));
+                                            static_cast<float>(up(platform::Random::engine())));
         path.controlPoint2 = platform::Vec2(static_cast<float>(across(platform::Random::engine())),
-                                             static_cast<float>(up(platform::Random::engine())));
+                                            static_cast<float>(up(platform::Random::engine())));
         path.endPosition = home;
         const float back = 0.5f + unitRand();
         auto* landed = platform::CallFunc::create([this, tile, index, middle] {
             background->stopAllActions();
             background->setPosition(middle);
-            background->runAction(
-                platform::Sequence::create(FShake::create(0.35f, 10.0f), platform::MoveTo::create(0.0f, middle)));
+            background->runAction(platform::Sequence::create(FShake::create(0.35f, 10.0f),
+                                                             platform::MoveTo::create(0.0f, middle)));
             tile->flip();
             if (index == kLastLanding) {
                 highlight->setVisible(true);
@@ -132,7 +136,8 @@ void MinimapEventPopup::goSplit() {
             }
         });
         tile->runAction(platform::Sequence::create(
-            platform::DelayTime::create(unitRand()), platform::Repeat::create(FShake::create(0.075f, 5.0f), 2),
+            platform::DelayTime::create(unitRand()),
+            platform::Repeat::create(FShake::create(0.075f, 5.0f), 2),
             platform::EaseCubicOut::create(platform::MoveTo::create(0.75f, away)),
             platform::EaseCubicIn::create(platform::BezierTo::create(back, path)), landed));
     }
@@ -177,7 +182,8 @@ void MinimapEventPopup::onClick_RewardList(ZubNode::ZubButtonItem*) {
     if (rewards == nullptr) return;
     // Emptied first, so earlier rewards never show as this list's.
     rewards->clearList();
-    for (const InfoEventTileMapReward* row : GameManager::getInstance().events().GetInfoEventTileMapReward().records()) {
+    for (const InfoEventTileMapReward* row :
+         GameManager::getInstance().events().GetInfoEventTileMapReward().records()) {
         if (row->getType() != 1) continue;
         StructReward entry;
         entry.type = row->getRewardType();
@@ -185,8 +191,8 @@ void MinimapEventPopup::onClick_RewardList(ZubNode::ZubButtonItem*) {
         entry.count = row->getRewardCount();
         rewards->addBoxRewardInfo(entry);
     }
-    rewards->showPopup(Language::Lang("common_2052"), Language::Lang("common_2412"), RewardPopup::TYPE_BOX_INFO,
-                       platform::Color3B::WHITE);
+    rewards->showPopup(Language::Lang("common_2052"), Language::Lang("common_2412"),
+                       RewardPopup::TYPE_BOX_INFO, platform::Color3B::WHITE);
 }
 
 void MinimapEventPopup::onClick_Close(ZubNode::ZubButtonItem*) {

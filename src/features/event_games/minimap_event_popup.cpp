@@ -58,7 +58,9 @@ const bool minimapPopupCloser = [] {
 
 }  // namespace
 
-MinimapEventPopup* MinimapEventPopup::create() { return initSharedPopup(new (std::nothrow) MinimapEventPopup); }
+MinimapEventPopup* MinimapEventPopup::create() {
+    return initSharedPopup(new (std::nothrow) MinimapEventPopup);
+}
 
 platform::Vec2 MinimapEventPopup::tileCentre(int index) const {
     const int row = index / kColumns;
@@ -70,15 +72,18 @@ platform::Vec2 MinimapEventPopup::tileCentre(int index) const {
 void MinimapEventPopup::initUI() {
     if (background != nullptr) return;
     setName(kName);
-    background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kMinimapBackground, kMinimapScreen);
+    background =
+        ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kMinimapBackground, kMinimapScreen);
     background->setName("BG");
     background->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     addChild(background);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_2051"), kMinimapFont, 32.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* title =
+        ui_nodes::label(Language::Lang("common_2051"), kMinimapFont, 32.0f, platform::Color3B::WHITE);
     title->setPosition(kMinimapBackground.width * 0.5f, kMinimapBackground.height - 40.0f);
     background->addChild(title);
-    closeButton = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
-                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    closeButton =
+        ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
+                                         [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
     closeButton->setName("CLOSE");
     closeButton->setPosition(kMinimapBackground.width - 42.0f, kMinimapBackground.height - 42.0f);
     background->addChild(closeButton, kMinimapCentreZ);
@@ -111,8 +116,10 @@ void MinimapEventPopup::initBanner() {
                                      : kMinimapBanner.width - 50.0f - cell->getContentSize().width * 0.35f;
         GameButton* button = GameButton::create(GameButton::TYPE_TEXT, platform::Size(150.0f, 50.0f),
                                                 [this, i](ZubNode::ZubButtonItem* sender) {
-                                                    if (i == 0) onClick_RewardList(sender);
-                                                    else onClick_Choose(sender);
+                                                    if (i == 0)
+                                                        onClick_RewardList(sender);
+                                                    else
+                                                        onClick_Choose(sender);
                                                 });
         button->setName(i == 0 ? "REWARD_LIST" : "CHOOSE");
         button->setText(Language::Lang(buttonTexts[i]), 20.0f);
@@ -124,7 +131,8 @@ void MinimapEventPopup::initBanner() {
         platform::Sprite* plate = ui_nodes::sprite("res/ui/event/event_text_5.png", kMinimapScreen);
         plate->setPosition(centreX, 120.0f + cell->getContentSize().height * 0.7f + 25.0f);
         bannerArea->addChild(plate, 2);
-        ZubNode::ZubLabel* caption = ui_nodes::label(Language::Lang(captions[i]), kMinimapFont, 20.0f, platform::Color3B::WHITE);
+        ZubNode::ZubLabel* caption =
+            ui_nodes::label(Language::Lang(captions[i]), kMinimapFont, 20.0f, platform::Color3B::WHITE);
         caption->setPosition(plate->getContentSize().width * 0.5f, plate->getContentSize().height * 0.5f);
         plate->addChild(caption);
     }
@@ -132,11 +140,13 @@ void MinimapEventPopup::initBanner() {
     timeLabel->setName("TIME");
     timeLabel->setPosition(kMinimapBanner.width * 0.5f, 10.0f + 11.0f);
     bannerArea->addChild(timeLabel, 2);
-    auto* help = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_info.png", [](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        if (GuidePopup* guide = GuidePopup::create(kMinimapGuide); guide != nullptr && hud != nullptr) hud->addPopup(guide, true);
-    });
+    auto* help =
+        ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_info.png", [](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (GuidePopup* guide = GuidePopup::create(kMinimapGuide); guide != nullptr && hud != nullptr)
+                hud->addPopup(guide, true);
+        });
     help->setName("HELP");
     help->setPosition(20.0f + 20.0f, kMinimapBanner.height - 20.0f - 20.0f);
     bannerArea->addChild(help, 2);
@@ -157,12 +167,13 @@ void MinimapEventPopup::initBanner() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    DataLoadingManager::getInstance()->resourceLoading(kMinimapBannerKey, running->url2, [](const std::string& path) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        // A board closed meanwhile draws nothing.
-        MinimapEventPopup* popup = hudSharedPopup<MinimapEventPopup>();
-        if (popup != nullptr && !path.empty()) popup->drawBanner(path);
-    });
+    DataLoadingManager::getInstance()->resourceLoading(
+        kMinimapBannerKey, running->url2, [](const std::string& path) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            // A board closed meanwhile draws nothing.
+            MinimapEventPopup* popup = hudSharedPopup<MinimapEventPopup>();
+            if (popup != nullptr && !path.empty()) popup->drawBanner(path);
+        });
 }
 
 void MinimapEventPopup::drawBanner(const std::string& path) {
@@ -186,7 +197,8 @@ void MinimapEventPopup::initBoard() {
     for (int index = 0; index < kTiles; ++index) {
         EventTile* tile = EventTile::create(platform::Size(tileSide, tileSide));
         if (tile == nullptr) {
-            platform::Log::warning("minimap: no face-down tile frame; slot " + std::to_string(index) + " left empty");
+            platform::Log::warning("minimap: no face-down tile frame; slot " + std::to_string(index) +
+                                   " left empty");
             continue;
         }
         const int row = index / kColumns;
@@ -204,12 +216,14 @@ void MinimapEventPopup::initBoard() {
     overlay->setName("OVERLAY");
     overlay->setPosition(10.0f, boardTop - boardHeight);
     background->addChild(overlay, 10);
-    ZubNode::ZubLabel* hint = ui_nodes::label(Language::Lang("common_2413"), kMinimapFont, 28.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* hint =
+        ui_nodes::label(Language::Lang("common_2413"), kMinimapFont, 28.0f, platform::Color3B::WHITE);
     hint->setName("OVERLAY_TEXT");
     hint->setPosition(boardWidth * 0.5f, boardHeight * 0.5f);
     overlay->addChild(hint, 1);
-    auto* catcher = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_transparent.png",
-                                                     [this](ZubNode::ZubButtonItem* sender) { onClick_Choose(sender); });
+    auto* catcher =
+        ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_transparent.png",
+                                         [this](ZubNode::ZubButtonItem* sender) { onClick_Choose(sender); });
     catcher->setName("OVERLAY_TOUCH");
     catcher->setTextureSize(platform::Size(boardWidth, boardHeight));
     catcher->setOpacity(0);
@@ -230,8 +244,8 @@ void MinimapEventPopup::initBoard() {
 }
 
 void MinimapEventPopup::initBottom() {
-    platform::Scale9Sprite* bottom =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(704.0f, 135.0f), kMinimapScreen);
+    platform::Scale9Sprite* bottom = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
+                                                     platform::Size(704.0f, 135.0f), kMinimapScreen);
     bottom->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     bottom->setPosition(kMinimapBackground.width * 0.5f, 33.0f);
     background->addChild(bottom);
@@ -243,8 +257,8 @@ void MinimapEventPopup::initBottom() {
     auto* holder = ZubNode::ZubButton::create(enterButton);
     holder->setPosition(platform::Vec2::ZERO);
     bottom->addChild(holder);
-    stageLabel = ui_nodes::label(ZubUtils::format(Language::Lang("common_2066").c_str(), 1), kMinimapFont, 24.0f,
-                                 platform::Color3B::WHITE);
+    stageLabel = ui_nodes::label(ZubUtils::format(Language::Lang("common_2066").c_str(), 1), kMinimapFont,
+                                 24.0f, platform::Color3B::WHITE);
     stageLabel->setName("STAGE");
     stageLabel->setPosition(120.0f, 67.5f);
     bottom->addChild(stageLabel);
@@ -253,17 +267,20 @@ void MinimapEventPopup::initBottom() {
 void MinimapEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventRewards::readMiniMapEvent([](const char* reply) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (MinimapEventPopup* popup = hudSharedPopup<MinimapEventPopup>()) popup->onReadReply(reply);
-    });
+    PacketManager::EventRewards::readMiniMapEvent(
+        [](const char* reply) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (MinimapEventPopup* popup = hudSharedPopup<MinimapEventPopup>()) popup->onReadReply(reply);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void MinimapEventPopup::onReadReply(const char* reply) {
     PopupManager::getInstance()->hideLoadingPopup(false);
     PopupBase::showPopup();
     if (reply == nullptr) return;
-    const proto::proto_minimapInfo* info = flatbuffers::GetRoot<proto::proto_readMiniMapEventReply>(reply)->minimap_info();
+    const proto::proto_minimapInfo* info =
+        flatbuffers::GetRoot<proto::proto_readMiniMapEventReply>(reply)->minimap_info();
     if (info == nullptr) {
         platform::Log::warning("minimap: the read carries no board");
         return;
@@ -339,7 +356,8 @@ bool MinimapEventPopup::focusFirstUncleared() {
 
 void MinimapEventPopup::focus(int index) {
     highlight->setPosition(tileCentre(index));
-    if (EventTile* tile = tiles[static_cast<std::size_t>(index)]; tile != nullptr && tile->getInfo() != nullptr)
+    if (EventTile* tile = tiles[static_cast<std::size_t>(index)];
+        tile != nullptr && tile->getInfo() != nullptr)
         UserInfo::getInstance().setCurrentEventTileMap(tile->getInfo());
 }
 

@@ -55,18 +55,22 @@ const platform::Color3B kRouletteGrey(88, 88, 88);
 
 // The slots' places on the disc, 36 degrees apart clockwise from the top.
 constexpr float kRouletteSlotOffsets[RouletteEventPopup::kWheelSlots][2] = {
-    {0.0f, 100.0f},   {59.5f, 81.5f},    {95.5f, 30.5f},  {95.5f, -30.5f},  {59.5f, -81.5f},
-    {0.0f, -100.0f},  {-59.5f, -81.5f},  {-95.5f, -30.5f}, {-95.5f, 30.5f}, {-59.5f, 81.5f}};
+    {0.0f, 100.0f},  {59.5f, 81.5f},   {95.5f, 30.5f},   {95.5f, -30.5f}, {59.5f, -81.5f},
+    {0.0f, -100.0f}, {-59.5f, -81.5f}, {-95.5f, -30.5f}, {-95.5f, 30.5f}, {-59.5f, 81.5f}};
 
 }  // namespace
 
-RouletteEventPopup* RouletteEventPopup::create() { return initSharedPopup(new (std::nothrow) RouletteEventPopup); }
+RouletteEventPopup* RouletteEventPopup::create() {
+    return initSharedPopup(new (std::nothrow) RouletteEventPopup);
+}
 
 int RouletteEventPopup::ticketItem() {
     return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_COST_IDX));
 }
 
-int RouletteEventPopup::tickets() { return static_cast<int>(UserInfo::getInstance().getItemCount(ticketItem())); }
+int RouletteEventPopup::tickets() {
+    return static_cast<int>(UserInfo::getInstance().getItemCount(ticketItem()));
+}
 
 void RouletteEventPopup::initUI() {
     if (background != nullptr) return;
@@ -75,11 +79,13 @@ void RouletteEventPopup::initUI() {
     backdrop->setScale(2.0f);
     backdrop->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     addChild(backdrop);
-    background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kRouletteBackground, kRouletteScreen);
+    background =
+        ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kRouletteBackground, kRouletteScreen);
     background->setName("BG");
     background->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     addChild(background);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("event_48_bottom"), kRouletteFont, 32.0f, platform::Color3B::WHITE);
+    ZubNode::ZubLabel* title =
+        ui_nodes::label(Language::Lang("event_48_bottom"), kRouletteFont, 32.0f, platform::Color3B::WHITE);
     title->setName("TITLE");
     title->setPosition(kRouletteBackground.width * 0.5f, kRouletteBackground.height - 40.0f);
     background->addChild(title);
@@ -120,7 +126,8 @@ void RouletteEventPopup::initGauge() {
         toggle->addChild(label);
         *labels[i] = label;
     }
-    bonusCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, [this](CellItem*) { sendBonusRouletteReward(); });
+    bonusCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr,
+                                 [this](CellItem*) { sendBonusRouletteReward(); });
     bonusCell->setName("BONUS");
     bonusCell->setScale(0.4f);
     bonusCell->setPosition(left + kRouletteGauge.width + 80.0f, y);
@@ -131,7 +138,8 @@ void RouletteEventPopup::initGauge() {
     bonusCheck = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kRouletteScreen);
     bonusCheck->setName("CHECK");
     bonusCheck->setVisible(false);
-    bonusCheck->setPosition(bonusCell->getContentSize().width * 0.5f, bonusCell->getContentSize().height * 0.5f);
+    bonusCheck->setPosition(bonusCell->getContentSize().width * 0.5f,
+                            bonusCell->getContentSize().height * 0.5f);
     bonusCell->addChild(bonusCheck, 10);
     platform::Sprite* frame = ui_nodes::sprite("res/ui/mainquest/icon_frame.png", kRouletteScreen);
     frame->setScale(2.0f);
@@ -145,8 +153,10 @@ void RouletteEventPopup::initGauge() {
 void RouletteEventPopup::initLetters() {
     const std::vector<InfoRoulette*> letters = GameManager::getInstance().events().GetInfoRouletteType(2);
     if (letters.empty()) return;
-    const float step = std::min(60.0f, (kRouletteBackground.width - 80.0f) / static_cast<float>(letters.size()));
-    const float first = kRouletteBackground.width * 0.5f - step * static_cast<float>(letters.size() - 1) * 0.5f;
+    const float step =
+        std::min(60.0f, (kRouletteBackground.width - 80.0f) / static_cast<float>(letters.size()));
+    const float first =
+        kRouletteBackground.width * 0.5f - step * static_cast<float>(letters.size() - 1) * 0.5f;
     const float right = kRouletteBackground.width * 0.5f - 3.0f + 190.0f;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const int item = letters[i]->getRewardIdx();
@@ -157,7 +167,8 @@ void RouletteEventPopup::initLetters() {
         slot->setPosition(first + step * static_cast<float>(i), kRouletteLetterY);
         background->addChild(slot, kRouletteLetterZ);
         letterSlots.pushBack(slot);
-        platform::Sprite* flying = ui_nodes::sprite(GameManager::GetItemIconPath(item, false), kRouletteScreen);
+        platform::Sprite* flying =
+            ui_nodes::sprite(GameManager::GetItemIconPath(item, false), kRouletteScreen);
         flying->setTag(item);
         flying->setName("LETTER_" + std::to_string(item));
         flying->setScale(0.75f);
@@ -208,18 +219,21 @@ void RouletteEventPopup::initWheel() {
             break;
         }
         const float angle = static_cast<float>(i) * 40.0f;
-        light->setPosition(ZubUtils::getPosition(platform::Vec2(pointerSize.width * 0.5f, pointerSize.height * 0.5f), angle,
-                                                 pointerSize.width * 0.45f, true));
-        if (i % 2 == 0) light->setAnimation(0, "roulette_light", true);
-        else light->addAnimation(0, "roulette_light", true, 0.3f);
+        light->setPosition(
+            ZubUtils::getPosition(platform::Vec2(pointerSize.width * 0.5f, pointerSize.height * 0.5f), angle,
+                                  pointerSize.width * 0.45f, true));
+        if (i % 2 == 0)
+            light->setAnimation(0, "roulette_light", true);
+        else
+            light->addAnimation(0, "roulette_light", true, 0.3f);
         light->setTimeScale(kRouletteIdleLights);
         pointer->addChild(light, kRouletteLightZ);
         lights.pushBack(light);
     }
     const int heroes[] = {147, 146, 145, 132};
     for (int i = 0; i < 4; ++i) {
-        platform::SkeletonAnimation* hero =
-            platform::SkeletonAnimation::createWithData(GameManager::getSpineData(E_CHARACTER_TYPE::HERO, heroes[i]));
+        platform::SkeletonAnimation* hero = platform::SkeletonAnimation::createWithData(
+            GameManager::getSpineData(E_CHARACTER_TYPE::HERO, heroes[i]));
         if (hero == nullptr) continue;
         hero->setScale(-2.0f, 2.0f);
         hero->setSkin("basic");
@@ -230,8 +244,8 @@ void RouletteEventPopup::initWheel() {
 }
 
 void RouletteEventPopup::initBottom() {
-    platform::Scale9Sprite* bar =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(704.0f, 135.0f), kRouletteScreen);
+    platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png",
+                                                  platform::Size(704.0f, 135.0f), kRouletteScreen);
     bar->setPosition(kRouletteBackground.width * 0.5f, 100.0f);
     background->addChild(bar);
     spinButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, platform::Size(240.0f, 110.0f),
@@ -240,8 +254,9 @@ void RouletteEventPopup::initBottom() {
     spinButton->setTitleText(Language::Lang("common_2804"), 0.0f);
     spinButton->setPriceData(3, ticketItem(), 0);
     spinButton->setPosition(352.0f, 67.5f);
-    GameButton* info = GameButton::create(GameButton::TYPE_TEXT, platform::Size(150.0f, 60.0f),
-                                          [this](ZubNode::ZubButtonItem* sender) { onClick_ChanceList(sender); });
+    GameButton* info =
+        GameButton::create(GameButton::TYPE_TEXT, platform::Size(150.0f, 60.0f),
+                           [this](ZubNode::ZubButtonItem* sender) { onClick_ChanceList(sender); });
     info->setName("CHANCES");
     info->setText(Language::Lang("common_1732"), 26.0f);
     info->setPosition(704.0f * 0.85f, 67.5f);
@@ -254,13 +269,16 @@ void RouletteEventPopup::initBottom() {
 void RouletteEventPopup::showPopup() {
     PopupBase::showPopup();
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventGames::readRouletteEvent([](const char* reply) {
-        if (RouletteEventPopup* popup = hudSharedPopup<RouletteEventPopup>()) popup->onReadReply(reply);
-        else {
+    PacketManager::EventGames::readRouletteEvent(
+        [](const char* reply) {
+            if (RouletteEventPopup* popup = hudSharedPopup<RouletteEventPopup>()) {
+                popup->onReadReply(reply);
+                return;
+            }
             PopupManager::getInstance()->hideLoadingPopup(false);
             roulette_rewards::applyLate(reply);
-        }
-    });
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void RouletteEventPopup::onReadReply(const char* reply) {
@@ -283,7 +301,8 @@ void RouletteEventPopup::onReadReply(const char* reply) {
     }
     spinCount = read->spinCount();
     bonusReceived = read->isBonusReward();
-    if (!roulette_rewards::grant(read->rewardList()).empty()) popups->showToastPopup(Language::Lang("common_2820"));
+    if (!roulette_rewards::grant(read->rewardList()).empty())
+        popups->showToastPopup(Language::Lang("common_2820"));
     drawInfo();
 }
 
@@ -298,7 +317,8 @@ void RouletteEventPopup::drawInfo() {
     spinCount = std::min(spinCount, goal);
     spinCountLabel->setString(ZubUtils::toString(spinCount));
     goalLabel->setString(ZubUtils::toString(goal));
-    gaugeFill->setScaleX(spinCount == 0 || goal <= 0 ? 0.0f : static_cast<float>(spinCount) / static_cast<float>(goal));
+    gaugeFill->setScaleX(
+        spinCount == 0 || goal <= 0 ? 0.0f : static_cast<float>(spinCount) / static_cast<float>(goal));
     if (spinCount >= goal) {
         bonusCell->showAlarm(!bonusReceived);
         bonusCheck->setVisible(bonusReceived);
@@ -308,7 +328,8 @@ void RouletteEventPopup::drawInfo() {
     spinButton->setTitleText(Language::Lang(owned < 1 ? "common_414" : "common_2804"), 0.0f);
     GameSceneUI* hud = GameSceneUI::getInstance();
     EventPopup* list = hud != nullptr ? hud->getEventPopup() : nullptr;
-    if (EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kRouletteEvent)) : nullptr) {
+    if (EventPopupList* row =
+            list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kRouletteEvent)) : nullptr) {
         if (row->getAlarmIcon() != nullptr) row->getAlarmIcon()->setVisible(owned > 0);
     }
 }
@@ -326,6 +347,7 @@ void RouletteEventPopup::onClick_ChanceList(ZubNode::ZubButtonItem*) {
         entry.percent = row->getProb() * 100.0f;
         rewards->addBoxRewardInfo(entry);
     }
-    rewards->showPopup(ZubUtils::format(Language::Lang("common_213").c_str(), Language::Lang("event_48_bottom")),
-                       Language::Lang("common_1731"), RewardPopup::TYPE_BOX_INFO, platform::Color3B::WHITE);
+    rewards->showPopup(
+        ZubUtils::format(Language::Lang("common_213").c_str(), Language::Lang("event_48_bottom")),
+        Language::Lang("common_1731"), RewardPopup::TYPE_BOX_INFO, platform::Color3B::WHITE);
 }

@@ -48,6 +48,8 @@ public:
     void onReadReply(const char* reply);
     void onSpinReply(const char* reply);
     void onBonusReply(const char* reply);
+    // The end of a run that failed: what the finishing step restores, without its toast.
+    void endFailedRun();
 
     int getSpinCount() const { return spinCount; }
     bool isBonusReceived() const { return bonusReceived; }
@@ -82,8 +84,6 @@ private:
     bool lettersComplete() const;
     // Starts a run of `count` spins.
     void startRun(int count);
-    // The end of a run that failed: what the finishing step restores, without its toast.
-    void endFailedRun();
     void finishSpin();
     void finishLetter(int letterIndex, bool complete);
     void showBatchRewards(const std::function<void()>& closed);

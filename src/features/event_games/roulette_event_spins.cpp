@@ -22,13 +22,13 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_label.h"
-#include "toolkit/zub_utils.h"
 #include "toolkit/zub_button.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/node_makers.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/count_popup.h"
 #include "ui/price_button.h"
@@ -47,7 +47,9 @@ constexpr int kSpinLetterZ = 1001;
 
 RouletteEventPopup* openRoulette() { return hudSharedPopup<RouletteEventPopup>(); }
 
-platform::FiniteTimeAction* turn(float seconds, float degrees) { return platform::RotateBy::create(seconds, degrees); }
+platform::FiniteTimeAction* turn(float seconds, float degrees) {
+    return platform::RotateBy::create(seconds, degrees);
+}
 
 }  // namespace
 
@@ -72,7 +74,8 @@ void RouletteEventPopup::onClick_Spin(ZubNode::ZubButtonItem*) {
         return;
     }
     CountPopup* count = CountPopup::create([](int chosen) {
-        if (RouletteEventPopup* popup = openRoulette(); popup != nullptr && chosen > 0) popup->startRun(chosen);
+        if (RouletteEventPopup* popup = openRoulette(); popup != nullptr && chosen > 0)
+            popup->startRun(chosen);
     });
     if (count == nullptr) return;
     hud->addPopup(count, true);
@@ -99,14 +102,22 @@ void RouletteEventPopup::startRun(int count) {
 
 void RouletteEventPopup::sendRouletteReward() {
     PopupManager::getInstance()->showLoadingPopup(true, 0.0f);
-    PacketManager::EventGames::rewardRouletteEvent([](const char* reply) {
-        if (RouletteEventPopup* popup = openRoulette()) {
-            popup->onSpinReply(reply);
-            return;
-        }
-        PopupManager::getInstance()->hideLoadingPopup(true);
-        roulette_rewards::applyLate(reply, true);
-    });
+    PacketManager::EventGames::rewardRouletteEvent(
+        [](const char* reply) {
+            if (RouletteEventPopup* popup = openRoulette()) {
+                popup->onSpinReply(reply);
+                return;
+            }
+            PopupManager::getInstance()->hideLoadingPopup(true);
+            roulette_rewards::applyLate(reply, true);
+        },
+        // A spin given up ends the run: the sticky cover would otherwise keep every touch.
+        [] {
+            if (RouletteEventPopup* popup = openRoulette())
+                popup->endFailedRun();
+            else
+                PopupManager::getInstance()->hideLoadingPopup(true);
+        });
 }
 
 void RouletteEventPopup::onSpinReply(const char* reply) {
@@ -114,12 +125,16 @@ void RouletteEventPopup::onSpinReply(const char* reply) {
     const int before = remainingSpins;
     --remainingSpins;
     if (singleSpin || before <= 1) popups->hideLoadingPopup(true);
-    const auto* answer = reply != nullptr ? flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply) : nullptr;
+    const auto* answer =
+        reply != nullptr ? flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply) : nullptr;
     const int result = answer != nullptr ? answer->result() : 0;
     if (result != 127) {
-        if (result == 0) popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
-        else if (result == 6) popups->showToastPopup(Language::Lang("common_2368"));
-        else if (result == 13) popups->showToastPopup(Language::Lang("common_1154"));
+        if (result == 0)
+            popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
+        else if (result == 6)
+            popups->showToastPopup(Language::Lang("common_2368"));
+        else if (result == 13)
+            popups->showToastPopup(Language::Lang("common_1154"));
         endFailedRun();
         return;
     }
@@ -154,8 +169,9 @@ void RouletteEventPopup::onSpinReply(const char* reply) {
 bool RouletteEventPopup::lettersComplete() const {
     if (letterSlots.empty()) return false;
     UserInfo& user = UserInfo::getInstance();
-    return std::all_of(letterSlots.begin(), letterSlots.end(),
-                       [&user](const platform::Sprite* slot) { return user.getItemCount(slot->getTag()) != 0; });
+    return std::all_of(letterSlots.begin(), letterSlots.end(), [&user](const platform::Sprite* slot) {
+        return user.getItemCount(slot->getTag()) != 0;
+    });
 }
 
 void RouletteEventPopup::rouletteAction(bool fast, int rewardIndex, bool letter, bool complete, bool last) {
@@ -180,8 +196,10 @@ void RouletteEventPopup::rouletteAction(bool fast, int rewardIndex, bool letter,
             return;
         }
         for (platform::SkeletonAnimation* light : popup->lights) light->setTimeScale(kSpinIdleLights);
-        if (letter) popup->letterAction(fast, rewardIndex, complete);
-        else popup->finishSpin();
+        if (letter)
+            popup->letterAction(fast, rewardIndex, complete);
+        else
+            popup->finishSpin();
     });
     if (fast) {
         disc->runAction(platform::Sequence::create(turn(0.1f, 360.0f), turn(0.2f, 360.0f), turn(0.3f, end),
@@ -211,7 +229,8 @@ void RouletteEventPopup::endFailedRun() {
     SoundManager::SoundBgmResume();
     spinButton->setEnabled(true);
     remainingSpins = 0;
-    if (RewardPopup* rewards = RewardPopup::shared(); rewards != nullptr && !singleSpin && rewards->isRewardList())
+    if (RewardPopup* rewards = RewardPopup::shared();
+        rewards != nullptr && !singleSpin && rewards->isRewardList())
         showBatchRewards({});
     drawInfo();
 }
@@ -226,7 +245,8 @@ void RouletteEventPopup::showBatchRewards(const std::function<void()>& closed) {
         rewards->showPopup(Language::Lang("common_2807"), closed);
         return;
     }
-    rewards->showPopup(Language::Lang("common_2807"), "", RewardPopup::TYPE_COLLECT, platform::Color3B::WHITE);
+    rewards->showPopup(Language::Lang("common_2807"), "", RewardPopup::TYPE_COLLECT,
+                       platform::Color3B::WHITE);
 }
 
 void RouletteEventPopup::letterAction(bool fast, int letterIndex, bool complete) {
@@ -251,14 +271,17 @@ void RouletteEventPopup::letterAction(bool fast, int letterIndex, bool complete)
         flying->setPositionX(right);
         std::vector<platform::FiniteTimeAction*> steps{
             platform::DelayTime::create(step * (place + 1.0f)),
-            platform::Spawn::create(platform::ScaleTo::create(step, 2.0f), platform::MoveTo::create(step, platform::Vec2(centre, y))),
-            platform::Spawn::create(platform::ScaleTo::create(step, 0.75f), platform::MoveTo::create(step, platform::Vec2(left, y))),
+            platform::Spawn::create(platform::ScaleTo::create(step, 2.0f),
+                                    platform::MoveTo::create(step, platform::Vec2(centre, y))),
+            platform::Spawn::create(platform::ScaleTo::create(step, 0.75f),
+                                    platform::MoveTo::create(step, platform::Vec2(left, y))),
             platform::MoveTo::create(0.0f, platform::Vec2(right, y))};
         const bool won = flying->getTag() == letterIndex;
         if (won) {
             steps.push_back(platform::DelayTime::create(step * (count - 1.0f + place)));
-            steps.push_back(platform::Spawn::create(platform::ScaleTo::create(slow, 2.0f),
-                                                    platform::MoveTo::create(slow, platform::Vec2(centre, y))));
+            steps.push_back(
+                platform::Spawn::create(platform::ScaleTo::create(slow, 2.0f),
+                                        platform::MoveTo::create(slow, platform::Vec2(centre, y))));
             steps.push_back(platform::DelayTime::create(early + 1.5f));
             steps.push_back(platform::CallFunc::create([letterIndex, complete] {
                 if (RouletteEventPopup* popup = openRoulette()) popup->finishLetter(letterIndex, complete);
@@ -266,8 +289,9 @@ void RouletteEventPopup::letterAction(bool fast, int letterIndex, bool complete)
             pastWon = true;
         } else if (!pastWon) {
             steps.push_back(platform::DelayTime::create(step * (count - 1.0f + place)));
-            steps.push_back(platform::Spawn::create(platform::ScaleTo::create(slow, 2.0f),
-                                                    platform::MoveTo::create(slow, platform::Vec2(centre, y))));
+            steps.push_back(
+                platform::Spawn::create(platform::ScaleTo::create(slow, 2.0f),
+                                        platform::MoveTo::create(slow, platform::Vec2(centre, y))));
             steps.push_back(platform::Spawn::create(platform::ScaleTo::create(slow, 0.75f),
                                                     platform::MoveTo::create(slow, platform::Vec2(left, y))));
             steps.push_back(platform::MoveTo::create(0.0f, platform::Vec2(right, y)));
@@ -275,8 +299,9 @@ void RouletteEventPopup::letterAction(bool fast, int letterIndex, bool complete)
         flying->runAction(platform::Sequence::createWithVector(steps));
     }
     // A letter without a node of its own still ends the reel.
-    const bool anyWon = std::any_of(flyingLetters.begin(), flyingLetters.end(),
-                                    [letterIndex](const platform::Sprite* flying) { return flying->getTag() == letterIndex; });
+    const bool anyWon = std::any_of(
+        flyingLetters.begin(), flyingLetters.end(),
+        [letterIndex](const platform::Sprite* flying) { return flying->getTag() == letterIndex; });
     if (!anyWon) finishLetter(letterIndex, complete);
 }
 
@@ -291,7 +316,8 @@ void RouletteEventPopup::finishLetter(int letterIndex, bool complete) {
         platform::Sprite* flying = flyingLetters.at(i);
         platform::Sprite* slot = letterSlots.at(i);
         if (slot->getTag() != letterIndex) continue;
-        const platform::Vec2 home(background->getContentSize().width * 0.5f - 3.0f + 190.0f, flying->getPositionY());
+        const platform::Vec2 home(background->getContentSize().width * 0.5f - 3.0f + 190.0f,
+                                  flying->getPositionY());
         flying->stopAllActions();
         flying->setLocalZOrder(kSpinLetterFlyZ);
         flying->runAction(platform::Sequence::create(
@@ -302,10 +328,9 @@ void RouletteEventPopup::finishLetter(int letterIndex, bool complete) {
                 flying->setPosition(home);
             })));
         const float size = slot->getScale();
-        slot->runAction(platform::Sequence::create(platform::ScaleTo::create(0.4f, size * 1.3f),
-                                                   platform::ScaleTo::create(0.2f, size * 0.8f),
-                                                   platform::ScaleTo::create(0.2f, size * 1.1f),
-                                                   platform::ScaleTo::create(0.1f, size)));
+        slot->runAction(platform::Sequence::create(
+            platform::ScaleTo::create(0.4f, size * 1.3f), platform::ScaleTo::create(0.2f, size * 0.8f),
+            platform::ScaleTo::create(0.2f, size * 1.1f), platform::ScaleTo::create(0.1f, size)));
         break;
     }
     drawInfo();
@@ -320,8 +345,10 @@ void RouletteEventPopup::finishLetter(int letterIndex, bool complete) {
         if (hud == nullptr || done == nullptr) return;
         hud->addPopup(done, true);
     };
-    if (singleSpin) openCompletion();
-    else showBatchRewards(openCompletion);
+    if (singleSpin)
+        openCompletion();
+    else
+        showBatchRewards(openCompletion);
     drawInfo();
 }
 
@@ -331,14 +358,16 @@ void RouletteEventPopup::sendBonusRouletteReward() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventGames::bonusRewardRouletteEvent([](const char* reply) {
-        if (RouletteEventPopup* popup = openRoulette()) {
-            popup->onBonusReply(reply);
-            return;
-        }
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        roulette_rewards::applyLate(reply);
-    });
+    PacketManager::EventGames::bonusRewardRouletteEvent(
+        [](const char* reply) {
+            if (RouletteEventPopup* popup = openRoulette()) {
+                popup->onBonusReply(reply);
+                return;
+            }
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            roulette_rewards::applyLate(reply);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void RouletteEventPopup::onBonusReply(const char* reply) {
@@ -347,13 +376,25 @@ void RouletteEventPopup::onBonusReply(const char* reply) {
     if (reply == nullptr) return;
     const auto* answer = flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply);
     switch (answer->result()) {
-        case 0: popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0)); return;
-        case 8: popups->showToastPopup(Language::Lang("common_1135")); return;
-        case 10: popups->showToastPopup(Language::Lang("common_2180")); return;
-        case 13: popups->showToastPopup(Language::Lang("common_1154")); return;
-        case 50: popups->showToastPopup(Language::Lang("common_2113")); return;
-        case 127: break;
-        default: return;
+        case 0:
+            popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
+            return;
+        case 8:
+            popups->showToastPopup(Language::Lang("common_1135"));
+            return;
+        case 10:
+            popups->showToastPopup(Language::Lang("common_2180"));
+            return;
+        case 13:
+            popups->showToastPopup(Language::Lang("common_1154"));
+            return;
+        case 50:
+            popups->showToastPopup(Language::Lang("common_2113"));
+            return;
+        case 127:
+            break;
+        default:
+            return;
     }
     spinCount = answer->spinCount();
     bonusReceived = answer->isBonusReward();
@@ -379,25 +420,27 @@ void RouletteEventCompletePopup::initUI() {
     auto* holder = ZubNode::ZubButton::create(catcher);
     holder->setPosition(platform::Vec2::ZERO);
     addChild(holder);
-    platform::Scale9Sprite* band = ui_nodes::panel("res/ui/common/common_toast_popup_1.png", platform::Size(size.width, 150.0f),
-                                                   kName);
+    platform::Scale9Sprite* band =
+        ui_nodes::panel("res/ui/common/common_toast_popup_1.png", platform::Size(size.width, 150.0f), kName);
     band->setPosition(size.width * 0.5f, size.height * 0.73f);
     addChild(band);
-    ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_2808"), "fonts/NotoSansCJKkr-Medium.otf", 28.0f,
-                                              platform::Color3B::WHITE);
+    ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_2808"), "fonts/NotoSansCJKkr-Medium.otf",
+                                              28.0f, platform::Color3B::WHITE);
     text->setMaxScaleWidth(size.width - 40.0f);
     text->setPosition(size.width * 0.5f, 75.0f);
     band->addChild(text);
     const std::vector<InfoRoulette*> letters = GameManager::getInstance().events().GetInfoRouletteType(2);
     if (!letters.empty()) {
         const float room = size.width - 40.0f;
-        const float cell = (room - 5.0f * static_cast<float>(letters.size() - 1)) / static_cast<float>(letters.size());
+        const float cell =
+            (room - 5.0f * static_cast<float>(letters.size() - 1)) / static_cast<float>(letters.size());
         for (std::size_t i = 0; i < letters.size(); ++i) {
-            platform::Sprite* icon =
-                ui_nodes::sprite(ZubUtils::format("res/icon/item/item_%d.png", letters[i]->getRewardIdx()), kName);
+            platform::Sprite* icon = ui_nodes::sprite(
+                ZubUtils::format("res/icon/item/item_%d.png", letters[i]->getRewardIdx()), kName);
             const float width = std::max(1.0f, icon->getContentSize().width);
             icon->setScale(std::min(1.0f, cell / width));
-            icon->setPosition(20.0f + cell * 0.5f + (cell + 5.0f) * static_cast<float>(i), size.height * 0.61f);
+            icon->setPosition(20.0f + cell * 0.5f + (cell + 5.0f) * static_cast<float>(i),
+                              size.height * 0.61f);
             addChild(icon);
             letterIcons.pushBack(icon);
         }
@@ -432,7 +475,8 @@ void RouletteEventCompletePopup::showPopup() {
 void RouletteEventCompletePopup::drawInfo() {
     if (effect != nullptr) effect->setAnimation(0, "event_effect", false);
     stopAllActions();
-    runAction(platform::Sequence::create(platform::DelayTime::create(kTouchDelay), platform::CallFunc::create([this] {
+    runAction(platform::Sequence::create(platform::DelayTime::create(kTouchDelay),
+                                         platform::CallFunc::create([this] {
                                              if (catcher != nullptr) catcher->setEnabled(true);
                                          })));
 }

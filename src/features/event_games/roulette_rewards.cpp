@@ -16,7 +16,8 @@ std::vector<StructReward> grant(const RewardList* list) {
     if (list == nullptr) return granted;
     GameScene* scene = GameScene::getInstance();
     for (const proto::proto_totalResourceInfo* entry : *list) {
-        if (entry == nullptr || entry->value_type() != proto::proto_resourceValue::proto_goodsResource) continue;
+        if (entry == nullptr || entry->value_type() != proto::proto_resourceValue::proto_goodsResource)
+            continue;
         const proto::proto_goodsResource* goods = entry->value_as_proto_goodsResource();
         if (goods == nullptr) continue;
         StructReward reward;

@@ -12,8 +12,8 @@ struct proto_totalResourceInfo;
 // What the roulette's replies grant. Only goods entries (kind 2) carry a table the roulette reads.
 namespace roulette_rewards {
 
-using RewardList =
-    flatbuffers::Vector<flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>;
+using RewardList = flatbuffers::Vector<
+    flatbuffers::Offset<GameWeb::Document::Protocol::Definition::proto_totalResourceInfo>>;
 
 // The goods entries in reply order, each added to the player's state.
 std::vector<StructReward> grant(const RewardList* list);

@@ -207,11 +207,11 @@ void PacketManager::EventGames::vacationEventMarble(int slot, ReplyCallback call
     sendForUser(kVacationEventMarble, {ZubUtils::toString(slot)}, passThrough<Unread>(std::move(callback)));
 }
 
-void PacketManager::EventGames::readEventHand(ReplyCallback callback) {
-    sendForUser(kReadEventHand, passThrough<proto::proto_readUserHandGameInfoReply>(std::move(callback)));
+void PacketManager::EventGames::readEventHand(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadEventHand, passThrough<proto::proto_readUserHandGameInfoReply>(std::move(callback)), failed);
 }
 
-void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) {
+void PacketManager::EventGames::updateEventHand(HandCoinCallback callback, const std::function<void()>& failed) {
     sendForUser(kUpdateEventHand,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_updateUserHandGameCoinReply>& reply) {
                     if (reply.succeeded()) {
@@ -222,10 +222,12 @@ void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) {
                     }
                     coinGameFailure(reply.result(), "common_988");
                     if (callback) callback(false, 0.0);
-                });
+                },
+                failed);
 }
 
-void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback callback) {
+void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback callback,
+                                                const std::function<void()>& failed) {
     send(
         kResultEventHand,
         [hand](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -238,10 +240,12 @@ void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback
                 coinGameFailure(reply.result(), "common_1822");
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
-void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardCallback callback) {
+void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardCallback callback,
+                                                const std::function<void()>& failed) {
     send(
         kRewardEventHand,
         [track, cell](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -250,7 +254,8 @@ void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardC
         },
         [track, cell, callback = std::move(callback)](const VerifiedReply<proto::proto_rewarUserHandGameReply>& reply) {
             if (callback) callback(reply.body(), track, cell);
-        });
+        },
+        failed);
 }
 
 void PacketManager::EventGames::readEventDraw(DrawListCallback callback) {

@@ -184,17 +184,18 @@ void PacketManager::EventRewards::sendEventCupon(const std::string& code, ReplyC
         });
 }
 
-void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback) {
-    sendForUser(kReadMiniMap, passThrough<proto::proto_readMiniMapEventReply>(std::move(callback)));
+void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadMiniMap, passThrough<proto::proto_readMiniMapEventReply>(std::move(callback)), failed);
 }
 
-void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback) {
+void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback,
+                                                         const std::function<void()>& failed) {
     send(
         kMiniMapReward,
         [mainReward](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_selectRewardMiniMapEvent(fbb, header, static_cast<std::uint32_t>(mainReward));
         },
-        passThrough<proto::proto_selectRewardMiniMapEventReply>(std::move(callback)));
+        passThrough<proto::proto_selectRewardMiniMapEventReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callback) {

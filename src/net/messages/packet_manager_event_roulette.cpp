@@ -14,19 +14,23 @@ constexpr Message<NoBody, RouletteReply> kReadRoulette{
     .name = "readRouletteEvent", .path = "v0/user/event/readRouletteEvent", .method = HttpMethod::Get};
 constexpr Message<NoBody, RouletteReply> kSpinRoulette{
     .name = "rewardRouletteEvent", .path = "v0/user/event/rewardRouletteEvent", .method = HttpMethod::Get};
-constexpr Message<NoBody, RouletteReply> kBonusRoulette{
-    .name = "bonusRewardRouletteEvent", .path = "v0/user/event/bonusRewardRouletteEvent", .method = HttpMethod::Get};
+constexpr Message<NoBody, RouletteReply> kBonusRoulette{.name = "bonusRewardRouletteEvent",
+                                                        .path = "v0/user/event/bonusRewardRouletteEvent",
+                                                        .method = HttpMethod::Get};
 
 }  // namespace
 
-void PacketManager::EventGames::readRouletteEvent(ReplyCallback callback) {
-    sendForUser(kReadRoulette, passThrough<RouletteReply>(std::move(callback)));
+void PacketManager::EventGames::readRouletteEvent(ReplyCallback callback,
+                                                  const std::function<void()>& failed) {
+    sendForUser(kReadRoulette, passThrough<RouletteReply>(std::move(callback)), failed);
 }
 
-void PacketManager::EventGames::rewardRouletteEvent(ReplyCallback callback) {
-    sendForUser(kSpinRoulette, passThrough<RouletteReply>(std::move(callback)));
+void PacketManager::EventGames::rewardRouletteEvent(ReplyCallback callback,
+                                                    const std::function<void()>& failed) {
+    sendForUser(kSpinRoulette, passThrough<RouletteReply>(std::move(callback)), failed);
 }
 
-void PacketManager::EventGames::bonusRewardRouletteEvent(ReplyCallback callback) {
-    sendForUser(kBonusRoulette, passThrough<RouletteReply>(std::move(callback)));
+void PacketManager::EventGames::bonusRewardRouletteEvent(ReplyCallback callback,
+                                                         const std::function<void()>& failed) {
+    sendForUser(kBonusRoulette, passThrough<RouletteReply>(std::move(callback)), failed);
 }

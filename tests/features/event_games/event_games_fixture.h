@@ -2,16 +2,16 @@
 // The event mini-game screens over the main scene and its HUD, with a transport that answers from a
 // script: the skeleton of the machine and the wheel with the animations the screens wait on, the
 // pictures their layouts measure, and player 123.
-#include <gtest/gtest.h>
 #include <flatbuffers/flatbuffers.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "features/event/event_screen_fixture.h"
 #include "platform/core/geometry.h"
-#include "platform/scene/node.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/node.h"
 #include "scene/game_scene_ui.h"
 #include "support/main_thread_pump.h"
 #include "support/popup_texts.h"
@@ -27,11 +27,12 @@ protected:
 
     void SetUp() override {
         EventScreenTest::SetUp();
-        setUpEventScreens({"common_755", "common_691", "common_1135", "common_2253", "common_1154", "common_988",
-                           "common_1822", "event_16_reward2", "common_2368", "common_1989", "common_2807", "common_414",
-                           "common_2804", "common_2821", "common_2820", "common_1161", "common_2113", "common_2180",
-                           "common_2413", "common_2414", "common_629", "common_2415", "common_2063", "common_2064",
-                           "common_2052", "common_2412", "common_1731", "event_48_bottom"});
+        setUpEventScreens({"common_755",  "common_691",  "common_1135",      "common_2253", "common_1154",
+                           "common_988",  "common_1822", "event_16_reward2", "common_2368", "common_1989",
+                           "common_2807", "common_414",  "common_2804",      "common_2821", "common_2820",
+                           "common_1161", "common_2113", "common_2180",      "common_2413", "common_2414",
+                           "common_629",  "common_2415", "common_2063",      "common_2064", "common_2052",
+                           "common_2412", "common_1731", "event_48_bottom"});
         setText("common_1004", "refused %d");
         setText("common_2253", "no %s");
         setText("event_16_auto_ing", "auto %d");
@@ -40,10 +41,11 @@ protected:
         setText("common_2066", "stage %d");
         setText("common_2073", "left %s");
         setText("common_114", "%dh %dm");
-        std::string animations = R"({"name": "coin", "duration": 1}, {"name": "coin_in", "duration": 1},)"
-                                 R"( {"name": "roulette_light", "duration": 1}, {"name": "event_effect", "duration": 1},)"
-                                 R"( {"name": "r_p_s_win", "duration": 1}, {"name": "r_p_s_lose", "duration": 2},)"
-                                 R"( {"name": "r_p_s_draw", "duration": 2})";
+        std::string animations =
+            R"({"name": "coin", "duration": 1}, {"name": "coin_in", "duration": 1},)"
+            R"( {"name": "roulette_light", "duration": 1}, {"name": "event_effect", "duration": 1},)"
+            R"( {"name": "r_p_s_win", "duration": 1}, {"name": "r_p_s_lose", "duration": 2},)"
+            R"( {"name": "r_p_s_draw", "duration": 2})";
         for (const char* state : {"idle", "coin"}) {
             animations += std::string(R"(, {"name": "r_p_s_)") + state + R"(", "duration": 1})";
             animations += std::string(R"(, {"name": "r_p_s_LED_)") + state + R"(", "duration": 1})";
@@ -58,7 +60,8 @@ protected:
         for (int slot = 1; slot <= 15; ++slot)
             animations += R"(, {"name": "r_p_s_win_)" + std::to_string(slot) + R"(", "duration": 3})";
         resources.write("res/ui/effect/special_event.json", R"({"animations": [)" + animations + "]}");
-        resources.write("res/ui/effect/account_levelup.json", R"({"animations": [{"name": "event_effect", "duration": 2}]})");
+        resources.write("res/ui/effect/account_levelup.json",
+                        R"({"animations": [{"name": "event_effect", "duration": 2}]})");
         resources.writePng("res/ui/common/common_gauge_bg_3.png", 415, 30);
         resources.writePng("res/ui/common/common_gauge_5.png", 415, 30);
         resources.writePng("res/ui/common/popup/common_popup_bg_1.png", 100, 100);
@@ -107,9 +110,12 @@ protected:
         for (platform::Node* child : host->getChildren()) {
             if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
             platform::Node* dim = child->getChildByTag(toast_popup::kRewardDimTag);
-            platform::Node* panel = dim != nullptr && dim->isVisible() ? dim->getChildByTag(toast_popup::kRewardPanelTag) : nullptr;
+            platform::Node* panel = dim != nullptr && dim->isVisible()
+                                        ? dim->getChildByTag(toast_popup::kRewardPanelTag)
+                                        : nullptr;
             if (panel == nullptr) continue;
-            if (auto* title = panel->getChildByTag<ZubNode::ZubLabel>(toast_popup::kRewardTitleTag)) return title->getString();
+            if (auto* title = panel->getChildByTag<ZubNode::ZubLabel>(toast_popup::kRewardTitleTag))
+                return title->getString();
         }
         return {};
     }

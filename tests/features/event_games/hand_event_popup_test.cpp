@@ -1,5 +1,7 @@
 // The hand game opened on the HUD: its milestones and claims, the manual play with its animations
 // and the automatic run with its summary.
+#include "features/event_games/hand_event_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,7 +11,6 @@
 #include "data/game_manager.h"
 #include "event_games_generated.h"
 #include "features/event_games/event_games_fixture.h"
-#include "features/event_games/hand_event_popup.h"
 #include "features/event_games/hand_event_reward_popup.h"
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
@@ -44,8 +45,9 @@ HandReply readReply(int inserted, int plays, const std::vector<int>& a = {}, con
 }
 HandReply resultReply(int result, int user, int machine, int slot, unsigned coins = 3) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                return proto::Createproto_getUserHandGameResultReply(fbb, result, 0, 0, static_cast<std::uint8_t>(user),
-                                                                     static_cast<std::uint8_t>(machine), slot, coins);
+                return proto::Createproto_getUserHandGameResultReply(
+                    fbb, result, 0, 0, static_cast<std::uint8_t>(user), static_cast<std::uint8_t>(machine),
+                    slot, coins);
             }),
             ""};
 }
@@ -84,7 +86,8 @@ protected:
     }
     static void milestones(const std::vector<int>& once, const std::vector<int>& repeating) {
         for (std::size_t i = 0; i < once.size(); ++i) addRow(1, static_cast<int>(i) + 1, once[i], 3, 1201, 1);
-        for (std::size_t i = 0; i < repeating.size(); ++i) addRow(2, static_cast<int>(i) + 1, repeating[i], 3, 1201, 2);
+        for (std::size_t i = 0; i < repeating.size(); ++i)
+            addRow(2, static_cast<int>(i) + 1, repeating[i], 3, 1201, 2);
     }
 
     // The window as the event list's row opens it, once its first read has answered.
@@ -121,10 +124,32 @@ struct MilestoneCase {
 
 TEST_F(HandEventPopupTest, MilestonesFillTheBarMarkThePlacesAndClaimTheReachedOne) {
     const std::vector<MilestoneCase> cases = {
-        {{10, 20, 50, 100}, {10, 20, 30}, {10}, {}, 30, false, 1.0f + 10.0f / 30.0f, 3, {10, 20, 50, 100},
-         {10, 20, 50, 100}, {Place::Claimed, Place::Ready, Place::Plain, Place::Plain}, 1, 1},
-        {{10, 20, 50, 100}, {10, 20, 30}, {10, 20, 50, 100}, {110, 120, 130}, 150, true, 1.0f, 2, {10, 20, 30},
-         {140, 150, 160}, {Place::Ready, Place::Ready, Place::Plain}, 2, 0},
+        {{10, 20, 50, 100},
+         {10, 20, 30},
+         {10},
+         {},
+         30,
+         false,
+         1.0f + 10.0f / 30.0f,
+         3,
+         {10, 20, 50, 100},
+         {10, 20, 50, 100},
+         {Place::Claimed, Place::Ready, Place::Plain, Place::Plain},
+         1,
+         1},
+        {{10, 20, 50, 100},
+         {10, 20, 30},
+         {10, 20, 50, 100},
+         {110, 120, 130},
+         150,
+         true,
+         1.0f,
+         2,
+         {10, 20, 30},
+         {140, 150, 160},
+         {Place::Ready, Place::Ready, Place::Plain},
+         2,
+         0},
         {{10}, {}, {10}, {}, 40, false, 1.0f, 0, {10}, {10}, {Place::Claimed}, 0, -1},
     };
     for (const MilestoneCase& c : cases) {
@@ -153,7 +178,8 @@ TEST_F(HandEventPopupTest, MilestonesFillTheBarMarkThePlacesAndClaimTheReachedOn
             const platform::Sprite* alarm = popup->getPlaceCell(place)->getParts().alarm;
             EXPECT_EQ(alarm != nullptr && alarm->isVisible(), c.places[j] == Place::Ready) << place;
             const float x = std::floor(popup->getFill()->getPositionX()) +
-                            static_cast<float>(place) * (c.steps > 0 ? std::floor(bar / static_cast<float>(c.steps)) : 0.0f);
+                            static_cast<float>(place) *
+                                (c.steps > 0 ? std::floor(bar / static_cast<float>(c.steps)) : 0.0f);
             EXPECT_FLOAT_EQ(popup->getPlaceCell(place)->getPositionX(), x) << place;
         }
         if (c.claimPlace >= 0) {
@@ -183,7 +209,8 @@ TEST_F(HandEventPopupTest, AClaimedOrUnreachedPlaceShowsItsRewardAndARefusedClai
     hud()->getPopup("ResourcePopup")->hidePopup();
 
     popup = open(readReply(0, 25, {10}));
-    for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{{102, "common_691"}, {106, "common_1135"}, {7, "refused 7"}}) {
+    for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{
+             {102, "common_691"}, {106, "common_1135"}, {7, "refused 7"}}) {
         script(kHandClaim, {claimReply(code, {}, {})});
         tapNode(popup->getPlaceCell(1)->getButton());
         settle();
@@ -296,7 +323,7 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
     UserInfo::getInstance().setItem(416, 9);
     HandEventPopup* popup = open(readReply(0, 0));
     script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(127, 2, 1, 3), resultReply(127, 1, 2, 0),
-                     resultReply(127, 3, 1, 0), resultReply(127, 2, 2, 0)});
+                         resultReply(127, 3, 1, 0), resultReply(127, 2, 2, 0)});
     tapNode(popup->getAutoButton());
     HandEventAutoPopup* count = nullptr;
     for (PopupBase* shown : hud()->popupList) {
@@ -316,7 +343,8 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
     EXPECT_EQ(summary->getLoseLabel()->getString(), "2");
     std::vector<std::string> rows;
     for (platform::Node* child : summary->getList()->getContainer()->getChildren()) {
-        if (auto* row = dynamic_cast<CellRewardList*>(child)) rows.push_back(std::to_string(row->getCell()->getRewardCount()));
+        if (auto* row = dynamic_cast<CellRewardList*>(child))
+            rows.push_back(std::to_string(row->getCell()->getRewardCount()));
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"30", "30"}));
     EXPECT_FALSE(popup->isAutoMode());

@@ -1,5 +1,7 @@
 // The minimap board opened on the HUD: the read's board and states, the countdown, the main-reward
 // choice with its animation, and the checks of the enter button.
+#include "features/event_games/minimap_event_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,7 +14,6 @@
 #include "event_reward_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/event_tile.h"
-#include "features/event_games/minimap_event_popup.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -33,11 +34,13 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr const char* kMinimapRead = "v0/user/event/readMiniMapEvent/123";
 constexpr const char* kMinimapSelect = "v0/user/event/selectRewardMiniMapEvent";
 
-support::ScriptedTransport::Reply boardReply(int mainReward, int state, int clearedUpTo, std::uint32_t seconds = 3600) {
+support::ScriptedTransport::Reply boardReply(int mainReward, int state, int clearedUpTo,
+                                             std::uint32_t seconds = 3600) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 std::vector<proto::minimap_tile_state> tiles;
                 for (int i = 0; i < 35; ++i) tiles.emplace_back(i + 1, i < clearedUpTo);
-                const auto info = proto::Createproto_minimapInfoDirect(fbb, 3, mainReward, state, &tiles, seconds);
+                const auto info =
+                    proto::Createproto_minimapInfoDirect(fbb, 3, mainReward, state, &tiles, seconds);
                 return proto::Createproto_readMiniMapEventReply(fbb, info);
             }),
             ""};
@@ -78,8 +81,8 @@ protected:
     }
     void frame(const std::string& name) {
         const std::string file = resources.writePng("sheet/" + name, 50, 50);
-        platform::SpriteFrameCache::getInstance().addSpriteFrame(platform::SpriteFrame::create(file, platform::Rect(0, 0, 50, 50)),
-                                                              name);
+        platform::SpriteFrameCache::getInstance().addSpriteFrame(
+            platform::SpriteFrame::create(file, platform::Rect(0, 0, 50, 50)), name);
     }
     static void reward(int idx, int type, int item) {
         auto* row = new InfoEventTileMapReward();
@@ -119,7 +122,8 @@ TEST_F(MinimapEventPopupTest, WithoutAMainRewardTheTilesLieFaceDownUnderTheOverl
         EXPECT_EQ(popup->getTile(i)->getFaceFrame(), "m10002.png") << i;
     }
     EXPECT_TRUE(popup->getOverlay()->isVisible());
-    EXPECT_EQ(popup->getOverlay()->getChildByName<ZubNode::ZubLabel>("OVERLAY_TEXT")->getString(), "common_2413");
+    EXPECT_EQ(popup->getOverlay()->getChildByName<ZubNode::ZubLabel>("OVERLAY_TEXT")->getString(),
+              "common_2413");
     EXPECT_FALSE(popup->getHighlight()->isVisible());
     EXPECT_EQ(popup->getStageLabel()->getString(), "stage 3");
     EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMapStage(), 3);
@@ -194,7 +198,8 @@ TEST_F(MinimapEventPopupTest, TheFirstChoiceFliesTheRewardInAndScattersTheTilesW
     // The close button waits for the last tile to land.
     tapNode(popup->getCloseButton());
     EXPECT_NE(hud()->getPopup(MinimapEventPopup::kName), nullptr);
-    for (int frame = 0; frame < 60 * 6 && popup->isBusy(); ++frame) platform::Director::getInstance()->step(1.0f / 60.0f);
+    for (int frame = 0; frame < 60 * 6 && popup->isBusy(); ++frame)
+        platform::Director::getInstance()->step(1.0f / 60.0f);
     EXPECT_FALSE(popup->isBusy());
     EXPECT_TRUE(popup->getHighlight()->isVisible());
     stepSeconds(2.0f);

@@ -1,5 +1,7 @@
 // The roulette opened on the HUD: single spins and batches against scripted replies, their
 // failures, the bonus gauge and claim, the chance list and the letter row with its completion.
+#include "features/event_games/roulette_event_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include "data/game_manager.h"
 #include "event_roulette_generated.h"
 #include "features/event_games/event_games_fixture.h"
-#include "features/event_games/roulette_event_popup.h"
 #include "features/shop/package_popup.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
@@ -36,13 +37,14 @@ constexpr int kRouletteTicket = 50201;
 constexpr int kRouletteCompletion = 1300;
 constexpr int kRouletteBonusItem = 1301;
 
-support::ScriptedTransport::Reply rouletteReply(int result, int spins, bool bonus, const std::vector<Prize>& prizes = {}) {
+support::ScriptedTransport::Reply rouletteReply(int result, int spins, bool bonus,
+                                                const std::vector<Prize>& prizes = {}) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list;
                 for (const auto& [type, index, count] : prizes) {
                     const auto goods = proto::Createproto_goodsResource(fbb, type, index, count);
-                    list.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
-                                                                        goods.Union()));
+                    list.push_back(proto::Createproto_totalResourceInfo(
+                        fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
                 }
                 return proto::Createproto_rouletteEventReplyDirect(fbb, spins, bonus, result, &list);
             }),
@@ -106,16 +108,22 @@ protected:
         for (const CellRewardList* row : popup->getRows()) {
             if (!row->isVisible()) continue;
             if (popup->getPopupType() == RewardPopup::TYPE_BOX_INFO) {
-                shown.push_back(row->getPercentLabel() != nullptr ? row->getPercentLabel()->getString() : "?");
+                shown.push_back(row->getPercentLabel() != nullptr ? row->getPercentLabel()->getString()
+                                                                  : "?");
             } else {
                 const CellItem* cell = row->getCell();
-                shown.push_back(std::to_string(cell->getRewardIndex()) + "x" + std::to_string(cell->getRewardCount()));
+                shown.push_back(std::to_string(cell->getRewardIndex()) + "x" +
+                                std::to_string(cell->getRewardCount()));
             }
         }
         return shown;
     }
-    static std::string price(const RouletteEventPopup* popup) { return popup->getSpinButton()->label2->getString(); }
-    static std::string title(const RouletteEventPopup* popup) { return popup->getSpinButton()->label->getString(); }
+    static std::string price(const RouletteEventPopup* popup) {
+        return popup->getSpinButton()->label2->getString();
+    }
+    static std::string title(const RouletteEventPopup* popup) {
+        return popup->getSpinButton()->label->getString();
+    }
     // The batch's quantity popup, confirmed with that count.
     void confirmBatch(int count) {
         CountPopup* quantity = nullptr;
@@ -167,8 +175,9 @@ TEST_F(RouletteEventPopupTest, ASingleSpinTakesATicketAndStopsTheWonSlotUnderThe
 
 TEST_F(RouletteEventPopupTest, ABatchSpinsOneAfterAnotherAndSumsUpWithoutTheCompletionReward) {
     RouletteEventPopup* popup = open(10, rouletteReply(127, 0, false));
-    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1202, 1}}), rouletteReply(127, 2, false, {{3, kRouletteCompletion, 1}, {3, 1202, 1}}),
-                   rouletteReply(127, 3, false, {{3, 1204, 2}})});
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1202, 1}}),
+                           rouletteReply(127, 2, false, {{3, kRouletteCompletion, 1}, {3, 1202, 1}}),
+                           rouletteReply(127, 3, false, {{3, 1204, 2}})});
     tapNode(popup->getSpinButton());
     CountPopup* quantity = nullptr;
     for (PopupBase* shown : hud()->popupList) {
@@ -251,7 +260,8 @@ TEST_F(RouletteEventPopupTest, TheChanceListNamesEachWheelSlotOnceHoweverOftenIt
         settle();
     }
     RewardPopup* list = RewardPopup::shared();
-    EXPECT_EQ(shownRows(list), (std::vector<std::string>{"10%", "10%", "10%", "10%", "10%", "10%", "10%", "10%", "10%", "10%"}));
+    EXPECT_EQ(shownRows(list), (std::vector<std::string>{"10%", "10%", "10%", "10%", "10%", "10%", "10%",
+                                                         "10%", "10%", "10%"}));
     EXPECT_EQ(list->getTitle(), "chances of event_48_bottom");
     EXPECT_EQ(list->getPopupType(), RewardPopup::TYPE_BOX_INFO);
 }
@@ -260,7 +270,8 @@ TEST_F(RouletteEventPopupTest, AWonLetterFliesToItsSlotAndTheLastOneCompletesThe
     letters({433, 434});
     RouletteEventPopup* popup = open(5, rouletteReply(127, 0, false));
     ASSERT_EQ(popup->getLetterSlots().size(), 2u);
-    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 433, 1}}), rouletteReply(127, 2, false, {{3, 434, 1}})});
+    script(kRouletteSpin,
+           {rouletteReply(127, 1, false, {{3, 433, 1}}), rouletteReply(127, 2, false, {{3, 434, 1}})});
     tapNode(popup->getSpinButton());
     settle();
     // The wheel stops on the letter slot, then the reel runs.
@@ -277,7 +288,8 @@ TEST_F(RouletteEventPopupTest, AWonLetterFliesToItsSlotAndTheLastOneCompletesThe
     settle();
     stepSeconds(10.0f);
     settle();
-    auto* done = dynamic_cast<RouletteEventCompletePopup*>(hud()->getPopup(RouletteEventCompletePopup::kName));
+    auto* done =
+        dynamic_cast<RouletteEventCompletePopup*>(hud()->getPopup(RouletteEventCompletePopup::kName));
     ASSERT_NE(done, nullptr);
     // One of each letter went for the completion.
     EXPECT_EQ(UserInfo::getInstance().getItemCount(433), 0u);
