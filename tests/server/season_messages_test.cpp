@@ -315,8 +315,7 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
     EXPECT_TRUE(GameManager::getInstance().eventRewards().GetInfoInternQuest().empty());
 
     for (const auto read : {EventRewards::readAnnivPullEvent, EventRewards::getAnniMilegeReward,
-                            +[](PacketManager::ReplyCallback done) { EventRewards::readMiniMapEvent(done); },
-                            EventRewards::readRuinsExpeditionEvent,
+                            EventRewards::readMiniMapEvent, EventRewards::readRuinsExpeditionEvent,
                             static_cast<void (*)(PacketManager::ReplyCallback)>(EventRewards::rewardEventTreeDecoration),
                             EventRewards::readEventBuffSelect,
                             EventRewards::getRankRewardEventBuffSelect})

@@ -207,6 +207,18 @@ void PacketManager::EventGames::vacationEventMarble(int slot, ReplyCallback call
     sendForUser(kVacationEventMarble, {ZubUtils::toString(slot)}, passThrough<Unread>(std::move(callback)));
 }
 
+void PacketManager::EventGames::readEventHand(ReplyCallback callback) { readEventHand(std::move(callback), {}); }
+
+void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) { updateEventHand(std::move(callback), {}); }
+
+void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback callback) {
+    resultEventHand(hand, std::move(callback), {});
+}
+
+void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardCallback callback) {
+    rewardEventHand(track, cell, std::move(callback), {});
+}
+
 void PacketManager::EventGames::readEventHand(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadEventHand, passThrough<proto::proto_readUserHandGameInfoReply>(std::move(callback)), failed);
 }

@@ -184,6 +184,12 @@ void PacketManager::EventRewards::sendEventCupon(const std::string& code, ReplyC
         });
 }
 
+void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback) { readMiniMapEvent(std::move(callback), {}); }
+
+void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback) {
+    updateMinimapMainReward(mainReward, std::move(callback), {});
+}
+
 void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadMiniMap, passThrough<proto::proto_readMiniMapEventReply>(std::move(callback)), failed);
 }

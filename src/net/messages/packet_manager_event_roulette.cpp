@@ -20,6 +20,14 @@ constexpr Message<NoBody, RouletteReply> kBonusRoulette{.name = "bonusRewardRoul
 
 }  // namespace
 
+void PacketManager::EventGames::readRouletteEvent(ReplyCallback callback) { readRouletteEvent(std::move(callback), {}); }
+
+void PacketManager::EventGames::rewardRouletteEvent(ReplyCallback callback) { rewardRouletteEvent(std::move(callback), {}); }
+
+void PacketManager::EventGames::bonusRewardRouletteEvent(ReplyCallback callback) {
+    bonusRewardRouletteEvent(std::move(callback), {});
+}
+
 void PacketManager::EventGames::readRouletteEvent(ReplyCallback callback,
                                                   const std::function<void()>& failed) {
     sendForUser(kReadRoulette, passThrough<RouletteReply>(std::move(callback)), failed);
