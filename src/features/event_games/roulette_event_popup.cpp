@@ -268,11 +268,15 @@ void RouletteEventPopup::initBottom() {
 
 void RouletteEventPopup::showPopup() {
     PopupBase::showPopup();
+    sendCovered(&PacketManager::EventGames::readRouletteEvent, &RouletteEventPopup::onReadReply);
+}
+
+void RouletteEventPopup::sendCovered(Sender send, void (RouletteEventPopup::*handle)(const char*)) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventGames::readRouletteEvent(
-        [](const char* reply) {
+    send(
+        [handle](const char* reply) {
             if (RouletteEventPopup* popup = hudSharedPopup<RouletteEventPopup>()) {
-                popup->onReadReply(reply);
+                (popup->*handle)(reply);
                 return;
             }
             PopupManager::getInstance()->hideLoadingPopup(false);

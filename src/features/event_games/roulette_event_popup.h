@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 
@@ -73,6 +75,10 @@ protected:
     RouletteEventPopup() = default;
 
 private:
+    using Sender = void (*)(std::function<void(const char*)>, const std::function<void()>&);
+    // Sends a request under the plain loading cover; a reply that finds the screen gone still grants
+    // its rewards.
+    void sendCovered(Sender send, void (RouletteEventPopup::*handle)(const char*));
     void initGauge();
     void initWheel();
     void initLetters();

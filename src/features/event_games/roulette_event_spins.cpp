@@ -357,17 +357,7 @@ void RouletteEventPopup::sendBonusRouletteReward() {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_2821"));
         return;
     }
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventGames::bonusRewardRouletteEvent(
-        [](const char* reply) {
-            if (RouletteEventPopup* popup = openRoulette()) {
-                popup->onBonusReply(reply);
-                return;
-            }
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            roulette_rewards::applyLate(reply);
-        },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+    sendCovered(&PacketManager::EventGames::bonusRewardRouletteEvent, &RouletteEventPopup::onBonusReply);
 }
 
 void RouletteEventPopup::onBonusReply(const char* reply) {
