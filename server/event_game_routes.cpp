@@ -172,38 +172,6 @@ bool EventGameRoutes::add(RouteTable& routes, PlayerStore& players, std::string&
         emptyGameRead("v0/user/event/readZubBoardGameInfo"),
         emptyGameRead("v0/user/event/executeZubBoardGame", 3),
         emptyGameRead("v0/user/event/freeZubBoardGame", 2),
-        emptyGameRead("v1/user/event/readUserHandGameInfo"),
-        playerRead("v0/user/event/updateUserHandGameCoin",
-                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                       flatbuffers::FlatBufferBuilder fbb(32);
-                       const bool spent = spendOne(data->items, user, kGameCoin);
-                       if (spent) data->events.setValue(user, "hand_coins_in", data->events.value(user, "hand_coins_in") + 1);
-                       fbb.Finish(proto::Createproto_updateUserHandGameCoinReply(
-                           fbb, spent ? kGameOk : kGameNoCoin, coinsHeld(data->items, user),
-                           static_cast<std::int32_t>(data->events.value(user, "hand_coins_in"))));
-                       return route_body::reply(fbb);
-                   }),
-        playerBody<proto::proto_getUserHandGameResult>(
-            "v1/user/event/getUserHandGameResult", "proto_getUserHandGameResult",
-            [data](const proto::proto_getUserHandGameResult&, std::uint32_t user) -> std::optional<RouteReply> {
-                const std::int64_t inserted = data->events.value(user, "hand_coins_in");
-                flatbuffers::FlatBufferBuilder fbb(32);
-                if (inserted <= 0) {
-                    fbb.Finish(proto::Createproto_getUserHandGameResultReply(fbb, kGameNoCoin, 0, 0, 0, 0, 0,
-                                                                             coinsHeld(data->items, user)));
-                } else {
-                    data->events.setValue(user, "hand_coins_in", inserted - 1);
-                    fbb.Finish(proto::Createproto_getUserHandGameResultReply(fbb, kGameOk, 0, 0, 0, 0, 0,
-                                                                             coinsHeld(data->items, user)));
-                }
-                return route_body::reply(fbb);
-            }),
-        playerBody<proto::proto_rewarUserHandGame>(
-            "v0/user/event/rewarUserHandGame", "proto_rewarUserHandGame",
-            [data](const proto::proto_rewarUserHandGame& body, std::uint32_t user) -> std::optional<RouteReply> {
-                data->events.addMark(user, "hand_reward", {body.track(), body.cell(), 0});
-                return route_body::unreadReply();
-            }),
         playerRead("v0/user/event/readUserDrawGameList",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                        return drawList(*data, user);

@@ -198,7 +198,6 @@ Route questRewardRoute(const char* path, const char* table, PlayerStore& players
 
 std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, TableRows decorations) {
     PlayerStore* store = &players;
-    const auto unreadRead = [](const RouteRequest&, std::uint32_t) { return route_body::unreadReply(); };
     return {
         playerRead("v1/user/event/readDaliyPickEvent",
                    [](const RouteRequest&, std::uint32_t) {
@@ -212,7 +211,6 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                            return proto::Createproto_rewardDaliyPickEventReply(fbb, kMileageNotReached);
                        });
                    }),
-        playerRead("v0/user/event/readMiniMapEvent", unreadRead),
         playerRead("v0/user/event/readEventRuinsExpedition",
                    [](const RouteRequest&, std::uint32_t) {
                        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
@@ -262,9 +260,6 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
             [store](const proto::proto_executeGameCouponReward& body, std::uint32_t user) {
                 return couponReply(*store, body, user);
             }),
-        playerBody<proto::proto_selectRewardMiniMapEvent>(
-            "v0/user/event/selectRewardMiniMapEvent", "proto_selectRewardMiniMapEvent",
-            [](const proto::proto_selectRewardMiniMapEvent&, std::uint32_t) { return route_body::unreadReply(); }),
         questRewardRoute<proto::proto_rewardEventUserHeroEvolution>(
             "v0/user/event/rewardEventUserHeroEvolution", "proto_rewardEventUserHeroEvolution", players,
             kHeroEvolutionEvent),

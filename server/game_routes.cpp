@@ -24,6 +24,9 @@
 #include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
 #include "event_game_routes.h"
+#include "event_hand_game_routes.h"
+#include "event_minimap_routes.h"
+#include "event_roulette_routes.h"
 #include "quest_routes.h"
 #include "summon_routes.h"
 #include "resource_routes.h"
@@ -149,6 +152,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EquipmentGrowthRoutes::addStartBreakable(routes, data, players, error) &&
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EventRewardRoutes::addStartTreeItems(routes, data, players, error) &&
+           EventHandGameRoutes::addStartCoins(routes, data, players, error) &&
+           EventRouletteRoutes::addStartTickets(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartChips(routes, data, players, error) &&
            HeroRoutes::addStartEquipment(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
@@ -161,6 +166,9 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroRoutes::add(routes, data, players, error) &&
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
            EventGameRoutes::addTreeTouch(routes, data, players, error) &&
+           EventHandGameRoutes::add(routes, data, players, error) &&
+           EventRouletteRoutes::add(routes, data, players, error) &&
+           EventMinimapRoutes::add(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
            ArenaMatchingRoutes::add(routes, data, players, error) &&

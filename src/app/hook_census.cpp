@@ -60,7 +60,6 @@ HookSlots declared() {
 const std::vector<WaitingHook>& waiting() {
     // Each closes its popup by its own class's hidePopup(false), built with that class's screen.
     static const std::vector<WaitingHook> hooks = {
-        {"GameSceneUI.namedPopupCloser.MinimapEventPopup", "MinimapEventPopup"},
         {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
     };
     return hooks;

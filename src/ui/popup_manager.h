@@ -72,6 +72,8 @@ public:
     void showLoadingPopup(bool sticky, float time);
     // The cancel button hides itself and runs the callback; the loading popup stays.
     void showLoadingWithCancelPopup(Callback cancel, bool sticky);
+    // The loading cover's cancel button; null before the cover is built.
+    TextButton* getLoadingCancelButton() const { return loadingCancelButton; }
     // Without force a sticky loading popup stays.
     void hideLoadingPopup(bool force);
     bool isLoadingPopup() const;

@@ -14,6 +14,7 @@
 #include "features/event_quests/ancient_boss_event_popup.h"
 #include "features/event/legend_quest_popup.h"
 #include "features/event_games/event_draw_popups.h"
+#include "features/event_games/roulette_event_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
 #include "features/event_games/event_game_popups.h"
 #include "features/event_games/hand_event_popup.h"

@@ -4,6 +4,4 @@
 
 #include "ui/hud_shared_popup.h"
 
-RouletteEventPopup* RouletteEventPopup::create() { return initSharedPopup(new (std::nothrow) RouletteEventPopup); }
-
 AdsDrawEventPopup* AdsDrawEventPopup::create() { return initSharedPopup(new (std::nothrow) AdsDrawEventPopup); }

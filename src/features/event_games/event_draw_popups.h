@@ -1,19 +1,8 @@
 #pragma once
 #include "scene/popup_base.h"
 
-// The roulette (event 48) and advert draw (event 55) boards the event list opens. Their boards come
-// with the event mini-game screens; these hold their place on the HUD.
-class RouletteEventPopup : public PopupBase {
-public:
-    static constexpr const char* kName = "RouletteEventPopup";
-    static RouletteEventPopup* create();
-    void initUI() override {}
-    const char* getTypeName() const override { return kName; }
-
-protected:
-    RouletteEventPopup() = default;
-};
-
+// The advert draw (event 55) board the event list opens. Its board comes with the event mini-game
+// screens; this holds its place on the HUD.
 class AdsDrawEventPopup : public PopupBase {
 public:
     static constexpr const char* kName = "AdsDrawEventPopup";

@@ -4,8 +4,6 @@
 
 HalloweenDungeonPopup* HalloweenDungeonPopup::create() { return initSharedPopup(new HalloweenDungeonPopup); }
 
-MinimapEventPopup* MinimapEventPopup::create() { return initSharedPopup(new MinimapEventPopup); }
-
 RuinsExpeditionEventPopup* RuinsExpeditionEventPopup::create(int expedition) {
     return initSharedPopup(new RuinsExpeditionEventPopup(expedition));
 }

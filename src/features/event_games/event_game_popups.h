@@ -1,9 +1,10 @@
 #pragma once
+#include "features/event_games/minimap_event_popup.h"
 #include "features/event_games/mirror_map_popup.h"
 #include "scene/popup_base.h"
 
-// The boards of the event mini-games that their battles lead back to: the Halloween stages, the
-// minimap board and the ruins expeditions (the mirror map has its own header). The boards' drawing
+// The boards of the event mini-games that their battles lead back to: the Halloween stages and the
+// ruins expeditions (the mirror map and the minimap have their own headers). The boards' drawing
 // comes with the event screens; these keep what the battles hand them.
 class HalloweenDungeonPopup : public PopupBase {
 public:
@@ -14,17 +15,6 @@ public:
 
 protected:
     HalloweenDungeonPopup() = default;
-};
-
-class MinimapEventPopup : public PopupBase {
-public:
-    static constexpr const char* kName = "MinimapEventPopup";
-    static MinimapEventPopup* create();
-    void initUI() override {}
-    const char* getTypeName() const override { return kName; }
-
-protected:
-    MinimapEventPopup() = default;
 };
 
 class RuinsExpeditionEventPopup : public PopupBase {

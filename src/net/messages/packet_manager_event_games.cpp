@@ -60,7 +60,7 @@ constexpr Message<NoBody, Unread> kVacationEventMarble{.name = "vacationEventMar
                                                        .path = "v0/user/event/freeZubBoardGame",
                                                        .method = HttpMethod::Get,
                                                        .needsScene = true};
-constexpr Message<NoBody, Unread> kReadEventHand{.name = "readEventHand",
+constexpr Message<NoBody, proto::proto_readUserHandGameInfoReply> kReadEventHand{.name = "readEventHand",
                                                  .path = "v1/user/event/readUserHandGameInfo",
                                                  .method = HttpMethod::Get,
                                                  .needsScene = true};
@@ -70,7 +70,7 @@ constexpr Message<NoBody, proto::proto_updateUserHandGameCoinReply> kUpdateEvent
 constexpr Message<proto::proto_getUserHandGameResult, proto::proto_getUserHandGameResultReply> kResultEventHand{
     .name = "resultEventHand", .path = "v1/user/event/getUserHandGameResult", .result = ResultKind::Int32,
     .needsScene = true};
-constexpr Message<proto::proto_rewarUserHandGame, Unread> kRewardEventHand{
+constexpr Message<proto::proto_rewarUserHandGame, proto::proto_rewarUserHandGameReply> kRewardEventHand{
     .name = "rewardEventHand", .path = "v0/user/event/rewarUserHandGame", .needsScene = true};
 constexpr Message<NoBody, proto::proto_readUserDrawGameListReply> kReadEventDraw{
     .name = "readEventDraw", .path = "v0/user/event/readUserDrawGameList", .method = HttpMethod::Get,
@@ -207,11 +207,23 @@ void PacketManager::EventGames::vacationEventMarble(int slot, ReplyCallback call
     sendForUser(kVacationEventMarble, {ZubUtils::toString(slot)}, passThrough<Unread>(std::move(callback)));
 }
 
-void PacketManager::EventGames::readEventHand(ReplyCallback callback) {
-    sendForUser(kReadEventHand, passThrough<Unread>(std::move(callback)));
+void PacketManager::EventGames::readEventHand(ReplyCallback callback) { readEventHand(std::move(callback), {}); }
+
+void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) { updateEventHand(std::move(callback), {}); }
+
+void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback callback) {
+    resultEventHand(hand, std::move(callback), {});
 }
 
-void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) {
+void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardCallback callback) {
+    rewardEventHand(track, cell, std::move(callback), {});
+}
+
+void PacketManager::EventGames::readEventHand(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadEventHand, passThrough<proto::proto_readUserHandGameInfoReply>(std::move(callback)), failed);
+}
+
+void PacketManager::EventGames::updateEventHand(HandCoinCallback callback, const std::function<void()>& failed) {
     sendForUser(kUpdateEventHand,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_updateUserHandGameCoinReply>& reply) {
                     if (reply.succeeded()) {
@@ -222,10 +234,12 @@ void PacketManager::EventGames::updateEventHand(HandCoinCallback callback) {
                     }
                     coinGameFailure(reply.result(), "common_988");
                     if (callback) callback(false, 0.0);
-                });
+                },
+                failed);
 }
 
-void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback callback) {
+void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback callback,
+                                                const std::function<void()>& failed) {
     send(
         kResultEventHand,
         [hand](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -238,19 +252,22 @@ void PacketManager::EventGames::resultEventHand(HandGameType hand, ReplyCallback
                 coinGameFailure(reply.result(), "common_1822");
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
-void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardCallback callback) {
+void PacketManager::EventGames::rewardEventHand(int track, int cell, HandRewardCallback callback,
+                                                const std::function<void()>& failed) {
     send(
         kRewardEventHand,
         [track, cell](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewarUserHandGame(fbb, header, static_cast<std::uint32_t>(track),
                                                         static_cast<std::uint32_t>(cell));
         },
-        [track, cell, callback = std::move(callback)](const VerifiedReply<Unread>& reply) {
+        [track, cell, callback = std::move(callback)](const VerifiedReply<proto::proto_rewarUserHandGameReply>& reply) {
             if (callback) callback(reply.body(), track, cell);
-        });
+        },
+        failed);
 }
 
 void PacketManager::EventGames::readEventDraw(DrawListCallback callback) {

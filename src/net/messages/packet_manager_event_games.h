@@ -38,11 +38,26 @@ public:
     static void updateEventMarble(ReplyCallback callback);
     static void vacationEventMarble(int slot, ReplyCallback callback);
 
+    // Each with `failed` runs it in place of the callback when the request is given up or its reply
+    // refused.
     static void readEventHand(ReplyCallback callback);
+    static void readEventHand(ReplyCallback callback, const std::function<void()>& failed);
     static void updateEventHand(HandCoinCallback callback);
+    static void updateEventHand(HandCoinCallback callback, const std::function<void()>& failed);
     static void resultEventHand(HandGameType hand, ReplyCallback callback);
+    static void resultEventHand(HandGameType hand, ReplyCallback callback, const std::function<void()>& failed);
     // Track 1, or 2 once every reward of track 1 was taken; cells count from 1.
     static void rewardEventHand(int track, int cell, HandRewardCallback callback);
+    static void rewardEventHand(int track, int cell, HandRewardCallback callback, const std::function<void()>& failed);
+
+    // The roulette's read, one spin and the bonus claim; each hands its verified reply on, and the
+    // screen applies it.
+    static void readRouletteEvent(ReplyCallback callback);
+    static void readRouletteEvent(ReplyCallback callback, const std::function<void()>& failed);
+    static void rewardRouletteEvent(ReplyCallback callback);
+    static void rewardRouletteEvent(ReplyCallback callback, const std::function<void()>& failed);
+    static void bonusRewardRouletteEvent(ReplyCallback callback);
+    static void bonusRewardRouletteEvent(ReplyCallback callback, const std::function<void()>& failed);
 
     static void readEventDraw(DrawListCallback callback);
     static void resultEventDraw(int slot, DrawResultCallback callback);

@@ -11,6 +11,7 @@
 #include "data/equipment/info_item.h"
 #include "data/events/info_tree_decoration.h"
 #include "data/game_manager.h"
+#include "event_minimap_generated.h"
 #include "event_reward_generated.h"
 #include "net/messages/frame/result_texts.h"
 #include "platform/core/log.h"
@@ -45,9 +46,9 @@ constexpr Message<proto::proto_summonDaliyPickEvent, proto::proto_unreadReply> k
 constexpr Message<proto::proto_executeGameCouponReward, proto::proto_executeGameCouponRewardReply> kCoupon{
     .name = "sendEventCupon", .path = "v0/user/event/executeGameCouponReward", .result = ResultKind::Int32,
     .cover = true};
-constexpr Message<NoBody, proto::proto_unreadReply> kReadMiniMap{
+constexpr Message<NoBody, proto::proto_readMiniMapEventReply> kReadMiniMap{
     .name = "readMiniMapEvent", .path = "v0/user/event/readMiniMapEvent", .method = HttpMethod::Get};
-constexpr Message<proto::proto_selectRewardMiniMapEvent, proto::proto_unreadReply> kMiniMapReward{
+constexpr Message<proto::proto_selectRewardMiniMapEvent, proto::proto_selectRewardMiniMapEventReply> kMiniMapReward{
     .name = "updateMinimapMainReward", .path = "v0/user/event/selectRewardMiniMapEvent"};
 constexpr Message<NoBody, proto::proto_readEventRuinsExpeditionReply> kReadRuins{
     .name = "readRuinsExpeditionEvent", .path = "v0/user/event/readEventRuinsExpedition", .method = HttpMethod::Get,
@@ -183,12 +184,24 @@ void PacketManager::EventRewards::sendEventCupon(const std::string& code, ReplyC
         });
 }
 
-void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback) {
-    sendForUser(kReadMiniMap, passThrough<proto::proto_unreadReply>(std::move(callback)));
-}
+void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback) { readMiniMapEvent(std::move(callback), {}); }
 
 void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback) {
-    sendEventValue(kMiniMapReward, proto::Createproto_selectRewardMiniMapEvent, mainReward, std::move(callback));
+    updateMinimapMainReward(mainReward, std::move(callback), {});
+}
+
+void PacketManager::EventRewards::readMiniMapEvent(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadMiniMap, passThrough<proto::proto_readMiniMapEventReply>(std::move(callback)), failed);
+}
+
+void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyCallback callback,
+                                                         const std::function<void()>& failed) {
+    send(
+        kMiniMapReward,
+        [mainReward](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_selectRewardMiniMapEvent(fbb, header, static_cast<std::uint32_t>(mainReward));
+        },
+        passThrough<proto::proto_selectRewardMiniMapEventReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callback) {

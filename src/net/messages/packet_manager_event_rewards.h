@@ -17,8 +17,11 @@ public:
     static void sendAnnivPull(int summonType, ReplyCallback callback);
     // The code travels as typed.
     static void sendEventCupon(const std::string& code, ReplyCallback callback);
+    // With `failed`, it runs in place of the callback when the request is given up or its reply refused.
     static void readMiniMapEvent(ReplyCallback callback);
+    static void readMiniMapEvent(ReplyCallback callback, const std::function<void()>& failed);
     static void updateMinimapMainReward(int mainReward, ReplyCallback callback);
+    static void updateMinimapMainReward(int mainReward, ReplyCallback callback, const std::function<void()>& failed);
     static void readRuinsExpeditionEvent(ReplyCallback callback);
     static void readEventUserHeroEvolution(ReplyCallback callback);
     static void rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback);

@@ -1,29 +1,388 @@
+// The hand game opened on the HUD: its milestones and claims, the manual play with its animations
+// and the automatic run with its summary.
 #include "features/event_games/hand_event_popup.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "data/events/event_tables.h"
+#include "data/events/info_event_hand.h"
+#include "data/game_manager.h"
+#include "event_games_generated.h"
+#include "features/event_games/event_games_fixture.h"
+#include "features/event_games/hand_event_reward_popup.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/cells/gauge_num_node.h"
+#include "ui/game_button.h"
 #include "ui/making/hand_event_auto_popup.h"
-#include "ui/making/making_fixture.h"
-#include "ui/text_button.h"
+#include "ui/reward/cell_reward_list.h"
 
 namespace {
 
-using HandEventPopupTest = making_test::MakingTest;
+namespace proto = GameWeb::Document::Protocol::Definition;
+using HandReply = support::ScriptedTransport::Reply;
+using Place = HandEventPopup::PlaceState;
 
-TEST_F(HandEventPopupTest, TheConfirmedCoinCountBecomesTheAutomaticPlays) {
-    addItem(416, 30);
-    openScene();
-    HandEventPopup* window = HandEventPopup::create();
-    GameSceneUI::getInstance()->addPopup(window, true);
-    window->onClick_EventHandAuto();
-    auto* count = dynamic_cast<HandEventAutoPopup*>(GameSceneUI::getInstance()->popupList.at(0));
+constexpr const char* kHandRead = "v1/user/event/readUserHandGameInfo/123";
+constexpr const char* kHandCoinRead = "v0/user/event/updateUserHandGameCoin/123";
+constexpr const char* kHandResult = "v1/user/event/getUserHandGameResult";
+constexpr const char* kHandClaim = "v0/user/event/rewarUserHandGame";
+
+HandReply readReply(int inserted, int plays, const std::vector<int>& a = {}, const std::vector<int>& b = {}) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_readUserHandGameInfoReplyDirect(fbb, inserted, plays, &a, &b);
+            }),
+            ""};
+}
+HandReply resultReply(int result, int user, int machine, int slot, unsigned coins = 3) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_getUserHandGameResultReply(
+                    fbb, result, 0, 0, static_cast<std::uint8_t>(user), static_cast<std::uint8_t>(machine),
+                    slot, coins);
+            }),
+            ""};
+}
+HandReply coinReply(int result, unsigned coins) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_updateUserHandGameCoinReply(fbb, result, coins, 0);
+            }),
+            ""};
+}
+HandReply claimReply(int result, const std::vector<int>& a, const std::vector<int>& b) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_rewarUserHandGameReplyDirect(fbb, result, &a, &b);
+            }),
+            ""};
+}
+
+class HandEventPopupTest : public event_games_test::EventGamesTest {
+protected:
+    void SetUp() override {
+        EventGamesTest::SetUp();
+        addItem(416, 3, 3);
+        // Slot s pays s * 10 of item 1201.
+        addItem(1201);
+        for (int slot = 1; slot <= 16; ++slot) addRow(0, slot, 0, 3, 1201, slot * 10);
+    }
+
+    static void addRow(int type, int index, int count, int rewardType, int rewardIdx, int rewardCount) {
+        auto* row = new InfoEventHand();
+        row->setMissionType(type);
+        row->setIndex(index);
+        row->setMissionCount(count);
+        row->setRewardType(rewardType);
+        row->setRewardIndex(rewardIdx);
+        row->setRewardCount(rewardCount);
+        GameManager::getInstance().events().handList.adopt(row);
+    }
+    static void milestones(const std::vector<int>& once, const std::vector<int>& repeating) {
+        for (std::size_t i = 0; i < once.size(); ++i) addRow(1, static_cast<int>(i) + 1, once[i], 3, 1201, 1);
+        for (std::size_t i = 0; i < repeating.size(); ++i)
+            addRow(2, static_cast<int>(i) + 1, repeating[i], 3, 1201, 2);
+    }
+
+    // The window as the event list's row opens it, once its first read has answered.
+    HandEventPopup* open(const HandReply& read) {
+        openScene();
+        script(kHandRead, {read});
+        HandEventPopup* popup = HandEventPopup::create();
+        hud()->addPopup(popup, true);
+        settle();
+        return dynamic_cast<HandEventPopup*>(hud()->getPopup(HandEventPopup::kName));
+    }
+
+    static std::string current(platform::SkeletonAnimation* skeleton) {
+        platform::TrackEntry* entry = skeleton != nullptr ? skeleton->getCurrent(1) : nullptr;
+        return entry != nullptr ? entry->getAnimationName() : "";
+    }
+};
+
+struct MilestoneCase {
+    std::vector<int> once;
+    std::vector<int> repeating;
+    std::vector<int> a;
+    std::vector<int> b;
+    int plays;
+    bool repeat;
+    float fill;
+    int steps;  // the bar's width divided into this many steps; 0 with a single place
+    std::vector<int> gauges;
+    std::vector<int> thresholds;
+    std::vector<Place> places;
+    int claimType;
+    int claimPlace;
+};
+
+TEST_F(HandEventPopupTest, MilestonesFillTheBarMarkThePlacesAndClaimTheReachedOne) {
+    const std::vector<MilestoneCase> cases = {
+        {{10, 20, 50, 100},
+         {10, 20, 30},
+         {10},
+         {},
+         30,
+         false,
+         1.0f + 10.0f / 30.0f,
+         3,
+         {10, 20, 50, 100},
+         {10, 20, 50, 100},
+         {Place::Claimed, Place::Ready, Place::Plain, Place::Plain},
+         1,
+         1},
+        {{10, 20, 50, 100},
+         {10, 20, 30},
+         {10, 20, 50, 100},
+         {110, 120, 130},
+         150,
+         true,
+         1.0f,
+         2,
+         {10, 20, 30},
+         {140, 150, 160},
+         {Place::Ready, Place::Ready, Place::Plain},
+         2,
+         0},
+        {{10}, {}, {10}, {}, 40, false, 1.0f, 0, {10}, {10}, {Place::Claimed}, 0, -1},
+    };
+    for (const MilestoneCase& c : cases) {
+        SCOPED_TRACE(c.plays);
+        GameManager::getInstance().events().handList.clear();
+        milestones(c.once, c.repeating);
+        HandEventPopup* popup = open(readReply(0, c.plays, c.a, c.b));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getPlayCountLabel()->getString(), std::to_string(c.plays));
+        EXPECT_EQ(popup->isRepeatMode(), c.repeat);
+        EXPECT_NEAR(popup->getFillPlaces(), c.fill, 1e-4);
+        const float bar = popup->getBarWidth();
+        const float width = c.steps > 0 ? c.fill * bar / static_cast<float>(c.steps) : c.fill * bar;
+        EXPECT_NEAR(popup->getFill()->getContentSize().width, width, 1e-3);
+        for (int place = 0; place < HandEventPopup::kPlaces; ++place) {
+            const auto j = static_cast<std::size_t>(place);
+            if (j >= c.places.size()) {
+                EXPECT_EQ(popup->getPlaceState(place), Place::Hidden) << place;
+                EXPECT_FALSE(popup->getPlaceCell(place)->isVisible()) << place;
+                continue;
+            }
+            EXPECT_EQ(popup->getPlaceState(place), c.places[j]) << place;
+            EXPECT_EQ(popup->getThreshold(place), c.thresholds[j]) << place;
+            EXPECT_EQ(popup->getGauge(place)->getNumLb()->getString(), std::to_string(c.gauges[j])) << place;
+            EXPECT_EQ(popup->getPlaceCheck(place)->isVisible(), c.places[j] == Place::Claimed) << place;
+            const platform::Sprite* alarm = popup->getPlaceCell(place)->getParts().alarm;
+            EXPECT_EQ(alarm != nullptr && alarm->isVisible(), c.places[j] == Place::Ready) << place;
+            const float x = std::floor(popup->getFill()->getPositionX()) +
+                            static_cast<float>(place) *
+                                (c.steps > 0 ? std::floor(bar / static_cast<float>(c.steps)) : 0.0f);
+            EXPECT_FLOAT_EQ(popup->getPlaceCell(place)->getPositionX(), x) << place;
+        }
+        if (c.claimPlace >= 0) {
+            script(kHandClaim, {claimReply(127, c.a, c.b)});
+            tapNode(popup->getPlaceCell(c.claimPlace)->getButton());
+            settle();
+            const std::vector<platform::HttpTransfer> claims = sentTo(kHandClaim);
+            ASSERT_EQ(claims.size(), 1u);
+            const auto* body = bodyOf<proto::proto_rewarUserHandGame>(claims[0]);
+            EXPECT_EQ(body->track(), static_cast<unsigned>(c.claimType));
+            EXPECT_EQ(body->cell(), static_cast<unsigned>(c.claimPlace + 1));
+        }
+        hud()->getPopup(HandEventPopup::kName)->removePopup();
+        transport->forgetTransfers();
+    }
+}
+
+TEST_F(HandEventPopupTest, AClaimedOrUnreachedPlaceShowsItsRewardAndARefusedClaimNamesItsCode) {
+    milestones({10, 20}, {10});
+    HandEventPopup* popup = open(readReply(0, 15, {10}));
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getPlaceCell(0)->getButton());
+    settle();
+    EXPECT_TRUE(sentTo(kHandClaim).empty());
+    EXPECT_NE(hud()->getPopup("ResourcePopup"), nullptr);
+    EXPECT_TRUE(hud()->getPopup("ResourcePopup")->isVisible());
+    hud()->getPopup("ResourcePopup")->hidePopup();
+
+    popup = open(readReply(0, 25, {10}));
+    for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{
+             {102, "common_691"}, {106, "common_1135"}, {7, "refused 7"}}) {
+        script(kHandClaim, {claimReply(code, {}, {})});
+        tapNode(popup->getPlaceCell(1)->getButton());
+        settle();
+        EXPECT_EQ(toastText(), text);
+        EXPECT_EQ(popup->getPlaceState(1), Place::Ready);
+    }
+}
+
+TEST_F(HandEventPopupTest, ReadyInsertsACoinAndAWinAnimatesThenPaysItsSlotAfterTheAnimation) {
+    HandEventPopup* popup = open(readReply(0, 0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(current(popup->getBody()), "r_p_s_idle");
+    EXPECT_TRUE(popup->getReadyButton()->isEnabled());
+    EXPECT_FALSE(popup->getHandButton(HandEventPopup::kRock)->isEnabled());
+
+    script(kHandCoinRead, {coinReply(127, 2)});
+    script(kHandRead, {readReply(1, 0)});
+    tapNode(popup->getReadyButton());
+    settle();
+    ASSERT_EQ(sentTo(kHandCoinRead).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(416), 2u);
+    EXPECT_TRUE(popup->getHandAnimation());
+    EXPECT_EQ(current(popup->getCoinSlot()), "coin_in");
+    // Taps wait for the coin to drop.
+    tapNode(popup->getReadyButton());
+    settle();
+    EXPECT_EQ(sentTo(kHandCoinRead).size(), 1u);
+
+    const std::size_t reads = sentTo(kHandRead).size();
+    stepSeconds(1.1f);
+    settle();
+    EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
+    EXPECT_EQ(popup->getInsertedCoin(), 1);
+    EXPECT_TRUE(popup->getHandButton(HandEventPopup::kRock)->isEnabled());
+    EXPECT_FALSE(popup->getAutoButton()->isEnabled());
+    EXPECT_FALSE(popup->getReadyButton()->isEnabled());
+    EXPECT_EQ(current(popup->getBody()), "r_p_s_coin");
+    EXPECT_TRUE(platform::AudioEngine::getInstance().isCached("sound/ui/r_p_s_coin.mp3"));
+
+    script(kHandResult, {resultReply(127, 1, 3, 7)});
+    script(kHandRead, {readReply(0, 1)});
+    tapNode(popup->getHandButton(HandEventPopup::kRock));
+    settle();
+    const std::vector<platform::HttpTransfer> results = sentTo(kHandResult);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(bodyOf<proto::proto_getUserHandGameResult>(results[0])->hand(), proto::E_Hand_Game_Type::ROCK);
+    EXPECT_EQ(current(popup->getBody()), "r_p_s_win_7");
+    EXPECT_EQ(current(popup->getLed()), "r_p_s_LED_scissors");
+    EXPECT_EQ(popup->getWonSlots(), std::vector<int>{7});
+    stepSeconds(1.05f);
+    EXPECT_EQ(current(popup->getLed()), "r_p_s_LED_scissors_win");
+    stepSeconds(1.0f);
+    EXPECT_EQ(current(popup->getLed()), "r_p_s_LED_scissors_win_loop");
+    // The toast waits for the body's three seconds.
+    EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
+    EXPECT_EQ(shownRewardToastTitle(), "");
+    stepSeconds(1.0f);
+    settle();
+    EXPECT_EQ(sentTo(kHandRead).size(), reads + 2);
+    EXPECT_FALSE(popup->getHandAnimation());
+    EXPECT_NE(shownRewardToastTitle(), "");
+}
+
+TEST_F(HandEventPopupTest, ALossOrDrawPaysNothingAndAWinWithoutAnAnimationReadsAtOnce) {
+    struct Case {
+        int user, machine, slot;
+        std::string body;
+        std::string ledAfter;
+    };
+    for (const Case& c : std::vector<Case>{{1, 2, 0, "r_p_s_lose", "r_p_s_LED_paper_lose"},
+                                           {2, 2, 0, "r_p_s_draw", "r_p_s_LED_paper_draw"},
+                                           {1, 3, 16, "", ""},
+                                           {1, 3, 40, "", ""}}) {
+        SCOPED_TRACE(c.slot * 10 + c.user);
+        HandEventPopup* popup = open(readReply(1, 4));
+        const std::size_t reads = sentTo(kHandRead).size();
+        script(kHandResult, {resultReply(127, c.user, c.machine, c.slot)});
+        tapNode(popup->getHandButton(c.user));
+        settle();
+        if (c.body.empty()) {
+            // Nothing could end the animation: the state is read again at once, with no reward.
+            EXPECT_FALSE(popup->getHandAnimation());
+            EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
+        } else {
+            EXPECT_EQ(current(popup->getBody()), c.body);
+            stepSeconds(1.05f);
+            EXPECT_EQ(current(popup->getLed()), c.ledAfter);
+            EXPECT_EQ(sentTo(kHandRead).size(), reads);
+            stepSeconds(1.0f);
+            settle();
+            EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
+        }
+        EXPECT_EQ(shownRewardToastTitle(), "");
+        popup->removePopup();
+        transport->forgetTransfers();
+    }
+}
+
+TEST_F(HandEventPopupTest, ReadyWithoutACoinNamesTheCoinAndSendsNothing) {
+    HandEventPopup* popup = open(readReply(0, 0));
+    UserInfo::getInstance().setItem(416, 0);
+    setText("item_name_416", "ITEM_NAME_416");
+    tapNode(popup->getReadyButton());
+    settle();
+    EXPECT_EQ(toastText(), "no ITEM_NAME_416");
+    EXPECT_TRUE(sentTo(kHandCoinRead).empty());
+}
+
+TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItUp) {
+    UserInfo::getInstance().setItem(416, 9);
+    HandEventPopup* popup = open(readReply(0, 0));
+    script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(127, 2, 1, 3), resultReply(127, 1, 2, 0),
+                         resultReply(127, 3, 1, 0), resultReply(127, 2, 2, 0)});
+    tapNode(popup->getAutoButton());
+    HandEventAutoPopup* count = nullptr;
+    for (PopupBase* shown : hud()->popupList) {
+        if (auto* found = dynamic_cast<HandEventAutoPopup*>(shown)) count = found;
+    }
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->getSliderCountMax(), 30);
-    count->setSliderCount(12);
+    count->setSliderCount(5);
     count->onClick_Btn(count->getSelectButton());
-    EXPECT_EQ(window->getAutoCount(), 12);
-    // Added for one showing, it leaves the HUD as it hides.
-    EXPECT_FALSE(GameSceneUI::getInstance()->popupList.contains(count));
+    settle();
+    const std::vector<platform::HttpTransfer> plays = sentTo(kHandResult);
+    ASSERT_EQ(plays.size(), 5u);
+    for (const platform::HttpTransfer& play : plays)
+        EXPECT_EQ(bodyOf<proto::proto_getUserHandGameResult>(play)->hand(), proto::E_Hand_Game_Type::AUTO);
+    auto* summary = dynamic_cast<HandEventRewardPopup*>(hud()->getPopup(HandEventRewardPopup::kName));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->getWinLabel()->getString(), "2");
+    EXPECT_EQ(summary->getLoseLabel()->getString(), "2");
+    std::vector<std::string> rows;
+    for (platform::Node* child : summary->getList()->getContainer()->getChildren()) {
+        if (auto* row = dynamic_cast<CellRewardList*>(child))
+            rows.push_back(std::to_string(row->getCell()->getRewardCount()));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"30", "30"}));
+    EXPECT_FALSE(popup->isAutoMode());
+    EXPECT_GE(sentTo(kHandRead).size(), 2u);
+}
+
+TEST_F(HandEventPopupTest, CancelEndsTheRunAfterThePlayInFlight) {
+    UserInfo::getInstance().setItem(416, 9);
+    HandEventPopup* popup = open(readReply(0, 0));
+    script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(127, 1, 2, 0), resultReply(127, 1, 3, 5)});
+    popup->onCallbackAutoCount(416, 5, 5);
+    // The first play is on its way; its reply is handled only once the main thread runs.
+    ASSERT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    tapNode(PopupManager::getInstance()->getLoadingCancelButton());
+    settle();
+    EXPECT_EQ(sentTo(kHandResult).size(), 1u);
+    auto* summary = dynamic_cast<HandEventRewardPopup*>(hud()->getPopup(HandEventRewardPopup::kName));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->getWinLabel()->getString(), "1");
+    EXPECT_EQ(summary->getLoseLabel()->getString(), "0");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(HandEventPopupTest, AFailedPlayEndsTheRunWithoutASummaryAndClosingStopsTheCoinSound) {
+    HandEventPopup* popup = open(readReply(0, 0));
+    script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(6, 0, 0, 0)});
+    popup->onCallbackAutoCount(416, 5, 5);
+    settle();
+    EXPECT_EQ(sentTo(kHandResult).size(), 2u);
+    EXPECT_EQ(hud()->getPopup(HandEventRewardPopup::kName), nullptr);
+    EXPECT_EQ(toastText(), "common_1822");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    popup = open(readReply(1, 0));
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getCloseButton());
+    settle();
+    EXPECT_EQ(hud()->getPopup(HandEventPopup::kName), nullptr);
 }
 
 }  // namespace

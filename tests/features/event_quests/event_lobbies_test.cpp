@@ -42,6 +42,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/text_button.h"
 #include "ui/cell_item.h"
 #include "ui/cells/cell_town_shop.h"
 #include "ui/hud_shared_popup.h"

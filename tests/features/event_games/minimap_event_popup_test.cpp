@@ -1,0 +1,257 @@
+// The minimap board opened on the HUD: the read's board and states, the countdown, the main-reward
+// choice with its animation, and the checks of the enter button.
+#include "features/event_games/minimap_event_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/events/event_tables.h"
+#include "data/events/info_event_tile_map.h"
+#include "data/events/info_event_tile_map_reward.h"
+#include "data/game_manager.h"
+#include "event_minimap_generated.h"
+#include "event_reward_generated.h"
+#include "features/event_games/event_games_fixture.h"
+#include "features/event_games/event_tile.h"
+#include "platform/core/random.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/game_button.h"
+#include "ui/popups/resource_select_popup.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kMinimapRead = "v0/user/event/readMiniMapEvent/123";
+constexpr const char* kMinimapSelect = "v0/user/event/selectRewardMiniMapEvent";
+
+support::ScriptedTransport::Reply boardReply(int mainReward, int state, int clearedUpTo,
+                                             std::uint32_t seconds = 3600) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                std::vector<proto::minimap_tile_state> tiles;
+                for (int i = 0; i < 35; ++i) tiles.emplace_back(i + 1, i < clearedUpTo);
+                const auto info =
+                    proto::Createproto_minimapInfoDirect(fbb, 3, mainReward, state, &tiles, seconds);
+                return proto::Createproto_readMiniMapEventReply(fbb, info);
+            }),
+            ""};
+}
+
+support::ScriptedTransport::Reply selectReply(int result) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_selectRewardMiniMapEventReply(fbb, result);
+            }),
+            ""};
+}
+
+class MinimapEventPopupTest : public event_games_test::EventGamesTest {
+protected:
+    void SetUp() override {
+        EventGamesTest::SetUp();
+        for (int num = 201; num <= 235; ++num) frame("m" + std::to_string(num) + ".png");
+        frame("m10002.png");
+        frame("mbox.png");
+        for (int idx = 1; idx <= 35; ++idx) {
+            auto* tile = new InfoEventTileMap();
+            tile->setIdx(idx);
+            tile->setTileNum(200 + idx);
+            GameManager::getInstance().events().tileMapList.adopt(tile);
+        }
+        addItem(1201);
+        addItem(1202);
+        reward(1, 0, 1201);
+        reward(2, 0, 1202);
+        reward(3, 1, 1201);
+        reward(4, 2, 1202);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setCurrentEventTileMap(nullptr);
+        UserInfo::getInstance().setCurrentEventTileMapStage(0);
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        EventGamesTest::TearDown();
+    }
+    void frame(const std::string& name) {
+        const std::string file = resources.writePng("sheet/" + name, 50, 50);
+        platform::SpriteFrameCache::getInstance().addSpriteFrame(
+            platform::SpriteFrame::create(file, platform::Rect(0, 0, 50, 50)), name);
+    }
+    static void reward(int idx, int type, int item) {
+        auto* row = new InfoEventTileMapReward();
+        row->setIdx(idx);
+        row->setType(type);
+        row->setRewardType(3);
+        row->setRewardIdx(item);
+        row->setRewardCount(idx);
+        GameManager::getInstance().events().tileMapRewardList.adopt(row);
+    }
+
+    MinimapEventPopup* open(const support::ScriptedTransport::Reply& read) {
+        openScene();
+        script(kMinimapRead, {read});
+        hud()->addPopup(MinimapEventPopup::create(), true);
+        settle();
+        return dynamic_cast<MinimapEventPopup*>(hud()->getPopup(MinimapEventPopup::kName));
+    }
+    // The choice popup's cell of that reward row, confirmed.
+    static void choose(int row) {
+        ResourceSelectPopup* choice = ResourceSelectPopup::shared();
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(choice->isVisible());
+        for (CellItem* cell : choice->getCells()) {
+            if (cell->getReward().boxIndex == row) choice->onClick_CellSelect(cell);
+        }
+        choice->onClick_Ok(nullptr);
+    }
+};
+
+TEST_F(MinimapEventPopupTest, WithoutAMainRewardTheTilesLieFaceDownUnderTheOverlay) {
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    for (int i = 0; i < MinimapEventPopup::kTiles; ++i) {
+        ASSERT_NE(popup->getTile(i), nullptr) << i;
+        EXPECT_EQ(popup->getTile(i)->getFaceFrame(), "m10002.png") << i;
+    }
+    EXPECT_TRUE(popup->getOverlay()->isVisible());
+    EXPECT_EQ(popup->getOverlay()->getChildByName<ZubNode::ZubLabel>("OVERLAY_TEXT")->getString(),
+              "common_2413");
+    EXPECT_FALSE(popup->getHighlight()->isVisible());
+    EXPECT_EQ(popup->getStageLabel()->getString(), "stage 3");
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMapStage(), 3);
+    // The left cell shows the first type-2 row.
+    EXPECT_EQ(popup->getLeftCell()->getRewardIndex(), 1202);
+}
+
+TEST_F(MinimapEventPopupTest, AChosenRewardShowsTheFacesAndFocusesTheFirstUnclearedTile) {
+    MinimapEventPopup* popup = open(boardReply(2, 0, 7));
+    const float side = 704.0f / 7.0f;
+    EXPECT_FLOAT_EQ(popup->getTileSide(), side);
+    EXPECT_TRUE(popup->getHighlight()->isVisible());
+    EXPECT_FALSE(popup->getOverlay()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getHighlight()->getPositionX(), 10.0f + side / 2.0f);
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->tileCentre(7));
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), popup->getTile(7)->getInfo());
+    EXPECT_EQ(popup->getChooseButton()->label->getString(), "common_2063");
+    EXPECT_EQ(popup->getRightCell()->getRewardIndex(), 1202);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(popup->getTile(i)->isClearedShown(), i < 7) << i;
+        EXPECT_EQ(popup->getTile(i)->getFaceFrame(), "m" + std::to_string(201 + i) + ".png") << i;
+    }
+    // A cleared tile takes no tap; another moves the focus.
+    tapNode(popup->getTile(3)->getTileButton());
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), popup->getTile(7)->getInfo());
+    tapNode(popup->getTile(20)->getTileButton());
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), popup->getTile(20)->getInfo());
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->tileCentre(20));
+}
+
+TEST_F(MinimapEventPopupTest, TheRewardStatesCheckTheCellsAndLockTheButtons) {
+    MinimapEventPopup* popup = open(boardReply(1, 1, 0));
+    EXPECT_FALSE(popup->getChooseButton()->isEnabled());
+    EXPECT_EQ(popup->getChooseButton()->label->getString(), "common_2064");
+    ASSERT_NE(popup->getRightCheck(), nullptr);
+    EXPECT_EQ(popup->getLeftCheck(), nullptr);
+    EXPECT_TRUE(popup->getEnterButton()->isEnabled());
+    EXPECT_TRUE(popup->getStageLabel()->isVisible());
+
+    popup = open(boardReply(1, 2, 0));
+    ASSERT_NE(popup->getRightCheck(), nullptr);
+    ASSERT_NE(popup->getLeftCheck(), nullptr);
+    EXPECT_FALSE(popup->getStageLabel()->isVisible());
+    EXPECT_FALSE(popup->getEnterButton()->isEnabled());
+}
+
+TEST_F(MinimapEventPopupTest, TheCountdownShowsHoursAndMinutesAndStopsAtNothingLeft) {
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0, 3725));
+    stepSeconds(1.0f);
+    EXPECT_EQ(popup->getTimeLabel()->getString(), "left 1h 2m");
+    popup = open(boardReply(0, 0, 0, 1));
+    stepSeconds(3.0f);
+    EXPECT_EQ(popup->getTimeLabel()->getString(), "left 0h 0m");
+}
+
+TEST_F(MinimapEventPopupTest, TheFirstChoiceFliesTheRewardInAndScattersTheTilesWhileCloseWaits) {
+    platform::Random::srand(7);
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    script(kMinimapSelect, {selectReply(127)});
+    tapNode(popup->getChooseButton());
+    choose(2);
+    settle();
+    const std::vector<platform::HttpTransfer> sent = sentTo(kMinimapSelect);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(bodyOf<proto::proto_selectRewardMiniMapEvent>(sent[0])->main_reward(), 2u);
+    EXPECT_TRUE(popup->isBusy());
+    EXPECT_FALSE(popup->getOverlay()->isVisible());
+    EXPECT_TRUE(popup->getCentreCell()->isVisible());
+    stepSeconds(1.3f);
+    EXPECT_EQ(popup->getCentreCell()->getPosition(), popup->tileCentre(17));
+    EXPECT_FALSE(popup->getCentreCell()->isVisible());
+    // The close button waits for the last tile to land.
+    tapNode(popup->getCloseButton());
+    EXPECT_NE(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+    for (int frame = 0; frame < 60 * 6 && popup->isBusy(); ++frame)
+        platform::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_TRUE(popup->getHighlight()->isVisible());
+    stepSeconds(2.0f);
+    for (int i = 0; i < MinimapEventPopup::kTiles; ++i) {
+        EXPECT_EQ(popup->getTile(i)->getPosition(), popup->tileCentre(i)) << i;
+        EXPECT_EQ(popup->getTile(i)->getFaceFrame(), "m" + std::to_string(201 + i) + ".png") << i;
+    }
+    // The same reward again sends nothing.
+    popup->onClick_Choose(nullptr);
+    choose(2);
+    settle();
+    EXPECT_EQ(sentTo(kMinimapSelect).size(), 1u);
+    tapNode(popup->getCloseButton());
+    EXPECT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+}
+
+TEST_F(MinimapEventPopupTest, ARefusedChoiceNamesItsCodeAndLeavesTheBoard) {
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    script(kMinimapSelect, {selectReply(13)});
+    popup->onClick_Choose(nullptr);
+    choose(1);
+    settle();
+    EXPECT_EQ(toastText(), "refused 13");
+    EXPECT_TRUE(popup->getOverlay()->isVisible());
+    EXPECT_FALSE(popup->isBusy());
+}
+
+TEST_F(MinimapEventPopupTest, EnterChecksTheRewardTheTownAndTheTileBeforeTheDeck) {
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    tapNode(popup->getEnterButton());
+    EXPECT_EQ(toastText(), "common_2414");
+
+    popup = open(boardReply(1, 0, 0));
+    GameScene::getInstance()->setCurrentFieldType(1);
+    tapNode(popup->getEnterButton());
+    EXPECT_EQ(toastText(), "common_629");
+
+    GameScene::getInstance()->setCurrentFieldType(2);
+    popup = open(boardReply(1, 0, 35));
+    GameScene::getInstance()->setCurrentFieldType(2);
+    tapNode(popup->getEnterButton());
+    EXPECT_EQ(toastText(), "common_2415");
+
+    popup = open(boardReply(1, 0, 3));
+    GameScene::getInstance()->setCurrentFieldType(2);
+    tapNode(popup->getEnterButton());
+    settle();
+    PopupBase* deck = hud()->getPopup("MiniMapContentPopup");
+    ASSERT_NE(deck, nullptr);
+    // Hidden by name, as the deck's start does, the board closes without leaving anything.
+    hud()->hidePopup(MinimapEventPopup::kName);
+    EXPECT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+}
+
+}  // namespace

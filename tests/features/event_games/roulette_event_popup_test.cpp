@@ -1,0 +1,311 @@
+// The roulette opened on the HUD: single spins and batches against scripted replies, their
+// failures, the bonus gauge and claim, the chance list and the letter row with its completion.
+#include "features/event_games/roulette_event_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_roulette.h"
+#include "data/game_manager.h"
+#include "event_roulette_generated.h"
+#include "features/event_games/event_games_fixture.h"
+#include "features/shop/package_popup.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "ui/popups/count_popup.h"
+#include "ui/price_button.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using Prize = std::tuple<int, int, int>;
+
+constexpr const char* kRouletteRead = "v0/user/event/readRouletteEvent/123";
+constexpr const char* kRouletteSpin = "v0/user/event/rewardRouletteEvent/123";
+constexpr const char* kRouletteBonus = "v0/user/event/bonusRewardRouletteEvent/123";
+constexpr int kRouletteTicket = 50201;
+// Slot i pays item 1200 + i; slot 5 is the letter slot.
+constexpr int kRouletteCompletion = 1300;
+constexpr int kRouletteBonusItem = 1301;
+
+support::ScriptedTransport::Reply rouletteReply(int result, int spins, bool bonus,
+                                                const std::vector<Prize>& prizes = {}) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list;
+                for (const auto& [type, index, count] : prizes) {
+                    const auto goods = proto::Createproto_goodsResource(fbb, type, index, count);
+                    list.push_back(proto::Createproto_totalResourceInfo(
+                        fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+                }
+                return proto::Createproto_rouletteEventReplyDirect(fbb, spins, bonus, result, &list);
+            }),
+            ""};
+}
+
+class RouletteEventPopupTest : public event_games_test::EventGamesTest {
+protected:
+    void SetUp() override {
+        EventGamesTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::EVENT_ROULETTE_COST_IDX, static_cast<float>(kRouletteTicket));
+        GameManager::SetSettingValue(E_SETTING::EVENT_ROULETTE_SPIN_COUNT, 10.0f);
+        GameManager::SetSettingValue(E_SETTING::EVENT_ROULETTE_CONTINUITY, 10.0f);
+        addItem(kRouletteTicket, 0, 3);
+        for (int slot = 0; slot < 10; ++slot) {
+            const int item = slot == 5 ? RouletteEventPopup::kLetterSlot : 1200 + slot;
+            addItem(item);
+            addRow(1, slot + 1, item, 0.1f);
+        }
+        addItem(kRouletteCompletion);
+        addItem(kRouletteBonusItem);
+        addRow(3, 1, kRouletteCompletion, 0.0f);
+        addRow(4, 1, kRouletteBonusItem, 0.0f);
+    }
+    void TearDown() override {
+        for (auto setting : {E_SETTING::EVENT_ROULETTE_COST_IDX, E_SETTING::EVENT_ROULETTE_SPIN_COUNT,
+                             E_SETTING::EVENT_ROULETTE_CONTINUITY})
+            GameManager::SetSettingValue(setting, 0.0f);
+        EventGamesTest::TearDown();
+    }
+
+    static void addRow(int type, int idx, int item, float prob) {
+        auto* row = new InfoRoulette();
+        row->setEventidx(48);
+        row->setType(type);
+        row->setIdx(idx);
+        row->setRewardType(3);
+        row->setRewardIdx(item);
+        row->setRewardCount(1);
+        row->setProb(prob);
+        GameManager::getInstance().events().rouletteList.adopt(row);
+    }
+    static void letters(const std::vector<int>& items) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            addItem(items[i]);
+            addRow(2, static_cast<int>(i) + 1, items[i], 0.0f);
+        }
+    }
+
+    RouletteEventPopup* open(int tickets, const support::ScriptedTransport::Reply& read) {
+        UserInfo::getInstance().setItem(kRouletteTicket, static_cast<std::uint32_t>(tickets));
+        openScene();
+        script(kRouletteRead, {read});
+        hud()->addPopup(RouletteEventPopup::create(), true);
+        settle();
+        return dynamic_cast<RouletteEventPopup*>(hud()->getPopup(RouletteEventPopup::kName));
+    }
+    // The rows the reward popup shows: a box list's chances, else each reward's index and count.
+    static std::vector<std::string> shownRows(const RewardPopup* popup) {
+        std::vector<std::string> shown;
+        for (const CellRewardList* row : popup->getRows()) {
+            if (!row->isVisible()) continue;
+            if (popup->getPopupType() == RewardPopup::TYPE_BOX_INFO) {
+                shown.push_back(row->getPercentLabel() != nullptr ? row->getPercentLabel()->getString()
+                                                                  : "?");
+            } else {
+                const CellItem* cell = row->getCell();
+                shown.push_back(std::to_string(cell->getRewardIndex()) + "x" +
+                                std::to_string(cell->getRewardCount()));
+            }
+        }
+        return shown;
+    }
+    static std::string price(const RouletteEventPopup* popup) {
+        return popup->getSpinButton()->label2->getString();
+    }
+    static std::string title(const RouletteEventPopup* popup) {
+        return popup->getSpinButton()->label->getString();
+    }
+    // The batch's quantity popup, confirmed with that count.
+    void confirmBatch(int count) {
+        CountPopup* quantity = nullptr;
+        for (PopupBase* shown : hud()->popupList) {
+            if (auto* found = dynamic_cast<CountPopup*>(shown)) quantity = found;
+        }
+        ASSERT_NE(quantity, nullptr);
+        quantity->setSliderValue(count);
+        quantity->onClick_Confirm();
+    }
+};
+
+TEST_F(RouletteEventPopupTest, WithoutATicketTheSpinOpensThePackageShopAndSendsNothing) {
+    RouletteEventPopup* popup = open(0, rouletteReply(127, 0, false));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(title(popup), "common_414");
+    EXPECT_EQ(price(popup), "0/1");
+    tapNode(popup->getSpinButton());
+    settle();
+    EXPECT_TRUE(sentTo(kRouletteSpin).empty());
+    auto* shop = dynamic_cast<PackagePopup*>(hud()->getPopup(PackagePopup::kName));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->isVisible());
+    EXPECT_EQ(shop->getRequestedTab(), PackagePopup::TAP_WEEKLY);
+}
+
+TEST_F(RouletteEventPopupTest, ASingleSpinTakesATicketAndStopsTheWonSlotUnderThePointer) {
+    RouletteEventPopup* popup = open(9, rouletteReply(127, 0, false));
+    EXPECT_EQ(title(popup), "common_2804");
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1201, 1}, {3, 1203, 1}})});
+    tapNode(popup->getSpinButton());
+    settle();
+    ASSERT_EQ(sentTo(kRouletteSpin).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteTicket), 8u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1203), 1u);
+    EXPECT_EQ(price(popup), "8/1");
+    EXPECT_FALSE(popup->getSpinButton()->isEnabled());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    stepSeconds(5.6f);
+    EXPECT_FALSE(popup->getSpinButton()->isEnabled());
+    stepSeconds(0.1f);
+    settle();
+    EXPECT_NEAR(popup->getDisc()->getRotation(), 2052.0f, 0.01f);
+    EXPECT_NEAR(std::fmod(popup->getDisc()->getRotation(), 360.0f), 252.0f, 0.01f);
+    EXPECT_EQ(toastText(), "common_1989");
+    EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(RouletteEventPopupTest, ABatchSpinsOneAfterAnotherAndSumsUpWithoutTheCompletionReward) {
+    RouletteEventPopup* popup = open(10, rouletteReply(127, 0, false));
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1202, 1}}),
+                           rouletteReply(127, 2, false, {{3, kRouletteCompletion, 1}, {3, 1202, 1}}),
+                           rouletteReply(127, 3, false, {{3, 1204, 2}})});
+    tapNode(popup->getSpinButton());
+    CountPopup* quantity = nullptr;
+    for (PopupBase* shown : hud()->popupList) {
+        if (auto* found = dynamic_cast<CountPopup*>(shown)) quantity = found;
+    }
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->getSliderMaximum(), 10);
+    confirmBatch(3);
+    settle();
+    EXPECT_EQ(sentTo(kRouletteSpin).size(), 1u);
+    stepSeconds(0.85f);
+    settle();
+    EXPECT_EQ(sentTo(kRouletteSpin).size(), 1u);
+    stepSeconds(0.1f);
+    settle();
+    EXPECT_EQ(sentTo(kRouletteSpin).size(), 2u);
+    stepSeconds(0.95f);
+    settle();
+    EXPECT_EQ(sentTo(kRouletteSpin).size(), 3u);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    stepSeconds(0.95f);
+    settle();
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteTicket), 7u);
+    RewardPopup* summary = RewardPopup::shared();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(summary->getTitle(), "common_2807");
+    EXPECT_EQ(shownRows(summary), (std::vector<std::string>{"1202x2", "1204x2"}));
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteCompletion), 1u);
+    EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+}
+
+TEST_F(RouletteEventPopupTest, AFailedSpinEndsTheBatchAndRestoresTheScreen) {
+    RouletteEventPopup* popup = open(10, rouletteReply(127, 0, false));
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1202, 1}}), rouletteReply(6, 1, false)});
+    tapNode(popup->getSpinButton());
+    confirmBatch(3);
+    settle();
+    stepSeconds(0.95f);
+    settle();
+    EXPECT_EQ(sentTo(kRouletteSpin).size(), 2u);
+    EXPECT_EQ(toastText(), "common_2368");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+    RewardPopup* summary = RewardPopup::shared();
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(shownRows(summary), (std::vector<std::string>{"1202x1"}));
+    stepSeconds(2.0f);
+    settle();
+    EXPECT_EQ(sentTo(kRouletteSpin).size(), 2u);
+}
+
+TEST_F(RouletteEventPopupTest, TheBonusGaugeStopsAtItsGoalAndTheClaimWaitsForIt) {
+    RouletteEventPopup* popup = open(1, rouletteReply(127, 12, false));
+    EXPECT_EQ(popup->getSpinCountLabel()->getString(), "10");
+    EXPECT_EQ(popup->getGoalLabel()->getString(), "10");
+    EXPECT_FLOAT_EQ(popup->getGaugeFill()->getScaleX(), 1.0f);
+    ASSERT_NE(popup->getBonusCell()->getParts().alarm, nullptr);
+    EXPECT_TRUE(popup->getBonusCell()->getParts().alarm->isVisible());
+    script(kRouletteBonus, {rouletteReply(127, 12, true, {{3, kRouletteBonusItem, 1}})});
+    tapNode(popup->getBonusCell()->getButton());
+    settle();
+    EXPECT_EQ(sentTo(kRouletteBonus).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteBonusItem), 1u);
+    EXPECT_TRUE(popup->getBonusCheck()->isVisible());
+    EXPECT_FALSE(popup->getBonusCell()->getParts().alarm->isVisible());
+
+    popup = open(1, rouletteReply(127, 9, false));
+    tapNode(popup->getBonusCell()->getButton());
+    settle();
+    EXPECT_EQ(toastText(), "common_2821");
+    // The new scene forgot what the first one sent.
+    EXPECT_TRUE(sentTo(kRouletteBonus).empty());
+}
+
+TEST_F(RouletteEventPopupTest, TheChanceListNamesEachWheelSlotOnceHoweverOftenItOpens) {
+    RouletteEventPopup* popup = open(1, rouletteReply(127, 0, false));
+    for (int tap = 0; tap < 2; ++tap) {
+        popup->onClick_ChanceList(nullptr);
+        settle();
+    }
+    RewardPopup* list = RewardPopup::shared();
+    EXPECT_EQ(shownRows(list), (std::vector<std::string>{"10%", "10%", "10%", "10%", "10%", "10%", "10%",
+                                                         "10%", "10%", "10%"}));
+    EXPECT_EQ(list->getTitle(), "chances of event_48_bottom");
+    EXPECT_EQ(list->getPopupType(), RewardPopup::TYPE_BOX_INFO);
+}
+
+TEST_F(RouletteEventPopupTest, AWonLetterFliesToItsSlotAndTheLastOneCompletesTheRow) {
+    letters({433, 434});
+    RouletteEventPopup* popup = open(5, rouletteReply(127, 0, false));
+    ASSERT_EQ(popup->getLetterSlots().size(), 2u);
+    script(kRouletteSpin,
+           {rouletteReply(127, 1, false, {{3, 433, 1}}), rouletteReply(127, 2, false, {{3, 434, 1}})});
+    tapNode(popup->getSpinButton());
+    settle();
+    // The wheel stops on the letter slot, then the reel runs.
+    stepSeconds(5.75f);
+    EXPECT_NEAR(std::fmod(popup->getDisc()->getRotation(), 360.0f), 180.0f, 0.01f);
+    EXPECT_GT(popup->getFlyingLetters().at(0)->getNumberOfRunningActions(), 0u);
+    stepSeconds(4.0f);
+    settle();
+    EXPECT_EQ(hud()->getPopup(RouletteEventCompletePopup::kName), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(433), 1u);
+    EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+
+    tapNode(popup->getSpinButton());
+    settle();
+    stepSeconds(10.0f);
+    settle();
+    auto* done =
+        dynamic_cast<RouletteEventCompletePopup*>(hud()->getPopup(RouletteEventCompletePopup::kName));
+    ASSERT_NE(done, nullptr);
+    // One of each letter went for the completion.
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(433), 0u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(434), 0u);
+}
+
+TEST_F(RouletteEventPopupTest, TheCompletionPopupIgnoresTapsForItsFirstSeconds) {
+    openScene();
+    RouletteEventCompletePopup* done = RouletteEventCompletePopup::create();
+    hud()->addPopup(done, true);
+    stepSeconds(3.4f);
+    tapNode(done->getCatcher());
+    EXPECT_NE(hud()->getPopup(RouletteEventCompletePopup::kName), nullptr);
+    stepSeconds(0.2f);
+    tapNode(done->getCatcher());
+    EXPECT_EQ(hud()->getPopup(RouletteEventCompletePopup::kName), nullptr);
+}
+
+}  // namespace
