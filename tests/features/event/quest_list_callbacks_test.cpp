@@ -28,7 +28,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 using Reply = support::ScriptedTransport::Reply;
-constexpr const char* kServer = "http://game.test/";
+constexpr const char* kQuestListServer = "http://game.test/";
 
 struct Intern {
     int idx;
@@ -48,7 +48,7 @@ protected:
         openScene();
     }
 
-    void script(const std::string& path, const Reply& reply) { transport->script(kServer + path, reply); }
+    void script(const std::string& path, const Reply& reply) { transport->script(kQuestListServer + path, reply); }
     static void settled() {
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
         stepSeconds(0.1f);

@@ -58,7 +58,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using Reply = support::ScriptedTransport::Reply;
 
-constexpr const char* kServer = "http://game.test/";
+constexpr const char* kLobbyServer = "http://game.test/";
 
 struct Entry {
     int user = 0;
@@ -123,7 +123,7 @@ protected:
         up(middle);
     }
 
-    void script(const std::string& path, const Reply& reply) { transport->script(kServer + path, reply); }
+    void script(const std::string& path, const Reply& reply) { transport->script(kLobbyServer + path, reply); }
 
     template <class Make>
     static Reply built(Make make) {
@@ -133,14 +133,14 @@ protected:
     std::size_t sentTo(const std::string& path) const {
         std::size_t count = 0;
         for (const platform::HttpTransfer& transfer : sent())
-            if (transfer.url.rfind(kServer + path, 0) == 0) ++count;
+            if (transfer.url.rfind(kLobbyServer + path, 0) == 0) ++count;
         return count;
     }
     const platform::HttpTransfer* lastTo(const std::string& path) const {
         static platform::HttpTransfer found;
         bool any = false;
         for (const platform::HttpTransfer& transfer : sent()) {
-            if (transfer.url.rfind(kServer + path, 0) != 0) continue;
+            if (transfer.url.rfind(kLobbyServer + path, 0) != 0) continue;
             found = transfer;
             any = true;
         }
