@@ -9,6 +9,7 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_hand.h"
 #include "data/game_manager.h"
+#include "event_generated.h"
 #include "event_games_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/hand_event_reward_popup.h"
