@@ -1874,7 +1874,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     const std::string board = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<proto::proto_bingoQuestInfo> history;
         return proto::Createproto_readBingoGameEventReply(
-            fbb, proto::Createproto_bingoGameInfo(fbb, 3, 0, nullptr, fbb.CreateVectorOfStructs(history), 3600));
+            fbb, proto::Createproto_bingoGameInfo(fbb, 3, 0, 0, 0, false, 0, nullptr, fbb.CreateVectorOfStructs(history), 3600));
     });
     server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, board});
     auto bingoReads = [this] {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "data/characters/info_unit.h"
@@ -335,7 +336,7 @@ protected:
         setTile(10, {true, true, true, true});
         setTile(11, {true, false, false, false});
     }
-    int finish(const Board& board, const std::unordered_map<int, int>& heroes = {{101, 0}}) {
+    int finish(const Board& board, const std::map<int, int>& heroes = {{101, 0}}) {
         answerBoard("POST", "/v1/user/event/finishIndianaEventTile", board);
         return handled([&heroes](auto done) { Contents::finishIndianaTile(5, 1, heroes, done); });
     }
