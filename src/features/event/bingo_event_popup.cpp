@@ -513,7 +513,9 @@ void BingoEventPopup::drawWaiting() {
 
 void BingoEventPopup::shuffleBingo() {
     UserInfo& user = UserInfo::getInstance();
-    if (!user.getBingoShuffle()) return;
+    // Once a run, and not again while it plays.
+    if (!user.getBingoShuffle() || shuffling) return;
+    shuffling = true;
     PopupManager::getInstance()->showLoadingPopup(true, 0.0f);
     float longest = 0.0f;
     const platform::Size area = background->getContentSize();
@@ -539,7 +541,8 @@ void BingoEventPopup::shuffleBingo() {
             platform::EaseCubicIn::create(platform::BezierTo::create(wait + 0.5f, path))));
         longest = std::max(longest, 2.0f * wait + 1.25f);
     }
-    runAction(platform::Sequence::create(platform::DelayTime::create(longest), platform::CallFunc::create([] {
+    runAction(platform::Sequence::create(platform::DelayTime::create(longest), platform::CallFunc::create([this] {
+        shuffling = false;
         UserInfo::getInstance().setBingoShuffle(false);
         PopupManager::getInstance()->hideLoadingPopup(true);
     })));

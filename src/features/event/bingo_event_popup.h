@@ -100,6 +100,7 @@ private:
     bool selectedQuestRewarded = false;
     bool lastCell = false;
     bool finished = false;
+    bool shuffling = false;
     int gaugePercent = 0;
     platform::Node* background = nullptr;
     std::array<platform::Node*, kLineRows> lineRows{};
