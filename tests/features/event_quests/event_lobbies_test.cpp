@@ -50,6 +50,7 @@
 #include "ui/popups/resource_popup.h"
 #include "ui/price_button.h"
 #include "ui/rank/cell_arena_grade.h"
+#include "ui/text_button.h"
 
 namespace {
 
