@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "event_reward_generated.h"
 #include "gem_purse.h"
 #include "player_route.h"
+#include "quest_progress.h"
 #include "route_body.h"
 #include "table_rows.h"
 
@@ -32,6 +34,7 @@ constexpr int kLineRewards = 3;
 constexpr std::int64_t kReadyToRoll = 1;
 constexpr std::int64_t kCellRolled = 2;
 constexpr std::int64_t kMissionRunning = 3;
+constexpr std::int64_t kWaiting = 4;
 
 constexpr const char* kBingoArea = "bingo";
 constexpr std::int64_t kBoard = 0;
@@ -41,6 +44,8 @@ constexpr std::int64_t kQuest = 3;
 constexpr std::int64_t kClearedCells = 4;
 constexpr std::int64_t kRewardedLines = 5;
 constexpr std::int64_t kProgress = 6;
+// The field kills counted when the mission started: its progress is the kills since.
+constexpr std::int64_t kKillsAtStart = 7;
 
 struct BingoData {
     BingoData(const DataFolder& data, PlayerStore& store) : players(store), values(store) {
@@ -84,6 +89,33 @@ using BingoShared = std::shared_ptr<BingoData>;
 
 bool cellCleared(std::int64_t mask, int cell) { return (mask >> (cell - 1) & 1) != 0; }
 
+std::int64_t fieldKills(BingoData& data, std::uint32_t user) {
+    return quest_progress::find(data.players, user, quest_progress::kAchievementFamily, quest_progress::kKillAchievement).count;
+}
+
+// A running mission counts the field kills made since it started; at its goal its cell is
+// cleared and the round waits, or ends the board once every cell is cleared. A waiting round
+// opens the next one at the following read.
+void advanceBingo(BingoData& data, std::uint32_t user) {
+    const std::int64_t board = data.get(user, kBoard, kReadyToRoll);
+    if (board == kWaiting && data.get(user, kClearedCells) != (std::int64_t{1} << kCells) - 1) {
+        data.put(user, kBoard, kReadyToRoll);
+        data.put(user, kRolls, 0);
+        data.put(user, kQuest, 0);
+        data.put(user, kCell, 0);
+        return;
+    }
+    if (board != kMissionRunning) return;
+    const BingoData::Quest* quest = data.mission(static_cast<std::uint32_t>(data.get(user, kQuest)));
+    if (quest == nullptr) return;
+    const std::int64_t progress = std::min<std::int64_t>(fieldKills(data, user) - data.get(user, kKillsAtStart), quest->goal);
+    data.put(user, kProgress, std::max<std::int64_t>(progress, 0));
+    if (progress < quest->goal) return;
+    const std::int64_t cell = data.get(user, kCell);
+    if (cell >= 1 && cell <= kCells) data.put(user, kClearedCells, data.get(user, kClearedCells) | (std::int64_t{1} << (cell - 1)));
+    data.put(user, kBoard, kWaiting);
+}
+
 // Full rows, columns and the two diagonals; only as many as there are line rewards count.
 std::uint16_t lineCount(std::int64_t mask) {
     int lines = 0;
@@ -116,7 +148,7 @@ flatbuffers::Offset<proto::proto_bingoGameInfo> bingoInfo(flatbuffers::FlatBuffe
     const auto lineList = fbb.CreateVectorOfStructs(lines);
     return proto::Createproto_bingoGameInfo(
         fbb, static_cast<std::uint8_t>(data.get(user, kBoard, kReadyToRoll)), static_cast<std::uint16_t>(data.get(user, kRolls)),
-        static_cast<std::uint16_t>(data.get(user, kCell)), lineCount(cleared), false, cellList,
+        static_cast<std::uint16_t>(data.get(user, kCell)), lineCount(cleared), cleared == (std::int64_t{1} << kCells) - 1, cellList,
         selected ? &*selected : nullptr, lineList, 0);
 }
 
@@ -164,6 +196,7 @@ RouteReply selectReply(BingoData& data, const proto::proto_selectBingoGameEvent&
         body.cell_idx() == data.get(user, kCell)) {
         data.put(user, kBoard, kMissionRunning);
         data.put(user, kProgress, 0);
+        data.put(user, kKillsAtStart, fieldKills(data, user));
         result = kBingoDone;
     }
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
@@ -194,6 +227,7 @@ bool EventBingoRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSto
     std::vector<Route> list{
         player_route::ownRead("v0/user/event/readBingoGameEvent",
                               [bingo](const RouteRequest&, std::uint32_t user) {
+                                  advanceBingo(*bingo, user);
                                   return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
                                       return proto::Createproto_readBingoGameEventReply(fbb, bingoInfo(fbb, *bingo, user));
                                   });

@@ -137,13 +137,6 @@ protected:
         stepSeconds(0.05f);
     }
 
-    void tapNode(const platform::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
-        down(middle);
-        up(middle);
-    }
 
     std::vector<platform::HttpTransfer> sentTo(const char* path) const {
         std::vector<platform::HttpTransfer> found;

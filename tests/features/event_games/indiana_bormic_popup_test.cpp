@@ -137,13 +137,6 @@ protected:
         return IndianaBormicPopup::getOpen();
     }
 
-    void tapNode(const platform::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
-        down(middle);
-        up(middle);
-    }
     void tapTile(IndianaBormicPopup* board, int index) { tapNode(board->getTile(index)->getTileButton()); }
 
     // The board's finish, answered with `board`, then redrawn as the digging does.
