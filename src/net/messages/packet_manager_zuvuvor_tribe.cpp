@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -135,7 +136,10 @@ void openIndianaTile(std::uint32_t tileNum) {
 void storeIndianaKeys(int stage, std::int32_t keysUsed) {
     const InfoIndianaMain* main = GameManager::getInstance().eventBattles().GetInfoIndianaMain(stage);
     if (main == nullptr) platform::Log::warning(ZubUtils::format("tile-digging stage %d is not in the tables; no keys", stage));
-    UserInfo::getInstance().setIndianaKeyCount((main != nullptr ? main->getKeyNum() : 0) - keysUsed);
+    // A reply's count may be anything: the difference is kept within an int.
+    const std::int64_t keys = static_cast<std::int64_t>(main != nullptr ? main->getKeyNum() : 0) - keysUsed;
+    UserInfo::getInstance().setIndianaKeyCount(static_cast<int>(
+        std::clamp<std::int64_t>(keys, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 // A goblin entry holds the goblin tile and the count; a shorter one counts as none.
