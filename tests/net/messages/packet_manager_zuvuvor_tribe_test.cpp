@@ -300,7 +300,7 @@ TEST_F(ContentMessagesTest, TheBoardReadsFallbacksAndOutOfBoardTiles) {
         {"no goblin entry", 1, nullptr, {}, 10, {}},
         {"a one-element goblin entry", 1, &shortGoblin, {}, 10, {}},
         {"tile numbers off the board", 1, nullptr, {0, 26}, 10, {}},
-        {"a stage the table lacks keeps the keys", 9, nullptr, {3}, 4, {2}},
+        {"a stage the table lacks has no keys", 9, nullptr, {3}, 0, {2}},
     };
     giveHeroes({{101, E_CHARACTER_TYPE::HERO, 3, 1}});
     for (const auto& c : cases) {
