@@ -35,7 +35,6 @@ constexpr std::int32_t kCouponRedeemed = 51;
 constexpr std::size_t kLongestCoupon = 64;
 constexpr std::int64_t kHeroEvolutionEvent = 45;
 constexpr std::int64_t kInternQuestEvent = 46;
-constexpr std::int64_t kBingoEvent = 51;
 // The tree decoration's refusals: no such object, one decorated before, too little of its item.
 constexpr std::int32_t kTreeObjectUnknown = 13;
 constexpr std::int32_t kTreeObjectDone = 50;
@@ -91,20 +90,6 @@ RouteReply internQuestReply(PlayerStore& players, const TableRows& quests, std::
                 questRewarded(rewarded, quest)));
         }
         return proto::Createproto_readEventInternEquipQuestReplyDirect(fbb, kEventDone, &list);
-    });
-}
-
-RouteReply bingoReply(const TableRows& quests) {
-    const std::vector<const rapidjson::Value*> rows = eventQuestRows(quests, kBingoEvent);
-    return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-        const std::vector<proto::proto_bingoQuestInfo> history;
-        const auto historyList = fbb.CreateVectorOfStructs(history);
-        std::optional<proto::proto_bingoQuestInfo> selected;
-        if (!rows.empty())
-            selected.emplace(static_cast<std::uint32_t>(TableRows::integer(*rows.front(), "idx")),
-                             static_cast<std::int32_t>(TableRows::integer(*rows.front(), "quest_count")), 0, false);
-        const auto bingo = proto::Createproto_bingoGameInfo(fbb, 0, 0, selected ? &*selected : nullptr, historyList, 0);
-        return proto::Createproto_readBingoGameEventReply(fbb, bingo);
     });
 }
 
@@ -250,8 +235,6 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                            return proto::Createproto_selectBuffEventRankingRewardReply(fbb, kNoRankReward, 0);
                        });
                    }),
-        playerRead("v0/user/event/readBingoGameEvent",
-                   [quests](const RouteRequest&, std::uint32_t) { return bingoReply(quests); }),
         playerBody<proto::proto_summonDaliyPickEvent>(
             "v0/user/event/summonDaliyPickEvent", "proto_summonDaliyPickEvent",
             [](const proto::proto_summonDaliyPickEvent&, std::uint32_t) { return route_body::unreadReply(); }),

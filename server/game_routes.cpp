@@ -39,6 +39,7 @@
 #include "new_arena_routes.h"
 #include "pass_routes.h"
 #include "event_attendance_routes.h"
+#include "event_bingo_routes.h"
 #include "event_reward_routes.h"
 #include "mail_routes.h"
 #include "town_quest_routes.h"
@@ -174,7 +175,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ArenaMatchingRoutes::add(routes, data, players, error) &&
            NewArenaRoutes::add(routes, data, players, error) &&
            PassRoutes::add(routes, data, players, error) &&
-           EventRewardRoutes::add(routes, data, players, error) && MailRoutes::add(routes, data, players, error) &&
+           EventRewardRoutes::add(routes, data, players, error) && EventBingoRoutes::add(routes, data, players, error) &&
+           MailRoutes::add(routes, data, players, error) &&
            TownQuestRoutes::add(routes, data, players, clock, error) &&
            TownShopRoutes::add(routes, data, players, clock, error) &&
            TownTradeRoutes::add(routes, data, players, clock, error) &&

@@ -56,6 +56,19 @@ constexpr std::uint32_t kIndianaTiles = 25;
 // Finish kinds: 2 moves to the next stage, 1 clears the tile, 0 opens it with a key.
 constexpr std::uint32_t kIndianaNextStage = 2;
 constexpr std::uint32_t kIndianaClearTile = 1;
+constexpr std::uint32_t kIndianaDig = 0;
+constexpr const char* kIndianaBuffArea = "indiana_buff";
+constexpr std::int64_t kIndianaStarted = 3;
+constexpr std::int64_t kIndianaGoblinLeft = 4;
+constexpr std::uint32_t kIndianaStartTile = 13;
+// Steps through the tile numbers in an order that visits each once.
+constexpr std::uint32_t kIndianaPlaceStride = 7;
+constexpr std::int64_t kIndianaPlain = 1;
+constexpr std::int64_t kIndianaBoss = 3;
+constexpr std::int64_t kIndianaBox = 4;
+constexpr std::int64_t kIndianaCoin = 5;
+constexpr std::int64_t kIndianaRock = 6;
+constexpr std::int64_t kIndianaGoblin = 7;
 // The reward slots of a tile row.
 constexpr int kIndianaTileRewards = 3;
 
@@ -85,6 +98,7 @@ struct ContentData {
           zuvuvorStages(TableRows::load(data, "zuvuvor_dungeon")),
           indianaStages(TableRows::load(data, "event_indiana_main")),
           indianaTiles(TableRows::load(data, "event_indiana_random")),
+          indianaBuffs(TableRows::load(data, "event_indiana_buff")),
           tribes(TableRows::load(data, "seedtribe_info")),
           tribeStages(TableRows::load(data, "seedtribe_stage")),
           tribeRewards(TableRows::load(data, "seedtribe_reward")),
@@ -96,6 +110,7 @@ struct ContentData {
         tribeHeal = settings.setting("goldenegg_heal", 0);
         tribeAllHeal = settings.setting("goldenegg_range_heal", 0);
         tribeReviveHealth = settings.setting("goldenegg_revive_hp", 0);
+        goblinCount = settings.setting("indiana_object_count", 0);
     }
     PlayerStore& players;
     CounterStore values;
@@ -103,6 +118,7 @@ struct ContentData {
     TableRows zuvuvorStages;
     TableRows indianaStages;
     TableRows indianaTiles;
+    TableRows indianaBuffs;
     TableRows tribes;
     TableRows tribeStages;
     TableRows tribeRewards;
@@ -113,6 +129,7 @@ struct ContentData {
     std::int64_t tribeHeal = 0;
     std::int64_t tribeAllHeal = 0;
     std::int64_t tribeReviveHealth = 0;
+    std::int64_t goblinCount = 0;
 };
 using ContentShared = std::shared_ptr<ContentData>;
 
@@ -206,15 +223,91 @@ RouteReply updateZuvuvorSlots(ContentData& data, const proto::proto_updateDungeo
 
 // --- Tile-digging board ---
 
+// A tile's kind on the player's board: the table row of its number, else a row the table leaves
+// to the server placed on it, else plain ground.
+struct IndianaTile {
+    const rapidjson::Value* row = nullptr;
+    std::int64_t type = kIndianaPlain;
+};
+
 std::vector<std::uint32_t> indianaTilesOf(ContentData& data, std::uint32_t user, const char* area) {
     std::vector<std::uint32_t> tiles;
     for (const auto& [tile, value] : data.values.list(user, area)) tiles.push_back(static_cast<std::uint32_t>(tile));
     return tiles;
 }
 
+bool indianaHolds(ContentData& data, std::uint32_t user, const char* area, std::int64_t tile) {
+    return data.values.find(user, area, tile).has_value();
+}
+
+// The rows of a stage's layout group the table leaves to the server go, in table order, onto the
+// free tile numbers in a fixed order, so every read places them alike.
+std::vector<std::pair<std::uint32_t, const rapidjson::Value*>> indianaPlacements(ContentData& data, std::int64_t stage,
+                                                                                 std::int64_t group) {
+    std::set<std::int64_t> taken;
+    std::vector<const rapidjson::Value*> unplaced;
+    for (const rapidjson::Value& row : data.indianaTiles.rows()) {
+        if (TableRows::integer(row, "stage_idx") != stage || TableRows::integer(row, "idx") != group) continue;
+        const std::int64_t number = TableRows::integer(row, "num");
+        if (number == 0) unplaced.push_back(&row);
+        else taken.insert(number);
+    }
+    std::vector<std::pair<std::uint32_t, const rapidjson::Value*>> placed;
+    std::size_t next = 0;
+    for (std::uint32_t step = 0; step < kIndianaTiles && next < unplaced.size(); ++step) {
+        const std::uint32_t number = (step * kIndianaPlaceStride) % kIndianaTiles + 1;
+        if (number == kIndianaStartTile || taken.count(number) != 0) continue;
+        placed.emplace_back(number, unplaced[next++]);
+    }
+    return placed;
+}
+
+IndianaTile indianaTileAt(ContentData& data, std::int64_t stage, std::int64_t group, std::uint32_t number) {
+    IndianaTile tile;
+    for (const rapidjson::Value& row : data.indianaTiles.rows()) {
+        if (TableRows::integer(row, "stage_idx") == stage && TableRows::integer(row, "idx") == group &&
+            TableRows::integer(row, "num") == number) {
+            tile.row = &row;
+            break;
+        }
+    }
+    if (tile.row == nullptr) {
+        for (const auto& [placed, row] : indianaPlacements(data, stage, group)) {
+            if (placed == number) tile.row = row;
+        }
+    }
+    if (tile.row != nullptr) tile.type = TableRows::integer(*tile.row, "f_type");
+    return tile;
+}
+
+// The goblin of the stage's layout group, 0 when it has none.
+std::uint32_t indianaGoblinTile(ContentData& data, std::int64_t stage, std::int64_t group) {
+    for (std::uint32_t number = 1; number <= kIndianaTiles; ++number) {
+        if (indianaTileAt(data, stage, group, number).type == kIndianaGoblin) return number;
+    }
+    return 0;
+}
+
+// A new stage starts with its middle tile dug and done, so the digging has a place to start.
+void startIndianaStage(ContentData& data, std::uint32_t user, std::int64_t stage) {
+    data.values.set(user, kIndianaArea, kIndianaStage, stage);
+    data.values.set(user, kIndianaArea, kIndianaKeysUsed, 0);
+    data.values.set(user, kIndianaArea, kIndianaStarted, 1);
+    data.values.clear(user, kIndianaOpenArea);
+    data.values.clear(user, kIndianaClearArea);
+    data.values.set(user, kIndianaOpenArea, kIndianaStartTile, 1);
+    data.values.set(user, kIndianaClearArea, kIndianaStartTile, 1);
+}
+
+void ensureIndianaStarted(ContentData& data, std::uint32_t user) {
+    if (contentValue(data, user, kIndianaArea, kIndianaStarted) == 0) startIndianaStage(data, user, 1);
+}
+
 // A finished tile pays the rewards of its row.
-RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t value,
-                        const rapidjson::Value* paidTile = nullptr) {
+RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t value, const rapidjson::Value* paidTile = nullptr) {
+    ensureIndianaStarted(data, user);
+    const std::int32_t stage = contentValue(data, user, kIndianaArea, kIndianaStage, 1);
+    const std::int32_t group = contentValue(data, user, kIndianaArea, kIndianaGroup, 1);
     flatbuffers::FlatBufferBuilder fbb(256);
     table_rewards::Offsets rewards;
     if (paidTile != nullptr) table_rewards::payKept(fbb, data.players, user, *paidTile, kIndianaTileRewards, rewards);
@@ -223,48 +316,102 @@ RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t valu
     std::vector<proto::proto_indianaHeroStateInfo> heroes;
     for (const auto& [hero, health] : data.values.list(user, kIndianaHeroArea))
         heroes.emplace_back(static_cast<std::int32_t>(hero), static_cast<std::int32_t>(health));
-    const std::vector<proto::proto_indianaBuffInfo> buffs;
-    const std::vector<std::uint32_t> goblin;
-    const std::vector<proto::proto_indianaTileInfo> placements;
+    std::vector<proto::proto_indianaBuffInfo> buffs;
+    for (const auto& [order, buff] : data.values.list(user, kIndianaBuffArea)) {
+        const rapidjson::Value* row = data.indianaBuffs.first("buff_idx", buff);
+        buffs.emplace_back(static_cast<std::int32_t>(buff), row != nullptr ? static_cast<float>(TableRows::number(*row, "buff_val")) : 0.0f);
+    }
+    std::vector<std::uint32_t> goblin;
+    if (const std::uint32_t tile = indianaGoblinTile(data, stage, group); tile != 0) {
+        goblin = {tile, static_cast<std::uint32_t>(contentValue(data, user, kIndianaArea, kIndianaGoblinLeft, data.goblinCount))};
+    }
+    std::vector<proto::proto_indianaTileInfo> placements;
+    for (const auto& [number, row] : indianaPlacements(data, stage, group))
+        placements.emplace_back(number, static_cast<std::int32_t>(TableRows::integer(*row, "f_type")));
     fbb.Finish(proto::Createproto_indianaEventReplyDirect(
-        fbb, value, contentValue(data, user, kIndianaArea, kIndianaKeysUsed),
-        contentValue(data, user, kIndianaArea, kIndianaStage, 1), contentValue(data, user, kIndianaArea, kIndianaGroup, 1),
-        &buffs, &goblin, &opened, &cleared, &placements, heroes.empty() ? nullptr : &heroes,
-        rewards.empty() ? nullptr : &rewards));
+        fbb, value, contentValue(data, user, kIndianaArea, kIndianaKeysUsed), stage, group, &buffs, &goblin, &opened, &cleared,
+        &placements, heroes.empty() ? nullptr : &heroes, rewards.empty() ? nullptr : &rewards));
     return route_body::reply(fbb);
 }
 
+// A dig takes one of the stage's keys; false, and nothing taken, when none is left.
+bool takeIndianaKey(ContentData& data, std::uint32_t user, std::int64_t stage) {
+    const rapidjson::Value* row = data.indianaStages.first("stage_idx", stage);
+    const std::int32_t keys = row == nullptr ? 0 : static_cast<std::int32_t>(TableRows::integer(*row, "key_num"));
+    const std::int32_t used = contentValue(data, user, kIndianaArea, kIndianaKeysUsed);
+    if (used >= keys) return false;
+    data.values.set(user, kIndianaArea, kIndianaKeysUsed, used + 1);
+    return true;
+}
+
+bool indianaBesideCleared(ContentData& data, std::uint32_t user, std::uint32_t tile) {
+    const std::int64_t index = static_cast<std::int64_t>(tile) - 1;
+    const std::int64_t row = index / 5;
+    const std::int64_t column = index % 5;
+    for (const auto& [dRow, dColumn] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        const std::int64_t r = row + dRow;
+        const std::int64_t c = column + dColumn;
+        if (r >= 0 && r < 5 && c >= 0 && c < 5 && indianaHolds(data, user, kIndianaClearArea, r * 5 + c + 1)) return true;
+    }
+    return false;
+}
+
+// The goblin hands out the next buff of the table in turn and counts down.
+void giveIndianaBuff(ContentData& data, std::uint32_t user, std::uint32_t tile) {
+    const std::vector<CounterStore::Item> held = data.values.list(user, kIndianaBuffArea);
+    const auto buffs = data.indianaBuffs.rows();
+    if (buffs.Size() != 0) {
+        const rapidjson::Value& next = buffs[static_cast<rapidjson::SizeType>(held.size() % buffs.Size())];
+        data.values.set(user, kIndianaBuffArea, static_cast<std::int64_t>(held.size()), TableRows::integer(next, "buff_idx"));
+    }
+    const std::int32_t left = contentValue(data, user, kIndianaArea, kIndianaGoblinLeft, data.goblinCount) - 1;
+    data.values.set(user, kIndianaArea, kIndianaGoblinLeft, std::max(left, 0));
+    if (left <= 0) data.values.set(user, kIndianaClearArea, tile, 1);
+}
+
 RouteReply finishIndianaTile(ContentData& data, const proto::proto_finishIndianaEventTile& body, std::uint32_t user) {
+    ensureIndianaStarted(data, user);
     const std::int32_t stage = contentValue(data, user, kIndianaArea, kIndianaStage, 1);
+    const std::int32_t group = contentValue(data, user, kIndianaArea, kIndianaGroup, 1);
+    const std::uint32_t number = body.tile();
+    if (number < 1 || number > kIndianaTiles) return indianaBoard(data, user, kContentRefused);
+    const IndianaTile tile = indianaTileAt(data, stage, group, number);
+    const bool dug = indianaHolds(data, user, kIndianaOpenArea, number);
+    const bool done = indianaHolds(data, user, kIndianaClearArea, number);
     if (body.finish_type() == kIndianaNextStage) {
-        data.values.set(user, kIndianaArea, kIndianaStage, stage + 1);
-        data.values.set(user, kIndianaArea, kIndianaKeysUsed, 0);
-        data.values.clear(user, kIndianaOpenArea);
-        data.values.clear(user, kIndianaClearArea);
-    } else if (body.tile() >= 1 && body.tile() <= kIndianaTiles) {
-        if (body.finish_type() == kIndianaClearTile) {
-            data.values.set(user, kIndianaClearArea, body.tile(), 1);
-        } else {
-            const rapidjson::Value* row = data.indianaStages.first("stage_idx", stage);
-            const std::int32_t keys = row == nullptr ? 0 : static_cast<std::int32_t>(TableRows::integer(*row, "key_num"));
-            const std::int32_t used = contentValue(data, user, kIndianaArea, kIndianaKeysUsed);
-            if (used >= keys) return indianaBoard(data, user, kIndianaNoKeys);
-            data.values.set(user, kIndianaArea, kIndianaKeysUsed, used + 1);
-        }
-        data.values.set(user, kIndianaOpenArea, body.tile(), 1);
+        // Only a beaten boss leads on, and only below the last stage.
+        const bool bossBeaten = tile.type == kIndianaBoss && done;
+        if (!bossBeaten || data.indianaStages.first("stage_idx", stage + 1) == nullptr) return indianaBoard(data, user, kContentRefused);
+        startIndianaStage(data, user, stage + 1);
+        data.values.set(user, kIndianaArea, kIndianaGoblinLeft, data.goblinCount);
+        data.values.clear(user, kIndianaBuffArea);
+        return indianaBoard(data, user, kContentDone);
     }
     if (const auto* states = body.hero_states()) {
         for (const proto::proto_indianaHeroStateInfo* state : *states)
             data.values.set(user, kIndianaHeroArea, state->hero_index(), std::clamp(state->health_percent(), 0, 100));
     }
     const rapidjson::Value* paid = nullptr;
-    if (body.finish_type() == kIndianaClearTile) {
-        const std::int32_t group = contentValue(data, user, kIndianaArea, kIndianaGroup, 1);
-        for (const rapidjson::Value& row : data.indianaTiles.rows()) {
-            if (TableRows::integer(row, "stage_idx") == stage && TableRows::integer(row, "idx") == group &&
-                TableRows::integer(row, "num") == body.tile())
-                paid = &row;
+    const bool digs = body.finish_type() == kIndianaDig || (body.finish_type() == kIndianaClearTile && tile.type == kIndianaPlain);
+    if (tile.type == kIndianaRock || (digs && tile.type == kIndianaGoblin)) return indianaBoard(data, user, kContentRefused);
+    if (digs) {
+        if (dug) return indianaBoard(data, user, kContentRefused);
+        if (!takeIndianaKey(data, user, stage)) return indianaBoard(data, user, kIndianaNoKeys);
+        data.values.set(user, kIndianaOpenArea, number, 1);
+        if (tile.type == kIndianaPlain) data.values.set(user, kIndianaClearArea, number, 1);
+    } else if (body.finish_type() == kIndianaClearTile) {
+        if (done) return indianaBoard(data, user, kContentRefused);
+        if (tile.type == kIndianaGoblin) {
+            if (!indianaBesideCleared(data, user, number)) return indianaBoard(data, user, kContentRefused);
+            giveIndianaBuff(data, user, number);
+        } else {
+            if (!dug) return indianaBoard(data, user, kContentRefused);
+            // A box or coins pays its row; a beaten monster or boss is done.
+            data.values.set(user, kIndianaClearArea, number, 1);
+            if (tile.type == kIndianaBox || tile.type == kIndianaCoin) paid = tile.row;
         }
+    } else {
+        return indianaBoard(data, user, kContentRefused);
     }
     return indianaBoard(data, user, kContentDone, paid);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -288,7 +289,7 @@ void Battle::sendDungeonIndianaClear(bool success) {
         return;
     }
     UserInfo& user = UserInfo::getInstance();
-    std::unordered_map<int, int> states;
+    std::map<int, int> states;
     for (Character* hero : myTeam) {
         if (hero->getInfo() == nullptr) continue;
         int value = 0;

@@ -193,9 +193,9 @@ void GameSceneUI::exitCurrentContent() {
         if (!(scene->*test)()) continue;
         (scene->*exit)();
         if (test == &GameScene::isDungeonIndiana) {
-            // Back on the board the tile led from, shown once.
-            const PopupBase* board = getPopup(BattleEventScreens::kIndiana);
-            if (board == nullptr || !board->isVisible()) BattleEventScreens::open(BattleEventScreens::kIndiana);
+            // Back on the board the tile led from, shown once: a board still waiting for its read
+            // is hidden until the reply, and counts as shown.
+            if (getPopup(BattleEventScreens::kIndiana) == nullptr) BattleEventScreens::open(BattleEventScreens::kIndiana);
         }
         return;
     }

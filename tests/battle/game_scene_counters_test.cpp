@@ -24,6 +24,7 @@
 #include "features/arena/town_arena_popup.h"
 #include "features/arena/town_new_arena_popup.h"
 #include "features/event/bingo_event_popup.h"
+#include "ui/text_button.h"
 #include "features/event/event_popup.h"
 #include "features/heroes/unit_popup.h"
 #include "features/missions/layer_mission.h"
@@ -1874,7 +1875,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     const std::string board = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<proto::proto_bingoQuestInfo> history;
         return proto::Createproto_readBingoGameEventReply(
-            fbb, proto::Createproto_bingoGameInfo(fbb, 3, 0, nullptr, fbb.CreateVectorOfStructs(history), 3600));
+            fbb, proto::Createproto_bingoGameInfo(fbb, 3, 0, 0, 0, false, 0, nullptr, fbb.CreateVectorOfStructs(history), 3600));
     });
     server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, board});
     auto bingoReads = [this] {
@@ -1929,7 +1930,8 @@ TEST_F(GameSceneCountersTest, TheBingoWindowShowsTheButtonAndPanelsOfEachBoardSt
     const Case cases[] = {
         {0, true, false, false, nullptr, nullptr, false},
         {1, true, true, true, "START", "Start", false},
-        {2, false, true, true, "CONFIRM", "Confirm", false},
+        // Without a rolled cell there is nothing to confirm.
+        {2, false, true, false, "CONFIRM", "Confirm", false},
         {3, false, true, false, nullptr, "Running", false},
         {4, false, true, false, nullptr, "Running", true},
     };
@@ -1940,7 +1942,7 @@ TEST_F(GameSceneCountersTest, TheBingoWindowShowsTheButtonAndPanelsOfEachBoardSt
         bingo->drawInfo();
         EXPECT_EQ(bingo->getDescLayer()->isVisible(), c.desc);
         EXPECT_EQ(bingo->getMissionLayer()->isVisible(), !c.desc);
-        ZubNode::ZubButtonItem* start = bingo->getStartButton();
+        TextButton* start = bingo->getStartButton();
         EXPECT_EQ(start->isVisible(), c.start);
         if (c.start) EXPECT_EQ(start->isEnabled(), c.enabled);
         if (c.name != nullptr) EXPECT_EQ(start->getName(), c.name);

@@ -61,6 +61,7 @@ protected:
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();
         user.setGoods(2, 0);
+        user.setBingoBoadType(0);
         user.arenaStanding = {};
         user.chapterPassOrders.clear();
         MessageServerFixture::TearDown();
@@ -308,9 +309,11 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
     ASSERT_TRUE(answered([](auto done) { EventRewards::rewardEventUserHeroEvolution(4502, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::readEventUserHeroEvolution(done); }));
     EXPECT_TRUE(quest->getIsReward());
+    // A new player's bingo board waits for its first roll: no mission is selected yet.
     ASSERT_TRUE(answered([](auto done) { EventRewards::readEventBingo(done); }));
-    EXPECT_EQ(UserInfo::getInstance().getBingoSelectIdx(), 5101);
-    EXPECT_EQ(bingo->getQuestCount(), 8);
+    EXPECT_EQ(UserInfo::getInstance().getBingoBoadType(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getBingoSelectIdx(), 0);
+    EXPECT_EQ(bingo->getQuestCount(), 0);
     ASSERT_TRUE(answered([](auto done) { EventRewards::readEventInternEquipQuest(done); }));
     EXPECT_TRUE(GameManager::getInstance().eventRewards().GetInfoInternQuest().empty());
 

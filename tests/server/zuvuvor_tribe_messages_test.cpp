@@ -100,7 +100,8 @@ TEST_F(ContentServerTest, TheBoardSpendsKeysUntilNoneAreLeftAndReadsBack) {
     user.clearIndianaDiedList();
 
     ASSERT_TRUE(answered([](auto done) { Contents::readIndianaInfo(done); }));
-    EXPECT_EQ(opened(), (std::set<int>{2, 3}));
+    // A new board starts from its centre tile; plain tiles are done as they are dug.
+    EXPECT_EQ(opened(), (std::set<int>{2, 3, 12}));
     EXPECT_TRUE(user.getIndianaTileCleared(2));
     EXPECT_EQ(user.getIndianaDiedList(), (std::map<int, int>{{101, 60}}));
 }

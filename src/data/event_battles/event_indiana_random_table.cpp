@@ -18,7 +18,7 @@ RecordTable<InfoIndianaRandom> eventIndianaRandomTable() {
             {
                 requiredColumn<&Tile::setStageIdx>("stage_idx"),
                 requiredColumn<&Tile::setGroup>("idx"),
-                requiredColumn<&Tile::setTileNum>("num"),
+                requiredColumn<&Tile::setTableTileNum>("num"),
                 requiredColumn<&Tile::setTileType>("f_type"),
                 requiredColumn<&Tile::setFIdx>("f_idx"),
             },

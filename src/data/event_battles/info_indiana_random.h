@@ -15,6 +15,12 @@ public:
     void setGroup(int value) { group = value; }
     int getTileNum() const { return tileNum; }
     void setTileNum(int value) { tileNum = value; }
+    // The table's own number: 0 marks a row whose position each board read assigns.
+    void setTableTileNum(int value) {
+        tileNum = value;
+        placeholder = value == 0;
+    }
+    bool isPlaceholder() const { return placeholder; }
     int getTileType() const { return tileType; }
     void setTileType(int value) { tileType = value; }
     int getFIdx() const { return fIdx; }
@@ -29,4 +35,5 @@ private:
     int tileType = 0;
     int fIdx = 0;
     bool opened = false;
+    bool placeholder = false;
 };

@@ -1,16 +1,24 @@
 #include "features/event/bingo_event_popup.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "battle/game_effect.h"
+#include "data/e_goods.h"
+#include "data/e_setting.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
 #include "features/event/event_popup.h"
+#include "features/event/event_popup_list.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_event_rewards.h"
-#include "platform/core/log.h"
+#include "net/sound_manager.h"
+#include "platform/actions/actions.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
@@ -18,31 +26,40 @@
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_item.h"
+#include "ui/guide/guide_popup.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/node_makers.h"
 #include "ui/popup_manager.h"
+#include "ui/price_button.h"
 #include "ui/system_popup_parts.h"
+#include "ui/text_button.h"
 
 namespace {
 
+namespace proto = GameWeb::Document::Protocol::Definition;
+
 constexpr int kBingoPopupEvent = 51;
-constexpr const char* kBingoPopupFont = "Arial";
-constexpr float kBingoPopupMissionSize = 28.0f;
-constexpr float kBingoPopupGaugeSize = 22.0f;
-constexpr float kBingoPopupWaitSize = 32.0f;
+constexpr int kBingoLineCategory = 1;
+constexpr int kBingoGuide = 18;
+constexpr const char* kBingoPopupScreen = "BingoEventPopup";
+constexpr const char* kBingoPopupFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kPlateOpen = "res/ui/event/bingo_plate_1.png";
+constexpr const char* kPlateCleared = "res/ui/event/bingo_plate_2.png";
 constexpr float kBingoPopupWaitTick = 0.1f;
 constexpr const char* kBingoPopupWaitSchedule = "leftTime";
-const platform::Size kBingoPopupBottomButton{210.0f, 90.0f};
-const platform::Size kBingoPopupMoveButton{150.0f, 80.0f};
+constexpr float kPlateStep = 138.0f;
+constexpr float kArrowRise = 70.0f;
+constexpr float kShuffleDistance = 1000.0f;
+const platform::Size kBingoBackground(720.0f, 1320.0f);
+const platform::Size kBingoBottomButton(210.0f, 90.0f);
+const platform::Size kBingoMoveButton(150.0f, 80.0f);
+const platform::Size kBingoLineRow(180.0f, 230.0f);
 
 // Board states the server sends.
-enum BingoPopupBoard : int {
-    kBoardOnly = 0,
-    kReadyToRoll = 1,
-    kCellRolled = 2,
-    kMissionRunning = 3,
-    kWaiting = 4
-};
+enum BingoPopupBoard : int { kBoardOnly = 0, kReadyToRoll = 1, kCellRolled = 2, kMissionRunning = 3, kWaiting = 4 };
 
 // The scene reaches an open window through these.
 const bool bingoEventPopupRefreshers = [] {
@@ -57,8 +74,7 @@ const bool bingoEventPopupRefreshers = [] {
 }();
 
 ZubNode::ZubLabel* bingoPopupLabel(platform::Node* parent, const char* name, float size) {
-    ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithSystemFont("", kBingoPopupFont, size);
-    if (label == nullptr) return nullptr;
+    ZubNode::ZubLabel* label = ui_nodes::label("", kBingoPopupFont, size, platform::Color3B::WHITE);
     label->setName(name);
     parent->addChild(label);
     return label;
@@ -71,6 +87,16 @@ platform::Node* bingoPopupNode(platform::Node* parent, const char* name) {
     return node;
 }
 
+// A title format of one integer, filled with the quest's goal.
+std::string questTitle(const InfoEventQuest& quest) {
+    return ZubUtils::format(Language::Lang(quest.getTitle().c_str()).c_str(), quest.getQuestCount());
+}
+
+void askFirst(const char* text, PopupManager::Callback yes) {
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"),
+                                                Language::Lang(text), std::move(yes), {});
+}
+
 }  // namespace
 
 BingoEventPopup* BingoEventPopup::create() {
@@ -79,34 +105,184 @@ BingoEventPopup* BingoEventPopup::create() {
     return popup;
 }
 
+platform::Sprite* BingoEventPopup::getPlate(int index) const {
+    return index >= 0 && index < kPlates ? plates[static_cast<std::size_t>(index)] : nullptr;
+}
+
+platform::Node* BingoEventPopup::getLineRow(int row) const {
+    return row >= 0 && row < kLineRows ? lineRows[static_cast<std::size_t>(row)] : nullptr;
+}
+
 void BingoEventPopup::initUI() {
-    if (descLayer != nullptr) return;
+    if (background != nullptr) return;
+    setName(kName);
     selectedQuestIdx = UserInfo::getInstance().getBingoSelectIdx();
-    platform::Node* panel = bingoPopupNode(this, "MISSION_PANEL");
+    platform::Scale9Sprite* frame = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kBingoBackground, kBingoPopupScreen);
+    frame->setName("BG");
+    frame->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
+    addChild(frame);
+    background = frame;
+    auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
+                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
+    close->setName("CLOSE");
+    close->setPosition(kBingoBackground.width - 42.0f, kBingoBackground.height - 42.0f);
+    background->addChild(close);
+    ZubNode::ZubLabel* title = bingoPopupLabel(background, "TITLE", 32.0f);
+    title->setString(Language::Lang("event_51_bottom"));
+    title->setMaxScaleWidth(kBingoBackground.width - 100.0f);
+    title->setPosition(kBingoBackground.width * 0.5f, kBingoBackground.height - 40.0f);
+    initLineRows();
+    platform::Sprite* separator = ui_nodes::sprite("res/ui/event/event_line.png", kBingoPopupScreen);
+    separator->setPosition(kBingoBackground.width * 0.5f, kBingoBackground.height - 330.0f);
+    background->addChild(separator);
+    initPlates();
+    initMission();
+    initBottom();
+    drawInfo();
+}
+
+void BingoEventPopup::initLineRows() {
+    for (int row = 0; row < kLineRows; ++row) {
+        platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/event/event_list_bg_3.png", kBingoLineRow, kBingoPopupScreen);
+        panel->setName("LINE_ROW_" + std::to_string(row));
+        panel->setPosition(kBingoBackground.width * (0.23f + 0.27f * static_cast<float>(row)), kBingoBackground.height - 200.0f);
+        panel->setVisible(false);
+        background->addChild(panel);
+        ZubNode::ZubLabel* line = bingoPopupLabel(panel, "LINE", 28.0f);
+        line->setMaxScaleWidth(kBingoLineRow.width - 40.0f);
+        line->setPosition(kBingoLineRow.width * 0.5f, kBingoLineRow.height - 30.0f);
+        CellItem* item = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, nullptr);
+        if (item != nullptr) {
+            item->setName("BINGO_ITEM");
+            item->setScale(0.7f);
+            item->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+            item->setPosition(kBingoLineRow.width * 0.5f, kBingoLineRow.height * 0.45f);
+            panel->addChild(item);
+            if (row == kLineRows - 1) {
+                platform::Sprite* edge = ui_nodes::sprite("res/ui/equip/icon_frame.png", kBingoPopupScreen);
+                edge->setPosition(item->getContentSize().width * 0.5f, item->getContentSize().height * 0.5f);
+                item->addChild(edge);
+            }
+        }
+        platform::Sprite* check = ui_nodes::sprite("res/ui/common/common_check_1.png", kBingoPopupScreen);
+        check->setName("CHECK");
+        check->setPosition(kBingoLineRow.width * 0.5f, kBingoLineRow.height * 0.45f);
+        check->setVisible(false);
+        panel->addChild(check);
+        lineRows[static_cast<std::size_t>(row)] = panel;
+    }
+}
+
+void BingoEventPopup::initPlates() {
+    const float left = kBingoBackground.width * 0.5f - kPlateStep * 1.5f;
+    const float top = kBingoBackground.height - 420.0f;
+    for (int index = 0; index < kPlates; ++index) {
+        platform::Sprite* plate = ui_nodes::sprite(kPlateOpen, kBingoPopupScreen);
+        plate->setName("PLATE_" + std::to_string(index));
+        plate->setScale(2.0f);
+        plate->setPosition(left + kPlateStep * static_cast<float>(index % 4), top - kPlateStep * static_cast<float>(index / 4));
+        background->addChild(plate);
+        platform::Sprite* mark = ui_nodes::sprite("res/ui/common/common_icon_skill_select.png", kBingoPopupScreen);
+        mark->setName("SELECT");
+        mark->setPosition(plate->getContentSize().width * 0.5f, plate->getContentSize().height * 0.5f);
+        mark->setVisible(false);
+        plate->addChild(mark);
+        plates[static_cast<std::size_t>(index)] = plate;
+    }
+    arrow = ui_nodes::sprite("res/ui/common/common_arrow_1.png", kBingoPopupScreen);
+    arrow->setName("ARROW");
+    arrow->setRotation(90.0f);
+    arrow->setVisible(false);
+    background->addChild(arrow, 5);
+}
+
+void BingoEventPopup::initMission() {
+    const platform::Size size(kBingoBackground.width - 60.0f, 170.0f);
+    platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_list_bg_1.png", size, kBingoPopupScreen);
+    panel->setName("MISSION_PANEL");
+    panel->setPosition(kBingoBackground.width * 0.5f, 260.0f);
+    background->addChild(panel);
     descLayer = bingoPopupNode(panel, "LAYER_DESC");
-    if (ZubNode::ZubLabel* desc = bingoPopupLabel(descLayer, "DESC", kBingoPopupMissionSize))
-        desc->setString(Language::Lang("common_3036"));
+    ZubNode::ZubLabel* desc = bingoPopupLabel(descLayer, "DESC", 32.0f);
+    desc->setString(Language::Lang("common_3036"));
+    desc->setPosition(size.width * 0.5f, size.height * 0.5f);
     missionLayer = bingoPopupNode(panel, "LAYER_MISSION");
-    missionLabel = bingoPopupLabel(missionLayer, "MISSION", kBingoPopupMissionSize);
-    gaugeLabel = bingoPopupLabel(missionLayer, "GAUGE", kBingoPopupGaugeSize);
+    missionLabel = bingoPopupLabel(missionLayer, "MISSION", 28.0f);
+    missionLabel->setPosition(size.width * 0.45f, size.height * 0.7f);
+    platform::Sprite* gauge = ui_nodes::sprite("res/ui/common/common_gauge_bg_3.png", kBingoPopupScreen);
+    gauge->setName("GAUGE_BG");
+    gauge->setPosition(size.width * 0.45f, size.height * 0.35f);
+    missionLayer->addChild(gauge);
+    gaugeBar = ui_nodes::sprite("res/ui/common/common_gauge_6.png", kBingoPopupScreen);
+    gaugeBar->setName("GAUGE_BAR");
+    gaugeBar->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    gaugeBar->setPosition(0.0f, gauge->getContentSize().height * 0.5f);
+    gauge->addChild(gaugeBar);
+    gaugeLabel = bingoPopupLabel(gauge, "GAUGE", 22.0f);
+    gaugeLabel->setPosition(gauge->getContentSize().width * 0.5f, gauge->getContentSize().height * 0.5f);
+    missionItem = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, nullptr);
+    if (missionItem != nullptr) {
+        missionItem->setName("ITEM");
+        missionItem->setScale(0.7f);
+        missionItem->setPosition(40.0f, size.height * 0.5f);
+        missionLayer->addChild(missionItem);
+    }
     auto click = [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); };
-    moveButton = system_popup::createButton(kBingoPopupMoveButton, 0, system_popup::kButtonOffImage, click);
+    moveButton = system_popup::createButton(kBingoMoveButton, 0, system_popup::kButtonOffImage, click);
     moveButton->setName("MOVE");
     system_popup::setButtonText(moveButton, Language::Lang("common_696"));
+    moveButton->setPosition(size.width - 90.0f, size.height * 0.5f);
     missionLayer->addChild(ZubNode::ZubButton::create(moveButton));
-    // A missing picture leaves an empty flag, still shown and hidden with the mission.
-    clearFlag = platform::Sprite::create("res/ui/event/bingo_clear.png");
-    if (clearFlag == nullptr) clearFlag = platform::Sprite::create();
+    clearFlag = ui_nodes::sprite("res/ui/event/bingo_clear.png", kBingoPopupScreen);
     clearFlag->setName("FALG");
+    clearFlag->setPosition(size.width - 90.0f, size.height * 0.5f);
     missionLayer->addChild(clearFlag);
-    startButton =
-        system_popup::createButton(kBingoPopupBottomButton, 0, system_popup::kButtonOffImage, click);
+}
+
+void BingoEventPopup::initBottom() {
+    const platform::Size size(kBingoBackground.width * 0.98f, 130.0f);
+    platform::Scale9Sprite* bar = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", size, kBingoPopupScreen);
+    bar->setName("BOTTOM");
+    bar->setPosition(kBingoBackground.width * 0.5f, size.height * 0.5f + 20.0f);
+    background->addChild(bar);
+    bottomBar = bar;
+    auto click = [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); };
+    auto* info = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        if (GuidePopup* guide = GuidePopup::create(kBingoGuide)) hud->addPopup(guide, true);
+    });
+    info->setName("INFO");
+    info->setPosition(50.0f, size.height * 0.5f);
+    bar->addChild(info);
+    startButton = TextButton::create(TextButton::TYPE_GREEN, kBingoBottomButton, click);
     startButton->setName("START");
-    addChild(ZubNode::ZubButton::create(startButton));
-    waitPanel = bingoPopupNode(this, "WAIT");
-    waitPanel->setVisible(false);
-    waitLabel = bingoPopupLabel(waitPanel, "WAIT_TIME", kBingoPopupWaitSize);
-    drawInfo();
+    startButton->setText(Language::Lang("common_3037"), 0.0f);
+    startButton->setPosition(size.width * 0.5f, size.height * 0.5f);
+    bar->addChild(startButton);
+    freeReselectButton = TextButton::create(TextButton::TYPE_PURPLE, kBingoBottomButton, click);
+    freeReselectButton->setName("RESELECT");
+    freeReselectButton->setText(Language::Lang("common_3038"), 0.0f);
+    freeReselectButton->setPosition(size.width * 0.3f, size.height * 0.5f);
+    bar->addChild(freeReselectButton);
+    paidReselectButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, kBingoBottomButton, click);
+    paidReselectButton->setName("RESELECT");
+    paidReselectButton->setPriceIcon(E_GOODS::GEM);
+    paidReselectButton->setTitleText(Language::Lang("common_3038"), 20.0f);
+    paidReselectButton->setPosition(size.width * 0.3f, size.height * 0.5f);
+    paidReselectButton->setVisible(false);
+    bar->addChild(paidReselectButton);
+
+    const platform::Size waitSize(240.0f, 70.0f);
+    platform::Scale9Sprite* wait = ui_nodes::panel("res/ui/common/common_text_bg_6.png", waitSize, kBingoPopupScreen);
+    wait->setName("WAIT");
+    wait->setPosition(kBingoBackground.width * 0.5f, kBingoBackground.height - 620.0f);
+    wait->setVisible(false);
+    background->addChild(wait, 6);
+    waitPanel = wait;
+    waitLabel = bingoPopupLabel(waitPanel, "WAIT_TIME", 32.0f);
+    waitLabel->setPosition(waitSize.width * 0.5f, waitSize.height * 0.5f);
 }
 
 void BingoEventPopup::showPopup() {
@@ -115,6 +291,7 @@ void BingoEventPopup::showPopup() {
 }
 
 void BingoEventPopup::hidePopup() {
+    if (arrow != nullptr) arrow->stopAllActions();
     unschedule(kBingoPopupWaitSchedule);
     PopupBase::hidePopup();
 }
@@ -122,13 +299,88 @@ void BingoEventPopup::hidePopup() {
 void BingoEventPopup::sendBingoRead() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // The reply may land after the window closed: it is found again by its name.
-    PacketManager::EventRewards::readEventBingo([](const char*) {
+    PacketManager::EventRewards::readEventBingo([](const char* reply) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        BingoEventPopup* bingo = hudSharedPopup<BingoEventPopup>();
-        if (bingo == nullptr) return;
-        bingo->selectedQuestIdx = UserInfo::getInstance().getBingoSelectIdx();
-        bingo->drawInfo();
+        answered(reply != nullptr ? flatbuffers::GetRoot<proto::proto_readBingoGameEventReply>(reply)->bingo() : nullptr);
     });
+}
+
+void BingoEventPopup::answered(const BingoInfo* bingo) {
+    BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>();
+    if (popup != nullptr && bingo != nullptr) popup->applyBingo(bingo);
+}
+
+void BingoEventPopup::applyBingo(const BingoInfo* bingo) {
+    selectedCell = bingo->select_idx();
+    lineCount = bingo->line_count();
+    rollCount = bingo->roll_count();
+    finished = bingo->is_finish();
+    selectInfo(bingo->selected());
+    drawBoard(bingo->cells());
+    drawBingoQuest(bingo->history());
+    drawInfo();
+}
+
+void BingoEventPopup::selectInfo(const QuestInfo* quest) {
+    if (quest == nullptr) return;
+    // The message copied the server's values into the quest record already.
+    selectedQuestIdx = static_cast<int>(quest->quest_index());
+    selectedQuestRewarded = quest->reward_taken();
+}
+
+void BingoEventPopup::drawBoard(const CellList* cells) {
+    if (cells == nullptr) return;
+    const int count = static_cast<int>(cells->size());
+    int cleared = 0;
+    for (int k = 0; k < count; ++k) {
+        const proto::proto_miniMapInfo* cell = cells->Get(static_cast<flatbuffers::uoffset_t>(k));
+        if (cell->cleared()) ++cleared;
+        // The last element is the first plate; elements past the sixteenth have none.
+        platform::Sprite* plate = getPlate(count - 1 - k);
+        if (plate != nullptr && cell->cleared()) plate->setTexture(kPlateCleared);
+    }
+    for (platform::Sprite* plate : plates) plate->getChildByName("SELECT")->setVisible(false);
+    lastCell = count - 1 == cleared;
+}
+
+void BingoEventPopup::drawBingoQuest(const QuestList* quests) {
+    if (quests == nullptr) return;
+    UserInfo& user = UserInfo::getInstance();
+    user.setBingoRewardAble(false);
+    const std::vector<InfoEventQuest*> lines = GameManager::getInstance().eventRewards().GetInfoEventQuestCategory(
+        static_cast<E_Event_Type>(kBingoPopupEvent), kBingoLineCategory);
+    const int count = static_cast<int>(quests->size());
+    for (int i = 0; i < count && i < kLineRows && i < static_cast<int>(lines.size()); ++i) {
+        const InfoEventQuest& quest = *lines[static_cast<std::size_t>(i)];
+        const QuestInfo* entry = quests->Get(static_cast<flatbuffers::uoffset_t>(count - 1 - i));
+        platform::Node* row = lineRows[static_cast<std::size_t>(i)];
+        static_cast<ZubNode::ZubLabel*>(row->getChildByName("LINE"))->setString(questTitle(quest));
+        auto* item = static_cast<CellItem*>(row->getChildByName("BINGO_ITEM"));
+        platform::Node* check = row->getChildByName("CHECK");
+        if (item != nullptr) item->setReward(quest.getRewardType(), quest.getRewardIdx(), quest.getRewardCount());
+        row->setVisible(true);
+        if (i >= lineCount) continue;
+        if (entry->reward_taken()) {
+            if (item != nullptr) item->setClickCallback([](CellItem*) {});
+            check->setVisible(true);
+        } else {
+            if (item != nullptr) {
+                item->setTag(static_cast<int>(entry->quest_index()));
+                item->showAlarm(true);
+                item->setClickCallback([this](CellItem* cell) { onClick_Btn(cell); });
+            }
+            check->setVisible(false);
+            user.setBingoRewardAble(true);
+        }
+    }
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    EventPopup* hub = hud != nullptr ? hud->getEventPopup() : nullptr;
+    if (hub == nullptr) return;
+    if (EventPopupList* listed = hub->getEventList(static_cast<E_EVENTPOPUPTYPE>(kBingoPopupEvent))) {
+        if (platform::Sprite* alarm = listed->getAlarmIcon())
+            alarm->setVisible(user.getBingoBoadType() == kReadyToRoll || user.getBingoRewardAble());
+    }
+    hub->drawAlarmOnTabs();
 }
 
 void BingoEventPopup::drawInfo() {
@@ -137,68 +389,198 @@ void BingoEventPopup::drawInfo() {
             GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoPopupEvent, selectedQuestIdx)) {
         const int goal = quest->getQuestCount();
         const int progress = quest->getCurrentCount();
-        if (missionLabel != nullptr)
-            missionLabel->setString(
-                ZubUtils::format(Language::Lang(quest->getTitle().c_str()).c_str(), goal));
+        if (missionItem != nullptr) missionItem->setReward(quest->getRewardType(), quest->getRewardIdx(), quest->getRewardCount());
+        missionLabel->setString(questTitle(*quest));
         const bool running = progress < goal;
         moveButton->setVisible(running);
         clearFlag->setVisible(!running);
-        gaugePercent =
-            running && goal > 0 ? static_cast<int>(static_cast<double>(progress) / goal * 100.0) : 100;
-        if (gaugeLabel != nullptr)
-            gaugeLabel->setString(running ? ZubUtils::format("%d/%d", progress, goal) : std::string("CLEAR"));
+        gaugePercent = running && goal > 0 ? static_cast<int>(static_cast<double>(progress) / goal * 100.0) : 100;
+        gaugeLabel->setString(running ? ZubUtils::format("%d/%d", progress, goal) : std::string("CLEAR"));
+        gaugeBar->setScaleX(static_cast<float>(gaugePercent) / 100.0f);
     }
+    arrow->stopAllActions();
     unschedule(kBingoPopupWaitSchedule);
     waitPanel->setVisible(false);
     const int board = UserInfo::getInstance().getBingoBoadType();
-    const bool described = board == kBoardOnly || board == kReadyToRoll;
-    descLayer->setVisible(described);
-    missionLayer->setVisible(!described);
-    if (described || board == kCellRolled) {
-        moveButton->setVisible(false);
-        clearFlag->setVisible(false);
-    }
-    startButton->setVisible(board != kBoardOnly);
+    const float middle = bottomBar->getContentSize().width * 0.5f;
     switch (board) {
+        case kBoardOnly:
         case kReadyToRoll:
-            startButton->setName("START");
-            system_popup::setButtonText(startButton, Language::Lang("common_3037"));
-            startButton->setEnabled(true);
+            shuffleBingo();
+            descLayer->setVisible(true);
+            missionLayer->setVisible(false);
+            moveButton->setVisible(false);
+            clearFlag->setVisible(false);
+            freeReselectButton->setVisible(false);
+            paidReselectButton->setVisible(false);
+            arrow->setVisible(false);
+            startButton->setVisible(board == kReadyToRoll);
+            if (board == kReadyToRoll) {
+                startButton->setEnabled(true);
+                startButton->setPositionX(middle);
+                startButton->setName("START");
+                startButton->setText(Language::Lang("common_3037"), 0.0f);
+                startButton->setAlarm(true);
+            }
             break;
         case kCellRolled:
+            descLayer->setVisible(false);
+            missionLayer->setVisible(true);
+            moveButton->setVisible(false);
+            clearFlag->setVisible(false);
+            startButton->setVisible(true);
+            startButton->setPositionX(bottomBar->getContentSize().width * 0.7f);
             startButton->setName("CONFIRM");
-            system_popup::setButtonText(startButton, Language::Lang("common_3040"));
-            startButton->setEnabled(true);
+            startButton->setText(Language::Lang("common_3040"), 0.0f);
+            startButton->setAlarm(false);
+            startButton->setEnabled(selectedCell != 0);
+            drawReselect();
+            placeArrow();
             break;
         case kMissionRunning:
         case kWaiting:
-            system_popup::setButtonText(startButton, Language::Lang("common_869"));
+            descLayer->setVisible(false);
+            missionLayer->setVisible(true);
+            freeReselectButton->setVisible(false);
+            paidReselectButton->setVisible(false);
+            startButton->setVisible(true);
             startButton->setEnabled(false);
+            startButton->setPositionX(middle);
+            startButton->setText(Language::Lang("common_869"), 0.0f);
+            startButton->setAlarm(false);
+            if (board == kMissionRunning) {
+                placeArrow();
+            } else {
+                arrow->setVisible(false);
+                drawWaiting();
+            }
             break;
         default:
             break;
     }
-    if (board == kWaiting) drawWaiting();
+}
+
+void BingoEventPopup::drawReselect() {
+    if (lastCell) {
+        freeReselectButton->setVisible(true);
+        freeReselectButton->setEnabled(false);
+        paidReselectButton->setVisible(false);
+        paidReselectButton->setEnabled(false);
+        return;
+    }
+    const int free = static_cast<int>(GameManager::GetSettingValue(E_SETTING::BINGO_RESPAWN_COUNT));
+    const bool paid = rollCount > free;
+    freeReselectButton->setVisible(!paid);
+    freeReselectButton->setEnabled(!paid);
+    paidReselectButton->setVisible(paid);
+    paidReselectButton->setEnabled(paid);
+    if (paid) {
+        const int first = static_cast<int>(GameManager::GetSettingValue(E_SETTING::BINGO_RESPAWN_GEM));
+        const int step = static_cast<int>(GameManager::GetSettingValue(E_SETTING::BINGO_RESPAWN_INCREMENT));
+        paidReselectButton->setPriceText(ZubUtils::format("%d", first + (rollCount - free) * step), 0.0f);
+    } else {
+        freeReselectButton->setText(Language::Lang("common_3038") + ZubUtils::format("(%d/%d)", free - rollCount + 1, free), 0.0f);
+    }
+}
+
+void BingoEventPopup::placeArrow() {
+    platform::Sprite* plate = getPlate(selectedCell - 1);
+    if (plate == nullptr) {
+        arrow->setVisible(false);
+        return;
+    }
+    plate->getChildByName("SELECT")->setVisible(true);
+    arrow->setVisible(true);
+    arrow->setPosition(plate->getPositionX(), plate->getPositionY() + kArrowRise);
+    arrow->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        platform::MoveBy::create(0.6f, platform::Vec2(0.0f, -20.0f)), platform::MoveBy::create(0.4f, platform::Vec2(0.0f, 20.0f)))));
 }
 
 void BingoEventPopup::drawWaiting() {
     waitPanel->setVisible(true);
+    if (finished) {
+        waitLabel->setString(Language::Lang("common_1161"));
+        return;
+    }
     auto tick = [this](float) {
-        if (waitLabel == nullptr) return;
-        const auto left =
-            static_cast<double>(static_cast<long long>(UserInfo::getInstance().getBingoLeftTime()));
-        waitLabel->setString(
-            ZubUtils::format(Language::Lang("common_3043").c_str(),
-                             ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_HOURS_MINUTES).c_str()));
+        const auto left = static_cast<double>(static_cast<long long>(UserInfo::getInstance().getBingoLeftTime()));
+        waitLabel->setString(ZubUtils::format(Language::Lang("common_3043").c_str(),
+                                              ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_HOURS_MINUTES)));
     };
     tick(0.0f);
     schedule(tick, kBingoPopupWaitTick, kBingoPopupWaitSchedule);
 }
 
+void BingoEventPopup::shuffleBingo() {
+    UserInfo& user = UserInfo::getInstance();
+    // Once a run, and not again while it plays.
+    if (!user.getBingoShuffle() || shuffling) return;
+    shuffling = true;
+    PopupManager::getInstance()->showLoadingPopup(true, 0.0f);
+    float longest = 0.0f;
+    const platform::Size area = background->getContentSize();
+    const auto draw = [](int lowest, int highest) {
+        const std::vector<int> drawn = ZubUtils::getRandom(1, lowest, highest);
+        return drawn.empty() ? lowest : drawn.front();
+    };
+    for (platform::Sprite* plate : plates) {
+        const float wait = static_cast<float>(draw(0, 999)) / 1000.0f;
+        const platform::Vec2 home = plate->getPosition();
+        const platform::Vec2 away =
+            ZubUtils::getPosition(home, static_cast<float>(draw(0, 360)), kShuffleDistance, true);
+        platform::BezierConfig path;
+        path.controlPoint1 = platform::Vec2(static_cast<float>(draw(0, static_cast<int>(area.width))),
+                                            static_cast<float>(draw(0, static_cast<int>(area.height))));
+        path.controlPoint2 = platform::Vec2(static_cast<float>(draw(0, static_cast<int>(area.width))),
+                                            static_cast<float>(draw(0, static_cast<int>(area.height))));
+        path.endPosition = home;
+        plate->runAction(platform::Sequence::create(
+            platform::DelayTime::create(wait),
+            platform::Repeat::create(FShake::create(0.075f, 5.0f), 2),
+            platform::EaseCubicOut::create(platform::MoveTo::create(0.75f, away)),
+            platform::EaseCubicIn::create(platform::BezierTo::create(wait + 0.5f, path))));
+        longest = std::max(longest, 2.0f * wait + 1.25f);
+    }
+    runAction(platform::Sequence::create(platform::DelayTime::create(longest), platform::CallFunc::create([this] {
+        shuffling = false;
+        UserInfo::getInstance().setBingoShuffle(false);
+        PopupManager::getInstance()->hideLoadingPopup(true);
+    })));
+}
+
+void BingoEventPopup::sendRandomRolling() {
+    PacketManager::EventRewards::rollBingo([](const char* reply) {
+        answered(flatbuffers::GetRoot<proto::proto_randomRollingBingoGameEventReply>(reply)->bingo());
+    });
+}
+
+void BingoEventPopup::sendSelectBingo(bool closeAfter) {
+    PacketManager::EventRewards::selectBingo(selectedCell, [closeAfter](const char* reply) {
+        const auto* answer = flatbuffers::GetRoot<proto::proto_selectBingoGameEventReply>(reply);
+        answered(answer->bingo());
+        BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>();
+        if (popup != nullptr && closeAfter && answer->result() == 127) popup->hidePopup();
+    });
+}
+
+void BingoEventPopup::sendRewardBingo(int questIdx) {
+    PacketManager::EventRewards::rewardBingo(questIdx, [](const char* reply) {
+        const auto* answer = flatbuffers::GetRoot<proto::proto_rewardBingoGameEventReply>(reply);
+        answered(answer->bingo());
+        if (answer->result() == 127) PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
+    });
+}
+
 void BingoEventPopup::onClick_Btn(platform::Node* sender) {
     if (sender == nullptr) return;
-    const std::string& name = sender->getName();
-    if (name == "MOVE") {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    const std::string name = sender->getName();
+    if (name == "CLOSE") {
+        if (UserInfo::getInstance().getBingoBoadType() == kCellRolled) askFirst("common_3042", [] {
+                if (BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>()) popup->sendSelectBingo(true);
+            });
+        else hidePopup();
+    } else if (name == "MOVE") {
         const InfoEventQuest* quest =
             GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoPopupEvent, selectedQuestIdx);
         GameSceneUI* hud = GameSceneUI::getInstance();
@@ -206,7 +588,18 @@ void BingoEventPopup::onClick_Btn(platform::Node* sender) {
         // Gone to the mission's place: the event list it was opened from closes too.
         if (EventPopup* hub = hud->getEventPopup(); hub != nullptr && hub->isVisible()) hub->hidePopup();
         hidePopup();
-        return;
+    } else if (name == "BINGO_ITEM") {
+        sendRewardBingo(sender->getTag());
+    } else if (name == "START") {
+        sendRandomRolling();
+    } else if (name == "RESELECT") {
+        if (rollCount == 1) askFirst("common_3041", [] {
+                if (BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>()) popup->sendRandomRolling();
+            });
+        else sendRandomRolling();
+    } else if (name == "CONFIRM") {
+        askFirst("common_3042", [] {
+            if (BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>()) popup->sendSelectBingo(false);
+        });
     }
-    platform::Log::info("bingo: the " + name + " button's request is not sent from this window yet");
 }

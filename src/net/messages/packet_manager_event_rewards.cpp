@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ using platform::HttpMethod;
 constexpr int kHeroEvolutionEvent = 45;
 constexpr int kInternQuestEvent = 46;
 constexpr int kBingoEvent = 51;
+constexpr int kBingoGems = 2;
 constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr const char* kEventAlertTitle = "common_1017";
 
@@ -79,6 +81,21 @@ constexpr Message<proto::proto_exchangeTreeDecorationEvent, proto::proto_exchang
                             .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readBingoGameEventReply> kReadBingo{
     .name = "readEventBingo", .path = "v0/user/event/readBingoGameEvent", .method = HttpMethod::Get};
+// Any code a bingo move does not list reads as the event being over.
+constexpr const char* kBingoOver = "common_1161";
+constexpr ResultText kBingoRollFailures[] = {
+    {2, "common_611"}, {8, "common_1680"}, {13, "common_1161"}, {21, "common_3049"}, {30, "common_3057"}};
+constexpr ResultText kBingoSelectFailures[] = {{8, "common_1680"}, {13, "common_1161"}, {30, "common_3057"}};
+constexpr ResultText kBingoRewardFailures[] = {{8, "common_1680"}, {13, "common_1161"}};
+constexpr Message<NoBody, proto::proto_randomRollingBingoGameEventReply> kRollBingo{
+    .name = "rollBingo", .path = "v0/user/event/randomRollingBingoGameEvent", .method = HttpMethod::Get,
+    .result = ResultKind::Int32, .cover = true, .failures = kBingoRollFailures};
+constexpr Message<proto::proto_selectBingoGameEvent, proto::proto_selectBingoGameEventReply> kSelectBingo{
+    .name = "selectBingo", .path = "v0/user/event/selectBingoGameEvent", .result = ResultKind::Int32, .cover = true,
+    .failures = kBingoSelectFailures};
+constexpr Message<proto::proto_rewardBingoGameEvent, proto::proto_rewardBingoGameEventReply> kRewardBingo{
+    .name = "rewardBingo", .path = "v0/user/event/rewardBingoGameEvent", .result = ResultKind::Int32, .cover = true,
+    .failures = kBingoRewardFailures};
 
 std::string couponText(std::int32_t result) {
     for (const ResultText& known : kCouponTexts) {
@@ -114,6 +131,38 @@ bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_bingoQuestInfo
         if (!(*entry)->reward_taken()) return true;
     }
     return false;
+}
+
+// The board of a bingo reply into the player state; a reply without one changes nothing and is
+// reported as the event being over.
+bool applyBingoState(const proto::proto_bingoGameInfo* bingo) {
+    if (bingo == nullptr) {
+        platform::Log::warning("bingo: a reply without its board");
+        MessageScreens::call(PacketManager::screens().toast, Language::Lang(kBingoOver));
+        return false;
+    }
+    UserInfo& user = UserInfo::getInstance();
+    user.setBingoBoadType(bingo->board_type());
+    user.setBingoLeftTime(static_cast<double>(bingo->seconds_left()));
+    user.setBingoRewardAble(bingoRewardOpen(bingo->history(), bingo->line_count()));
+    if (const proto::proto_bingoQuestInfo* selected = bingo->selected()) {
+        const auto questIdx = static_cast<int>(selected->quest_index());
+        if (InfoEventQuest* quest = GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoEvent, questIdx)) {
+            quest->setQuestCount(selected->target());
+            quest->setCurrentCount(selected->progress());
+            quest->setIsReward(selected->reward_taken());
+        }
+        user.setBingoSelectIdx(questIdx);
+    }
+    return true;
+}
+
+// A failed move is toasted by its table, or as the event being over; the callback runs either way.
+void bingoAnswered(std::span<const ResultText> failures, bool succeeded, std::int32_t result,
+                   const PacketManager::ReplyCallback& callback, const char* body) {
+    if (!succeeded && !PacketManager::reportListedFailure(failures, result))
+        MessageScreens::call(PacketManager::screens().toast, Language::Lang(kBingoOver));
+    if (callback) callback(body);
 }
 
 // A request of one unsigned value after the header, whose reply the calling screen reads.
@@ -321,23 +370,42 @@ void PacketManager::EventRewards::getRankRewardEventBuffSelect(ReplyCallback cal
 
 void PacketManager::EventRewards::readEventBingo(ReplyCallback callback) {
     sendForUser(kReadBingo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readBingoGameEventReply>& reply) {
-        UserInfo& user = UserInfo::getInstance();
-        const proto::proto_bingoGameInfo* bingo = reply->bingo();
-        user.setBingoBoadType(bingo != nullptr ? bingo->board_type() : 0);
-        user.setBingoLeftTime(bingo != nullptr ? static_cast<double>(bingo->seconds_left()) : 0.0);
-        user.setBingoRewardAble(false);
-        if (bingo != nullptr) {
-            if (bingoRewardOpen(bingo->history(), bingo->history_window())) user.setBingoRewardAble(true);
-            if (const proto::proto_bingoQuestInfo* selected = bingo->selected()) {
-                const auto questIdx = static_cast<int>(selected->quest_index());
-                if (InfoEventQuest* quest = GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoEvent, questIdx)) {
-                    quest->setQuestCount(selected->target());
-                    quest->setCurrentCount(selected->progress());
-                    quest->setIsReward(selected->reward_taken());
-                }
-                user.setBingoSelectIdx(questIdx);
-            }
-        }
+        applyBingoState(reply->bingo());
         if (callback) callback(reply.body());
     });
+}
+
+void PacketManager::EventRewards::rollBingo(ReplyCallback callback) {
+    sendForUser(kRollBingo, [callback = std::move(callback)](const VerifiedReply<proto::proto_randomRollingBingoGameEventReply>& reply) {
+        if (!applyBingoState(reply->bingo())) return;
+        if (reply.succeeded()) {
+            UserInfo::getInstance().setGoods(kBingoGems, reply->gem());
+            MessageScreens::call(screens().drawTopInfo);
+        }
+        bingoAnswered(kBingoRollFailures, reply.succeeded(), reply.result(), callback, reply.body());
+    });
+}
+
+void PacketManager::EventRewards::selectBingo(int cellIdx, ReplyCallback callback) {
+    send(
+        kSelectBingo,
+        [cellIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_selectBingoGameEvent(fbb, header, static_cast<std::uint32_t>(cellIdx));
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_selectBingoGameEventReply>& reply) {
+            if (!applyBingoState(reply->bingo())) return;
+            bingoAnswered(kBingoSelectFailures, reply.succeeded(), reply.result(), callback, reply.body());
+        });
+}
+
+void PacketManager::EventRewards::rewardBingo(int questIdx, ReplyCallback callback) {
+    send(
+        kRewardBingo,
+        [questIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_rewardBingoGameEvent(fbb, header, static_cast<std::uint32_t>(questIdx));
+        },
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_rewardBingoGameEventReply>& reply) {
+            if (!applyBingoState(reply->bingo())) return;
+            bingoAnswered(kBingoRewardFailures, reply.succeeded(), reply.result(), callback, reply.body());
+        });
 }

@@ -39,5 +39,12 @@ public:
     static void readEventBuffSelect(ReplyCallback callback);
     // Needs the main scene.
     static void getRankRewardEventBuffSelect(ReplyCallback callback);
+    // The callback runs on every verified reply; one without a board changes nothing.
     static void readEventBingo(ReplyCallback callback);
+    // The bingo board's moves, each behind the loading cover. A reply's board is applied to the
+    // player state before its result; its failures are toasted here. The callback gets the reply
+    // only when it carries a board.
+    static void rollBingo(ReplyCallback callback);
+    static void selectBingo(int cellIdx, ReplyCallback callback);
+    static void rewardBingo(int questIdx, ReplyCallback callback);
 };

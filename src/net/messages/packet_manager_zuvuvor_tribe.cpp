@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -131,14 +132,14 @@ void openIndianaTile(std::uint32_t tileNum) {
     user.setIndianaTileUnlocked(index, true);
 }
 
-// The stage's starting keys less those used; a stage the table lacks keeps the count.
+// The stage's starting keys less those used; a stage the table lacks starts with none.
 void storeIndianaKeys(int stage, std::int32_t keysUsed) {
     const InfoIndianaMain* main = GameManager::getInstance().eventBattles().GetInfoIndianaMain(stage);
-    if (main == nullptr) {
-        platform::Log::warning(ZubUtils::format("tile-digging stage %d is not in the tables; keys kept", stage));
-        return;
-    }
-    UserInfo::getInstance().setIndianaKeyCount(main->getKeyNum() - keysUsed);
+    if (main == nullptr) platform::Log::warning(ZubUtils::format("tile-digging stage %d is not in the tables; no keys", stage));
+    // A reply's count may be anything: the difference is kept within an int.
+    const std::int64_t keys = static_cast<std::int64_t>(main != nullptr ? main->getKeyNum() : 0) - keysUsed;
+    UserInfo::getInstance().setIndianaKeyCount(static_cast<int>(
+        std::clamp<std::int64_t>(keys, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 // A goblin entry holds the goblin tile and the count; a shorter one counts as none.
@@ -151,10 +152,15 @@ void storeIndianaHeroStates(const IndianaReply& reply) {
     }
 }
 
+// Every read places the rows the table leaves to the server afresh, so an earlier read's
+// placements are undone first.
 void placeIndianaRandomTiles(int stage, int group, const IndianaReply& reply) {
+    const EventBattleTables& tables = GameManager::getInstance().eventBattles();
+    for (InfoIndianaRandom* row : tables.indianaRandomList.records()) {
+        if (row->isPlaceholder()) row->setTileNum(0);
+    }
     const auto* placements = reply.random_tiles();
     if (placements == nullptr) return;
-    const EventBattleTables& tables = GameManager::getInstance().eventBattles();
     for (const proto::proto_indianaTileInfo* placement : *placements) {
         InfoIndianaRandom* unplaced = tables.GetInfoIndianaRandom(stage, group, 0);
         if (unplaced == nullptr) {
@@ -217,13 +223,13 @@ void applyIndianaFinish(const IndianaReply& reply) {
     }
     if (cleared != nullptr)
         for (std::uint32_t tile : *cleared) user.setIndianaTileCleared(indianaTileIndex(tile), true);
-    // The two lists describe the whole board.
+    // Each list describes the whole board; a list the reply leaves out leaves its flags as they are.
     for (int tile = 0; tile < kIndianaTiles; ++tile) {
-        if (!indianaListHolds(opened, tile)) {
+        if (opened != nullptr && !indianaListHolds(opened, tile)) {
             user.setIndianaTileOpened(tile, false);
             user.setIndianaTileUnlocked(tile, false);
         }
-        if (!indianaListHolds(cleared, tile)) user.setIndianaTileCleared(tile, false);
+        if (cleared != nullptr && !indianaListHolds(cleared, tile)) user.setIndianaTileCleared(tile, false);
     }
     storeIndianaHeroStates(reply);
 
@@ -352,7 +358,7 @@ void PacketManager::ZuvuvorTribe::readIndianaInfo(ReplyCallback callback) {
     });
 }
 
-void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const std::unordered_map<int, int>& heroStates,
+void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const std::map<int, int>& heroStates,
                                                     ReplyCallback callback) {
     std::vector<proto::proto_indianaHeroStateInfo> states;
     states.reserve(heroStates.size());

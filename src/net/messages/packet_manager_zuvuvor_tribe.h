@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -27,7 +27,7 @@ public:
 
     static void readIndianaInfo(ReplyCallback callback);
     // `heroStates` maps hero ids to their remaining health in percent, 0 for a fallen hero.
-    static void finishIndianaTile(int tileNum, int kind, const std::unordered_map<int, int>& heroStates,
+    static void finishIndianaTile(int tileNum, int kind, const std::map<int, int>& heroStates,
                                   ReplyCallback callback);
 
     // `failed` runs in place of the callback when the read is given up or its reply refused.

@@ -29,6 +29,14 @@ protected:
         resources.writePng("res/ui/event/event_text_bg_1.png", 340, 60);
         Global::Instance()->Web()->SetHeader(123, "1.0.0", "aos", 9295, 4242);
     }
+    // A touch down and up on the middle of the node, as a finger gives it.
+    void tapNode(const platform::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
+        down(middle);
+        up(middle);
+    }
     // Adds texts that are not their own key.
     static void setText(const char* key, const char* text) {
         Language::TextTable texts = Language::GetLanguageMap();

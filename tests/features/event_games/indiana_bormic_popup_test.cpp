@@ -1,50 +1,347 @@
+// The tile-digging board as its opener shows it: the read's reply through the message frame, the
+// board drawn from it with the neighbour rule, digging by touch on the stepped clock, the goblin's
+// buffs and the bottom bar's buff icons.
 #include "features/event_games/indiana_bormic_popup.h"
 
+#include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "data/loader_kit.h"
-#include "net/messages/packet_manager.h"
+#include "data/characters/info_unit.h"
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_indiana_main.h"
+#include "data/event_battles/info_indiana_random.h"
+#include "data/game_manager.h"
+#include "event_generated.h"
+#include "features/event/event_screen_fixture.h"
+#include "features/event_games/indiana_tile.h"
+#include "net/messages/packet_manager_zuvuvor_tribe.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
-#include "ui/popup_fixture.h"
+#include "support/main_thread_pump.h"
+#include "support/popup_texts.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/popup_manager.h"
+#include "zuvuvor_tribe_generated.h"
 
 namespace {
 
-class IndianaBormicPopupTest : public toolkit_test::PopupTest {
-protected:
-    void SetUp() override {
-        PopupTest::SetUp();
-        loader_kit::reset();
-        runGameScene();
-        hud = GameSceneUI::getInstance();
-        ASSERT_NE(hud, nullptr);
-    }
-    void TearDown() override {
-        UserInfo::getInstance().setIndianaGoblinCount(0);
-        loader_kit::reset();
-        PopupTest::TearDown();
-    }
+namespace proto = GameWeb::Document::Protocol::Definition;
+using IndianaReply = support::ScriptedTransport::Reply;
 
-    GameSceneUI* hud = nullptr;
+constexpr const char* kIndianaServer = "http://game.test/";
+constexpr const char* kIndianaRead = "v0/user/event/readIndianaEvent/123";
+constexpr const char* kIndianaFinish = "v1/user/event/finishIndianaEventTile";
+
+// What a board reply carries; the tile lists are tile numbers.
+struct IndianaBoard {
+    std::int32_t value = 3600;
+    std::int32_t keysUsed = 0;
+    std::vector<std::pair<std::int32_t, float>> buffs;
+    std::vector<std::uint32_t> goblin;
+    std::vector<std::uint32_t> opened{13};
+    std::vector<std::uint32_t> cleared{13};
+    std::vector<std::pair<std::int32_t, std::int32_t>> placed;
+    std::vector<std::pair<std::int32_t, std::int32_t>> heroes;
 };
 
-TEST_F(IndianaBormicPopupTest, BoardRepliesReachOnlyABoardTheHudHolds) {
-    const MessageScreens& screens = PacketManager::screens();
-    UserInfo::getInstance().setIndianaGoblinCount(4);
-    // Without a board the entries do nothing.
-    MessageScreens::call(screens.indianaDrawGoblin, 5);
-    MessageScreens::call(screens.indianaUpdateGoblinCount);
+IndianaReply boardReply(const IndianaBoard& board) {
+    return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
+                std::vector<proto::proto_indianaBuffInfo> buffs;
+                for (const auto& [id, value] : board.buffs) buffs.emplace_back(id, value);
+                std::vector<proto::proto_indianaTileInfo> placed;
+                for (const auto& [tile, type] : board.placed) placed.emplace_back(tile, type);
+                std::vector<proto::proto_indianaHeroStateInfo> heroes;
+                for (const auto& [hero, health] : board.heroes) heroes.emplace_back(hero, health);
+                return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &board.goblin,
+                                                                  &board.opened, &board.cleared, &placed,
+                                                                  board.heroes.empty() ? nullptr : &heroes);
+            }),
+            ""};
+}
 
-    IndianaBormicPopup* board = IndianaBormicPopup::create();
-    hud->addPopup(board, true);
-    ASSERT_EQ(IndianaBormicPopup::getOpen(), board);
-    EXPECT_EQ(board->getShownGoblinCount(), -1);
-    for (int buff : {5, 0, -2, 7}) MessageScreens::call(screens.indianaDrawGoblin, buff);
-    MessageScreens::call(screens.indianaUpdateGoblinCount);
-    EXPECT_EQ(board->getGoblinLines(), (std::vector<int>{5, 7}));
-    EXPECT_EQ(board->getShownGoblinCount(), 4);
+class IndianaBormicPopupTest : public event_test::EventScreenTest {
+protected:
+    void SetUp() override {
+        EventScreenTest::SetUp();
+        setUpEventScreens({"common_1017", "common_3282", "common_449", "event_indiana_06", "event_indiana_07",
+                           "event_indiana_08", "event_indiana_09", "event_indiana_10"});
+        for (const char* frame : {"m801.png", "m805.png", "m1102.png", "mbox.png", "mboss.png", "mbreak_1.png", "mbreak_2.png",
+                                  "mbreak_3.png", "mwhite.png", "worldmap_x.png", "9.png", "4.png", "5.png", "6.png", "7.png",
+                                  "8.png"}) {
+            const std::string file = resources.writePng(std::string("sheet/") + frame, 40, 40);
+            platform::SpriteFrameCache::getInstance().addSpriteFrame(
+                platform::SpriteFrame::create(file, platform::Rect(0, 0, 40, 40)), frame);
+        }
+        EventBattleTables& tables = GameManager::getInstance().eventBattles();
+        for (int stage : {1, 3}) {
+            auto* row = new InfoIndianaMain();
+            row->setStageIdx(stage);
+            row->setKeyNum(5);
+            row->setLevel(10);
+            tables.indianaMainList.adopt(row);
+        }
+        UserInfo::getInstance().setUserIdx(123);
+    }
+
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        for (int tile = 0; tile < IndianaTile::kTiles; ++tile) {
+            user.setIndianaTileClosed(tile, false);
+            user.setIndianaTileOpened(tile, false);
+            user.setIndianaTileUnlocked(tile, false);
+            user.setIndianaTileCleared(tile, false);
+        }
+        user.clearIndianaBuffList();
+        user.clearIndianaDiedList();
+        user.setIndianaStageIdx(0);
+        user.setIndianaGroupIdx(0);
+        user.setIndianaKeyCount(0);
+        user.setIndianaTileNum(0);
+        user.setIndianaGoblinCount(0);
+        user.setIndianaTouchEnabled(false);
+        user.setIndianaResetSecond(0);
+        user.setUserIdx(0);
+        for (const char* frame : {"m801.png", "m805.png", "m1102.png", "mbox.png", "mboss.png", "mbreak_1.png", "mbreak_2.png",
+                                  "mbreak_3.png", "mwhite.png", "worldmap_x.png", "9.png", "4.png", "5.png", "6.png", "7.png",
+                                  "8.png"})
+            platform::SpriteFrameCache::getInstance().removeSpriteFrameByName(frame);
+        EventScreenTest::TearDown();
+    }
+
+    // A row of stage 1, layout 1.
+    static InfoIndianaRandom* addTile(int number, int type) {
+        auto* row = new InfoIndianaRandom();
+        row->setStageIdx(1);
+        row->setGroup(1);
+        row->setTableTileNum(number);
+        row->setTileType(type);
+        GameManager::getInstance().eventBattles().indianaRandomList.adopt(row);
+        return row;
+    }
+
+    IndianaBormicPopup* open(const IndianaBoard& board) {
+        transport->script(std::string(kIndianaServer) + kIndianaRead, boardReply(board));
+        if (GameSceneUI::getInstance() == nullptr) openScene();
+        IndianaBormicPopup* popup = IndianaBormicPopup::create();
+        GameSceneUI::getInstance()->addPopup(popup, true);
+        settle();
+        return IndianaBormicPopup::getOpen();
+    }
+
+    void tapTile(IndianaBormicPopup* board, int index) { tapNode(board->getTile(index)->getTileButton()); }
+
+    // The board's finish, answered with `board`, then redrawn as the digging does.
+    void finishWith(const IndianaBoard& board, int tileNum) {
+        transport->script(std::string(kIndianaServer) + kIndianaFinish, boardReply(board));
+        PacketManager::ZuvuvorTribe::finishIndianaTile(tileNum, 1, {}, [](const char*) {
+            if (IndianaBormicPopup* open = IndianaBormicPopup::getOpen()) open->drawInfo();
+        });
+        settle();
+    }
+
+    static void settle() {
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        stepSeconds(0.05f);
+    }
+
+    std::size_t sentTo(const char* path) const {
+        std::size_t count = 0;
+        for (const platform::HttpTransfer& transfer : sent())
+            if (transfer.url.rfind(std::string(kIndianaServer) + path, 0) == 0) ++count;
+        return count;
+    }
+};
+
+struct IndianaTileLook {
+    int index;
+    bool touchable;
+    bool shade;
+    bool crack;
+    bool cross;
+};
+
+void expectIndianaTiles(const IndianaBormicPopup& board, const std::vector<IndianaTileLook>& looks) {
+    for (const IndianaTileLook& look : looks) {
+        const IndianaTile* tile = board.getTile(look.index);
+        ASSERT_NE(tile, nullptr);
+        SCOPED_TRACE("index " + std::to_string(look.index));
+        EXPECT_EQ(tile->isTouchable(), look.touchable);
+        EXPECT_EQ(tile->getShade()->isVisible(), look.shade);
+        EXPECT_EQ(tile->getCrack()->isVisible(), look.crack);
+        EXPECT_EQ(tile->getCross()->isVisible(), look.cross);
+    }
+}
+
+TEST_F(IndianaBormicPopupTest, TheReadFillsThePlayerStateAndTheBoardTheSameWayEachTime) {
+    addTile(3, IndianaTile::kGoblin);
+    InfoIndianaRandom* placeholder = addTile(0, IndianaTile::kMonster);
+    InfoIndianaRandom* second = addTile(0, IndianaTile::kMonster);
+    IndianaBoard board;
+    board.keysUsed = 2;
+    board.goblin = {3, 5};
+    board.placed = {{7, IndianaTile::kBox}};
+    board.heroes = {{101, 40}};
+    std::map<int, int> expectedHeroes;
+    for (const InfoUnit* hero : UserInfo::getInstance().getCharacter()) {
+        if (hero->getType() == E_CHARACTER_TYPE::HERO && hero->getLevel() >= 1) expectedHeroes[hero->getIdx()] = 100;
+    }
+    expectedHeroes[101] = 40;
+
+    for (int reading = 0; reading < 2; ++reading) {
+        SCOPED_TRACE("reading " + std::to_string(reading));
+        IndianaBormicPopup* shown = open(board);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        const UserInfo& user = UserInfo::getInstance();
+        EXPECT_EQ(user.getIndianaKeyCount(), 3);
+        EXPECT_EQ(user.getIndianaGoblinCount(), 5);
+        EXPECT_TRUE(user.getIndianaTileOpened(12) && user.getIndianaTileUnlocked(12) && user.getIndianaTileCleared(12));
+        EXPECT_TRUE(user.getIndianaTileOpened(2) && user.getIndianaTileUnlocked(2));
+        EXPECT_FALSE(user.getIndianaTileCleared(2));
+        EXPECT_EQ(placeholder->getTileNum(), 7);
+        EXPECT_EQ(placeholder->getTileType(), IndianaTile::kBox);
+        EXPECT_EQ(second->getTileNum(), 0);
+        EXPECT_EQ(user.getIndianaDiedList(), expectedHeroes);
+        EXPECT_TRUE(user.getIndianaTouchEnabled());
+        EXPECT_EQ(shown->getKeyLabel()->getString(), "3");
+        EXPECT_EQ(shown->getStageLabel()->getString(), "common_449 1");
+        EXPECT_EQ(shown->getTile(2)->getLabel()->getString(), "5");
+        expectIndianaTiles(*shown, {{7, true, false, true, false},
+                             {17, true, false, true, false},
+                             {11, true, false, true, false},
+                             {13, true, false, true, false},
+                             {6, false, true, true, false},
+                             {1, false, true, true, false},
+                             {3, false, true, true, false}});
+        EXPECT_EQ(shown->getTile(6)->getType(), IndianaTile::kBox);
+        shown->hidePopup();
+    }
+}
+
+TEST_F(IndianaBormicPopupTest, NeighboursAreAboveBelowLeftAndRightWithinTheBoard) {
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {0, {5, 1}}, {4, {9, 3}}, {12, {7, 17, 11, 13}}, {24, {19, 23}}, {20, {15, 21}}};
+    for (const auto& [index, near] : cases) EXPECT_EQ(IndianaTile::nearTileIdx(index), near) << index;
+}
+
+TEST_F(IndianaBormicPopupTest, ADugMonsterShutsItsCoveredNeighboursUntilItIsBeaten) {
+    addTile(7, IndianaTile::kMonster);
+    IndianaBoard board;
+    board.opened = {6, 7};
+    board.cleared = {6};
+    IndianaBormicPopup* shown = open(board);
+    ASSERT_NE(shown, nullptr);
+    // Index 5 is dug already: no cross on it.
+    expectIndianaTiles(*shown, {{1, false, true, true, true}, {11, false, true, true, true}, {7, false, true, true, true},
+                         {5, false, false, false, false}});
+    EXPECT_FALSE(UserInfo::getInstance().getIndianaTileClosed(5));
+
+    IndianaBoard beaten = board;
+    beaten.value = 127;
+    beaten.cleared = {6, 7};
+    finishWith(beaten, 7);
+    expectIndianaTiles(*shown, {{1, true, false, true, false}, {11, true, false, true, false}, {7, true, false, true, false}});
+    EXPECT_TRUE(shown->getTile(6)->isTouchable());
+}
+
+TEST_F(IndianaBormicPopupTest, DiggingAnOpenedTilePlaysTheCrackThenSendsItsFinish) {
+    IndianaBormicPopup* shown = open(IndianaBoard{});
+    ASSERT_NE(shown, nullptr);
+    UserInfo::getInstance().setIndianaDiedList(101, 80);
+    IndianaTile* tile = shown->getTile(7);
+    transport->script(std::string(kIndianaServer) + kIndianaFinish, boardReply(IndianaBoard{127, 1, {}, {}, {13, 8}, {13, 8}}));
+    tapTile(shown, 7);
+    EXPECT_FALSE(UserInfo::getInstance().getIndianaTouchEnabled());
+    EXPECT_EQ(tile->getCrack()->getSpriteFrameName(), "mbreak_1.png");
+    stepSeconds(0.13f);
+    EXPECT_EQ(tile->getCrack()->getSpriteFrameName(), "mbreak_2.png");
+    stepSeconds(0.13f);
+    EXPECT_EQ(tile->getCrack()->getSpriteFrameName(), "mbreak_3.png");
+    EXPECT_EQ(sentTo(kIndianaFinish), 0u);
+    stepSeconds(0.13f);
+    ASSERT_EQ(sentTo(kIndianaFinish), 1u);
+    platform::HttpTransfer request;
+    for (const platform::HttpTransfer& transfer : sent())
+        if (transfer.url.find(kIndianaFinish) != std::string::npos) request = transfer;
+    ASSERT_FALSE(request.body.empty());
+    const auto* body = flatbuffers::GetRoot<proto::proto_finishIndianaEventTile>(request.body.data());
+    EXPECT_EQ(body->tile(), 8u);
+    EXPECT_EQ(body->finish_type(), 1u);
+    ASSERT_NE(body->hero_states(), nullptr);
+    EXPECT_EQ(body->hero_states()->size(), UserInfo::getInstance().getIndianaDiedList().size());
+    settle();
+    EXPECT_TRUE(UserInfo::getInstance().getIndianaTouchEnabled());
+    EXPECT_EQ(shown->getKeyLabel()->getString(), "4");
+    EXPECT_FALSE(tile->isTouchable());
+}
+
+TEST_F(IndianaBormicPopupTest, WithoutKeysTheDigIsRefusedAndARockTakesNoTouch) {
+    addTile(8, IndianaTile::kMonster);
+    addTile(12, IndianaTile::kRock);
+    IndianaBoard board;
+    board.keysUsed = 5;
+    IndianaBormicPopup* shown = open(board);
+    ASSERT_NE(shown, nullptr);
+    tapTile(shown, 7);
+    EXPECT_EQ(support::shownAlertText(), "common_1017/common_3282");
+    stepSeconds(0.5f);
+    EXPECT_EQ(sentTo(kIndianaFinish), 0u);
+    EXPECT_EQ(UserInfo::getInstance().getIndianaTileNum(), 8);
+    PopupManager::getInstance()->hideAlertPopup();
+    // The rock beside the dug tile stays covered and never records a touch.
+    shown->getTile(11)->onClickTile(nullptr);
+    EXPECT_EQ(UserInfo::getInstance().getIndianaTileNum(), 8);
+    EXPECT_FALSE(shown->getTile(11)->isTouchable());
+}
+
+TEST_F(IndianaBormicPopupTest, ALongerBuffListBringsTheGoblinAndTheBarShowsFiveBuffsFromTheRight) {
+    IndianaBormicPopup* shown = open(IndianaBoard{});
+    ASSERT_NE(shown, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    user.addIndianaBuff(4, 0.5f);
+    IndianaBoard given{127};
+    given.buffs = {{9, 0.2f}, {-3, 0.1f}};
+    finishWith(given, 13);
+    EXPECT_EQ(user.getIndianaBuffList(), (std::vector<std::pair<int, float>>{{9, 0.2f}}));
+    EXPECT_TRUE(shown->isGoblinVisible());
+    EXPECT_EQ(shown->getGoblinBuffIcon()->getSpriteFrameName(), "9.png");
+    const std::string line = shown->getGoblinText()->getString();
+    EXPECT_TRUE(line >= "event_indiana_06" && line <= "event_indiana_10") << line;
+    EXPECT_FALSE(user.getIndianaTouchEnabled());
+    stepSeconds(1.7f);
+    EXPECT_TRUE(shown->isGoblinVisible());
+    stepSeconds(0.2f);
+    EXPECT_FALSE(shown->isGoblinVisible());
+    EXPECT_TRUE(user.getIndianaTouchEnabled());
+
+    // A list as long as the one held changes nothing, even with other entries.
+    IndianaBoard same{127};
+    same.buffs = {{5, 0.3f}};
+    finishWith(same, 13);
+    EXPECT_EQ(user.getIndianaBuffList(), (std::vector<std::pair<int, float>>{{9, 0.2f}}));
+    EXPECT_FALSE(shown->isGoblinVisible());
+
+    user.clearIndianaBuffList();
+    for (int id : {4, 5, 0, 7, 8, 9}) user.addIndianaBuff(id, 0.1f);
+    shown->drawBottom();
+    const float right = shown->getBackground()->getContentSize().width - 50.0f;
+    for (int slot = 0; slot < IndianaBormicPopup::kBuffIcons; ++slot) {
+        const platform::Sprite* icon = shown->getBuffIcon(slot);
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(icon->isVisible(), slot != 2);
+        if (!icon->isVisible()) continue;
+        EXPECT_FLOAT_EQ(icon->getPositionX(), right - static_cast<float>(slot) * 50.0f);
+    }
+    EXPECT_EQ(shown->getBuffIcon(4)->getSpriteFrameName(), "8.png");
 }
 
 }  // namespace

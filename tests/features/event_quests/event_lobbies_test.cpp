@@ -114,14 +114,6 @@ protected:
         MakingTest::TearDown();
     }
 
-    // A touch down and up on the middle of the node, as a finger gives it.
-    void tapNode(const platform::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
-        down(middle);
-        up(middle);
-    }
 
     void script(const std::string& path, const Reply& reply) { transport->script(kLobbyServer + path, reply); }
 

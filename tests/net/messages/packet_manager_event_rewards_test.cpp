@@ -54,7 +54,7 @@ protected:
             for (const BingoEntry& e : history) entries.emplace_back(e.quest, 1, 1, e.taken);
             const auto list = fbb.CreateVectorOfStructs(entries);
             const auto bingo =
-                proto::Createproto_bingoGameInfo(fbb, 2, window, selected ? &*selected : nullptr, list, 3600);
+                proto::Createproto_bingoGameInfo(fbb, 2, 0, 0, window, false, 0, selected ? &*selected : nullptr, list, 3600);
             return proto::Createproto_readBingoGameEventReply(fbb, bingo);
         });
     }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "data/characters/info_unit.h"
@@ -299,7 +300,7 @@ TEST_F(ContentMessagesTest, TheBoardReadsFallbacksAndOutOfBoardTiles) {
         {"no goblin entry", 1, nullptr, {}, 10, {}},
         {"a one-element goblin entry", 1, &shortGoblin, {}, 10, {}},
         {"tile numbers off the board", 1, nullptr, {0, 26}, 10, {}},
-        {"a stage the table lacks keeps the keys", 9, nullptr, {3}, 4, {2}},
+        {"a stage the table lacks has no keys", 9, nullptr, {3}, 0, {2}},
     };
     giveHeroes({{101, E_CHARACTER_TYPE::HERO, 3, 1}});
     for (const auto& c : cases) {
@@ -335,7 +336,7 @@ protected:
         setTile(10, {true, true, true, true});
         setTile(11, {true, false, false, false});
     }
-    int finish(const Board& board, const std::unordered_map<int, int>& heroes = {{101, 0}}) {
+    int finish(const Board& board, const std::map<int, int>& heroes = {{101, 0}}) {
         answerBoard("POST", "/v1/user/event/finishIndianaEventTile", board);
         return handled([&heroes](auto done) { Contents::finishIndianaTile(5, 1, heroes, done); });
     }

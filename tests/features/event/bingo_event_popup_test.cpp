@@ -1,0 +1,307 @@
+// The bingo window as the event list opens it: each board state drawn from the read's reply through
+// the message frame (plates, reroll buttons, line rewards, waiting panel), and its moves sent as a
+// player taps them.
+#include "features/event/bingo_event_popup.h"
+
+#include <flatbuffers/flatbuffers.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
+#include "data/game_manager.h"
+#include "event_reward_generated.h"
+#include "features/event/event_screen_fixture.h"
+#include "platform/scene/sprite.h"
+#include "scene/game_scene_ui.h"
+#include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "support/popup_texts.h"
+#include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using BingoReply = support::ScriptedTransport::Reply;
+
+constexpr const char* kBingoServer = "http://game.test/";
+constexpr const char* kBingoRead = "v0/user/event/readBingoGameEvent/123";
+constexpr const char* kBingoRoll = "v0/user/event/randomRollingBingoGameEvent/123";
+constexpr const char* kBingoSelect = "v0/user/event/selectBingoGameEvent";
+constexpr const char* kBingoReward = "v0/user/event/rewardBingoGameEvent";
+
+// What a bingo board reply carries; `cleared` counts cleared cells from the first plate.
+struct BingoBoard {
+    std::uint8_t board = 1;
+    std::uint16_t rolls = 0;
+    std::uint16_t cell = 0;
+    std::uint16_t lines = 0;
+    bool finished = false;
+    int cleared = 0;
+    std::optional<proto::proto_bingoQuestInfo> selected;
+    std::vector<proto::proto_bingoQuestInfo> lineQuests;
+    std::uint32_t secondsLeft = 0;
+};
+
+flatbuffers::Offset<proto::proto_bingoGameInfo> bingoTable(flatbuffers::FlatBufferBuilder& fbb, const BingoBoard& board) {
+    std::vector<proto::proto_miniMapInfo> cells;
+    for (int element = 0; element < BingoEventPopup::kPlates; ++element) {
+        const int plate = BingoEventPopup::kPlates - 1 - element;
+        cells.emplace_back(plate + 1, plate < board.cleared);
+    }
+    const auto cellList = fbb.CreateVectorOfStructs(cells);
+    const auto lineList = fbb.CreateVectorOfStructs(board.lineQuests);
+    return proto::Createproto_bingoGameInfo(fbb, board.board, board.rolls, board.cell, board.lines, board.finished, cellList,
+                                            board.selected ? &*board.selected : nullptr, lineList, board.secondsLeft);
+}
+
+BingoReply readReply(const BingoBoard& board) {
+    return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_readBingoGameEventReply(fbb, bingoTable(fbb, board));
+            }),
+            ""};
+}
+
+class BingoEventPopupTest : public event_test::EventScreenTest {
+protected:
+    void SetUp() override {
+        EventScreenTest::SetUp();
+        setUpEventScreens({"common_994", "common_3042", "common_3041", "common_3038", "common_1161",
+                           "common_755", "common_869", "common_3040", "common_3037"});
+        setText("common_114", "%lldh %lldm");
+        setText("common_3043", "Next %s");
+        setText("line_%d", "Line %d");
+        setText("mission_%d", "Mission %d");
+        for (const char* image : {"res/ui/event/bingo_plate_1.png", "res/ui/event/bingo_plate_2.png",
+                                  "res/ui/common/common_icon_skill_select.png", "res/ui/common/common_arrow_1.png"})
+            resources.writePng(image, 60, 60);
+        GameManager::SetSettingValue(E_SETTING::BINGO_RESPAWN_COUNT, 3.0f);
+        GameManager::SetSettingValue(E_SETTING::BINGO_RESPAWN_GEM, 100.0f);
+        GameManager::SetSettingValue(E_SETTING::BINGO_RESPAWN_INCREMENT, 50.0f);
+        for (int idx : {5101, 5102, 5103}) addQuest(idx, 1, "line_%d");
+        addQuest(5111, 2, "mission_%d");
+        UserInfo& user = UserInfo::getInstance();
+        user.setUserIdx(123);
+        // The shuffle, once a run, is left out of these cases.
+        user.setBingoShuffle(false);
+    }
+
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setBingoShuffle(true);
+        user.setBingoBoadType(0);
+        user.setBingoSelectIdx(0);
+        user.setBingoLeftTime(0.0);
+        user.setBingoRewardAble(false);
+        user.setUserIdx(0);
+        for (E_SETTING setting : {E_SETTING::BINGO_RESPAWN_COUNT, E_SETTING::BINGO_RESPAWN_GEM, E_SETTING::BINGO_RESPAWN_INCREMENT})
+            GameManager::SetSettingValue(setting, 0.0f);
+        EventScreenTest::TearDown();
+    }
+
+    static void addQuest(int idx, int category, const char* title) {
+        auto* quest = new InfoEventQuest();
+        quest->setEventIdx(51);
+        quest->setIdx(idx);
+        quest->setCategory(category);
+        quest->setTitle(title);
+        quest->setQuestCount(idx % 10 + 1);
+        quest->setRewardType(2);
+        quest->setRewardCount(10);
+        GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    }
+
+    BingoEventPopup* open(const BingoBoard& board) {
+        transport->script(std::string(kBingoServer) + kBingoRead, readReply(board));
+        if (GameSceneUI::getInstance() == nullptr) openScene();
+        GameSceneUI::getInstance()->addPopup(BingoEventPopup::create(), true);
+        settle();
+        return dynamic_cast<BingoEventPopup*>(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName));
+    }
+
+    template <class Make>
+    void script(const char* path, Make make) {
+        transport->script(std::string(kBingoServer) + path, {200, support::finishedBuffer(make), ""});
+    }
+
+    static void settle() {
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        stepSeconds(0.05f);
+    }
+
+
+    std::vector<platform::HttpTransfer> sentTo(const char* path) const {
+        std::vector<platform::HttpTransfer> found;
+        for (const platform::HttpTransfer& transfer : sent())
+            if (transfer.url.rfind(std::string(kBingoServer) + path, 0) == 0) found.push_back(transfer);
+        return found;
+    }
+};
+
+TEST_F(BingoEventPopupTest, TheLastCellOfTheListIsTheFirstPlateAndTheLastUnclearedCellStopsRerolls) {
+    BingoBoard board;
+    board.board = 2;
+    board.rolls = 1;
+    board.cell = 16;
+    board.cleared = 1;
+    BingoEventPopup* popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPlate(0)->getFileName(), "res/ui/event/bingo_plate_2.png");
+    EXPECT_EQ(popup->getPlate(1)->getFileName(), "res/ui/event/bingo_plate_1.png");
+    EXPECT_FALSE(popup->isLastCell());
+    // The arrow stands over the rolled plate, the last one.
+    EXPECT_TRUE(popup->getArrow()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getArrow()->getPositionX(), popup->getPlate(15)->getPositionX());
+    EXPECT_TRUE(popup->getPlate(15)->getChildByName("SELECT")->isVisible());
+
+    popup->hidePopup();
+    board.cleared = 15;
+    popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isLastCell());
+    EXPECT_TRUE(popup->getFreeReselectButton()->isVisible());
+    EXPECT_FALSE(popup->getFreeReselectButton()->isEnabled());
+    EXPECT_FALSE(popup->getPaidReselectButton()->isVisible());
+}
+
+TEST_F(BingoEventPopupTest, RerollsAreFreeUpToTheSettingThenPricedByIt) {
+    struct Case {
+        std::uint16_t rolls;
+        bool free;
+        std::string text;
+    };
+    for (const Case& c : std::vector<Case>{{1, true, "common_3038(3/3)"}, {3, true, "common_3038(1/3)"}, {4, false, "150"},
+                                           {5, false, "200"}}) {
+        SCOPED_TRACE(c.rolls);
+        BingoBoard board;
+        board.board = 2;
+        board.rolls = c.rolls;
+        board.cell = 4;
+        BingoEventPopup* popup = open(board);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getFreeReselectButton()->isVisible(), c.free);
+        EXPECT_EQ(popup->getPaidReselectButton()->isVisible(), !c.free);
+        if (c.free) EXPECT_EQ(popup->getFreeReselectButton()->label->getString(), c.text);
+        else EXPECT_EQ(popup->getPaidReselectButton()->label2->getString(), c.text);
+        EXPECT_EQ(popup->getStartButton()->getName(), "CONFIRM");
+        EXPECT_TRUE(popup->getStartButton()->isEnabled());
+        popup->hidePopup();
+    }
+}
+
+TEST_F(BingoEventPopupTest, LineRowsBelowTheLineCountShowTheirCheckOrTheirClaim) {
+    BingoBoard board;
+    board.lines = 2;
+    // The last entry is row 0's.
+    board.lineQuests = {proto::proto_bingoQuestInfo(5103, 1, 0, false), proto::proto_bingoQuestInfo(5102, 1, 0, false),
+                        proto::proto_bingoQuestInfo(5101, 1, 1, true)};
+    BingoEventPopup* popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    const auto item = [popup](int row) { return static_cast<CellItem*>(popup->getLineRow(row)->getChildByName("BINGO_ITEM")); };
+    const auto check = [popup](int row) { return popup->getLineRow(row)->getChildByName("CHECK")->isVisible(); };
+    const auto alarm = [&item](int row) {
+        const platform::Sprite* dot = item(row)->getParts().alarm;
+        return dot != nullptr && dot->isVisible();
+    };
+    EXPECT_TRUE(check(0));
+    EXPECT_FALSE(alarm(0));
+    EXPECT_FALSE(check(1));
+    EXPECT_TRUE(alarm(1));
+    EXPECT_EQ(item(1)->getTag(), 5102);
+    EXPECT_FALSE(check(2));
+    EXPECT_FALSE(alarm(2));
+    EXPECT_TRUE(UserInfo::getInstance().getBingoRewardAble());
+    EXPECT_EQ(static_cast<ZubNode::ZubLabel*>(popup->getLineRow(0)->getChildByName("LINE"))->getString(), "Line 2");
+
+    // Row 1's claim goes to the server with its quest and is toasted.
+    script(kBingoReward, [&board](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_rewardBingoGameEventReply(fbb, 127, bingoTable(fbb, board));
+    });
+    popup->onClick_Btn(item(1));
+    settle();
+    const std::vector<platform::HttpTransfer> claims = sentTo(kBingoReward);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_rewardBingoGameEvent>(claims[0].body.data())->quest_idx(), 5102u);
+    EXPECT_EQ(support::shownToastText(), "common_755");
+}
+
+TEST_F(BingoEventPopupTest, StartRollsAndTheRollsGemsBecomeThePlayers) {
+    BingoEventPopup* popup = open(BingoBoard{});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getStartButton()->getName(), "START");
+    EXPECT_TRUE(popup->getStartButton()->isAlarm());
+    BingoBoard rolled;
+    rolled.board = 2;
+    rolled.rolls = 1;
+    rolled.cell = 6;
+    rolled.selected = proto::proto_bingoQuestInfo(5111, 4, 1, false);
+    script(kBingoRoll, [&rolled](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_randomRollingBingoGameEventReply(fbb, 127, 900, bingoTable(fbb, rolled));
+    });
+    tapNode(popup->getStartButton());
+    settle();
+    EXPECT_EQ(sentTo(kBingoRoll).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 900u);
+    EXPECT_EQ(popup->getSelectedCell(), 6);
+    EXPECT_EQ(popup->getMissionLabel()->getString(), "Mission 4");
+    EXPECT_EQ(popup->getGaugeLabel()->getString(), "1/4");
+    EXPECT_TRUE(popup->getMissionLayer()->isVisible());
+}
+
+TEST_F(BingoEventPopupTest, ClosingARolledBoardAsksAndClosesOnlyAfterTheConfirmedCell) {
+    BingoBoard board;
+    board.board = 2;
+    board.rolls = 2;
+    board.cell = 5;
+    BingoEventPopup* popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    platform::Node* close = popup->getChildByName("BG")->getChildByName("CLOSE");
+    tapNode(close);
+    EXPECT_EQ(support::shownAlertText(), "common_994/common_3042");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(sentTo(kBingoSelect).empty());
+
+    BingoBoard running = board;
+    running.board = 3;
+    script(kBingoSelect, [&running](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_selectBingoGameEventReply(fbb, 127, bingoTable(fbb, running));
+    });
+    tapNode(close);
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    settle();
+    const std::vector<platform::HttpTransfer> selects = sentTo(kBingoSelect);
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_selectBingoGameEvent>(selects[0].body.data())->cell_idx(), 5u);
+    EXPECT_EQ(UserInfo::getInstance().getBingoBoadType(), 3);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName), nullptr);
+}
+
+TEST_F(BingoEventPopupTest, TheWaitingBoardCountsDownUnlessTheEventIsOver) {
+    BingoBoard board;
+    board.board = 4;
+    board.secondsLeft = 3725;
+    BingoEventPopup* popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getWaitPanel()->isVisible());
+    EXPECT_EQ(popup->getWaitLabel()->getString(), "Next 1h 2m");
+    EXPECT_TRUE(popup->isScheduled("leftTime"));
+    EXPECT_FALSE(popup->getStartButton()->isEnabled());
+    popup->hidePopup();
+
+    board.finished = true;
+    popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getWaitLabel()->getString(), "common_1161");
+    EXPECT_FALSE(popup->isScheduled("leftTime"));
+}
+
+}  // namespace
