@@ -257,12 +257,17 @@ void TownGuildPopup::showPaper(E_PAPER paper) {
         case PAPER_GUILD_INFO:
             createPaperGuildInfo();
             break;
+        case PAPER_GUILD_USER:
+            createPaperGuildUser();
+            break;
+        case PAPER_GUILD_MEMO:
+            createPaperGuildMemo();
+            break;
+        case PAPER_GUILD_QUEST:
+            createPaperGuildQuest();
+            break;
         case PAPER_GUILD_LIST:
             createPaperGuildList();
-            break;
-        default:
-            // The member, memo and quest pages are not in this build yet.
-            platform::Log::info(ZubUtils::format("guild window: paper %d is not built", static_cast<int>(paper)));
             break;
     }
 }
@@ -290,6 +295,15 @@ void TownGuildPopup::drawPaper(E_PAPER paper) {
             break;
         case PAPER_GUILD_INFO:
             sendGuildInfo();
+            break;
+        case PAPER_GUILD_USER:
+            sendGuildUser();
+            break;
+        case PAPER_GUILD_MEMO:
+            sendGuildMemoList();
+            break;
+        case PAPER_GUILD_QUEST:
+            drawPaperGuildQuest();
             break;
         case PAPER_GUILD_LIST:
             if (!_recommendGuilds.empty()) {
@@ -413,37 +427,6 @@ void TownGuildPopup::sendGuildSkill() {
         lowerGuildCover);
 }
 
-void TownGuildPopup::createPaperGuildInfo() {
-    auto* paper = platform::Node::create();
-    paper->setName("paperInfo");
-    _paperBg->addChild(paper);
-    _paper[PAPER_GUILD_INFO] = paper;
-    const platform::Size panel = _paperBg->getContentSize();
-    _labelInfoName =
-        createGuildLabel(paper, "", kFont, 36, kDarkText, panel.width * 0.5f, panel.height - 80.0f, 0.5f, 0.5f);
-    _labelInfoName->setName("guildName");
-}
-
-void TownGuildPopup::sendGuildInfo() {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    platform::RefPtr<TownGuildPopup> self(this);
-    InfoGuild* own = UserInfo::getInstance().getGuildInfo();
-    PacketManager::Guild::readGuildInfo(
-        static_cast<unsigned int>(own->getIdx()), own,
-        [self](const char*) {
-            lowerGuildCover();
-            platform::Node* paper = self->_paper[PAPER_GUILD_INFO];
-            if (paper == nullptr || !paper->isVisible() || self->_labelInfoName == nullptr) return;
-            self->_labelInfoName->setString(UserInfo::getInstance().getGuildInfo()->getName());
-        },
-        lowerGuildCover);
-}
-
-bool TownGuildPopup::isSubMasterUser() const {
-    // The member rows are the member page's, which is not in this build yet.
-    return false;
-}
-
 TownGuildList* TownGuildPopup::getGuildList(int guildIdx) const {
     for (TownGuildList* row : _listRows)
         if (row->getGuild() != nullptr && row->getGuild()->getIdx() == guildIdx) return row;
@@ -458,12 +441,4 @@ std::int64_t TownGuildPopup::numberOfCellsInTableView(ZubGridView*) {
     return _tap == TAP_QUEST ? static_cast<std::int64_t>(_quests.size()) : 0;
 }
 
-platform::TableViewCell* TownGuildPopup::tableCellAtIndex(ZubGridView* table, std::int64_t) {
-    platform::TableViewCell* cell = table->dequeueCell();
-    // The quest rows come with the quest page.
-    return cell != nullptr ? cell : platform::TableViewCell::create();
-}
-
 void TownGuildPopup::tableCellTouched(ZubGridView*, platform::TableViewCell*) {}
-
-void TownGuildPopup::sendGuildDonate(int kind) { donateKinds.push_back(kind); }

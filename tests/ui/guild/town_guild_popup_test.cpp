@@ -26,6 +26,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/guild/town_guild_info.h"
 #include "ui/guild/town_guild_join_list_popup.h"
 #include "ui/guild/town_guild_list.h"
 #include "ui/guild/town_guild_select_popup.h"
@@ -187,7 +188,7 @@ TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsT
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/guild/55", "GET /v0/guild/skill/77",
                                                         "GET /v2/guild/info/77"}));
     EXPECT_EQ(window->getShownTab(), TownGuildPopup::TAP_INFO);
-    EXPECT_EQ(window->getInfoNameLabel()->getString(), "Owls");
+    EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Owls");
     EXPECT_TRUE(window->getTapButton(TownGuildPopup::TAP_USER)->isEnabled());
     EXPECT_EQ(linesWith("pass missions of type 1012: +1"), 1);
 }
@@ -354,7 +355,7 @@ TEST_F(TownGuildPopupTest, TheFoundingChecksRunInOrderAndAPassSendsTheNameAndThe
     EXPECT_EQ(user.getGoods(1), 1234u);
     EXPECT_FALSE(window->isMakeMode());
     EXPECT_EQ(server.requestsTo("/v2/guild/info/9").size(), 1u);
-    EXPECT_EQ(window->getInfoNameLabel()->getString(), "Guild1");
+    EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Guild1");
 }
 
 TEST_F(TownGuildPopupTest, AWithdrawalRemovesTheRowAndARefusalKeepsIt) {
