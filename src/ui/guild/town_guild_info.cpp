@@ -21,6 +21,7 @@
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/guild/guild_gauge.h"
 #include "ui/guild/guild_popup.h"
 #include "ui/guild/town_guild_popup.h"
 #include "ui/guild/town_guild_popup_look.h"
@@ -119,26 +120,14 @@ void TownGuildInfo::initUI() {
     _buttonNameEdit->setVisible(false);
     content->addChild(_buttonNameEdit);
 
-    platform::Sprite* gaugeBack = ui_nodes::sprite("res/ui/guild/guilde_gauge_bg.png", kInfoScreen);
+    const GuildGauge gauge = createGuildGauge(kInfoScreen);
+    platform::Sprite* gaugeBack = gauge.back;
     gaugeBack->setPosition(width * 0.5f, emblemAt.y - 110.0f);
     content->addChild(gaugeBack);
     const platform::Size back = gaugeBack->getContentSize();
-    _gaugeExp = ZubNode::ZubSprite::create("res/ui/guild/guilde_gauge_1.png");
-    // A missing picture is logged by the cache; the gauge still keeps its value.
-    if (_gaugeExp == nullptr) _gaugeExp = ZubNode::ZubSprite::create();
-    if (_gaugeExp != nullptr) {
-        _gaugeExp->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
-        _gaugeExp->setProgressMid(platform::Vec2(0.0f, 0.5f));
-        _gaugeExp->setProgressRate(platform::Vec2(1.0f, 0.0f));
-        _gaugeExp->setPercentage(0.0f);
-        _gaugeExp->setPosition(back.width * 0.5f, back.height * 0.5f);
-        gaugeBack->addChild(_gaugeExp);
-    }
-    _labelExp = ui_nodes::label("", kFont, 20.0f, platform::Color3B::WHITE);
+    _gaugeExp = gauge.bar;
+    _labelExp = gauge.label;
     _labelExp->setName("guildExp");
-    infoShadowed(_labelExp);
-    _labelExp->setPosition(back.width * 0.5f, back.height * 0.5f);
-    gaugeBack->addChild(_labelExp);
     platform::Sprite* expIcon = ui_nodes::sprite("res/ui/guild/guild_exp_s.png", kInfoScreen);
     expIcon->setPosition(0.0f, back.height * 0.5f);
     gaugeBack->addChild(expIcon);
@@ -235,12 +224,11 @@ void TownGuildInfo::drawInfo() {
         const long long floor = below != nullptr ? below->getExp() : 0;
         const long long span = row->getExp() - floor;
         _labelExp->setString(ZubUtils::format("%lld / %lld", exp - floor, span));
-        if (_gaugeExp != nullptr)
-            _gaugeExp->setPercentage(span != 0 ? static_cast<float>(exp - floor) / static_cast<float>(span) * 100.0f
+        _gaugeExp->setPercentage(span != 0 ? static_cast<float>(exp - floor) / static_cast<float>(span) * 100.0f
                                                : 0.0f);
     } else {
         _labelExp->setString(ZubUtils::format("%lld", exp));
-        if (_gaugeExp != nullptr) _gaugeExp->setPercentage(0.0f);
+        _gaugeExp->setPercentage(0.0f);
     }
 
     _labelName->setString(_guild->getName());

@@ -23,6 +23,8 @@
 #include "toolkit/zub_utils.h"
 #include "ui/guild/guild_label.h"
 #include "ui/guild/town_guild_list.h"
+#include "ui/guild/town_guild_memo_list.h"
+#include "ui/guild/town_guild_user_list.h"
 #include "ui/guild/town_guild_popup_look.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
@@ -57,6 +59,8 @@ void guildShadowed(ZubNode::ZubLabel* label) {
 TownGuildPopup* TownGuildPopup::create() { return initSharedPopup(new (std::nothrow) TownGuildPopup); }
 
 TownGuildPopup* TownGuildPopup::shared() { return hudSharedPopup<TownGuildPopup>(); }
+
+TownGuildPopup::TownGuildPopup() = default;
 
 TownGuildPopup::~TownGuildPopup() = default;
 

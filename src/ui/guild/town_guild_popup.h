@@ -210,7 +210,7 @@ public:
     const char* getTypeName() const override { return kName; }
 
 protected:
-    TownGuildPopup() = default;
+    TownGuildPopup();
 
 private:
     bool inGuild() const;

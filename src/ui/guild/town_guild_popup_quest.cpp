@@ -25,6 +25,7 @@
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/guild/guild_gauge.h"
 #include "ui/guild/town_guild_popup.h"
 #include "ui/guild/town_guild_popup_look.h"
 #include "ui/guild/town_guild_quest_list.h"
@@ -38,10 +39,6 @@ using namespace guild_look;
 constexpr int kQuestRowTag = 1;
 const platform::Color3B kQuestHelpText(63, 52, 41);
 
-void questShadowed(ZubNode::ZubLabel* label) {
-    label->enableOutline(platform::Color4B::BLACK, 1);
-    label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f), 0);
-}
 
 bool questIn(const platform::RefVector<InfoGuildQuest>& list, int idx) {
     return std::any_of(list.begin(), list.end(), [idx](const InfoGuildQuest* quest) { return quest->getIdx() == idx; });
@@ -70,27 +67,15 @@ void TownGuildPopup::createPaperGuildQuest() {
     header->setPosition(w * 0.5f, divider->getPositionY() + 15.0f);
     paper->addChild(header);
     const platform::Size hs = header->getContentSize();
-    platform::Sprite* gaugeBack = ui_nodes::sprite("res/ui/guild/guilde_gauge_bg.png", kName);
+    const GuildGauge gauge = createGuildGauge(kName);
+    platform::Sprite* gaugeBack = gauge.back;
     gaugeBack->setPosition(hs.width * 0.5f, hs.height * 0.5f);
     header->addChild(gaugeBack);
     const platform::Size back = gaugeBack->getContentSize();
-    _gaugeQuest = ZubNode::ZubSprite::create("res/ui/guild/guilde_gauge_1.png");
-    // A missing picture is logged by the cache; the gauge still keeps its value.
-    if (_gaugeQuest == nullptr) _gaugeQuest = ZubNode::ZubSprite::create();
-    if (_gaugeQuest != nullptr) {
-        _gaugeQuest->setName("questGauge");
-        _gaugeQuest->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
-        _gaugeQuest->setProgressMid(platform::Vec2(0.0f, 0.5f));
-        _gaugeQuest->setProgressRate(platform::Vec2(1.0f, 0.0f));
-        _gaugeQuest->setPercentage(0.0f);
-        _gaugeQuest->setPosition(back.width * 0.5f, back.height * 0.5f);
-        gaugeBack->addChild(_gaugeQuest);
-    }
-    _labelQuestCount = ui_nodes::label("", kFont, 20.0f, platform::Color3B::WHITE);
+    _gaugeQuest = gauge.bar;
+    _gaugeQuest->setName("questGauge");
+    _labelQuestCount = gauge.label;
     _labelQuestCount->setName("questCount");
-    questShadowed(_labelQuestCount);
-    _labelQuestCount->setPosition(back.width * 0.5f, back.height * 0.5f);
-    gaugeBack->addChild(_labelQuestCount);
     const float gaugeBottom = gaugeBack->getPositionY() - back.height * 0.5f;
     const float gaugeTop = gaugeBack->getPositionY() + back.height * 0.5f;
     ZubNode::ZubLabel* note = ui_nodes::label(Language::Lang("common_258"), kFont, 20.0f, kCaptionText);
@@ -160,8 +145,7 @@ void TownGuildPopup::recvGuildQuest(const char* reply) {
     const int done = read != nullptr ? read->completed_today() : 0;
     const int most = static_cast<int>(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
     _labelQuestCount->setString(ZubUtils::format("%d/%d", done, most));
-    if (_gaugeQuest != nullptr)
-        _gaugeQuest->setPercentage(most > 0 ? static_cast<float>(done) / static_cast<float>(most) * 100.0f : 0.0f);
+    _gaugeQuest->setPercentage(most > 0 ? static_cast<float>(done) / static_cast<float>(most) * 100.0f : 0.0f);
     _tableQuest->reloadData();
 }
 

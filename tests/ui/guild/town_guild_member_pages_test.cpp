@@ -17,6 +17,7 @@
 #include "data/loader_kit.h"
 #include "features/town/town_fixture.h"
 #include "guild_generated.h"
+#include "ui/guild/guild_window_steps.h"
 #include "guild_member_generated.h"
 #include "platform/core/log.h"
 #include "platform/scene/label.h"
@@ -163,12 +164,7 @@ protected:
                      support::ScriptedReply{200, membersReply(rows, accumulated, donate)});
     }
 
-    static void tapNode(const platform::Node* node) {
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
-        down(at);
-        up(at);
-    }
+    static void tapNode(const platform::Node* node) { guild_steps::tapNode(node); }
 
     // The window opened by the entry popup's guild cell, for a member of the given grade.
     void open(int grade, int memoTime = 0) {
@@ -221,13 +217,7 @@ protected:
 
     template <class T = platform::Node>
     static T* named(platform::Node* under, const std::string& name) {
-        if (under == nullptr) return nullptr;
-        for (platform::Node* child : under->getChildren()) {
-            if (child->getName() == name)
-                if (auto* found = dynamic_cast<T*>(child)) return found;
-            if (T* deeper = named<T>(child, name)) return deeper;
-        }
-        return nullptr;
+        return guild_steps::named<T>(under, name);
     }
     static bool holdsText(const platform::Node* under, const std::string& text) {
         for (platform::Node* child : under->getChildren()) {

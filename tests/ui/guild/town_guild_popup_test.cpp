@@ -16,6 +16,7 @@
 #include "features/town/town_fixture.h"
 #include "guild_found_generated.h"
 #include "guild_generated.h"
+#include "ui/guild/guild_window_steps.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
@@ -91,21 +92,10 @@ protected:
         TownServerTest::TearDown();
     }
 
-    static void tapNode(const platform::Node* node) {
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
-        down(at);
-        up(at);
-    }
+    static void tapNode(const platform::Node* node) { guild_steps::tapNode(node); }
     template <class T = platform::Node>
     static T* named(platform::Node* under, const std::string& name) {
-        if (under == nullptr) return nullptr;
-        for (platform::Node* child : under->getChildren()) {
-            if (child->getName() == name)
-                if (auto* found = dynamic_cast<T*>(child)) return found;
-            if (T* deeper = named<T>(child, name)) return deeper;
-        }
-        return nullptr;
+        return guild_steps::named<T>(under, name);
     }
 
     // The window opened as a player opens it: the entry popup's guild cell.
