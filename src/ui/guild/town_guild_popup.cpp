@@ -12,6 +12,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/edit_box.h"
 #include "platform/ui/table_view_cell.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -277,7 +278,12 @@ void TownGuildPopup::showPaper(E_PAPER paper) {
 }
 
 void TownGuildPopup::hidePaper(E_PAPER paper) {
-    if (platform::Node* shown = _paper[static_cast<std::size_t>(paper)]) shown->setVisible(false);
+    platform::Node* shown = _paper[static_cast<std::size_t>(paper)];
+    if (shown == nullptr) return;
+    shown->setVisible(false);
+    // A page put away takes its keyboard with it, so that the next box typed into gets the text.
+    platform::EditBox* box = paper == PAPER_GUILD_MAKE ? _editGuildName : paper == PAPER_GUILD_LIST ? _editSearch : nullptr;
+    if (box != nullptr && box->isEditing()) box->closeKeyboard();
 }
 
 void TownGuildPopup::drawPaper(E_PAPER paper) {
