@@ -177,6 +177,21 @@ void TownGuildPopup::hidePopup() {
         paper->removeFromParentAndCleanup(true);
         paper = nullptr;
     }
+    // The pages' parts went with them; a late reply finds none and touches nothing.
+    _guildInfo = nullptr;
+    _labelNotice = nullptr;
+    _buttonNotice = nullptr;
+    _spriteUserBar = nullptr;
+    _nodeUserMenu = nullptr;
+    _nodeMemberRows = nullptr;
+    _nodeApplicantRows = nullptr;
+    _scrollUser = nullptr;
+    _buttonUserTap = {};
+    _buttonMemoWrite = nullptr;
+    _scrollMemo = nullptr;
+    _tableQuest = nullptr;
+    _labelQuestCount = nullptr;
+    _gaugeQuest = nullptr;
     _isMakeMode = false;
     _logoEdge = _logoBg = _logoSymbol = 0;
     _tap = TAP_INFO;

@@ -180,6 +180,11 @@ void TownGuildPopup::sendGuildUser() {
 }
 
 void TownGuildPopup::recvGuildUser(const char*) {
+    if (_nodeMemberRows == nullptr) {
+        // The window closed while the read was out: the player state has the members, no page shows them.
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        return;
+    }
     for (auto* rows : {&_memberRows, &_applicantRows}) {
         for (TownGuildUserList* row : *rows) {
             row->setMember(nullptr);

@@ -517,6 +517,21 @@ TEST_F(TownGuildMemberPagesTest, AWriteDisablesTheButtonUntilAGuildReadAndARejec
     EXPECT_EQ(window->getMemoRows().at(0)->getTextLabel()->getString(), "mine");
 }
 
+TEST_F(TownGuildMemberPagesTest, ReadsThatComeBackAfterTheWindowClosedTouchNoPage) {
+    routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}, {57, "C", 3, 1, 0}});
+    server.route("GET", "/v0/guild/memo/77", support::ScriptedReply{200, memosReply({{1, "A", 2, "e1"}})});
+    open(0);
+    showTab(TownGuildPopup::TAP_USER);
+    window->sendGuildUser();
+    window->sendGuildMemoList();
+    window->hidePopup();
+    awaitReply();
+    EXPECT_TRUE(window->getMemberRows().empty());
+    EXPECT_TRUE(window->getMemoRows().empty());
+    // The member read still refilled the player state.
+    EXPECT_EQ(UserInfo::getInstance().guildUsers.size(), 2u);
+}
+
 class TownGuildQuestPageTest : public TownGuildMemberPagesTest {
 protected:
     void SetUp() override {
