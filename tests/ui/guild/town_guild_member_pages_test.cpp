@@ -98,6 +98,8 @@ class TownGuildMemberPagesTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
         TownServerTest::SetUp();
+        // A loading cover another case left held would keep every reply of these cases waiting.
+        PopupManager::getInstance()->hideLoadingPopup(true);
         Language::TextTable texts{{"common_1933", "No notice yet"},
                                    {"common_149", "%dh ago"},
                                    {"common_153", "%dd ago"},

@@ -65,6 +65,8 @@ class TownGuildPopupTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
         TownServerTest::SetUp();
+        // A loading cover another case left held would keep every reply of these cases waiting.
+        PopupManager::getInstance()->hideLoadingPopup(true);
         Language::TextTable texts{{"common_1600", "Wait %s"},    {"common_168", "%lldd %lldh %lldm"},
                                   {"common_53", "Banned %s"},    {"common_1601", "Wait %.0f min"},
                                   {"common_173", "%s (5)"},      {"common_171", "%s (%d)"},
