@@ -52,6 +52,7 @@
 #include "offer_routes.h"
 #include "event_list_routes.h"
 #include "guild_found_routes.h"
+#include "guild_member_routes.h"
 #include "guild_routes.h"
 #include "pub_routes.h"
 #include "zuvuvor_tribe_routes.h"
@@ -191,6 +192,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            PubRoutes::addContributions(routes, data, players, clock, error) &&
            PubRoutes::addExchanges(routes, data, players, clock, error) &&
            GuildFoundRoutes::add(routes, data, players, error) &&
+           GuildMemberRoutes::add(routes, data, players, clock, error) &&
            ZuvuvorTribeRoutes::add(routes, data, players, clock, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&

@@ -32,7 +32,6 @@ using player_route::playerRead;
 
 constexpr std::uint8_t kGuildDone = 0;
 constexpr std::uint8_t kGuildRefused = 4;
-constexpr std::int32_t kGuildMemberMax = 30;
 constexpr int kGuildQuestRewards = 5;
 constexpr std::uint8_t kRaidNone = 1;
 constexpr std::uint8_t kRaidNotMember = 2;
@@ -86,53 +85,12 @@ Route numbersRead(const char* path, std::size_t count, Answer answer) {
             count};
 }
 
-Route readGuild(PlayerStore& players) {
-    return playerRead("v3/guild", [&players](const RouteRequest&, std::uint32_t user) {
-        const GuildStore::Membership member = GuildStore::membership(players, user);
-        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_readGuildReply(fbb, static_cast<std::int32_t>(member.guild),
-                                                     static_cast<std::int32_t>(member.joinTime),
-                                                     static_cast<std::int32_t>(member.grade));
-        });
-    });
-}
-
-Route readGuildInfo(PlayerStore& players) {
-    return numbersRead("v2/guild/info", 1, [&players](const std::vector<std::uint32_t>& numbers) {
-        const std::string name = GuildStore::name(players, numbers[0]);
-        const auto members = static_cast<std::int32_t>(GuildStore::members(players, numbers[0]).size());
-        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_readGuildInfoReplyDirect(fbb, name.c_str(), "", 0, 0, members,
-                                                               kGuildMemberMax);
-        });
-    });
-}
-
 // The local server keeps no guild skills.
 Route readGuildSkill() {
     return numbersRead("v0/guild/skill", 1, [](const std::vector<std::uint32_t>&) {
         return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
             const std::vector<proto::proto_guildPassive> none;
             return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
-        });
-    });
-}
-
-Route readGuildMembers(PlayerStore& players) {
-    return numbersRead("v2/guild/member", 1, [&players](const std::vector<std::uint32_t>& numbers) {
-        const std::vector<GuildStore::Member> members =
-            numbers[0] == 0 ? std::vector<GuildStore::Member>() : GuildStore::members(players, numbers[0]);
-        return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
-            std::vector<flatbuffers::Offset<proto::proto_guildMember>> list;
-            for (const GuildStore::Member& member : members) {
-                const auto nickname = fbb.CreateString(member.nickname);
-                proto::proto_guildMemberBuilder entry(fbb);
-                entry.add_user_index(static_cast<std::int32_t>(member.user));
-                entry.add_nickname(nickname);
-                entry.add_grade(static_cast<proto::E_Guild_Member_Grade>(member.grade));
-                list.push_back(entry.Finish());
-            }
-            return proto::Createproto_readGuildMemberReplyDirect(fbb, &list);
         });
     });
 }
@@ -689,7 +647,7 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
     const TableRows levels = TableRows::load(data, "guild_raid_start");
     const TableRows bosses = TableRows::load(data, "guild_raid_boss");
     for (Route& route : std::vector<Route>{
-             readGuild(players), readGuildInfo(players), readGuildSkill(), readGuildMembers(players),
+             readGuildSkill(),
              readGuildQuests(players), finishGuildQuest(quests, players), readGuildRaid(players),
              summonGuildRaid(levels, bosses, players), joinGuildRaid(players), finishGuildRaid(players),
              arenaTeamsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(

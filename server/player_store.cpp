@@ -221,6 +221,16 @@ constexpr const char* kMigrations[] = {
     " guild_index INTEGER PRIMARY KEY, logo_edge INTEGER NOT NULL, logo_background INTEGER NOT NULL,"
     " logo_symbol INTEGER NOT NULL, exp INTEGER NOT NULL DEFAULT 0, join_type INTEGER NOT NULL DEFAULT 0,"
     " member_max INTEGER NOT NULL)",
+    // A guild's notice and memo board, and its members' statistics.
+    "CREATE TABLE guild_notices (guild_index INTEGER PRIMARY KEY, notice TEXT NOT NULL);"
+    "CREATE TABLE guild_memos ("
+    " memo_index INTEGER PRIMARY KEY AUTOINCREMENT, guild_index INTEGER NOT NULL, writer INTEGER NOT NULL,"
+    " text TEXT NOT NULL, written TEXT NOT NULL);"
+    "CREATE TABLE guild_member_stats ("
+    " user_index INTEGER PRIMARY KEY, contribution INTEGER NOT NULL DEFAULT 0, donate INTEGER NOT NULL DEFAULT 0,"
+    " attend INTEGER NOT NULL DEFAULT 0, invest INTEGER NOT NULL DEFAULT 0,"
+    " week_contribution INTEGER NOT NULL DEFAULT 0, week_donate INTEGER NOT NULL DEFAULT 0,"
+    " week_attend INTEGER NOT NULL DEFAULT 0, week_invest INTEGER NOT NULL DEFAULT 0)",
 };
 static_assert(std::size(kMigrations) == PlayerStore::kSchemaVersion);
 

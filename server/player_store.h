@@ -56,7 +56,7 @@ struct TeamPlace {
 class PlayerStore {
 public:
     // Schema version of the files this server writes.
-    static constexpr int kSchemaVersion = 18;
+    static constexpr int kSchemaVersion = 19;
 
     // Creates the file with its tables on first use. Empty, with the reason in error, when the file
     // cannot be opened or was written by a newer server.

@@ -46,6 +46,7 @@
 #include "net/messages/packet_manager_chat.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_found.h"
+#include "net/messages/packet_manager_guild_member.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "net/messages/packet_manager_hero.h"
@@ -367,6 +368,19 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"GuildFound::recommendGuild", [] { PacketManager::GuildFound::recommendGuild({}); }},
         {"GuildFound::searchGuild", [] { PacketManager::GuildFound::searchGuild("Guild", {}); }},
         {"GuildFound::cancelGuildMember", [] { PacketManager::GuildFound::cancelGuildMember(1, {}); }},
+        {"GuildMember::updateGuildNotify", [] { PacketManager::GuildMember::updateGuildNotify(1, "Notice", {}); }},
+        {"GuildMember::updateGuildMemberGrade",
+         [] { PacketManager::GuildMember::updateGuildMemberGrade(1, 2, 6, {}); }},
+        {"GuildMember::updateGuildMaster", [] { PacketManager::GuildMember::updateGuildMaster(2, 1, {}); }},
+        {"GuildMember::leaveGuildMember", [] { PacketManager::GuildMember::leaveGuildMember(1, 2, {}); }},
+        {"GuildMember::updateGuildJoinType", [] { PacketManager::GuildMember::updateGuildJoinType(1, 2, {}); }},
+        {"GuildMember::readGuildMemo", [] { PacketManager::GuildMember::readGuildMemo(1, {}); }},
+        {"GuildMember::registGuildMemo", [] { PacketManager::GuildMember::registGuildMemo(1, "Memo", {}); }},
+        {"GuildMember::updateGuildMemo", [] { PacketManager::GuildMember::updateGuildMemo(1, 3, "Memo", {}); }},
+        {"GuildMember::deleteGuildMemo", [] { PacketManager::GuildMember::deleteGuildMemo(1, 3, {}); }},
+        {"GuildMember::acceptGuildQuest", [] { PacketManager::GuildMember::acceptGuildQuest(1, 1, {}); }},
+        {"GuildMember::contributeGuild", [] { PacketManager::GuildMember::contributeGuild(1, true, {}); }},
+        {"GuildMember::deleteGuild", [] { PacketManager::GuildMember::deleteGuild(1, {}); }},
         {"GuildArena::readGuildArenaMyInfo", [] { PacketManager::GuildArena::readGuildArenaMyInfo({}); }},
         {"GuildArena::readGuildArenaBossInfo", [] { PacketManager::GuildArena::readGuildArenaBossInfo({}); }},
         {"GuildArena::readGuildArenaOtherInfo", [] { PacketManager::GuildArena::readGuildArenaOtherInfo({}, {}, {}); }},

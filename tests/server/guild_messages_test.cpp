@@ -97,7 +97,8 @@ TEST_F(GuildServerTest, AMemberReadsItsGuildAndCompletesAQuestOnce) {
     EXPECT_EQ(own.getIdx(), 55);
     EXPECT_EQ(own.getGuildMyGrade(), 1);
     EXPECT_EQ(own.getName(), "Owls");
-    EXPECT_EQ(own.getMemberCount(), 2);
+    // The applicant is listed but is no member yet.
+    EXPECT_EQ(own.getMemberCount(), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"chat Guild-55"}));
     EXPECT_EQ(UserInfo::getInstance().guildUsers.size(), 2u);
     EXPECT_TRUE(own.getStanbyMember());

@@ -84,6 +84,8 @@ public:
     const std::string& getIntro() const { return intro; }
     // The notice, or the language's stand-in while the guild has none.
     std::string getNotice() const;
+    // The notice as stored, empty while the guild has none.
+    const std::string& getNoticeText() const { return notice; }
     bool isRaidPhase() const { return raidPhase; }
     int getRaidCount() const { return raidCount; }
     int getRaidCountOver() const { return raidCountOver; }

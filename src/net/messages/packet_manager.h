@@ -57,6 +57,8 @@ public:
     class Guild;
     // --- The guild window's founding, guild lists and application withdrawal ---
     class GuildFound;
+    // --- A guild member's pages: notice, member management, memo board, quest accept, donation, dissolution ---
+    class GuildMember;
     class GuildRaid;
     class GuildArena;
     class Pub;

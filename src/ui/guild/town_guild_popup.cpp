@@ -12,6 +12,7 @@
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/edit_box.h"
 #include "platform/ui/table_view_cell.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -23,6 +24,8 @@
 #include "toolkit/zub_utils.h"
 #include "ui/guild/guild_label.h"
 #include "ui/guild/town_guild_list.h"
+#include "ui/guild/town_guild_memo_list.h"
+#include "ui/guild/town_guild_user_list.h"
 #include "ui/guild/town_guild_popup_look.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
@@ -57,6 +60,8 @@ void guildShadowed(ZubNode::ZubLabel* label) {
 TownGuildPopup* TownGuildPopup::create() { return initSharedPopup(new (std::nothrow) TownGuildPopup); }
 
 TownGuildPopup* TownGuildPopup::shared() { return hudSharedPopup<TownGuildPopup>(); }
+
+TownGuildPopup::TownGuildPopup() = default;
 
 TownGuildPopup::~TownGuildPopup() = default;
 
@@ -172,6 +177,21 @@ void TownGuildPopup::hidePopup() {
         paper->removeFromParentAndCleanup(true);
         paper = nullptr;
     }
+    // The pages' parts went with them; a late reply finds none and touches nothing.
+    _guildInfo = nullptr;
+    _labelNotice = nullptr;
+    _buttonNotice = nullptr;
+    _spriteUserBar = nullptr;
+    _nodeUserMenu = nullptr;
+    _nodeMemberRows = nullptr;
+    _nodeApplicantRows = nullptr;
+    _scrollUser = nullptr;
+    _buttonUserTap = {};
+    _buttonMemoWrite = nullptr;
+    _scrollMemo = nullptr;
+    _tableQuest = nullptr;
+    _labelQuestCount = nullptr;
+    _gaugeQuest = nullptr;
     _isMakeMode = false;
     _logoEdge = _logoBg = _logoSymbol = 0;
     _tap = TAP_INFO;
@@ -257,18 +277,28 @@ void TownGuildPopup::showPaper(E_PAPER paper) {
         case PAPER_GUILD_INFO:
             createPaperGuildInfo();
             break;
+        case PAPER_GUILD_USER:
+            createPaperGuildUser();
+            break;
+        case PAPER_GUILD_MEMO:
+            createPaperGuildMemo();
+            break;
+        case PAPER_GUILD_QUEST:
+            createPaperGuildQuest();
+            break;
         case PAPER_GUILD_LIST:
             createPaperGuildList();
-            break;
-        default:
-            // The member, memo and quest pages are not in this build yet.
-            platform::Log::info(ZubUtils::format("guild window: paper %d is not built", static_cast<int>(paper)));
             break;
     }
 }
 
 void TownGuildPopup::hidePaper(E_PAPER paper) {
-    if (platform::Node* shown = _paper[static_cast<std::size_t>(paper)]) shown->setVisible(false);
+    platform::Node* shown = _paper[static_cast<std::size_t>(paper)];
+    if (shown == nullptr) return;
+    shown->setVisible(false);
+    // A page put away takes its keyboard with it, so that the next box typed into gets the text.
+    platform::EditBox* box = paper == PAPER_GUILD_MAKE ? _editGuildName : paper == PAPER_GUILD_LIST ? _editSearch : nullptr;
+    if (box != nullptr && box->isEditing()) box->closeKeyboard();
 }
 
 void TownGuildPopup::drawPaper(E_PAPER paper) {
@@ -290,6 +320,15 @@ void TownGuildPopup::drawPaper(E_PAPER paper) {
             break;
         case PAPER_GUILD_INFO:
             sendGuildInfo();
+            break;
+        case PAPER_GUILD_USER:
+            sendGuildUser();
+            break;
+        case PAPER_GUILD_MEMO:
+            sendGuildMemoList();
+            break;
+        case PAPER_GUILD_QUEST:
+            drawPaperGuildQuest();
             break;
         case PAPER_GUILD_LIST:
             if (!_recommendGuilds.empty()) {
@@ -413,37 +452,6 @@ void TownGuildPopup::sendGuildSkill() {
         lowerGuildCover);
 }
 
-void TownGuildPopup::createPaperGuildInfo() {
-    auto* paper = platform::Node::create();
-    paper->setName("paperInfo");
-    _paperBg->addChild(paper);
-    _paper[PAPER_GUILD_INFO] = paper;
-    const platform::Size panel = _paperBg->getContentSize();
-    _labelInfoName =
-        createGuildLabel(paper, "", kFont, 36, kDarkText, panel.width * 0.5f, panel.height - 80.0f, 0.5f, 0.5f);
-    _labelInfoName->setName("guildName");
-}
-
-void TownGuildPopup::sendGuildInfo() {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    platform::RefPtr<TownGuildPopup> self(this);
-    InfoGuild* own = UserInfo::getInstance().getGuildInfo();
-    PacketManager::Guild::readGuildInfo(
-        static_cast<unsigned int>(own->getIdx()), own,
-        [self](const char*) {
-            lowerGuildCover();
-            platform::Node* paper = self->_paper[PAPER_GUILD_INFO];
-            if (paper == nullptr || !paper->isVisible() || self->_labelInfoName == nullptr) return;
-            self->_labelInfoName->setString(UserInfo::getInstance().getGuildInfo()->getName());
-        },
-        lowerGuildCover);
-}
-
-bool TownGuildPopup::isSubMasterUser() const {
-    // The member rows are the member page's, which is not in this build yet.
-    return false;
-}
-
 TownGuildList* TownGuildPopup::getGuildList(int guildIdx) const {
     for (TownGuildList* row : _listRows)
         if (row->getGuild() != nullptr && row->getGuild()->getIdx() == guildIdx) return row;
@@ -458,12 +466,4 @@ std::int64_t TownGuildPopup::numberOfCellsInTableView(ZubGridView*) {
     return _tap == TAP_QUEST ? static_cast<std::int64_t>(_quests.size()) : 0;
 }
 
-platform::TableViewCell* TownGuildPopup::tableCellAtIndex(ZubGridView* table, std::int64_t) {
-    platform::TableViewCell* cell = table->dequeueCell();
-    // The quest rows come with the quest page.
-    return cell != nullptr ? cell : platform::TableViewCell::create();
-}
-
 void TownGuildPopup::tableCellTouched(ZubGridView*, platform::TableViewCell*) {}
-
-void TownGuildPopup::sendGuildDonate(int kind) { donateKinds.push_back(kind); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/messages/packet_manager_guild_found.h"
+#include "net/messages/packet_manager_guild_member.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
@@ -15,7 +16,10 @@ class InfoGuild;
 class InfoGuildQuest;
 class PriceButton;
 class TextButton;
+class TownGuildInfo;
 class TownGuildList;
+class TownGuildMemoList;
+class TownGuildUserList;
 namespace platform {
 class EditBox;
 class Label;
@@ -28,6 +32,7 @@ class Sprite;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
+class ZubSprite;
 class ZubSpriteButton;
 }  // namespace ZubNode
 
@@ -80,9 +85,53 @@ public:
     void recvGuild(const char* reply);
     // Reads the guild's skills, then lands on the information tab.
     void sendGuildSkill();
-    // The information page; so far it shows the guild's name once read.
+    // The information page: the guild's summary panel and its notice.
     void createPaperGuildInfo();
     void sendGuildInfo();
+    void recvGuildInfo(const char* reply);
+    void drawPaperGuildInfo();
+    void onClick_PaperInfo(ZubNode::ZubButtonItem* sender);
+    void cbNotice(const std::string& text);
+    void sendGuildNotice(const std::string& text);
+    void recvGuildNotice(int result, const std::string& text);
+
+    // The member page with its member and applicant sub-tabs.
+    void createPaperGuildUser();
+    void onClick_PaperUser(ZubNode::ZubButtonItem* sender);
+    void sendGuildUser();
+    void recvGuildUser(const char* reply);
+    void drawPaperGuildUser();
+
+    // Member management: grades, applicants, the master hand-over, leaving, expelling, join type.
+    void sendGuildUserEdit(int userIdx, int grade);
+    void recvGuildUserEdit(int result, int userIdx, int grade);
+    void sendGuildMasterChange(int userIdx);
+    void recvGuildMasterChange(int result, int userIdx);
+    void sendGuildLeave(int guildIdx, int userIdx);
+    void recvGuildLeave(int result, int userIdx);
+    void sendGuildJoinType(int joinType);
+    void recvGuildJoinType(int result, int joinType);
+    void cbJoinType(int joinType);
+
+    // The memo board.
+    void createPaperGuildMemo();
+    void sendGuildMemoList();
+    void recvGuildMemoList(const PacketManager::GuildMember::MemoListReply& reply);
+    void drawPaperGuildMemo();
+    void onClick_PaperMemo(ZubNode::ZubButtonItem* sender);
+    void cbMemo(const std::string& text);
+    void sendGuildMemo(const std::string& text);
+    void recvGuildMemo(int result, const std::string& text);
+    void sendGuildMemoEdit(int memoIdx, const std::string& text);
+    void recvGuildMemoEdit(int result, int memoIdx, const std::string& text);
+    void sendGuildMemoDelete(int memoIdx);
+    void recvGuildMemoDelete(int result, int memoIdx);
+
+    // The guild quests still open to accept.
+    void createPaperGuildQuest();
+    void drawPaperGuildQuest();
+    void recvGuildQuest(const char* reply);
+    void showGuildQuestInfo();
 
     // The founding page.
     void createPaperGuildMake();
@@ -111,9 +160,13 @@ public:
     std::int64_t numberOfCellsInTableView(ZubGridView* table) override;
     void tableCellTouched(ZubGridView* table, platform::TableViewCell* cell) override;
 
-    // Kind 0 donates gems, kind 1 a watched advert; kept in order until the donation is sent.
+    // Kind 0 donates gems, any other kind a watched advert.
     void sendGuildDonate(int kind);
-    const std::vector<int>& getDonateKinds() const { return donateKinds; }
+    void recvGuildDonate(const PacketManager::GuildMember::DonateReply& reply);
+    int getDonateType() const { return _donateType; }
+    // Dissolves the guild; the master's leave.
+    void sendGuildDelete();
+    void recvGuildDelete(int result);
 
     int getShownTab() const { return _tap; }
     bool isMakeMode() const { return _isMakeMode; }
@@ -135,17 +188,37 @@ public:
     int getLogoPart(int layer) const;
     platform::Sprite* getLogoSprite(int layer) const;
     ZubNode::ZubSpriteButton* getLogoButton() const { return _buttonLogo; }
-    platform::Label* getInfoNameLabel() const { return _labelInfoName; }
+    TownGuildInfo* getGuildInfoPanel() const { return _guildInfo; }
+    platform::Label* getNoticeLabel() const { return _labelNotice; }
+    ZubNode::ZubSpriteButton* getNoticeButton() const { return _buttonNotice; }
+    int getUserTap() const { return _userTap; }
+    int getUserPeriod() const { return _userPeriod; }
+    int getUserSort() const { return _userSort; }
+    ZubNode::ZubSpriteButton* getUserTapButton(int tab) const { return _buttonUserTap[static_cast<std::size_t>(tab)]; }
+    platform::ScrollView* getUserScroll() const { return _scrollUser; }
+    const platform::RefVector<TownGuildUserList>& getMemberRows() const { return _memberRows; }
+    const platform::RefVector<TownGuildUserList>& getApplicantRows() const { return _applicantRows; }
+    TextButton* getMemoWriteButton() const { return _buttonMemoWrite; }
+    platform::ScrollView* getMemoScroll() const { return _scrollMemo; }
+    const platform::RefVector<TownGuildMemoList>& getMemoRows() const { return _memoRows; }
+    ZubGridView* getQuestTable() const { return _tableQuest; }
+    ZubNode::ZubLabel* getQuestCountLabel() const { return _labelQuestCount; }
+    ZubNode::ZubSprite* getQuestGauge() const { return _gaugeQuest; }
+    const platform::RefVector<InfoGuildQuest>& getQuests() const { return _quests; }
+    platform::Node* getQuestInfo() const { return _questInfo; }
 
     const char* getTypeName() const override { return kName; }
 
 protected:
-    TownGuildPopup() = default;
+    TownGuildPopup();
 
 private:
     bool inGuild() const;
     E_PAPER paperOfTap() const;
     void startRefreshCoolDown();
+    // The player's guild ended by leaving or dissolving: the record reset, the guild chat left,
+    // the notice of `messageKey` shown and the guild read again.
+    void endOwnGuild(int formerGuildIdx, const char* messageKey);
 
     std::array<platform::Node*, kPaperCount> _paper{};
     bool _isMakeMode = false;
@@ -158,7 +231,7 @@ private:
     platform::Scale9Sprite* _paperBg = nullptr;
     std::array<ZubNode::ZubSpriteButton*, kTapCount> _tapButton{};
     platform::Label* _labelJoinWait = nullptr;
-    platform::Node* _guildInfo = nullptr;
+    TownGuildInfo* _guildInfo = nullptr;
     platform::Label* _labelNotice = nullptr;
     ZubNode::ZubSpriteButton* _buttonNotice = nullptr;
     platform::Sprite* _spriteLogoEdge = nullptr;
@@ -176,14 +249,14 @@ private:
     platform::Node* _nodeApplicantRows = nullptr;
     platform::ScrollView* _scrollUser = nullptr;
     std::array<ZubNode::ZubSpriteButton*, 2> _buttonUserTap{};
-    platform::RefVector<platform::Node> _memberRows;
-    platform::RefVector<platform::Node> _applicantRows;
+    platform::RefVector<TownGuildUserList> _memberRows;
+    platform::RefVector<TownGuildUserList> _applicantRows;
     TextButton* _buttonMemoWrite = nullptr;
     platform::ScrollView* _scrollMemo = nullptr;
-    platform::RefVector<platform::Node> _memoRows;
+    platform::RefVector<TownGuildMemoList> _memoRows;
     ZubGridView* _tableQuest = nullptr;
     ZubNode::ZubLabel* _labelQuestCount = nullptr;
-    platform::Node* _gaugeQuest = nullptr;
+    ZubNode::ZubSprite* _gaugeQuest = nullptr;
     platform::RefVector<InfoGuildQuest> _quests;
     platform::Node* _questInfo = nullptr;
     bool _isSearch = false;
@@ -197,8 +270,4 @@ private:
     platform::RefVector<TownGuildList> _listRows;
     platform::RefVector<InfoGuild> _recommendGuilds;
     platform::RefVector<InfoGuild> _searchGuilds;
-    // The information page's guild name, until its own page grows.
-    platform::Label* _labelInfoName = nullptr;
-
-    std::vector<int> donateKinds;
 };

@@ -209,7 +209,9 @@ TEST_F(DungeonPetPopupSweepTest, JoinSuggestsTheGuildQuestFirstAndElseOpensTheDe
     EXPECT_FALSE(popup->isVisible());
     EXPECT_TRUE(guild->isVisible());
     EXPECT_EQ(guild->getShownTab(), 3);
+    // The quest tab reads the quests behind the loading cover; that answer is not this case's.
     guild->hidePopup();
+    PopupManager::getInstance()->hideLoadingPopup(true);
     EXPECT_TRUE(popup->isVisible());
 
     // The second button goes on to the entry deck popup.

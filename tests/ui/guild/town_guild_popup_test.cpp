@@ -16,6 +16,7 @@
 #include "features/town/town_fixture.h"
 #include "guild_found_generated.h"
 #include "guild_generated.h"
+#include "ui/guild/guild_window_steps.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
@@ -26,6 +27,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/guild/town_guild_info.h"
 #include "ui/guild/town_guild_join_list_popup.h"
 #include "ui/guild/town_guild_list.h"
 #include "ui/guild/town_guild_select_popup.h"
@@ -63,6 +65,8 @@ class TownGuildPopupTest : public town_test::TownServerTest {
 protected:
     void SetUp() override {
         TownServerTest::SetUp();
+        // A loading cover another case left held would keep every reply of these cases waiting.
+        PopupManager::getInstance()->hideLoadingPopup(true);
         Language::TextTable texts{{"common_1600", "Wait %s"},    {"common_168", "%lldd %lldh %lldm"},
                                   {"common_53", "Banned %s"},    {"common_1601", "Wait %.0f min"},
                                   {"common_173", "%s (5)"},      {"common_171", "%s (%d)"},
@@ -90,21 +94,10 @@ protected:
         TownServerTest::TearDown();
     }
 
-    static void tapNode(const platform::Node* node) {
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
-        down(at);
-        up(at);
-    }
+    static void tapNode(const platform::Node* node) { guild_steps::tapNode(node); }
     template <class T = platform::Node>
     static T* named(platform::Node* under, const std::string& name) {
-        if (under == nullptr) return nullptr;
-        for (platform::Node* child : under->getChildren()) {
-            if (child->getName() == name)
-                if (auto* found = dynamic_cast<T*>(child)) return found;
-            if (T* deeper = named<T>(child, name)) return deeper;
-        }
-        return nullptr;
+        return guild_steps::named<T>(under, name);
     }
 
     // The window opened as a player opens it: the entry popup's guild cell.
@@ -187,7 +180,7 @@ TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsT
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/guild/55", "GET /v0/guild/skill/77",
                                                         "GET /v2/guild/info/77"}));
     EXPECT_EQ(window->getShownTab(), TownGuildPopup::TAP_INFO);
-    EXPECT_EQ(window->getInfoNameLabel()->getString(), "Owls");
+    EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Owls");
     EXPECT_TRUE(window->getTapButton(TownGuildPopup::TAP_USER)->isEnabled());
     EXPECT_EQ(linesWith("pass missions of type 1012: +1"), 1);
 }
@@ -354,7 +347,7 @@ TEST_F(TownGuildPopupTest, TheFoundingChecksRunInOrderAndAPassSendsTheNameAndThe
     EXPECT_EQ(user.getGoods(1), 1234u);
     EXPECT_FALSE(window->isMakeMode());
     EXPECT_EQ(server.requestsTo("/v2/guild/info/9").size(), 1u);
-    EXPECT_EQ(window->getInfoNameLabel()->getString(), "Guild1");
+    EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Guild1");
 }
 
 TEST_F(TownGuildPopupTest, AWithdrawalRemovesTheRowAndARefusalKeepsIt) {

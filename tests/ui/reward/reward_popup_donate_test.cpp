@@ -15,6 +15,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
 #include "ui/guild/town_guild_popup.h"
+#include "ui/popup_manager.h"
 #include "ui/reward/reward_popup_fixture.h"
 #include "ui/rewarded_video.h"
 
@@ -62,7 +63,19 @@ protected:
         ASSERT_TRUE(popup->isVisible());
     }
 
+    // The donations the guild window sent since the last look, by kind: each send raises the
+    // loading cover, which is taken down here.
+    std::vector<int> sentKinds() {
+        PopupManager* popups = PopupManager::getInstance();
+        if (popups->isLoadingPopup()) {
+            sent.push_back(guild->getDonateType());
+            popups->hideLoadingPopup(true);
+        }
+        return sent;
+    }
+
     TownGuildPopup* guild = nullptr;
+    std::vector<int> sent;
     std::uint32_t savedGems = 0;
     rewarded_video::Player previousPlayer = nullptr;
 };
@@ -110,13 +123,13 @@ TEST_F(RewardPopupDonateTest, GemDonationNeedsTheGemsAndStaysOpen) {
     user.setGoods(2, 99);
     showDonate();
     popup->onClick_OK(popup->getConfirmButton());
-    EXPECT_TRUE(guild->getDonateKinds().empty());
+    EXPECT_TRUE(sentKinds().empty());
     EXPECT_TRUE(popup->getConfirmButton()->isEnabled());
     EXPECT_EQ(toastText(), "COMMON_611");
 
     user.setGoods(2, 100);
     tapNode(popup->getConfirmButton());
-    EXPECT_EQ(guild->getDonateKinds(), std::vector<int>{0});
+    EXPECT_EQ(sentKinds(), std::vector<int>{0});
     EXPECT_FALSE(popup->getConfirmButton()->isEnabled());
     EXPECT_TRUE(popup->isVisible());
 }
@@ -132,7 +145,7 @@ TEST_F(RewardPopupDonateTest, TheAdSkipPassDonatesWithoutAVideo) {
     showDonate();
     tapNode(popup->getAdDonateButton());
     EXPECT_EQ(videosAsked, 0);
-    EXPECT_EQ(guild->getDonateKinds(), std::vector<int>{1});
+    EXPECT_EQ(sentKinds(), std::vector<int>{1});
     EXPECT_FALSE(popup->getAdDonateButton()->isEnabled());
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
               std::vector<std::string>{"m_ad_company_donate"});
@@ -151,14 +164,14 @@ TEST_F(RewardPopupDonateTest, OnlyAWatchedVideoDonates) {
                  {7, false, "COMMON_430", "COMMON_942"}};
     for (const auto& c : cases) {
         showDonate();
-        const std::size_t before = guild->getDonateKinds().size();
+        const std::size_t before = sentKinds().size();
         popup->onClick_OK(popup->getAdDonateButton());
         ASSERT_TRUE(pendingVideo) << c.result;
         EXPECT_FALSE(popup->getAdDonateButton()->isEnabled());
         rewarded_video::ResultCallback answer = std::move(pendingVideo);
         pendingVideo = nullptr;
         answer(c.result);
-        EXPECT_EQ(guild->getDonateKinds().size(), before + (c.donated ? 1 : 0)) << c.result;
+        EXPECT_EQ(sentKinds().size(), before + (c.donated ? 1 : 0)) << c.result;
         EXPECT_EQ(popup->getAdDonateButton()->isEnabled(), !c.donated) << c.result;
         EXPECT_EQ(popup->getAdDonateButton()->label->getString(), c.adText) << c.result;
         if (*c.toast) EXPECT_EQ(toastText(), c.toast) << c.result;
