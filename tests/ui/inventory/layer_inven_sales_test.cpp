@@ -66,7 +66,7 @@ protected:
     }
     void TearDown() override {
         PacketManager::screens().addUserPassQuestCount = keptPassCounter;
-        InventoryTest::TearDown();
+        LayerInvenConversionTest::TearDown();
     }
 
     // `count` pieces of that grade on the grid in the piece mode, all selected.
