@@ -268,10 +268,10 @@ TEST_F(BattleKillsTest, KillsOffTheTileDropNothingAndTheFirstBattleTutorialKeeps
     worldTile();
     answerList(0, 1, 0, {});
     UserInfo::getInstance().fieldX = 9;
-    GameSceneUI::getInstance()->getTutorialLayer()->setPlaying(1000);
+    GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex = 1000;
     Character* only = enemy(2001, 0, true);
     kill(only);
-    GameSceneUI::getInstance()->getTutorialLayer()->setPlaying(0);
+    GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex = 0;
     EXPECT_TRUE(battle->getDropItemSprites().empty());
     EXPECT_EQ(only->getState(), CharacterNode::STATE_DIE);
     EXPECT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1)) << "the kill still counts";
