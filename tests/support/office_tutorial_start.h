@@ -5,6 +5,8 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
+#include "battle/field_noti.h"
+#include "platform/kits/attribution_kit.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
@@ -81,6 +83,9 @@ inline void putOfficeTutorialAside(const HeldPlace& place) {
     TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
     if (tutorial == nullptr || !tutorial->isVisible() || tutorial->TutorialIndex != 1) return;
     tutorial->closeTutorial();
+    if (FieldNoti* banner = hud->getFieldNoti()) banner->setVisible(false);
+    // Nor does its start's analytics event count among the case's.
+    platform::AttributionKit::getInstance().reset();
     UserInfo& user = UserInfo::getInstance();
     user.fieldDungeonIdx = place.dungeon;
     user.fieldX = place.x;

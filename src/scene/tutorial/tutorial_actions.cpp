@@ -39,7 +39,6 @@ constexpr int kAutoFieldButton = 0;
 constexpr int kBattleMenuButton = 0;
 constexpr int kMissionMenuButton = 4;
 constexpr int kCraftMenuButton = 2;
-constexpr int kPubMasterType = 1;
 constexpr const char* kAutoBattleKey = "localAutoBattle";
 constexpr const char* kPubFirstVisitKey = "First_Enter_Pub";
 
@@ -203,20 +202,15 @@ void TutorialLayer::performAction() {
         }
         case kPubMasterClick: {
             TownPub* pub = scene != nullptr ? scene->getTownPub() : nullptr;
-            PubNPC* master = nullptr;
-            for (PubNPC* npc : pub != nullptr ? pub->getNPC() : std::vector<PubNPC*>{}) {
-                if (npc->getInfo() != nullptr && npc->getInfo()->getNpcType() == kPubMasterType) {
-                    master = npc;
-                    break;
-                }
-            }
+            PubNPC* master = pub != nullptr ? pub->findNPC(InfoPubObject::PUB_INFO) : nullptr;
             if (master == nullptr) {
                 UserInfo::setSaveBoolValue(kPubFirstVisitKey, true);
                 closeTutorial();
                 return;
             }
-            showArrow_PubNPC(master, [master] {
-                master->onClick_NPC();
+            // The pub may rebuild the master before the touch: the step presses the one it points at.
+            showArrow_PubNPC(master, [this] {
+                if (pubTarget) pubTarget->onClick_NPC();
                 UserInfo::setSaveBoolValue(kPubFirstVisitKey, true);
             });
             return;

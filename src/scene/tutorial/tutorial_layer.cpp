@@ -72,6 +72,7 @@ TutorialLayer* TutorialLayer::create() { return initialisedNode(new TutorialLaye
 
 bool TutorialLayer::init() {
     if (!Layer::init()) return false;
+    setName("TutorialLayer");
     screen = platform::Director::getInstance()->getVisibleSize();
     setContentSize(screen);
     initUI();
@@ -143,6 +144,13 @@ void TutorialLayer::startTutorial(int tutorial) {
         TutorialIndex = tutorial;
         step = 1;
     } else {
+        // A tutorial the table does not hold would close the player's popups only to alert its
+        // missing first step: it is noted and nothing shows.
+        if (GameManager::getInstance().guide().GetTutorial(tutorial, 1) == nullptr) {
+            platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps in the table");
+            TutorialIndex = tutorial;
+            return;
+        }
         if (!keepsPopups(tutorial) && hud != nullptr) hud->allPopupClose(false);
         TutorialIndex = tutorial;
         step = 1;
@@ -168,7 +176,10 @@ void TutorialLayer::startTutorial(int tutorial) {
     if (hud != nullptr && hud->getJoystick() != nullptr) hud->getJoystick()->setVisible(false);
     FieldNoti* banner = hud != nullptr ? hud->getFieldNoti() : nullptr;
     if (banner != nullptr) {
-        banner->showTutoOffice([this] { drawTutorial(); });
+        // A prologue closed or skipped while the banner played has nothing left to draw.
+        banner->showTutoOffice([this] {
+            if (isVisible() && TutorialIndex == kOfficeTutorial) drawTutorial();
+        });
     } else {
         drawTutorial();
         return;
@@ -262,7 +273,7 @@ void TutorialLayer::setTouchEnabled(bool enabled) {
     if (enabled) registerTouchListener(true);
 }
 
-bool TutorialLayer::onTouchBegan(platform::Touch*, platform::Event*) {
+bool TutorialLayer::onTouchBegan(platform::Touch* t, platform::Event*) {
     for (const platform::Node* node = this; node != nullptr; node = node->getParent())
         if (!node->isVisible()) return false;
     return true;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer.h"
 #include "toolkit/hook_slots.h"
 
@@ -190,13 +191,14 @@ private:
     const InfoTutorial* currentRow = nullptr;
     platform::Size screen;
 
-    // At most one is set during a step; they pick how the pointer follows.
-    platform::Node* sceneTarget = nullptr;
-    platform::Node* fieldTarget = nullptr;
-    OfficeNpc* officeTarget = nullptr;
-    CellMainObject* mainTarget = nullptr;
-    TownNPC* townTarget = nullptr;
-    PubNPC* pubTarget = nullptr;
+    // At most one is set during a step; they pick how the pointer follows. Held, since a field may
+    // rebuild its characters while a step points at one.
+    platform::RefPtr<platform::Node> sceneTarget;
+    platform::RefPtr<platform::Node> fieldTarget;
+    platform::RefPtr<OfficeNpc> officeTarget;
+    platform::RefPtr<CellMainObject> mainTarget;
+    platform::RefPtr<TownNPC> townTarget;
+    platform::RefPtr<PubNPC> pubTarget;
 
     std::array<std::string, kProgressKeyCount> progressKeys;
 

@@ -38,9 +38,10 @@ platform::Vec2 worldCentre(const platform::Node* node) {
     return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(centre) : centre;
 }
 
-platform::Vec2 worldPosition(const platform::Node* node) {
-    return node->getParent() != nullptr ? node->getParent()->convertToWorldSpace(node->getPosition())
-                                        : node->getPosition();
+// The middle of the node's own content, where a finger lands on it.
+platform::Vec2 worldMiddle(const platform::Node* node) {
+    const platform::Size size = node->getContentSize();
+    return node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
 }
 
 platform::Size scaledSize(const platform::Node* node) {
@@ -121,7 +122,7 @@ void TutorialLayer::showNextButton() {
         tap = pubTarget->getTalkBox() != nullptr ? pubTarget->getTalkBox()->getButton() : nullptr;
     }
     if (tap != nullptr) {
-        const platform::Vec2 at = worldPosition(tap);
+        const platform::Vec2 at = worldMiddle(tap);
         placeNextButton(platform::Size(kWalkingTargetSize, kWalkingTargetSize), at, officeTarget == nullptr);
         pointer->setPosition(convertToNodeSpace(at + platform::Vec2(0.0f, arrow ? kArrowRaise : 0.0f)));
         return;
@@ -136,11 +137,11 @@ void TutorialLayer::showNextButton() {
         return;
     }
     if (sceneTarget != nullptr) {
-        const platform::Vec2 centre = worldCentre(sceneTarget);
-        const float raise = arrow ? scaledSize(sceneTarget).height / 2 : 0.0f;
+        const platform::Vec2 centre = worldCentre(sceneTarget.get());
+        const float raise = arrow ? scaledSize(sceneTarget.get()).height / 2 : 0.0f;
         pointer->setPosition(convertToNodeSpace(centre + platform::Vec2(0.0f, raise)));
         if (nextButton->isVisible()) return;
-        placeNextButton(scaledSize(sceneTarget), centre, true);
+        placeNextButton(scaledSize(sceneTarget.get()), centre, true);
         return;
     }
     nextButton->setTextureSize(screen);

@@ -16,7 +16,9 @@
 #include "scene/menu/menu_layer.h"
 #include "scene/office/office_npc.h"
 #include "scene/popup_base.h"
+#include "data/pub/info_pub_object.h"
 #include "scene/pub/pub_npc.h"
+#include "scene/pub/town_pub.h"
 #include "scene/town/talk_box.h"
 #include "scene/town/town_npc.h"
 #include "scene/tutorial/tutorial_action_codes.h"
@@ -70,17 +72,22 @@ void TutorialLayer::update(float) {
 void TutorialLayer::trackTarget() {
     platform::Node* walker = nullptr;
     TalkBox* box = nullptr;
+    // The pub rebuilds its characters as its reads come in: the master is found again.
+    if (pubTarget && pubTarget->getParent() == nullptr) {
+        TownPub* pub = GameScene::getInstance()->getTownPub();
+        pubTarget = pub != nullptr ? pub->findNPC(InfoPubObject::PUB_INFO) : nullptr;
+    }
     if (officeTarget != nullptr) {
-        walker = officeTarget;
+        walker = officeTarget.get();
         box = officeTarget->getTalkBox();
     } else if (mainTarget != nullptr) {
-        walker = mainTarget;
+        walker = mainTarget.get();
         box = mainTarget->getTalkBox();
     } else if (townTarget != nullptr) {
-        walker = townTarget;
+        walker = townTarget.get();
         box = townTarget->getTalkBox();
     } else if (pubTarget != nullptr) {
-        walker = pubTarget;
+        walker = pubTarget.get();
         box = pubTarget->getTalkBox();
     }
     const auto above = [this](const platform::Node* node) {
@@ -98,7 +105,7 @@ void TutorialLayer::trackTarget() {
         }
         return;
     }
-    if (fieldTarget != nullptr) above(fieldTarget);
+    if (fieldTarget != nullptr) above(fieldTarget.get());
 }
 
 bool TutorialLayer::pollWaitingAction() {

@@ -97,6 +97,7 @@ TEST_F(UnitEvolutionPopupTest, TheArtifactEvolutionStartsItsTutorialUntilTheArti
     EXPECT_EQ(tutorials()->TutorialIndex, 20);
 
     tutorials()->closeTutorial();
+    tutorials()->TutorialIndex = 0;
     UserInfo::getInstance().completedTutorials.push_back(67);
     popup->showPopup(hero);
     EXPECT_NE(tutorials()->TutorialIndex, 20);

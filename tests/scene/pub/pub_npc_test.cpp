@@ -591,7 +591,7 @@ TEST_F(PubNpcTest, TheFirstVisitTutorialWithoutStepsDoesNothing) {
     GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex = 0;
     platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
     scene->getTownPub()->joinPub();
-    // Its missing first row closes it at once.
+    // Without a first row nothing shows.
     EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex, 21);
     EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isVisible());
     EXPECT_FALSE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey));
