@@ -273,7 +273,7 @@ void TutorialLayer::setTouchEnabled(bool enabled) {
     if (enabled) registerTouchListener(true);
 }
 
-bool TutorialLayer::onTouchBegan(platform::Touch* t, platform::Event*) {
+bool TutorialLayer::onTouchBegan(platform::Touch*, platform::Event*) {
     for (const platform::Node* node = this; node != nullptr; node = node->getParent())
         if (!node->isVisible()) return false;
     return true;
