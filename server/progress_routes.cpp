@@ -292,8 +292,14 @@ std::vector<Route> timerRoutes(ProgressStore store, std::shared_ptr<MailAdvert> 
             }),
         fixedReply("GET", "v0/user/season", "", currentSeasonReply),
         fixedReply("POST", "v0/user/push", "proto_push", progressUnreadReply),
-        // The client reports how far its tutorial went; the server keeps no tutorial steps.
-        fixedReply("POST", "v0/user/resource/tutorial", "proto_tutorialProgress", progressUnreadReply),
+        // How far the tutorial went, as the player-data read returns it; an absent field is 0.
+        playerBody<proto::proto_tutorialProgress>(
+            "v0/user/resource/tutorial", "proto_tutorialProgress",
+            [store](const proto::proto_tutorialProgress& body, std::uint32_t user) mutable {
+                if (!store.setTutorialProgress(user, body.progress()))
+                    return progressRefused("the tutorial progress was not stored");
+                return progressUnreadReply();
+            }),
         fixedReply("GET", "v0/updateLogClientData", "", progressUnreadReply, 1),
         playerRead(
             "v0/user/resource/systemNotice",

@@ -218,6 +218,16 @@ std::string ProgressStore::tutorials(std::uint32_t user) {
     return list;
 }
 
+bool ProgressStore::setTutorialProgress(std::uint32_t user, std::uint32_t progress) {
+    return players_.run([&](sqlite3* db) {
+        Statement update(db, "UPDATE player_resources SET tutorial_step = ?2 WHERE user_index = ?1");
+        if (!update.ready()) return false;
+        update.bind(1, static_cast<std::int64_t>(user));
+        update.bind(2, static_cast<std::int64_t>(progress));
+        return stepDone(update);
+    });
+}
+
 bool ProgressStore::setTutorials(std::uint32_t user, std::string_view list) {
     return players_.run([&](sqlite3* db) {
         Statement upsert(db,

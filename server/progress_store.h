@@ -51,6 +51,8 @@ public:
     // The completed tutorials as the client sent them; "[]" before any.
     std::string tutorials(std::uint32_t user);
     bool setTutorials(std::uint32_t user, std::string_view list);
+    // The key number of the last tutorial step the client reported; the player-data read returns it.
+    bool setTutorialProgress(std::uint32_t user, std::uint32_t progress);
 
 private:
     PlayerStore& players_;

@@ -19,6 +19,7 @@
 #include "scene/park_card_hooks.h"
 #include "scene/pub/pub_npc.h"
 #include "scene/town/talk_box.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "ui/die_popup/die_popup_view.h"
 #include "ui/equipment/equip_screen_links.h"
@@ -54,6 +55,7 @@ HookSlots declared() {
     LayerInven::ListHooks(slots);
     CellNeedMaterial::ListHooks(slots);
     ResourcePopup::ListHooks(slots);
+    TutorialLayer::ListHooks(slots);
     return slots;
 }
 

@@ -410,7 +410,7 @@ void Battle::adjustEnemyTeam() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
     if (tutorial != nullptr && tutorial->isVisible()) {
-        if (tutorial->getPlaying() != kEnemyTutorialIndex) return;
+        if (tutorial->TutorialIndex != kEnemyTutorialIndex) return;
         const float rate = GameManager::GetSettingValue(E_SETTING::CHAPTER0_MOB_HP);
         for (Character* enemy : enemyTeam) {
             enemy->setGroup(kEnemyTutorialGroup);

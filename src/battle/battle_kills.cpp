@@ -141,7 +141,8 @@ void Battle::killEnemy(Character* enemy) {
 void Battle::respawnAfterClear(GameScene& scene) {
     const GameSceneUI* hud = scene.getHud();
     const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
-    const bool respawn = tutorial == nullptr || tutorial->getPlaying() != kKillFirstBattleTutorial;
+    const bool respawn =
+        tutorial == nullptr || !tutorial->isVisible() || tutorial->TutorialIndex != kKillFirstBattleTutorial;
     const UserInfo& user = UserInfo::getInstance();
     if (user.getMainQuestAutoEnabled() && user.getMainQuestAutoMoveType() == kKillTalkingObjectMove) {
         setMainQuestAutoMoveType();

@@ -141,8 +141,9 @@ bool GameScene::init() {
     if (tutorial) tutorial->startTutorial(kOfficeTutorial);
     // Otherwise the tutorial layer starts the reads when the office tutorial ends; the player's
     // heroes, pieces and items are read behind that tutorial, as its office field does.
-    if (tutorial && tutorial->isPlaying(kOfficeTutorial)) {
-        Office::readPlayerData();
+    if (tutorial && tutorial->isVisible() && tutorial->TutorialIndex == kOfficeTutorial) {
+        // The office field reads them as it is joined.
+        if (office == nullptr || !office->isVisible()) Office::readPlayerData();
     } else {
         // A new account whose office tutorial has no start row still reads its heroes, pieces and
         // items, which its intro left to the office (nothing when they were read already).

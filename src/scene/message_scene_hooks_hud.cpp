@@ -23,7 +23,7 @@ const bool hudMessageHooksRegistered = [] {
     screens.tutorialShown = [] {
         const GameSceneUI* ui = GameSceneUI::getInstance();
         const TutorialLayer* tutorial = ui != nullptr ? ui->getTutorialLayer() : nullptr;
-        return tutorial != nullptr && tutorial->isVisible() ? tutorial->getPlaying() : 0;
+        return tutorial != nullptr && tutorial->isVisible() ? tutorial->TutorialIndex : 0;
     };
     screens.hideDeckEditor = [] {
         const GameSceneUI* ui = GameSceneUI::getInstance();

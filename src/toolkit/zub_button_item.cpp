@@ -361,4 +361,13 @@ void ZubButtonItem::setEnabled(bool enabled) {
     }
 }
 
+void ZubButtonItem::runClickListener() {
+    if (!clickListener) return;
+    // The handler may replace itself or release the button.
+    const Listener listener = clickListener;
+    retain();
+    listener(this);
+    release();
+}
+
 }  // namespace ZubNode

@@ -101,6 +101,10 @@ public:
     void actionMoved(float duration, const platform::Vec2& normal, const platform::Vec2& selected,
                      const platform::Vec2& disabled);
 
+    // Runs the click handler with the button as sender, whether or not it is enabled or shown:
+    // the tutorial presses the controls it points at this way.
+    void runClickListener();
+
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;

@@ -268,10 +268,14 @@ TEST_F(BattleKillsTest, KillsOffTheTileDropNothingAndTheFirstBattleTutorialKeeps
     worldTile();
     answerList(0, 1, 0, {});
     UserInfo::getInstance().fieldX = 9;
-    GameSceneUI::getInstance()->getTutorialLayer()->setPlaying(1000);
+    // The first battle tutorial runs: its layer shows.
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    tutorial->TutorialIndex = 1000;
+    tutorial->setVisible(true);
     Character* only = enemy(2001, 0, true);
     kill(only);
-    GameSceneUI::getInstance()->getTutorialLayer()->setPlaying(0);
+    tutorial->setVisible(false);
+    tutorial->TutorialIndex = 0;
     EXPECT_TRUE(battle->getDropItemSprites().empty());
     EXPECT_EQ(only->getState(), CharacterNode::STATE_DIE);
     EXPECT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1)) << "the kill still counts";

@@ -50,7 +50,7 @@ protected:
         user.initDeckInfosIdx();
         for (Character* actor : battle->mySupportTeamList()) actor->removeCharacter();
         if (TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer()) {
-            tutorial->setPlaying(0);
+            tutorial->TutorialIndex = 0;
             tutorial->setVisible(false);
         }
         BattleJoinTest::TearDown();
@@ -400,7 +400,7 @@ TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBa
     setting(E_SETTING::CHAPTER0_MOB_HP, 0.5f);
     TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
     ASSERT_NE(tutorial, nullptr);
-    tutorial->setPlaying(1000);
+    tutorial->TutorialIndex = 1000;
     tutorial->setVisible(true);
     battle->createEnemyTeam();
     Character* weakened = onlyEnemy();
@@ -415,7 +415,7 @@ TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBa
     EXPECT_LT(weakened->getPositionY(), ground.height);
     EXPECT_EQ(weakened->getDefaultPosition(), weakened->getPosition());
 
-    tutorial->setPlaying(1);
+    tutorial->TutorialIndex = 1;
     battle->createEnemyTeam();
     EXPECT_EQ(onlyEnemy()->getMaxHP(), base) << "another tutorial showing only stops the boost";
     (void)tile;

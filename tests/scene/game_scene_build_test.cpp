@@ -173,9 +173,8 @@ TEST_F(MainSceneTest, TheOfficeTutorialPlaysOnlyForAPlayerWhoHasNotFinishedItAnd
         runGameSceneWithTutorials();
         TutorialLayer* tutorial = hud()->getTutorialLayer();
         ASSERT_NE(tutorial, nullptr);
-        EXPECT_EQ(tutorial->isPlaying(1), c.plays);
+        EXPECT_EQ(tutorial->isVisible() && tutorial->TutorialIndex == 1, c.plays);
         EXPECT_EQ(TutorialLayer::getKeyInfo("key_1") != nullptr, c.startRow);
-        EXPECT_FALSE(tutorial->isVisible()) << "no step of it draws anything yet";
         EXPECT_EQ(tutorial->getLocalZOrder(), 200);
     }
     GameManager::getInstance().guide().tutorialList.clear();

@@ -112,13 +112,13 @@ TEST_F(ContentUnlockTest, OneCheckAnnouncesOneOpenedContentAndTheNextCheckTheNex
     GameScene* scene = GameScene::getInstance();
     scene->checkTutorial();
     EXPECT_EQ(toasts, std::vector<std::string>{"arena open"});
-    EXPECT_EQ(tutorial().getPlaying(), 300);
+    EXPECT_EQ(tutorial().TutorialIndex, 300);
     EXPECT_EQ(reported(1), std::vector<std::string>{"[30]"});
 
     // A text of "NONETEXT" shows no toast; a content without tutorial is never handled.
     scene->checkTutorial();
     EXPECT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(tutorial().getPlaying(), 310);
+    EXPECT_EQ(tutorial().TutorialIndex, 310);
     EXPECT_EQ(reported(2), (std::vector<std::string>{"[30]", "[30,31]"}));
     scene->checkTutorial();
     EXPECT_EQ(reported(2).size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(ContentUnlockTest, TheArenaIsAnnouncedOnTheFirstVisitOfATownWithAnArena) 
     scene->setCurrentFieldType(2);
     scene->checkTutorial();
     EXPECT_EQ(toasts, (std::vector<std::string>{"thirty", "arena!"}));
-    EXPECT_EQ(tutorial().getPlaying(), 120);
+    EXPECT_EQ(tutorial().TutorialIndex, 120);
     EXPECT_EQ(reported(2), (std::vector<std::string>{"[30]", "[30,12]"}));
     scene->getTown()->outTown();
     GameManager::getInstance().world().townMap.clear();
@@ -159,15 +159,15 @@ TEST_F(ContentUnlockTest, TheToastOnlyContentIsAnnouncedOnTheWayToTheNext) {
     GameScene::getInstance()->checkTutorial();
     EXPECT_EQ(toasts, (std::vector<std::string>{"forty-five", "thirty"}));
     EXPECT_EQ(reported(2), (std::vector<std::string>{"[45]", "[45,30]"}));
-    EXPECT_EQ(tutorial().getPlaying(), 300);
+    EXPECT_EQ(tutorial().TutorialIndex, 300);
 }
 
 TEST_F(ContentUnlockTest, TheOfficeTourStartsOnEveryCheckAndIsNeverListed) {
     addLock(66, true, 1002);
     for (int check = 0; check < 2; ++check) {
-        tutorial().setPlaying(0);
+        tutorial().TutorialIndex = 0;
         GameScene::getInstance()->checkTutorial();
-        EXPECT_EQ(tutorial().getPlaying(), 1002);
+        EXPECT_EQ(tutorial().TutorialIndex, 1002);
     }
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(UserInfo::getInstance().completedTutorials.empty());
@@ -181,7 +181,7 @@ TEST_F(ContentUnlockTest, ATileOpeningContentStartsItsTutorialOnlyOnAReplyCarryi
     for (const Case& c : {Case{false, 0}, Case{true, 400}}) {
         SCOPED_TRACE(c.carriesTile);
         UserInfo::getInstance().completedTutorials.clear();
-        tutorial().setPlaying(0);
+        tutorial().TutorialIndex = 0;
         GameManager::getInstance().guide().contentLockList.clear();
         addLock(40, true, 400, "tile", 1);
         support::ScriptedReply reply;
@@ -194,13 +194,13 @@ TEST_F(ContentUnlockTest, ATileOpeningContentStartsItsTutorialOnlyOnAReplyCarryi
         GameScene::getInstance()->checkTutorial();
         // Listed at once, the tutorial waiting for the reply.
         EXPECT_EQ(UserInfo::getInstance().completedTutorials, std::vector<int>{40});
-        EXPECT_EQ(tutorial().getPlaying(), 0);
+        EXPECT_EQ(tutorial().TutorialIndex, 0);
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return requestsTo(kTileOpenPath).size() > before && tutorial().getPlaying() == c.playing; }, 20,
+            [&] { return requestsTo(kTileOpenPath).size() > before && tutorial().TutorialIndex == c.playing; }, 20,
             std::chrono::milliseconds(50)));
         // The reply has been handled once the next request's answer is in.
         support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(50));
-        EXPECT_EQ(tutorial().getPlaying(), c.playing);
+        EXPECT_EQ(tutorial().TutorialIndex, c.playing);
     }
 }
 
@@ -212,7 +212,7 @@ TEST_F(ContentUnlockTest, ARefusedOrDroppedTileOpeningLowersTheCoverAndStartsNoT
     for (const support::UnansweredReply& c : support::unansweredReplies(opened)) {
         SCOPED_TRACE(c.outcome);
         UserInfo::getInstance().completedTutorials.clear();
-        tutorial().setPlaying(0);
+        tutorial().TutorialIndex = 0;
         GameManager::getInstance().guide().contentLockList.clear();
         addLock(40, true, 400, "tile", 1);
         server.route("POST", kTileOpenPath, c.reply);
@@ -224,7 +224,7 @@ TEST_F(ContentUnlockTest, ARefusedOrDroppedTileOpeningLowersTheCoverAndStartsNoT
             20, std::chrono::milliseconds(50)));
         support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(50));
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-        EXPECT_EQ(tutorial().getPlaying(), 0);
+        EXPECT_EQ(tutorial().TutorialIndex, 0);
     }
 }
 

@@ -35,9 +35,11 @@ protected:
     // A new account's scene, whose first data wait for the office tutorial's end.
     static GameScene* run() {
         support::addOfficeTutorialStart();
+        const support::HeldPlace place = support::holdPlace();
         auto* director = platform::Director::getInstance();
         director->replaceScene(GameScene::createScene());
         director->step(0.0f);
+        support::putOfficeTutorialAside(place);
         return GameScene::getInstance();
     }
 

@@ -84,7 +84,7 @@ protected:
         writeSkeleton("res/bg/spine/spine_particle_1000", {"animation_clear", "animation_boss_clear"});
         writeSkeleton("res/ui/effect/map_move", {"map_move"});
         writeSkeleton("res/ui/effect/battle_target", {"battle_target"});
-        writeSkeleton("res/ui/effect/tutorial", {"tutorial_arrow", "tutorial_hand"});
+        writeSkeleton("res/ui/effect/tutorial", {"tutorial_arrow", "tutorial_arrow2", "tutorial_hand"});
         writeSkeleton("res/ui/effect/dungeon_reward", {"text", "reward_equip_epic", "reward_equip_epic_up",
                                                        "reward_equip_normal", "reward_card_normal"});
         const auto factories = slotPopupFactories(std::make_index_sequence<kSlots>());

@@ -25,7 +25,7 @@ protected:
 TEST_F(MessageSceneHooksHudTest, TheRepliesReadTheShownTutorialFieldAndRunningContent) {
     TutorialLayer* tutorial = hud()->getTutorialLayer();
     ASSERT_NE(tutorial, nullptr);
-    tutorial->setPlaying(3);
+    tutorial->TutorialIndex = 3;
     tutorial->setVisible(true);
     EXPECT_EQ(screens().tutorialShown(), 3);
     tutorial->setVisible(false);

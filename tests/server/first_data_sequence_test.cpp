@@ -28,6 +28,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "toolkit/zub_clipping_layer.h"
 #include "counter_store.h"
 #include "server/message_server_fixture.h"
 #include "state/user_info.h"
@@ -354,11 +355,12 @@ TEST_F(FirstDataSequenceTest, TheOfficeTutorialHoldsTheReadsBackUntilItEnds) {
     GameScene* scene = runMainScene();
     ASSERT_NE(scene, nullptr);
     TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
-    ASSERT_TRUE(tutorial->isPlaying(1));
+    ASSERT_TRUE(tutorial->isVisible() && tutorial->TutorialIndex == 1);
     // Behind the tutorial only the player's data is read, without the loading cover.
     ASSERT_TRUE(playerDataRead());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    tutorial->endTutorial();
+    // The office's skip ends it.
+    tutorial->onClick_Skip(nullptr);
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_TRUE(firstReadsDone());
     const std::vector<std::string> requests = answered();
@@ -375,7 +377,7 @@ TEST_F(FirstDataSequenceTest, WithoutItsStartRowTheOfficeTutorialReportsItsEndAn
     newPlayer();
     start();
     runMainScene();
-    EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isPlaying(1));
+    EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isVisible());
     // The new account's data are still read, and the first reads run beside them.
     ASSERT_TRUE(playerDataRead());
     ASSERT_TRUE(firstReadsDone());
@@ -417,7 +419,8 @@ TEST_F(FirstDataSequenceTest, TheOfficeHoldsSixCharactersAndReadsThePlayerDataOn
     clerk->showTalkBox();
     EXPECT_TRUE(clerk->getTalkBox()->isVisible());
     EXPECT_TRUE(clerk->getTalkBox()->isButtonTouchable());
-    EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->getSpotlight(), clerk->getTalkBox()->getButton());
+    EXPECT_TRUE(GameSceneUI::getInstance()->getTutorialLayer()->getDimmingLayer()->isVisible())
+        << "the open box is spotlit";
     clerk->hideTalkBox();
     EXPECT_FALSE(clerk->getTalkBox()->isButtonTouchable());
 

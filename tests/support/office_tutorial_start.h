@@ -5,6 +5,11 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
+#include "battle/field_noti.h"
+#include "platform/kits/attribution_kit.h"
+#include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "state/user_info.h"
 
 namespace support {
 
@@ -54,6 +59,39 @@ inline void removeOfficeTutorialStart() {
         for (InfoTutorial* row : kept) row->release();
     }
     added.clear();
+}
+
+// Where a case put the player before the main scene started: the office's start moves the player.
+struct HeldPlace {
+    int dungeon = 0;
+    int x = 0;
+    int y = 0;
+    int prevX = 0;
+    int prevY = 0;
+};
+
+inline HeldPlace holdPlace() {
+    const UserInfo& user = UserInfo::getInstance();
+    return {user.fieldDungeonIdx, user.fieldX, user.fieldY, user.prevFieldX, user.prevFieldY};
+}
+
+// The office's steps out of the way of a case that drives the main scene itself: the layer is
+// closed and the player stands where the case put it, while the first reads still wait for the
+// office's end as they do behind the prologue.
+inline void putOfficeTutorialAside(const HeldPlace& place) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
+    if (tutorial == nullptr || !tutorial->isVisible() || tutorial->TutorialIndex != 1) return;
+    tutorial->closeTutorial();
+    if (FieldNoti* banner = hud->getFieldNoti()) banner->setVisible(false);
+    // Nor does its start's analytics event count among the case's.
+    platform::AttributionKit::getInstance().reset();
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = place.dungeon;
+    user.fieldX = place.x;
+    user.fieldY = place.y;
+    user.prevFieldX = place.prevX;
+    user.prevFieldY = place.prevY;
 }
 
 }  // namespace support

@@ -103,7 +103,10 @@ protected:
     // own; `forget` drops what the test's transport or server recorded of them.
     static GameScene* runGameScene(const std::function<void()>& forget = {}) {
         support::addOfficeTutorialStart();
-        return runGameSceneWithTutorials(forget);
+        const support::HeldPlace place = support::holdPlace();
+        GameScene* scene = runGameSceneWithTutorials(forget);
+        support::putOfficeTutorialAside(place);
+        return scene;
     }
     // The same with the tutorial table as the test left it.
     static GameScene* runGameSceneWithTutorials(const std::function<void()>& forget = {}) {

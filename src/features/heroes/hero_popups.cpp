@@ -6,6 +6,7 @@
 #include "features/heroes/unit_popup.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "ui/deck/deck_view.h"
 #include "ui/deck/layer_deck.h"
 #include "ui/unit_deck_popup.h"
@@ -36,6 +37,12 @@ const bool heroWindowInstalled = [] {
                 if (auto* unit = dynamic_cast<InfoUnit*>(entry)) list.push_back(unit);
         }
         window->showPopup(hero, 0, false, list);
+    });
+    // The artifact tutorial shows the hero of the open hero window.
+    TutorialLayer::SetShownHero([]() -> InfoUnit* {
+        const GameSceneUI* hud = GameSceneUI::getInstance();
+        const auto* window = hud != nullptr ? dynamic_cast<UnitPopup*>(hud->getPrebuilt("UnitPopup")) : nullptr;
+        return window != nullptr ? window->getCurrentHero() : nullptr;
     });
     // A rented costume ran out and came off: the open hero and team screens show it.
     GameScene::SetCostumeTakeOffRedraw([] {

@@ -88,18 +88,19 @@ TEST_F(UnitEvolutionPopupTest, NoLevellingSlotShowsTheFirstSkillsLevelWithTheUpI
 
 TEST_F(UnitEvolutionPopupTest, TheArtifactEvolutionStartsItsTutorialUntilTheArtifactOnesIsDone) {
     InfoUnit* hero = addHero(7);
-    tutorials()->endTutorial();
+    tutorials()->closeTutorial();
     hero->setEvolution(4);
     popup->showPopup(hero);
-    EXPECT_NE(tutorials()->getPlaying(), 20);
+    EXPECT_NE(tutorials()->TutorialIndex, 20);
     hero->setEvolution(7);
     popup->showPopup(hero);
-    EXPECT_EQ(tutorials()->getPlaying(), 20);
+    EXPECT_EQ(tutorials()->TutorialIndex, 20);
 
-    tutorials()->endTutorial();
+    tutorials()->closeTutorial();
+    tutorials()->TutorialIndex = 0;
     UserInfo::getInstance().completedTutorials.push_back(67);
     popup->showPopup(hero);
-    EXPECT_NE(tutorials()->getPlaying(), 20);
+    EXPECT_NE(tutorials()->TutorialIndex, 20);
     UserInfo::getInstance().completedTutorials.clear();
 }
 

@@ -399,9 +399,9 @@ TEST_F(UnitPopupArtifactTest, TheFirstOpenPressRunsTheArtifactTutorialOnceAndOpe
                                                  "/v0/user/tile/contentLockTileOpen"}));
     EXPECT_EQ(sentBody<proto::proto_updateUserTutorialInfo>(0).tutorials()->str(), "[67]");
     EXPECT_EQ(sentBody<proto::proto_contentLockTileOpen>(1).content_lock_index(), 67u);
-    EXPECT_EQ(tutorials()->getPlaying(), 20) << "the opened tile starts the tutorial";
+    EXPECT_EQ(tutorials()->TutorialIndex, 20) << "the opened tile starts the tutorial";
 
-    tutorials()->endTutorial();
+    tutorials()->closeTutorial();
     press("OPEN");
     step(0.1f);
     EXPECT_EQ(server.requestCount(), 2u) << "the tutorial runs once";
@@ -414,7 +414,7 @@ TEST_F(UnitPopupArtifactTest, NoOpenedTileMeansNoTutorialButThePopupOpens) {
            [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_contentLockTileOpenReply(fbb); });
     press("OPEN");
     ASSERT_TRUE(replied(2));
-    EXPECT_NE(tutorials()->getPlaying(), 20);
+    EXPECT_NE(tutorials()->TutorialIndex, 20);
     EXPECT_TRUE(hudPopupOf<ArtifactPopup>()->isVisible());
 }
 

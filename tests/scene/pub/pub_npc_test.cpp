@@ -33,6 +33,7 @@
 #include "scene/field_move_fixture.h"
 #include "scene/pub/town_pub.h"
 #include "scene/town/talk_box.h"
+#include "toolkit/zub_sprite_button.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/user_info.h"
 #include "data/guide/info_tutorial.h"
@@ -519,16 +520,21 @@ TEST_F(PubNpcTest, TheMastersAndTheBonusEquipmentsDotsFollowTheirRules) {
 TEST_F(PubNpcTest, AFirstVisitAtAYoungPubPointsAtTheMasterWhoseTapStoresTheKey) {
     transport->fallback({200, unreadReply(), ""});
     platform::AttributionKit::getInstance().reset();
-    auto* step = new InfoTutorial();
-    step->setIdx(21);
-    step->setStep(1);
-    GameManager::getInstance().guide().tutorialList.adopt(step);
+    int number = 0;
+    for (const char* action : {"Action_Pub_Master_Click", "Action_Tutorial_End"}) {
+        auto* step = new InfoTutorial();
+        step->setIdx(21);
+        step->setType(4);
+        step->setStep(++number);
+        step->setText(action);
+        GameManager::getInstance().guide().tutorialList.adopt(step);
+    }
     addRow(2, 1, -100, 1000);
     addRow(3, 1, -100, 1000);
     TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
     ASSERT_NE(tutorial, nullptr);
     // The office's tutorial is over; the master's screen is open.
-    tutorial->setPlaying(0);
+    tutorial->TutorialIndex = 0;
     setLock(70, true);
     platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
     std::vector<int> opened;
@@ -537,40 +543,40 @@ TEST_F(PubNpcTest, AFirstVisitAtAYoungPubPointsAtTheMasterWhoseTapStoresTheKey) 
 
     UserInfo::getInstance().setPubLV(3);
     scene->getTownPub()->joinPub();
-    EXPECT_EQ(tutorial->getPlaying(), 0) << "a grown pub needs no first visit";
+    EXPECT_EQ(tutorial->TutorialIndex, 0) << "a grown pub needs no first visit";
     scene->getTownPub()->outPub();
 
     UserInfo::getInstance().setPubLV(2);
     scene->getTownPub()->joinPub();
-    EXPECT_EQ(tutorial->getPlaying(), 21);
+    EXPECT_EQ(tutorial->TutorialIndex, 21);
     EXPECT_TRUE(tutorial->isVisible());
     EXPECT_FALSE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey)) << "entering stores nothing";
-    ASSERT_NE(tutorial->getStepArrow(), nullptr);
-    EXPECT_TRUE(tutorial->getStepArrow()->isVisible());
+    EXPECT_TRUE(tutorial->getPointer()->isVisible());
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
               (std::vector<std::string>{"m_enter_pub", "m_enter_pub"}));
 
-    // A touch away from the master is swallowed; one on the master's box runs the step.
-    const platform::RefPtr<platform::Touch> away(platform::Touch::create(0, platform::Vec2(1.0f, 1.0f)));
-    EXPECT_TRUE(tutorial->onTouchBegan(away.get(), nullptr));
-    tutorial->onTouchEnded(away.get(), nullptr);
-    EXPECT_EQ(tutorial->getPlaying(), 21);
-    platform::Node* box = tutorial->getSpotlight();
-    ASSERT_NE(box, nullptr);
-    const platform::RefPtr<platform::Touch> on(
-        platform::Touch::create(1, box->getParent()->convertToWorldSpace(box->getPosition())));
-    ASSERT_TRUE(tutorial->onTouchBegan(on.get(), nullptr));
-    tutorial->onTouchEnded(on.get(), nullptr);
-    EXPECT_EQ(tutorial->getPlaying(), 0);
+    // A touch away from the master is swallowed; once the master's box shows, a touch on it runs
+    // the step.
+    tap(platform::Vec2(1.0f, 1.0f));
+    EXPECT_EQ(tutorial->getStep(), 1);
+    PubNPC* master = scene->getTownPub()->findNPC(InfoPubObject::PUB_INFO);
+    ASSERT_NE(master, nullptr);
+    master->getTalkBox()->drawUI();
+    tutorial->update(1.0f / 60);
+    ASSERT_TRUE(tutorial->getNextButton()->isVisible());
+    const platform::Node* box = master->getTalkBox()->getButton();
+    tap(box->getParent()->convertToWorldSpace(box->getPosition()));
+    EXPECT_EQ(tutorial->TutorialIndex, 21) << "the index stays after the end";
     EXPECT_FALSE(tutorial->isVisible());
     EXPECT_TRUE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
     EXPECT_EQ(opened, std::vector<int>{1}) << "the master's screen opens after its reads";
 
     // Once stored, the next young visit starts nothing.
+    tutorial->TutorialIndex = 0;
     scene->getTownPub()->outPub();
     scene->getTownPub()->joinPub();
-    EXPECT_EQ(tutorial->getPlaying(), 0);
+    EXPECT_EQ(tutorial->TutorialIndex, 0);
 
     PubNPC::SetScreenOpener(before);
     platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
@@ -582,10 +588,11 @@ TEST_F(PubNpcTest, AFirstVisitAtAYoungPubPointsAtTheMasterWhoseTapStoresTheKey) 
 TEST_F(PubNpcTest, TheFirstVisitTutorialWithoutStepsDoesNothing) {
     transport->fallback({200, unreadReply(), ""});
     addRow(2, 1, -100, 1000);
-    GameSceneUI::getInstance()->getTutorialLayer()->setPlaying(0);
+    GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex = 0;
     platform::UserDefault::getInstance().deleteValueForKey(TownPub::kFirstVisitKey);
     scene->getTownPub()->joinPub();
-    EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->getPlaying(), 0);
+    // Without a first row nothing shows.
+    EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex, 21);
     EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isVisible());
     EXPECT_FALSE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey));
 }

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/character.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_tutorial.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/loading/data_loading_manager.h"
+#include "net/messages/packet_manager.h"
+#include "platform/io/user_default.h"
+#include "platform/kits/attribution_kit.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "scene/field_move_fixture.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/frame_stepper.h"
+#include "timers_generated.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_clipping_layer.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+constexpr const char* kProgressPath = "v0/user/resource/tutorial";
+// Twenty characters, typed one a frame.
+constexpr const char* kFirstLine = "abcdefghijklmnopqrst";
+
+class TutorialLayerTest : public scene_test::FieldMoveTest {
+protected:
+    void SetUp() override {
+        // The skip button's size is its image's; the HUD builds it in the scene's start.
+        resources.writePng("res/ui/tutorial/tutorial_skip_0.png", 100, 100);
+        FieldMoveTest::SetUp();
+        transport->fallback({200, unreadReply(), ""});
+        GameManager::getInstance().guide().tutorialList.clear();
+        layer().TutorialIndex = 0;
+        Language::SetTextTable(0, {{"line_1", kFirstLine},
+                                   {"common_994", "Notice"},
+                                   {"common_2387", "Tutorial %d has no step %d"}});
+        platform::AttributionKit::getInstance().reset();
+        transport->forgetTransfers();
+    }
+
+    void TearDown() override {
+        if (layer().isVisible()) layer().closeTutorial();
+        GameManager::getInstance().guide().tutorialList.clear();
+        platform::UserDefault::getInstance().deleteValueForKey("OFFICE_END");
+        platform::Director::getInstance()->setDisplayStats(false);
+        UserInfo::getInstance().mainQuestIdx = 1;
+        UserInfo::getInstance().setPrevMainQuestAutoState(false);
+        platform::AttributionKit::getInstance().reset();
+        DataLoadingManager::getInstance()->clearComplete();
+        FieldMoveTest::TearDown();
+    }
+
+    static TutorialLayer& layer() { return *GameSceneUI::getInstance()->getTutorialLayer(); }
+
+    static void addStep(int tutorial, int type, const char* text, const char* key = "") {
+        int step = 1;
+        for (const InfoTutorial* row : GameManager::getInstance().guide().GetTutorial().records())
+            if (row->getIdx() == tutorial) ++step;
+        auto* row = new InfoTutorial();
+        row->setIdx(tutorial);
+        row->setType(type);
+        row->setStep(step);
+        row->setText(text);
+        row->setRestartKey(key);
+        GameManager::getInstance().guide().tutorialList.adopt(row);
+    }
+
+    static void tapAt(const platform::Vec2& point) {
+        down(point);
+        up(point);
+    }
+    static void tapNext() { tapAt(platform::Vec2(375.0f, 667.0f)); }
+
+    static bool isProgress(const platform::HttpTransfer& transfer) {
+        return transfer.url.find(std::string("/") + kProgressPath + "?") != std::string::npos;
+    }
+    // The progress numbers reported so far; 0 stands for a report without the field.
+    std::vector<unsigned> progressReports() const {
+        std::vector<unsigned> out;
+        for (const platform::HttpTransfer& transfer : transport->transfers()) {
+            if (!isProgress(transfer)) continue;
+            const auto* body = flatbuffers::GetRoot<proto::proto_tutorialProgress>(transfer.body.data());
+            out.push_back(body->progress());
+        }
+        return out;
+    }
+    bool progressFieldPresent() const {
+        for (const platform::HttpTransfer& transfer : transport->transfers()) {
+            if (!isProgress(transfer)) continue;
+            const auto* table = reinterpret_cast<const flatbuffers::Table*>(
+                flatbuffers::GetRoot<proto::proto_tutorialProgress>(transfer.body.data()));
+            return table->CheckField(proto::proto_tutorialProgress::VT_PROGRESS);
+        }
+        return false;
+    }
+
+    static std::size_t typed() { return layer().getDialogText()->getString().size(); }
+
+    // The office prologue as the shipped table lays it out, ending in tutorial 1000's line.
+    static void addPrologue() {
+        addStep(1, 2, "line_1", "key_1");
+        addStep(1, 1, "cut_1_1");
+        addStep(1, 2, "line_1");
+        addStep(1000, 2, "line_1", "key_2");
+        addStep(1000, 4, "Action_Tutorial_End");
+    }
+
+    // A new account meets the office: its steps draw once the banner has finished.
+    void startOffice() {
+        writeSkeleton("res/ui/effect/tutorial_comics", {"cut_1_1", "cut_1_1_loop"});
+        DataLoadingManager::getInstance()->clearComplete();
+        addField(999, 999, 9, 0);
+        addField(30, 21, 1, 0);
+        layer().startTutorial(1);
+        ASSERT_TRUE(layer().isVisible());
+        for (int frame = 0; frame < 600 && !layer().getDialogBox()->isVisible(); ++frame)
+            platform::Director::getInstance()->step(support::kFrame);
+        ASSERT_TRUE(layer().getDialogBox()->isVisible());
+    }
+};
+
+TEST_F(TutorialLayerTest, OnlyTheListedRestartKeysHaveNumbers) {
+    const std::vector<std::pair<const char*, int>> cases = {{"key_7", 7},  {"key_20", 20}, {"key_100", 100},
+                                                            {"key_21", 0}, {"key_07", 0},  {"", 0},
+                                                            {"key_1", 1},  {"null_key", 0}};
+    for (const auto& [key, number] : cases) EXPECT_EQ(TutorialLayer::getKeyNumber(key), number) << key;
+}
+
+TEST_F(TutorialLayerTest, OnlyATouchThatAdvancesAKeyedStepReportsIt) {
+    addStep(5, 2, "line_1", "key_7");
+    addStep(5, 4, "Wait_All_Enemy_Die", "key_8");
+    addStep(5, 4, "Action_Unit_Pause", "key_9");
+    addStep(5, 2, "line_1");
+    layer().startTutorial(5);
+    ASSERT_TRUE(layer().isVisible());
+    tapNext();  // finishes the typing
+    EXPECT_EQ(layer().getStep(), 1);
+    tapNext();
+    // The wait moves on by itself on the next frame, and the pause step jumps at once.
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 4);
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    EXPECT_EQ(progressReports(), std::vector<unsigned>{7});
+
+    transport->forgetTransfers();
+    TutorialLayer::sendTutorialIndex(0);
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    ASSERT_EQ(progressReports().size(), 1u);
+    EXPECT_FALSE(progressFieldPresent()) << "a progress of 0 is the field's default and stays out";
+}
+
+TEST_F(TutorialLayerTest, WithoutItsStartRowTheOfficeReportsTheEndAndStaysHidden) {
+    DataLoadingManager::getInstance()->clearComplete();
+    addStep(1, 2, "line_1");
+    layer().startTutorial(1);
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    EXPECT_EQ(progressReports(), std::vector<unsigned>{100});
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 0);
+}
+
+TEST_F(TutorialLayerTest, TheOfficeLineTypesItselfOutAndTwoTouchesMoveOn) {
+    addPrologue();
+    startOffice();
+    EXPECT_EQ(layer().getDialogBox()->getPosition(), platform::Vec2(375.0f, 155.0f));
+    EXPECT_EQ(layer().getSkipButton()->getPosition(), platform::Vec2(20.0f, 1314.0f));
+    EXPECT_EQ(layer().getSkipButton()->getAnchorPoint(), platform::Vec2(0.0f, 1.0f));
+    EXPECT_TRUE(layer().isSkipBtnVisible());
+    // One character a frame, from the frame the typing starts in.
+    for (int frame = 0; frame < 5 && typed() == 0; ++frame) support::stepFrames(1);
+    ASSERT_EQ(typed(), 1u);
+    support::stepFrames(9);
+    EXPECT_EQ(typed(), 10u);
+    EXPECT_FALSE(layer().getDialogArrow()->isVisible());
+
+    // The first touch completes the line, the second moves on and logs the step it leaves.
+    tapNext();
+    EXPECT_EQ(layer().getDialogText()->getString(), kFirstLine);
+    EXPECT_TRUE(layer().getDialogArrow()->isVisible());
+    EXPECT_EQ(layer().getStep(), 1);
+    tapNext();
+    EXPECT_EQ(layer().getStep(), 2);
+    const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
+    EXPECT_NE(std::find(events.begin(), events.end(), "m_office_001"), events.end());
+    support::pumpMainThreadUntil([] { return false; }, 3);
+    EXPECT_EQ(progressReports(), std::vector<unsigned>{1});
+
+    // The comic cut holds the step while it opens, and lets it go once it loops.
+    ASSERT_TRUE(layer().getComic()->isVisible());
+    tapNext();
+    EXPECT_EQ(layer().getStep(), 2);
+    support::stepFor(1.1f);
+    tapNext();
+    EXPECT_EQ(layer().getStep(), 3);
+    EXPECT_FALSE(layer().getComic()->isVisible());
+}
+
+TEST_F(TutorialLayerTest, TheOfficeSkipLeavesForTheFieldAndStartsTheFirstData) {
+    addPrologue();
+    startOffice();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_EQ(user.fieldX, 999);
+    const platform::Vec2 skip = layer().getSkipButton()->getPosition() + platform::Vec2(10.0f, -10.0f);
+    tapAt(skip);
+    EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("OFFICE_END", false));
+    EXPECT_EQ(user.fieldX, 30);
+    EXPECT_EQ(user.fieldY, 21);
+    EXPECT_EQ(user.prevFieldX, 999);
+    EXPECT_EQ(user.prevFieldY, 999);
+    EXPECT_EQ(layer().TutorialIndex, 1000);
+    EXPECT_EQ(layer().getStep(), 1);
+    EXPECT_TRUE(layer().isVisible());
+    // Outside the office the skip button shows only with the frame statistics.
+    EXPECT_FALSE(layer().isSkipBtnVisible());
+    EXPECT_EQ(layer().getDialogBox()->getPosition(), platform::Vec2(375.0f, 255.0f));
+    support::pumpMainThreadUntil([this] { return requestsTo("getSecondOfAllUpdateDate") > 0; }, 20);
+    std::vector<std::string> skips;
+    for (const platform::HttpTransfer& transfer : transport->transfers())
+        if (transfer.url.find("v0/user/resource/updateUserTutorialSkip/") != std::string::npos)
+            skips.push_back(transfer.url.substr(0, transfer.url.find('?')));
+    ASSERT_EQ(skips.size(), 1u);
+    EXPECT_TRUE(skips[0].ends_with("/1")) << skips[0];
+    EXPECT_GE(requestsTo("getSecondOfAllUpdateDate"), 1u) << "the first-data sequence started";
+    const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
+    EXPECT_NE(std::find(events.begin(), events.end(), "m_skip_office"), events.end());
+
+    platform::Director::getInstance()->setDisplayStats(true);
+    layer().drawTutorial();
+    EXPECT_TRUE(layer().isSkipBtnVisible());
+}
+
+TEST_F(TutorialLayerTest, AMissingRowAlertsNamingTheStepAndClosesKeepingTheIndex) {
+    std::vector<std::pair<std::string, std::string>> alerts;
+    const MessageScreens installed = PacketManager::screens();
+    PacketManager::screens().alert = [&alerts](const std::string& title, const std::string& text) {
+        alerts.emplace_back(title, text);
+    };
+    addStep(1000, 4, "Action_Unit_Pause");
+    addStep(1000, 4, "Action_Unit_Resume");
+    layer().startTutorial(1000);
+    PacketManager::screens() = installed;
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].first, "Notice");
+    EXPECT_EQ(alerts[0].second, "Tutorial 1000 has no step 3");
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 1000);
+}
+
+TEST_F(TutorialLayerTest, AnArrowSitsOnTheNodesTopEdgeOverAHoleTheSizeOfTheNode) {
+    addStep(6, 3, "Wait_Show_AlertPopup");
+    layer().startTutorial(6);
+    auto* target = platform::Node::create();
+    target->setContentSize(platform::Size(100.0f, 40.0f));
+    target->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    target->setPosition(375.0f, 600.0f);
+    scene->addChild(target);
+    layer().showArrow_Scene(target, {});
+    EXPECT_EQ(layer().getPointer()->getPosition(), platform::Vec2(375.0f, 620.0f));
+    EXPECT_EQ(layer().getNextButton()->getContentSize(), platform::Size(100.0f, 40.0f));
+    EXPECT_EQ(layer().getNextButton()->getPosition(), platform::Vec2(375.0f, 600.0f));
+    EXPECT_TRUE(layer().getDimmingLayer()->isVisible());
+
+    // Again for the moved node: the touch area stays, the arrow follows.
+    target->setPosition(375.0f, 700.0f);
+    layer().showNextButton();
+    EXPECT_EQ(layer().getNextButton()->getPosition(), platform::Vec2(375.0f, 600.0f));
+    EXPECT_EQ(layer().getPointer()->getPosition(), platform::Vec2(375.0f, 720.0f));
+}
+
+TEST_F(TutorialLayerTest, AFieldArrowOffTheScreenStaysOnItsEdgeTurnedTowardsItsTarget) {
+    addStep(6, 3, "Wait_Show_AlertPopup");
+    layer().startTutorial(6);
+    auto* target = platform::Node::create();
+    target->setContentSize(platform::Size(50.0f, 50.0f));
+    target->setPosition(-100.0f, 600.0f);
+    scene->addChild(target);
+    layer().showArrow_FieldObject(target, {});
+    support::stepFrames(1);
+    const platform::Vec2 at = layer().getPointer()->getPosition();
+    EXPECT_EQ(at.x, 0.0f);
+    const Character* leader = scene->getLeaderCharacter();
+    const platform::Vec2 from =
+        leader != nullptr ? leader->getParent()->convertToWorldSpace(leader->getPosition()) : at;
+    EXPECT_FLOAT_EQ(layer().getPointer()->getRotation(), ZubUtils::getRotate(from, at, false) + 180.0f);
+
+    target->setPosition(300.0f, 600.0f);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getPointer()->getRotation(), 0.0f);
+}
+
+TEST_F(TutorialLayerTest, WaitingStepsPollTheirState) {
+    // No enemies count as all fallen.
+    addStep(8, 4, "Wait_All_Enemy_Die");
+    addStep(8, 2, "line_1");
+    layer().startTutorial(8);
+    EXPECT_EQ(layer().getStep(), 1);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 2);
+    layer().closeTutorial();
+
+    // The first main quest's alert is not the reward the step waits for.
+    addStep(9, 4, "Wait_RewardPopup");
+    UserInfo::getInstance().mainQuestIdx = 1;
+    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, "t", "x", {}, {});
+    layer().startTutorial(9);
+    support::stepFrames(5);
+    EXPECT_EQ(layer().getStep(), 1);
+    EXPECT_TRUE(layer().isVisible());
+}
+
+TEST_F(TutorialLayerTest, AnUnknownActionClosesAndTheGameTakesTheNextTap) {
+    addStep(10, 4, "Action_Not_In_The_Vocabulary");
+    layer().startTutorial(10);
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 10);
+    // A listener of the HUD just under the layer gets the touch the layer no longer takes.
+    int reached = 0;
+    auto* probe = platform::Node::create();
+    GameSceneUI::getInstance()->addChild(probe, layer().getLocalZOrder() - 1);
+    auto* listener = platform::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&reached](platform::Touch*, platform::Event*) {
+        ++reached;
+        return true;
+    };
+    platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+    tapNext();
+    EXPECT_EQ(reached, 1);
+    probe->removeFromParent();
+}
+
+TEST_F(TutorialLayerTest, ARunningTutorialKeepsOthersOutAndItsEndPutsTheQuestBack) {
+    addStep(1000, 2, "line_1");
+    addStep(1000, 4, "Action_Tutorial_End");
+    addStep(1002, 2, "line_1");
+    UserInfo& user = UserInfo::getInstance();
+    user.setMainQuestAutoEnabled(true);
+    layer().startTutorial(1000);
+    EXPECT_TRUE(user.getPrevMainQuestAutoState()) << "the quest's auto play stops for the tutorial";
+    layer().startTutorial(1002);
+    EXPECT_EQ(layer().TutorialIndex, 1000);
+    tapNext();
+    tapNext();
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 1000);
+    EXPECT_FALSE(user.getPrevMainQuestAutoState()) << "the auto play was started again";
+    user.setMainQuestAutoEnabled(false);
+
+    // A tutorial that ended with its listener off holds touches again when the next one starts.
+    layer().setTouchEnabled(false);
+    layer().closeTutorial();
+    layer().startTutorial(1002);
+    ASSERT_TRUE(layer().isVisible());
+    const int before = backstopTouches();
+    tapAt(platform::Vec2(10.0f, 10.0f));
+    EXPECT_EQ(backstopTouches(), before) << "the layer swallows the touch";
+}
+
+}  // namespace
