@@ -24,6 +24,7 @@
 #include "features/event_games/mirror_map_tile.h"
 #include "toolkit/zub_sprite_button.h"
 #include "game_server.h"
+#include "net/messages/packet_manager.h"
 #include "net/global.h"
 #include "net/web_client.h"
 #include "platform/render/sprite_frame.h"
