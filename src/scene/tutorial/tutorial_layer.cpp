@@ -33,6 +33,9 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
+TutorialLayer::TutorialLayer() = default;
+TutorialLayer::~TutorialLayer() = default;
+
 namespace {
 
 constexpr int kTutorialOfTown = 2;

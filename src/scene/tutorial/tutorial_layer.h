@@ -154,7 +154,9 @@ public:
     int TutorialIndex = 0;
 
 protected:
-    TutorialLayer() = default;
+    // Made and destroyed where the targets' classes are complete.
+    TutorialLayer();
+    ~TutorialLayer() override;
 
 private:
     void initUI();
