@@ -37,6 +37,8 @@ class ZubSpriteButton;
 
 class TutorialLayer : public platform::Layer {
 public:
+    // Defined where the targets' classes are complete.
+    ~TutorialLayer() override;
     // Display kinds of a step row; any other value is an action.
     static constexpr int kKindComic = 1;
     static constexpr int kKindDialog = 2;
@@ -154,9 +156,8 @@ public:
     int TutorialIndex = 0;
 
 protected:
-    // Made and destroyed where the targets' classes are complete.
+    // Made where the targets' classes are complete.
     TutorialLayer();
-    ~TutorialLayer() override;
 
 private:
     void initUI();
