@@ -10,6 +10,7 @@
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
