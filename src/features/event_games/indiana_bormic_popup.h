@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/ref_vector.h"
+#include "platform/scene/scale9_sprite.h"
 #include "scene/popup_base.h"
 
 class IndianaTile;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_indiana_main.h"
 #include "data/event_battles/info_indiana_random.h"
 #include "data/game_manager.h"
 #include "features/event_games/indiana_bormic_popup.h"
