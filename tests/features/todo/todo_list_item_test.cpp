@@ -3,6 +3,7 @@
 
 #include "features/todo/todo_fixture.h"
 #include "features/todo/todo_state_data.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
