@@ -27,6 +27,7 @@
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
