@@ -31,6 +31,14 @@ set(ZUB_ADS_GAME_ID "5512034" CACHE STRING
 set(ZUB_CHAT_SERVER_LOCAL_DEV "" CACHE STRING
     "Chat server address taken while no version file names one, such as the local chat counterpart; empty: no chat")
 option(ZUB_DEVELOPMENT_BUILD "A development build: plain-HTTP addresses from the version file are taken, for the local server" ON)
+# Debug builds (the tests') offer the developer and test tools; Release builds, as scripts/play
+# makes, leave them out.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(_zub_tools_default ON)
+else()
+  set(_zub_tools_default OFF)
+endif()
+option(ZUB_DEVELOPER_TOOLS "Offer the developer and test tools (viewers, test panels, the skip of every tutorial)" ${_zub_tools_default})
 set(ZUB_VERSION_FILE_HOST "${_zub_storage}" CACHE STRING
     "Host of the version file /info/info.json, without a final /")
 set(ZUB_STORE_PAGE_IOS "https://apps.store.invalid/app/game" CACHE STRING
@@ -75,6 +83,11 @@ if(ZUB_DEVELOPMENT_BUILD)
   set(ZUB_DEVELOPMENT_BUILD_VALUE true)
 else()
   set(ZUB_DEVELOPMENT_BUILD_VALUE false)
+endif()
+if(ZUB_DEVELOPER_TOOLS)
+  set(ZUB_DEVELOPER_TOOLS_VALUE true)
+else()
+  set(ZUB_DEVELOPER_TOOLS_VALUE false)
 endif()
 
 string(LENGTH "${ZUB_CIPHER_KEY}" _zub_key_len)

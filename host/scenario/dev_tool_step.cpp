@@ -13,8 +13,8 @@ bool known(std::string_view name) { return name == "viewer" || name == "battle-s
 std::string names() { return "viewer, battle-score or prob-test"; }
 
 bool open(std::string_view name, std::string& missing) {
-    if (!BuildSettings::kDevelopmentBuild) {
-        missing = "a development build";
+    if (!BuildSettings::kDeveloperTools) {
+        missing = "a build with the developer tools";
         return false;
     }
     GameSceneUI* hud = GameSceneUI::getInstance();

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The developer tools no control of the game opens: the character viewer, the battle-score
-// calculator and the probability test, opened on the HUD in a development build only.
+// calculator and the probability test, opened on the HUD only in a build with the developer tools.
 namespace DevToolStep {
 
 bool known(std::string_view name);

@@ -48,7 +48,7 @@ WebClient& introWeb() { return *Global::Instance()->Web(); }
 // The developer's test login is built only into development builds, and shown there only while
 // the developer switch is on.
 bool developerLogin() {
-    return BuildSettings::kDevelopmentBuild && platform::Director::getInstance()->isDisplayStats();
+    return BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ bool hasStartStory(int quest) {
 }
 
 bool mainQuestTestSwitchOn(const GameSceneUI* hud) {
-    if (!BuildSettings::kDevelopmentBuild || !platform::Director::getInstance()->isDisplayStats() || hud == nullptr)
+    if (!BuildSettings::kDeveloperTools || !platform::Director::getInstance()->isDisplayStats() || hud == nullptr)
         return false;
     const MenuLayer* missions = hud->getMenuLayer(static_cast<int>(E_MENU::MISSIONS));
     return missions != nullptr && missions->isQuestTestSwitchOn();

@@ -452,7 +452,7 @@ void GameSceneUI::onClick_TopMenu(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kButtonSound);
     if (sender == nullptr) return;
     if (sender == topBoxes[0]) {
-        if (BuildSettings::kDevelopmentBuild && platform::Director::getInstance()->isDisplayStats())
+        if (BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats())
             pushScreen("ReviewPopup");
         return;
     }

@@ -175,7 +175,7 @@ void LayerMission::refreshLockBlinds() {
         const InfoContentLock* lock = missionLock(kMissionTabs[i].lock);
         if (lock != nullptr) {
             blind->setVisible(!ContentLocks::CheckContentLock(lock));
-        } else if (BuildSettings::kDevelopmentBuild && platform::Director::getInstance()->isDisplayStats()) {
+        } else if (BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats()) {
             // Only a developer sees that the table lacks the lock's row.
             PopupManager::getInstance()->showToastPopup(Language::Lang(i == TOWN_QUEST ? "common_2001" : "common_2002"));
         }

@@ -75,7 +75,7 @@ bool worldRecordOfType(int x, int y, int fieldType) {
 }
 
 bool developerControlsShown() {
-    return BuildSettings::kDevelopmentBuild && platform::Director::getInstance()->isDisplayStats();
+    return BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats();
 }
 
 const MapTileLook* findTile(PopupBase* popup, bool dungeonGrid, int x, int y) {
@@ -234,7 +234,7 @@ void WorldMapPopup::initFocusButtons(platform::Node* bar) {
 
 void WorldMapPopup::initDeveloperButtons(float y) {
     // A release build offers no fog toggle and no free move at all.
-    if (!BuildSettings::kDevelopmentBuild) return;
+    if (!BuildSettings::kDeveloperTools) return;
     const platform::Size size = background->getContentSize();
     blindButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(100.0f, 60.0f),
                                      [this](ZubNode::ZubButtonItem* sender) { onClick_Blind(sender); });
