@@ -145,7 +145,8 @@ TEST_F(IndianaBormicPopupTest, DiggingAnOpenedTilePlaysTheCrackThenSendsItsFinis
     EXPECT_EQ(tile->getCrack()->getSpriteFrameName(), "mbreak_3.png");
     EXPECT_EQ(sentTo(kIndianaFinish), 0u);
     stepSeconds(0.13f);
-    ASSERT_EQ(sentTo(kIndianaFinish), 1u);
+    // The transport records the request from its own thread.
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return sentTo(kIndianaFinish) == 1u; }));
     platform::HttpTransfer request;
     for (const platform::HttpTransfer& transfer : sent())
         if (transfer.url.find(kIndianaFinish) != std::string::npos) request = transfer;

@@ -201,7 +201,8 @@ TEST_F(IndianaTileTouchTest, EachKindOfCoveredTileIsDugWithItsFinishType) {
         stepSeconds(0.37f);
         EXPECT_EQ(sentTo(kIndianaFinish), finishes);
         stepSeconds(0.01f);
-        ASSERT_EQ(sentTo(kIndianaFinish), finishes + 1);
+        // The transport records the request from its own thread.
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kIndianaFinish) == finishes + 1; }));
         EXPECT_EQ(finishesSent().back(), (std::pair<unsigned, unsigned>{8, finishType}));
         ++finishes;
         settle();
