@@ -46,9 +46,12 @@ constexpr std::int64_t kRewardedLines = 5;
 constexpr std::int64_t kProgress = 6;
 // The field kills counted when the mission started: its progress is the kills since.
 constexpr std::int64_t kKillsAtStart = 7;
+// When a waiting round may open the next one, in the server's seconds.
+constexpr std::int64_t kWaitEnds = 8;
 
 struct BingoData {
-    BingoData(const DataFolder& data, PlayerStore& store) : players(store), values(store) {
+    BingoData(const DataFolder& data, PlayerStore& store, ServerClock clock)
+        : players(store), values(store), now(std::move(clock)) {
         const TableRows settings = TableRows::load(data, "setting");
         freeRolls = settings.setting("bingo_respawn_count", 0);
         firstPrice = settings.settingNumber("bingo_respawn_gem");
@@ -68,6 +71,7 @@ struct BingoData {
     };
     PlayerStore& players;
     CounterStore values;
+    ServerClock now;
     std::int64_t freeRolls = 0;
     double firstPrice = 0.0;
     double priceStep = 0.0;
@@ -93,12 +97,22 @@ std::int64_t fieldKills(BingoData& data, std::uint32_t user) {
     return quest_progress::find(data.players, user, quest_progress::kAchievementFamily, quest_progress::kKillAchievement).count;
 }
 
+bool boardFull(BingoData& data, std::uint32_t user) {
+    return data.get(user, kClearedCells) == (std::int64_t{1} << kCells) - 1;
+}
+
+// Seconds until a waiting round opens the next one; 0 once it may.
+std::int64_t waitLeft(BingoData& data, std::uint32_t user) {
+    return std::max<std::int64_t>(data.get(user, kWaitEnds) - data.now(), 0);
+}
+
 // A running mission counts the field kills made since it started; at its goal its cell is
-// cleared and the round waits, or ends the board once every cell is cleared. A waiting round
-// opens the next one at the following read.
+// cleared and the round waits until the next UTC day, or ends the board once every cell is
+// cleared. A read after the wait opens the next round.
 void advanceBingo(BingoData& data, std::uint32_t user) {
     const std::int64_t board = data.get(user, kBoard, kReadyToRoll);
-    if (board == kWaiting && data.get(user, kClearedCells) != (std::int64_t{1} << kCells) - 1) {
+    if (board == kWaiting) {
+        if (boardFull(data, user) || waitLeft(data, user) > 0) return;
         data.put(user, kBoard, kReadyToRoll);
         data.put(user, kRolls, 0);
         data.put(user, kQuest, 0);
@@ -114,6 +128,8 @@ void advanceBingo(BingoData& data, std::uint32_t user) {
     const std::int64_t cell = data.get(user, kCell);
     if (cell >= 1 && cell <= kCells) data.put(user, kClearedCells, data.get(user, kClearedCells) | (std::int64_t{1} << (cell - 1)));
     data.put(user, kBoard, kWaiting);
+    const std::int64_t now = data.now();
+    data.put(user, kWaitEnds, now + server_clock::secondsToNextDay(now));
 }
 
 // Full rows, columns and the two diagonals; only as many as there are line rewards count.
@@ -146,10 +162,13 @@ flatbuffers::Offset<proto::proto_bingoGameInfo> bingoInfo(flatbuffers::FlatBuffe
         selected.emplace(quest->idx, quest->goal, static_cast<std::int32_t>(data.get(user, kProgress)), false);
     const auto cellList = fbb.CreateVectorOfStructs(cells);
     const auto lineList = fbb.CreateVectorOfStructs(lines);
+    const std::int64_t board = data.get(user, kBoard, kReadyToRoll);
+    const bool full = boardFull(data, user);
+    const std::int64_t left = board == kWaiting && !full ? waitLeft(data, user) : 0;
     return proto::Createproto_bingoGameInfo(
-        fbb, static_cast<std::uint8_t>(data.get(user, kBoard, kReadyToRoll)), static_cast<std::uint16_t>(data.get(user, kRolls)),
-        static_cast<std::uint16_t>(data.get(user, kCell)), lineCount(cleared), cleared == (std::int64_t{1} << kCells) - 1, cellList,
-        selected ? &*selected : nullptr, lineList, 0);
+        fbb, static_cast<std::uint8_t>(board), static_cast<std::uint16_t>(data.get(user, kRolls)),
+        static_cast<std::uint16_t>(data.get(user, kCell)), lineCount(cleared), full, cellList, selected ? &*selected : nullptr,
+        lineList, static_cast<std::uint32_t>(left));
 }
 
 // An uncleared cell and a mission, drawn in turn from the rolls made so far.
@@ -222,8 +241,9 @@ RouteReply rewardReply(BingoData& data, const proto::proto_rewardBingoGameEvent&
 
 }  // namespace
 
-bool EventBingoRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    auto bingo = std::make_shared<BingoData>(data, players);
+bool EventBingoRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
+                           std::string& error) {
+    auto bingo = std::make_shared<BingoData>(data, players, std::move(clock));
     std::vector<Route> list{
         player_route::ownRead("v0/user/event/readBingoGameEvent",
                               [bingo](const RouteRequest&, std::uint32_t user) {

@@ -176,7 +176,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ArenaMatchingRoutes::add(routes, data, players, error) &&
            NewArenaRoutes::add(routes, data, players, error) &&
            PassRoutes::add(routes, data, players, error) &&
-           EventRewardRoutes::add(routes, data, players, error) && EventBingoRoutes::add(routes, data, players, error) &&
+           EventRewardRoutes::add(routes, data, players, error) && EventBingoRoutes::add(routes, data, players, clock, error) &&
            MailRoutes::add(routes, data, players, error) &&
            TownQuestRoutes::add(routes, data, players, clock, error) &&
            TownShopRoutes::add(routes, data, players, clock, error) &&

@@ -221,7 +221,7 @@ const std::vector<GameSceneUI::PrebuiltSlot>& GameSceneUI::prebuiltSlots() {
 
 platform::Node* GameSceneUI::getPrebuilt(const std::string& slot) const {
     for (const auto& [name, node] : prebuilt) {
-        if (name == slot) return node;
+        if (name == slot) return node.get();
     }
     return nullptr;
 }
@@ -338,7 +338,7 @@ void GameSceneUI::initMenuLayer() {
             addChild(node, slot.zOrder);
         }
         if (slot.listed) popupList.insert(0, static_cast<PopupBase*>(node));
-        prebuilt.emplace_back(name, node);
+        prebuilt.emplace_back(name, platform::RefPtr<platform::Node>(node));
         keepScenePrebuilt(name, node);
     }
     for (int type = 1; type <= kTabCount; ++type) {

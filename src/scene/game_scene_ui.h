@@ -13,6 +13,7 @@
 #include "data/world/info_npc_shop_list.h"
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
 #include "scene/menu/e_menu.h"
@@ -430,7 +431,9 @@ private:
     int eventButtonChecks = 0;
     bool bottomAlarms[kBottomMenus] = {};
     platform::RefVector<InfoNewTimingPackage> timingPackages;
-    std::vector<std::pair<std::string, platform::Node*>> prebuilt;
+    // Each slot holds its node: a popup that removes itself from the tree stays a valid (hidden,
+    // detached) object until the HUD goes, so the slot and the pointers kept below never dangle.
+    std::vector<std::pair<std::string, platform::RefPtr<platform::Node>>> prebuilt;
     DiePopup* diePopup = nullptr;
     FieldNoti* fieldNoti = nullptr;
     GameEffect* gameEffect = nullptr;

@@ -253,6 +253,35 @@ protected:
         return count;
     }
 
+    // Event 51 running with its mission 4, three fights of type 3 with value 4, and the board's
+    // read answered with `board` (so each read is one request: a refused one is sent again).
+    InfoEventQuest* addBingoMission(int board, std::uint32_t secondsLeft) {
+        UserInfo::getInstance().addEvent(1, 51, true, 3600);
+        auto* mission = new InfoEventQuest();
+        mission->setEventIdx(51);
+        mission->setIdx(4);
+        mission->setQuestType(3);
+        mission->setQuestIdx1(4);
+        mission->setQuestCount(3);
+        mission->setTitle("bingo_m");
+        mission->setDesc("eq_desc");
+        GameManager::getInstance().eventRewards().eventQuestList.adopt(mission);
+        const std::string reply = support::finishedBuffer([board, secondsLeft](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<proto::proto_bingoQuestInfo> history;
+            return proto::Createproto_readBingoGameEventReply(
+                fbb, proto::Createproto_bingoGameInfo(fbb, static_cast<std::uint8_t>(board), 0, 0, 0, false, 0, nullptr,
+                                                      fbb.CreateVectorOfStructs(history), secondsLeft));
+        });
+        server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, reply});
+        return mission;
+    }
+    int bingoReads() const {
+        int reads = 0;
+        for (const support::RecordedRequest& request : server.requests())
+            reads += request.path.find("readBingoGameEvent") != std::string::npos ? 1 : 0;
+        return reads;
+    }
+
     support::LoopbackServer server;
     MessageScreens installed;
     std::vector<std::string> toasts;
@@ -1853,37 +1882,14 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
 TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoardWhenItCompletes) {
     Language::SetTextTable(0, {{"bingo_m", "Win %d fights"}, {"event_%d_bottom", "Event %d"}, {"eq_desc", "%d"}});
     UserInfo& user = UserInfo::getInstance();
-    user.addEvent(1, 51, true, 3600);
+    InfoEventQuest* mission = addBingoMission(3, 3600);
     user.setBingoBoadType(3);
     user.setBingoSelectIdx(4);
-    auto* mission = new InfoEventQuest();
-    mission->setEventIdx(51);
-    mission->setIdx(4);
-    mission->setQuestType(3);
-    mission->setQuestIdx1(4);
-    mission->setQuestCount(3);
-    mission->setTitle("bingo_m");
-    mission->setDesc("eq_desc");
-    GameManager::getInstance().eventRewards().eventQuestList.adopt(mission);
     GameSceneUI* hud = GameSceneUI::getInstance();
     BingoEventPopup* bingo = BingoEventPopup::create();
     ASSERT_NE(bingo, nullptr);
     hud->addPopup(bingo, false);
     ASSERT_EQ(hud->getPopup(BingoEventPopup::kName), bingo);
-    // Answered, so each read is one request: a refused read is sent again, and its repeats would
-    // be counted as the board's later reads.
-    const std::string board = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        std::vector<proto::proto_bingoQuestInfo> history;
-        return proto::Createproto_readBingoGameEventReply(
-            fbb, proto::Createproto_bingoGameInfo(fbb, 3, 0, 0, 0, false, 0, nullptr, fbb.CreateVectorOfStructs(history), 3600));
-    });
-    server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, board});
-    auto bingoReads = [this] {
-        int reads = 0;
-        for (const support::RecordedRequest& request : server.requests())
-            reads += request.path.find("readBingoGameEvent") != std::string::npos ? 1 : 0;
-        return reads;
-    };
 
     scene()->countEventQuests(3, 4, 0, 1);
     EXPECT_EQ(bingo->getGaugeLabel()->getString(), "1/3");
@@ -1899,7 +1905,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     EXPECT_TRUE(bingo->getClearFlag()->isVisible());
     EXPECT_EQ(user.getBingoSelectIdx(), 0);
     EXPECT_EQ(bingo->getSelectedQuestIdx(), 4) << "the window still shows the mission it cleared";
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 1; }, 200));
+    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }, 200));
 
     // Closed, the scene reads the board itself.
     bingo->removePopup();
@@ -1907,9 +1913,38 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     mission->setCurrentCount(0);
     user.setBingoSelectIdx(4);
     scene()->countEventQuests(3, 4, 0, 3);
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == 2; }, 200));
+    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 2; }, 200));
     user.setBingoBoadType(0);
     user.setBingoSelectIdx(0);
+}
+
+// Play counted through the scene's entry reaches the bingo mission only while its round runs; the
+// count that completes it is announced, forgets the selection and reads the board again.
+TEST_F(GameSceneCountersTest, TheRunningBingoMissionCompletesThroughTheScenesCountAndReadsTheBoard) {
+    UserInfo& user = UserInfo::getInstance();
+    InfoEventQuest* mission = addBingoMission(4, 60);
+
+    // A rolled cell not yet confirmed counts nothing.
+    user.setBingoBoadType(2);
+    user.setBingoSelectIdx(4);
+    scene()->addInfoEventQuestCount(3, 4, 0, 3);
+    EXPECT_EQ(mission->getCurrentCount(), 0);
+    EXPECT_TRUE(toasts.empty());
+
+    user.setBingoBoadType(3);
+    scene()->addInfoEventQuestCount(3, 4, 0, 2);
+    EXPECT_EQ(mission->getCurrentCount(), 2);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_EQ(user.getBingoSelectIdx(), 4);
+    scene()->addInfoEventQuestCount(3, 4, 0, 1);
+    EXPECT_EQ(toasts, std::vector<std::string>{"[Event 51] Reach 3"});
+    EXPECT_EQ(user.getBingoSelectIdx(), 0);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }, 200));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return user.getBingoBoadType() == 4; }, 200));
+    EXPECT_DOUBLE_EQ(user.getBingoLeftTime(), 60.0);
+    user.setBingoBoadType(0);
+    user.setBingoSelectIdx(0);
+    user.setBingoLeftTime(0.0);
 }
 
 // The window's state comes from the board state the server last sent.

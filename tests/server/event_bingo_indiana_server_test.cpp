@@ -17,6 +17,8 @@
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
 #include "gem_purse.h"
+#include "quest_progress.h"
+#include "server_clock.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "server/message_server_fixture.h"
@@ -127,6 +129,50 @@ TEST_F(BingoIndianaServerTest, RollsPastTheFreeOnesCostGemsAndTheConfirmedCellSt
     ASSERT_TRUE(answered([](auto done) { Rewards::rewardBingo(5101, done); }));
     EXPECT_EQ(reports.back(), "|Over");
     EXPECT_FALSE(user.getBingoRewardAble());
+}
+
+// The round whose mission reaches its goal waits until the next UTC day by the server's clock; the
+// board reports the seconds left, and the first read after them opens the next round.
+TEST_F(BingoIndianaServerTest, ACompletedRoundWaitsUntilTheNextDayThenOpensTheNext) {
+    std::int64_t now = 20000 * server_clock::kDaySeconds + 23 * 3600;
+    clock = [&now] { return now; };
+    seedPlayer(0, 0);
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    const auto read = [this] { ASSERT_TRUE(answered([](auto done) { Rewards::readEventBingo(done); })); };
+    int cell = 0;
+    ASSERT_TRUE(answered([&cell](auto done) {
+        Rewards::rollBingo([&cell, done](const char* reply) {
+            cell = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_randomRollingBingoGameEventReply>(reply)
+                       ->bingo()
+                       ->select_idx();
+            done(reply);
+        });
+    }));
+    ASSERT_GE(cell, 1);
+    ASSERT_TRUE(answered([cell](auto done) { Rewards::selectBingo(cell, done); }));
+    read();
+    EXPECT_EQ(user.getBingoBoadType(), 3);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(quest_progress::addCount(*store, kUser, quest_progress::kAchievementFamily,
+                                             quest_progress::kKillAchievement, 5));
+    }
+    read();
+    EXPECT_EQ(user.getBingoBoadType(), 4);
+    EXPECT_DOUBLE_EQ(user.getBingoLeftTime(), 3600.0);
+    now += 3599;
+    read();
+    EXPECT_EQ(user.getBingoBoadType(), 4);
+    EXPECT_DOUBLE_EQ(user.getBingoLeftTime(), 1.0);
+    // Rolling while the round waits is refused.
+    ASSERT_TRUE(answered([](auto done) { Rewards::rollBingo(done); }));
+    EXPECT_EQ(user.getBingoBoadType(), 4);
+    now += 1;
+    read();
+    EXPECT_EQ(user.getBingoBoadType(), 1);
+    EXPECT_DOUBLE_EQ(user.getBingoLeftTime(), 0.0);
 }
 
 TEST_F(BingoIndianaServerTest, TheBoardKeepsItsDiggingRulesPerPlayer) {

@@ -25,6 +25,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/text_button.h"
 
@@ -48,11 +49,8 @@ IndianaTilePopup* IndianaTilePopup::create(InfoIndianaMain* stage, InfoIndianaRa
     popup->stage = stage;
     popup->tile = tile;
     popup->tileType = tile->getTileType();
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->autorelease();
+    // Named after its kind: the HUD finds it, and the deck popup's start hides it, by that name.
+    if (initSharedPopup(popup) == nullptr) return nullptr;
     popup->initUI();
     return popup;
 }

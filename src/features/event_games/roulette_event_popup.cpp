@@ -290,19 +290,8 @@ void RouletteEventPopup::onReadReply(const char* reply) {
     popups->hideLoadingPopup(false);
     if (reply == nullptr) return;
     const auto* read = flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply);
-    switch (read->result()) {
-        case 13:
-            popups->showToastPopup(Language::Lang("common_1161"));
-            return;
-        case 50:
-            popups->showToastPopup(Language::Lang("common_2113"));
-            return;
-        case 127:
-            break;
-        default:
-            popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), read->result()));
-            return;
-    }
+    // The message reported a refusal.
+    if (read->result() != kRouletteDone) return;
     spinCount = read->spinCount();
     bonusReceived = read->isBonusReward();
     if (!roulette_rewards::grant(read->rewardList()).empty())

@@ -33,6 +33,8 @@ public:
     static constexpr int kFirstLetter = 433;
     static constexpr int kLastLetter = 458;
     static constexpr int kBatchCap = 100;
+    // The result code of a granted read, spin or claim.
+    static constexpr int kRouletteDone = 127;
 
     static RouletteEventPopup* create();
 

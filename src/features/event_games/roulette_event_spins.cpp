@@ -128,13 +128,8 @@ void RouletteEventPopup::onSpinReply(const char* reply) {
     const auto* answer =
         reply != nullptr ? flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply) : nullptr;
     const int result = answer != nullptr ? answer->result() : 0;
-    if (result != 127) {
-        if (result == 0)
-            popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
-        else if (result == 6)
-            popups->showToastPopup(Language::Lang("common_2368"));
-        else if (result == 13)
-            popups->showToastPopup(Language::Lang("common_1154"));
+    // The message reported a refusal; the run ends here.
+    if (result != kRouletteDone) {
         endFailedRun();
         return;
     }
@@ -365,27 +360,8 @@ void RouletteEventPopup::onBonusReply(const char* reply) {
     popups->hideLoadingPopup(false);
     if (reply == nullptr) return;
     const auto* answer = flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply);
-    switch (answer->result()) {
-        case 0:
-            popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
-            return;
-        case 8:
-            popups->showToastPopup(Language::Lang("common_1135"));
-            return;
-        case 10:
-            popups->showToastPopup(Language::Lang("common_2180"));
-            return;
-        case 13:
-            popups->showToastPopup(Language::Lang("common_1154"));
-            return;
-        case 50:
-            popups->showToastPopup(Language::Lang("common_2113"));
-            return;
-        case 127:
-            break;
-        default:
-            return;
-    }
+    // The message reported a refusal.
+    if (answer->result() != kRouletteDone) return;
     spinCount = answer->spinCount();
     bonusReceived = answer->isBonusReward();
     roulette_rewards::grant(answer->rewardList());

@@ -285,6 +285,39 @@ TEST_F(BingoEventPopupTest, ClosingARolledBoardAsksAndClosesOnlyAfterTheConfirme
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName), nullptr);
 }
 
+TEST_F(BingoEventPopupTest, ConfirmAsksThenSendsTheRolledCellAndTheBoardStaysOpenOnItsMission) {
+    BingoBoard board;
+    board.board = 2;
+    board.rolls = 1;
+    board.cell = 9;
+    board.selected = proto::proto_bingoQuestInfo(5111, 2, 0, false);
+    BingoEventPopup* popup = open(board);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getStartButton()->getName(), "CONFIRM");
+    tapNode(popup->getStartButton());
+    EXPECT_EQ(support::shownAlertText(), "common_994/common_3042");
+    settle();
+    EXPECT_TRUE(sentTo(kBingoSelect).empty());
+
+    BingoBoard running = board;
+    running.board = 3;
+    script(kBingoSelect, [&running](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_selectBingoGameEventReply(fbb, 127, bingoTable(fbb, running));
+    });
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    settle();
+    const std::vector<platform::HttpTransfer> selects = sentTo(kBingoSelect);
+    ASSERT_EQ(selects.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_selectBingoGameEvent>(selects[0].body.data())->cell_idx(), 9u);
+    EXPECT_EQ(UserInfo::getInstance().getBingoBoadType(), 3);
+    EXPECT_EQ(UserInfo::getInstance().getBingoSelectIdx(), 5111);
+    ASSERT_EQ(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName), popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getStartButton()->label->getString(), "common_869");
+    EXPECT_FALSE(popup->getStartButton()->isEnabled());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(BingoEventPopupTest, TheWaitingBoardCountsDownUnlessTheEventIsOver) {
     BingoBoard board;
     board.board = 4;

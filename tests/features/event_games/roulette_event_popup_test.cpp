@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/result_popups.h"
 #include "data/e_setting.h"
 #include "data/events/event_tables.h"
 #include "data/events/info_roulette.h"
@@ -55,6 +56,8 @@ class RouletteEventPopupTest : public event_games_test::EventGamesTest {
 protected:
     void SetUp() override {
         EventGamesTest::SetUp();
+        // The refusals are reported by the messages, through the application's popups.
+        InstallResultPopups();
         GameManager::SetSettingValue(E_SETTING::EVENT_ROULETTE_COST_IDX, static_cast<float>(kRouletteTicket));
         GameManager::SetSettingValue(E_SETTING::EVENT_ROULETTE_SPIN_COUNT, 10.0f);
         GameManager::SetSettingValue(E_SETTING::EVENT_ROULETTE_CONTINUITY, 10.0f);
@@ -73,6 +76,7 @@ protected:
         for (auto setting : {E_SETTING::EVENT_ROULETTE_COST_IDX, E_SETTING::EVENT_ROULETTE_SPIN_COUNT,
                              E_SETTING::EVENT_ROULETTE_CONTINUITY})
             GameManager::SetSettingValue(setting, 0.0f);
+        PacketManager::getInstance()->setFailureShow({});
         EventGamesTest::TearDown();
     }
 
@@ -228,6 +232,42 @@ TEST_F(RouletteEventPopupTest, AFailedSpinEndsTheBatchAndRestoresTheScreen) {
     stepSeconds(2.0f);
     settle();
     EXPECT_EQ(sentTo(kRouletteSpin).size(), 2u);
+}
+
+// Each refusal is toasted with its message's text, "refused 0" without a result, and the codes a
+// spin or claim does not know pass silently; the screen is never left behind its cover.
+TEST_F(RouletteEventPopupTest, RefusedRepliesShowTheirMessagesTexts) {
+    struct Case {
+        const char* path;
+        int code;
+        const char* shown;
+    };
+    const std::vector<Case> cases{
+        {kRouletteRead, 13, "common_1161"},  {kRouletteRead, 50, "common_2113"},  {kRouletteRead, 99, "refused 99"},
+        {kRouletteRead, 0, "refused 0"},     {kRouletteSpin, 0, "refused 0"},     {kRouletteSpin, 6, "common_2368"},
+        {kRouletteSpin, 13, "common_1154"},  {kRouletteSpin, 42, "before"},       {kRouletteBonus, 8, "common_1135"},
+        {kRouletteBonus, 10, "common_2180"}, {kRouletteBonus, 13, "common_1154"}, {kRouletteBonus, 50, "common_2113"},
+        {kRouletteBonus, 0, "refused 0"},    {kRouletteBonus, 42, "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.code));
+        const bool read = std::string(c.path) == kRouletteRead;
+        RouletteEventPopup* popup = open(9, rouletteReply(read ? c.code : 127, 12, false));
+        ASSERT_NE(popup, nullptr);
+        if (!read) {
+            PopupManager::getInstance()->showToastPopup("before");
+            const std::size_t before = sentTo(c.path).size();
+            script(c.path, {rouletteReply(c.code, 12, false, {{3, kRouletteBonusItem, 1}})});
+            tapNode(std::string(c.path) == kRouletteSpin ? static_cast<const platform::Node*>(popup->getSpinButton())
+                                                          : popup->getBonusCell()->getButton());
+            settle();
+            ASSERT_EQ(sentTo(c.path).size(), before + 1);
+        }
+        EXPECT_EQ(toastText(), c.shown);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteBonusItem), 0u);
+        EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+    }
 }
 
 TEST_F(RouletteEventPopupTest, TheBonusGaugeStopsAtItsGoalAndTheClaimWaitsForIt) {
