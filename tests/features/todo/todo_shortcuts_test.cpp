@@ -181,9 +181,13 @@ TEST_F(TodoShortcutsTest, TheNewArenaReadsItsBoardOpensWithTheReopenAndWalksToTo
     ASSERT_TRUE(user.getArenaLocations(3).empty());
     tapEntry(list->getEntry(1));
     EXPECT_EQ(user.getArenaSelectType(), 3);
-    EXPECT_EQ(sentTo("v0/user/arenaRanking/readArenaBoard/123/3").size() +
-                  sentTo("v0/user/arenaRanking/readArenaBoard/3").size(),
-              1u);
+    // The transport records a request on its own thread: wait for the board read to arrive there.
+    const auto boardReads = [this] {
+        return sentTo("v0/user/arenaRanking/readArenaBoard/123/3").size() +
+               sentTo("v0/user/arenaRanking/readArenaBoard/3").size();
+    };
+    support::pumpMainThreadUntil([&] { return boardReads() > 0; });
+    EXPECT_EQ(boardReads(), 1u);
     EXPECT_EQ(user.fieldX, 34);
     EXPECT_EQ(user.fieldY, 20);
     settled();
