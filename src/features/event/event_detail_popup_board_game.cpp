@@ -119,13 +119,14 @@ void addGained(const BoardEntries* gained, bool listed) {
     }
 }
 
-// The player's part of a successful throw or free move: the dice items held, the charges and the
-// gains. Applied whether or not the board is still shown.
+// The player's part of a successful throw or free move: the charges, the gains, and the dice
+// items held as the server counts them after both (set last, so that dice the charges or gains
+// list are not counted twice). Applied whether or not the board is still shown.
 void applyMove(const BoardMoveReply& reply, unsigned int& insurance, bool listed) {
-    if (GameScene* scene = GameScene::getInstance()) scene->setReward(kBoardItemReward, kBoardDiceItem, reply.dice_items());
     takeCharged(reply.charged(), insurance);
     addGained(reply.gained(), listed);
     addGained(reply.bonus(), listed);
+    if (GameScene* scene = GameScene::getInstance()) scene->setReward(kBoardItemReward, kBoardDiceItem, reply.dice_items());
 }
 
 bool destinationOnBoard(const BoardMoveReply& reply) {
