@@ -115,7 +115,8 @@ bool EventSantaRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSto
     const auto currency =
         static_cast<std::int32_t>(TableRows::load(data, "setting").setting("unlucky_event_item", 0));
     auto santa = std::make_shared<SantaData>(players, currency, clock);
-    for (const rapidjson::Value& row : TableRows::load(data, "event_santa_shop").rows()) {
+    const TableRows table = TableRows::load(data, "event_santa_shop");
+    for (const rapidjson::Value& row : table.rows()) {
         SantaLine line;
         line.id = static_cast<std::int32_t>(TableRows::integer(row, "line"));
         line.daily = TableRows::integer(row, "daily") == 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "collection_store.h"
+#include "data/world/info_npc_shop.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"

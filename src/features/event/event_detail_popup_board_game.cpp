@@ -448,12 +448,12 @@ void EventDetailPopup::createEventMarble() {
 void EventDetailPopup::buildMarbleSlotInfo() {
     marbleSlotInfo = platform::Node::create();
     marbleSlotInfo->setName("marbleSlotInfo");
-    marbleSlotInfo->setContentSize(getContentSize());
+    marbleSlotInfo->setContentSize(visibleSize);
     marbleSlotInfo->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     marbleSlotInfo->setPosition(0.0f, 0.0f);
     marbleSlotInfo->setVisible(false);
     addChild(marbleSlotInfo, 200);
-    const platform::Size full = getContentSize();
+    const platform::Size full = visibleSize;
     ZubNode::ZubSpriteButton* dim = ZubNode::ZubSpriteButton::create(
         "zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) { hideMarbleSlotInfo(); });
     if (dim != nullptr) {

@@ -212,7 +212,11 @@ TEST_F(EventBoardGameTest, AThrowPlaysTheDiceAndWalksPastTheStartToItsSlot) {
     EXPECT_EQ(detail->getMarbleSlotInfoName()->getString(), "common_68");
     EXPECT_FALSE(detail->getMarbleStepLabel()->isVisible());
     EXPECT_EQ(paths(), (std::vector<std::string>{kThrow, kRead}));
-    // Closing hides the overlay first; the screen stays.
+    // A tap on the dimmed screen hides the overlay; closing with it shown hides it first and the
+    // screen stays.
+    tapNode(detail->getMarbleSlotInfo()->getChildByName("dim"));
+    EXPECT_FALSE(detail->getMarbleSlotInfo()->isVisible());
+    detail->showMarbleSlotInfo(false, 3);
     detail->onClick_Close(nullptr);
     EXPECT_FALSE(detail->getMarbleSlotInfo()->isVisible());
     EXPECT_EQ(GameSceneUI::getInstance()->getEventDetailPopup(), detail);
