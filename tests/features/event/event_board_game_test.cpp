@@ -343,8 +343,8 @@ TEST_F(EventBoardGameTest, APendingFreeMoveHighlightsTheSlotsAndMovesOnlyToAConf
         detail->onClick_EventMarbleTile(detail->getMarbleSlotButton(10));
         EXPECT_EQ(support::shownAlertText(), "common_1048/common_878");
         PopupManager::getInstance()->getAlertButtonYes()->runClickListener();
-        support::pumpMainThreadUntil([this] { return sent().size() >= 2; });
-        settle();
+        // A refusal reads the board at once; a move reads it once the walk has ended.
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
         stepSeconds(1.5f);
         support::pumpMainThreadUntil([this] { return sent().size() >= 2; });
         settle();
