@@ -36,6 +36,7 @@
 #include "ui/popups/count_popup.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
+#include "ui/text_button.h"
 
 namespace {
 
