@@ -14,6 +14,7 @@
 #include "event_board_game_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene_ui.h"
@@ -398,6 +399,47 @@ TEST_F(EventBoardGameTest, AThrowAnsweredAfterTheScreenClosedStillReachesThePlay
     EXPECT_EQ(UserInfo::getInstance().getItemCount(kDice), 4u);
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 300u);
     EXPECT_EQ(paths(), std::vector<std::string>{kThrow});
+}
+
+TEST_F(EventBoardGameTest, AThrowToItsOwnSlotPlaysOddDiceAsOneAndOnlyRefreshes) {
+    boardRows();
+    UserInfo::getInstance().setItem(kDice, 2);
+    EventDetailPopup* detail = openBoard({5});
+    transport->script(kThrow, move({127, 0, 9, 5, {}, {}, 0}));
+    transport->script(kRead, state({5}));
+    tapNode(detail->getMarbleThrowButton());
+    support::pumpMainThreadUntil([detail] { return detail->getMarbleDice(1)->isVisible(); });
+    EXPECT_EQ(animationOf(detail->getMarbleDice(1)), "dice_1");
+    EXPECT_EQ(animationOf(detail->getMarbleDice(2)), "dice_1");
+    EXPECT_TRUE(detail->getMarbleMovePath().empty());
+    stepSeconds(0.6f);
+    EXPECT_FALSE(detail->getMarbleStepLabel()->isVisible());
+    stepSeconds(0.5f);
+    support::pumpMainThreadUntil([this] { return sent().size() >= 2; });
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{kThrow, kRead}));
+    EXPECT_FALSE(detail->getMarbleSlotInfo()->isVisible());
+    EXPECT_FALSE(detail->getMarbleAnimationEnable());
+}
+
+TEST_F(EventBoardGameTest, ASlotTheTableLacksKeepsTheStartTileAndShowsNothing) {
+    auto& rows = GameManager::getInstance().events().marbleList;
+    for (int slot = 1; slot <= EventDetailPopup::kMarbleSlots; ++slot) {
+        if (slot == 17) continue;
+        auto* row = new InfoEventMarble();
+        row->setGroupIdx(1);
+        row->setSlotIdx(slot);
+        row->setSlotType(1);
+        rows.adopt(row);
+    }
+    EventDetailPopup* detail = openBoard({});
+    ZubNode::ZubSpriteButton* missing = detail->getMarbleSlotButton(17);
+    EXPECT_EQ(missing->getUserObject(), nullptr);
+    EXPECT_TRUE(missing->sprite->getFileName().ends_with("res/ui/event/dice_edge_1.png")) << missing->sprite->getFileName();
+    tapNode(missing);
+    EXPECT_FALSE(detail->getMarbleSlotInfo()->isVisible());
+    tapNode(detail->getMarbleSlotButton(18));
+    EXPECT_TRUE(detail->getMarbleSlotInfo()->isVisible());
 }
 
 TEST_F(EventBoardGameTest, SlotInformationShowsRewardsOrTheTileWithTheKindsNumber) {
