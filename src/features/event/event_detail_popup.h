@@ -173,6 +173,8 @@ public:
     static platform::Vec2 getMarbleSlotPosition(int slot);
     // The local z order of a slot's button (overlapping neighbours draw in a fixed order).
     static int getMarbleSlotZOrder(int slot);
+    // The kind a slot is drawn and described as: slot 1 is always the start.
+    static int getMarbleSlotKind(const InfoEventMarble* record);
     static std::string getMarbleSlotPath(const InfoEventMarble* record);
     static std::string getMarbleSlotSelectPath(const InfoEventMarble* record);
     static std::string getMarbleSlotName(int kind);
