@@ -169,9 +169,6 @@ bool EventGameRoutes::add(RouteTable& routes, PlayerStore& players, std::string&
                        return gameResult(kGameOk);
                    }),
         rankingRewardRoute(data, "v0/user/event/unluckyRankingReward", "unlucky_reward_taken"),
-        emptyGameRead("v0/user/event/readZubBoardGameInfo"),
-        emptyGameRead("v0/user/event/executeZubBoardGame", 3),
-        emptyGameRead("v0/user/event/freeZubBoardGame", 2),
         playerRead("v0/user/event/readUserDrawGameList",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                        return drawList(*data, user);

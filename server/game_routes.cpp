@@ -23,10 +23,12 @@
 #include "dungeon_sweep_routes.h"
 #include "relic_defence_routes.h"
 #include "event_dungeon_routes.h"
+#include "event_board_game_routes.h"
 #include "event_game_routes.h"
 #include "event_hand_game_routes.h"
 #include "event_minimap_routes.h"
 #include "event_roulette_routes.h"
+#include "event_santa_routes.h"
 #include "quest_routes.h"
 #include "summon_routes.h"
 #include "resource_routes.h"
@@ -156,6 +158,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventRewardRoutes::addStartTreeItems(routes, data, players, error) &&
            EventHandGameRoutes::addStartCoins(routes, data, players, error) &&
            EventRouletteRoutes::addStartTickets(routes, data, players, error) &&
+           EventBoardGameRoutes::add(routes, data, players, error) &&
+           EventSantaRoutes::add(routes, data, players, clock, error) &&
            EquipmentGrowthRoutes::addStartChips(routes, data, players, error) &&
            HeroRoutes::addStartEquipment(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&

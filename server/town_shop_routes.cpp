@@ -34,7 +34,6 @@ constexpr std::uint8_t kShopTooLittle = 2;
 constexpr std::uint8_t kShopSoldOut = 30;
 constexpr std::uint8_t kShopNotSold = 5;
 constexpr std::int32_t kGuildTooLittle = 6;
-constexpr std::int32_t kEventShopClosed = 13;
 constexpr std::int32_t kRefreshTooLittle = 2;
 // A free refresh before the shop's time, or an advert refresh while its cool time runs.
 constexpr std::int32_t kShopRefreshWaiting = 30;
@@ -342,19 +341,6 @@ Route guildShopPurchase(TableRows guildShop, PlayerStore& players) {
         });
 }
 
-Route emptyShopRead(const char* path, RouteReply (*answer)()) {
-    return player_route::playerRead(path, [answer](const RouteRequest&, std::uint32_t) -> std::optional<RouteReply> {
-        return answer();
-    });
-}
-
-// No draw event runs on the local server.
-RouteReply closedEventShop() {
-    flatbuffers::FlatBufferBuilder fbb(32);
-    fbb.Finish(proto::Createproto_readEventShopReplyDirect(fbb, nullptr, nullptr, kEventShopClosed, 0));
-    return route_body::reply(fbb);
-}
-
 }  // namespace
 
 bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
@@ -380,7 +366,6 @@ bool TownShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore
                 if (!gems) gems = town_rewards::held(players, user, kShopGems);
                 return secretShopReply(own, total, players, user, static_cast<std::uint32_t>(*gems), now);
             }),
-        emptyShopRead("v0/user/event/readEventShop", closedEventShop),
         totalShopRead(own, total, players, clock),
         totalShopRefresh(own, total, players, clock, prices),
         shopPurchase(own, total, costumes, players),

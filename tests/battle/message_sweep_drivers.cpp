@@ -282,6 +282,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"Event::getNextEventList", [] { PacketManager::Event::getNextEventList({}); }},
         {"Event::readEventAttendance", [] { PacketManager::Event::readEventAttendance({}); }},
         {"Event::rewardEventAttendance", [] { PacketManager::Event::rewardEventAttendance(1, 1, {}); }},
+        {"Event::purchaseEventItem", [] { PacketManager::Event::purchaseEventItem(1, false, {}); }},
         {"Event::readDailyEvent", [] { PacketManager::Event::readDailyEvent({}); }},
         {"EventDungeons::readAncientBossEvent", [] { PacketManager::EventDungeons::readAncientBossEvent({}); }},
         {"EventDungeons::enterAncientBossDungeon", [] { PacketManager::EventDungeons::enterAncientBossDungeon({}); }},

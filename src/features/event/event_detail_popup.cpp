@@ -35,9 +35,10 @@ constexpr int kDetailWeekMissionTimer = 13;
 constexpr int kNewbeeAttendance = 6;
 constexpr int kMonsterKill = 8;
 constexpr int kDraw = 15;
+constexpr int kSantaShop = 10;
+constexpr int kBoardGame = 14;
 constexpr int kRaid = 17;
 constexpr int kPortraitTrigger = 1037;
-constexpr const char* kShopDayTimeSchedule = "drawEventShopDayTiem";
 const platform::Color3B kTimeText(247, 245, 235);
 
 bool isMissionType(int type) { return type >= 3 && type <= 5; }
@@ -207,6 +208,14 @@ void EventDetailPopup::createMode() {
         createEventDraw();
         return;
     }
+    if (eventType == kSantaShop) {
+        createEventSantaclausShop();
+        return;
+    }
+    if (eventType == kBoardGame) {
+        createEventMarble();
+        return;
+    }
     if (eventType == kNewbeeAttendance) {
         const GameScene* scene = GameScene::getInstance();
         createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
@@ -244,6 +253,8 @@ void EventDetailPopup::drawUI() {
         infoButton->setVisible(true);
     }
     if (eventType == kDraw && drawBoard != nullptr) drawEventDraw();
+    if (eventType == kSantaShop && santaShopView != nullptr) drawSantaclausShop();
+    if (eventType == kBoardGame && marblePiece != nullptr) drawEventMarble();
     if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
 }
 
@@ -327,7 +338,11 @@ void EventDetailPopup::hidePopup() {
 void EventDetailPopup::hidePopup(bool) { closeSteps(); }
 
 void EventDetailPopup::closeSteps() {
-    unschedule(kShopDayTimeSchedule);
+    unschedule(kShopDayTimeKey);
+    if (marbleSlotInfo != nullptr && marbleSlotInfo->isVisible()) {
+        marbleSlotInfo->setVisible(false);
+        return;
+    }
     // An open result panel of the draw closes first; the screen stays.
     if (drawResultPanel != nullptr && drawResultPanel->isVisible()) {
         drawResultPanel->setVisible(false);
@@ -346,6 +361,9 @@ void EventDetailPopup::removePopup() {
 }
 
 void EventDetailPopup::drawEventShopDayTiem(float) {
-    // The shop's daily label and cover come with the Santa shop mode; without them nothing shows.
-    if (UserInfo::getInstance().getEventShopDayTime() <= 0) return;
+    const double seconds = UserInfo::getInstance().getEventShopDayTime();
+    if (seconds <= 0 || santaDailyTimeLabel == nullptr) return;
+    const bool taken = santaDailyCover != nullptr && santaDailyCover->isVisible();
+    santaDailyTimeLabel->setString(Language::Lang("common_582") + (taken ? "\n" : " ") +
+                                   ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_HH_MM_SS));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/e_event_popup_type.h"
 #include "features/event/attendance_board.h"
@@ -9,6 +11,8 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cells/cell_town_shop.h"
 
 namespace platform {
 class Scale9Sprite;
@@ -23,7 +27,9 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellItem;
+class InfoEventMarble;
 class CountBox;
+class PriceButton;
 class TextButton;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
@@ -53,11 +59,26 @@ public:
     void drawCDNTitle();
     void onClick_Close(ZubNode::ZubButtonItem* sender);
     void onClick_Detail(ZubNode::ZubButtonItem* sender);
-    // The Santa shop's daily time; its label comes with the shop mode.
+    // The Santa shop's daily time, every second under this key while the daily window is open.
+    static constexpr const char* kShopDayTimeKey = "drawEventShopDayTiem";
     void drawEventShopDayTiem(float dt);
 
     virtual ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     virtual void setCloseButton(ZubNode::ZubSpriteButton* button) { closeButton = button; }
+    // --- The board game's properties ---
+    virtual bool getMarbleAnimationEnable() const { return MarbleAnimationEnable; }
+    virtual void setMarbleAnimationEnable(bool on) { MarbleAnimationEnable = on; }
+    virtual int getMarbleSlotGroup() const { return MarbleSlotGroup; }
+    virtual void setMarbleSlotGroup(int group) { MarbleSlotGroup = group; }
+    virtual int getMarbleSlotIndex() const { return MarbleSlotIndex; }
+    virtual void setMarbleSlotIndex(int slot) { MarbleSlotIndex = slot; }
+    virtual int getMarbleSlotType() const { return MarbleSlotType; }
+    virtual void setMarbleSlotType(int type) { MarbleSlotType = type; }
+    virtual unsigned int getMarbleCalculateGold() const { return MarbleCalculateGold; }
+    virtual void setMarbleCalculateGold(unsigned int gold) { MarbleCalculateGold = gold; }
+    virtual unsigned int getMarbleInsuranceGold() const { return MarbleInsuranceGold; }
+    virtual void setMarbleInsuranceGold(unsigned int gold) { MarbleInsuranceGold = gold; }
+    // --- end of the board game's properties ---
     virtual bool getIsReward() const { return isReward; }
     virtual void setIsReward(bool received) { isReward = received; }
 
@@ -133,6 +154,73 @@ public:
         return dayCells.at(static_cast<std::size_t>(week - 1)).at(static_cast<std::size_t>(day - 1));
     }
 
+    // --- The board game (type 14) and the Santa shop (type 10) ---
+    // The board game: a ring of 40 slots the piece walks round by the thrown dice.
+    static constexpr int kMarbleSlots = 40;
+    using MarbleDone = std::function<void()>;
+    void createEventMarble();
+    // The piece idle, then the board read; `done` runs once the answer is drawn.
+    void drawEventMarble(MarbleDone done = {});
+    // One throw; `series` throws without dice or walk, and `done` ends the series.
+    void sendMarble(MarbleDone done, bool series);
+    void onClick_EventMarbleThrow(ZubNode::ZubButtonItem* sender);
+    void onClick_EventMarbleTile(ZubNode::ZubButtonItem* sender);
+    void readyMarbleMoveAnimation(int slotKind, int destination);
+    void startMarbleMoveAnimation(MarbleDone done = {});
+    void showMarbleSlotInfo(bool isResult, int slot);
+    void hideMarbleSlotInfo();
+    platform::Vec2 getMarbleSlotPosition() const { return getMarbleSlotPosition(MarbleSlotIndex); }
+    static platform::Vec2 getMarbleSlotPosition(int slot);
+    // The local z order of a slot's button (overlapping neighbours draw in a fixed order).
+    static int getMarbleSlotZOrder(int slot);
+    // The kind a slot is drawn and described as: slot 1 is always the start.
+    static int getMarbleSlotKind(const InfoEventMarble* record);
+    static std::string getMarbleSlotPath(const InfoEventMarble* record);
+    static std::string getMarbleSlotSelectPath(const InfoEventMarble* record);
+    static std::string getMarbleSlotName(int kind);
+    static std::string getMarbleSlotDesc(int kind, bool isResult);
+    static std::string getMarbleSlotEmotion(int kind, int counter);
+    ZubNode::ZubSpriteButton* getMarbleSlot(int kind) const;
+    ZubNode::ZubSpriteButton* getMarbleSlotButton(int slot) const;
+    int getMarbleThrowCount() const { return marbleThrowCount; }
+    const std::vector<platform::Vec2>& getMarbleMovePath() const { return marbleMovePath; }
+    platform::SkeletonAnimation* getMarblePiece() const { return marblePiece; }
+    platform::SkeletonAnimation* getMarbleEmotion() const { return marbleEmotion; }
+    platform::SkeletonAnimation* getMarbleDice(int die) const { return die == 1 ? marbleDice1 : marbleDice2; }
+    ZubNode::ZubLabel* getMarbleStepLabel() const { return marbleStepLabel; }
+    ZubNode::ZubLabel* getMarbleSelectLabel() const { return marbleSelectLabel; }
+    PriceButton* getMarbleThrowButton() const { return marbleThrowButton; }
+    CountBox* getMarbleDiceCountBox() const { return marbleDiceCountBox; }
+    platform::Node* getMarbleSlotInfo() const { return marbleSlotInfo; }
+    ZubNode::ZubLabel* getMarbleSlotInfoName() const { return marbleSlotInfoName; }
+    ZubNode::ZubLabel* getMarbleSlotInfoDesc() const { return marbleSlotInfoDesc; }
+    platform::Sprite* getMarbleSlotInfoImage() const { return marbleSlotInfoImage; }
+    CellItem* getMarbleSlotInfoReward(int number) const;
+    platform::Scale9Sprite* getMarbleCounterBox() const { return marbleCounterBox; }
+    ZubNode::ZubLabel* getMarbleCounterLabel() const { return marbleCounterLabel; }
+
+    // The Santa shop: lines of chance paid in the event item of setting 392, and the daily line.
+    void createEventSantaclausShop();
+    void drawSantaclausShop();
+    void onClick_SantaclausTodayRewardBtn(ZubNode::ZubButtonItem* sender);
+    void onClick_SantaClausCell(int lineId, int rewardIndex);
+    void recvSantaclausDrawCount(int lineId, int count, int daily);
+    void drawSantaclausReward();
+    void recvDrawSantaclausReward(const char* reply);
+    void recvSantacluasShopList(const char* reply);
+    const platform::RefVector<CellTownShop>& getSantaCells() const { return santaCells; }
+    ZubNode::ZubLabel* getSantaEmptyLabel() const { return santaEmptyLabel; }
+    CountBox* getSantaCurrencyBox() const { return santaCurrencyBox; }
+    platform::Scale9Sprite* getSantaDailyPanel() const { return santaDailyPanel; }
+    platform::Node* getSantaDailyCover() const { return santaDailyCover; }
+    ZubNode::ZubLabel* getSantaDailyTimeLabel() const { return santaDailyTimeLabel; }
+    TextButton* getSantaDailyButton() const { return santaDailyButton; }
+    platform::ScrollView* getSantaShopView() const { return santaShopView; }
+    int getSantaDrawsLeft() const { return santaDrawsLeft; }
+    int getSantaWins() const { return santaWins; }
+    int getSantaMisses() const { return santaMisses; }
+    // --- end of the board game and the Santa shop ---
+
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
 
@@ -201,4 +289,63 @@ private:
     attendance_board::Tiles newbeeTiles;
     std::string bannerImage;
     bool refreshing = false;
+
+    // --- The board game and the Santa shop ---
+    void afterMarbleRead(const char* reply, const MarbleDone& done);
+    void afterMarbleThrow(const char* reply, const MarbleDone& done, bool series);
+    void afterMarbleFreeMove(const char* reply);
+    // A failed throw or free move: its toast, then a refresh.
+    void failMarbleMove(int result, bool freeMove);
+    void continueMarbleSeries(const MarbleDone& done, bool series);
+    void playMarbleEmotion(int kind, int counter);
+    void onMarbleDiceEvent(const platform::SkeletonEvent& event, bool first);
+    void onMarbleDiceComplete(platform::TrackEntry* entry);
+    void buildMarbleSlotInfo();
+    void endSantaclausLoop();
+
+    bool MarbleAnimationEnable = false;
+    int MarbleSlotGroup = 0;
+    int MarbleSlotIndex = 0;
+    int MarbleSlotType = 0;
+    unsigned int MarbleCalculateGold = 0;
+    unsigned int MarbleInsuranceGold = 0;
+    int marbleCounter = 0;
+    int marbleThrowCount = 0;
+    platform::RefVector<ZubNode::ZubSpriteButton> marbleSlotButtons;
+    platform::Sprite* marbleBoard = nullptr;
+    platform::Scale9Sprite* marbleBoardBackground = nullptr;
+    platform::SkeletonAnimation* marblePiece = nullptr;
+    platform::SkeletonAnimation* marbleEmotion = nullptr;
+    platform::SkeletonAnimation* marbleDice1 = nullptr;
+    platform::SkeletonAnimation* marbleDice2 = nullptr;
+    ZubNode::ZubLabel* marbleStepLabel = nullptr;
+    ZubNode::ZubLabel* marbleSelectLabel = nullptr;
+    PriceButton* marbleThrowButton = nullptr;
+    CountBox* marbleDiceCountBox = nullptr;
+    std::vector<platform::Vec2> marbleMovePath;
+    platform::Node* marbleSlotInfo = nullptr;
+    platform::Scale9Sprite* marbleSlotInfoPanel = nullptr;
+    platform::Sprite* marbleSlotInfoImage = nullptr;
+    std::array<CellItem*, 3> marbleSlotInfoRewards{};
+    ZubNode::ZubLabel* marbleSlotInfoName = nullptr;
+    ZubNode::ZubLabel* marbleSlotInfoDesc = nullptr;
+    platform::Scale9Sprite* marbleCounterBox = nullptr;
+    ZubNode::ZubLabel* marbleCounterLabel = nullptr;
+
+    int santaDrawLineId = 0;
+    int santaDrawDaily = 0;
+    int santaDrawsLeft = 0;
+    int santaWins = 0;
+    int santaMisses = 0;
+    platform::RefVector<CellTownShop> santaCells;
+    ZubNode::ZubLabel* santaEmptyLabel = nullptr;
+    CountBox* santaCurrencyBox = nullptr;
+    platform::Scale9Sprite* santaDailyPanel = nullptr;
+    CellItem* santaDailyCell = nullptr;
+    platform::Node* santaDailyCover = nullptr;
+    platform::Scale9Sprite* santaDailyTimeBanner = nullptr;
+    ZubNode::ZubLabel* santaDailyTimeLabel = nullptr;
+    TextButton* santaDailyButton = nullptr;
+    platform::ScrollView* santaShopView = nullptr;
+    // --- end of the board game and the Santa shop ---
 };

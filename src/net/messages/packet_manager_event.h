@@ -22,6 +22,9 @@ public:
     // the player, whether or not the calendar is still open. The calendar reads the verified reply;
     // a reply refused or never given calls back with null.
     static void rewardEventAttendance(unsigned int week, unsigned int day, ReplyCallback callback);
+    // One attempt at a line of the event shop of chance (the daily line when `daily`); the shop
+    // reads the verified reply. A reply refused or never given calls back with null.
+    static void purchaseEventItem(unsigned int line, bool daily, ReplyCallback callback);
 
 
     // The week's daily events: today's reward icon on the HUD's button, then the offers of the

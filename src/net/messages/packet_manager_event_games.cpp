@@ -10,6 +10,7 @@
 #include "data/e_setting.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
+#include "event_board_game_generated.h"
 #include "event_generated.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
@@ -48,15 +49,17 @@ constexpr Message<NoBody, EventRankingReply> kRewardEventUnLucky{.name = "reward
                                                             .method = HttpMethod::Get,
                                                             .result = ResultKind::Int32,
                                                             .needsScene = true};
-constexpr Message<NoBody, Unread> kReadEventMarble{.name = "readEventMarble",
+using BoardRead = proto::proto_readZubBoardGameInfoReply;
+using BoardMove = proto::proto_executeZubBoardGameReply;
+constexpr Message<NoBody, BoardRead> kReadEventMarble{.name = "readEventMarble",
                                                    .path = "v0/user/event/readZubBoardGameInfo",
                                                    .method = HttpMethod::Get,
                                                    .needsScene = true};
-constexpr Message<NoBody, Unread> kUpdateEventMarble{.name = "updateEventMarble",
+constexpr Message<NoBody, BoardMove> kUpdateEventMarble{.name = "updateEventMarble",
                                                      .path = "v0/user/event/executeZubBoardGame",
                                                      .method = HttpMethod::Get,
                                                      .needsScene = true};
-constexpr Message<NoBody, Unread> kVacationEventMarble{.name = "vacationEventMarble",
+constexpr Message<NoBody, BoardMove> kVacationEventMarble{.name = "vacationEventMarble",
                                                        .path = "v0/user/event/freeZubBoardGame",
                                                        .method = HttpMethod::Get,
                                                        .needsScene = true};
@@ -195,16 +198,29 @@ void PacketManager::EventGames::rewardEventUnLucky(ReplyCallback callback) {
     sendForUser(kRewardEventUnLucky, rankingRewardHandler("common_860", true, std::move(callback)));
 }
 
+// The board screen waits on each answer behind its cover: a reply refused or never given calls
+// back with null, so that the screen lowers it.
+namespace {
+std::function<void()> boardFailed(const PacketManager::ReplyCallback& callback) {
+    return [callback] {
+        if (callback) callback(nullptr);
+    };
+}
+}  // namespace
+
 void PacketManager::EventGames::readEventMarble(ReplyCallback callback) {
-    sendForUser(kReadEventMarble, passThrough<Unread>(std::move(callback)));
+    const auto failed = boardFailed(callback);
+    sendForUser(kReadEventMarble, passThrough<BoardRead>(std::move(callback)), failed);
 }
 
 void PacketManager::EventGames::updateEventMarble(ReplyCallback callback) {
-    sendForUser(kUpdateEventMarble, {"0", "0"}, passThrough<Unread>(std::move(callback)));
+    const auto failed = boardFailed(callback);
+    sendForUser(kUpdateEventMarble, {"0", "0"}, passThrough<BoardMove>(std::move(callback)), failed);
 }
 
 void PacketManager::EventGames::vacationEventMarble(int slot, ReplyCallback callback) {
-    sendForUser(kVacationEventMarble, {ZubUtils::toString(slot)}, passThrough<Unread>(std::move(callback)));
+    const auto failed = boardFailed(callback);
+    sendForUser(kVacationEventMarble, {ZubUtils::toString(slot)}, passThrough<BoardMove>(std::move(callback)), failed);
 }
 
 void PacketManager::EventGames::readEventHand(ReplyCallback callback) { readEventHand(std::move(callback), {}); }

@@ -34,6 +34,8 @@ public:
     static void rewardEventVote(ReplyCallback callback);
     static void rewardEventUnLucky(ReplyCallback callback);
 
+    // The board game: each hands the verified reply to the callback, or null when the reply was
+    // refused or never given.
     static void readEventMarble(ReplyCallback callback);
     static void updateEventMarble(ReplyCallback callback);
     static void vacationEventMarble(int slot, ReplyCallback callback);

@@ -241,7 +241,7 @@ void PacketManager::TownShops::updateNpcSecretShop(ReplyCallback callback, const
         failed);
 }
 
-void PacketManager::TownShops::readEventShopList(ReplyCallback callback) {
+void PacketManager::TownShops::readEventShopList(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadEventShop, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventShopReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         if (reply->result() == 127) {
@@ -255,7 +255,7 @@ void PacketManager::TownShops::readEventShopList(ReplyCallback callback) {
             if (reply->result() != kEventShopClosed) showCodeToast(reply->result());
         }
         callBack(callback, reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::TownShops::readTotalShop(E_NpcShopType type, ReplyCallback callback,

@@ -18,7 +18,7 @@ public:
     // The secret shop's read stores whatever refresh time it is given and never asks again itself.
     static void readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
     static void updateNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
-    static void readEventShopList(ReplyCallback callback);
+    static void readEventShopList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readTotalShop(E_NpcShopType type, ReplyCallback callback, const std::function<void()>& failed = {});
     static void refreshTotalShop(E_NpcShopType type, shopUpdateType update, ReplyCallback callback,
                                  const std::function<void()>& failed = {});
