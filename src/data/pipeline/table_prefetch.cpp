@@ -26,6 +26,16 @@ TablePrefetch::~TablePrefetch() {
 
 std::unique_ptr<PreparedTable> TablePrefetch::take(std::size_t index) {
     std::unique_lock lock(mutex);
+    if (ready[index] == nullptr && nextToPrepare == index) {
+        // No worker has started it (on a busy machine a woken worker may wait for a core): the
+        // loading thread prepares it itself rather than wait for one.
+        ++nextToPrepare;
+        taken = index + 1;
+        const bool wake = idleWorkers > 0 && canPrepare();
+        lock.unlock();
+        if (wake) workToDo.notify_one();
+        return names[index] == skipped ? std::make_unique<PreparedTable>() : PreparedTable::prepare(names[index]);
+    }
     if (ready[index] == nullptr) {
         awaiting = true;
         awaited = index;

@@ -22,7 +22,8 @@ public:
     TablePrefetch(const TablePrefetch&) = delete;
     TablePrefetch& operator=(const TablePrefetch&) = delete;
 
-    // The table at `index` of the names, once prepared. Indexes are taken in rising order.
+    // The table at `index` of the names, once prepared; one no worker has started yet is prepared
+    // by the caller. Indexes are taken in rising order.
     std::unique_ptr<PreparedTable> take(std::size_t index);
     // Hands back a table whose rows are dispatched: a worker frees it, as it was allocated there.
     void drop(std::unique_ptr<PreparedTable> table);

@@ -133,6 +133,25 @@ TEST_F(StoredTables, TablesHandedBackAreFreedWhileTheWorkersRunAhead) {
     }
 }
 
+// A table no worker has started is prepared by the one taking it, so a pass never waits for a
+// worker that has not run yet; with no worker at all, it prepares every table.
+TEST_F(StoredTables, ATableNoWorkerHasStartedIsPreparedByItsTaker) {
+    const std::vector<std::string> names = storeCountedTables(5);
+    TablePrefetch prefetch(names, 0, "counted_2");
+    EXPECT_EQ(prefetch.workers(), 0u);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        std::unique_ptr<PreparedTable> table = prefetch.take(n);
+        ASSERT_NE(table, nullptr);
+        if (names[n] == "counted_2") {
+            EXPECT_EQ(table->state, PreparedTable::State::Missing);
+        } else {
+            ASSERT_EQ(table->state, PreparedTable::State::Parsed) << names[n];
+            EXPECT_EQ(table->document.Size(), n + 1);
+        }
+        prefetch.drop(std::move(table));
+    }
+}
+
 // Each prepared row says whether it holds the names of the row before, in the same order.
 TEST(PreparedTableTest, TellsEachRowWhetherItHoldsTheNamesOfTheRowBefore) {
     const auto table = PreparedTable::fromEnciphered(ZubAes256::Encrypt(
