@@ -29,6 +29,7 @@
 #include "data/pipeline/table_dispatch.h"
 #include "data/pipeline/table_file.h"
 #include "data/pipeline/table_prefetch.h"
+#include "data/pipeline/table_preparation.h"
 #include "platform/core/base64.h"
 #include "platform/io/file_utils.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -345,17 +346,15 @@ void startFullLoad(benchmark::State& state, GameManager& manager) {
     state.ResumeTiming();
 }
 
+// The rows of the tables as a pass prepares them, with what the preparation tells of their names.
 void BM_Dispatch(benchmark::State& state) {
-    std::vector<std::unique_ptr<JsonDocument>> documents;
-    for (const Table& table : dataSet()) {
-        documents.push_back(std::make_unique<JsonDocument>());
-        TableFile::parse(table.json, *documents.back());
-    }
+    std::vector<std::unique_ptr<PreparedTable>> documents;
+    for (const Table& table : dataSet()) documents.push_back(PreparedTable::fromEnciphered(table.enciphered));
     GameManager& manager = GameManager::getInstance();
     for (auto _ : state) {
         startFullLoad(state, manager);
         for (std::size_t i = 0; i < documents.size(); ++i) {
-            if (!manager.LoadTableRows(dataSet()[i].name, *documents[i])) {
+            if (!manager.LoadTableRows(dataSet()[i].name, documents[i]->document, &documents[i]->sameNamesAsRowBefore)) {
                 state.SkipWithError(("a row of " + dataSet()[i].name + " was rejected: " + manager.getLoadErrorMessage())
                                         .c_str());
             }

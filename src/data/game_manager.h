@@ -220,8 +220,10 @@ public:
     bool ParseJsonData(const std::string& name);
     // The same for the enciphered text of a table file.
     bool LoadTableText(const std::string& name, const std::string& enciphered);
-    // The same for a parsed table file, whose root is an array of rows.
-    bool LoadTableRows(const std::string& name, const JsonDocument& document);
+    // The same for a parsed table file, whose root is an array of rows; `sameNamesAsRowBefore`,
+    // when given, says of each row whether it holds the names of the row before (as prepared).
+    bool LoadTableRows(const std::string& name, const JsonDocument& document,
+                       const std::vector<bool>* sameNamesAsRowBefore = nullptr);
     // One row through the table's loader with that update flag, as its own table pass; false
     // for a rejected row or a table without a loader. The rewrites of a refresh reach the records
     // at the next drain of the main-thread queue.

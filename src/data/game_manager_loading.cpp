@@ -81,7 +81,9 @@ bool GameManager::LoadStoredTables(const std::vector<std::string>& names, int wo
             continue;
         }
         if (!table) table = PreparedTable::prepare(name);
-        if (!loadPrepared(name, *table)) return false;
+        const bool loaded = loadPrepared(name, *table);
+        if (prefetch) prefetch->drop(std::move(table));
+        if (!loaded) return false;
         loadCounts.push_back({name, tableRows, registry->find(name) != nullptr});
     }
     return true;
@@ -104,10 +106,11 @@ bool GameManager::loadPrepared(const std::string& name, const PreparedTable& tab
         loadErrorMessage = ZubUtils::format("[%s] is Parse Error", name);
         return false;
     }
-    return LoadTableRows(name, table.document);
+    return LoadTableRows(name, table.document, &table.sameNamesAsRowBefore);
 }
 
-bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& document) {
+bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& document,
+                                const std::vector<bool>* sameNamesAsRowBefore) {
     if (!document.IsArray()) {
         loadErrorMessage = ZubUtils::format("[%s] is Parse Error", name);
         return false;
@@ -123,9 +126,13 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
     loadRowNumber = 0;
     tableRows = 0;
     bool accepted = true;
-    for (const JsonRow& row : document.GetArray()) {
+    const auto rows = document.GetArray();
+    const bool hinted = sameNamesAsRowBefore != nullptr && sameNamesAsRowBefore->size() == rows.Size();
+    for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
+        const JsonRow& row = rows[n];
         ++loadRowNumber;
-        const MemberNames::RowInUse inUse(load.memberNames, row);
+        const bool sameNames = hinted && n > 0 && (*sameNamesAsRowBefore)[n];
+        const MemberNames::RowInUse inUse(load.memberNames, row, sameNames ? &rows[n - 1] : nullptr);
         if (!rowForThisApplication(load.memberNames, row)) continue;
         ++tableRows;
         if (loader != nullptr && !loader->loadRow(load, row)) {

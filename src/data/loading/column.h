@@ -247,7 +247,7 @@ bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMe
         return false;
     }
     if (taken && record != nullptr) {
-        Bind<Target>::set(*record, As::to(value));
+        Bind<Target>::set(*record, As::to(std::move(value)));
     }
     return true;
 }
@@ -278,7 +278,7 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
             return column.end == FamilyEnd::UntilFailed;
         }
         if (taken && record != nullptr) {
-            Bind<Target>::set(*record, number, As::to(value));
+            Bind<Target>::set(*record, number, As::to(std::move(value)));
         }
     }
     return true;

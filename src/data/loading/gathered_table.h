@@ -93,14 +93,7 @@ public:
     }
 
     void endTable(TableLoad& load) const override {
-        Container& table = descriptor.table(load.manager, load.table);
-        for (const auto& [key, built] : load.builtAside) {
-            if constexpr (Descriptor::kMapped) {
-                table.adopt(key, static_cast<Parent*>(built));
-            } else {
-                table.adopt(static_cast<Parent*>(built));
-            }
-        }
+        descriptor.table(load.manager, load.table).adoptAll(load.builtAside);
         load.builtAside.clear();
         load.builtAt.clear();
     }

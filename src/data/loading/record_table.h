@@ -181,15 +181,22 @@ public:
         if (descriptor.setNumber != nullptr) (record->*descriptor.setNumber)(number);
         if (descriptor.finish != nullptr) descriptor.finish(*record);
         if (descriptor.fresh != nullptr) descriptor.fresh(*record);
-        if constexpr (RecordTable<Record, Container>::kMapped) {
-            table.adopt(key, record);
+        if (load.update) {
+            // A later row of the refresh may find this record and rewrite it.
+            if constexpr (RecordTable<Record, Container>::kMapped) {
+                table.adopt(key, record);
+            } else {
+                table.adopt(record);
+            }
         } else {
-            table.adopt(record);
+            buildAside(load, table, key, record);
         }
         if ((load.update && descriptor.playerCopies != nullptr) || descriptor.afterRow != nullptr)
             stage(load, json, key, number, false);
         return true;
     }
+
+    void endTable(TableLoad& load) const override { fileBuiltAside(load); }
 
     void empty(GameManager& manager, std::string_view name) const override {
         if (descriptor.emptyTable != nullptr) {
@@ -206,6 +213,23 @@ public:
     }
 
 private:
+    // A full load's rows are filed together when the table ends, or when a row picks another
+    // container, so each container keeps the rows' order. Nothing in a full load looks up the
+    // records of the table it is loading.
+    static void buildAside(TableLoad& load, Container& table, std::int32_t key, Record* record) {
+        if (load.builtInto != &table) {
+            fileBuiltAside(load);
+            load.builtInto = &table;
+        }
+        load.builtAside.emplace_back(key, record);
+    }
+
+    static void fileBuiltAside(TableLoad& load) {
+        if (!load.builtAside.empty()) static_cast<Container*>(load.builtInto)->adoptAll(load.builtAside);
+        load.builtAside.clear();
+        load.builtInto = nullptr;
+    }
+
     // A new record with what an absent optional column leaves at its default set back.
     Record* newRecord() const {
         auto* record = new Record();

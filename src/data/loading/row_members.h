@@ -81,9 +81,13 @@ public:
     // at each ask: the pass holds one for each row it hands its loader.
     class RowInUse {
     public:
-        RowInUse(MemberNames& names, const JsonRow& row) : names_(names) {
+        // `sameNamesAs`, when given, is a row known to hold the same names as `row` in the same
+        // order (the row before, compared where the table was parsed): a row that follows it
+        // takes its names without comparing them again.
+        RowInUse(MemberNames& names, const JsonRow& row, const JsonRow* sameNamesAs = nullptr) : names_(names) {
             if (row.IsObject()) {
-                names_.takeShape(row);
+                if (sameNamesAs == nullptr || sameNamesAs != names_.taken_) names_.takeShape(row);
+                names_.taken_ = &row;
                 names_.current_ = &row;
             }
         }
@@ -94,6 +98,15 @@ public:
     private:
         MemberNames& names_;
     };
+
+    // Whether two rows hold the same member names in the same order.
+    static bool sameNames(const JsonRow& one, const JsonRow& other) {
+        if (!one.IsObject() || !other.IsObject() || one.MemberCount() != other.MemberCount()) return false;
+        for (auto a = one.MemberBegin(), b = other.MemberBegin(); a != one.MemberEnd(); ++a, ++b) {
+            if (nameOf(a->name) != nameOf(b->name)) return false;
+        }
+        return true;
+    }
 
     // Whether no two members of `row` share a name.
     bool distinct(const JsonRow& row) {
@@ -139,6 +152,7 @@ private:
     // forget the places found.
     void takeShape(const JsonRow& row) {
         if (&row == current_) return;
+        taken_ = &row;
         const auto members = row.MemberBegin();
         const rapidjson::SizeType count = row.MemberCount();
         bool same = names_.size() == count;
@@ -158,6 +172,7 @@ private:
     bool distinct_ = false;
     std::vector<std::pair<std::string, int>> places_;  // by name: the member's place, -1 absent
     const JsonRow* current_ = nullptr;                  // the row a RowInUse holds
+    const JsonRow* taken_ = nullptr;                    // the row whose names are names_
     std::vector<Lookup> lookups_;                       // of rows of the current names
     unsigned shape_ = 0;                                // counts the changes of names
 };

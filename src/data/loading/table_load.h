@@ -22,9 +22,11 @@ struct TableLoad {
     RunningCounter counter;   // counter loaders only
     MemberNames memberNames;  // the names of the last row, for its lookups
     RefreshBatch batch;       // rewrites of live records, for the main thread
-    // Records built aside under their key, filed when the table ends (gathered tables), so no
-    // other thread sees one before its last row is in.
+    // Records built aside under their key, filed when the table ends: a gathered table's parents,
+    // so no other thread sees one before its last row is in, and a full load's records, so that a
+    // table's rows take its container's lock once.
     std::vector<std::pair<std::int32_t, platform::Ref*>> builtAside;
+    void* builtInto = nullptr;  // record tables: the container of the records built aside
     std::unordered_map<std::int32_t, std::size_t> builtAt;  // each key's place in builtAside
     // Gathered tables: the filed parents this pass has started over, on the main thread.
     std::shared_ptr<std::set<const platform::Ref*>> startedParents;

@@ -20,25 +20,60 @@ TablePrefetch::~TablePrefetch() {
         std::lock_guard lock(mutex);
         stopping = true;
     }
-    changed.notify_all();
+    workToDo.notify_all();
     for (std::thread& thread : threads) thread.join();
 }
 
 std::unique_ptr<PreparedTable> TablePrefetch::take(std::size_t index) {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return ready[index] != nullptr; });
+    if (ready[index] == nullptr && nextToPrepare == index) {
+        // No worker has started it (on a busy machine a woken worker may wait for a core): the
+        // loading thread prepares it itself rather than wait for one.
+        ++nextToPrepare;
+        taken = index + 1;
+        const bool wake = idleWorkers > 0 && canPrepare();
+        lock.unlock();
+        if (wake) workToDo.notify_one();
+        return names[index] == skipped ? std::make_unique<PreparedTable>() : PreparedTable::prepare(names[index]);
+    }
+    if (ready[index] == nullptr) {
+        awaiting = true;
+        awaited = index;
+        tableReady.wait(lock, [&] { return ready[index] != nullptr; });
+        awaiting = false;
+    }
     std::unique_ptr<PreparedTable> table = std::move(ready[index]);
     taken = index + 1;
+    // The window moved by one table: one idle worker can start it.
+    const bool wake = idleWorkers > 0 && canPrepare();
     lock.unlock();
-    changed.notify_all();
+    if (wake) workToDo.notify_one();
     return table;
+}
+
+void TablePrefetch::drop(std::unique_ptr<PreparedTable> table) {
+    std::lock_guard lock(mutex);
+    dropped.push_back(std::move(table));
 }
 
 void TablePrefetch::work() {
     std::unique_lock lock(mutex);
     for (;;) {
-        changed.wait(lock, [&] { return stopping || (nextToPrepare < names.size() && nextToPrepare < taken + window); });
+        if (!dropped.empty()) {
+            std::vector<std::unique_ptr<PreparedTable>> freeing = std::move(dropped);
+            dropped.clear();
+            lock.unlock();
+            freeing.clear();
+            lock.lock();
+            continue;
+        }
         if (stopping) return;
+        if (!canPrepare()) {
+            ++idleWorkers;
+            workToDo.wait(lock);
+            --idleWorkers;
+            continue;
+        }
         const std::size_t index = nextToPrepare++;
         std::unique_ptr<PreparedTable> table;
         if (names[index] == skipped) {
@@ -49,7 +84,7 @@ void TablePrefetch::work() {
             lock.lock();
         }
         ready[index] = std::move(table);
-        changed.notify_all();
+        if (awaiting && awaited == index) tableReady.notify_one();
     }
 }
 

@@ -22,8 +22,11 @@ public:
     TablePrefetch(const TablePrefetch&) = delete;
     TablePrefetch& operator=(const TablePrefetch&) = delete;
 
-    // The table at `index` of the names, once prepared. Indexes are taken in rising order.
+    // The table at `index` of the names, once prepared; one no worker has started yet is prepared
+    // by the caller. Indexes are taken in rising order.
     std::unique_ptr<PreparedTable> take(std::size_t index);
+    // Hands back a table whose rows are dispatched: a worker frees it, as it was allocated there.
+    void drop(std::unique_ptr<PreparedTable> table);
 
     // The workers started: those asked for, at most one a table.
     std::size_t workers() const;
@@ -33,15 +36,23 @@ public:
 
 private:
     void work();
+    bool canPrepare() const { return nextToPrepare < names.size() && nextToPrepare < taken + window; }
 
     const std::vector<std::string> names;
     const std::string skipped;
     const std::size_t window;
     std::mutex mutex;
-    std::condition_variable changed;
+    // Each side is woken only when the other has something for it: a wake is a system call, and
+    // the loading thread takes a table every few milliseconds.
+    std::condition_variable tableReady;  // the loading thread waits for `awaited`
+    std::condition_variable workToDo;    // idle workers wait for the window to move
     std::vector<std::unique_ptr<PreparedTable>> ready;
+    std::vector<std::unique_ptr<PreparedTable>> dropped;  // freed by the next worker to wake
     std::size_t nextToPrepare = 0;
     std::size_t taken = 0;  // tables before this one have been taken
+    bool awaiting = false;
+    std::size_t awaited = 0;
+    std::size_t idleWorkers = 0;
     bool stopping = false;
     std::vector<std::thread> threads;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/json_row.h"
 
@@ -17,6 +18,9 @@ struct PreparedTable {
     State state = State::Missing;
     std::string text;
     JsonDocument document;
+    // Parsed tables, one a row: whether the row holds the same member names as the row before, so
+    // that the rows' dispatch, which needs to know, need not compare them (nor read the names).
+    std::vector<bool> sameNamesAsRowBefore;
 
     // Reads the stored or packaged file of the table, deciphers it and parses it in place. Touches
     // nothing but the files and its own buffers, so any thread may prepare a table.

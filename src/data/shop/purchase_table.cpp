@@ -1,4 +1,6 @@
+#include <charconv>
 #include <string>
+#include <system_error>
 
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
@@ -11,7 +13,12 @@ namespace {
 // The table's price is a number; the catalogue keeps it as the text the shop shows.
 struct WholePriceText {
     using Read = float;
-    static std::string to(float value) { return ZubUtils::format("%.0f", value); }
+    // Rounded as "%.0f" rounds; a table of prices made formatting a measurable part of its load.
+    static std::string to(float value) {
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 0);
+        return end.ec == std::errc() ? std::string(text, end.ptr) : ZubUtils::format("%.0f", value);
+    }
 };
 
 // The table prices every product in one currency; the store's own only-price is not known here.

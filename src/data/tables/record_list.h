@@ -1,8 +1,10 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <shared_mutex>
+#include <utility>
 #include <vector>
 
 #include "data/tables/main_thread_release.h"
@@ -35,6 +37,13 @@ public:
         platform::Ref* object = record;
         std::unique_lock lock(mutex);
         items.push_back(object);
+    }
+
+    // The same for several records at once, in their order, under one lock: a full load files a
+    // table's rows together. The keys are not the list's; each object must be a Record.
+    void adoptAll(const std::vector<std::pair<std::int32_t, platform::Ref*>>& records) {
+        std::unique_lock lock(mutex);
+        for (const auto& [key, object] : records) items.push_back(object);
     }
 
     // The first record that matches, else the fallback record; null on an empty list.

@@ -41,6 +41,20 @@ public:
         }
     }
 
+    // The same for several records at once, in their order, under one lock; each object must be
+    // a Record.
+    void adoptAll(const std::vector<std::pair<Key, platform::Ref*>>& records) {
+        std::vector<platform::Ref*> replaced;
+        {
+            std::unique_lock lock(mutex);
+            for (const auto& [key, object] : records) {
+                auto [it, inserted] = items.try_emplace(key, object);
+                if (!inserted) replaced.push_back(std::exchange(it->second, object));
+            }
+        }
+        if (!replaced.empty()) releaseOnMainThread(std::move(replaced));
+    }
+
     Record* find(Key key) const {
         std::shared_lock lock(mutex);
         const auto it = items.find(key);

@@ -9,6 +9,7 @@
 #include "data/loading/gathered_table.h"
 #include "data/tables/counted_record.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "toolkit/zub_aes256.h"
 
 namespace {
 
@@ -308,6 +309,41 @@ TEST_F(RecordTableTest, MapReplacesTheKeyInAFullLoadAndRewritesItInARefresh) {
     queue().drain();
     EXPECT_EQ(keyedMap.find(5), second);
     EXPECT_EQ(second->name, "c");
+}
+
+// A full load files its rows once the table ends, each container's in the rows' order also while
+// the rows switch between containers, and the rows before a rejected one with them; a key filed
+// twice keeps its last row, the first released on the main thread.
+TEST_F(RecordTableTest, AFullLoadFilesEachContainersRowsInOrderUpToARejectedRow) {
+    EXPECT_FALSE(pass("test_by_a", true, R"([{"key": 1, "name": "a"}, {"key": 1000, "name": "x"},
+        {"key": 2, "name": "b"}, {"key": 1001, "name": "y"}, {"key": 3}, {"key": 4, "name": "c"}])"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[name] is Not Found, version 12");
+    EXPECT_EQ(names(plainList), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names(otherList), (std::vector<std::string>{"x", "y"}));
+
+    ASSERT_TRUE(pass("test_map", true, R"([{"key": 5, "name": "a"}, {"key": 6, "name": "b"},
+        {"key": 5, "name": "c"}])"));
+    EXPECT_EQ(names(keyedMap), (std::vector<std::string>{"c", "b"}));
+    EXPECT_EQ(CountedRecord::liveCount.load(), 7);
+    queue().drain();
+    EXPECT_EQ(CountedRecord::liveCount.load(), 6);
+}
+
+// A table file read whole tells its dispatch which rows keep the names of the row before; the rows
+// read the same as from their document alone, also where the names change and come back.
+TEST_F(RecordTableTest, APreparedTableReadsItsRowsAsItsDocumentAlone) {
+    const std::string rows = R"([{"key": 1, "name": "a"}, {"key": 2, "name": "b"}, {"name": "c", "key": 3},
+        {"name": "d", "key": 4}, {"key": 5, "name": "e"}, {"key": 6, "name": "f", "name": "g"},
+        {"key": 7, "name": "h", "name": "i"}, {"key": 8, "name": "j"}])";
+    ASSERT_TRUE(pass("test_plain", true, rows));
+    const std::vector<std::string> alone = names(plainList);
+    EXPECT_EQ(alone, (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "h", "j"}));
+    plainList.clear();
+    ASSERT_TRUE(manager.LoadTableText("test_plain", ZubAes256::Encrypt(rows)));
+    EXPECT_EQ(names(plainList), alone);
+    std::vector<int> keys;
+    for (const CountedRecord* record : plainList.records()) keys.push_back(record->key);
+    EXPECT_EQ(keys, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(RecordTableTest, ByTableLoaderPicksTheContainerByNameOrKey) {

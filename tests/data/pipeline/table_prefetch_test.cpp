@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
 #include "data/pipeline/table_file.h"
+#include "data/pipeline/table_preparation.h"
 #include "platform/io/file_utils.h"
 #include "support/temp_dir.h"
 #include "toolkit/zub_aes256.h"
@@ -114,6 +116,51 @@ TEST_F(StoredTables, APrefetchHandsEveryTableOverInOrderAndStopsWhenDroppedEarly
     }
     TablePrefetch early(names, 4, "");
     EXPECT_EQ(early.take(0)->document.Size(), 1u);
+}
+
+// Tables handed back are freed by the workers as they run ahead; the window keeps moving, with one
+// worker as with several.
+TEST_F(StoredTables, TablesHandedBackAreFreedWhileTheWorkersRunAhead) {
+    const std::vector<std::string> names = storeCountedTables(12);
+    for (const int workers : {1, 2}) {
+        TablePrefetch prefetch(names, workers, "");
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            std::unique_ptr<PreparedTable> table = prefetch.take(n);
+            ASSERT_NE(table, nullptr) << workers;
+            EXPECT_EQ(table->document.Size(), n + 1) << workers;
+            prefetch.drop(std::move(table));
+        }
+    }
+}
+
+// A table no worker has started is prepared by the one taking it, so a pass never waits for a
+// worker that has not run yet; with no worker at all, it prepares every table.
+TEST_F(StoredTables, ATableNoWorkerHasStartedIsPreparedByItsTaker) {
+    const std::vector<std::string> names = storeCountedTables(5);
+    TablePrefetch prefetch(names, 0, "counted_2");
+    EXPECT_EQ(prefetch.workers(), 0u);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        std::unique_ptr<PreparedTable> table = prefetch.take(n);
+        ASSERT_NE(table, nullptr);
+        if (names[n] == "counted_2") {
+            EXPECT_EQ(table->state, PreparedTable::State::Missing);
+        } else {
+            ASSERT_EQ(table->state, PreparedTable::State::Parsed) << names[n];
+            EXPECT_EQ(table->document.Size(), n + 1);
+        }
+        prefetch.drop(std::move(table));
+    }
+}
+
+// Each prepared row says whether it holds the names of the row before, in the same order.
+TEST(PreparedTableTest, TellsEachRowWhetherItHoldsTheNamesOfTheRowBefore) {
+    const auto table = PreparedTable::fromEnciphered(ZubAes256::Encrypt(
+        R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"b": 7}, {"b": 8}, [1], [2], {"b": 9},
+            {"b": 1, "b": 2}, {"b": 3, "b": 4}, {"bb": 5}, {"b": 6}])"));
+    ASSERT_EQ(table->state, PreparedTable::State::Parsed);
+    EXPECT_EQ(table->sameNamesAsRowBefore, (std::vector<bool>{false, true, false, false, true, false, false, false,
+                                                              false, true, false, false}));
+    EXPECT_TRUE(PreparedTable::fromEnciphered(ZubAes256::Encrypt("[1,"))->sameNamesAsRowBefore.empty());
 }
 
 // Workers beyond the tables would only wait for the pass to end.
