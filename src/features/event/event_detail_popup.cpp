@@ -179,8 +179,8 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
         banner->setVisible(false);
         timeBox->setVisible(false);
         textBox->setVisible(false);
-        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::EventGames::readEventRaid([held](const char*) { held->afterRaidRead(); });
+        // The message raises the loading cover and lowers it on every outcome.
+        PacketManager::EventGames::readEventRaid([held](const char* reply) { held->afterRaidRead(reply); });
     } else if (eventType == 18 || eventType == 19) {
         // The message raises the loading cover and lowers it on every outcome.
         PacketManager::Event::readEventAttendance([held](const char* reply) { held->afterAttendanceRead(reply); });
@@ -215,14 +215,6 @@ void EventDetailPopup::createMode() {
     // Types without a mode show the frame alone.
 }
 
-// The reads answer after the screen may have closed: only the registered screen is drawn.
-void EventDetailPopup::afterRaidRead() {
-    PopupManager::getInstance()->hideLoadingPopup(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getEventDetailPopup() != this) return;
-    drawUI();
-}
-
 void EventDetailPopup::update(float dt) {
     timerElapsed += dt;
     if (timerElapsed < 1.0f) return;
@@ -245,6 +237,7 @@ void EventDetailPopup::drawUI() {
     }
     if (eventType == kDraw && drawBoard != nullptr) drawEventDraw();
     if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
+    if (eventType == kRaid && raidSky != nullptr) drawEventRaid();
 }
 
 void EventDetailPopup::drawCDNTitle() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "data/e_event_popup_type.h"
@@ -20,10 +21,12 @@ struct SkeletonEvent;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
+class ZubSprite;
 class ZubSpriteButton;
 }  // namespace ZubNode
 class CellItem;
 class CountBox;
+class GameButton;
 class TextButton;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
@@ -133,6 +136,54 @@ public:
         return dayCells.at(static_cast<std::size_t>(week - 1)).at(static_cast<std::size_t>(day - 1));
     }
 
+    // --- Event raid (type 17) and anniversary pull (type 20) ---
+    // The raid: a boss whose scene follows its hit points in five bands, fed all raid items at
+    // once; its daily quest, level rewards, heroes and reward claim.
+    static constexpr int kRaidHeroes = 10;
+    static constexpr int kRaidShownHeroes = 6;
+    static constexpr int kRaidStages = 5;
+    struct RaidState {
+        std::uint64_t level = 0;
+        std::uint64_t maxHp = 0;
+        std::uint64_t hp = 0;
+        std::uint64_t count = 0;
+        std::uint64_t questProgress = 0;
+        std::int32_t questLevel = 1;
+        bool rewardReady = false;
+        bool attackClosed = false;
+        std::array<std::int32_t, kRaidHeroes> heroIdx{};
+        std::array<std::int32_t, kRaidHeroes> costumeIdx{};
+        std::array<std::string, kRaidHeroes> names{};
+        int heroCount = 0;
+    };
+    void createEventRaid();
+    void drawEventRaid();
+    void createEventRaidInfo();
+    void onClick_RaidAttack(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidReward(ZubNode::ZubButtonItem* sender);
+    // The first quest step not reached, the last one once all are.
+    static std::int32_t raidQuestLevel(std::uint64_t progress);
+    // 0 untouched to 5 no hit points left; a maximum of 0 counts as no hit points left.
+    static int raidBand(std::uint64_t hp, std::uint64_t maxHp);
+    const RaidState& getRaid() const { return raid; }
+    platform::Scale9Sprite* getRaidSky() const { return raidSky; }
+    platform::Sprite* getRaidSkyObject() const { return raidSkyObject; }
+    platform::Node* getRaidStage(int stage) const { return raidStages.at(static_cast<std::size_t>(stage - 1)); }
+    ZubNode::ZubSprite* getRaidFill() const { return raidFill; }
+    ZubNode::ZubSprite* getRaidQuestGauge() const { return raidQuestGauge; }
+    ZubNode::ZubLabel* getRaidQuestLabel() const { return raidQuestLabel; }
+    CellItem* getRaidQuestCell() const { return raidQuestCell; }
+    platform::Sprite* getRaidQuestDone() const { return raidQuestDone; }
+    CellItem* getRaidLevelCell(int i) const { return raidLevelCells.at(static_cast<std::size_t>(i)); }
+    ZubNode::ZubLabel* getRaidLevelLabel() const { return raidLevelLabel; }
+    platform::Sprite* getRaidLimitMarker() const { return raidLimitMarker; }
+    TextButton* getRaidRewardButton() const { return raidRewardButton; }
+    GameButton* getRaidAttackButton() const { return raidAttackButton; }
+    ZubNode::ZubLabel* getRaidCountLabel() const { return raidCountLabel; }
+    platform::SkeletonAnimation* getRaidBoss() const { return raidBoss; }
+    platform::SkeletonAnimation* getRaidMascot() const { return raidMascot; }
+    platform::SkeletonAnimation* getRaidHero(int slot) const { return raidHeroSpines.at(static_cast<std::size_t>(slot)); }
+
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
 
@@ -157,7 +208,9 @@ private:
     void afterAttendClaim(const char* reply);
     void showDrawResult();
     void setDrawBoardTouch(bool on);
-    void afterRaidRead();
+    void afterRaidRead(const char* reply);
+    // The read's and the attack's shared fields; false when the reply is no success.
+    bool takeRaidReply(const char* reply);
 
     float timerElapsed = 1.0f;
     ZubNode::ZubSpriteButton* closeButton = nullptr;
@@ -201,4 +254,28 @@ private:
     attendance_board::Tiles newbeeTiles;
     std::string bannerImage;
     bool refreshing = false;
+
+    // Event raid.
+    RaidState raid;
+    std::array<platform::SkeletonAnimation*, kRaidShownHeroes> raidHeroSpines{};
+    ZubNode::ZubSprite* raidQuestGauge = nullptr;
+    ZubNode::ZubLabel* raidQuestLabel = nullptr;
+    CellItem* raidQuestCell = nullptr;
+    platform::Sprite* raidQuestDone = nullptr;
+    std::array<CellItem*, 2> raidLevelCells{};
+    std::array<platform::Node*, kRaidStages> raidStages{};
+    TextButton* raidRewardButton = nullptr;
+    GameButton* raidAttackButton = nullptr;
+    ZubNode::ZubLabel* raidCountLabel = nullptr;
+    platform::SkeletonAnimation* raidMascot = nullptr;
+    platform::Sprite* raidMascotFrame = nullptr;
+    platform::SkeletonAnimation* raidBoss = nullptr;
+    platform::Node* raidPlayArea = nullptr;
+    platform::Scale9Sprite* raidSky = nullptr;
+    platform::Sprite* raidSkyObject = nullptr;
+    ZubNode::ZubSprite* raidFill = nullptr;
+    platform::Sprite* raidFillEnd = nullptr;
+    platform::Scale9Sprite* raidGlowStencil = nullptr;
+    ZubNode::ZubLabel* raidLevelLabel = nullptr;
+    platform::Sprite* raidLimitMarker = nullptr;
 };
