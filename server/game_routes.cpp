@@ -25,6 +25,7 @@
 #include "event_dungeon_routes.h"
 #include "event_game_routes.h"
 #include "event_hand_game_routes.h"
+#include "event_raid_routes.h"
 #include "event_minimap_routes.h"
 #include "event_roulette_routes.h"
 #include "quest_routes.h"
@@ -155,6 +156,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EventRewardRoutes::addStartTreeItems(routes, data, players, error) &&
            EventHandGameRoutes::addStartCoins(routes, data, players, error) &&
+           EventRaidRoutes::addStartItems(routes, data, players, error) &&
            EventRouletteRoutes::addStartTickets(routes, data, players, error) &&
            EquipmentGrowthRoutes::addStartChips(routes, data, players, error) &&
            HeroRoutes::addStartEquipment(routes, data, players, error) &&
@@ -169,6 +171,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
            EventGameRoutes::addTreeTouch(routes, data, players, error) &&
            EventHandGameRoutes::add(routes, data, players, error) &&
+           EventRaidRoutes::add(routes, data, players, error) &&
            EventRouletteRoutes::add(routes, data, players, error) &&
            EventMinimapRoutes::add(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
