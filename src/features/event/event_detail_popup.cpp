@@ -36,6 +36,7 @@ constexpr int kNewbeeAttendance = 6;
 constexpr int kMonsterKill = 8;
 constexpr int kDraw = 15;
 constexpr int kRaid = 17;
+constexpr int kAnniversaryPull = 20;
 constexpr int kPortraitTrigger = 1037;
 constexpr const char* kShopDayTimeSchedule = "drawEventShopDayTiem";
 const platform::Color3B kTimeText(247, 245, 235);
@@ -207,6 +208,10 @@ void EventDetailPopup::createMode() {
         createEventDraw();
         return;
     }
+    if (eventType == kAnniversaryPull) {
+        createEventAnniversaryPull();
+        return;
+    }
     if (eventType == kNewbeeAttendance) {
         const GameScene* scene = GameScene::getInstance();
         createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
@@ -223,6 +228,10 @@ void EventDetailPopup::update(float dt) {
 }
 
 void EventDetailPopup::drawUpdate() {
+    if (eventType == kAnniversaryPull && annivTimeLabel != nullptr) {
+        drawAnnivTime();
+        return;
+    }
     long long seconds = 0;
     if (timeLabel == nullptr || !secondsLeft(eventType, seconds)) return;
     event_screens::drawTimeLeft(timeLabel, timeBox, seconds);
@@ -238,6 +247,7 @@ void EventDetailPopup::drawUI() {
     if (eventType == kDraw && drawBoard != nullptr) drawEventDraw();
     if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
     if (eventType == kRaid && raidSky != nullptr) drawEventRaid();
+    if (eventType == kAnniversaryPull && annivOnePullButton != nullptr) drawEventAnniversaryPull();
 }
 
 void EventDetailPopup::drawCDNTitle() {

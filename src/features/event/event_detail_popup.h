@@ -1,17 +1,23 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "data/e_event_popup_type.h"
+#include "data/rewards/struct_reward.h"
 #include "features/event/attendance_board.h"
 #include "features/event/event_detail_mission_list.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
 namespace platform {
+class ClippingNode;
+class LayerColor;
 class Scale9Sprite;
 class SkeletonAnimation;
 class Sprite;
@@ -24,6 +30,7 @@ class ZubLabel;
 class ZubSprite;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellBoxReward;
 class CellItem;
 class CountBox;
 class GameButton;
@@ -184,6 +191,49 @@ public:
     platform::SkeletonAnimation* getRaidMascot() const { return raidMascot; }
     platform::SkeletonAnimation* getRaidHero(int slot) const { return raidHeroSpines.at(static_cast<std::size_t>(slot)); }
 
+    // The anniversary pull: one or ten pulls for the event coin, the day's featured rewards, the
+    // mileage milestones and the reveal of each pull, one card at a time, then as a grid.
+    static constexpr int kAnnivFeatured = 6;
+    static constexpr int kAnnivGrid = 11;
+    static constexpr int kAnnivMilestones = 3;
+    void createEventAnniversaryPull();
+    void createAnniversaryMilegeRewards();
+    // Resets the buttons and the featured cells, then reads the day's state and redraws from it.
+    void drawEventAnniversaryPull();
+    void showAnnivPullReward();
+    void showAnnivPullRewardAll();
+    void skipAnniReward();
+    void onClick_AnnivPull(bool ten);
+    void onClick_AnnivGetCoins();
+    void onClick_AnnivItemList();
+    void onClick_AnnivMilestone(CellItem* item);
+    // Whether a pulled reward is one of the featured cells' rewards.
+    bool isAnnivFeatured(const StructReward& reward) const;
+    int getAnnivPullDay() const { return annivPullDay; }
+    std::uint8_t getAnnivPullType() const { return annivPullType; }
+    bool isAnnivShinePending() const { return annivShinePending; }
+    platform::SkeletonAnimation* getAnnivPullSpine() const { return annivPullSpine; }
+    ZubNode::ZubSpriteButton* getAnnivPackageBox() const { return annivPackageBox; }
+    ZubNode::ZubLabel* getAnnivPackageCountLabel() const { return annivPackageCountLabel; }
+    platform::Scale9Sprite* getAnnivGaugeBack() const { return annivGaugeBack; }
+    platform::Scale9Sprite* getAnnivGaugeFill() const { return annivGaugeFill; }
+    ZubNode::ZubLabel* getAnnivMileageLabel() const { return annivMileageLabel; }
+    platform::ScrollView* getAnnivFeaturedView() const { return annivFeaturedView; }
+    platform::Scale9Sprite* getAnnivFeaturedCell(int j) const { return annivFeaturedCells.at(static_cast<std::size_t>(j)); }
+    ZubNode::ZubLabel* getAnnivTimeLabel() const { return annivTimeLabel; }
+    GameButton* getAnnivOnePullButton() const { return annivOnePullButton; }
+    GameButton* getAnnivTenPullButton() const { return annivTenPullButton; }
+    GameButton* getAnnivGetCoinButton() const { return annivGetCoinButton; }
+    CellBoxReward* getAnnivRevealCell() const { return annivRevealCell; }
+    CellBoxReward* getAnnivResultCell(int i) const { return annivResultCells.at(static_cast<std::size_t>(i)); }
+    ZubNode::ZubSpriteButton* getAnnivResultLayer() const { return annivResultLayer; }
+    platform::Node* getAnnivRevealLayer() const { return annivRevealLayer; }
+    ZubNode::ZubLabel* getAnnivRevealPrompt() const { return annivRevealPrompt; }
+    ZubNode::ZubSpriteButton* getAnnivSkipButton() const { return annivSkipButton; }
+    platform::LayerColor* getAnnivFlashLayer() const { return annivFlashLayer; }
+    const std::deque<StructReward>& getAnnivRevealQueue() const { return annivRevealQueue; }
+    const std::vector<StructReward>& getAnnivLastRewards() const { return annivLastRewards; }
+
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
 
@@ -278,4 +328,46 @@ private:
     platform::Scale9Sprite* raidGlowStencil = nullptr;
     ZubNode::ZubLabel* raidLevelLabel = nullptr;
     platform::Sprite* raidLimitMarker = nullptr;
+
+    // Anniversary pull.
+    void afterAnnivRead(const char* reply);
+    void afterAnnivPull(const char* reply);
+    void onAnnivPullComplete(platform::TrackEntry* entry);
+    void onClick_AnnivRevealLayer();
+    // The time left in the pull day; at 0 the next day is read once nothing else is awaited.
+    void drawAnnivTime();
+    void onClick_AnnivResultLayer();
+    int annivPullDay = 0;
+    std::uint8_t annivPullType = 0;
+    bool annivShinePending = false;
+    platform::ClippingNode* annivBackClip = nullptr;
+    platform::ClippingNode* annivSpineClip = nullptr;
+    platform::SkeletonAnimation* annivPullSpine = nullptr;
+    ZubNode::ZubSpriteButton* annivPackageBox = nullptr;
+    platform::Scale9Sprite* annivPackageBubble = nullptr;
+    platform::Sprite* annivPackageIcon = nullptr;
+    ZubNode::ZubLabel* annivPackageCountLabel = nullptr;
+    ZubNode::ZubLabel* annivPackageLabel = nullptr;
+    platform::SkeletonAnimation* annivBoxSpine = nullptr;
+    platform::Node* annivMileagePanel = nullptr;
+    platform::Scale9Sprite* annivGaugeBack = nullptr;
+    platform::Scale9Sprite* annivGaugeFill = nullptr;
+    ZubNode::ZubLabel* annivMileageTitle = nullptr;
+    ZubNode::ZubLabel* annivMileageLabel = nullptr;
+    platform::ScrollView* annivFeaturedView = nullptr;
+    platform::RefVector<platform::Scale9Sprite> annivFeaturedCells;
+    ZubNode::ZubLabel* annivTimeLabel = nullptr;
+    GameButton* annivOnePullButton = nullptr;
+    GameButton* annivTenPullButton = nullptr;
+    GameButton* annivGetCoinButton = nullptr;
+    CellBoxReward* annivRevealCell = nullptr;
+    std::array<CellBoxReward*, kAnnivGrid> annivResultCells{};
+    ZubNode::ZubSpriteButton* annivResultLayer = nullptr;
+    ZubNode::ZubLabel* annivResultPrompt = nullptr;
+    platform::Node* annivRevealLayer = nullptr;
+    ZubNode::ZubLabel* annivRevealPrompt = nullptr;
+    ZubNode::ZubSpriteButton* annivSkipButton = nullptr;
+    platform::LayerColor* annivFlashLayer = nullptr;
+    std::deque<StructReward> annivRevealQueue;
+    std::vector<StructReward> annivLastRewards;
 };
