@@ -47,9 +47,8 @@ struct RaidData {
     }
     std::int64_t level(std::uint32_t user) { return std::max<std::int64_t>(events.value(user, "raid_level", 1), 1); }
 };
-using Data = std::shared_ptr<RaidData>;
 
-std::uint32_t clamped(std::int64_t value) {
+std::uint32_t raidClamped(std::int64_t value) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value, 0, UINT32_MAX));
 }
 
@@ -68,10 +67,10 @@ RouteReply raidReply(RaidData& data, std::uint32_t user, bool withHeroes) {
                                                                      hero.costume));
         }
     }
-    const proto::proto_eventRaidBoss boss(clamped(level), clamped(maxHp), clamped(hp));
+    const proto::proto_eventRaidBoss boss(raidClamped(level), raidClamped(maxHp), raidClamped(hp));
     fbb.Finish(proto::Createproto_eventBossRaidReplyDirect(
         fbb, kRaidOk, &boss, static_cast<std::int32_t>(std::min<std::int64_t>(data.items.itemCount(user, data.item), INT32_MAX)),
-        clamped(data.events.value(user, "raid_items_spent")), clamped(data.events.value(user, "raid_quest_progress")), ready,
+        raidClamped(data.events.value(user, "raid_items_spent")), raidClamped(data.events.value(user, "raid_quest_progress")), ready,
         withHeroes ? &heroes : nullptr));
     return route_body::reply(fbb);
 }
@@ -83,7 +82,7 @@ RouteReply raidResult(std::int32_t result) {
 }
 
 // The client sends what it holds; the server spends only what the store holds.
-RouteReply attack(RaidData& data, std::uint32_t user, std::uint32_t count) {
+RouteReply raidAttack(RaidData& data, std::uint32_t user, std::uint32_t count) {
     const std::int64_t held = data.items.itemCount(user, data.item);
     if (count == 0 || count > held) return raidResult(kRaidNoItems);
     if (!data.items.setItemCount(user, data.item, held - count)) return RouteReply::text(500, "the items were not spent");
@@ -106,7 +105,7 @@ RouteReply attack(RaidData& data, std::uint32_t user, std::uint32_t count) {
     return raidReply(data, user, false);
 }
 
-RouteReply claim(RaidData& data, std::uint32_t user) {
+RouteReply raidClaim(RaidData& data, std::uint32_t user) {
     const std::int64_t claimed = data.events.value(user, "raid_levels_claimed");
     flatbuffers::FlatBufferBuilder fbb(32);
     if (data.events.value(user, "raid_levels_cleared") <= claimed) {
@@ -130,11 +129,11 @@ bool EventRaidRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerSt
         playerBody<proto::proto_updateEventBossRaid>(
             "v2/user/event/updateEventBossRaid", "proto_updateEventBossRaid",
             [data](const proto::proto_updateEventBossRaid& body, std::uint32_t user) -> std::optional<RouteReply> {
-                return attack(*data, user, body.count());
+                return raidAttack(*data, user, body.count());
             }),
         playerRead("v1/user/event/eventBossRaidReward",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                       return claim(*data, user);
+                       return raidClaim(*data, user);
                    }),
     };
     for (Route& route : all) {

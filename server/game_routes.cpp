@@ -25,6 +25,7 @@
 #include "event_dungeon_routes.h"
 #include "event_game_routes.h"
 #include "event_hand_game_routes.h"
+#include "event_pull_routes.h"
 #include "event_raid_routes.h"
 #include "event_minimap_routes.h"
 #include "event_roulette_routes.h"
@@ -172,6 +173,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventGameRoutes::addTreeTouch(routes, data, players, error) &&
            EventHandGameRoutes::add(routes, data, players, error) &&
            EventRaidRoutes::add(routes, data, players, error) &&
+           EventPullRoutes::add(routes, data, players, clock, error) &&
            EventRouletteRoutes::add(routes, data, players, error) &&
            EventMinimapRoutes::add(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
