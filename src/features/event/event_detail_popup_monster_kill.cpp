@@ -7,6 +7,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
