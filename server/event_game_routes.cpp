@@ -186,14 +186,6 @@ bool EventGameRoutes::add(RouteTable& routes, PlayerStore& players, std::string&
                            fbb, static_cast<std::int32_t>(data->events.value(user, "tree_count"))));
                        return route_body::reply(fbb);
                    }),
-        emptyGameRead("v2/user/event/readEventBossRaid"),
-        playerBody<proto::proto_updateEventBossRaid>(
-            "v2/user/event/updateEventBossRaid", "proto_updateEventBossRaid",
-            [data](const proto::proto_updateEventBossRaid& body, std::uint32_t user) -> std::optional<RouteReply> {
-                data->events.setValue(user, "raid_items_spent", data->events.value(user, "raid_items_spent") + body.count());
-                return route_body::unreadReply();
-            }),
-        emptyGameRead("v1/user/event/eventBossRaidReward"),
         playerRead("v0/user/event/readEventBossRaidRanking",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                        return raidRanking(data->events, user);

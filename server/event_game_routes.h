@@ -7,8 +7,8 @@
 
 // The event games, answered from the player store: the vote spends the vote item, the draw board
 // spends the game coin of the player's items, the draw board keeps its opened
-// slots and the touch event its count; each ranking reward is given once. The raid, whose replies
-// only its screen reads, answers empty replies. players must outlive routes.
+// slots and the touch event its count; each ranking reward is given once; the raid's ranking ranks
+// the raid items spent (event_raid_routes.h). players must outlive routes.
 struct EventGameRoutes {
     static bool add(RouteTable& routes, PlayerStore& players, std::string& error);
     // The town tree of the tree event: each touch counts once and gives kTreeGoldPerTouch gold, up

@@ -27,7 +27,6 @@ using player_route::playerRead;
 
 constexpr std::int32_t kEventDone = 127;
 // A mileage reward before any pick.
-constexpr std::int32_t kMileageNotReached = 10;
 // No ranking reward is waiting.
 constexpr std::int32_t kNoRankReward = 20;
 constexpr std::int32_t kCouponTooLong = 20;
@@ -184,18 +183,6 @@ Route questRewardRoute(const char* path, const char* table, PlayerStore& players
 std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, TableRows decorations) {
     PlayerStore* store = &players;
     return {
-        playerRead("v1/user/event/readDaliyPickEvent",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_readDaliyPickEventReply(fbb, 0);
-                       });
-                   }),
-        playerRead("v0/user/event/rewardDaliyPickEvent",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           return proto::Createproto_rewardDaliyPickEventReply(fbb, kMileageNotReached);
-                       });
-                   }),
         playerRead("v0/user/event/readEventRuinsExpedition",
                    [](const RouteRequest&, std::uint32_t) {
                        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
@@ -235,9 +222,6 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                            return proto::Createproto_selectBuffEventRankingRewardReply(fbb, kNoRankReward, 0);
                        });
                    }),
-        playerBody<proto::proto_summonDaliyPickEvent>(
-            "v0/user/event/summonDaliyPickEvent", "proto_summonDaliyPickEvent",
-            [](const proto::proto_summonDaliyPickEvent&, std::uint32_t) { return route_body::unreadReply(); }),
         playerBody<proto::proto_executeGameCouponReward>(
             "v0/user/event/executeGameCouponReward", "proto_executeGameCouponReward",
             [store](const proto::proto_executeGameCouponReward& body, std::uint32_t user) {

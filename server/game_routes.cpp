@@ -26,6 +26,8 @@
 #include "event_board_game_routes.h"
 #include "event_game_routes.h"
 #include "event_hand_game_routes.h"
+#include "event_pull_routes.h"
+#include "event_raid_routes.h"
 #include "event_minimap_routes.h"
 #include "event_roulette_routes.h"
 #include "event_santa_routes.h"
@@ -157,6 +159,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ItemUseRoutes::addStartBox(routes, data, players, error) &&
            EventRewardRoutes::addStartTreeItems(routes, data, players, error) &&
            EventHandGameRoutes::addStartCoins(routes, data, players, error) &&
+           EventRaidRoutes::addStartItems(routes, data, players, error) &&
            EventRouletteRoutes::addStartTickets(routes, data, players, error) &&
            EventBoardGameRoutes::add(routes, data, players, error) &&
            EventSantaRoutes::add(routes, data, players, clock, error) &&
@@ -173,6 +176,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            TeamListRoutes::add(routes, players, error) && EventGameRoutes::add(routes, players, error) &&
            EventGameRoutes::addTreeTouch(routes, data, players, error) &&
            EventHandGameRoutes::add(routes, data, players, error) &&
+           EventRaidRoutes::add(routes, data, players, error) &&
+           EventPullRoutes::add(routes, data, players, clock, error) &&
            EventRouletteRoutes::add(routes, data, players, error) &&
            EventMinimapRoutes::add(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&

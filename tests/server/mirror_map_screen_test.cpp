@@ -14,6 +14,7 @@
 #include "platform/io/user_default.h"
 #include "server/mirror_map_screen_fixture.h"
 #include "toolkit/zub_label.h"
+#include "platform/scene/scale9_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
 #include "ui/text_button.h"
@@ -280,5 +281,23 @@ TEST_P(MirrorMapExtremeTest, TheRoutePlansThreeKeysATileAtTheExtremeLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MirrorMapExtremeTest,
                          testing::Values(ExtremeCase{5, 1, "2", true}, ExtremeCase{6, 2, "0", false}));
+
+TEST_F(MirrorMapBoardTest, TheGaugeButtonShowsThenHidesTheMapHelpAndATapOnTheHelpClosesIt) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    platform::Scale9Sprite* help = map->getHelpPanel();
+    const platform::Node* gauge = map->getZoomButton();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_FALSE(help->isVisible());
+    tapNode(gauge);
+    EXPECT_TRUE(help->isVisible());
+    tapNode(gauge);
+    EXPECT_FALSE(help->isVisible());
+    tapNode(gauge);
+    ASSERT_TRUE(help->isVisible());
+    tapNode(help->getChildByName("HELP_CLOSE"));
+    EXPECT_FALSE(help->isVisible());
+}
 
 }  // namespace

@@ -38,6 +38,7 @@ constexpr int kDraw = 15;
 constexpr int kSantaShop = 10;
 constexpr int kBoardGame = 14;
 constexpr int kRaid = 17;
+constexpr int kAnniversaryPull = 20;
 constexpr int kPortraitTrigger = 1037;
 const platform::Color3B kTimeText(247, 245, 235);
 
@@ -180,8 +181,8 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
         banner->setVisible(false);
         timeBox->setVisible(false);
         textBox->setVisible(false);
-        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::EventGames::readEventRaid([held](const char*) { held->afterRaidRead(); });
+        // The message raises the loading cover and lowers it on every outcome.
+        PacketManager::EventGames::readEventRaid([held](const char* reply) { held->afterRaidRead(reply); });
     } else if (eventType == 18 || eventType == 19) {
         // The message raises the loading cover and lowers it on every outcome.
         PacketManager::Event::readEventAttendance([held](const char* reply) { held->afterAttendanceRead(reply); });
@@ -216,20 +217,16 @@ void EventDetailPopup::createMode() {
         createEventMarble();
         return;
     }
+    if (eventType == kAnniversaryPull) {
+        createEventAnniversaryPull();
+        return;
+    }
     if (eventType == kNewbeeAttendance) {
         const GameScene* scene = GameScene::getInstance();
         createNewbeeAttendUI(scene != nullptr ? scene->getNewAttendIndex() : 0, isReward);
         return;
     }
     // Types without a mode show the frame alone.
-}
-
-// The reads answer after the screen may have closed: only the registered screen is drawn.
-void EventDetailPopup::afterRaidRead() {
-    PopupManager::getInstance()->hideLoadingPopup(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getEventDetailPopup() != this) return;
-    drawUI();
 }
 
 void EventDetailPopup::update(float dt) {
@@ -240,6 +237,10 @@ void EventDetailPopup::update(float dt) {
 }
 
 void EventDetailPopup::drawUpdate() {
+    if (eventType == kAnniversaryPull && annivTimeLabel != nullptr) {
+        drawAnnivTime();
+        return;
+    }
     long long seconds = 0;
     if (timeLabel == nullptr || !secondsLeft(eventType, seconds)) return;
     event_screens::drawTimeLeft(timeLabel, timeBox, seconds);
@@ -256,6 +257,8 @@ void EventDetailPopup::drawUI() {
     if (eventType == kSantaShop && santaShopView != nullptr) drawSantaclausShop();
     if (eventType == kBoardGame && marblePiece != nullptr) drawEventMarble();
     if ((eventType == 18 || eventType == 19) && claimButton != nullptr) drawEventAttend();
+    if (eventType == kRaid && raidSky != nullptr) drawEventRaid();
+    if (eventType == kAnniversaryPull && annivOnePullButton != nullptr) drawEventAnniversaryPull();
 }
 
 void EventDetailPopup::drawCDNTitle() {

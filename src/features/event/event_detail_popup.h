@@ -1,20 +1,26 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "data/e_event_popup_type.h"
+#include "data/rewards/struct_reward.h"
 #include "features/event/attendance_board.h"
 #include "features/event/event_detail_mission_list.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cells/cell_town_shop.h"
 
 namespace platform {
+class ClippingNode;
+class LayerColor;
 class Scale9Sprite;
 class SkeletonAnimation;
 class Sprite;
@@ -24,12 +30,15 @@ struct SkeletonEvent;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
+class ZubSprite;
 class ZubSpriteButton;
 }  // namespace ZubNode
+class CellBoxReward;
 class CellItem;
 class InfoEventMarble;
 class CountBox;
 class PriceButton;
+class GameButton;
 class TextButton;
 
 // The screen of one running event: a common frame (title, close button, banner, time left,
@@ -220,6 +229,96 @@ public:
     int getSantaWins() const { return santaWins; }
     int getSantaMisses() const { return santaMisses; }
     // --- end of the board game and the Santa shop ---
+    // --- Event raid (type 17) and anniversary pull (type 20) ---
+    // The raid: a boss whose scene follows its hit points in five bands, fed all raid items at
+    // once; its daily quest, level rewards, heroes and reward claim.
+    static constexpr int kRaidHeroes = 10;
+    static constexpr int kRaidShownHeroes = 6;
+    static constexpr int kRaidStages = 5;
+    struct RaidState {
+        std::uint64_t level = 0;
+        std::uint64_t maxHp = 0;
+        std::uint64_t hp = 0;
+        std::uint64_t count = 0;
+        std::uint64_t questProgress = 0;
+        std::int32_t questLevel = 1;
+        bool rewardReady = false;
+        bool attackClosed = false;
+        std::array<std::int32_t, kRaidHeroes> heroIdx{};
+        std::array<std::int32_t, kRaidHeroes> costumeIdx{};
+        std::array<std::string, kRaidHeroes> names{};
+        int heroCount = 0;
+    };
+    void createEventRaid();
+    void drawEventRaid();
+    void createEventRaidInfo();
+    void onClick_RaidAttack(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidReward(ZubNode::ZubButtonItem* sender);
+    // The first quest step not reached, the last one once all are.
+    static std::int32_t raidQuestLevel(std::uint64_t progress);
+    // 0 untouched to 5 no hit points left; a maximum of 0 counts as no hit points left.
+    static int raidBand(std::uint64_t hp, std::uint64_t maxHp);
+    const RaidState& getRaid() const { return raid; }
+    platform::Scale9Sprite* getRaidSky() const { return raidSky; }
+    platform::Sprite* getRaidSkyObject() const { return raidSkyObject; }
+    platform::Node* getRaidStage(int stage) const { return raidStages.at(static_cast<std::size_t>(stage - 1)); }
+    ZubNode::ZubSprite* getRaidFill() const { return raidFill; }
+    ZubNode::ZubSprite* getRaidQuestGauge() const { return raidQuestGauge; }
+    ZubNode::ZubLabel* getRaidQuestLabel() const { return raidQuestLabel; }
+    CellItem* getRaidQuestCell() const { return raidQuestCell; }
+    platform::Sprite* getRaidQuestDone() const { return raidQuestDone; }
+    CellItem* getRaidLevelCell(int i) const { return raidLevelCells.at(static_cast<std::size_t>(i)); }
+    ZubNode::ZubLabel* getRaidLevelLabel() const { return raidLevelLabel; }
+    platform::Sprite* getRaidLimitMarker() const { return raidLimitMarker; }
+    TextButton* getRaidRewardButton() const { return raidRewardButton; }
+    GameButton* getRaidAttackButton() const { return raidAttackButton; }
+    ZubNode::ZubLabel* getRaidCountLabel() const { return raidCountLabel; }
+    platform::SkeletonAnimation* getRaidBoss() const { return raidBoss; }
+    platform::SkeletonAnimation* getRaidMascot() const { return raidMascot; }
+    platform::SkeletonAnimation* getRaidHero(int slot) const { return raidHeroSpines.at(static_cast<std::size_t>(slot)); }
+
+    // The anniversary pull: one or ten pulls for the event coin, the day's featured rewards, the
+    // mileage milestones and the reveal of each pull, one card at a time, then as a grid.
+    static constexpr int kAnnivFeatured = 6;
+    static constexpr int kAnnivGrid = 11;
+    static constexpr int kAnnivMilestones = 3;
+    void createEventAnniversaryPull();
+    void createAnniversaryMilegeRewards();
+    // Resets the buttons and the featured cells, then reads the day's state and redraws from it.
+    void drawEventAnniversaryPull();
+    void showAnnivPullReward();
+    void showAnnivPullRewardAll();
+    void skipAnniReward();
+    void onClick_AnnivPull(bool ten);
+    void onClick_AnnivGetCoins();
+    void onClick_AnnivItemList();
+    void onClick_AnnivMilestone(CellItem* item);
+    // Whether a pulled reward is one of the featured cells' rewards.
+    bool isAnnivFeatured(const StructReward& reward) const;
+    int getAnnivPullDay() const { return annivPullDay; }
+    std::uint8_t getAnnivPullType() const { return annivPullType; }
+    bool isAnnivShinePending() const { return annivShinePending; }
+    platform::SkeletonAnimation* getAnnivPullSpine() const { return annivPullSpine; }
+    ZubNode::ZubSpriteButton* getAnnivPackageBox() const { return annivPackageBox; }
+    ZubNode::ZubLabel* getAnnivPackageCountLabel() const { return annivPackageCountLabel; }
+    platform::Scale9Sprite* getAnnivGaugeBack() const { return annivGaugeBack; }
+    platform::Scale9Sprite* getAnnivGaugeFill() const { return annivGaugeFill; }
+    ZubNode::ZubLabel* getAnnivMileageLabel() const { return annivMileageLabel; }
+    platform::ScrollView* getAnnivFeaturedView() const { return annivFeaturedView; }
+    platform::Scale9Sprite* getAnnivFeaturedCell(int j) const { return annivFeaturedCells.at(static_cast<std::size_t>(j)); }
+    ZubNode::ZubLabel* getAnnivTimeLabel() const { return annivTimeLabel; }
+    GameButton* getAnnivOnePullButton() const { return annivOnePullButton; }
+    GameButton* getAnnivTenPullButton() const { return annivTenPullButton; }
+    GameButton* getAnnivGetCoinButton() const { return annivGetCoinButton; }
+    CellBoxReward* getAnnivRevealCell() const { return annivRevealCell; }
+    CellBoxReward* getAnnivResultCell(int i) const { return annivResultCells.at(static_cast<std::size_t>(i)); }
+    ZubNode::ZubSpriteButton* getAnnivResultLayer() const { return annivResultLayer; }
+    platform::Node* getAnnivRevealLayer() const { return annivRevealLayer; }
+    ZubNode::ZubLabel* getAnnivRevealPrompt() const { return annivRevealPrompt; }
+    ZubNode::ZubSpriteButton* getAnnivSkipButton() const { return annivSkipButton; }
+    platform::LayerColor* getAnnivFlashLayer() const { return annivFlashLayer; }
+    const std::deque<StructReward>& getAnnivRevealQueue() const { return annivRevealQueue; }
+    const std::vector<StructReward>& getAnnivLastRewards() const { return annivLastRewards; }
 
     // Whether the once-a-second refresh runs.
     bool isRefreshing() const { return refreshing; }
@@ -245,7 +344,9 @@ private:
     void afterAttendClaim(const char* reply);
     void showDrawResult();
     void setDrawBoardTouch(bool on);
-    void afterRaidRead();
+    void afterRaidRead(const char* reply);
+    // The read's and the attack's shared fields; false when the reply is no success.
+    bool takeRaidReply(const char* reply);
 
     float timerElapsed = 1.0f;
     ZubNode::ZubSpriteButton* closeButton = nullptr;
@@ -348,4 +449,69 @@ private:
     TextButton* santaDailyButton = nullptr;
     platform::ScrollView* santaShopView = nullptr;
     // --- end of the board game and the Santa shop ---
+    // Event raid.
+    RaidState raid;
+    std::array<platform::SkeletonAnimation*, kRaidShownHeroes> raidHeroSpines{};
+    ZubNode::ZubSprite* raidQuestGauge = nullptr;
+    ZubNode::ZubLabel* raidQuestLabel = nullptr;
+    CellItem* raidQuestCell = nullptr;
+    platform::Sprite* raidQuestDone = nullptr;
+    std::array<CellItem*, 2> raidLevelCells{};
+    std::array<platform::Node*, kRaidStages> raidStages{};
+    TextButton* raidRewardButton = nullptr;
+    GameButton* raidAttackButton = nullptr;
+    ZubNode::ZubLabel* raidCountLabel = nullptr;
+    platform::SkeletonAnimation* raidMascot = nullptr;
+    platform::Sprite* raidMascotFrame = nullptr;
+    platform::SkeletonAnimation* raidBoss = nullptr;
+    platform::Node* raidPlayArea = nullptr;
+    platform::Scale9Sprite* raidSky = nullptr;
+    platform::Sprite* raidSkyObject = nullptr;
+    ZubNode::ZubSprite* raidFill = nullptr;
+    platform::Sprite* raidFillEnd = nullptr;
+    platform::Scale9Sprite* raidGlowStencil = nullptr;
+    ZubNode::ZubLabel* raidLevelLabel = nullptr;
+    platform::Sprite* raidLimitMarker = nullptr;
+
+    // Anniversary pull.
+    void afterAnnivRead(const char* reply);
+    void afterAnnivPull(const char* reply);
+    void onAnnivPullComplete(platform::TrackEntry* entry);
+    void onClick_AnnivRevealLayer();
+    // The time left in the pull day; at 0 the next day is read once nothing else is awaited.
+    void drawAnnivTime();
+    void onClick_AnnivResultLayer();
+    int annivPullDay = 0;
+    std::uint8_t annivPullType = 0;
+    bool annivShinePending = false;
+    platform::ClippingNode* annivBackClip = nullptr;
+    platform::ClippingNode* annivSpineClip = nullptr;
+    platform::SkeletonAnimation* annivPullSpine = nullptr;
+    ZubNode::ZubSpriteButton* annivPackageBox = nullptr;
+    platform::Scale9Sprite* annivPackageBubble = nullptr;
+    platform::Sprite* annivPackageIcon = nullptr;
+    ZubNode::ZubLabel* annivPackageCountLabel = nullptr;
+    ZubNode::ZubLabel* annivPackageLabel = nullptr;
+    platform::SkeletonAnimation* annivBoxSpine = nullptr;
+    platform::Node* annivMileagePanel = nullptr;
+    platform::Scale9Sprite* annivGaugeBack = nullptr;
+    platform::Scale9Sprite* annivGaugeFill = nullptr;
+    ZubNode::ZubLabel* annivMileageTitle = nullptr;
+    ZubNode::ZubLabel* annivMileageLabel = nullptr;
+    platform::ScrollView* annivFeaturedView = nullptr;
+    platform::RefVector<platform::Scale9Sprite> annivFeaturedCells;
+    ZubNode::ZubLabel* annivTimeLabel = nullptr;
+    GameButton* annivOnePullButton = nullptr;
+    GameButton* annivTenPullButton = nullptr;
+    GameButton* annivGetCoinButton = nullptr;
+    CellBoxReward* annivRevealCell = nullptr;
+    std::array<CellBoxReward*, kAnnivGrid> annivResultCells{};
+    ZubNode::ZubSpriteButton* annivResultLayer = nullptr;
+    ZubNode::ZubLabel* annivResultPrompt = nullptr;
+    platform::Node* annivRevealLayer = nullptr;
+    ZubNode::ZubLabel* annivRevealPrompt = nullptr;
+    ZubNode::ZubSpriteButton* annivSkipButton = nullptr;
+    platform::LayerColor* annivFlashLayer = nullptr;
+    std::deque<StructReward> annivRevealQueue;
+    std::vector<StructReward> annivLastRewards;
 };

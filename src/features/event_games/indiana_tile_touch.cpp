@@ -184,7 +184,7 @@ void IndianaTile::claimed(const char* reply, bool box) {
     if (box) {
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
         if (shared != nullptr && shared->isRewardList())
-            shared->showPopup(Language::Lang("event_indiana_04"), "", RewardPopup::TYPE_COLLECT, platform::Color3B::WHITE);
+            shared->showPopup(Language::Lang("event_indiana_04"), "", RewardPopup::TYPE_COLLECT, platform::Color3B(94, 72, 50));
     }
     redrawOpenBoard();
 }

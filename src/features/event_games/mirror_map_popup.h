@@ -124,6 +124,8 @@ public:
     platform::Node* getRouteHintBar() const { return routeHintBar; }
     platform::Scale9Sprite* getDetailPanel() const { return detailPanel; }
     platform::Scale9Sprite* getHelpPanel() const { return helpPanel; }
+    // The gauge button that shows and hides the help panel.
+    ZubNode::ZubButtonItem* getZoomButton() const { return zoomButton; }
     platform::Sprite* getSelectionFrame() const { return selectionFrame; }
     platform::Sprite* getDifficultyIcon() const { return difficultyIcon; }
 

@@ -86,12 +86,15 @@ constexpr Message<NoBody, proto::proto_readChristmasTreeCountReply> kReadEventTo
 constexpr Message<NoBody, proto::proto_getChristmasTreeEventItemListReply> kTouchChristmasTree{
     .name = "touchChristmasTree", .path = "v0/user/event/getChristmasTreeEventItemList", .method = HttpMethod::Get,
     .result = ResultKind::Int32};
-constexpr Message<NoBody, Unread> kReadEventRaid{
-    .name = "readEventRaid", .path = "v2/user/event/readEventBossRaid", .method = HttpMethod::Get};
-constexpr Message<proto::proto_updateEventBossRaid, Unread> kUpdateEventRaid{
-    .name = "updateEventRaid", .path = "v2/user/event/updateEventBossRaid"};
-constexpr Message<NoBody, Unread> kGetRewardEventRaid{
-    .name = "getRewardEventRaid", .path = "v1/user/event/eventBossRaidReward", .method = HttpMethod::Get};
+// The raid's screen waits behind the cover for each of its three answers and reads them itself.
+using RaidReply = proto::proto_eventBossRaidReply;
+constexpr Message<NoBody, RaidReply> kReadEventRaid{
+    .name = "readEventRaid", .path = "v2/user/event/readEventBossRaid", .method = HttpMethod::Get, .cover = true};
+constexpr Message<proto::proto_updateEventBossRaid, RaidReply> kUpdateEventRaid{
+    .name = "updateEventRaid", .path = "v2/user/event/updateEventBossRaid", .cover = true};
+constexpr Message<NoBody, ResultReply> kGetRewardEventRaid{
+    .name = "getRewardEventRaid", .path = "v1/user/event/eventBossRaidReward", .method = HttpMethod::Get,
+    .cover = true};
 constexpr Message<NoBody, proto::proto_readEventBossRaidRankingReply> kReadRankEventRaid{
     .name = "readRankEventRaid", .path = "v0/user/event/readEventBossRaidRanking", .method = HttpMethod::Get};
 constexpr Message<NoBody, EventRankingReply> kGetRankRewardEventRaid{.name = "getRankRewardEventRaid",
@@ -361,7 +364,7 @@ void PacketManager::EventGames::touchChristmasTree(TreeTouchCallback done, const
 }
 
 void PacketManager::EventGames::readEventRaid(ReplyCallback callback) {
-    sendForUser(kReadEventRaid, passThrough<Unread>(std::move(callback)));
+    sendForUser(kReadEventRaid, passThrough<RaidReply>(std::move(callback)));
 }
 
 void PacketManager::EventGames::updateEventRaid(int count, ReplyCallback callback) {
@@ -370,11 +373,11 @@ void PacketManager::EventGames::updateEventRaid(int count, ReplyCallback callbac
         [count](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateEventBossRaid(fbb, header, static_cast<std::uint32_t>(count));
         },
-        passThrough<Unread>(std::move(callback)));
+        passThrough<RaidReply>(std::move(callback)));
 }
 
 void PacketManager::EventGames::getRewardEventRaid(ReplyCallback callback) {
-    sendForUser(kGetRewardEventRaid, passThrough<Unread>(std::move(callback)));
+    sendForUser(kGetRewardEventRaid, passThrough<ResultReply>(std::move(callback)));
 }
 
 void PacketManager::EventGames::readRankEventRaid(ReplyCallback callback) {

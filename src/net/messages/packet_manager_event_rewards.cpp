@@ -38,13 +38,15 @@ constexpr ResultText kMileageRefusals[] = {{10, "common_691", ResultReport::Aler
 constexpr ResultText kCouponTexts[] = {
     {127, "common_989"}, {20, "common_2463"}, {51, "common_2460"}, {103, "common_2462"}, {106, "common_2461"}};
 
+// The pull screen waits behind the cover for the read and the pull.
 constexpr Message<NoBody, proto::proto_readDaliyPickEventReply> kReadAnnivPull{
-    .name = "readAnnivPullEvent", .path = "v1/user/event/readDaliyPickEvent", .method = HttpMethod::Get};
+    .name = "readAnnivPullEvent", .path = "v1/user/event/readDaliyPickEvent", .method = HttpMethod::Get,
+    .cover = true};
 constexpr Message<NoBody, proto::proto_rewardDaliyPickEventReply> kMileageReward{
     .name = "getAnniMilegeReward", .path = "v0/user/event/rewardDaliyPickEvent", .method = HttpMethod::Get,
-    .result = ResultKind::Int32, .needsScene = true, .failures = kMileageRefusals};
-constexpr Message<proto::proto_summonDaliyPickEvent, proto::proto_unreadReply> kAnnivPull{
-    .name = "sendAnnivPull", .path = "v0/user/event/summonDaliyPickEvent"};
+    .result = ResultKind::Int32, .needsScene = true, .cover = true, .failures = kMileageRefusals};
+constexpr Message<proto::proto_summonDaliyPickEvent, proto::proto_summonDaliyPickEventReply> kAnnivPull{
+    .name = "sendAnnivPull", .path = "v0/user/event/summonDaliyPickEvent", .cover = true};
 constexpr Message<proto::proto_executeGameCouponReward, proto::proto_executeGameCouponRewardReply> kCoupon{
     .name = "sendEventCupon", .path = "v0/user/event/executeGameCouponReward", .result = ResultKind::Int32,
     .cover = true};
@@ -216,7 +218,7 @@ void PacketManager::EventRewards::sendAnnivPull(int summonType, ReplyCallback ca
         [summonType](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_summonDaliyPickEvent(fbb, header, static_cast<std::uint8_t>(summonType));
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_summonDaliyPickEventReply>(std::move(callback)));
 }
 
 void PacketManager::EventRewards::sendEventCupon(const std::string& code, ReplyCallback callback) {

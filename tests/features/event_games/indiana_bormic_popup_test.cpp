@@ -30,6 +30,8 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
+#include "ui/reward/reward_popup.h"
+#include "reward_generated.h"
 #include "zuvuvor_tribe_generated.h"
 
 namespace {
@@ -220,6 +222,92 @@ TEST_F(IndianaBormicPopupTest, ALongerBuffListBringsTheGoblinAndTheBarShowsFiveB
         EXPECT_FLOAT_EQ(icon->getPositionX(), right - static_cast<float>(slot) * 50.0f);
     }
     EXPECT_EQ(shown->getBuffIcon(4)->getSpriteFrameName(), "8.png");
+}
+
+// A finish answered with two item rewards, as a box tile's claim is.
+IndianaReply paidBoxReply(const IndianaBoard& board) {
+    return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
+                std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+                for (const auto& [index, count] : {std::pair{701, 3}, std::pair{702, 5}}) {
+                    const auto goods = proto::Createproto_goodsResource(fbb, 3, index, count);
+                    rewards.push_back(proto::Createproto_totalResourceInfo(
+                        fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+                }
+                const std::vector<proto::proto_indianaBuffInfo> buffs;
+                return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &board.goblin,
+                                                                  &board.opened, &board.cleared, nullptr, nullptr, &rewards);
+            }),
+            ""};
+}
+
+TEST_F(IndianaBormicPopupTest, ABoxTilePaysBothRewardsUnderItsTitleAndTheBoardRedraws) {
+    addTile(8, IndianaTile::kBox);
+    addItem(701);
+    addItem(702);
+    IndianaBormicPopup* shown = open(IndianaBoard{3600, 0, {}, {}, {13, 8}, {13}});
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->getTile(7)->getType(), IndianaTile::kBox);
+    setText("event_indiana_04", "Dug up");
+    transport->script(std::string(kIndianaServer) + kIndianaFinish, paidBoxReply(IndianaBoard{127, 2, {}, {}, {13, 8}, {13, 8}}));
+    tapTile(shown, 7);
+    settle();
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(701), 3u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(702), 5u);
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(rewards->getTitle(), "Dug up");
+    EXPECT_EQ(rewards->getText(), "");
+    EXPECT_EQ(rewards->getPopupType(), RewardPopup::TYPE_COLLECT);
+    EXPECT_EQ(rewards->getTextColor(), platform::Color3B(94, 72, 50));
+    // The board drew the reply's keys.
+    EXPECT_EQ(shown->getKeyLabel()->getString(), "3");
+    EXPECT_TRUE(UserInfo::getInstance().getIndianaTileCleared(7));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(IndianaBormicPopupTest, TheNextStageWithRewardsLeftOnTheBoardAsksAgainAndNoKeepsTheStage) {
+    addTile(5, IndianaTile::kBox);
+    setText("common_3283", "common_3283");
+    setText("event_indiana_11", "event_indiana_11");
+    IndianaBormicPopup* shown = open(IndianaBoard{3600, 0, {}, {}, {13, 5}, {13}});
+    ASSERT_NE(shown, nullptr);
+    shown->setNextStageAlert();
+    shown->showNextStageAlert();
+    stepSeconds(0.6f);
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(alertText(), "common_1017/common_3283");
+    EXPECT_FALSE(shown->getNextStageAlert());
+    transport->forgetTransfers();
+    const platform::Vec2 yes = PopupManager::getInstance()->getAlertButtonYes()->convertToWorldSpaceAR(platform::Vec2::ZERO);
+    down(yes);
+    up(yes);
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(alertText(), "common_1017/event_indiana_11");
+    // No answers nothing: the stage stays and nothing is sent.
+    PopupManager::getInstance()->hideAlertPopup();
+    settle();
+    EXPECT_EQ(sentTo(kIndianaFinish), 0u);
+    EXPECT_EQ(IndianaBormicPopup::getOpen(), shown);
+    EXPECT_EQ(UserInfo::getInstance().getIndianaStageIdx(), 1);
+}
+
+TEST_F(IndianaBormicPopupTest, AnUnlockAnsweredWhileTheGoblinSpeaksLeavesTouchesOffUntilTheBubbleEnds) {
+    IndianaBormicPopup* shown = open(IndianaBoard{});
+    ASSERT_NE(shown, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    transport->script(std::string(kIndianaServer) + kIndianaFinish, boardReply(IndianaBoard{127, 1, {}, {}, {13, 8}, {13, 8}}));
+    tapTile(shown, 7);
+    shown->drawGoblin(9);
+    ASSERT_TRUE(shown->isGoblinVisible());
+    stepSeconds(0.4f);
+    settle();
+    EXPECT_EQ(sentTo(kIndianaFinish), 1u);
+    EXPECT_EQ(shown->getKeyLabel()->getString(), "4");
+    EXPECT_FALSE(user.getIndianaTouchEnabled());
+    stepSeconds(1.6f);
+    EXPECT_FALSE(shown->isGoblinVisible());
+    EXPECT_TRUE(user.getIndianaTouchEnabled());
 }
 
 }  // namespace

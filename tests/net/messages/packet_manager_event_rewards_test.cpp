@@ -273,7 +273,7 @@ TEST_F(EventRewardMessagesTest, TheBuffSelectionRankRewardAlertsWithTheRankAndLi
 
 TEST_F(EventRewardMessagesTest, ThePickTimeIsStoredWhateverTheReplyAndTheQuestRewardsSendTheirIndex) {
     answer("GET", "/v1/user/event/readDaliyPickEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_readDaliyPickEventReply(fbb, 5400);
+        return proto::Createproto_readDaliyPickEventReply(fbb, 0, 5400);
     });
     answer("POST", "/v0/user/event/rewardEventInternEquipQuest",
            [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
