@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
