@@ -42,11 +42,6 @@ constexpr int kCraftMenuButton = 2;
 constexpr const char* kAutoBattleKey = "localAutoBattle";
 constexpr const char* kPubFirstVisitKey = "First_Enter_Pub";
 
-// "Press X": the control's own handler, with the control as sender; nothing without one.
-void press(platform::Node* node) {
-    if (auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(node)) button->runClickListener();
-}
-
 platform::Node* talkButton(TalkBox* box) { return box != nullptr ? box->getButton() : nullptr; }
 
 OfficeNpc* officeNpc(int type) {
@@ -69,6 +64,15 @@ std::vector<Character*> teamOf(bool enemies) {
 
 }  // namespace
 
+void TutorialLayer::press(platform::Node* node) {
+    if (auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(node)) button->runClickListener();
+}
+
+void TutorialLayer::pointAndPress(platform::Node* node) {
+    if (node == nullptr) platform::Log::warning("tutorial step " + std::to_string(step) + ": nothing to point at");
+    showArrow_Scene(node, [node] { press(node); });
+}
+
 int TutorialLayer::getAction(const std::string& name) {
     const std::array<std::string_view, kNoAction>& names = tutorial_actions::kNames;
     for (std::size_t code = 0; code < names.size(); ++code) {
@@ -86,10 +90,6 @@ void TutorialLayer::performAction() {
         OfficeNpc* npc = officeNpc(speaker);
         if (npc != nullptr) npc->setTalkBoxEnabled(true);
         showArrow_OfficeObject(npc, {});
-    };
-    const auto pointAndPress = [this](platform::Node* node) {
-        if (node == nullptr) platform::Log::warning("tutorial step " + std::to_string(step) + ": nothing to point at");
-        showArrow_Scene(node, [node] { press(node); });
     };
     switch (action) {
         case kKimTalk:

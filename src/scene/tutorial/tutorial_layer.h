@@ -127,6 +127,10 @@ public:
     // Adds to the step without drawing: the touch that follows adds its own 1 and draws.
     void addSteps(int steps) { step += steps; }
     void setStepCallback(std::function<void()> callback) { stepCallback = std::move(callback); }
+    // "Press X": the control's own click handler with the control as sender; nothing without one.
+    static void press(platform::Node* node);
+    // A scene pointer on the control whose touch presses it.
+    void pointAndPress(platform::Node* node);
 
     // Step action 119: opens the legend-hero guide unless the HUD already lists one, and shows
     // the legend button. False outside the main scene.

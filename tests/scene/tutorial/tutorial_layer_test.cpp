@@ -19,6 +19,7 @@
 #include "scene/field_move_fixture.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/frame_stepper.h"
+#include "support/office_tutorial_start.h"
 #include "timers_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_clipping_layer.h"
@@ -64,16 +65,7 @@ protected:
     static TutorialLayer& layer() { return *GameSceneUI::getInstance()->getTutorialLayer(); }
 
     static void addStep(int tutorial, int type, const char* text, const char* key = "") {
-        int step = 1;
-        for (const InfoTutorial* row : GameManager::getInstance().guide().GetTutorial().records())
-            if (row->getIdx() == tutorial) ++step;
-        auto* row = new InfoTutorial();
-        row->setIdx(tutorial);
-        row->setType(type);
-        row->setStep(step);
-        row->setText(text);
-        row->setRestartKey(key);
-        GameManager::getInstance().guide().tutorialList.adopt(row);
+        support::addTutorialStep(tutorial, type, text, key);
     }
 
     static void tapAt(const platform::Vec2& point) {

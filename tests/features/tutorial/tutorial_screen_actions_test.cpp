@@ -1,0 +1,165 @@
+// The tutorial's steps on other screens' controls, driven through the HUD's own layer and taps on
+// its next button: a screen not in the state a step expects moves the tutorial on, and the summon
+// confirmation's pair of steps lets touches through and takes them back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/guide/guide_tables.h"
+#include "features/gifts/gifts_fixture.h"
+#include "features/summons/pickup_gacha_popup.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/office_tutorial_start.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+constexpr int kTutorial = 50;
+
+class TutorialScreenActionsTest : public gifts_test::GiftsTest {
+protected:
+    void SetUp() override {
+        GiftsTest::SetUp();
+        GameManager::getInstance().guide().tutorialList.clear();
+        layer().TutorialIndex = 0;
+        Language::TextTable table = Language::GetLanguageMap();
+        table["line"] = "a";
+        Language::SetTextTable(0, table);
+    }
+    void TearDown() override {
+        if (layer().isVisible()) layer().closeTutorial();
+        layer().setTouchEnabled(true);
+        PopupManager::getInstance()->hideAlertPopup();
+        GameManager::getInstance().guide().tutorialList.clear();
+        GiftsTest::TearDown();
+    }
+
+    static TutorialLayer& layer() { return *GameSceneUI::getInstance()->getTutorialLayer(); }
+
+    static void addStep(int type, const char* text) { support::addTutorialStep(kTutorial, type, text); }
+    // The action, two lines it may jump over and the line it lands on.
+    static void addActionThenLines(const char* action) {
+        addStep(4, action);
+        for (int line = 0; line < 3; ++line) addStep(2, "line");
+    }
+
+    static void tapNext() {
+        ASSERT_TRUE(layer().getNextButton()->isVisible());
+        tapNode(layer().getNextButton());
+    }
+
+    // Counts the touches that reach the HUD under the layer.
+    int* probeUnderTheLayer() {
+        auto* probe = platform::Node::create();
+        GameSceneUI::getInstance()->addChild(probe, layer().getLocalZOrder() - 1);
+        auto* listener = platform::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](platform::Touch*, platform::Event*) {
+            ++reached;
+            return true;
+        };
+        platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+        return &reached;
+    }
+    // The pick-up summon in the HUD, asking to confirm a summon.
+    static PickupGachaPopup* askToSummon(bool* confirmed) {
+        PickupGachaPopup* summon = PickupGachaPopup::create();
+        EXPECT_NE(summon, nullptr);
+        if (summon != nullptr) GameSceneUI::getInstance()->addPopup(summon, false);
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, "title", "summon?",
+                                                    [confirmed] { *confirmed = true; }, {});
+        return summon;
+    }
+    static void tapCorner() {
+        down(platform::Vec2(5.0f, 5.0f));
+        up(platform::Vec2(5.0f, 5.0f));
+    }
+
+    int reached = 0;
+};
+
+TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsLandsThreeStepsOn) {
+    struct Case {
+        const char* action;
+        const char* state;
+    };
+    // An empty mailbox has nothing to receive; only the first hero besides the leader is owned,
+    // so the step for the second has no cell to point at.
+    for (const Case& c : {Case{"Action_GiftPopup_Recv", "an empty mailbox"},
+                          Case{"Action_Default_TeamMenu_Select_123", "one hero besides the leader"}}) {
+        SCOPED_TRACE(c.state);
+        GameManager::getInstance().guide().tutorialList.clear();
+        addActionThenLines(c.action);
+        user().setExistGift(0);
+        for (int id : {2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
+        const std::size_t before = server.requestCount();
+        layer().startTutorial(kTutorial);
+        ASSERT_TRUE(layer().isVisible());
+        if (layer().getStep() == 1) tapNext();
+        settle();
+        EXPECT_EQ(layer().getStep(), 4);
+        EXPECT_TRUE(layer().isVisible());
+        EXPECT_TRUE(receivedPaths().empty()) << "nothing is received";
+        EXPECT_EQ(server.requestCount(), before);
+        layer().closeTutorial();
+    }
+}
+
+TEST_F(TutorialScreenActionsTest, TheSummonConfirmationLetsTouchesThroughUntilTheCancelStep) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    PopupManager* popups = PopupManager::getInstance();
+    bool confirmed = false;
+    PickupGachaPopup* summon = askToSummon(&confirmed);
+    ASSERT_NE(summon, nullptr);
+    platform::Node* home = popups->getAlertLayer()->getParent();
+
+    addStep(4, "Action_Confirm2_Select");
+    addStep(4, "Wait_Show_AlertPopup");
+    addStep(4, "Action_Cancel_Select");
+    addStep(2, "line");
+    layer().startTutorial(kTutorial);
+    ASSERT_TRUE(layer().isVisible());
+    EXPECT_EQ(popups->getAlertLayer()->getParent(), hud) << "the alert is lifted over the summon popup";
+    EXPECT_EQ(popups->getAlertLayer()->getLocalZOrder(), summon->getLocalZOrder() + 1);
+    int* reachedGame = probeUnderTheLayer();
+    tapNext();
+    EXPECT_TRUE(confirmed) << "the touch pressed the alert's yes button";
+    EXPECT_EQ(popups->getAlertLayer()->getParent(), home);
+    EXPECT_EQ(popups->getAlertLayer()->getLocalZOrder(), PopupManager::kPopupZOrder);
+    ASSERT_EQ(layer().getStep(), 2);
+    ASSERT_TRUE(layer().isVisible());
+    tapCorner();
+    EXPECT_EQ(*reachedGame, 1) << "a touch reaches the game while the summon shows";
+
+    // The next alert moves the tutorial on to the cancel step, which holds touches again.
+    popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, "title", "done", {}, {});
+    step(1.0f / 60);
+    ASSERT_EQ(layer().getStep(), 3);
+    popups->hideAlertPopup();
+    tapCorner();
+    EXPECT_EQ(*reachedGame, 1) << "the layer swallows the touch again";
+}
+
+TEST_F(TutorialScreenActionsTest, ATutorialEndingBetweenThePairLeavesTheNextOneHoldingTouches) {
+    bool confirmed = false;
+    ASSERT_NE(askToSummon(&confirmed), nullptr);
+    addStep(4, "Action_Confirm2_Select");
+    addStep(4, "Action_Tutorial_End");
+    layer().startTutorial(kTutorial);
+    tapNext();
+    ASSERT_TRUE(confirmed);
+    ASSERT_FALSE(layer().isVisible());
+
+    GameManager::getInstance().guide().tutorialList.clear();
+    addStep(4, "Wait_Show_AlertPopup");
+    layer().TutorialIndex = 0;
+    layer().startTutorial(kTutorial);
+    ASSERT_TRUE(layer().isVisible());
+    int* reachedGame = probeUnderTheLayer();
+    tapCorner();
+    EXPECT_EQ(*reachedGame, 0);
+}
+
+}  // namespace
