@@ -61,6 +61,11 @@ public:
     // Installed by the layer that owns the screen; an action without one closes the tutorial.
     static void SetActionHandler(int action, ActionHandler handler);
     static void ListHooks(HookSlots& into);
+    // One step of the skip-all run on the server (1 mail, 2 .. 4 the first hero, 5 and 6 more
+    // heroes, 7 the team), installed by the layer that owns those screens. It calls `skipAll`
+    // again from its last reply; without it a step moves on at once.
+    using SkipAllStep = std::function<void(TutorialLayer& layer, int step)>;
+    static void SetSkipAllStep(SkipAllStep hook);
     // The hero the hero window shows, installed by the window's layer; null without one.
     using ShownHero = std::function<InfoUnit*()>;
     static void SetShownHero(ShownHero hook);
@@ -86,6 +91,13 @@ public:
     // The first row of the whole table, in table order, whose restart key equals `key`.
     static InfoTutorial* getKeyInfo(const std::string& key);
     static void sendTutorialIndex(int progress);
+    // One step of the development builds' skip-all run: leaves on the server what the first
+    // tutorials would, reporting the progress keys on the way. Expects the loading popup shown,
+    // and hides it at the end. Nothing in other builds.
+    void skipAll();
+    // A step that has to run again (the next mail) takes its count back.
+    void repeatSkipAllStep() { --skipAllCount; }
+    int getSkipAllCount() const { return skipAllCount; }
 
     // True removes the layer's listener and adds a new swallowing one; false only removes it.
     void setTouchEnabled(bool enabled);
@@ -190,6 +202,7 @@ private:
     void startShowing();
     static std::map<int, ActionHandler>& actionHandlers();
     static ShownHero& shownHero();
+    static SkipAllStep& skipAllStep();
 
     int displayKind = kKindNone;
     int action = kNoAction;
@@ -208,6 +221,7 @@ private:
     platform::RefPtr<PubNPC> pubTarget;
 
     std::array<std::string, kProgressKeyCount> progressKeys;
+    int skipAllCount = 0;
 
     ZubNode::ZubSpriteButton* nextButton = nullptr;
     ZubNode::ZubSpriteButton* skipButton = nullptr;
