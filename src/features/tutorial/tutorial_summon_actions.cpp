@@ -61,10 +61,7 @@ void liftAlertAndPointAtYes(TutorialLayer& layer) {
 const bool summonActionsInstalled = [] {
     using namespace tutorial_actions;
     TutorialLayer::SetActionHandler(kShopmenuSelect, [](TutorialLayer& layer) {
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        ZubNode::ZubButtonItem* menu = hud != nullptr ? hud->getBottomMenuButton(kShopMenuButton) : nullptr;
-        layer.showArrow_Scene(menu, [menu] {
-            TutorialLayer::press(menu);
+        layer.pointAtMenuButton(kShopMenuButton, [] {
             if (const LayerShop* shop = LayerShop::fromHud()) TutorialLayer::press(shop->getTabButton(kSummonSection));
         });
     });

@@ -10,6 +10,7 @@
 #include "battle/character.h"
 #include "data/pub/info_pub_object.h"
 #include "data/world/info_npc.h"
+#include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/io/user_default.h"
 #include "scene/field/cell_main_object.h"
@@ -73,6 +74,25 @@ void TutorialLayer::pointAndPress(platform::Node* node) {
     showArrow_Scene(node, [node] { press(node); });
 }
 
+void TutorialLayer::pointAtMenuButton(int menu, std::function<void()> then) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ZubNode::ZubButtonItem* button = hud != nullptr ? hud->getBottomMenuButton(menu) : nullptr;
+    if (button == nullptr) platform::Log::warning("tutorial step " + std::to_string(step) + ": no menu button");
+    showArrow_Scene(button, [button, then = std::move(then)] {
+        press(button);
+        if (then) then();
+    });
+}
+
+void TutorialLayer::afterDelay(float seconds, std::function<void()> part) {
+    const int drawnIndex = TutorialIndex;
+    const int drawnStep = step;
+    runAction(platform::Sequence::create(
+        platform::DelayTime::create(seconds), platform::CallFunc::create([this, drawnIndex, drawnStep, part] {
+            if (isVisible() && TutorialIndex == drawnIndex && step == drawnStep) part();
+        })));
+}
+
 int TutorialLayer::getAction(const std::string& name) {
     const std::array<std::string_view, kNoAction>& names = tutorial_actions::kNames;
     for (std::size_t code = 0; code < names.size(); ++code) {
@@ -117,13 +137,13 @@ void TutorialLayer::performAction() {
             pointAndPress(hud != nullptr ? hud->getTopButton(kEventTopButton) : nullptr);
             return;
         case kBattleMenu:
-            pointAndPress(hud != nullptr ? hud->getBottomMenuButton(kBattleMenuButton) : nullptr);
+            pointAtMenuButton(kBattleMenuButton);
             return;
         case kMainquestMenu:
-            pointAndPress(hud != nullptr ? hud->getBottomMenuButton(kMissionMenuButton) : nullptr);
+            pointAtMenuButton(kMissionMenuButton);
             return;
         case kCraftMenu:
-            pointAndPress(hud != nullptr ? hud->getBottomMenuButton(kCraftMenuButton) : nullptr);
+            pointAtMenuButton(kCraftMenuButton);
             return;
         case kAuto:
             pointAndPress(hud != nullptr ? hud->getBottomButton(kAutoFieldButton) : nullptr);

@@ -143,6 +143,10 @@ public:
     static void press(platform::Node* node);
     // A scene pointer on the control whose touch presses it.
     void pointAndPress(platform::Node* node);
+    // A scene pointer on the HUD's bottom-menu button; its touch presses it, then runs `then`.
+    void pointAtMenuButton(int menu, std::function<void()> then = {});
+    // The delayed part of a step, on the layer's own actions; dropped once another step shows.
+    void afterDelay(float seconds, std::function<void()> part);
 
     // Step action 119: opens the legend-hero guide unless the HUD already lists one, and shows
     // the legend button. False outside the main scene.

@@ -3,17 +3,23 @@
 // confirmation's pair of steps lets touches through and takes them back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "data/guide/guide_tables.h"
 #include "features/gifts/gifts_fixture.h"
+#include "features/heroes/unit_popup.h"
 #include "features/summons/pickup_gacha_popup.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/office_tutorial_start.h"
 #include "toolkit/zub_sprite_button.h"
+#include "state/deck_info.h"
+#include "ui/deck/layer_deck.h"
 #include "ui/popup_manager.h"
+#include "ui/price_button.h"
 
 namespace {
 
@@ -80,31 +86,68 @@ protected:
     int reached = 0;
 };
 
-TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsLandsThreeStepsOn) {
+TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStepOn) {
     struct Case {
         const char* action;
         const char* state;
+        std::function<void()> arrange;
+        int landsOn = 4;
     };
-    // An empty mailbox has nothing to receive; only the first hero besides the leader is owned,
-    // so the step for the second has no cell to point at.
-    for (const Case& c : {Case{"Action_GiftPopup_Recv", "an empty mailbox"},
-                          Case{"Action_Default_TeamMenu_Select_123", "one hero besides the leader"}}) {
+    const std::vector<Case> cases = {
+        {"Action_GiftPopup_Recv", "an empty mailbox", [] { user().setExistGift(0); }},
+        {"Action_Default_TeamMenu_Select_123", "one hero besides the leader",
+         [] {
+             for (int id : {2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
+         }},
+        // Moved on as it draws, before any touch.
+        {"Action_TeamMenu_Select", "no hero to summon", [] { user().getCharacter(3)->setPiece(0, false); }, 3},
+        {"Action_UnitPopup_Evolution", "a disabled evolution button",
+         [] {
+             const auto* window = dynamic_cast<UnitPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitPopup"));
+             if (PriceButton* evolve = window != nullptr ? window->getEvolutionButton() : nullptr)
+                 evolve->setEnabled(false);
+         }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         GameManager::getInstance().guide().tutorialList.clear();
         addActionThenLines(c.action);
-        user().setExistGift(0);
-        for (int id : {2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
+        c.arrange();
         const std::size_t before = server.requestCount();
         layer().startTutorial(kTutorial);
         ASSERT_TRUE(layer().isVisible());
-        if (layer().getStep() == 1) tapNext();
+        if (c.landsOn == 4) tapNext();
         settle();
-        EXPECT_EQ(layer().getStep(), 4);
+        EXPECT_EQ(layer().getStep(), c.landsOn);
         EXPECT_TRUE(layer().isVisible());
         EXPECT_TRUE(receivedPaths().empty()) << "nothing is received";
         EXPECT_EQ(server.requestCount(), before);
         layer().closeTutorial();
     }
+}
+
+TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroOverALowerOneThatCannotGrow) {
+    // Slot 1 empty; slot 3's hero is the first, slot 5's stands lower but, with no level rows, cannot
+    // level up either.
+    DeckInfo* team = user().getDeckInfo(0);
+    ASSERT_NE(team, nullptr);
+    for (int slot = 0; slot < 5; ++slot) team->setUnit(slot, 0);
+    team->setUnit(2, 1);
+    team->setUnit(4, 6);
+    addStep(4, "Action_Touch_LevelUp_Unit");
+    addStep(2, "line");
+    layer().startTutorial(kTutorial);
+    const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(user().getCharacter(6)->isUpgradeLevelEnable());
+    ASSERT_LT(user().getCharacter(6)->getLevel(), user().getCharacter(1)->getLevel());
+    EXPECT_FALSE(layer().getNextButton()->isVisible()) << "the pointer waits for the editor to settle";
+    step(0.6f);
+    const platform::Node* cell = editor->getUnitSlotCells().at(2)->getButton();
+    const platform::Vec2 at = cell->convertToWorldSpace(platform::Vec2(cell->getContentSize().width / 2,
+                                                                         cell->getContentSize().height / 2));
+    EXPECT_TRUE(layer().getNextButton()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(at));
 }
 
 TEST_F(TutorialScreenActionsTest, TheSummonConfirmationLetsTouchesThroughUntilTheCancelStep) {
