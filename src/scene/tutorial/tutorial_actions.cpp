@@ -16,6 +16,7 @@
 #include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/character_button_item.h"
 #include "scene/hud/quest_progress_new.h"
 #include "scene/office/office.h"
 #include "scene/office/office_npc.h"
@@ -40,6 +41,8 @@ constexpr int kAutoFieldButton = 0;
 constexpr int kBattleMenuButton = 0;
 constexpr int kMissionMenuButton = 4;
 constexpr int kCraftMenuButton = 2;
+constexpr int kFirstSkillButton = 0;
+constexpr int kSecondSkillButton = 1;
 constexpr const char* kAutoBattleKey = "localAutoBattle";
 constexpr const char* kPubFirstVisitKey = "First_Enter_Pub";
 
@@ -147,6 +150,25 @@ void TutorialLayer::performAction() {
             return;
         case kAuto:
             pointAndPress(hud != nullptr ? hud->getBottomButton(kAutoFieldButton) : nullptr);
+            return;
+        case kTargetSelect: {
+            platform::Node* skill = hud != nullptr ? hud->getSkillButton(kFirstSkillButton) : nullptr;
+            showArrow_Scene(skill, [] {
+                GameScene* current = GameScene::getInstance();
+                Character* leader = current != nullptr ? current->getLeaderCharacter() : nullptr;
+                const std::vector<Character*> foes = teamOf(true);
+                if (leader != nullptr && !foes.empty()) leader->setTarget(foes.front());
+            });
+            return;
+        }
+        case kShowTakeHero:
+            showTakeHero();
+            return;
+        case kTargetChange:
+            pointAndPress(hud != nullptr ? hud->getSkillButton(kFirstSkillButton) : nullptr);
+            return;
+        case kTargetSkill:
+            pointAndPress(hud != nullptr ? hud->getSkillButton(kSecondSkillButton) : nullptr);
             return;
         case kAutofightButton: {
             showDialogWithoutTouch("tutorial_text_238");

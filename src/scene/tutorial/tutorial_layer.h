@@ -125,6 +125,8 @@ public:
                          int outlineSize, float rotation);
     // False when the hero window's hero has no artifact to show.
     bool showArtifact();
+    // The hero-acquired show; closes the tutorial when the last story quest gave no hero.
+    void showTakeHero();
 
     // --- Spotlights for other screens ---
     // Darkens all but the node; `hold` makes the next button ignore touches and hides the skip

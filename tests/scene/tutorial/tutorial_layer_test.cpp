@@ -9,6 +9,8 @@
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
 #include "data/mail/info_gift.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
@@ -403,6 +405,24 @@ TEST_F(TutorialLayerTest, TheSkipAllRunStopsAtAMailTheServerLeavesUnreceived) {
     EXPECT_FALSE(GameScene::systemPopups().isLoadingPopup());
     EXPECT_EQ(UserInfo::getInstance().tutorialStep, 0);
     UserInfo::getInstance().clearNewGiftList();
+}
+
+TEST_F(TutorialLayerTest, TheHeroShowClosesWhenTheLastStoryQuestGaveNoHero) {
+    // The quest before the current one pays gold only.
+    StoryTables& story = GameManager::getInstance().story();
+    const bool noQuestsBefore = story.GetMainQuest().records().empty();
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(9004);
+    quest->setRewardType(1, 1);
+    quest->setRewardIdx(1, 101);
+    story.mainQuestList.adopt(quest);
+    UserInfo::getInstance().mainQuestIdx = 9005;
+    addStep(40, 4, "Action_Show_Take_Hero");
+    addStep(40, 2, "line_1");
+    layer().startTutorial(40);
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 40);
+    if (noQuestsBefore) story.mainQuestList.clear();
 }
 
 }  // namespace
