@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kLeadHero = 101;
 constexpr int kMainTeam = 0;
-constexpr int kHeroesMenu = 1;
+constexpr int kTeamTabMenu = 1;
 constexpr int kHeroUpdate = 0;
 constexpr int kMeterRecords = 5;
 enum SkipAllStepNumber : int { kMail = 1, kLevel = 2, kEvolve = 3, kReinforce = 4, kSecondHero = 5, kThirdHero = 6, kTeam = 7 };
@@ -41,7 +41,7 @@ UserInfo& player() { return UserInfo::getInstance(); }
 
 void redrawTeamEditor() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
-    const auto* tab = hud != nullptr ? dynamic_cast<LayerDeck*>(hud->getMenuLayer(kHeroesMenu)) : nullptr;
+    const auto* tab = hud != nullptr ? dynamic_cast<LayerDeck*>(hud->getMenuLayer(kTeamTabMenu)) : nullptr;
     if (DeckView* editor = tab != nullptr ? tab->getDeckView() : nullptr) editor->show(kMainTeam, false);
 }
 

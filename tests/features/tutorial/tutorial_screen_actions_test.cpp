@@ -91,16 +91,22 @@ TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStep
         const char* action;
         const char* state;
         std::function<void()> arrange;
+        // Moved on by the step's touch, or already as it draws; 0 for a tutorial that closed.
+        bool touched = true;
         int landsOn = 4;
     };
+    const auto nothing = [] {};
     const std::vector<Case> cases = {
         {"Action_GiftPopup_Recv", "an empty mailbox", [] { user().setExistGift(0); }},
         {"Action_Default_TeamMenu_Select_123", "one hero besides the leader",
          [] {
              for (int id : {2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
          }},
-        // Moved on as it draws, before any touch.
-        {"Action_TeamMenu_Select", "no hero to summon", [] { user().getCharacter(3)->setPiece(0, false); }, 3},
+        {"Action_TeamMenu_Select", "no hero to summon", [] { user().getCharacter(3)->setPiece(0, false); }, false, 3},
+        {"Action_DungeonPopup_Select_133", "no such hero in the dungeon team", nothing, false, 4},
+        {"Action_QuestPopup_Accept", "no quest board", nothing, false, 2},
+        {"Action_ArenaPopup_Click", "no arena chooser", nothing, false, 0},
+        {"Action_Touch_Pub_Equipment", "no pub exchange", nothing, false, 0},
         {"Action_UnitPopup_Evolution", "a disabled evolution button",
          [] {
              const auto* window = dynamic_cast<UnitPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitPopup"));
@@ -115,14 +121,13 @@ TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStep
         c.arrange();
         const std::size_t before = server.requestCount();
         layer().startTutorial(kTutorial);
-        ASSERT_TRUE(layer().isVisible());
-        if (c.landsOn == 4) tapNext();
+        if (c.touched) tapNext();
         settle();
-        EXPECT_EQ(layer().getStep(), c.landsOn);
-        EXPECT_TRUE(layer().isVisible());
+        EXPECT_EQ(layer().isVisible(), c.landsOn != 0);
+        if (c.landsOn != 0) EXPECT_EQ(layer().getStep(), c.landsOn);
         EXPECT_TRUE(receivedPaths().empty()) << "nothing is received";
         EXPECT_EQ(server.requestCount(), before);
-        layer().closeTutorial();
+        if (layer().isVisible()) layer().closeTutorial();
     }
 }
 

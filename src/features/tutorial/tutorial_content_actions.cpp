@@ -1,0 +1,129 @@
+// The tutorial's actions on the content screens the town and the field open: the evolution result,
+// the equipment popup, the arena chooser, the dungeon entry and its team popup, the town quest
+// board and the pub's equipment exchange. A step whose screen is missing moves on or closes, as
+// its row says; it never waits on a control that is not there.
+#include <string>
+
+#include "features/arena/town_arena_select_popup.h"
+#include "features/content_entry/content_deck_popup.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/heroes/unit_evolution_popup.h"
+#include "features/pub/town_pub_equipment_popup.h"
+#include "features/town/cell_quest.h"
+#include "features/town/town_quest_popup.h"
+#include "platform/core/log.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "scene/tutorial/tutorial_action_codes.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_unit.h"
+#include "ui/deck/deck_view.h"
+#include "ui/equipment/equip_popup.h"
+#include "ui/game_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+constexpr int kDungeonHero = 133;
+constexpr int kDungeonSlot = 4;
+constexpr const char* kQuestBoard = "TownQuestPopup";
+
+template <class Screen>
+Screen* hudPopup(const char* name) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud != nullptr ? dynamic_cast<Screen*>(hud->getPopup(name)) : nullptr;
+}
+
+ContentDeckPopup* dungeonTeam() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    ContentDeckManager* decks = hud != nullptr ? hud->getContentDeckManager() : nullptr;
+    return decks != nullptr ? dynamic_cast<ContentDeckPopup*>(decks->getDungeon()) : nullptr;
+}
+
+DeckView* dungeonEditor() {
+    const ContentDeckPopup* team = dungeonTeam();
+    return team != nullptr ? team->getDeckView() : nullptr;
+}
+
+// A step that would show nothing and hold every touch ends instead.
+void closeWithout(TutorialLayer& layer, const std::string& what) {
+    platform::Log::warning("tutorial " + std::to_string(layer.TutorialIndex) + " step " +
+                           std::to_string(layer.getStep()) + ": no " + what + ", the tutorial closes");
+    layer.closeTutorial();
+}
+
+const bool contentActionsInstalled = [] {
+    using namespace tutorial_actions;
+    TutorialLayer::SetActionHandler(kUnitPopupEvolutionInfoClose, [](TutorialLayer& layer) {
+        const auto* result = hudPopup<UnitEvolutionPopup>(UnitEvolutionPopup::kName);
+        layer.pointAndPress(result != nullptr ? result->getOkButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupEquipmentPopupEquip, [](TutorialLayer& layer) {
+        const EquipPopup* equipment = EquipPopup::shared();
+        layer.pointAndPress(equipment != nullptr ? equipment->getEquipButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kArenaPopupClick, [](TutorialLayer& layer) {
+        const auto* chooser = hudPopup<TownArenaSelectPopup>(TownArenaSelectPopup::kName);
+        if (chooser == nullptr) {
+            closeWithout(layer, "arena chooser");
+            return;
+        }
+        const TownArenaSelectCell* cell = chooser->getFirstCell();
+        layer.showArrow_Scene(cell != nullptr ? cell->button : nullptr, [cell] {
+            if (cell != nullptr) TutorialLayer::press(cell->button);
+        });
+    });
+    TutorialLayer::SetActionHandler(kDungeonPopupStart, [](TutorialLayer& layer) {
+        const auto* entry = hudPopup<DungeonJoinPopup>(DungeonJoinPopup::kName);
+        layer.pointAndPress(entry != nullptr ? entry->getJoinButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kDungeonPopupSelect133, [](TutorialLayer& layer) {
+        DeckView* editor = dungeonEditor();
+        CellUnit* cell = editor != nullptr ? editor->getCellUnit(kDungeonHero) : nullptr;
+        if (cell == nullptr) {
+            layer.jumpSteps(3);
+            return;
+        }
+        editor->moveScrollView(cell, false);
+        layer.pointAndPress(cell->getButton());
+    });
+    for (const int code : {kDungeonPopupSummon, kDungeonPopupEquip}) {
+        TutorialLayer::SetActionHandler(code, [](TutorialLayer& layer) {
+            const DeckView* editor = dungeonEditor();
+            layer.pointAndPress(editor != nullptr ? editor->getParts().equipButton : nullptr);
+        });
+    }
+    TutorialLayer::SetActionHandler(kDungeonPopupSelectSlot4, [](TutorialLayer& layer) {
+        const DeckView* editor = dungeonEditor();
+        const bool held = editor != nullptr && static_cast<int>(editor->getUnitSlotCells().size()) >= kDungeonSlot;
+        const CellUnit* cell = held ? editor->getUnitSlotCells().at(kDungeonSlot - 1) : nullptr;
+        layer.pointAndPress(cell != nullptr ? cell->getButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kDungeonGo, [](TutorialLayer& layer) {
+        const ContentDeckPopup* team = dungeonTeam();
+        layer.pointAndPress(team != nullptr ? team->getFreeButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kQuestPopupAccept, [](TutorialLayer& layer) {
+        const auto* board = hudPopup<TownQuestPopup>(kQuestBoard);
+        for (int slot = 0; board != nullptr && slot < TownQuestPopup::kCells; ++slot) {
+            const CellQuest* cell = board->getCell(slot);
+            if (cell == nullptr || !cell->isVisible()) continue;
+            layer.pointAndPress(cell->getAcceptButton());
+            return;
+        }
+        layer.jumpSteps(1);
+    });
+    TutorialLayer::SetActionHandler(kTouchPubEquipment, [](TutorialLayer& layer) {
+        const auto* exchange = hudPopup<TownPubEquipmentPopup>(TownPubEquipmentPopup::kName);
+        if (exchange == nullptr) {
+            closeWithout(layer, "pub equipment exchange");
+            return;
+        }
+        layer.pointAndPress(exchange->getChangeButton());
+    });
+    return true;
+}();
+
+}  // namespace
