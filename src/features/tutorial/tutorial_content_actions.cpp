@@ -1,22 +1,29 @@
 // The tutorial's actions on the content screens the town and the field open: the evolution result,
 // the equipment popup, the arena chooser, the dungeon entry and its team popup, the town quest
-// board and the pub's equipment exchange. A step whose screen is missing moves on or closes, as
+// board, the mission tab, the event list and its level-reward page, and the pub's equipment
+// exchange. A step whose screen is missing moves on or closes, as
 // its row says; it never waits on a control that is not there.
 #include <string>
 
 #include "features/arena/town_arena_select_popup.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "features/event/event_detail_popup.h"
+#include "features/event/event_popup.h"
+#include "features/event/event_popup_list.h"
 #include "features/heroes/unit_evolution_popup.h"
+#include "features/missions/layer_mission.h"
 #include "features/pub/town_pub_equipment_popup.h"
 #include "features/town/cell_quest.h"
 #include "features/town/town_quest_popup.h"
 #include "platform/core/log.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_action_codes.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "toolkit/zub_menu_item_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view.h"
@@ -29,11 +36,21 @@ namespace {
 constexpr int kDungeonHero = 133;
 constexpr int kDungeonSlot = 4;
 constexpr const char* kQuestBoard = "TownQuestPopup";
+constexpr int kMissionsMenu = 4;
+constexpr int kMissionQuestView = 1;
 
 template <class Screen>
 Screen* hudPopup(const char* name) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr ? dynamic_cast<Screen*>(hud->getPopup(name)) : nullptr;
+}
+
+// The event list, built on demand or kept by the HUD.
+EventPopup* eventList() {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return nullptr;
+    if (auto* shown = dynamic_cast<EventPopup*>(hud->getPopup(EventPopup::kName))) return shown;
+    return dynamic_cast<EventPopup*>(hud->getPrebuilt(EventPopup::kName));
 }
 
 ContentDeckPopup* dungeonTeam() {
@@ -114,6 +131,36 @@ const bool contentActionsInstalled = [] {
             return;
         }
         layer.jumpSteps(1);
+    });
+    TutorialLayer::SetActionHandler(kQuestPopupClose, [](TutorialLayer& layer) {
+        const auto* board = hudPopup<TownQuestPopup>(kQuestBoard);
+        layer.pointAndPress(board != nullptr ? board->getCloseButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kQuestMenu, [](TutorialLayer& layer) {
+        layer.pointAtMenuButton(kMissionsMenu, [] {
+            if (LayerMission* missions = LayerMission::fromHud()) missions->showMissionLayer(kMissionQuestView);
+        });
+    });
+    TutorialLayer::SetActionHandler(kEventPopupClose, [](TutorialLayer& layer) {
+        EventPopup* events = eventList();
+        // Looked up again: the list may have gone before the touch.
+        layer.showArrow_Scene(events != nullptr ? events->getCloseButton() : nullptr, [] {
+            if (EventPopup* shown = eventList()) shown->onClick_Close(nullptr);
+        });
+    });
+    TutorialLayer::SetActionHandler(kLvRewardPopupStart, [](TutorialLayer& layer) {
+        EventPopup* events = eventList();
+        if (platform::ScrollView* list = events != nullptr ? events->getScrollView() : nullptr)
+            list->setContentOffset(list->getMinContainerOffset(), false);
+        // The row is held by the step's pointer while the step shows.
+        EventPopupList* row = events != nullptr ? events->getLvRewardButton() : nullptr;
+        layer.showArrow_Scene(row, [row] {
+            if (row != nullptr) row->onClick_Bg(nullptr);
+        });
+    });
+    TutorialLayer::SetActionHandler(kLvRewardPopupClose, [](TutorialLayer& layer) {
+        const auto* detail = hudPopup<EventDetailPopup>(EventDetailPopup::kName);
+        layer.pointAndPress(detail != nullptr ? detail->getCloseButton() : nullptr);
     });
     TutorialLayer::SetActionHandler(kTouchPubEquipment, [](TutorialLayer& layer) {
         const auto* exchange = hudPopup<TownPubEquipmentPopup>(TownPubEquipmentPopup::kName);
