@@ -1,7 +1,7 @@
 // The tutorial's actions on the content screens the town and the field open: the evolution result,
 // the equipment popup, the arena chooser, the dungeon entry and its team popup, the town quest
-// board, the mission tab, the event list and its level-reward page, and the pub's equipment
-// exchange. A step whose screen is missing moves on or closes, as
+// board, the mission tab, the event list and its level-reward page, the crafting tab bar and the
+// pub's equipment exchange. A step whose screen is missing moves on or closes, as
 // its row says; it never waits on a control that is not there.
 #include <string>
 
@@ -28,6 +28,9 @@
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view.h"
 #include "ui/equipment/equip_popup.h"
+#include "ui/making/layer_making.h"
+#include "ui/making/layer_making_tab.h"
+#include "ui/making/making_tab.h"
 #include "ui/game_button.h"
 #include "ui/text_button.h"
 
@@ -37,6 +40,8 @@ constexpr int kDungeonHero = 133;
 constexpr int kDungeonSlot = 4;
 constexpr const char* kQuestBoard = "TownQuestPopup";
 constexpr int kMissionsMenu = 4;
+constexpr int kEquipmentCraftMenu = 1;
+constexpr float kTabBarSettles = 0.5f;
 constexpr int kMissionQuestView = 1;
 
 template <class Screen>
@@ -161,6 +166,17 @@ const bool contentActionsInstalled = [] {
     TutorialLayer::SetActionHandler(kLvRewardPopupClose, [](TutorialLayer& layer) {
         const auto* detail = hudPopup<EventDetailPopup>(EventDetailPopup::kName);
         layer.pointAndPress(detail != nullptr ? detail->getCloseButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kCraftMenuSelectTab2, [](TutorialLayer& layer) {
+        // The crafting tab lays its tab bar out as it opens.
+        layer.afterDelay(kTabBarSettles, [&layer] {
+            const LayerMaking* crafting = LayerMaking::fromHud();
+            const LayerMakingTab* bar = crafting != nullptr ? crafting->getTabBar() : nullptr;
+            MakingTab* tab = bar != nullptr ? bar->getTab(kEquipmentCraftMenu) : nullptr;
+            layer.showArrow_Scene(tab, [tab] {
+                if (tab != nullptr) tab->startCallback();
+            });
+        });
     });
     TutorialLayer::SetActionHandler(kTouchPubEquipment, [](TutorialLayer& layer) {
         const auto* exchange = hudPopup<TownPubEquipmentPopup>(TownPubEquipmentPopup::kName);
