@@ -28,10 +28,12 @@
 #include "ui/cell_unit.h"
 #include "ui/deck/deck_view.h"
 #include "ui/equipment/equip_popup.h"
+#include "ui/equipment/equip_upgrade_popup.h"
 #include "ui/making/layer_making.h"
 #include "ui/making/layer_making_tab.h"
 #include "ui/making/making_tab.h"
 #include "ui/game_button.h"
+#include "ui/price_button.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -177,6 +179,25 @@ const bool contentActionsInstalled = [] {
                 if (tab != nullptr) tab->startCallback();
             });
         });
+    });
+    TutorialLayer::SetActionHandler(kMainquestMenuDetailPopup, [](TutorialLayer& layer) {
+        const LayerMission* missions = LayerMission::fromHud();
+        layer.pointAndPress(missions != nullptr ? missions->getMainQuestNodes().mapButton : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kShortcutSelect, [](TutorialLayer& layer) {
+        // The mission tab lays its quest view out as it opens.
+        layer.afterDelay(kTabBarSettles, [&layer] {
+            const LayerMission* missions = LayerMission::fromHud();
+            layer.pointAndPress(missions != nullptr ? missions->getMainQuestNodes().actionButton : nullptr);
+        });
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupEquipmentPopupReinforcePopupYes, [](TutorialLayer& layer) {
+        const EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
+        layer.pointAndPress(upgrade != nullptr ? upgrade->getReinforceButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupEquipmentPopupReinforcePopupClose, [](TutorialLayer& layer) {
+        const EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
+        layer.pointAndPress(upgrade != nullptr ? upgrade->getCloseButton() : nullptr);
     });
     TutorialLayer::SetActionHandler(kTouchPubEquipment, [](TutorialLayer& layer) {
         const auto* exchange = hudPopup<TownPubEquipmentPopup>(TownPubEquipmentPopup::kName);
