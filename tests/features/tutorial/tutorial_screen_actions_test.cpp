@@ -155,6 +155,32 @@ TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroOverALowerO
     EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(at));
 }
 
+TEST_F(TutorialScreenActionsTest, TheFirstSlotStepPointsOnceTheEditorSettledAndOnlyWhileItShows) {
+    addStep(4, "Action_TeamMenu_Select_Slot1");
+    addStep(2, "line");
+    const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
+    ASSERT_NE(editor, nullptr);
+    const platform::Node* slot = editor->getUnitSlotCells().at(0)->getButton();
+    const platform::Vec2 centre = slot->convertToWorldSpace(
+        platform::Vec2(slot->getContentSize().width / 2, slot->getContentSize().height / 2));
+
+    layer().startTutorial(kTutorial);
+    EXPECT_FALSE(layer().getNextButton()->isVisible());
+    step(0.6f);
+    ASSERT_TRUE(layer().getNextButton()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(centre));
+    layer().closeTutorial();
+
+    // Moved on before the wait is over: the late pointer does not land on the next step.
+    layer().startTutorial(kTutorial);
+    layer().jumpSteps(1);
+    const platform::Vec2 lineButton = layer().getNextButton()->getPosition();
+    step(0.6f);
+    EXPECT_EQ(layer().getStep(), 2);
+    EXPECT_FALSE(layer().getPointer()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getPosition(), lineButton);
+}
+
 TEST_F(TutorialScreenActionsTest, TheSummonConfirmationLetsTouchesThroughUntilTheCancelStep) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     PopupManager* popups = PopupManager::getInstance();
