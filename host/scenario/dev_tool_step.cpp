@@ -5,12 +5,16 @@
 #include "features/dev_tools/character_view_popup.h"
 #include "features/dev_tools/prob_test_popup.h"
 #include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "ui/popup_manager.h"
 
 namespace DevToolStep {
 
-bool known(std::string_view name) { return name == "viewer" || name == "battle-score" || name == "prob-test"; }
+bool known(std::string_view name) {
+    return name == "viewer" || name == "battle-score" || name == "prob-test" || name == "tutorial-skip-all";
+}
 
-std::string names() { return "viewer, battle-score or prob-test"; }
+std::string names() { return "viewer, battle-score, prob-test or tutorial-skip-all"; }
 
 bool open(std::string_view name, std::string& missing) {
     if (!BuildSettings::kDeveloperTools) {
@@ -29,6 +33,17 @@ bool open(std::string_view name, std::string& missing) {
             return false;
         }
         viewer->showPopup();
+        return true;
+    }
+    if (name == "tutorial-skip-all") {
+        TutorialLayer* tutorial = hud->getTutorialLayer();
+        if (tutorial == nullptr) {
+            missing = "the HUD's tutorial layer";
+            return false;
+        }
+        // The run expects the loading popup up and takes it down at its end.
+        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+        tutorial->skipAll();
         return true;
     }
     PopupBase* popup = nullptr;

@@ -7,7 +7,7 @@
 namespace DevToolStep {
 
 bool known(std::string_view name);
-// "viewer, battle-score or prob-test".
+// "viewer, battle-score, prob-test or tutorial-skip-all".
 std::string names();
 // False, with what was missing in `missing`, without the HUD or in a release build.
 bool open(std::string_view name, std::string& missing);

@@ -791,6 +791,10 @@ public:
     void initBottomButtons();
     static std::string getBottomButtonFrame(int button);
     ZubNode::ZubButtonItem* getBottomButton(int button) const;
+    // The battle's skill button at its place 0 .. 3, or null.
+    CharacterButtonItem* getSkillButton(int place) const {
+        return place >= 0 && place < kSkillButtons ? skillButtons[static_cast<std::size_t>(place)] : nullptr;
+    }
     void setBottomButtonPosition();
     platform::LayerColor* bottomBarCover = nullptr;
     std::array<ZubNode::ZubButtonItem*, kFieldButtons> fieldButtons{};

@@ -169,6 +169,8 @@ public:
     void hideAlertPopup();
     bool isAlertPopup() const;
     ZubNode::ZubButtonItem* getAlertButtonYes() const;
+    // The alert's own layer, which a tutorial step lifts over the popup it points into.
+    PLayerColor* getAlertLayer() const { return alertLayer; }
     ZubNode::ZubLabel* getAlertButtonYesLable() const;
     ZubNode::ZubLabel* getAlertTitleLable() const;
     ZubNode::ZubLabel* getAlertContentLable() const;

@@ -13,6 +13,20 @@
 
 namespace support {
 
+// A step row of the tutorial, numbered after the tutorial's rows already in the table.
+inline void addTutorialStep(int tutorial, int type, const char* text, const char* key = "") {
+    int step = 1;
+    for (const InfoTutorial* row : GameManager::getInstance().guide().GetTutorial().records())
+        if (row->getIdx() == tutorial) ++step;
+    auto* row = new InfoTutorial();
+    row->setIdx(tutorial);
+    row->setType(type);
+    row->setStep(step);
+    row->setText(text);
+    row->setRestartKey(key);
+    GameManager::getInstance().guide().tutorialList.adopt(row);
+}
+
 // The office tutorial's start rows, as the game's full table has them: the new account's first
 // step and the row a player past it starts from. With them, a main scene built for a player who has
 // not finished the office waits with its first reads for the office's end, whatever the loading

@@ -265,6 +265,12 @@ public:
     // What the tabs and the tests read.
     InfoUnit* getCurrentHero() const { return currentHero; }
     int getCurrentTab() const { return currentTab; }
+    // The controls the tutorial's steps press, by role.
+    ZubNode::ZubButtonItem* getTabButton(TAB tab) const { return tabButtons[static_cast<std::size_t>(tab)]; }
+    ZubNode::ZubButtonItem* getGrowTabButton(GROW_TAB tab) const {
+        return growSubTabButtons[static_cast<std::size_t>(tab)];
+    }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     int getGrowSubTab() const { return growSubTab; }
     bool getIsSupporterView() const { return isSupporterView; }
     int getLevelUpCount() const { return levelUpCount; }

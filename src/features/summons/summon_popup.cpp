@@ -41,6 +41,7 @@ platform::Scale9Sprite* SummonPopup::buildFrame(const char* name, GameButton::Ty
         close->setName("CLOSE");
         close->setPosition(kPanelWidth - 40.0f, kPanelHeight - 40.0f);
         panel->addChild(close);
+        closeButton = close;
     }
     bar.build(panel, kPanelWidth, adsType, [this](ZubNode::ZubButtonItem* sender) { onClick_Button(sender); });
     return panel;

@@ -9,6 +9,7 @@ class Scale9Sprite;
 }  // namespace platform
 namespace ZubNode {
 class ZubButtonItem;
+class ZubSpriteButton;
 }  // namespace ZubNode
 struct RewardedAdvert;
 
@@ -25,6 +26,7 @@ public:
     virtual void onClick_Button(ZubNode::ZubButtonItem* sender) = 0;
 
     const SummonBar& getBar() const { return bar; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
 
 protected:
     SummonPopup() = default;
@@ -44,4 +46,5 @@ protected:
 
 private:
     float elapsed = 0.0f;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
 };

@@ -124,6 +124,7 @@ void TownQuestPopup::initUI() {
     close->setName("close");
     close->setPosition(width - 40.0f, panelHeight - 40.0f);
     panel->addChild(close, 2);
+    closeButton = close;
 
     titleLabel = ui_nodes::label(Language::Lang("common_836"), kTownQuestFont, 30, platform::Color3B(247, 245, 235));
     titleLabel->enableOutline(platform::Color4B::BLACK, 1);

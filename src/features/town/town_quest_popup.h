@@ -79,6 +79,7 @@ public:
     ZubNode::ZubLabel* getEmptyLabel() const { return emptyLabel; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
     GameButton* getChangeButton() const { return changeButton; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     GameButton* getVideoButton() const { return videoButton; }
     bool isUpdating() const { return updating; }
 
@@ -108,5 +109,6 @@ private:
     ZubNode::ZubLabel* captionLabel = nullptr;
     ZubNode::ZubLabel* timeLabel = nullptr;
     GameButton* changeButton = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
     GameButton* videoButton = nullptr;
 };

@@ -1,25 +1,21 @@
-// The tutorial's actions on the controls of the mailbox, the hero window and the team tab: each
+// The tutorial's actions on the controls of the mailbox, the reward popup and the hero window: each
 // points at its screen's own control and presses it, or moves the step on when the screen is not
 // in the state the step expects.
-#include <vector>
+#include <utility>
 
-#include "data/characters/info_unit.h"
 #include "features/gifts/gift_popup.h"
 #include "features/heroes/unit_popup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_action_codes.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
-#include "ui/cell_unit.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/price_button.h"
+#include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
 
 namespace {
-
-constexpr int kFirstHero = 101;
-constexpr int kHeroesTab = 1;
 
 template <class Screen>
 Screen* prebuilt(const char* name) {
@@ -27,36 +23,14 @@ Screen* prebuilt(const char* name) {
     return hud != nullptr ? dynamic_cast<Screen*>(hud->getPrebuilt(name)) : nullptr;
 }
 
-DeckView* teamEditor() {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    const auto* tab = hud != nullptr ? dynamic_cast<LayerDeck*>(hud->getMenuLayer(kHeroesTab)) : nullptr;
-    return tab != nullptr ? tab->getDeckView() : nullptr;
+// A control of the hero window, or null without the window.
+template <class Control>
+Control* heroWindowControl(Control* (UnitPopup::*control)() const) {
+    const UnitPopup* window = prebuilt<UnitPopup>("UnitPopup");
+    return window != nullptr ? (window->*control)() : nullptr;
 }
 
-// The player's heroes of level 1 or more other than the first hero, in list order; the one at
-// `place` (0 the first), or null.
-InfoUnit* otherOwnedHero(std::size_t place) {
-    std::size_t seen = 0;
-    for (InfoUnit* hero : UserInfo::getInstance().getCharacter()) {
-        if (hero == nullptr || hero->getIdx() == kFirstHero || hero->getLevel() < 1) continue;
-        if (seen++ == place) return hero;
-    }
-    return nullptr;
-}
-
-void pointAtOtherHero(TutorialLayer& layer, std::size_t place) {
-    const InfoUnit* hero = otherOwnedHero(place);
-    DeckView* editor = teamEditor();
-    CellUnit* cell = hero != nullptr && editor != nullptr ? editor->getCellUnit(hero->getIdx()) : nullptr;
-    if (cell == nullptr) {
-        layer.jumpSteps(3);
-        return;
-    }
-    editor->moveScrollView(cell, false);
-    layer.showArrow_Scene(cell, [editor, cell] { editor->onClick_CellInScrollView(cell); });
-}
-
-const bool installed = [] {
+const bool screenActionsInstalled = [] {
     using namespace tutorial_actions;
     TutorialLayer::SetActionHandler(kGiftPopupRecv, [](TutorialLayer& layer) {
         GiftPopup* mailbox = prebuilt<GiftPopup>(GiftPopup::kName);
@@ -76,9 +50,42 @@ const bool installed = [] {
             if (close != nullptr) close->runClickListener();
         });
     });
+    TutorialLayer::SetActionHandler(kRewardClose, [](TutorialLayer& layer) {
+        const RewardPopup* reward = RewardPopup::shared();
+        layer.pointAndPress(reward != nullptr ? reward->getConfirmButton() : nullptr);
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupLevelMax, [](TutorialLayer& layer) {
+        ZubNode::ZubSpriteButton* amount = heroWindowControl(&UnitPopup::getLevelUpChangeButton);
+        // The first press takes the amount past one level at a time.
+        if (amount != nullptr && amount->label != nullptr && amount->label->getString() == "x1")
+            TutorialLayer::press(amount);
+        layer.pointAndPress(amount);
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupLevleup, [](TutorialLayer& layer) {
+        layer.pointAndPress(heroWindowControl(&UnitPopup::getLevelupButton));
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupReinforce, [](TutorialLayer& layer) {
+        layer.pointAndPress(heroWindowControl(&UnitPopup::getReinforceButton));
+    });
+    TutorialLayer::SetActionHandler(kUnitPopupClose, [](TutorialLayer& layer) {
+        layer.pointAndPress(heroWindowControl(&UnitPopup::getCloseButton));
+    });
+    for (const auto& [code, tab] : {std::pair{kUnitPopupEvolutionTab, UnitPopup::GROW_EVOLUTION},
+                                    std::pair{kUnitPopupReinforceTab, UnitPopup::GROW_REINFORCE}}) {
+        TutorialLayer::SetActionHandler(code, [tab = tab](TutorialLayer& layer) {
+            const UnitPopup* window = prebuilt<UnitPopup>("UnitPopup");
+            layer.pointAndPress(window != nullptr ? window->getGrowTabButton(tab) : nullptr);
+        });
+    }
+    for (const auto& [code, tab] : {std::pair{kUnitPopupSkillTab, UnitPopup::TAB_SKILL},
+                                    std::pair{kUnitPopupEquipmentTab, UnitPopup::TAB_EQUIPMENT}}) {
+        TutorialLayer::SetActionHandler(code, [tab = tab](TutorialLayer& layer) {
+            const UnitPopup* window = prebuilt<UnitPopup>("UnitPopup");
+            layer.pointAndPress(window != nullptr ? window->getTabButton(tab) : nullptr);
+        });
+    }
     TutorialLayer::SetActionHandler(kUnitPopupEvolution, [](TutorialLayer& layer) {
-        UnitPopup* window = prebuilt<UnitPopup>("UnitPopup");
-        PriceButton* evolve = window != nullptr ? window->getEvolutionButton() : nullptr;
+        PriceButton* evolve = heroWindowControl(&UnitPopup::getEvolutionButton);
         layer.showArrow_Scene(evolve, [&layer, evolve] {
             if (evolve != nullptr && evolve->isEnabled()) {
                 evolve->runClickListener();
@@ -87,10 +94,6 @@ const bool installed = [] {
             }
         });
     });
-    TutorialLayer::SetActionHandler(kDefaultTeamMenuSelect114,
-                                    [](TutorialLayer& layer) { pointAtOtherHero(layer, 0); });
-    TutorialLayer::SetActionHandler(kDefaultTeamMenuSelect123,
-                                    [](TutorialLayer& layer) { pointAtOtherHero(layer, 1); });
     return true;
 }();
 

@@ -209,6 +209,7 @@ public:
     ZubNode::ZubSpriteButton* getBookmarkStar() const { return bookmarkStar; }
     platform::Scale9Sprite* getInfoPanel() const { return infoPanel; }
     ZubNode::ZubSpriteButton* getMoveButton() const { return moveButton; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     ZubNode::ZubSpriteButton* getFoldButton() const { return foldButton; }
     ZubNode::ZubSpriteButton* getPanelLapTimeButton() const { return panelLapTimeButton; }
     ZubNode::ZubSpriteButton* getLockedLapTimeButton() const { return lockedLapTimeButton; }

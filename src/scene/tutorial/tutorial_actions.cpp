@@ -10,11 +10,13 @@
 #include "battle/character.h"
 #include "data/pub/info_pub_object.h"
 #include "data/world/info_npc.h"
+#include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/io/user_default.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/character_button_item.h"
 #include "scene/hud/quest_progress_new.h"
 #include "scene/office/office.h"
 #include "scene/office/office_npc.h"
@@ -39,13 +41,10 @@ constexpr int kAutoFieldButton = 0;
 constexpr int kBattleMenuButton = 0;
 constexpr int kMissionMenuButton = 4;
 constexpr int kCraftMenuButton = 2;
+constexpr int kFirstSkillButton = 0;
+constexpr int kSecondSkillButton = 1;
 constexpr const char* kAutoBattleKey = "localAutoBattle";
 constexpr const char* kPubFirstVisitKey = "First_Enter_Pub";
-
-// "Press X": the control's own handler, with the control as sender; nothing without one.
-void press(platform::Node* node) {
-    if (auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(node)) button->runClickListener();
-}
 
 platform::Node* talkButton(TalkBox* box) { return box != nullptr ? box->getButton() : nullptr; }
 
@@ -69,6 +68,34 @@ std::vector<Character*> teamOf(bool enemies) {
 
 }  // namespace
 
+void TutorialLayer::press(platform::Node* node) {
+    if (auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(node)) button->runClickListener();
+}
+
+void TutorialLayer::pointAndPress(platform::Node* node) {
+    if (node == nullptr) platform::Log::warning("tutorial step " + std::to_string(step) + ": nothing to point at");
+    showArrow_Scene(node, [node] { press(node); });
+}
+
+void TutorialLayer::pointAtMenuButton(int menu, std::function<void()> then) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ZubNode::ZubButtonItem* button = hud != nullptr ? hud->getBottomMenuButton(menu) : nullptr;
+    if (button == nullptr) platform::Log::warning("tutorial step " + std::to_string(step) + ": no menu button");
+    showArrow_Scene(button, [button, then = std::move(then)] {
+        press(button);
+        if (then) then();
+    });
+}
+
+void TutorialLayer::afterDelay(float seconds, std::function<void()> part) {
+    const int drawnIndex = TutorialIndex;
+    const int drawnStep = step;
+    runAction(platform::Sequence::create(
+        platform::DelayTime::create(seconds), platform::CallFunc::create([this, drawnIndex, drawnStep, part] {
+            if (isVisible() && TutorialIndex == drawnIndex && step == drawnStep) part();
+        })));
+}
+
 int TutorialLayer::getAction(const std::string& name) {
     const std::array<std::string_view, kNoAction>& names = tutorial_actions::kNames;
     for (std::size_t code = 0; code < names.size(); ++code) {
@@ -86,10 +113,6 @@ void TutorialLayer::performAction() {
         OfficeNpc* npc = officeNpc(speaker);
         if (npc != nullptr) npc->setTalkBoxEnabled(true);
         showArrow_OfficeObject(npc, {});
-    };
-    const auto pointAndPress = [this](platform::Node* node) {
-        if (node == nullptr) platform::Log::warning("tutorial step " + std::to_string(step) + ": nothing to point at");
-        showArrow_Scene(node, [node] { press(node); });
     };
     switch (action) {
         case kKimTalk:
@@ -117,16 +140,35 @@ void TutorialLayer::performAction() {
             pointAndPress(hud != nullptr ? hud->getTopButton(kEventTopButton) : nullptr);
             return;
         case kBattleMenu:
-            pointAndPress(hud != nullptr ? hud->getBottomMenuButton(kBattleMenuButton) : nullptr);
+            pointAtMenuButton(kBattleMenuButton);
             return;
         case kMainquestMenu:
-            pointAndPress(hud != nullptr ? hud->getBottomMenuButton(kMissionMenuButton) : nullptr);
+            pointAtMenuButton(kMissionMenuButton);
             return;
         case kCraftMenu:
-            pointAndPress(hud != nullptr ? hud->getBottomMenuButton(kCraftMenuButton) : nullptr);
+            pointAtMenuButton(kCraftMenuButton);
             return;
         case kAuto:
             pointAndPress(hud != nullptr ? hud->getBottomButton(kAutoFieldButton) : nullptr);
+            return;
+        case kTargetSelect: {
+            platform::Node* skill = hud != nullptr ? hud->getSkillButton(kFirstSkillButton) : nullptr;
+            showArrow_Scene(skill, [] {
+                GameScene* current = GameScene::getInstance();
+                Character* leader = current != nullptr ? current->getLeaderCharacter() : nullptr;
+                const std::vector<Character*> foes = teamOf(true);
+                if (leader != nullptr && !foes.empty()) leader->setTarget(foes.front());
+            });
+            return;
+        }
+        case kShowTakeHero:
+            showTakeHero();
+            return;
+        case kTargetChange:
+            pointAndPress(hud != nullptr ? hud->getSkillButton(kFirstSkillButton) : nullptr);
+            return;
+        case kTargetSkill:
+            pointAndPress(hud != nullptr ? hud->getSkillButton(kSecondSkillButton) : nullptr);
             return;
         case kAutofightButton: {
             showDialogWithoutTouch("tutorial_text_238");

@@ -301,6 +301,7 @@ bool TutorialLayer::runLegendGuideStep() {
 
 void TutorialLayer::ListHooks(HookSlots& into) {
     addHookSlot(into, "TutorialLayer", "shownHero", shownHero());
+    addHookSlot(into, "TutorialLayer", "skipAllStep", skipAllStep());
     for (auto& [code, handler] : actionHandlers())
         addHookSlot(into, "TutorialLayer", ("action " + std::to_string(code)).c_str(), handler);
 }

@@ -61,6 +61,11 @@ public:
     // Installed by the layer that owns the screen; an action without one closes the tutorial.
     static void SetActionHandler(int action, ActionHandler handler);
     static void ListHooks(HookSlots& into);
+    // One step of the skip-all run on the server (1 mail, 2 .. 4 the first hero, 5 and 6 more
+    // heroes, 7 the team), installed by the layer that owns those screens. It calls `skipAll`
+    // again from its last reply; without it a step moves on at once.
+    using SkipAllStep = std::function<void(TutorialLayer& layer, int step)>;
+    static void SetSkipAllStep(SkipAllStep hook);
     // The hero the hero window shows, installed by the window's layer; null without one.
     using ShownHero = std::function<InfoUnit*()>;
     static void SetShownHero(ShownHero hook);
@@ -86,6 +91,13 @@ public:
     // The first row of the whole table, in table order, whose restart key equals `key`.
     static InfoTutorial* getKeyInfo(const std::string& key);
     static void sendTutorialIndex(int progress);
+    // One step of the developer tools' skip-all run: leaves on the server what the first
+    // tutorials would, reporting the progress keys on the way. Expects the loading popup shown,
+    // and hides it at the end. Nothing in other builds.
+    void skipAll();
+    // A step that has to run again (the next mail) takes its count back.
+    void repeatSkipAllStep() { --skipAllCount; }
+    int getSkipAllCount() const { return skipAllCount; }
 
     // True removes the layer's listener and adds a new swallowing one; false only removes it.
     void setTouchEnabled(bool enabled);
@@ -113,6 +125,8 @@ public:
                          int outlineSize, float rotation);
     // False when the hero window's hero has no artifact to show.
     bool showArtifact();
+    // The hero-acquired show; closes the tutorial when the last story quest gave no hero.
+    void showTakeHero();
 
     // --- Spotlights for other screens ---
     // Darkens all but the node; `hold` makes the next button ignore touches and hides the skip
@@ -127,6 +141,14 @@ public:
     // Adds to the step without drawing: the touch that follows adds its own 1 and draws.
     void addSteps(int steps) { step += steps; }
     void setStepCallback(std::function<void()> callback) { stepCallback = std::move(callback); }
+    // "Press X": the control's own click handler with the control as sender; nothing without one.
+    static void press(platform::Node* node);
+    // A scene pointer on the control whose touch presses it.
+    void pointAndPress(platform::Node* node);
+    // A scene pointer on the HUD's bottom-menu button; its touch presses it, then runs `then`.
+    void pointAtMenuButton(int menu, std::function<void()> then = {});
+    // The delayed part of a step, on the layer's own actions; dropped once another step shows.
+    void afterDelay(float seconds, std::function<void()> part);
 
     // Step action 119: opens the legend-hero guide unless the HUD already lists one, and shows
     // the legend button. False outside the main scene.
@@ -186,6 +208,7 @@ private:
     void startShowing();
     static std::map<int, ActionHandler>& actionHandlers();
     static ShownHero& shownHero();
+    static SkipAllStep& skipAllStep();
 
     int displayKind = kKindNone;
     int action = kNoAction;
@@ -204,6 +227,7 @@ private:
     platform::RefPtr<PubNPC> pubTarget;
 
     std::array<std::string, kProgressKeyCount> progressKeys;
+    int skipAllCount = 0;
 
     ZubNode::ZubSpriteButton* nextButton = nullptr;
     ZubNode::ZubSpriteButton* skipButton = nullptr;

@@ -8,6 +8,9 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
+#include "data/mail/info_gift.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
@@ -19,6 +22,8 @@
 #include "scene/field_move_fixture.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/frame_stepper.h"
+#include "support/main_thread_pump.h"
+#include "support/office_tutorial_start.h"
 #include "timers_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_clipping_layer.h"
@@ -64,16 +69,7 @@ protected:
     static TutorialLayer& layer() { return *GameSceneUI::getInstance()->getTutorialLayer(); }
 
     static void addStep(int tutorial, int type, const char* text, const char* key = "") {
-        int step = 1;
-        for (const InfoTutorial* row : GameManager::getInstance().guide().GetTutorial().records())
-            if (row->getIdx() == tutorial) ++step;
-        auto* row = new InfoTutorial();
-        row->setIdx(tutorial);
-        row->setType(type);
-        row->setStep(step);
-        row->setText(text);
-        row->setRestartKey(key);
-        GameManager::getInstance().guide().tutorialList.adopt(row);
+        support::addTutorialStep(tutorial, type, text, key);
     }
 
     static void tapAt(const platform::Vec2& point) {
@@ -103,6 +99,18 @@ protected:
             return table->CheckField(proto::proto_tutorialProgress::VT_PROGRESS);
         }
         return false;
+    }
+
+    // The skip-all run behind the loading popup, as a developer build starts it, until it takes
+    // the popup down.
+    static void runSkipAll() {
+        const GameScene::SystemPopups& system = GameScene::systemPopups();
+        system.showLoadingPopup(false);
+        layer().skipAll();
+        for (int frame = 0; frame < 200 && system.isLoadingPopup(); ++frame) {
+            support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+            platform::Director::getInstance()->step(support::kFrame);
+        }
     }
 
     static std::size_t typed() { return layer().getDialogText()->getString().size(); }
@@ -364,6 +372,57 @@ TEST_F(TutorialLayerTest, ARunningTutorialKeepsOthersOutAndItsEndPutsTheQuestBac
     const int before = backstopTouches();
     tapAt(platform::Vec2(10.0f, 10.0f));
     EXPECT_EQ(backstopTouches(), before) << "the layer swallows the touch";
+}
+
+TEST_F(TutorialLayerTest, TheSkipAllRunReportsEachKeyOnItsWayAndEndsAtTheLast) {
+    UserInfo& user = UserInfo::getInstance();
+    user.tutorialStep = 0;
+    runSkipAll();
+    const GameScene::SystemPopups& system = GameScene::systemPopups();
+    // No mail to receive: every key from "key_2" on once, then the end twice.
+    std::vector<unsigned> expected;
+    for (unsigned key = 2; key <= 14; ++key) expected.push_back(key);
+    expected.insert(expected.end(), {100, 100});
+    EXPECT_EQ(progressReports(), expected);
+    EXPECT_EQ(user.tutorialStep, 100);
+    EXPECT_FALSE(system.isLoadingPopup()) << "the run takes the loading popup down at its end";
+    const auto sent = [this](const std::string& path) {
+        for (const platform::HttpTransfer& transfer : transport->transfers())
+            if (transfer.url.find(path) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(sent("/user/hero/increaseHero")) << "the first hero is levelled";
+    user.tutorialStep = 0;
+}
+
+TEST_F(TutorialLayerTest, TheSkipAllRunStopsAtAMailTheServerLeavesUnreceived) {
+    auto* mail = new InfoGift();
+    mail->setGiftData(5, "", "", "", false);
+    UserInfo::getInstance().addNewGiftList(mail, false);
+    mail->release();
+    runSkipAll();
+    EXPECT_EQ(progressReports(), std::vector<unsigned>{2}) << "the mail is not asked for again and again";
+    EXPECT_FALSE(GameScene::systemPopups().isLoadingPopup());
+    EXPECT_EQ(UserInfo::getInstance().tutorialStep, 0);
+    UserInfo::getInstance().clearNewGiftList();
+}
+
+TEST_F(TutorialLayerTest, TheHeroShowClosesWhenTheLastStoryQuestGaveNoHero) {
+    // The quest before the current one pays gold only.
+    StoryTables& story = GameManager::getInstance().story();
+    const bool noQuestsBefore = story.GetMainQuest().records().empty();
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(9004);
+    quest->setRewardType(1, 1);
+    quest->setRewardIdx(1, 101);
+    story.mainQuestList.adopt(quest);
+    UserInfo::getInstance().mainQuestIdx = 9005;
+    addStep(40, 4, "Action_Show_Take_Hero");
+    addStep(40, 2, "line_1");
+    layer().startTutorial(40);
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 40);
+    if (noQuestsBefore) story.mainQuestList.clear();
 }
 
 }  // namespace

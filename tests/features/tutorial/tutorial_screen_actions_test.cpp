@@ -1,0 +1,239 @@
+// The tutorial's steps on other screens' controls, driven through the HUD's own layer and taps on
+// its next button: a screen not in the state a step expects moves the tutorial on, and the summon
+// confirmation's pair of steps lets touches through and takes them back.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/guide/guide_tables.h"
+#include "features/gifts/gifts_fixture.h"
+#include "features/heroes/unit_popup.h"
+#include "features/summons/pickup_gacha_popup.h"
+#include "platform/runtime/director.h"
+#include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/office_tutorial_start.h"
+#include "toolkit/zub_sprite_button.h"
+#include "state/deck_info.h"
+#include "ui/deck/layer_deck.h"
+#include "ui/popup_manager.h"
+#include "ui/price_button.h"
+
+namespace {
+
+constexpr int kTutorial = 50;
+
+class TutorialScreenActionsTest : public gifts_test::GiftsTest {
+protected:
+    void SetUp() override {
+        GiftsTest::SetUp();
+        GameManager::getInstance().guide().tutorialList.clear();
+        layer().TutorialIndex = 0;
+        Language::TextTable table = Language::GetLanguageMap();
+        table["line"] = "a";
+        Language::SetTextTable(0, table);
+    }
+    void TearDown() override {
+        if (layer().isVisible()) layer().closeTutorial();
+        layer().setTouchEnabled(true);
+        PopupManager::getInstance()->hideAlertPopup();
+        GameManager::getInstance().guide().tutorialList.clear();
+        GiftsTest::TearDown();
+    }
+
+    static TutorialLayer& layer() { return *GameSceneUI::getInstance()->getTutorialLayer(); }
+
+    static void addStep(int type, const char* text) { support::addTutorialStep(kTutorial, type, text); }
+    // The action, two lines it may jump over and the line it lands on.
+    static void addActionThenLines(const char* action) {
+        addStep(4, action);
+        for (int line = 0; line < 3; ++line) addStep(2, "line");
+    }
+
+    static void tapNext() {
+        ASSERT_TRUE(layer().getNextButton()->isVisible());
+        tapNode(layer().getNextButton());
+    }
+
+    // Counts the touches that reach the HUD under the layer.
+    int* probeUnderTheLayer() {
+        auto* probe = platform::Node::create();
+        GameSceneUI::getInstance()->addChild(probe, layer().getLocalZOrder() - 1);
+        auto* listener = platform::EventListenerTouchOneByOne::create();
+        listener->onTouchBegan = [this](platform::Touch*, platform::Event*) {
+            ++reached;
+            return true;
+        };
+        platform::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, probe);
+        return &reached;
+    }
+    // The pick-up summon in the HUD, asking to confirm a summon.
+    static PickupGachaPopup* askToSummon(bool* confirmed) {
+        PickupGachaPopup* summon = PickupGachaPopup::create();
+        EXPECT_NE(summon, nullptr);
+        if (summon != nullptr) GameSceneUI::getInstance()->addPopup(summon, false);
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, "title", "summon?",
+                                                    [confirmed] { *confirmed = true; }, {});
+        return summon;
+    }
+    static void tapCorner() {
+        down(platform::Vec2(5.0f, 5.0f));
+        up(platform::Vec2(5.0f, 5.0f));
+    }
+
+    int reached = 0;
+};
+
+TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStepOn) {
+    struct Case {
+        const char* action;
+        const char* state;
+        std::function<void()> arrange;
+        // Moved on by the step's touch, or already as it draws; 0 for a tutorial that closed.
+        bool touched = true;
+        int landsOn = 4;
+    };
+    const auto nothing = [] {};
+    const std::vector<Case> cases = {
+        {"Action_GiftPopup_Recv", "an empty mailbox", [] { user().setExistGift(0); }},
+        {"Action_Default_TeamMenu_Select_123", "one hero besides the leader",
+         [] {
+             for (int id : {2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
+         }},
+        {"Action_TeamMenu_Select", "no hero to summon", [] { user().getCharacter(3)->setPiece(0, false); }, false, 3},
+        {"Action_DungeonPopup_Select_133", "no such hero in the dungeon team", nothing, false, 4},
+        {"Action_QuestPopup_Accept", "no quest board", nothing, false, 2},
+        {"Action_ArenaPopup_Click", "no arena chooser", nothing, false, 0},
+        {"Action_Touch_Pub_Equipment", "no pub exchange", nothing, false, 0},
+        {"Action_UnitPopup_Evolution", "a disabled evolution button",
+         [] {
+             const auto* window = dynamic_cast<UnitPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitPopup"));
+             if (PriceButton* evolve = window != nullptr ? window->getEvolutionButton() : nullptr)
+                 evolve->setEnabled(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        GameManager::getInstance().guide().tutorialList.clear();
+        addActionThenLines(c.action);
+        c.arrange();
+        const std::size_t before = server.requestCount();
+        layer().startTutorial(kTutorial);
+        if (c.touched) tapNext();
+        settle();
+        EXPECT_EQ(layer().isVisible(), c.landsOn != 0);
+        if (c.landsOn != 0) EXPECT_EQ(layer().getStep(), c.landsOn);
+        EXPECT_TRUE(receivedPaths().empty()) << "nothing is received";
+        EXPECT_EQ(server.requestCount(), before);
+        if (layer().isVisible()) layer().closeTutorial();
+    }
+}
+
+TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroOverALowerOneThatCannotGrow) {
+    // Slot 1 empty; slot 3's hero is the first, slot 5's stands lower but, with no level rows, cannot
+    // level up either.
+    DeckInfo* team = user().getDeckInfo(0);
+    ASSERT_NE(team, nullptr);
+    for (int slot = 0; slot < 5; ++slot) team->setUnit(slot, 0);
+    team->setUnit(2, 1);
+    team->setUnit(4, 6);
+    addStep(4, "Action_Touch_LevelUp_Unit");
+    addStep(2, "line");
+    layer().startTutorial(kTutorial);
+    const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_FALSE(user().getCharacter(6)->isUpgradeLevelEnable());
+    ASSERT_LT(user().getCharacter(6)->getLevel(), user().getCharacter(1)->getLevel());
+    EXPECT_FALSE(layer().getNextButton()->isVisible()) << "the pointer waits for the editor to settle";
+    step(0.6f);
+    const platform::Node* cell = editor->getUnitSlotCells().at(2)->getButton();
+    const platform::Vec2 at = cell->convertToWorldSpace(platform::Vec2(cell->getContentSize().width / 2,
+                                                                         cell->getContentSize().height / 2));
+    EXPECT_TRUE(layer().getNextButton()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(at));
+}
+
+TEST_F(TutorialScreenActionsTest, TheFirstSlotStepPointsOnceTheEditorSettledAndOnlyWhileItShows) {
+    addStep(4, "Action_TeamMenu_Select_Slot1");
+    addStep(2, "line");
+    const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
+    ASSERT_NE(editor, nullptr);
+    const platform::Node* slot = editor->getUnitSlotCells().at(0)->getButton();
+    const platform::Vec2 centre = slot->convertToWorldSpace(
+        platform::Vec2(slot->getContentSize().width / 2, slot->getContentSize().height / 2));
+
+    layer().startTutorial(kTutorial);
+    EXPECT_FALSE(layer().getNextButton()->isVisible());
+    step(0.6f);
+    ASSERT_TRUE(layer().getNextButton()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(centre));
+    layer().closeTutorial();
+
+    // Moved on before the wait is over: the late pointer does not land on the next step.
+    layer().startTutorial(kTutorial);
+    layer().jumpSteps(1);
+    const platform::Vec2 lineButton = layer().getNextButton()->getPosition();
+    step(0.6f);
+    EXPECT_EQ(layer().getStep(), 2);
+    EXPECT_FALSE(layer().getPointer()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getPosition(), lineButton);
+}
+
+TEST_F(TutorialScreenActionsTest, TheSummonConfirmationLetsTouchesThroughUntilTheCancelStep) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    PopupManager* popups = PopupManager::getInstance();
+    bool confirmed = false;
+    PickupGachaPopup* summon = askToSummon(&confirmed);
+    ASSERT_NE(summon, nullptr);
+    platform::Node* home = popups->getAlertLayer()->getParent();
+
+    addStep(4, "Action_Confirm2_Select");
+    addStep(4, "Wait_Show_AlertPopup");
+    addStep(4, "Action_Cancel_Select");
+    addStep(2, "line");
+    layer().startTutorial(kTutorial);
+    ASSERT_TRUE(layer().isVisible());
+    EXPECT_EQ(popups->getAlertLayer()->getParent(), hud) << "the alert is lifted over the summon popup";
+    EXPECT_EQ(popups->getAlertLayer()->getLocalZOrder(), summon->getLocalZOrder() + 1);
+    int* reachedGame = probeUnderTheLayer();
+    tapNext();
+    EXPECT_TRUE(confirmed) << "the touch pressed the alert's yes button";
+    EXPECT_EQ(popups->getAlertLayer()->getParent(), home);
+    EXPECT_EQ(popups->getAlertLayer()->getLocalZOrder(), PopupManager::kPopupZOrder);
+    ASSERT_EQ(layer().getStep(), 2);
+    ASSERT_TRUE(layer().isVisible());
+    tapCorner();
+    EXPECT_EQ(*reachedGame, 1) << "a touch reaches the game while the summon shows";
+
+    // The next alert moves the tutorial on to the cancel step, which holds touches again.
+    popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, "title", "done", {}, {});
+    step(1.0f / 60);
+    ASSERT_EQ(layer().getStep(), 3);
+    popups->hideAlertPopup();
+    tapCorner();
+    EXPECT_EQ(*reachedGame, 1) << "the layer swallows the touch again";
+}
+
+TEST_F(TutorialScreenActionsTest, ATutorialEndingBetweenThePairLeavesTheNextOneHoldingTouches) {
+    bool confirmed = false;
+    ASSERT_NE(askToSummon(&confirmed), nullptr);
+    addStep(4, "Action_Confirm2_Select");
+    addStep(4, "Action_Tutorial_End");
+    layer().startTutorial(kTutorial);
+    tapNext();
+    ASSERT_TRUE(confirmed);
+    ASSERT_FALSE(layer().isVisible());
+
+    GameManager::getInstance().guide().tutorialList.clear();
+    addStep(4, "Wait_Show_AlertPopup");
+    layer().TutorialIndex = 0;
+    layer().startTutorial(kTutorial);
+    ASSERT_TRUE(layer().isVisible());
+    int* reachedGame = probeUnderTheLayer();
+    tapCorner();
+    EXPECT_EQ(*reachedGame, 0);
+}
+
+}  // namespace
