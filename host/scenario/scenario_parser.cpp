@@ -704,7 +704,7 @@ std::string ScenarioParser::help() {
            "  show event-dungeon NAME      the same\n"
            "  show tower                   enter the tower as its start button will\n"
            "  show entry NAME              open the entry popup of ancient-boss, pub-dungeon, arena, new-arena, zuvuvor-dungeon, tribe-tower or guild-arena, as its screen will\n"
-           "  show dev-tool NAME           open a developer tool no control opens (development builds): viewer, battle-score, prob-test or tutorial-skip-all\n"
+           "  show dev-tool NAME           open a developer tool no control opens (builds with the developer tools): viewer, battle-score, prob-test or tutorial-skip-all\n"
            "  show story                   open the story layer on the current main quest's opening scene\n"
            "  show test-field              open the damage test field's set-up popup, as the pet-dungeon entrance's talk box will\n"
            "  show creature-summon         summon one creature as the creature summon popup's single start will, then read the creatures\n"

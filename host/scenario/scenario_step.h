@@ -30,7 +30,7 @@ struct ScenarioStep {
                       ShowContentJoin,
                       // A content's entry popup, opened as its event or board screen will.
                       ShowContentEntry,
-                      // A developer tool opened on the HUD, by its name in `text` (development builds).
+                      // A developer tool opened on the HUD, by its name in `text` (builds with the developer tools).
                       ShowDevTool,
                       // The field HUD's damage meter opened, its rows printed once a second.
                       ShowDamageMeter,

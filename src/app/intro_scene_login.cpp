@@ -45,7 +45,7 @@ constexpr std::int8_t kNicknameTaken = 'k';
 
 WebClient& introWeb() { return *Global::Instance()->Web(); }
 
-// The developer's test login is built only into development builds, and shown there only while
+// The developer's test login is built only into builds with the developer tools, and shown there only while
 // the developer switch is on.
 bool developerLogin() {
     return BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats();

@@ -348,7 +348,7 @@ public:
     void loadChapterPass();
     // Finishes the current main quest behind the loading overlay; what follows the finish runs
     // once the reply's story and reward toast have closed (game_scene_main_quest_finish.cpp). With
-    // the mission tab's test switch on in a development build showing its statistics, the quest
+    // the mission tab's test switch on in a build with the developer tools showing its statistics, the quest
     // moves on here and nothing is sent.
     void sendFinishUserMainQuest();
     // The offers a reached level or a finished main quest brings (game_scene_rewards.cpp). Every

@@ -42,7 +42,7 @@ constexpr int kWorldMapQuestMode = 2;
 const platform::Color3B kQuestText(94, 72, 50);
 const platform::Color3B kQuestDoneText(176, 150, 131);
 
-// The panel of the developer jumps: only a development build with the frame statistics on shows it.
+// The panel of the developer jumps: only a build with the developer tools and the frame statistics on shows it.
 bool questTestPanelOn() { return BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats(); }
 
 int mainQuestCount() { return static_cast<int>(GameManager::getInstance().story().GetMainQuest().size()); }

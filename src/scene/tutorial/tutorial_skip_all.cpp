@@ -1,5 +1,6 @@
 // The skip-all run of the builds with the developer tools: one step a call, each step's last
-// reply calling again, so the server ends up where the first tutorials would leave it and hears every progress key.
+// reply calling again, so the server ends up where the first tutorials would leave it and hears
+// every progress key.
 #include <utility>
 
 #include "build_settings.h"
