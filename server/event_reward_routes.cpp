@@ -200,7 +200,7 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                    [](const RouteRequest&, std::uint32_t) {
                        return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
                            const std::vector<std::int32_t> none;
-                           return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, kEventDone, &none, 0);
+                           return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, kEventDone, &none, nullptr, 0);
                        });
                    }),
         playerRead("v0/user/event/readEventUserHeroEvolution",

@@ -136,6 +136,7 @@ protected:
         user.removeAllMirrorMapBattleXYAfterIdx(0);
         user.setMirrorMapKeyCount(0);
         user.setCurrentEventTileMap(nullptr);
+        user.clearEvents();
         EventBattleTables& events = GameManager::getInstance().eventBattles();
         events.ancientBossList.clear();
         events.halloweenDungeonList.clear();
@@ -621,6 +622,8 @@ protected:
     void SetUp() override {
         EventDungeonBattleTest::SetUp();
         UserInfo::setSelectHalloweenDungeonStage(4);
+        // The popup the battle reopens closes at once while the event is not running.
+        UserInfo::getInstance().addEvent(57, 57, false, 3600);
         for (int wave = 1; wave <= 4; ++wave) {
             auto* row = new InfoHalloweenDungeon();
             row->setIdx(4);
