@@ -196,13 +196,6 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                            return proto::Createproto_rewardDaliyPickEventReply(fbb, kMileageNotReached);
                        });
                    }),
-        playerRead("v0/user/event/readEventRuinsExpedition",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const std::vector<std::int32_t> none;
-                           return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, kEventDone, &none, nullptr, 0);
-                       });
-                   }),
         playerRead("v0/user/event/readEventUserHeroEvolution",
                    [store, quests](const RouteRequest&, std::uint32_t user) {
                        return heroEvolutionReply(*store, quests, user);
