@@ -720,6 +720,20 @@ TEST_F(HalloweenTest, TheConfirmedWaveIsAnnouncedPointedOnTheMinimapAndDrawn) {
     platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("battle_map_point.png");
 }
 
+// The close button leaves the dungeon; the base's hide, which closing every popup as a run starts
+// uses, does not.
+TEST_F(HalloweenTest, ThePopupsCloseLeavesTheDungeonAndItsPlainHideStaysInIt) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    HalloweenDungeonPopup* popup = HalloweenDungeonPopup::create();
+    hud->addPopup(popup, false);
+    popup->hidePopup();
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonHalloween());
+    popup = HalloweenDungeonPopup::create();
+    hud->addPopup(popup, false);
+    popup->hidePopup(true);
+    EXPECT_FALSE(GameScene::getInstance()->isDungeonHalloween());
+}
+
 TEST_F(HalloweenTest, TheLastWavesClearShowsTheClearPageWithItsPoints) {
     answer("/v0/user/event/clearWaveHalloweenDungeonEvent", waveReply(127));
     battle->setBuffSelectWave(4);
@@ -865,6 +879,20 @@ TEST_F(MinimapRuinsTest, ARuinsFailureReportsTheBossHpLeft) {
         ASSERT_TRUE(awaitLoadingDone());
         overlay->onClick_Close();
     }
+}
+
+// Hidden by name, as the deck's start does, the popup leaves the player in the ruins; its own
+// close leaves them.
+TEST_F(MinimapRuinsTest, TheRuinsPopupLeavesTheDungeonOnlyOnItsOwnClose) {
+    standAt(kRuins, kRuins, 106);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->addPopup(RuinsExpeditionEventPopup::create(0), false);
+    hud->hidePopup(RuinsExpeditionEventPopup::kName);
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonRuinsExpedition());
+    RuinsExpeditionEventPopup* popup = RuinsExpeditionEventPopup::create(0);
+    hud->addPopup(popup, false);
+    popup->hidePopup(true);
+    EXPECT_FALSE(GameScene::getInstance()->isDungeonRuinsExpedition());
 }
 
 TEST_F(MinimapRuinsTest, ARuinsBossThatSurvivedKeepsTheGemsAndReopensItsExpedition) {

@@ -311,7 +311,7 @@ void HalloweenDungeonPopup::initBottom(platform::Scale9Sprite* parent) {
     rewardButton->setPosition(plateSize.width - 120.0f, plateSize.height * 0.5f);
     plate->addChild(rewardButton);
 
-    const InfoEventData* event = GameManager::getInstance().events().GetEventData(kEventType);
+    const InfoEventData* event = GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(kEventType));
     if (event == nullptr || !event_screens::fetchable(event->getUrl1())) return;
     DataLoadingManager::getInstance()->resourceLoading(ZubUtils::format("event_%d", kEventType), event->getUrl1(),
                                                        [](const std::string& path) {
@@ -322,6 +322,7 @@ void HalloweenDungeonPopup::initBottom(platform::Scale9Sprite* parent) {
 
 void HalloweenDungeonPopup::showPopup() {
     if (!UserInfo::getInstance().isEvent(kEventType)) {
+        platform::Log::info("halloween: event 57 is not running; the popup closes");
         PopupBase::hidePopup();
         return;
     }
