@@ -18,6 +18,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 

@@ -84,6 +84,8 @@ protected:
         openPages({true, true, true});
     }
     void TearDown() override {
+        // Nothing of this test may still be in flight when the next one sends.
+        settle();
         GameManager::getInstance().eventRewards().adsDrawRewardList.clear();
         for (auto setting : {E_SETTING::EVENT_ADS_DRAW_REWARD_COUNT, E_SETTING::EVENT_ADS_DRAW_REWARD_MAXIMUM})
             GameManager::SetSettingValue(setting, 0.0f);

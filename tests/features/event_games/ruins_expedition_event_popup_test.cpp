@@ -68,6 +68,8 @@ protected:
         GameManager::getInstance().characters().bossList.adopt(boss);
     }
     void TearDown() override {
+        // Nothing of this test may still be in flight when the next one sends.
+        settle();
         GameManager::getInstance().eventBattles().ruinsExpeditionList.clear();
         GameManager::getInstance().characters().monsterList.clear();
         GameManager::getInstance().characters().bossList.clear();
