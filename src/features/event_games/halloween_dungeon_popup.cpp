@@ -156,6 +156,7 @@ void HalloweenDungeonPopup::initBanner(platform::Scale9Sprite* parent) {
     parent->addChild(line);
     platform::Scale9Sprite* dungeonPlate =
         ui_nodes::panel("res/ui/common/common_toast_popup_1.png", platform::Size(700.0f, 50.0f), kHalloweenScreen);
+    dungeonPlate->setName("DUNGEON_PLATE");
     dungeonPlate->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     dungeonPlate->setPosition(width * 0.5f, bottomOf(line));
     parent->addChild(dungeonPlate);
