@@ -47,7 +47,6 @@ constexpr std::int32_t kAncientBossNoChangeLeft = 10;
 constexpr std::int32_t kAncientBossNoTeam = 50;
 constexpr std::int32_t kLegendEvent = 58;
 constexpr std::int64_t kMirrorLevels = 4;
-constexpr std::int64_t kAdsDrawSlots = 3;
 // The keys a new player's mirror board starts with.
 constexpr std::int64_t kMirrorStartKeys = 5;
 // Every level's board starts from this tile, cleared and opened.
@@ -388,18 +387,6 @@ RouteReply halloweenReward(EventDungeonData& data, PlayerStore& players, const p
 }
 
 // A claim of a numbered thing a player takes once; the path's second part is its number.
-Route markingRead(DungeonData data, const char* path, const char* kind, std::int64_t most) {
-    return playerRead(
-        path,
-        [data, kind, most](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
-            const std::optional<std::uint32_t> number = route_body::decimal(request.parameters[1]);
-            if (!number || *number == 0 || *number > most) return RouteReply::text(400, "no such slot");
-            data->events.addMark(user, kind, {*number, 0, 0});
-            return route_body::unreadReply();
-        },
-        2);
-}
-
 }  // namespace
 
 bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
@@ -474,26 +461,6 @@ bool EventDungeonRoutes::add(RouteTable& routes, const DataFolder& folder, Playe
                                                                                    taken ? 0 : 1));
                        return route_body::reply(fbb);
                    }),
-        playerRead("v1/user/event/readAdsDrawEvent",
-                   [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
-                       EventStore& events = data->events;
-                       const auto draws = static_cast<std::int32_t>(events.value(user, "ads_draw_count"));
-                       const auto taken = [&](std::uint32_t slot) { return events.hasMark(user, "ads_draw_taken", {slot, 0, 0}); };
-                       flatbuffers::FlatBufferBuilder fbb(64);
-                       fbb.Finish(proto::Createproto_readAdsDrawEventReply(fbb, kDungeonOk, static_cast<std::uint32_t>(draws),
-                                                                           draws, draws, draws, taken(1), taken(2), taken(3)));
-                       return route_body::reply(fbb);
-                   }),
-        markingRead(data, "v1/user/event/rewardAdsDrawEvent", "ads_draw_taken", kAdsDrawSlots),
-        playerRead(
-            "v1/user/event/completAdsDrawEvent",
-            [data](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
-                const std::optional<std::uint32_t> slot = route_body::decimal(request.parameters[1]);
-                if (!slot || *slot == 0 || *slot > kAdsDrawSlots) return RouteReply::text(400, "no such slot");
-                data->events.setValue(user, "ads_draw_count", data->events.value(user, "ads_draw_count") + 1);
-                return route_body::unreadReply();
-            },
-            2),
         playerRead("v0/user/event/readHalloweenDungeonEvent",
                    [data](const RouteRequest&, std::uint32_t user) -> std::optional<RouteReply> {
                        EventStore& events = data->events;

@@ -6,7 +6,7 @@
 #include "route_table.h"
 
 // The event dungeons, answered from the player store: the ancient boss's best level and damage and
-// its level rewards, the ad draw's draws and claims, the Halloween stages' best waves and rewards,
+// its level rewards, the Halloween stages' best waves and rewards,
 // the legend hero quests of event 58 of the "event_quest" table with their rewards, and the
 // mirror map's keys, cleared and opened tiles and rewards per level. Each ranking reward is given
 // once. players must outlive routes.

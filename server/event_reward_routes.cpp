@@ -183,13 +183,6 @@ Route questRewardRoute(const char* path, const char* table, PlayerStore& players
 std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, TableRows decorations) {
     PlayerStore* store = &players;
     return {
-        playerRead("v0/user/event/readEventRuinsExpedition",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
-                           const std::vector<std::int32_t> none;
-                           return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, kEventDone, &none, 0);
-                       });
-                   }),
         playerRead("v0/user/event/readEventUserHeroEvolution",
                    [store, quests](const RouteRequest&, std::uint32_t user) {
                        return heroEvolutionReply(*store, quests, user);

@@ -11,7 +11,6 @@
 
 #include "event_generated.h"
 #include "event_store.h"
-#include "gem_purse.h"
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rewards.h"
@@ -24,9 +23,6 @@ using player_route::playerBody;
 
 constexpr std::int32_t kRunOk = 127;
 constexpr std::int32_t kRunFailed = 74;
-constexpr std::int32_t kRunNotFound = 13;
-// The ruins boss survived: its HP is kept for the next attempt.
-constexpr std::int32_t kBossSurvived = 104;
 constexpr std::uint32_t kMostWaves = 10;
 constexpr table_rewards::Columns kWaveRewardColumns{"reward_type%d", "reward_idx%d", "reward_count%d"};
 constexpr table_rewards::Columns kSingleRewardColumns{"reward_type", "reward_idx", "reward_count"};
@@ -36,13 +32,11 @@ struct EventRunData {
         : players(players),
           events(players),
           waves(TableRows::load(data, "event_select_buff")),
-          minimapRewards(TableRows::load(data, "event_minimap_reward")),
-          ruins(TableRows::load(data, "event_ruins_expedition")) {}
+          minimapRewards(TableRows::load(data, "event_minimap_reward")) {}
     PlayerStore& players;
     EventStore events;
     TableRows waves;
     TableRows minimapRewards;
-    TableRows ruins;
 };
 using RunData = std::shared_ptr<EventRunData>;
 
@@ -82,30 +76,6 @@ RouteReply minimapFinish(EventRunData& data, const proto::proto_finishMiniMapEve
     return route_body::reply(fbb);
 }
 
-RouteReply ruinsFinish(EventRunData& data, const proto::proto_finishEventRuinsExpedition& body, std::uint32_t user) {
-    flatbuffers::FlatBufferBuilder fbb(64);
-    const rapidjson::Value* row = data.ruins.first("idx", body.expedition());
-    if (row == nullptr) {
-        fbb.Finish(proto::Createproto_finishEventRuinsExpeditionReply(fbb, kRunNotFound));
-        return route_body::reply(fbb);
-    }
-    const std::string kept = "ruins_boss_hp_" + std::to_string(body.expedition());
-    const std::int64_t field = TableRows::integer(*row, "f_type");
-    const bool bossField = field == 5 || field == 6;
-    std::int32_t result = kRunOk;
-    if (body.boss_health_left() == 0) {
-        data.events.setValue(user, kept, 0);
-    } else if (bossField) {
-        data.events.setValue(user, kept, body.boss_health_left());
-        result = kBossSurvived;
-    } else {
-        result = kRunFailed;
-    }
-    const std::uint32_t gems = GemPurse::held(data.players, user).value_or(0);
-    fbb.Finish(proto::Createproto_finishEventRuinsExpeditionReply(fbb, result, gems));
-    return route_body::reply(fbb);
-}
-
 }  // namespace
 
 bool EventRunRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerStore& players, std::string& error) {
@@ -120,11 +90,6 @@ bool EventRunRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerSto
             "v0/user/event/finishMiniMapEvent", "proto_finishMiniMapEvent",
             [data](const proto::proto_finishMiniMapEvent& body, std::uint32_t user) -> std::optional<RouteReply> {
                 return minimapFinish(*data, body, user);
-            }),
-        playerBody<proto::proto_finishEventRuinsExpedition>(
-            "v0/user/event/finishEventRuinsExpedition", "proto_finishEventRuinsExpedition",
-            [data](const proto::proto_finishEventRuinsExpedition& body, std::uint32_t user) -> std::optional<RouteReply> {
-                return ruinsFinish(*data, body, user);
             }),
     };
     for (Route& route : all) {

@@ -5,11 +5,9 @@
 #include "player_store.h"
 #include "route_table.h"
 
-// The run results of the buff-select event, the minimap event and the ruins expedition, answered
-// from the player store: the best buff-select run and the rewards of the waves cleared, the
-// minimap tile's rewards (or the failure page's code), and the ruins boss's HP left between
-// attempts with the player's gems. The claims are bounded: at most 10 waves. players must outlive
-// routes.
+// The run results of the buff-select event and the minimap event, answered from the player store:
+// the best buff-select run and the rewards of the waves cleared, and the minimap tile's rewards (or
+// the failure page's code). The claims are bounded: at most 10 waves. players must outlive routes.
 struct EventRunRoutes {
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

@@ -22,6 +22,7 @@
 #include "pet_dungeon_routes.h"
 #include "dungeon_sweep_routes.h"
 #include "relic_defence_routes.h"
+#include "event_ads_draw_routes.h"
 #include "event_dungeon_routes.h"
 #include "event_board_game_routes.h"
 #include "event_game_routes.h"
@@ -78,6 +79,7 @@
 #include "revive_routes.h"
 #include "dungeon_run_routes.h"
 #include "item_use_routes.h"
+#include "event_ruins_routes.h"
 #include "event_run_routes.h"
 #include "chat_report_routes.h"
 
@@ -181,6 +183,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventRouletteRoutes::add(routes, data, players, error) &&
            EventMinimapRoutes::add(routes, data, players, error) &&
            EventDungeonRoutes::add(routes, data, players, error) &&
+           EventAdsDrawRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
            ArenaMatchingRoutes::add(routes, data, players, error) &&
            NewArenaRoutes::add(routes, data, players, error) &&
@@ -219,6 +222,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            ItemUseRoutes::add(routes, data, players, error) &&
            DungeonRunRoutes::add(routes, data, players, error) &&
            EventRunRoutes::add(routes, data, players, error) &&
+           EventRuinsRoutes::add(routes, data, players, error) &&
            ChatReportRoutes::add(routes, log, error);
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 
 #include "counted_advert.h"
+#include "event_ads_draw_routes.h"
+#include "event_store.h"
 #include "gem_purse.h"
 #include "mail_advert.h"
 #include "player_route.h"
@@ -176,6 +178,8 @@ RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body,
         return advertReply(kAdvertsUsedUp, &timer);
     ++timer.useCount;
     if (!state.progress.setTimer(user, timer)) return advertReply(kAdvertRefused, nullptr);
+    EventStore events(state.players);
+    EventAdsDrawRoutes::countAdvert(events, user);
     return advertReply(kGemShopDone, &timer, [&](flatbuffers::FlatBufferBuilder& fbb, table_rewards::Offsets& rewards) {
         if (type == kBuffAdvert) {
             const auto seconds = static_cast<std::int32_t>(state.settings.setting("ads_power_normal_count", 0));

@@ -10,6 +10,7 @@
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 
 namespace {
@@ -100,6 +101,9 @@ const std::array<Content, 16> kContents{{
          if (GameManager::getInstance().eventBattles().GetInfoRuinsExpedition(row[0]) == nullptr) return false;
          UserInfo::getInstance().setSelectRuinsExpeditionIdx(row[0]);
          scene.dungeonRuinsExpeditionJoin();
+         // As the expedition's start does: the expedition screen a battle reopened goes by name,
+         // so its late read cannot choose another plate for this battle.
+         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->hidePopup("RuinsExpeditionEventPopup");
          return true;
      }},
     {"indiana", 0, "", {},

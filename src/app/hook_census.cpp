@@ -61,9 +61,7 @@ HookSlots declared() {
 
 const std::vector<WaitingHook>& waiting() {
     // Each closes its popup by its own class's hidePopup(false), built with that class's screen.
-    static const std::vector<WaitingHook> hooks = {
-        {"GameSceneUI.namedPopupCloser.RuinsExpeditionEventPopup", "RuinsExpeditionEventPopup"},
-    };
+    static const std::vector<WaitingHook> hooks = {};
     return hooks;
 }
 

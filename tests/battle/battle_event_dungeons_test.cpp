@@ -136,6 +136,7 @@ protected:
         user.removeAllMirrorMapBattleXYAfterIdx(0);
         user.setMirrorMapKeyCount(0);
         user.setCurrentEventTileMap(nullptr);
+        user.clearEvents();
         EventBattleTables& events = GameManager::getInstance().eventBattles();
         events.ancientBossList.clear();
         events.halloweenDungeonList.clear();
@@ -621,6 +622,8 @@ protected:
     void SetUp() override {
         EventDungeonBattleTest::SetUp();
         UserInfo::setSelectHalloweenDungeonStage(4);
+        // The popup the battle reopens closes at once while the event is not running.
+        UserInfo::getInstance().addEvent(57, 57, false, 3600);
         for (int wave = 1; wave <= 4; ++wave) {
             auto* row = new InfoHalloweenDungeon();
             row->setIdx(4);
@@ -715,6 +718,20 @@ TEST_F(HalloweenTest, TheConfirmedWaveIsAnnouncedPointedOnTheMinimapAndDrawn) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
     EXPECT_EQ(hud->panelInfoLabel->getString(), "3/4");
     platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("battle_map_point.png");
+}
+
+// The close button leaves the dungeon; the base's hide, which closing every popup as a run starts
+// uses, does not.
+TEST_F(HalloweenTest, ThePopupsCloseLeavesTheDungeonAndItsPlainHideStaysInIt) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    HalloweenDungeonPopup* popup = HalloweenDungeonPopup::create();
+    hud->addPopup(popup, false);
+    popup->hidePopup();
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonHalloween());
+    popup = HalloweenDungeonPopup::create();
+    hud->addPopup(popup, false);
+    popup->hidePopup(true);
+    EXPECT_FALSE(GameScene::getInstance()->isDungeonHalloween());
 }
 
 TEST_F(HalloweenTest, TheLastWavesClearShowsTheClearPageWithItsPoints) {
@@ -862,6 +879,20 @@ TEST_F(MinimapRuinsTest, ARuinsFailureReportsTheBossHpLeft) {
         ASSERT_TRUE(awaitLoadingDone());
         overlay->onClick_Close();
     }
+}
+
+// Hidden by name, as the deck's start does, the popup leaves the player in the ruins; its own
+// close leaves them.
+TEST_F(MinimapRuinsTest, TheRuinsPopupLeavesTheDungeonOnlyOnItsOwnClose) {
+    standAt(kRuins, kRuins, 106);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->addPopup(RuinsExpeditionEventPopup::create(0), false);
+    hud->hidePopup(RuinsExpeditionEventPopup::kName);
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonRuinsExpedition());
+    RuinsExpeditionEventPopup* popup = RuinsExpeditionEventPopup::create(0);
+    hud->addPopup(popup, false);
+    popup->hidePopup(true);
+    EXPECT_FALSE(GameScene::getInstance()->isDungeonRuinsExpedition());
 }
 
 TEST_F(MinimapRuinsTest, ARuinsBossThatSurvivedKeepsTheGemsAndReopensItsExpedition) {

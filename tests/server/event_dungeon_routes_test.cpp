@@ -179,7 +179,7 @@ TEST_F(EventDungeonServerTest, LegendRewardsFollowTheQuestTableAndAreTakenOnce) 
     ASSERT_TRUE(answered([](auto done) { EventDungeons::updateLegendHero(1005, true, done); }));
 }
 
-TEST_F(EventDungeonServerTest, HalloweenAndAdDrawProgressIsKept) {
+TEST_F(EventDungeonServerTest, HalloweenProgressIsKept) {
     sample.addFile("event_halloween_dungeon_reward.json", R"([{"idx": 4, "point": 300, "reward1_type": 2, "reward1_idx": 0,
                                                               "reward1_count": 50}, {"idx": 5, "point": 301}])");
     start();
@@ -193,14 +193,6 @@ TEST_F(EventDungeonServerTest, HalloweenAndAdDrawProgressIsKept) {
     EXPECT_EQ(user.getHalloweenDungeonWaveAndScore(2), (std::pair<int, int>{3, 300}));
     EXPECT_EQ(user.getHalloweenDungeonTotalPoint(), 300);
     EXPECT_EQ(user.getHalloweenDungeonRewards(), std::vector<int>{4});
-
-    for (int draw = 0; draw < 2; ++draw)
-        ASSERT_TRUE(answered([](auto done) { EventDungeons::completeAdsDrawEvent(1, done); }));
-    ASSERT_TRUE(answered([](auto done) { EventDungeons::rewardAdsDrawEvent(2, done); }));
-    ASSERT_TRUE(answered([](auto done) { EventDungeons::readAdsDrawEvent(done); }));
-    EXPECT_EQ(user.getADSDrawCount(), 2u);
-    EXPECT_EQ(user.getADSDrawProgress(), (std::vector<int>{2, 2, 2}));
-    EXPECT_EQ(user.getADSDrawRewarded(), (std::vector<bool>{false, true, false}));
 }
 
 // A level is claimed once, only after it was reached today and only when the table rewards it;

@@ -31,8 +31,6 @@ protected:
         sample.addFile("event_select_buff.json", waves + "]");
         sample.addFile("event_minimap_reward.json",
                        R"([{"idx": 2, "type": 1, "reward_type": 4, "reward_idx": 1201, "reward_count": 3}])");
-        sample.addFile("event_ruins_expedition.json",
-                       R"([{"idx": 1, "f_type": 1}, {"idx": 3, "f_type": 5}])");
         sample.addFile("event_ancient_boss.json", R"([{"d_level": 1}, {"d_level": 2}, {"d_level": 3}])");
         sample.addFile("event_mirror_map.json",
                        R"([{"x": 2, "y": 1, "d_type4": 4, "d_idx4": 1301, "d_cnt4": 2, "d_type1": 4, "d_idx1": 9, "d_cnt1": 1}])");
@@ -104,20 +102,6 @@ TEST_F(EventRunServerTest, TheMinimapRunPaysItsTileOrAnswersTheFailure) {
     expectReply<proto::proto_finishMiniMapEventReply>(
         [](auto done) { EventRuns::finishMiniMapEvent(2, 1, false, done); },
         [](const proto::proto_finishMiniMapEventReply& reply) { EXPECT_EQ(reply.result(), 74); });
-}
-
-TEST_F(EventRunServerTest, TheRuinsRunKeepsABossFieldsSurvivorAndFailsElsewhere) {
-    const struct {
-        int expedition;
-        unsigned int hpLeft;
-        int result;
-    } cases[] = {{3, 0, 127}, {3, 500, 104}, {1, 1, 74}, {9, 0, 13}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.expedition * 1000 + c.hpLeft);
-        expectReply<proto::proto_finishEventRuinsExpeditionReply>(
-            [&](auto done) { EventRuns::finishEventRuinsExpedition(c.expedition, c.hpLeft, done); },
-            [&](const proto::proto_finishEventRuinsExpeditionReply& reply) { EXPECT_EQ(reply.result(), c.result); });
-    }
 }
 
 TEST_F(EventRunServerTest, TheAncientBossAnswersTheBestRecordBeforeTheRun) {

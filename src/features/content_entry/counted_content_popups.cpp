@@ -138,7 +138,10 @@ RuinsExpeditionContentPopup* RuinsExpeditionContentPopup::create() {
     return initSharedPopup(new RuinsExpeditionContentPopup);
 }
 
-void RuinsExpeditionContentPopup::initUI() { ContentDeckPopup::initUI(); }
+void RuinsExpeditionContentPopup::initUI() {
+    ContentDeckPopup::initUI();
+    titleLabel->setString(Language::Lang("common_555"));
+}
 
 void RuinsExpeditionContentPopup::showPopup(DeckChanged callback) {
     slotType = 22;

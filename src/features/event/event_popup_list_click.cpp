@@ -13,7 +13,7 @@
 #include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
 #include "features/event/legend_quest_popup.h"
-#include "features/event_games/event_draw_popups.h"
+#include "features/event_games/ads_draw_event_popup.h"
 #include "features/event_games/roulette_event_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
 #include "features/event_games/event_game_popups.h"

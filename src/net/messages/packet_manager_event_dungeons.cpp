@@ -64,10 +64,13 @@ constexpr Message<NoBody, proto::proto_ancientBossRankingRewardReply> kAncientBo
 constexpr Message<NoBody, proto::proto_readAdsDrawEventReply> kReadAdsDraw{
     .name = "readAdsDrawEvent", .path = "v1/user/event/readAdsDrawEvent", .method = HttpMethod::Get,
     .result = ResultKind::Int32};
-constexpr Message<NoBody, Unread> kRewardAdsDraw{
-    .name = "rewardAdsDrawEvent", .path = "v1/user/event/rewardAdsDrawEvent", .method = HttpMethod::Get};
-constexpr Message<NoBody, Unread> kCompleteAdsDraw{
-    .name = "completeAdsDrawEvent", .path = "v1/user/event/completAdsDrawEvent", .method = HttpMethod::Get};
+// The draw screen shows these replies' failures by its own tables.
+constexpr Message<NoBody, proto::proto_adsDrawRewardReply> kRewardAdsDraw{
+    .name = "rewardAdsDrawEvent", .path = "v1/user/event/rewardAdsDrawEvent", .method = HttpMethod::Get,
+    .result = ResultKind::Int32};
+constexpr Message<NoBody, proto::proto_adsDrawRewardReply> kCompleteAdsDraw{
+    .name = "completeAdsDrawEvent", .path = "v1/user/event/completAdsDrawEvent", .method = HttpMethod::Get,
+    .result = ResultKind::Int32};
 constexpr Message<NoBody, proto::proto_readHalloweenDungeonEventReply> kReadHalloween{
     .name = "readHalloweenDungeon", .path = "v0/user/event/readHalloweenDungeonEvent", .method = HttpMethod::Get};
 constexpr Message<proto::proto_clearWaveHalloweenDungeonEvent, proto::proto_clearWaveHalloweenDungeonEventReply>
@@ -269,38 +272,61 @@ void PacketManager::EventDungeons::recvAncientBossEventRankingReward(ReplyCallba
                 });
 }
 
-void PacketManager::EventDungeons::readAdsDrawEvent(ReplyCallback callback) {
-    sendForUser(kReadAdsDraw, [callback = std::move(callback)](const VerifiedReply<proto::proto_readAdsDrawEventReply>& reply) {
-        if (!mainSceneShown()) return;
-        if (reply.succeeded()) {
-            UserInfo& user = UserInfo::getInstance();
-            user.setADSDrawCount(reply->draw_count());
-            const std::array<int, 3> progress = {reply->progress1(), reply->progress2(), reply->progress3()};
-            const std::array<bool, 3> rewarded = {reply->rewarded1(), reply->rewarded2(), reply->rewarded3()};
-            std::vector<int>& progressOf = user.getADSDrawProgress();
-            std::vector<bool>& rewardedOf = user.getADSDrawRewarded();
-            for (std::size_t slot = 0; slot < progress.size(); ++slot) {
-                if (slot < progressOf.size()) progressOf[slot] = progress[slot];
-                if (slot < rewardedOf.size()) rewardedOf[slot] = rewarded[slot];
+void PacketManager::EventDungeons::readAdsDrawEvent(ReplyCallback callback) { readAdsDrawEvent(std::move(callback), {}); }
+
+void PacketManager::EventDungeons::readAdsDrawEvent(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadAdsDraw,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readAdsDrawEventReply>& reply) {
+            if (!mainSceneShown()) return;
+            if (reply.succeeded()) {
+                UserInfo& user = UserInfo::getInstance();
+                user.setADSDrawCount(reply->draw_count());
+                const std::array<int, 3> progress = {reply->progress1(), reply->progress2(), reply->progress3()};
+                const std::array<bool, 3> rewarded = {reply->rewarded1(), reply->rewarded2(), reply->rewarded3()};
+                std::vector<int>& progressOf = user.getADSDrawProgress();
+                std::vector<bool>& rewardedOf = user.getADSDrawRewarded();
+                for (std::size_t slot = 0; slot < progress.size(); ++slot) {
+                    if (slot < progressOf.size()) progressOf[slot] = progress[slot];
+                    if (slot < rewardedOf.size()) rewardedOf[slot] = rewarded[slot];
+                }
             }
-        }
-        callBack(callback, reply.body());
-    });
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::EventDungeons::rewardAdsDrawEvent(int slot, ReplyCallback callback) {
-    sendForUser(kRewardAdsDraw, {ZubUtils::toString(slot)}, [callback = std::move(callback)](const VerifiedReply<Unread>& reply) {
-        if (mainSceneShown()) callBack(callback, reply.body());
-    });
+    rewardAdsDrawEvent(slot, std::move(callback), {});
+}
+
+void PacketManager::EventDungeons::rewardAdsDrawEvent(int slot, ReplyCallback callback,
+                                                      const std::function<void()>& failed) {
+    sendForUser(
+        kRewardAdsDraw, {ZubUtils::toString(slot)},
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_adsDrawRewardReply>& reply) {
+            if (mainSceneShown()) callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::EventDungeons::completeAdsDrawEvent(int slot, ReplyCallback callback) {
-    sendForUser(kCompleteAdsDraw, {ZubUtils::toString(slot)}, [callback = std::move(callback)](const VerifiedReply<Unread>& reply) {
-        if (mainSceneShown()) callBack(callback, reply.body());
-    });
+    completeAdsDrawEvent(slot, std::move(callback), {});
 }
 
-void PacketManager::EventDungeons::readHalloweenDungeon(ReplyCallback callback) {
+void PacketManager::EventDungeons::completeAdsDrawEvent(int slot, ReplyCallback callback,
+                                                        const std::function<void()>& failed) {
+    sendForUser(
+        kCompleteAdsDraw, {ZubUtils::toString(slot)},
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_adsDrawRewardReply>& reply) {
+            if (mainSceneShown()) callBack(callback, reply.body());
+        },
+        failed);
+}
+
+void PacketManager::EventDungeons::readHalloweenDungeon(ReplyCallback callback) { readHalloweenDungeon(std::move(callback), {}); }
+
+void PacketManager::EventDungeons::readHalloweenDungeon(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadHalloween,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readHalloweenDungeonEventReply>& reply) {
                     if (!mainSceneShown()) return;
@@ -312,7 +338,8 @@ void PacketManager::EventDungeons::readHalloweenDungeon(ReplyCallback callback) 
                     if (const auto* rewards = reply->rewards()) taken.assign(rewards->begin(), rewards->end());
                     storeHalloweenScores(reply->scores());
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::EventDungeons::clearWaveHalloweenDungeon(int stage, int wave, ReplyCallback callback) {

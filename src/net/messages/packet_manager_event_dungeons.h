@@ -28,12 +28,18 @@ public:
     static void changeHeroAncientBossEvent(ReplyCallback callback);
     static void recvAncientBossEventRankingReward(ReplyCallback callback);
 
+    // With `failed`, it runs in place of the callback when the request is given up or its reply
+    // refused.
     static void readAdsDrawEvent(ReplyCallback callback);
-    // Slots 1..3.
+    static void readAdsDrawEvent(ReplyCallback callback, const std::function<void()>& failed);
+    // Slots 1..3; the replies go to the callback unread.
     static void rewardAdsDrawEvent(int slot, ReplyCallback callback);
+    static void rewardAdsDrawEvent(int slot, ReplyCallback callback, const std::function<void()>& failed);
     static void completeAdsDrawEvent(int slot, ReplyCallback callback);
+    static void completeAdsDrawEvent(int slot, ReplyCallback callback, const std::function<void()>& failed);
 
     static void readHalloweenDungeon(ReplyCallback callback);
+    static void readHalloweenDungeon(ReplyCallback callback, const std::function<void()>& failed);
     static void clearWaveHalloweenDungeon(int stage, int wave, ReplyCallback callback);
     // The reply lists every row received since; `failed` runs when no reply comes or it is refused.
     static void rewardHalloweenDungeon(int rewardIdx, ReplyCallback callback, const std::function<void()>& failed = {});

@@ -256,15 +256,22 @@ void PacketManager::EventRewards::updateMinimapMainReward(int mainReward, ReplyC
 }
 
 void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callback) {
-    sendForUser(kReadRuins, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventRuinsExpeditionReply>& reply) {
-        if (reply.succeeded()) {
-            UserInfo& user = UserInfo::getInstance();
-            user.setRuinsExpeditionEventCount(reply->expedition_count());
-            const auto* completed = reply->completed();
-            user.setRuinsExpeditionEventCompleteCount(completed != nullptr ? static_cast<std::int32_t>(completed->size()) : 0);
-        }
-        if (callback) callback(reply.body());
-    });
+    readRuinsExpeditionEvent(std::move(callback), {});
+}
+
+void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadRuins,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventRuinsExpeditionReply>& reply) {
+            if (reply.succeeded()) {
+                UserInfo& user = UserInfo::getInstance();
+                user.setRuinsExpeditionEventCount(reply->expedition_count());
+                const auto* completed = reply->completed();
+                user.setRuinsExpeditionEventCompleteCount(completed != nullptr ? static_cast<std::int32_t>(completed->size()) : 0);
+            }
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callback) {

@@ -23,6 +23,7 @@ public:
     static void updateMinimapMainReward(int mainReward, ReplyCallback callback);
     static void updateMinimapMainReward(int mainReward, ReplyCallback callback, const std::function<void()>& failed);
     static void readRuinsExpeditionEvent(ReplyCallback callback);
+    static void readRuinsExpeditionEvent(ReplyCallback callback, const std::function<void()>& failed);
     static void readEventUserHeroEvolution(ReplyCallback callback);
     static void rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback);
     // Rebuilds the newcomer quest list from the reply on success.

@@ -237,7 +237,7 @@ TEST_F(EventRewardMessagesTest, QuestAndDecorationProgressIsWrittenOnSuccessToTh
         });
         answer("GET", "/v0/user/event/readEventRuinsExpedition/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
             const std::vector<std::int32_t> completed = {1, 2, 3};
-            return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, result, &completed, 8);
+            return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, result, &completed, nullptr, 8);
         });
         EXPECT_EQ(handled([](auto done) { EventRewards::readEventUserHeroEvolution(done); }), 1);
         EXPECT_EQ(handled([](auto done) { EventRewards::rewardEventTreeDecoration(done); }), 1);

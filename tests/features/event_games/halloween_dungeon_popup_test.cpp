@@ -1,0 +1,179 @@
+// The Halloween dungeon popup opened on the HUD: the read's times, total and reward mark, the
+// chosen stage kept on the device, the reward popup's round trip and the closing.
+#include "features/event_games/halloween_dungeon_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_halloween_dungeon.h"
+#include "data/event_battles/info_halloween_dungeon_reward.h"
+#include "data/game_manager.h"
+#include "event_dungeons_generated.h"
+#include "features/event_games/event_games_fixture.h"
+#include "features/event_games/event_reward_popups.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/sprite.h"
+#include "state/user_info.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kHalloweenRead = "v0/user/event/readHalloweenDungeonEvent/123";
+constexpr const char* kStageKey = "selectHalloweenDungeonStage";
+
+support::ScriptedTransport::Reply readReply() {
+    return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                const std::vector<proto::proto_halloweenStageScore> scores = {{2, 5, 1200}};
+                const std::vector<std::int32_t> rewards;
+                return proto::Createproto_readHalloweenDungeonEventReplyDirect(fbb, 127, &scores, 250, 3725, &rewards);
+            }),
+            ""};
+}
+
+class HalloweenDungeonPopupTest : public event_games_test::EventGamesTest {
+protected:
+    void SetUp() override {
+        EventGamesTest::SetUp();
+        setText("common_3139", "%d:%d");
+        setText("common_3140", "level %d");
+        setText("common_458", "left %s");
+        platform::UserDefault::getInstance().deleteValueForKey(kStageKey);
+        EventBattleTables& tables = GameManager::getInstance().eventBattles();
+        for (int stage = 1; stage <= 4; ++stage) {
+            for (int wave : {1, 3}) {
+                auto* row = new InfoHalloweenDungeon();
+                row->setIdx(stage);
+                row->setWave(wave);
+                row->setLevel(stage * 10 + wave);
+                row->setPoint(wave * 100 + stage);
+                tables.halloweenDungeonList.adopt(row);
+            }
+        }
+        for (int point : {100, 200, 300}) {
+            auto* row = new InfoHalloweenDungeonReward();
+            row->setIdx(point / 100);
+            row->setPoint(point);
+            tables.halloweenDungeonRewardList.adopt(row);
+        }
+        UserInfo::getInstance().addEvent(57, 57, false, 90000);
+    }
+    void TearDown() override {
+        EventBattleTables& tables = GameManager::getInstance().eventBattles();
+        tables.halloweenDungeonList.clear();
+        tables.halloweenDungeonRewardList.clear();
+        UserInfo& user = UserInfo::getInstance();
+        user.clearEvents();
+        user.initHalloweenDungeonScore();
+        user.getHalloweenDungeonRewards().clear();
+        user.setHalloweenDungeonTotalPoint(0);
+        user.setHalloweenDungeonRemainTime(0);
+        platform::UserDefault::getInstance().deleteValueForKey(kStageKey);
+        EventGamesTest::TearDown();
+    }
+
+    HalloweenDungeonPopup* open(int reads = 1) {
+        openScene();
+        script(kHalloweenRead, std::vector<support::ScriptedTransport::Reply>(static_cast<std::size_t>(reads), readReply()));
+        hud()->addPopup(HalloweenDungeonPopup::create(), true);
+        settle();
+        return shown();
+    }
+    static HalloweenDungeonPopup* shown() {
+        return dynamic_cast<HalloweenDungeonPopup*>(hud()->getPopup(HalloweenDungeonPopup::kName));
+    }
+};
+
+TEST_F(HalloweenDungeonPopupTest, TheReadDrawsTheTimesTheTotalTheMarkAndStageOne) {
+    HalloweenDungeonPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(sentTo("v0/user/event/readHalloweenDungeonEvent/123").size(), 1u);
+    EXPECT_EQ(popup->getDungeonTimeLabel()->getString(), "1:2");
+    EXPECT_EQ(popup->getEventTimeLabel()->getString().rfind("left ", 0), 0u);
+    EXPECT_EQ(popup->getTotalLabel()->getString(), "250");
+    EXPECT_TRUE(popup->getRewardButton()->isAlarm());
+    EXPECT_TRUE(popup->isRefreshing());
+    EXPECT_TRUE(popup->getHighlight()->isVisible());
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->getStageButton(1)->getPosition());
+    EXPECT_EQ(popup->getLevelLabel()->getString(), "level 11");
+    EXPECT_EQ(popup->getWaveCountLabel()->getString(), "3");
+    EXPECT_EQ(popup->getPointLabel()->getString(), "301");
+    EXPECT_EQ(popup->getBestWaveLabel()->getString(), "0");
+    EXPECT_EQ(popup->getBestScoreLabel()->getString(), "0");
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey(kStageKey, 0), 1);
+
+    tapNode(popup->getStageButton(2));
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey(kStageKey, 0), 2);
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->getStageButton(2)->getPosition());
+    EXPECT_EQ(popup->getBestWaveLabel()->getString(), "5");
+    EXPECT_EQ(popup->getBestScoreLabel()->getString(), "1200");
+    EXPECT_EQ(popup->getLevelLabel()->getString(), "level 21");
+}
+
+TEST_F(HalloweenDungeonPopupTest, AStoredStageOutsideTheFourOpensOnStageOneAndIsStoredBack) {
+    platform::UserDefault::getInstance().setIntegerForKey(kStageKey, 9);
+    HalloweenDungeonPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->getStageButton(1)->getPosition());
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey(kStageKey, 0), 1);
+}
+
+TEST_F(HalloweenDungeonPopupTest, TheRewardMarksWalkTheRowsAsTheirRulesSay) {
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        int total;
+        std::vector<int> claimed;
+        bool popupMark;
+        bool listMark;
+    };
+    const Case cases[] = {
+        {250, {}, true, true},        // nothing claimed, 100 reached
+        {50, {}, false, false},       // below the first row
+        {250, {1}, true, true},       // 200 open
+        {250, {1, 2}, false, false},  // the walk stops at 300
+        {400, {1, 2, 3}, false, false},
+    };
+    for (const Case& c : cases) {
+        user.setHalloweenDungeonTotalPoint(c.total);
+        user.getHalloweenDungeonRewards() = c.claimed;
+        EXPECT_EQ(HalloweenDungeonPopup::rewardMarkShown(), c.popupMark) << c.total << " " << c.claimed.size();
+        EXPECT_EQ(HalloweenDungeonPopup::listMarkShown(), c.listMark) << c.total << " " << c.claimed.size();
+    }
+}
+
+TEST_F(HalloweenDungeonPopupTest, WithTheEventOverNothingIsSentAndThePopupGoesAtOnce) {
+    UserInfo::getInstance().clearEvents();
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_TRUE(sentTo("v0/user/event/readHalloweenDungeonEvent").empty());
+}
+
+TEST_F(HalloweenDungeonPopupTest, TheRewardPopupReplacesItAndClosingItReadsAFreshOne) {
+    HalloweenDungeonPopup* popup = open(2);
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getRewardButton());
+    settle();
+    PopupBase* rewards = hud()->getPopup(HalloweenDungeonRewardPopup::kName);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(shown(), nullptr);
+    rewards->hidePopup();
+    settle();
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_TRUE(shown()->isVisible());
+    EXPECT_EQ(sentTo("v0/user/event/readHalloweenDungeonEvent/123").size(), 2u);
+}
+
+TEST_F(HalloweenDungeonPopupTest, ClosingStopsTheRefreshAndRemovesThePopup) {
+    HalloweenDungeonPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getCloseButton());
+    EXPECT_EQ(shown(), nullptr);
+}
+
+}  // namespace
