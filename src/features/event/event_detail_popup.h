@@ -71,6 +71,18 @@ public:
     // The Santa shop's daily time, every second under this key while the daily window is open.
     static constexpr const char* kShopDayTimeKey = "drawEventShopDayTiem";
     void drawEventShopDayTiem(float dt);
+    // The event dungeon's panel, which no screen type builds yet: every level with the player's
+    // highlighted, the current level, its two clear rewards and the entry, free while free entries
+    // are left and otherwise priced in gems. Built on the first call, redrawn on each.
+    void drawEventDungeon();
+    platform::Node* getEventDungeonPanel() const { return eventDungeonPanel; }
+    const std::vector<ZubNode::ZubLabel*>& getEventDungeonLevelLabels() const { return eventDungeonLevels; }
+    ZubNode::ZubLabel* getEventDungeonTitle() const { return eventDungeonTitle; }
+    ZubNode::ZubLabel* getEventDungeonLevelLabel() const { return eventDungeonLevel; }
+    CellItem* getEventDungeonReward(int number) const {
+        return eventDungeonRewards.at(static_cast<std::size_t>(number - 1));
+    }
+    PriceButton* getEventDungeonEntry() const { return eventDungeonEntry; }
 
     virtual ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     virtual void setCloseButton(ZubNode::ZubSpriteButton* button) { closeButton = button; }
@@ -390,6 +402,12 @@ private:
     attendance_board::Tiles newbeeTiles;
     std::string bannerImage;
     bool refreshing = false;
+    platform::Node* eventDungeonPanel = nullptr;
+    std::vector<ZubNode::ZubLabel*> eventDungeonLevels;
+    ZubNode::ZubLabel* eventDungeonTitle = nullptr;
+    ZubNode::ZubLabel* eventDungeonLevel = nullptr;
+    std::array<CellItem*, 2> eventDungeonRewards{};
+    PriceButton* eventDungeonEntry = nullptr;
 
     // --- The board game and the Santa shop ---
     void afterMarbleRead(const char* reply, const MarbleDone& done);
