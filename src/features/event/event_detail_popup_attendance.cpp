@@ -5,7 +5,6 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_attend.h"
 #include "data/game_manager.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "event_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "net/messages/packet_manager_event.h"

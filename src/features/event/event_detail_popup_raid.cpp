@@ -11,7 +11,6 @@
 #include "data/rankings/info_rank_reward.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "event_games_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_help_overlay.h"
@@ -56,7 +55,7 @@ constexpr std::int32_t kRaidOk = 127;
 constexpr int kRaidEvent = 24;
 constexpr int kRaidWeek = -1;
 constexpr int kRaidRankType = 8;
-constexpr int kTrack = 1;
+constexpr int kRaidTrack = 1;
 constexpr int kFlyingItemTag = 9005;
 constexpr float kSkyWidth = 367.0f;
 constexpr float kSkyScale = 704.0f / 367.0f;
@@ -212,7 +211,7 @@ void EventDetailPopup::afterRaidRead(const char* reply) {
     if (!shown) return;
     createEventRaid();
     drawUI();
-    if (raid.rewardReady && raidBoss != nullptr) raidBoss->setAnimation(kTrack, "jellybear_clear", true);
+    if (raid.rewardReady && raidBoss != nullptr) raidBoss->setAnimation(kRaidTrack, "jellybear_clear", true);
 }
 
 void EventDetailPopup::createEventRaid() {
@@ -274,10 +273,10 @@ void EventDetailPopup::createEventRaid() {
         raidBoss->setName("boss");
         raidBoss->setScale(kSkyScale);
         raidBoss->setPosition(bg.width / 1.8f, area.getMinY());
-        raidBoss->setAnimation(kTrack, "jellybear_idle", true);
+        raidBoss->setAnimation(kRaidTrack, "jellybear_idle", true);
         raidBoss->setCompleteListener([this](platform::TrackEntry* entry) {
             if (entry != nullptr && entry->getAnimationName() == "jellybear_eat")
-                raidBoss->setAnimation(kTrack, "jellybear_idle", true);
+                raidBoss->setAnimation(kRaidTrack, "jellybear_idle", true);
         });
         clip->addChild(raidBoss);
     }
@@ -539,10 +538,10 @@ void EventDetailPopup::createEventRaid() {
         raidMascot->setScale(2.5f);
         raidMascot->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         raidMascot->setPosition(area.getMidX(), lineTop);
-        raidMascot->setAnimation(kTrack, "bormic_idle", true);
+        raidMascot->setAnimation(kRaidTrack, "bormic_idle", true);
         raidMascot->setCompleteListener([this](platform::TrackEntry* entry) {
             if (entry != nullptr && entry->getAnimationName() == "bormic_attack")
-                raidMascot->setAnimation(kTrack, "bormic_idle", true);
+                raidMascot->setAnimation(kRaidTrack, "bormic_idle", true);
         });
         root->addChild(raidMascot, 255);
     }
@@ -577,7 +576,7 @@ void EventDetailPopup::drawEventRaid() {
         float x = bg.width * (0.1f + 0.09f * static_cast<float>(i + 1));
         const float y = bg.height / 2.0f - (i % 2 == 0 ? 110.0f : 70.0f);
         hero->setPosition(x, y);
-        hero->setAnimation(kTrack, GameManager::GetSpineAnimationName(CombatActor::State::IDLE, &worn), true);
+        hero->setAnimation(kRaidTrack, GameManager::GetSpineAnimationName(CombatActor::State::IDLE, &worn), true);
         hero->setScale(2.0f);
         hero->update(0.0f);
         hero->setSkin(worn.getSkinName(false));
@@ -678,7 +677,7 @@ void EventDetailPopup::onClick_RaidAttack(ZubNode::ZubButtonItem*) {
             self->raidAttackButton->setEnabled(false);
             self->raidAttackButton->setPriceText("0", 0);
         }
-        if (self->raidMascot != nullptr) self->raidMascot->setAnimation(kTrack, "bormic_attack", false);
+        if (self->raidMascot != nullptr) self->raidMascot->setAnimation(kRaidTrack, "bormic_attack", false);
         self->drawEventRaid();
         platform::Node* root = self->background->getChildByName(kRaidRoot);
         if (root == nullptr) return;
@@ -702,9 +701,9 @@ void EventDetailPopup::onClick_RaidAttack(ZubNode::ZubButtonItem*) {
             platform::CallFunc::create([boss, ready, item] {
                 if (boss != nullptr) {
                     if (ready) {
-                        boss->setAnimation(kTrack, "jellybear_clear", true);
+                        boss->setAnimation(kRaidTrack, "jellybear_clear", true);
                     } else {
-                        boss->setAnimation(kTrack, "jellybear_eat", false);
+                        boss->setAnimation(kRaidTrack, "jellybear_eat", false);
                     }
                 }
                 item->removeFromParent();
@@ -727,7 +726,7 @@ void EventDetailPopup::onClick_RaidReward(ZubNode::ZubButtonItem*) {
         if (claimed) self->raid.rewardReady = false;
         if (!raidShown(self)) return;
         if (claimed) {
-            if (self->raidBoss != nullptr) self->raidBoss->setAnimation(kTrack, "jellybear_idle", true);
+            if (self->raidBoss != nullptr) self->raidBoss->setAnimation(kRaidTrack, "jellybear_idle", true);
             raidAlert(Language::Lang("common_863").c_str());
             return;
         }

@@ -9,7 +9,6 @@
 #include "data/game_manager.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "features/event/event_screen_rules.h"
 #include "features/event/event_popup.h"
 #include "net/messages/loading/data_loading_manager.h"

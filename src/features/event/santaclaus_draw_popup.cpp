@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char* kDrawScreen = "santa draw";
-constexpr const char* kDrawFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kSantaDrawScreen = "santa draw";
+constexpr const char* kSantaDrawFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kSantaDrawButtonSound = "sound/ui/ui_button.mp3";
 const platform::Color3B kSantaDrawHeading(187, 114, 61);
 const platform::Color3B kSantaDrawDark(94, 72, 50);
@@ -28,7 +28,7 @@ const platform::Color3B kSantaDrawCost(255, 106, 73);
 
 ZubNode::ZubLabel* addSantaLabel(platform::Node* parent, const std::string& text, float size, const platform::Color3B& colour,
                             float x, float y) {
-    ZubNode::ZubLabel* made = ui_nodes::label(text, kDrawFont, size, colour);
+    ZubNode::ZubLabel* made = ui_nodes::label(text, kSantaDrawFont, size, colour);
     made->setPosition(x, y);
     parent->addChild(made);
     return made;
@@ -53,7 +53,7 @@ SantaclausDrawPopup::~SantaclausDrawPopup() { drawCallback = nullptr; }
 void SantaclausDrawPopup::initUI() {
     setName(kName);
     platform::Scale9Sprite* panel =
-        ui_nodes::panel("res/ui/common/common_toast_popup_2.png", platform::Size(670.0f, 645.0f), kDrawScreen);
+        ui_nodes::panel("res/ui/common/common_toast_popup_2.png", platform::Size(670.0f, 645.0f), kSantaDrawScreen);
     panel->setName("BG");
     panel->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
     addChild(panel);
@@ -61,7 +61,7 @@ void SantaclausDrawPopup::initUI() {
     ZubNode::ZubLabel* title = addSantaLabel(panel, Language::Lang("common_1120"), 35, kSantaDrawHeading, box.width * 0.5f, box.height - 39.0f);
     title->setMaxScaleWidth(box.width - 40.0f);
     platform::Scale9Sprite* divider =
-        ui_nodes::panel("res/ui/common/common_toast_popup_2_line1.png", platform::Size(508.0f, 6.0f), kDrawScreen);
+        ui_nodes::panel("res/ui/common/common_toast_popup_2_line1.png", platform::Size(508.0f, 6.0f), kSantaDrawScreen);
     divider->setPosition(box.width * 0.5f, box.height - 78.0f);
     panel->addChild(divider);
 
@@ -78,11 +78,11 @@ void SantaclausDrawPopup::initUI() {
         }
     }
 
-    platform::Sprite* gauge = ui_nodes::sprite("res/ui/common/common_gauge_bg_sell_1.png", kDrawScreen);
+    platform::Sprite* gauge = ui_nodes::sprite("res/ui/common/common_gauge_bg_sell_1.png", kSantaDrawScreen);
     gauge->setPosition(box.width * 0.43f, box.height * 0.36f);
     panel->addChild(gauge);
     const platform::Size gaugeSize = gauge->getContentSize();
-    platform::Sprite* countBack = ui_nodes::sprite("res/ui/common/common_gauge_bg_sell_2.png", kDrawScreen);
+    platform::Sprite* countBack = ui_nodes::sprite("res/ui/common/common_gauge_bg_sell_2.png", kSantaDrawScreen);
     countBack->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     countBack->setPosition(gaugeSize.width, gaugeSize.height * 0.5f);
     gauge->addChild(countBack);
@@ -106,11 +106,11 @@ void SantaclausDrawPopup::initUI() {
 
     const platform::Rect gaugeBox = gauge->getBoundingBox();
     platform::Scale9Sprite* strip =
-        ui_nodes::panel("res/ui/common/common_toast_popup_2_textbg1.png", platform::Size(484.0f, 40.0f), kDrawScreen);
+        ui_nodes::panel("res/ui/common/common_toast_popup_2_textbg1.png", platform::Size(484.0f, 40.0f), kSantaDrawScreen);
     strip->setPosition(box.width * 0.5f, gaugeBox.getMinY() - 35.0f);
     panel->addChild(strip);
     const platform::Size stripSize = strip->getContentSize();
-    platform::Sprite* warning = ui_nodes::sprite("res/ui/common/common_icon_warning_1.png", kDrawScreen);
+    platform::Sprite* warning = ui_nodes::sprite("res/ui/common/common_icon_warning_1.png", kSantaDrawScreen);
     warning->setPosition(stripSize.width * 0.05f, stripSize.height * 0.5f);
     strip->addChild(warning);
     currencyNameLabel = addSantaLabel(strip, "", 22, kSantaDrawHeading, stripSize.width * 0.1f, stripSize.height * 0.5f);

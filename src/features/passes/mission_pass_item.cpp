@@ -12,7 +12,6 @@
 #include "data/guide/guide_tables.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_dungeon.h"

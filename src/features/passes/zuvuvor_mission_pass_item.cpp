@@ -15,7 +15,6 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/rewards/struct_reward.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"

@@ -1,7 +1,6 @@
 #include "scene/field/cell_main_object.h"
 
 #include "data/game_manager.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "data/story/info_main_object.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"

@@ -12,7 +12,6 @@
 #include "data/game_manager.h"
 #include "data/pub/info_pub_object.h"
 #include "data/pub/pub_tables.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_npc.h"

@@ -14,7 +14,6 @@
 #include "data/rankings/info_rank_reward.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
-#include "data/skeletons/game_manager_skeletons.h"
 #include "event_games_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"
@@ -41,7 +40,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr int kRaidItem = 50101;
 constexpr const char* kRead = "http://game.test/v2/user/event/readEventBossRaid/123";
 constexpr const char* kAttack = "http://game.test/v2/user/event/updateEventBossRaid";
-constexpr const char* kClaim = "http://game.test/v1/user/event/eventBossRaidReward/123";
+constexpr const char* kRaidClaim = "http://game.test/v1/user/event/eventBossRaidReward/123";
 constexpr const char* kSkeleton = R"({"skins": [{"name": "basic"}], "animations": [
     {"name": "idle", "duration": 1}, {"name": "jellybear_idle", "duration": 1}, {"name": "jellybear_eat", "duration": 1},
     {"name": "jellybear_clear", "duration": 1}, {"name": "bormic_idle", "duration": 1},
@@ -379,21 +378,21 @@ TEST_F(EventRaidModeTest, AClaimedRewardIsNotOfferedAgainAndARefusedOneComesBack
     ASSERT_TRUE(claim->isEnabled());
 
     transport->forgetTransfers();
-    transport->script(kClaim, claimReply(30));
+    transport->script(kRaidClaim, claimReply(30));
     tapNode(claim);
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), "common_994/common_1007");
     EXPECT_TRUE(claim->isEnabled());
     PopupManager::getInstance()->hideAlertPopup();
 
-    transport->script(kClaim, claimReply(127));
+    transport->script(kRaidClaim, claimReply(127));
     tapNode(claim);
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), "common_994/common_863");
     EXPECT_EQ(animationOf(detail->getRaidBoss()), "jellybear_idle");
     EXPECT_FALSE(claim->isEnabled());
     ASSERT_EQ(sent().size(), 2u);
-    EXPECT_EQ(sent()[1].url.rfind(kClaim, 0), 0u);
+    EXPECT_EQ(sent()[1].url.rfind(kRaidClaim, 0), 0u);
     PopupManager::getInstance()->hideAlertPopup();
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 
