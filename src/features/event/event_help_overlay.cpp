@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* kHelpFont = "fonts/NotoSansCJKkr-Medium.otf";
-const platform::Color3B kHelpHighlight(187, 114, 61);
+constexpr const char* kOverlayFont = "fonts/NotoSansCJKkr-Medium.otf";
+const platform::Color3B kOverlayHighlight(187, 114, 61);
 
 }  // namespace
 
@@ -33,19 +33,19 @@ void event_screens::showHelpOverlay(platform::Node* screen, const HelpOverlay& h
     panel->setPosition(size.width * 0.5f, size.height * 0.5f);
     overlay->addChild(panel);
     const platform::Size box = panel->getContentSize();
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang(help.title), kHelpFont, 36, kHelpHighlight);
+    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang(help.title), kOverlayFont, 36, kOverlayHighlight);
     title->setPosition(box.width * 0.5f, box.height - 65.0f);
     title->setMaxScaleWidth(box.width - help.inset);
     panel->addChild(title);
     float y = box.height - 130.0f;
     for (const auto& [text, highlight] : help.lines) {
         ZubNode::ZubLabel* line =
-            ui_nodes::label(Language::Lang(text), kHelpFont, help.textSize, platform::Color3B(63, 52, 41));
+            ui_nodes::label(Language::Lang(text), kOverlayFont, help.textSize, platform::Color3B(63, 52, 41));
         line->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
         line->setMaxScaleWidth(box.width - help.inset);
         line->setPosition(30.0f, y);
         panel->addChild(line);
-        ZubUtils::ChangeLabel(line, Language::Lang(highlight), kHelpHighlight, false, true);
+        ZubUtils::ChangeLabel(line, Language::Lang(highlight), kOverlayHighlight, false, true);
         y -= line->getContentSize().height + 50.0f;
     }
     screen->addChild(overlay, 999);

@@ -40,14 +40,14 @@ constexpr float kInfoHeight = 190.0f;
 constexpr int kArrowZ = 256;
 constexpr int kRuinsGuide = 15;
 constexpr int kRuinsCoinShop = 9;
-constexpr int kTownField = 2;
+constexpr int kRuinsTownField = 2;
 
 void ruinsButtonSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 
 // The field type of the current field map, as the main scene keeps it.
 bool inTown() {
     const GameScene* scene = GameScene::getInstance();
-    return scene != nullptr && scene->getCurrentFieldType() == kTownField;
+    return scene != nullptr && scene->getCurrentFieldType() == kRuinsTownField;
 }
 
 // The HUD hides the popup by name when the plate's battle starts: the player stays in the dungeon.
