@@ -24,7 +24,7 @@ constexpr Message<proto::proto_dismissalGuildMaster, proto::proto_guildResultRep
     .result = ResultKind::OneByte,
     .cover = true};
 constexpr Message<proto::proto_investGuildPoint, proto::proto_investGuildPointReply> kInvestGuildPoint{
-    .name = "investGuildPoint", .path = "v0/guild/investGuildPoint", .result = ResultKind::OneByte, .cover = true};
+    .name = "investGuildPoint", .path = "v0/guild/investGuildPoint", .result = ResultKind::OneByte};
 
 // The edits' screens show their own alert for every code.
 template <class Request, class Fill>
@@ -84,7 +84,8 @@ void PacketManager::GuildEntry::dismissalGuildMaster(std::uint32_t guildIdx, std
 }
 
 void PacketManager::GuildEntry::investGuildPoint(std::uint32_t guildIdx, const std::vector<Resource>& resources,
-                                                 std::function<void(const InvestReply& reply)> answer) {
+                                                 std::function<void(const InvestReply& reply)> answer,
+                                                 const std::function<void()>& failed) {
     send(
         kInvestGuildPoint,
         [&](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -92,5 +93,6 @@ void PacketManager::GuildEntry::investGuildPoint(std::uint32_t guildIdx, const s
         },
         [answer = std::move(answer)](const VerifiedReply<InvestReply>& reply) {
             if (answer) answer(*reply);
-        });
+        },
+        failed);
 }

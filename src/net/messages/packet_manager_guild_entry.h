@@ -30,6 +30,8 @@ public:
                                 std::function<void(int result)> answer);
     // A refusal shows the guild result toast; the answer gets 0 or the refusal's code.
     static void dismissalGuildMaster(std::uint32_t guildIdx, std::function<void(int result)> answer);
+    // Without the cover: the screen keeps its loading overlay up through the reads that follow.
     static void investGuildPoint(std::uint32_t guildIdx, const std::vector<Resource>& resources,
-                                 std::function<void(const InvestReply& reply)> answer);
+                                 std::function<void(const InvestReply& reply)> answer,
+                                 const std::function<void()>& failed = {});
 };
