@@ -50,7 +50,7 @@ struct InvestTaking {
 
 RouteReply investReply(std::uint8_t result, std::int64_t points = 0, const std::vector<proto::proto_resourceInfo>& resources = {}) {
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_investGuildPointDirect(fbb, result, static_cast<std::int32_t>(points), &resources);
+        return proto::Createproto_investGuildPointReplyDirect(fbb, result, static_cast<std::int32_t>(points), &resources);
     });
 }
 

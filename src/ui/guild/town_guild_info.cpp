@@ -71,7 +71,10 @@ TownGuildInfo::TownGuildInfo(InfoGuild* guild, int mode) : _guild(guild), _mode(
 }
 
 bool TownGuildInfo::playerIsMaster() const {
-    return _guild != nullptr && UserInfo::getInstance().getNickname() == _guild->getIntro();
+    // The own grade decides, not a name comparison (a renamed master still dissolves), and only on
+    // the paper of the player's own guild.
+    const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    return _guild != nullptr && own.getIdx() != 0 && own.getIdx() == _guild->getIdx() && own.getGuildMyGrade() == 0;
 }
 
 bool TownGuildInfo::isShown() const { return getParent() != nullptr; }

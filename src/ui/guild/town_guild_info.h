@@ -82,7 +82,7 @@ public:
     const char* getTypeName() const override { return "TownGuildInfo"; }
 
 private:
-    // The player's nickname is the shown guild's master name.
+    // The player holds grade 0 in the shown guild.
     bool playerIsMaster() const;
     // Whether the paper still stands in a screen; a late answer redraws nothing else.
     bool isShown() const;

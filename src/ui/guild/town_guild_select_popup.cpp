@@ -1,5 +1,6 @@
 #include "ui/guild/town_guild_select_popup.h"
 
+#include <functional>
 #include <new>
 
 #include "data/guild/info_guild.h"
@@ -7,6 +8,7 @@
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
@@ -33,21 +35,23 @@ constexpr int kNoGuildRewards[TownGuildSelectPopup::kNoGuildItems][2] = {
 
 InfoGuild& entryGuild() { return *UserInfo::getInstance().getGuildInfo(); }
 
-// The popup still on the HUD's list; a reply after it closed finds none.
-TownGuildSelectPopup* openEntry() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<TownGuildSelectPopup*>(hud->getPopup(TownGuildSelectPopup::kName)) : nullptr;
-}
+using EntryHandle = platform::RefPtr<TownGuildSelectPopup>;
+
+// The popup while it is still on the HUD's list; a reply after it closed finds none. Removing a
+// popup takes it off its parent.
+TownGuildSelectPopup* stillOpen(const EntryHandle& entry) { return entry->getParent() != nullptr ? entry.get() : nullptr; }
 
 void hideEntryLoading() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
 // A read that was given up leaves the popup shown with what the player state holds.
-void showEntryAfterFailure() {
-    hideEntryLoading();
-    if (TownGuildSelectPopup* entry = openEntry()) {
-        entry->setVisible(true);
-        entry->drawInfo();
-    }
+std::function<void()> showEntryAfterFailure(const EntryHandle& entry) {
+    return [entry] {
+        hideEntryLoading();
+        if (TownGuildSelectPopup* shown = stillOpen(entry)) {
+            shown->setVisible(true);
+            shown->drawInfo();
+        }
+    };
 }
 
 }  // namespace
@@ -137,16 +141,17 @@ void TownGuildSelectPopup::showPopup() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const EntryHandle self(this);
     PacketManager::Guild::readGuildInfo(
         static_cast<unsigned int>(guildIdx), nullptr,
-        [](const char*) {
-            if (TownGuildSelectPopup* entry = openEntry()) {
+        [self](const char*) {
+            if (TownGuildSelectPopup* entry = stillOpen(self)) {
                 entry->recvGuildInfo();
             } else {
                 hideEntryLoading();
             }
         },
-        showEntryAfterFailure);
+        showEntryAfterFailure(self));
 }
 
 void TownGuildSelectPopup::showLoaded() {
@@ -156,15 +161,16 @@ void TownGuildSelectPopup::showLoaded() {
 }
 
 void TownGuildSelectPopup::recvGuildInfo() {
+    const EntryHandle self(this);
     PacketManager::GuildRaid::readGuildRaid(
-        [](const char*) {
-            if (TownGuildSelectPopup* entry = openEntry()) {
+        [self](const char*) {
+            if (TownGuildSelectPopup* entry = stillOpen(self)) {
                 entry->recvGuildRaid();
             } else {
                 hideEntryLoading();
             }
         },
-        showEntryAfterFailure);
+        showEntryAfterFailure(self));
 }
 
 void TownGuildSelectPopup::recvGuildRaid() {
@@ -176,14 +182,17 @@ void TownGuildSelectPopup::recvGuildRaid() {
 }
 
 void TownGuildSelectPopup::sendGuildAttend() {
+    const EntryHandle self(this);
     PacketManager::GuildEntry::attendanceGuild(
         static_cast<std::uint32_t>(entryGuild().getIdx()),
-        [](const PacketManager::GuildEntry::AttendReply& reply) { recvGuildAttend(reply); }, showEntryAfterFailure);
+        [self](const PacketManager::GuildEntry::AttendReply& reply) { recvGuildAttend(stillOpen(self), reply); },
+        showEntryAfterFailure(self));
 }
 
-void TownGuildSelectPopup::recvGuildAttend(const PacketManager::GuildEntry::AttendReply& reply) {
+void TownGuildSelectPopup::recvGuildAttend(TownGuildSelectPopup* entry,
+                                           const PacketManager::GuildEntry::AttendReply& reply) {
     hideEntryLoading();
-    if (TownGuildSelectPopup* entry = openEntry()) {
+    if (entry != nullptr) {
         entry->setVisible(true);
         entry->drawInfo();
     }

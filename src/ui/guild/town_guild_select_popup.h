@@ -38,8 +38,8 @@ public:
     void recvGuildInfo();
     void recvGuildRaid();
     void sendGuildAttend();
-    // Applies a granted attendance even when the popup has gone meanwhile.
-    static void recvGuildAttend(const PacketManager::GuildEntry::AttendReply& reply);
+    // Applies a granted attendance even when the popup has gone meanwhile (a null popup).
+    static void recvGuildAttend(TownGuildSelectPopup* entry, const PacketManager::GuildEntry::AttendReply& reply);
 
     void onClick_Join(ZubNode::ZubButtonItem* sender);
     void onClick_Close(ZubNode::ZubButtonItem* sender);
