@@ -502,27 +502,12 @@ void TownGuildInvestPopup::drawSliderCount() {
     const int value = slider->getPercent();
     const int remaining = remainingDaily();
     const std::uint32_t needed = neededCount();
-    std::uint32_t owned = 0;
-    std::string name;
-    if (selectedCell != nullptr) {
-        owned = static_cast<std::uint32_t>(selectedCell->getRewardCount());
-        name = GameManager::GetRewardName(selectedCell->getRewardType(), selectedCell->getRewardIndex());
-    }
+    const invest_board::Holding held = invest_board::holdingOf(selectedCell);
     summaryValues[2]->setString(ZubUtils::format("+%d", value));
     summaryValues[3]->setString(
-        ZubUtils::format(Language::Lang("common_175").c_str(), name.c_str(), static_cast<int>(needed)));
-    if (remaining < 1) {
-        sliderLabel->setString(Language::Lang("common_263"));
-        sliderLabel->setColor(kGuildInvestRed);
-        sliderIcon->setVisible(false);
-    } else {
-        sliderLabel->setString(ZubUtils::format("%d/%d", value, remaining));
-        sliderLabel->setColor(kLightText);
-        sliderIcon->setVisible(true);
-    }
-    sliderIcon->setPosition(sliderLabel->getPositionX() + sliderLabel->getContentSize().width / 2 + 10.0f,
-                            sliderLabel->getPositionY());
-    const bool short_ = needed > owned;
+        ZubUtils::format(Language::Lang("common_175").c_str(), held.name.c_str(), static_cast<int>(needed)));
+    invest_board::drawSliderLabel(sliderLabel, sliderIcon, value, remaining, Language::Lang("common_263"));
+    const bool short_ = needed > held.owned;
     neededWarning->setVisible(short_);
     summaryValues[3]->setColor(short_ ? kGuildInvestRed : kDarkText);
 }

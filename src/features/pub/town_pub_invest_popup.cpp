@@ -341,26 +341,11 @@ void TownPubInvestPopup::drawSliderCount() {
     const int value = slider->getPercent();
     const int remaining = remainingDaily();
     const std::uint32_t needed = getNeedItemCount();
-    std::uint32_t owned = 0;
-    std::string name;
-    if (selectedCell != nullptr) {
-        owned = static_cast<std::uint32_t>(selectedCell->getRewardCount());
-        name = GameManager::GetRewardName(selectedCell->getRewardType(), selectedCell->getRewardIndex());
-    }
+    const invest_board::Holding held = invest_board::holdingOf(selectedCell);
     summaryValues[1]->setString(ZubUtils::format("+%d", value));
-    summaryValues[2]->setString(ZubUtils::format(Language::Lang("common_175").c_str(), name, needed));
-    if (remaining >= 1) {
-        sliderLabel->setString(ZubUtils::format("%d/%d", value, remaining));
-        sliderLabel->setColor(kInvestCream);
-        sliderIcon->setVisible(true);
-    } else {
-        sliderLabel->setString(Language::Lang("str_pirupub_69"));
-        sliderLabel->setColor(kInvestRed);
-        sliderIcon->setVisible(false);
-    }
-    sliderIcon->setPosition(sliderLabel->getPositionX() + sliderLabel->getContentSize().width / 2 + 10.0f,
-                            sliderLabel->getPositionY());
-    const bool tooFew = needed > owned;
+    summaryValues[2]->setString(ZubUtils::format(Language::Lang("common_175").c_str(), held.name, needed));
+    invest_board::drawSliderLabel(sliderLabel, sliderIcon, value, remaining, Language::Lang("str_pirupub_69"));
+    const bool tooFew = needed > held.owned;
     neededWarning->setVisible(tooFew);
     summaryValues[2]->setColor(tooFew ? kInvestRed : kInvestDarkBrown);
 }

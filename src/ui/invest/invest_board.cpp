@@ -1,11 +1,13 @@
 #include "ui/invest/invest_board.h"
 
+#include "data/game_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/node_makers.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Color3B kCream(247, 245, 235);
+const platform::Color3B kRed(255, 106, 73);
 
 ZubNode::ZubSpriteButton* stepButton(const char* image, const char* name,
                                      const ZubNode::ZubButtonItem::Listener& tapped) {
@@ -107,6 +110,27 @@ void layoutCells(platform::ScrollView* view, const platform::RefVector<CellItem>
         const auto row = static_cast<float>(i / kColumns);
         cell->setPosition(size.width / 2 + column * w, contentHeight - h / 2 - 10.0f - row * h);
     }
+}
+
+Holding holdingOf(const CellItem* cell) {
+    if (cell == nullptr) return {};
+    return {static_cast<std::uint32_t>(cell->getRewardCount()),
+            GameManager::GetRewardName(cell->getRewardType(), cell->getRewardIndex())};
+}
+
+void drawSliderLabel(ZubNode::ZubLabel* label, platform::Sprite* icon, int value, int remaining,
+                     const std::string& limitText) {
+    if (label == nullptr || icon == nullptr) return;
+    if (remaining >= 1) {
+        label->setString(ZubUtils::format("%d/%d", value, remaining));
+        label->setColor(kCream);
+        icon->setVisible(true);
+    } else {
+        label->setString(limitText);
+        label->setColor(kRed);
+        icon->setVisible(false);
+    }
+    icon->setPosition(label->getPositionX() + label->getContentSize().width / 2 + 10.0f, label->getPositionY());
 }
 
 void snapToStep(platform::Slider* slider, int step) {

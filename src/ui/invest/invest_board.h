@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,18 @@ platform::Sprite* selectionMarker(const std::string& screen);
 // drawn, with `greyEmpty` a cell of count 0 made grey and untouchable, then handed to `each`.
 void layoutCells(platform::ScrollView* view, const platform::RefVector<CellItem>& cells, bool greyEmpty,
                  const std::function<void(CellItem*)>& each = {});
+
+// What the chosen cell holds and the name of its reward; nothing without a cell.
+struct Holding {
+    std::uint32_t owned = 0;
+    std::string name;
+};
+Holding holdingOf(const CellItem* cell);
+
+// The slider's label: "value/remaining" in cream with the icon, or `limitText` in red without it
+// once nothing remains today; the icon stands beside the label.
+void drawSliderLabel(ZubNode::ZubLabel* label, platform::Sprite* icon, int value, int remaining,
+                     const std::string& limitText);
 
 // After a move of the slider: the value onto the next multiple of `step` that the maximum
 // allows, else the one below. A step of 0 or below leaves nothing to gain.
