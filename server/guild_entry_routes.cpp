@@ -8,6 +8,7 @@
 
 #include "guild_entry_generated.h"
 #include "guild_entry_store.h"
+#include "guild_found_routes.h"
 #include "guild_found_store.h"
 #include "guild_generated.h"
 #include "guild_member_generated.h"
@@ -84,9 +85,9 @@ Route updateEmblemRoute(const TableRows& settings, PlayerStore& players) {
     return playerBody<proto::proto_updateGuildEmblem>(
         "v0/guild/updateGuildEmblem", "proto_updateGuildEmblem",
         [&players, settings](const proto::proto_updateGuildEmblem& body, std::uint32_t user) {
+            if (!GuildFoundRoutes::emblemAllowed(body.logo_edge(), body.logo_background(), body.logo_symbol()))
+                return editReply(EntryRoutes::kEditBadValue);
             const std::array<std::int64_t, 3> emblem{body.logo_edge(), body.logo_background(), body.logo_symbol()};
-            for (std::int64_t layer : emblem)
-                if (layer > EntryRoutes::kEmblemMost) return editReply(EntryRoutes::kEditBadValue);
             const std::int32_t paid =
                 masterPays(players, user, body.guild_index(), settings.setting("remark_company_price", 0));
             if (paid != EntryRoutes::kEditDone) return editReply(paid);

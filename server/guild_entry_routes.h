@@ -22,8 +22,6 @@ struct GuildEntryRoutes {
     static constexpr std::int32_t kEditNameTaken = 60;
     static constexpr std::int32_t kEditNotMaster = 72;
     static constexpr std::int32_t kEditBadName = 107;
-    // The highest number of an emblem layer.
-    static constexpr std::int64_t kEmblemMost = 99;
 
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
                     std::string& error);
