@@ -136,41 +136,19 @@ std::uint32_t TownGuildInvestPopup::neededCount() const {
 
 void TownGuildInvestPopup::initUI() {
     setName(kName);
-    const platform::Size visible = getContentSize();
-    platform::Scale9Sprite* background =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", platform::Size(744.0f, 1186.0f), kName);
-    background->setName("BG");
-    background->setPosition(visible.width / 2, visible.height / 2);
-    addChild(background);
-    const platform::Size bg = background->getContentSize();
-    auto* close = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                         [this](ZubNode::ZubButtonItem*) { hidePopup(); });
-    close->setName("close");
-    close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(bg.width - close->getContentSize().width / 2, bg.height - close->getContentSize().height / 2);
-    background->addChild(close, 2);
-
-    paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(700.0f, 1056.0f), kName);
+    const invest_board::Frame frame =
+        invest_board::buildFrame(this, kName, [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+    paper = frame.paper;
     paper->setName("paper");
-    paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    paper->setPosition(bg.width / 2, 45.0f);
-    background->addChild(paper);
+    lowerLine = frame.line;
+    listView = frame.list;
+    listView->setDelegate(this);
+    bottomPanel = frame.bottomPanel;
     const platform::Size pp = paper->getContentSize();
     upperLine = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kName);
     upperLine->setPosition(pp.width / 2, pp.height - 126.0f);
     upperLine->setScaleX(1.1f);
     paper->addChild(upperLine);
-    lowerLine = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kName);
-    lowerLine->setPosition(pp.width / 2, 0.33f * pp.height);
-    lowerLine->setScaleX(1.1f);
-    paper->addChild(lowerLine);
-
-    listView = platform::ScrollView::create(platform::Size(pp.width, pp.height - lowerLine->getPositionY() - 35.0f));
-    listView->setName("list");
-    listView->setDirection(platform::ScrollView::Direction::VERTICAL);
-    listView->setDelegate(this);
-    listView->setPosition(0.0f, lowerLine->getPositionY() + 5.0f);
-    paper->addChild(listView);
     selectionMarker = invest_board::selectionMarker(kName);
     listView->addChild(selectionMarker, 1);
 
@@ -214,17 +192,8 @@ void TownGuildInvestPopup::initUI() {
         equipTabButtons[static_cast<std::size_t>(k)]->setName(ZubUtils::format("grade%d", k));
     }
 
-    bottomPanel = ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(668.0f, 114.0f), kName);
-    bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    bottomPanel->setPosition(pp.width / 2, 20.0f);
-    paper->addChild(bottomPanel);
     const platform::Size panel = bottomPanel->getContentSize();
-
-    platform::Scale9Sprite* box =
-        ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(624.0f, 172.0f), kName);
-    box->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    box->setPosition(pp.width / 2, bottomPanel->getPositionY() + panel.height + 20.0f);
-    paper->addChild(box);
+    platform::Scale9Sprite* box = frame.box;
     const platform::Size bx = box->getContentSize();
     platform::LayerColor* divider = platform::LayerColor::create(platform::Color4B(kGuildInvestDivider.r, kGuildInvestDivider.g, kGuildInvestDivider.b, 255),
                                                                  bx.width * 0.99f, 1.25f);

@@ -73,41 +73,16 @@ int TownPubInvestPopup::remainingDaily() { return static_cast<int>(investLeftTod
 
 void TownPubInvestPopup::initUI() {
     setContentSize(visibleSize);
-    platform::Scale9Sprite* background =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", platform::Size(744.0f, 1186.0f), kName);
-    background->setName("BG");
-    background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-    addChild(background);
-    const platform::Size bg = background->getContentSize();
-
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); });
-    close->setName("close");
-    close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(bg.width - close->getContentSize().width / 2, bg.height - close->getContentSize().height / 2);
-    background->addChild(close, 2);
-
-    paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(700.0f, 1056.0f), kName);
-    paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    paper->setPosition(bg.width / 2, 45.0f);
-    background->addChild(paper);
-    const platform::Size pp = paper->getContentSize();
-
-    line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kName);
-    line->setPosition(pp.width / 2, 0.33f * pp.height);
-    line->setScaleX(1.1f);
-    paper->addChild(line);
-
     listContainer = platform::Node::create();
-    listContainer->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-    listContainer->setPosition(0.0f, 0.0f);
-    listView = platform::ScrollView::create(
-        platform::Size(pp.width, pp.height - line->getPositionY() - 35.0f), listContainer);
-    listView->setName("list");
-    listView->setDirection(platform::ScrollView::Direction::VERTICAL);
+    const invest_board::Frame frame =
+        invest_board::buildFrame(this, kName, [this](ZubNode::ZubButtonItem*) { hidePopup(); }, listContainer);
+    paper = frame.paper;
+    line = frame.line;
+    listView = frame.list;
     listView->setDelegate(this);
-    listView->setPosition(0.0f, line->getPositionY() + 5.0f);
-    paper->addChild(listView);
+    bottomPanel = frame.bottomPanel;
+    platform::Scale9Sprite* box = frame.box;
+    const platform::Size pp = paper->getContentSize();
 
     selectionMarker = invest_board::selectionMarker(kName);
     listView->addChild(selectionMarker, 1);
@@ -125,16 +100,7 @@ void TownPubInvestPopup::initUI() {
     }
     paper->addChild(headerTab);
 
-    bottomPanel = ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(668.0f, 114.0f), kName);
-    bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    bottomPanel->setPosition(pp.width / 2, 20.0f);
-    paper->addChild(bottomPanel);
     const platform::Size panel = bottomPanel->getContentSize();
-
-    platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(624.0f, 172.0f), kName);
-    box->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    box->setPosition(pp.width / 2, bottomPanel->getPositionY() + panel.height + 20.0f);
-    paper->addChild(box);
     const platform::Size bx = box->getContentSize();
     const char* rowKeys[3] = {"str_pirupub_16", "str_pirupub_17", "common_1605"};
     ZubNode::ZubLabel* costName = nullptr;

@@ -2,6 +2,7 @@
 
 #include "data/game_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
@@ -29,6 +30,55 @@ ZubNode::ZubSpriteButton* stepButton(const char* image, const char* name,
 }
 
 }  // namespace
+
+Frame buildFrame(platform::Node* popup, const std::string& screen, const ZubNode::ZubButtonItem::Listener& close,
+                 platform::Node* container) {
+    Frame frame;
+    const platform::Size visible = popup->getContentSize();
+    frame.background = ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", platform::Size(744.0f, 1186.0f), screen);
+    frame.background->setName("BG");
+    frame.background->setPosition(visible.width / 2, visible.height / 2);
+    popup->addChild(frame.background);
+    const platform::Size bg = frame.background->getContentSize();
+    ZubNode::ZubSpriteButton* closeButton =
+        ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", close);
+    closeButton->setName("close");
+    closeButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    closeButton->setPosition(bg.width - closeButton->getContentSize().width / 2,
+                             bg.height - closeButton->getContentSize().height / 2);
+    frame.background->addChild(closeButton, 2);
+
+    frame.paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(700.0f, 1056.0f), screen);
+    frame.paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    frame.paper->setPosition(bg.width / 2, 45.0f);
+    frame.background->addChild(frame.paper);
+    const platform::Size pp = frame.paper->getContentSize();
+    frame.line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", screen);
+    frame.line->setPosition(pp.width / 2, 0.33f * pp.height);
+    frame.line->setScaleX(1.1f);
+    frame.paper->addChild(frame.line);
+    if (container != nullptr) {
+        container->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        container->setPosition(0.0f, 0.0f);
+    }
+    frame.list = platform::ScrollView::create(
+        platform::Size(pp.width, pp.height - frame.line->getPositionY() - 35.0f), container);
+    frame.list->setName("list");
+    frame.list->setDirection(platform::ScrollView::Direction::VERTICAL);
+    frame.list->setPosition(0.0f, frame.line->getPositionY() + 5.0f);
+    frame.paper->addChild(frame.list);
+
+    frame.bottomPanel = ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(668.0f, 114.0f), screen);
+    frame.bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    frame.bottomPanel->setPosition(pp.width / 2, 20.0f);
+    frame.paper->addChild(frame.bottomPanel);
+    frame.box = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(624.0f, 172.0f), screen);
+    frame.box->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    frame.box->setPosition(pp.width / 2,
+                           frame.bottomPanel->getPositionY() + frame.bottomPanel->getContentSize().height + 20.0f);
+    frame.paper->addChild(frame.box);
+    return frame;
+}
 
 SliderRow buildSliderRow(platform::Node* panel, const std::string& iconPath, const std::string& screen,
                          const std::function<void(platform::Slider*, int)>& moved,

@@ -10,6 +10,7 @@
 class CellItem;
 namespace platform {
 class Node;
+class Scale9Sprite;
 class ScrollView;
 class Slider;
 class Sprite;
@@ -25,6 +26,20 @@ namespace invest_board {
 
 inline constexpr int kColumns = 5;
 inline const platform::Color3B kGrey(100, 100, 100);
+
+// The investment popup's frame on `popup`: the background (named "BG") with its close button, the
+// paper, the line at a third of its height, the list view above the line (on `container` when
+// given), the bottom panel and the summary box above it.
+struct Frame {
+    platform::Scale9Sprite* background = nullptr;
+    platform::Scale9Sprite* paper = nullptr;
+    platform::Sprite* line = nullptr;
+    platform::ScrollView* list = nullptr;
+    platform::Scale9Sprite* bottomPanel = nullptr;
+    platform::Scale9Sprite* box = nullptr;
+};
+Frame buildFrame(platform::Node* popup, const std::string& screen, const ZubNode::ZubButtonItem::Listener& close,
+                 platform::Node* container = nullptr);
 
 struct SliderRow {
     platform::Sprite* background = nullptr;
