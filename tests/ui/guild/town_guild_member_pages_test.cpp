@@ -123,6 +123,9 @@ protected:
         resources.writePng("res/ui/town/town_npc_back_paper.png", 700, 250);
         runGameScene();
         UserInfo& user = UserInfo::getInstance();
+        // Each case starts without a guild, whatever a case before it left.
+        user.getGuildInfo()->setIdx(0);
+        user.getGuildInfo()->setGuildAttendTime(0);
         user.setUserIdx(kPageUser);
         user.setNickname(kPagePlayer);
         user.guildUsers.clear();
@@ -180,13 +183,12 @@ protected:
     void open(int grade, int memoTime = 0) {
         server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildRead(kPageGuild, grade, memoTime)});
         // The entry popup a closed window brought back is closed first, as a player closes it.
-        awaitReply();
         while (PopupBase* former = hud()->getPopup(TownGuildSelectPopup::kName)) former->hidePopup();
         auto* entry = TownGuildSelectPopup::create();
         ASSERT_NE(entry, nullptr);
         hud()->addPopup(entry, true);
         // With a guild the entry popup shows once its reads are in.
-        awaitReply();
+        ASSERT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 200));
         window = TownGuildPopup::shared();
         ASSERT_NE(window, nullptr);
         tapNode(entry->getGuildCell());

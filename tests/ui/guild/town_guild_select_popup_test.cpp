@@ -73,6 +73,9 @@ protected:
         resources.writePng("res/ui/town/town_npc_back_paper.png", 700, 250);
         runGameScene();
         UserInfo::getInstance().setUserIdx(kEntryUser);
+        // Each case starts without a guild, whatever a case before it left.
+        UserInfo::getInstance().getGuildInfo()->setIdx(0);
+        UserInfo::getInstance().getGuildInfo()->setGuildAttendTime(0);
     }
     void TearDown() override {
         InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
