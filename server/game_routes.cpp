@@ -56,7 +56,9 @@
 #include "package_routes.h"
 #include "offer_routes.h"
 #include "event_list_routes.h"
+#include "guild_entry_routes.h"
 #include "guild_found_routes.h"
+#include "guild_invest_routes.h"
 #include "guild_member_routes.h"
 #include "guild_routes.h"
 #include "pub_routes.h"
@@ -205,6 +207,8 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            PubRoutes::addExchanges(routes, data, players, clock, error) &&
            GuildFoundRoutes::add(routes, data, players, error) &&
            GuildMemberRoutes::add(routes, data, players, clock, error) &&
+           GuildEntryRoutes::add(routes, data, players, clock, error) &&
+           GuildInvestRoutes::add(routes, data, players, clock, error) &&
            ZuvuvorTribeRoutes::add(routes, data, players, clock, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&

@@ -29,6 +29,14 @@ constexpr std::uint32_t kSymbols = 72;
 
 bool inParts(std::uint32_t part, std::uint32_t count) { return part >= 1 && part <= count; }
 
+}  // namespace
+
+bool GuildFoundRoutes::emblemAllowed(std::uint32_t edge, std::uint32_t background, std::uint32_t symbol) {
+    return inParts(edge, kEdges) && inParts(background, kBackgrounds) && inParts(symbol, kSymbols);
+}
+
+namespace {
+
 bool holdsBannedWord(const TableRows& words, const std::string& name) {
     for (const rapidjson::Value& row : words.rows()) {
         if (!row.IsObject() || !row.HasMember("text") || !row["text"].IsString()) continue;
@@ -53,8 +61,7 @@ Route createGuild(const TableRows& settings, const TableRows& words, PlayerStore
             const std::string name = body.name() != nullptr ? body.name()->str() : std::string();
             if (!guild_name_rule::allowed(name) || holdsBannedWord(words, name))
                 return createReply(GuildFoundRoutes::kNameRefused);
-            if (!inParts(body.logo_edge(), kEdges) || !inParts(body.logo_background(), kBackgrounds) ||
-                !inParts(body.logo_symbol(), kSymbols))
+            if (!GuildFoundRoutes::emblemAllowed(body.logo_edge(), body.logo_background(), body.logo_symbol()))
                 return createReply(GuildFoundRoutes::kNotAllowed);
             const GuildStore::Membership member = GuildStore::membership(players, user);
             const bool inGuild = member.guild != 0 && member.grade < GuildFoundStore::kApplicantGrade;

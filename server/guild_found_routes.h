@@ -18,5 +18,8 @@ struct GuildFoundRoutes {
     static constexpr std::uint8_t kGoldShort = 7;
     static constexpr std::uint8_t kNoApplication = 3;
 
+    // The emblem parts a guild may carry: edges 1 to 16, backgrounds 1 to 44, symbols 1 to 72.
+    static bool emblemAllowed(std::uint32_t edge, std::uint32_t background, std::uint32_t symbol);
+
     static bool add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error);
 };

@@ -3,6 +3,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "counter_store.h"
 #include "gem_purse.h"
+#include "guild_entry_store.h"
 #include "guild_generated.h"
 #include "guild_member_generated.h"
 #include "guild_member_store.h"
@@ -89,7 +91,9 @@ Route readGuild(PlayerStore& players, const ServerClock& clock) {
         return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_readGuildReply(
                 fbb, static_cast<std::int32_t>(member.guild), static_cast<std::int32_t>(member.joinTime),
-                static_cast<std::int32_t>(member.grade), 0, in ? waitOf(counters, user, kMemoDay, now) : 0, 0,
+                static_cast<std::int32_t>(member.grade),
+                in ? static_cast<std::int32_t>(GuildEntryStore::investedToday(players, user, now)) : 0,
+                in ? waitOf(counters, user, kMemoDay, now) : 0, in ? GuildEntryStore::attendWait(players, user, now) : 0,
                 in ? waitOf(counters, user, kDonateDay, now) : 0, in ? waitOf(counters, user, kDonateAdsDay, now) : 0);
         });
     });
@@ -111,8 +115,8 @@ Route guildRead(const char* path, Answer answer) {
             1, 1};
 }
 
-Route readGuildInfo(PlayerStore& players) {
-    return guildRead("v2/guild/info", [&players](std::uint32_t guild, std::uint32_t) {
+Route readGuildInfo(PlayerStore& players, const ServerClock& clock) {
+    return guildRead("v2/guild/info", [&players, clock](std::uint32_t guild, std::uint32_t) {
         const std::string name = GuildStore::name(players, guild);
         std::string master;
         std::int32_t members = 0;
@@ -122,9 +126,14 @@ Route readGuildInfo(PlayerStore& players) {
         }
         const std::string notice = Store::notice(players, guild);
         const auto joinType = static_cast<std::int32_t>(Store::joinType(players, guild));
+        const std::array<std::int64_t, 3> emblem = GuildEntryStore::emblem(players, guild);
+        const auto points = static_cast<std::int32_t>(GuildEntryStore::points(players, guild));
+        const std::int32_t masterTime = GuildEntryStore::masterTime(players, guild, clock());
         return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_readGuildInfoReplyDirect(fbb, name.c_str(), master.c_str(), 0, 0, members,
-                                                               kMemberMax, notice.c_str(), 0, 0, 0, 0, joinType);
+            return proto::Createproto_readGuildInfoReplyDirect(
+                fbb, name.c_str(), master.c_str(), 0, points, members, kMemberMax, notice.c_str(),
+                static_cast<std::int32_t>(emblem[0]), static_cast<std::int32_t>(emblem[1]),
+                static_cast<std::int32_t>(emblem[2]), 0, joinType, masterTime);
         });
     });
 }
@@ -364,7 +373,7 @@ bool GuildMemberRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSt
     const TableRows settings = TableRows::load(data, "setting");
     const TableRows quests = TableRows::load(data, "guild_quest");
     for (Route& route : std::vector<Route>{
-             readGuild(players, clock), readGuildInfo(players), readGuildMembers(players, clock), updateNotice(players),
+             readGuild(players, clock), readGuildInfo(players, clock), readGuildMembers(players, clock), updateNotice(players),
              updateGrade(players), updateMaster(players), leaveMember(players), updateJoinType(players),
              readMemos(players), registMemo(players, clock), updateMemo(players), deleteMemo(players),
              acceptQuest(settings, quests, players), contribute(settings, players, clock), deleteGuild(players)}) {

@@ -207,3 +207,10 @@ bool GuildMemberStore::addDonation(PlayerStore& players, std::uint32_t user) {
                       " ON CONFLICT (user_index) DO UPDATE SET donate = donate + 1, week_donate = week_donate + 1",
                       {memberKey(user)});
 }
+
+bool GuildMemberStore::addInvestment(PlayerStore& players, std::uint32_t user, std::int64_t points) {
+    return changeWith(players,
+                      "INSERT INTO guild_member_stats (user_index, invest, week_invest) VALUES (?1, ?2, ?2)"
+                      " ON CONFLICT (user_index) DO UPDATE SET invest = invest + ?2, week_invest = week_invest + ?2",
+                      {memberKey(user), points});
+}

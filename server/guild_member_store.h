@@ -54,4 +54,5 @@ struct GuildMemberStore {
 
     static Stats stats(PlayerStore& players, std::uint32_t user);
     static bool addDonation(PlayerStore& players, std::uint32_t user);
+    static bool addInvestment(PlayerStore& players, std::uint32_t user, std::int64_t points);
 };

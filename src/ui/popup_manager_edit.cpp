@@ -126,6 +126,7 @@ void PopupManager::showEditPopup(TYPE type, const std::string& title, const std:
     }
     editYesCallback = std::move(yes);
     editNoCallback = std::move(no);
+    editKeepsSpaces = false;
     editLayer->setVisible(true);
     editLayer->setTouchEvent(true);
     editBox->setPlaceHolder(placeholder);
@@ -175,6 +176,8 @@ void PopupManager::showEditCompanyNamePopup(TextCallback yes) {
     }
     editYesCallback = std::move(yes);
     editNoCallback = nullptr;
+    // The company name is checked whole by its caller: a space is refused there, not dropped.
+    editKeepsSpaces = true;
     editLayer->setVisible(true);
     editLayer->setTouchEvent(true);
     editBox->setText("");

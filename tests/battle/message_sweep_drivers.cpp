@@ -48,6 +48,7 @@
 #include "net/messages/packet_manager_guild_found.h"
 #include "net/messages/packet_manager_guild_member.h"
 #include "net/messages/packet_manager_guild_arena.h"
+#include "net/messages/packet_manager_guild_entry.h"
 #include "net/messages/packet_manager_guild_raid.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_hero_comment.h"
@@ -382,6 +383,12 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"GuildMember::acceptGuildQuest", [] { PacketManager::GuildMember::acceptGuildQuest(1, 1, {}); }},
         {"GuildMember::contributeGuild", [] { PacketManager::GuildMember::contributeGuild(1, true, {}); }},
         {"GuildMember::deleteGuild", [] { PacketManager::GuildMember::deleteGuild(1, {}); }},
+        {"GuildEntry::attendanceGuild", [] { PacketManager::GuildEntry::attendanceGuild(1, {}); }},
+        {"GuildEntry::updateGuildEmblem", [] { PacketManager::GuildEntry::updateGuildEmblem(1, 3, 4, 5, {}); }},
+        {"GuildEntry::updateGuildName", [] { PacketManager::GuildEntry::updateGuildName(1, "Zub", {}); }},
+        {"GuildEntry::dismissalGuildMaster", [] { PacketManager::GuildEntry::dismissalGuildMaster(1, {}); }},
+        {"GuildEntry::investGuildPoint",
+         [] { PacketManager::GuildEntry::investGuildPoint(1, {PacketManager::GuildEntry::Resource(5, 9, 1)}, {}); }},
         {"GuildArena::readGuildArenaMyInfo", [] { PacketManager::GuildArena::readGuildArenaMyInfo({}); }},
         {"GuildArena::readGuildArenaBossInfo", [] { PacketManager::GuildArena::readGuildArenaBossInfo({}); }},
         {"GuildArena::readGuildArenaOtherInfo", [] { PacketManager::GuildArena::readGuildArenaOtherInfo({}, {}, {}); }},

@@ -236,7 +236,7 @@ TEST_F(EditPopupTest, CompanyRenameConfirmsWithThePrice) {
     box()->typeText("New Co 12345");
     EXPECT_EQ(box()->getText(), "New Co 123");
     tap(editCentreOf(confirm()));
-    EXPECT_EQ(log, std::vector<std::string>{"rename NewCo123"});
+    EXPECT_EQ(log, std::vector<std::string>{"rename New Co 123"});
     EXPECT_TRUE(manager()->isEditPopup());
     // The form has no no callback: no closes.
     tap(editCentreOf(no()));

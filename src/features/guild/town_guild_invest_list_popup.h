@@ -2,18 +2,29 @@
 #include "scene/popup_base.h"
 
 class InfoGuild;
+class TextButton;
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+}  // namespace ZubNode
 
-// The guild's investment list: what the members gave towards the guild's growth. Opened over the
-// guild window for the player's own guild; its rows come with the guild's investment screens.
+// The guild's contribution menu: investment, which opens the investment popup, and donation,
+// which shows what one donation yields. It sends nothing itself.
 class TownGuildInvestListPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownGuildInvestListPopup";
 
     static TownGuildInvestListPopup* create();
-    void initUI() override {}
-    // Shows the list of that guild; nothing without one.
+    void initUI() override;
+    // Stores the guild and shows the menu.
     void showGuildInvestListPopup(InfoGuild* guild);
+    void setGuild(InfoGuild* shown) { guild = shown; }
     InfoGuild* getGuild() const { return guild; }
+    void drawInfo() {}
+    void onClick_Invest(ZubNode::ZubButtonItem* sender);
+
+    TextButton* getInvestButton() const { return investButton; }
+    TextButton* getDonateButton() const { return donateButton; }
 
     const char* getTypeName() const override { return kName; }
 
@@ -23,4 +34,7 @@ protected:
 private:
     // The player state's record, not owned.
     InfoGuild* guild = nullptr;
+    ZubNode::ZubLabel* title = nullptr;
+    TextButton* investButton = nullptr;
+    TextButton* donateButton = nullptr;
 };

@@ -14,7 +14,6 @@
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager_pub.h"
 #include "net/sound_manager.h"
-#include "platform/actions/actions.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -28,6 +27,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/invest/invest_board.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
@@ -40,8 +40,6 @@ const platform::Color3B kInvestCream(247, 245, 235);
 const platform::Color3B kInvestDarkBrown(94, 72, 50);
 const platform::Color3B kInvestGreen(172, 244, 88);
 const platform::Color3B kInvestRed(255, 106, 73);
-const platform::Color3B kInvestGrey(100, 100, 100);
-constexpr int kInvestColumns = 5;
 constexpr int kInvestGemsPortrait = 1020;
 constexpr int kInvestGoods = 1;
 constexpr unsigned kInvestGemsIndex = 2;
@@ -63,15 +61,6 @@ TownPubInvestPopup* shownInvestPopup() {
     return hud != nullptr ? dynamic_cast<TownPubInvestPopup*>(hud->getPopup(TownPubInvestPopup::kName)) : nullptr;
 }
 
-ZubNode::ZubSpriteButton* investStepButton(const char* image, const char* name, TownPubInvestPopup* popup) {
-    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite(
-        image, [popup](ZubNode::ZubButtonItem* tapped) { popup->onClick_Btn(tapped); });
-    button->setName(name);
-    button->setScale(0.8f);
-    button->actionScale(0.1f, 0.8f, 0.7f, 0.8f);
-    return button;
-}
-
 }  // namespace
 
 TownPubInvestPopup* TownPubInvestPopup::create() { return initSharedPopup(new (std::nothrow) TownPubInvestPopup); }
@@ -84,47 +73,18 @@ int TownPubInvestPopup::remainingDaily() { return static_cast<int>(investLeftTod
 
 void TownPubInvestPopup::initUI() {
     setContentSize(visibleSize);
-    platform::Scale9Sprite* background =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", platform::Size(744.0f, 1186.0f), kName);
-    background->setName("BG");
-    background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
-    addChild(background);
-    const platform::Size bg = background->getContentSize();
-
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); });
-    close->setName("close");
-    close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(bg.width - close->getContentSize().width / 2, bg.height - close->getContentSize().height / 2);
-    background->addChild(close, 2);
-
-    paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(700.0f, 1056.0f), kName);
-    paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    paper->setPosition(bg.width / 2, 45.0f);
-    background->addChild(paper);
+    listContainer = platform::Node::create();
+    const invest_board::Frame frame =
+        invest_board::buildFrame(this, kName, [this](ZubNode::ZubButtonItem*) { hidePopup(); }, listContainer);
+    paper = frame.paper;
+    line = frame.line;
+    listView = frame.list;
+    listView->setDelegate(this);
+    bottomPanel = frame.bottomPanel;
+    platform::Scale9Sprite* box = frame.box;
     const platform::Size pp = paper->getContentSize();
 
-    line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kName);
-    line->setPosition(pp.width / 2, 0.33f * pp.height);
-    line->setScaleX(1.1f);
-    paper->addChild(line);
-
-    listContainer = platform::Node::create();
-    listContainer->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-    listContainer->setPosition(0.0f, 0.0f);
-    listView = platform::ScrollView::create(
-        platform::Size(pp.width, pp.height - line->getPositionY() - 35.0f), listContainer);
-    listView->setName("list");
-    listView->setDirection(platform::ScrollView::Direction::VERTICAL);
-    listView->setDelegate(this);
-    listView->setPosition(0.0f, line->getPositionY() + 5.0f);
-    paper->addChild(listView);
-
-    selectionMarker = ui_nodes::sprite("res/ui/common/common_icon_skill_select.png", kName);
-    selectionMarker->setName("marker");
-    selectionMarker->runAction(platform::RepeatForever::create(platform::Sequence::create(
-        platform::ScaleTo::create(1.05f, 1.25f), platform::ScaleTo::create(0.5f, 1.0f))));
-    selectionMarker->setVisible(false);
+    selectionMarker = invest_board::selectionMarker(kName);
     listView->addChild(selectionMarker, 1);
 
     headerTab = ZubNode::ZubSpriteButton::create("res/ui/arena/arena_paper_tap_on.png",
@@ -140,16 +100,7 @@ void TownPubInvestPopup::initUI() {
     }
     paper->addChild(headerTab);
 
-    bottomPanel = ui_nodes::panel("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(668.0f, 114.0f), kName);
-    bottomPanel->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    bottomPanel->setPosition(pp.width / 2, 20.0f);
-    paper->addChild(bottomPanel);
     const platform::Size panel = bottomPanel->getContentSize();
-
-    platform::Scale9Sprite* box = ui_nodes::panel("res/ui/common/common_text_bg_9.png", platform::Size(624.0f, 172.0f), kName);
-    box->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    box->setPosition(pp.width / 2, bottomPanel->getPositionY() + panel.height + 20.0f);
-    paper->addChild(box);
     const platform::Size bx = box->getContentSize();
     const char* rowKeys[3] = {"str_pirupub_16", "str_pirupub_17", "common_1605"};
     ZubNode::ZubLabel* costName = nullptr;
@@ -193,37 +144,16 @@ void TownPubInvestPopup::initUI() {
     investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
     bottomPanel->addChild(investButton);
 
-    sliderBackground = ui_nodes::sprite("res/ui/common/common_gauge_bg_sell_3.png", kName);
-    sliderBackground->setPosition(0.35f * panel.width, 0.5f * panel.height);
-    bottomPanel->addChild(sliderBackground);
-    const platform::Size gauge = sliderBackground->getContentSize();
-    slider = platform::Slider::create("res/ui/common/common_gauge_sell_2.png", "res/ui/common/common_gauge_sell_bar.png",
-                                      "res/ui/common/common_gauge_sell_2.png");
-    if (slider != nullptr) {
-        slider->setName("slider");
-        slider->getBarRenderer()->setOpacity(0);
-        slider->setPosition(0.5f * gauge.width, 0.505f * gauge.height);
-        slider->addEventListener([this](platform::Slider* moved, platform::Slider::EventType type) {
-            addSliderListener(moved, static_cast<int>(type));
-        });
-        sliderBackground->addChild(slider);
-        sliderLabel = ui_nodes::label("0/0", kInvestFont, 24, kInvestCream);
-        sliderLabel->setName("sliderLabel");
-        sliderLabel->enableOutline(platform::Color4B::BLACK, 1);
-        sliderLabel->setPosition(slider->getContentSize().width / 2, slider->getContentSize().height / 2);
-        slider->addChild(sliderLabel, 1);
-        sliderIcon = ui_nodes::sprite(kInvestExpIcon, kName);
-        sliderIcon->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-        sliderIcon->setScale(0.8f);
-        slider->addChild(sliderIcon, 2);
-    }
-    const float x = sliderBackground->getPositionX();
-    minButton = investStepButton("res/ui/common/common_btn_minus_1.png", "MIN", this);
-    minButton->setPosition(x - gauge.width / 2 - minButton->getContentSize().width / 2 - 10.0f, 0.5f * panel.height);
-    bottomPanel->addChild(minButton);
-    plusButton = investStepButton("res/ui/common/common_btn_plus_1.png", "PLUS", this);
-    plusButton->setPosition(x + gauge.width / 2 + plusButton->getContentSize().width / 2 + 10.0f, 0.5f * panel.height);
-    bottomPanel->addChild(plusButton);
+    const invest_board::SliderRow row = invest_board::buildSliderRow(
+        bottomPanel, kInvestExpIcon, kName,
+        [this](platform::Slider* moved, int eventType) { addSliderListener(moved, eventType); },
+        [this](ZubNode::ZubButtonItem* button) { onClick_Btn(button); });
+    sliderBackground = row.background;
+    slider = row.slider;
+    sliderLabel = row.label;
+    sliderIcon = row.icon;
+    minButton = row.minButton;
+    plusButton = row.plusButton;
 
     drawInfo();
 }
@@ -268,32 +198,7 @@ void TownPubInvestPopup::drawInfo() {
 }
 
 void TownPubInvestPopup::drawListPos(const platform::RefVector<CellItem>& list) {
-    const std::size_t n = list.size();
-    float h = 0.0f;
-    float w = 0.0f;
-    if (n > 0 && list.at(0)->getButton() != nullptr) {
-        const platform::Rect box = list.at(0)->getButton()->getBoundingBox();
-        h = box.size.height + 20.0f;
-        w = box.size.width + 10.0f;
-    }
-    const platform::Size view = listView->getContentSize();
-    const auto rows = static_cast<float>((n + kInvestColumns - 1) / kInvestColumns);
-    const float contentHeight = h * rows + 40.0f;
-    listView->setContainerSize(platform::Size(view.width, contentHeight));
-    listView->setContentOffset(listView->getMinContainerOffset());
-    for (std::size_t i = 0; i < n; ++i) {
-        CellItem* cell = list.at(i);
-        cell->drawInfo(0);
-        if (ZubNode::ZubSpriteButton* button = cell->getButton()) {
-            const bool none = cell->getRewardCount() == 0;
-            button->actionColor(0.05f, none ? kInvestGrey : platform::Color3B::WHITE, kInvestGrey,
-                                none ? kInvestGrey : platform::Color3B::WHITE);
-            button->setEnabled(!none);
-        }
-        const auto column = static_cast<float>(static_cast<int>(i % kInvestColumns) - 2);
-        const auto row = static_cast<float>(i / kInvestColumns);
-        cell->setPosition(view.width / 2 + column * w, contentHeight - h / 2 - 10.0f - row * h);
-    }
+    invest_board::layoutCells(listView, list, true);
 }
 
 void TownPubInvestPopup::cbItem(CellItem* cell) {
@@ -315,15 +220,8 @@ void TownPubInvestPopup::cbItem(CellItem* cell) {
 
 void TownPubInvestPopup::addSliderListener(platform::Slider* moved, int eventType) {
     if (moved == nullptr) return;
-    if (eventType == static_cast<int>(platform::Slider::EventType::ON_PERCENTAGE_CHANGED) && selectedRow != nullptr) {
-        const int step = static_cast<int>(selectedRow->getPubExp());
-        const int value = moved->getPercent();
-        if (step <= 0) {
-            moved->setPercent(0);
-        } else if (const int rest = value % step; rest > 0) {
-            moved->setPercent(value + step - rest > moved->getMaxPercent() ? value - rest : value + step - rest);
-        }
-    }
+    if (eventType == static_cast<int>(platform::Slider::EventType::ON_PERCENTAGE_CHANGED) && selectedRow != nullptr)
+        invest_board::snapToStep(moved, static_cast<int>(selectedRow->getPubExp()));
     drawSliderCount();
 }
 
@@ -331,18 +229,14 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (slider == nullptr || button == nullptr) return;
     const std::string& name = button->getName();
-    const int value = slider->getPercent();
-    const int most = slider->getMaxPercent();
+    const int step = selectedRow != nullptr ? static_cast<int>(selectedRow->getPubExp()) : 0;
     if (name == "PLUS") {
-        if (selectedRow != nullptr) {
-            const int step = static_cast<int>(selectedRow->getPubExp());
-            if (value < most && most - value >= step) slider->setPercent(value + step);
-        }
+        invest_board::stepUp(slider, step);
         drawSliderCount();
         return;
     }
     if (name == "MIN") {
-        if (selectedRow != nullptr && value >= 1) slider->setPercent(value - static_cast<int>(selectedRow->getPubExp()));
+        invest_board::stepDown(slider, step);
         drawSliderCount();
         return;
     }
@@ -363,7 +257,7 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     const std::vector<PacketManager::Pub::Resource> resources{PacketManager::Pub::Resource(
         selectedRow->getItemType(), static_cast<std::int32_t>(selectedRow->getItemIdx()), static_cast<std::int32_t>(needed))};
     const std::string resourceName = GameManager::GetRewardName(selectedRow->getItemType(), static_cast<int>(selectedRow->getItemIdx()));
-    if (value < 1) {
+    if (slider->getPercent() < 1) {
         popups.showToastPopup(Language::Lang("common_1817"));
         return;
     }
@@ -413,26 +307,11 @@ void TownPubInvestPopup::drawSliderCount() {
     const int value = slider->getPercent();
     const int remaining = remainingDaily();
     const std::uint32_t needed = getNeedItemCount();
-    std::uint32_t owned = 0;
-    std::string name;
-    if (selectedCell != nullptr) {
-        owned = static_cast<std::uint32_t>(selectedCell->getRewardCount());
-        name = GameManager::GetRewardName(selectedCell->getRewardType(), selectedCell->getRewardIndex());
-    }
+    const invest_board::Holding held = invest_board::holdingOf(selectedCell);
     summaryValues[1]->setString(ZubUtils::format("+%d", value));
-    summaryValues[2]->setString(ZubUtils::format(Language::Lang("common_175").c_str(), name, needed));
-    if (remaining >= 1) {
-        sliderLabel->setString(ZubUtils::format("%d/%d", value, remaining));
-        sliderLabel->setColor(kInvestCream);
-        sliderIcon->setVisible(true);
-    } else {
-        sliderLabel->setString(Language::Lang("str_pirupub_69"));
-        sliderLabel->setColor(kInvestRed);
-        sliderIcon->setVisible(false);
-    }
-    sliderIcon->setPosition(sliderLabel->getPositionX() + sliderLabel->getContentSize().width / 2 + 10.0f,
-                            sliderLabel->getPositionY());
-    const bool tooFew = needed > owned;
+    summaryValues[2]->setString(ZubUtils::format(Language::Lang("common_175").c_str(), held.name, needed));
+    invest_board::drawSliderLabel(sliderLabel, sliderIcon, value, remaining, Language::Lang("str_pirupub_69"));
+    const bool tooFew = needed > held.owned;
     neededWarning->setVisible(tooFew);
     summaryValues[2]->setColor(tooFew ? kInvestRed : kInvestDarkBrown);
 }

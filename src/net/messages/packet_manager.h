@@ -60,6 +60,8 @@ public:
     // --- A guild member's pages: notice, member management, memo board, quest accept, donation, dissolution ---
     class GuildMember;
     class GuildRaid;
+    // --- Guild attendance, the master's emblem and name, the master dismissal, the investment ---
+    class GuildEntry;
     class GuildArena;
     class Pub;
     class ZuvuvorTribe;

@@ -83,7 +83,7 @@ PacketManager::GuildRaid::EntrySplit PacketManager::GuildRaid::splitEntries(std:
     return {static_cast<int>(freeCount), static_cast<int>(taken - freeCount)};
 }
 
-void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback) {
+void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback, const std::function<void()>& failed) {
     const int guildIdx = raidGuild().getIdx();
     if (guildIdx == 0) return;
     sendForUser(
@@ -106,7 +106,8 @@ void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback) {
                 if (code == kGuildRaidRunning) guild.setRaidPhase(true);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::GuildRaid::openGuildRaid(int level, ReplyCallback callback) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "net/messages/packet_manager.h"
 
@@ -10,7 +11,8 @@ class PacketManager::GuildRaid {
 public:
     GuildRaid() = delete;
 
-    static void readGuildRaid(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readGuildRaid(ReplyCallback callback, const std::function<void()>& failed = {});
     // Levels below 1 send nothing.
     static void openGuildRaid(int level, ReplyCallback callback);
     // Needs the main scene and the HUD.

@@ -8,8 +8,9 @@
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
+#include "net/messages/packet_manager_guild.h"
+#include "net/messages/packet_manager_guild_entry.h"
 #include "net/sound_manager.h"
-#include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
@@ -22,6 +23,8 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/guild/guild_gauge.h"
+#include "ui/guild/guild_name_check.h"
+#include "ui/guild/logo_making_popup.h"
 #include "ui/guild/guild_popup.h"
 #include "ui/guild/town_guild_popup.h"
 #include "ui/guild/town_guild_popup_look.h"
@@ -68,8 +71,13 @@ TownGuildInfo::TownGuildInfo(InfoGuild* guild, int mode) : _guild(guild), _mode(
 }
 
 bool TownGuildInfo::playerIsMaster() const {
-    return _guild != nullptr && UserInfo::getInstance().getGuildInfo()->getGuildMyGrade() == 0;
+    // The own grade decides, not a name comparison (a renamed master still dissolves), and only on
+    // the paper of the player's own guild.
+    const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    return _guild != nullptr && own.getIdx() != 0 && own.getIdx() == _guild->getIdx() && own.getGuildMyGrade() == 0;
 }
+
+bool TownGuildInfo::isShown() const { return getParent() != nullptr; }
 
 void TownGuildInfo::initUI() {
     const float width = kWidth;
@@ -91,11 +99,10 @@ void TownGuildInfo::initUI() {
         layer->setPosition(emblemAt);
         content->addChild(layer);
     }
-    // The emblem and name edits are the master's; they open the later edit screens.
-    _buttonLogoEdit = ZubNode::ZubSpriteButton::createSprite(kEditButton, [](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart(kButtonSound);
-        platform::Log::info("guild information: the emblem change is not in this build");
-    });
+    // The emblem and name edits are the master's.
+    _buttonLogoEdit = ZubNode::ZubSpriteButton::createSprite(
+        kEditButton, [this](ZubNode::ZubButtonItem* sender) { onClick_LogoEdit(sender); });
+    _buttonLogoEdit->setName("LOGOEDIT");
     _buttonLogoEdit->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
     _buttonLogoEdit->setScale(0.8f);
     _buttonLogoEdit->setVisible(false);
@@ -111,10 +118,9 @@ void TownGuildInfo::initUI() {
     _labelName->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     _labelName->setPosition(_labelLevel->getPositionX(), emblemAt.y - 25.0f);
     content->addChild(_labelName);
-    _buttonNameEdit = ZubNode::ZubSpriteButton::createSprite(kEditButton, [](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart(kButtonSound);
-        platform::Log::info("guild information: the name change is not in this build");
-    });
+    _buttonNameEdit = ZubNode::ZubSpriteButton::createSprite(
+        kEditButton, [this](ZubNode::ZubButtonItem* sender) { onClick_NameEdit(sender); });
+    _buttonNameEdit->setName("NAMEEDIT");
     _buttonNameEdit->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     _buttonNameEdit->setScale(0.8f);
     _buttonNameEdit->setVisible(false);
@@ -293,9 +299,143 @@ void TownGuildInfo::onClick_Button(ZubNode::ZubButtonItem* sender) {
         if (picker != nullptr && hud != nullptr) hud->addPopup(picker, true);
     } else if (name == "GUILDOUT") {
         if (_guild != nullptr) showLeaveConfirm();
-    } else if (name == "GUILDDONATION" || name == "GUILDSKILL" || name == "GUILDDISMISS") {
-        // The investment menu, the skill popup and the dismissal popup are later screens.
-        platform::Log::info("guild information: " + name + " is not in this build");
+    } else if (name == "GUILDDONATION") {
+        if (hud != nullptr) hud->pushScreen(kInvestListScreen);
+    } else if (name == "GUILDSKILL") {
+        if (_guild == nullptr) return;
+        const int guildIdx = _guild->getIdx();
+        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+        PacketManager::Guild::readGuildSkill(
+            static_cast<unsigned int>(guildIdx),
+            [guildIdx](const char*) {
+                if (GameSceneUI* shown = GameSceneUI::getInstance()) shown->pushScreen(kSkillScreen, guildIdx, false);
+                PopupManager::getInstance()->hideLoadingPopup(false);
+            },
+            [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+    } else if (name == "GUILDDISMISS") {
+        if (hud != nullptr) hud->pushScreen(kDismissScreen);
+    }
+}
+
+void TownGuildInfo::onClick_LogoEdit(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kButtonSound);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return;
+    LogoMakingPopup* maker = LogoMakingPopup::create(
+        [self = platform::RefPtr<TownGuildInfo>(this)](int edge, int background, int symbol) {
+            self->sendGuildEmblem(edge, background, symbol);
+        },
+        true);
+    if (maker != nullptr) hud->addPopup(maker, true);
+}
+
+void TownGuildInfo::sendGuildEmblem(int edge, int background, int symbol) {
+    if (_guild == nullptr) return;
+    PacketManager::GuildEntry::updateGuildEmblem(
+        static_cast<std::uint32_t>(_guild->getIdx()), static_cast<std::uint32_t>(edge),
+        static_cast<std::uint32_t>(background), static_cast<std::uint32_t>(symbol),
+        [self = platform::RefPtr<TownGuildInfo>(this), edge, background, symbol](int result) {
+            self->recvGuildEmblem(result, edge, background, symbol);
+        });
+}
+
+void TownGuildInfo::recvGuildEmblem(int result, int edge, int background, int symbol) {
+    PopupManager* popups = PopupManager::getInstance();
+    if (result != PacketManager::GuildEntry::kEditDone || _guild == nullptr) {
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                               Language::Lang(emblemResultKey(result)), {}, {});
+        return;
+    }
+    _guild->setPoint(_guild->getPoint() -
+                     static_cast<int>(GameManager::GetSettingValue(E_SETTING::REMARK_COMPANY_PRICE)));
+    _guild->setLogo(0, edge);
+    _guild->setLogo(1, background);
+    _guild->setLogo(2, symbol);
+    if (isShown()) drawInfo();
+    popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                           Language::Lang("common_1752"), {}, {});
+}
+
+void TownGuildInfo::onClick_NameEdit(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kButtonSound);
+    PopupManager::getInstance()->showEditCompanyNamePopup(
+        [self = platform::RefPtr<TownGuildInfo>(this)](const std::string& name) { self->cbGuildName(name); });
+}
+
+void TownGuildInfo::cbGuildName(const std::string& name) {
+    PopupManager* popups = PopupManager::getInstance();
+    // The edit popup stays open on every refusal, for another try.
+    if (name.size() <= 1) {
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                               Language::Lang("common_1757"), {}, {});
+        return;
+    }
+    if (const std::string refusal = guildNameTextRefusal(name); !refusal.empty()) {
+        popups->showToastPopup(refusal);
+        return;
+    }
+    popups->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_1780"),
+        [self = platform::RefPtr<TownGuildInfo>(this), name] {
+            PopupManager::getInstance()->hideEditPopup();
+            self->sendGuildName(name);
+        },
+        {});
+}
+
+void TownGuildInfo::sendGuildName(const std::string& name) {
+    if (_guild == nullptr) return;
+    PacketManager::GuildEntry::updateGuildName(
+        static_cast<std::uint32_t>(_guild->getIdx()), name,
+        [self = platform::RefPtr<TownGuildInfo>(this), name](int result) { self->recvGuildName(result, name); });
+}
+
+void TownGuildInfo::recvGuildName(int result, const std::string& name) {
+    PopupManager* popups = PopupManager::getInstance();
+    if (result != PacketManager::GuildEntry::kEditDone || _guild == nullptr) {
+        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                               Language::Lang(nameResultKey(result)), {}, {});
+        return;
+    }
+    _guild->setPoint(_guild->getPoint() -
+                     static_cast<int>(GameManager::GetSettingValue(E_SETTING::RENAME_COMPANY_PRICE)));
+    _guild->setName(name);
+    if (isShown()) drawInfo();
+    popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                           Language::Lang("common_1760"), {}, {});
+}
+
+const char* TownGuildInfo::emblemResultKey(int result) {
+    switch (result) {
+        case 8:
+            return "common_1233";
+        case 14:
+            return "common_1765";
+        case 72:
+            return "common_1234";
+        case 73:
+            return "common_416";
+        default:
+            return "common_1007";
+    }
+}
+
+const char* TownGuildInfo::nameResultKey(int result) {
+    switch (result) {
+        case 14:
+            return "common_1765";
+        case 60:
+            return "common_1140";
+        case 72:
+            return "common_1234";
+        case 73:
+            return "common_416";
+        case 107:
+            return "common_1759";
+        case 109:
+            return "common_788";
+        default:
+            return "common_1007";
     }
 }
 
@@ -318,7 +458,6 @@ void TownGuildInfo::cbJoinType(int joinType) {
 void TownGuildInfo::cbLeave() {
     TownGuildPopup* window = TownGuildPopup::shared();
     if (window == nullptr || _guild == nullptr) return;
-    // The own grade decides, not a name comparison: a renamed master still dissolves.
     if (playerIsMaster()) {
         window->sendGuildDelete();
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "platform/scene/node.h"
 
@@ -24,6 +25,11 @@ class TownGuildInfo : public platform::Node {
 public:
     static constexpr float kWidth = 640.0f;
     static constexpr float kHeight = 506.0f;
+    // The screens the paper opens from the layers above, by their factory names. The skill
+    // screen is made for the guild whose index it is given.
+    static constexpr const char* kInvestListScreen = "TownGuildInvestListPopup";
+    static constexpr const char* kDismissScreen = "TownGuildDismissPopup";
+    static constexpr const char* kSkillScreen = "TownGuildSkillPopup";
 
     // Plain allocation; the guild may be null and set later, then `drawInfo`.
     TownGuildInfo(InfoGuild* guild, int mode);
@@ -34,6 +40,19 @@ public:
     void onClick_Button(ZubNode::ZubButtonItem* sender);
     void cbJoinType(int joinType);
     void cbLeave();
+
+    // The master's emblem change: the maker's choice, sent; the answer's code.
+    void onClick_LogoEdit(ZubNode::ZubButtonItem* sender);
+    void sendGuildEmblem(int edge, int background, int symbol);
+    void recvGuildEmblem(int result, int edge, int background, int symbol);
+    // The master's rename: the entered text checked, confirmed, sent; the answer's code.
+    void onClick_NameEdit(ZubNode::ZubButtonItem* sender);
+    void cbGuildName(const std::string& name);
+    void sendGuildName(const std::string& name);
+    void recvGuildName(int result, const std::string& name);
+    // The alert texts of a refused emblem change and rename, by code.
+    static const char* emblemResultKey(int result);
+    static const char* nameResultKey(int result);
 
     // Not owned.
     void setGuild(InfoGuild* guild) { _guild = guild; }
@@ -51,13 +70,22 @@ public:
     ZubNode::ZubLabel* getExpLabel() const { return _labelExp; }
     TextButton* getLeaveButton() const { return _buttonLeave; }
     TextButton* getDonateButton() const { return _buttonDonate; }
+    TextButton* getDismissButton() const { return _buttonDismiss; }
+    TextButton* getSkillButton() const { return _buttonSkill; }
+    platform::Sprite* getDismissAlarm() const { return _dismissAlarm; }
     ZubNode::ZubSpriteButton* getJoinTypeButton() const { return _buttonJoinType; }
+    ZubNode::ZubSpriteButton* getLogoEditButton() const { return _buttonLogoEdit; }
+    ZubNode::ZubSpriteButton* getNameEditButton() const { return _buttonNameEdit; }
+    ZubNode::ZubSprite* getExpGauge() const { return _gaugeExp; }
+    platform::Sprite* getLogoLayer(int layer) const { return _logo[static_cast<std::size_t>(layer)]; }
 
     const char* getTypeName() const override { return "TownGuildInfo"; }
 
 private:
-    // The player's own grade is 0: the master of the own guild.
+    // The player holds grade 0 in the shown guild.
     bool playerIsMaster() const;
+    // Whether the paper still stands in a screen; a late answer redraws nothing else.
+    bool isShown() const;
     void showLeaveConfirm();
 
     InfoGuild* _guild = nullptr;

@@ -210,6 +210,8 @@ void TownGuildPopup::hidePopup() {
 }
 
 void TownGuildPopup::drawTap() {
+    // Nothing to redraw before the first show built the window.
+    if (_paperBg == nullptr) return;
     const bool member = inGuild();
     for (int i = 0; i < kTapCount; ++i) {
         ZubNode::ZubSpriteButton* tab = _tapButton[static_cast<std::size_t>(i)];

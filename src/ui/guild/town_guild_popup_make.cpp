@@ -17,6 +17,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/guild/guild_label.h"
+#include "ui/guild/guild_name_check.h"
 #include "ui/guild/logo_making_popup.h"
 #include "ui/guild/town_guild_popup.h"
 #include "ui/guild/town_guild_popup_look.h"
@@ -36,10 +37,7 @@ constexpr float kGuildEmblemScale = 2.0f;
 // every check passes.
 std::string guildFoundingRefusal(const std::string& name, int edge) {
     if (name.empty()) return Language::Lang("common_1758");
-    const std::string banned = GameManager::getInstance().guide().GetCheckString(name);
-    if (!banned.empty()) return ZubUtils::format(Language::Lang("common_53").c_str(), banned);
-    if (ZubUtils::IsStringType(ZubUtils::TYPE_ASCII_OTHER, name)) return Language::Lang("common_1620");
-    if (ZubUtils::IsStringType(ZubUtils::TYPE_OTHER, name)) return Language::Lang("common_1060");
+    if (std::string refusal = guildNameTextRefusal(name); !refusal.empty()) return refusal;
     const float price = GameManager::GetSettingValue(E_SETTING::GUILD_PRICE_MAKE);
     if (price > static_cast<float>(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GOLD))))
         return Language::Lang("common_1451");

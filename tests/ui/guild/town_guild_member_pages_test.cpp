@@ -56,7 +56,8 @@ using MemoRow = std::tuple<int, const char*, int, const char*>;
 
 std::string guildRead(int guild, int grade, int memoTime = 0) {
     return support::finishedBuffer([&](auto& fbb) {
-        return proto::Createproto_readGuildReply(fbb, guild, 0, grade, 0, memoTime);
+        // Today's attendance is taken, so that the entry popup only reads.
+        return proto::Createproto_readGuildReply(fbb, guild, 0, grade, 0, memoTime, guild != 0 ? 1 : 0);
     });
 }
 
@@ -118,8 +119,13 @@ protected:
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
+        // The entry cells' picture at its size, so that the three cells stand apart and each takes its own tap.
+        resources.writePng("res/ui/town/town_npc_back_paper.png", 700, 250);
         runGameScene();
         UserInfo& user = UserInfo::getInstance();
+        // Each case starts without a guild, whatever a case before it left.
+        user.getGuildInfo()->setIdx(0);
+        user.getGuildInfo()->setGuildAttendTime(0);
         user.setUserIdx(kPageUser);
         user.setNickname(kPagePlayer);
         user.guildUsers.clear();
@@ -136,6 +142,9 @@ protected:
         routeMembers({{kPageUser, kPagePlayer, 0, 5, 0}});
         server.route("GET", "/v0/guild/memo/77", support::ScriptedReply{200, memosReply({})});
         server.route("GET", "/v0/guild/quest/55", support::ScriptedReply{200, questsReply(0)});
+        server.route("GET", "/v0/user/dungeon/guildraid/55/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                         return proto::Createproto_readGuildRaidReply(fbb);
+                     })});
     }
     void TearDown() override {
         platform::Log::setSink({});
@@ -144,6 +153,7 @@ protected:
         own.setGuildJoinTime(0);
         own.setGuildMyGrade(0);
         own.setGuildMemoTime(0);
+        own.setGuildAttendTime(0);
         own.setNotice("");
         own.setName("");
         UserInfo& user = UserInfo::getInstance();
@@ -172,9 +182,13 @@ protected:
     // The window opened by the entry popup's guild cell, for a member of the given grade.
     void open(int grade, int memoTime = 0) {
         server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildRead(kPageGuild, grade, memoTime)});
+        // The entry popup a closed window brought back is closed first, as a player closes it.
+        while (PopupBase* former = hud()->getPopup(TownGuildSelectPopup::kName)) former->hidePopup();
         auto* entry = TownGuildSelectPopup::create();
         ASSERT_NE(entry, nullptr);
         hud()->addPopup(entry, true);
+        // With a guild the entry popup shows once its reads are in.
+        ASSERT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 200));
         window = TownGuildPopup::shared();
         ASSERT_NE(window, nullptr);
         tapNode(entry->getGuildCell());

@@ -77,6 +77,8 @@ protected:
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
+        // The entry cells' picture at its size, so that the three cells stand apart and each takes its own tap.
+        resources.writePng("res/ui/town/town_npc_back_paper.png", 700, 250);
         runGameScene();
         GameManager::SetSettingValue(E_SETTING::GUILD_PRICE_MAKE, 500);
         GameManager::SetSettingValue(E_SETTING::GUILD_LEAVE_TIME, 86400);
