@@ -45,7 +45,8 @@ protected:
         MakingTest::TearDown();
     }
     // A frame-only screen, as the event list opens one, with the panel drawn on it.
-    static EventDetailPopup* openWithPanel() {
+    EventDetailPopup* openWithPanel() {
+        openScene();
         EventDetailPopup* detail = EventDetailPopup::create();
         GameSceneUI::getInstance()->addPopup(detail, true);
         detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(16));
