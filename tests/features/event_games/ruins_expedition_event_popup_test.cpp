@@ -36,7 +36,7 @@ constexpr const char* kRuinsRead = "v0/user/event/readEventRuinsExpedition/123";
 constexpr int kMonster = 7001;
 constexpr int kBoss = 9001;
 
-support::ScriptedTransport::Reply readReply(int result, std::vector<std::int32_t> completed,
+support::ScriptedTransport::Reply ruinsRead(int result, std::vector<std::int32_t> completed,
                                             std::vector<proto::proto_ruinsPlateHp> hps = {}) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_readEventRuinsExpeditionReplyDirect(fbb, result, &completed, &hps, 2);
@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(RuinsExpeditionEventPopupTest, TwoCompletedPlatesLeadToTheBossPlate) {
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {1, 2}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2}));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->isVisible());
     EXPECT_FALSE(row(1)->getPlayPlate());
@@ -157,14 +157,14 @@ TEST_F(RuinsExpeditionEventPopupTest, TwoCompletedPlatesLeadToTheBossPlate) {
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, ABossPlatesRemainingHpIsKeptAndACompletedBossShowsAnEmptyBar) {
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {1, 2}, {{4, 300}, {9, 5}}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2}, {{4, 300}, {9, 5}}));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(row(4)->getRemainBossHp(), 300u);
     // The table's record keeps its own level: the popup shows a copy at the plate's.
     EXPECT_EQ(GameManager::getInstance().characters().GetBossInfo(kBoss)->getLevel(), 0);
     EXPECT_EQ(popup->getEnemyCell(0)->info->getLevel(), 40);
 
-    popup = open(readReply(127, {1, 2, 4}), 4);
+    popup = open(ruinsRead(127, {1, 2, 4}), 4);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(row(4)->getRemainBossHp(), 0u);
     EXPECT_TRUE(popup->getHpFrame()->isVisible());
@@ -173,7 +173,7 @@ TEST_F(RuinsExpeditionEventPopupTest, ABossPlatesRemainingHpIsKeptAndACompletedB
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, WithNothingCompletedTheFirstPlateShowsAfterTheIntroScroll) {
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {}));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(row(1)->getPlayPlate());
     EXPECT_EQ(UserInfo::getInstance().getSelectRuinsExpeditionIdx(), 1);
@@ -188,7 +188,7 @@ TEST_F(RuinsExpeditionEventPopupTest, WithNothingCompletedTheFirstPlateShowsAfte
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, EveryPlateCompletedShowsTheAllClearedPanel) {
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {1, 2, 3, 4}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2, 3, 4}));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getAllCleared());
     EXPECT_EQ(popup->getLevelLabel()->getString(), "common_2768");
@@ -203,7 +203,7 @@ TEST_F(RuinsExpeditionEventPopupTest, EveryPlateCompletedShowsTheAllClearedPanel
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, AStartPlateIsPlayableAndShown) {
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {1}), 3);
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1}), 3);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(UserInfo::getInstance().getSelectRuinsExpeditionIdx(), 3);
     EXPECT_TRUE(popup->getEnterButton()->isEnabled());
@@ -212,7 +212,7 @@ TEST_F(RuinsExpeditionEventPopupTest, AStartPlateIsPlayableAndShown) {
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, AReadRefusedToastsItsCodeAndLeavesTheScreenHidden) {
-    RuinsExpeditionEventPopup* popup = open(readReply(13, {}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(13, {}));
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(toastText(), "refused 13");
@@ -221,7 +221,7 @@ TEST_F(RuinsExpeditionEventPopupTest, AReadRefusedToastsItsCodeAndLeavesTheScree
 
 TEST_F(RuinsExpeditionEventPopupTest, APlateOutsideTheFiveColumnsGetsNoCellAndNoArrow) {
     row(4)->setPlatePosition(7);
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {1, 2}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2}));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPlateCells().size(), 3u);
     EXPECT_EQ(UserInfo::getInstance().getSelectRuinsExpeditionIdx(), 4);
@@ -229,7 +229,7 @@ TEST_F(RuinsExpeditionEventPopupTest, APlateOutsideTheFiveColumnsGetsNoCellAndNo
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, EnterAndExchangeWorkOnlyInTown) {
-    RuinsExpeditionEventPopup* popup = open(readReply(127, {}));
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {}));
     ASSERT_NE(popup, nullptr);
     GameScene::getInstance()->setCurrentFieldType(1);
     tapNode(popup->getEnterButton());
