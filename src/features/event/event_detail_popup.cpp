@@ -237,10 +237,8 @@ void EventDetailPopup::update(float dt) {
 }
 
 void EventDetailPopup::drawUpdate() {
-    if (eventType == kAnniversaryPull && annivTimeLabel != nullptr) {
-        drawAnnivTime();
-        return;
-    }
+    // The pull shows its day's time beside the frame's week timer.
+    if (eventType == kAnniversaryPull && annivTimeLabel != nullptr) drawAnnivTime();
     long long seconds = 0;
     if (timeLabel == nullptr || !secondsLeft(eventType, seconds)) return;
     event_screens::drawTimeLeft(timeLabel, timeBox, seconds);
