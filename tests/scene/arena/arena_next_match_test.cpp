@@ -5,6 +5,8 @@
 #include "arena_matching_generated.h"
 #include "arena_next_match_generated.h"
 #include "data/records/info_equip.h"
+#include "net/global.h"
+#include "net/web_client.h"
 #include "scene/arena/arena_overlay_fixture.h"
 #include "ui/popup_manager.h"
 
@@ -55,7 +57,10 @@ protected:
         if (arena == nullptr) return nullptr;
         pauseAll(*arena);
         arena->enemyTeam.front()->die(arena->myTeam.front());
-        support::pumpMainThreadUntil([&] { return server.requestCount() > 0; }, 20, std::chrono::milliseconds(5));
+        // The finish reply is handled before the result plays on: a loaded machine takes longer
+        // than a few milliseconds to answer it.
+        support::pumpMainThreadUntil([&] { return server.requestCount() > 0; });
+        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
         stepFor(2.55f);
         return arena;
     }
