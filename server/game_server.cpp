@@ -38,6 +38,9 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
     if (!players_) return false;
     server_->set_socket_options(reuseAddressOnly);
     server_->set_keep_alive_timeout(kKeepAliveSeconds);
+    // A reply goes out as headers then body: held back until the first part's acknowledgement, the
+    // body waits out the client's delayed acknowledgement on every request.
+    server_->set_tcp_nodelay(true);
     server_->set_payload_max_length(kLargestBody);
     // Logged once the reply is final but before it is sent: a logger that runs after the send lets
     // the client's next request, on another worker, log first, and the log would swap the two.

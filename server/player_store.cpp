@@ -251,6 +251,12 @@ std::unique_ptr<PlayerStore> PlayerStore::open(const std::filesystem::path& file
     }
     // Another server on the same file waits for a writer instead of failing at once.
     sqlite3_busy_timeout(db, 2000);
+    // Every request commits, and a rollback journal syncs the disk several times per commit: with a
+    // write-ahead log a commit is one append, still whole after the server dies.
+    if (!store->execute("PRAGMA journal_mode=WAL", error) || !store->execute("PRAGMA synchronous=NORMAL", error)) {
+        error = file.string() + ": " + error;
+        return nullptr;
+    }
     if (!store->migrate(error)) {
         error = file.string() + ": " + error;
         return nullptr;

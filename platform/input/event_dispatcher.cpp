@@ -1,7 +1,9 @@
 #include "platform/input/event_dispatcher.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/input/event_listener_keyboard.h"
@@ -13,16 +15,54 @@
 namespace platform {
 namespace {
 
-// Drawing order: children below z 0 first, then the node, then the other children.
-void numberInDrawingOrder(Node* node, std::unordered_map<const Node*, std::size_t>& order) {
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children.at(i)->getLocalZOrder() < 0; ++i) {
-        numberInDrawingOrder(children.at(i), order);
+// Where nodes come in drawing order (children below z 0 first, then the node, then the other
+// children), found from the listeners' nodes up to the running scene rather than by numbering the
+// whole scene on every touch. A node's key is its path from the scene, each step its place among
+// its parent's children (doubled), closed by its own place among its children; keys compare as the
+// nodes are drawn.
+class DrawingOrder {
+public:
+    explicit DrawingOrder(const Node* scene) : scene_(scene) {}
+
+    // Empty when the node is not in the scene.
+    std::optional<std::vector<long>> keyOf(const Node* node) {
+        const std::vector<long>* path = pathOf(node);
+        if (!path) return std::nullopt;
+        long below = 0;
+        for (const Node* child : node->getChildren()) {
+            if (child->getLocalZOrder() >= 0) break;
+            ++below;
+        }
+        std::vector<long> key = *path;
+        key.push_back(2 * below - 1);
+        return key;
     }
-    order.emplace(node, order.size());
-    for (; i < children.size(); ++i) numberInDrawingOrder(children.at(i), order);
-}
+
+private:
+    const std::vector<long>* pathOf(const Node* node) {
+        if (auto found = paths_.find(node); found != paths_.end()) return found->second ? &*found->second : nullptr;
+        std::optional<std::vector<long>> path;
+        if (node == scene_) {
+            path.emplace();
+        } else if (const Node* parent = node->getParent()) {
+            if (const std::vector<long>* above = pathOf(parent)) {
+                const auto& siblings = parent->getChildren();
+                for (std::size_t i = 0; i < siblings.size(); ++i) {
+                    if (siblings.at(i) != node) continue;
+                    path = *above;
+                    path->push_back(2 * static_cast<long>(i));
+                    break;
+                }
+            }
+        }
+        // The map's elements stay where they are as it grows, so the pointer outlives later finds.
+        auto& stored = paths_[node] = std::move(path);
+        return stored ? &*stored : nullptr;
+    }
+
+    const Node* scene_;
+    std::unordered_map<const Node*, std::optional<std::vector<long>>> paths_;
+};
 
 bool isDescendant(const Node* node, const Node* ancestor) {
     for (const Node* n = node; n; n = n->getParent()) {
@@ -133,18 +173,24 @@ RefVector<EventListener> EventDispatcher::ordered(EventListener::Type type) cons
     std::stable_sort(after.begin(), after.end(), byPriority);
 
     if (!graph.empty()) {
-        std::unordered_map<const Node*, std::size_t> order;
-        if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawingOrder(scene, order);
+        DrawingOrder drawing(Director::getInstance()->getRunningScene());
+        std::unordered_map<const EventListener*, std::vector<long>> keys;
         // Nodes outside the running scene cannot hear anything.
         graph.erase(std::remove_if(graph.begin(), graph.end(),
-                                   [&](const EventListener* l) { return order.count(l->node_) == 0; }),
+                                   [&](const EventListener* l) {
+                                       auto key = drawing.keyOf(l->node_);
+                                       if (!key) return true;
+                                       keys.emplace(l, std::move(*key));
+                                       return false;
+                                   }),
                     graph.end());
         std::stable_sort(graph.begin(), graph.end(), [&](const EventListener* a, const EventListener* b) {
             if (a->node_->getGlobalZOrder() != b->node_->getGlobalZOrder()) {
                 return a->node_->getGlobalZOrder() > b->node_->getGlobalZOrder();
             }
-            std::size_t orderA = order.at(a->node_), orderB = order.at(b->node_);
-            if (orderA != orderB) return orderA > orderB;
+            const std::vector<long>& keyA = keys.at(a);
+            const std::vector<long>& keyB = keys.at(b);
+            if (keyA != keyB) return keyA > keyB;
             // Several listeners on one node: the newest hears first.
             return a->registration_ > b->registration_;
         });
