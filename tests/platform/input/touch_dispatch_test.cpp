@@ -130,6 +130,27 @@ TEST_F(TouchDispatchTest, SceneGraphOrderIsFrontMostFirst) {
                         "below began"}));
 }
 
+// The order is found anew for every touch: a reordered branch moves all its listeners, a node
+// deep below a child under z 0 stays behind its grandparent, and a node off the scene hears nothing.
+TEST_F(TouchDispatchTest, OrderFollowsReorderingAndNodesOffTheSceneHearNothing) {
+    Rect all(0, 0, 400, 400);
+    TouchLayer* first = addLayer(scene(), "first", all, false, 0);
+    TouchLayer* back = addLayer(first, "back", all, false, -2);
+    addLayer(back, "deep", all, false, 3);
+    addLayer(scene(), "second", all, false, 0);
+    Node* detached = Node::create();
+    addLayer(detached, "detached", all, false, 0);
+    dispatcher()->injectTouchBegan(0, Vec2(10, 10));
+    dispatcher()->injectTouchEnded(0, Vec2(10, 10));
+    EXPECT_EQ(log, (Log{"second began", "first began", "deep began", "back began", "second ended", "first ended",
+                        "deep ended", "back ended"}));
+
+    log.clear();
+    scene()->reorderChild(first, 1);
+    dispatcher()->injectTouchBegan(0, Vec2(10, 10));
+    EXPECT_EQ(log, (Log{"first began", "deep began", "back began", "second began"}));
+}
+
 TEST_F(TouchDispatchTest, FixedPrioritiesWrapTheSceneGraph) {
     addLayer(scene(), "node", Rect(0, 0, 400, 400), false);
     for (int priority : {5, -3, 1, -7}) {
