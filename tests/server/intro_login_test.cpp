@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -157,6 +158,14 @@ protected:
             if (line.rfind(methodAndPath, 0) == 0) ++count;
         }
         return count;
+    }
+    // Where the first such request stands in the stopped server's log; the log's length when none.
+    std::size_t firstLineOf(const std::string& methodAndPath) {
+        requestsTo(methodAndPath);
+        for (std::size_t i = 0; i < answeredLines.size(); ++i) {
+            if (answeredLines[i].rfind(methodAndPath, 0) == 0) return i;
+        }
+        return answeredLines.size();
     }
     bool stopped = false;
     std::vector<std::string> answeredLines;
@@ -346,7 +355,12 @@ TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
                              "GET /v0/user/chapterPass/info/"}) {
         EXPECT_EQ(requestsTo(read), 1u) << read;
     }
-    EXPECT_EQ(requestsTo("GET /v0/user/equipment/lock/"), 0u);
+    // The full player-data run starts once the main scene stands and may already be under way here:
+    // its lock read comes only after the short chain's last read.
+    const std::size_t shortChainEnd = std::max(firstLineOf("GET /v0/user/zuvuvorPass/info/"),
+                                               firstLineOf("GET /v0/user/chapterPass/info/"));
+    const std::size_t lockRead = firstLineOf("GET /v0/user/equipment/lock/");
+    EXPECT_TRUE(lockRead == answeredLines.size() || lockRead > shortChainEnd);
     // The creature pass is known before the main scene builds its event buttons (this server's
     // tables hold no chapter pass).
     const UserInfo& user = UserInfo::getInstance();

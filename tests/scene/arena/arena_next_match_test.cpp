@@ -57,12 +57,19 @@ protected:
         if (arena == nullptr) return nullptr;
         pauseAll(*arena);
         arena->enemyTeam.front()->die(arena->myTeam.front());
-        // The finish reply is handled before the result plays on: a loaded machine takes longer
-        // than a few milliseconds to answer it.
         support::pumpMainThreadUntil([&] { return server.requestCount() > 0; });
-        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+        awaitAnswers();
         stepFor(2.55f);
         return arena;
+    }
+    // The finish reply is handled before the result plays on: a loaded machine takes longer than
+    // a few milliseconds to answer it.
+    static void awaitAnswers() {
+        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+    }
+    void awaitFinishAnswered() {
+        support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+        awaitAnswers();
     }
     static std::string countText(const ArenaScene& arena) { return arena.autoArenaButton->label2->getString(); }
 };
@@ -143,7 +150,7 @@ TEST_F(ArenaNextMatchTest, TheNewArenaFightsTheNextChosenOpponentAndStartsItsMat
     arena->opponentId = 2;
     pauseAll(*arena);
     arena->enemyTeam.front()->die(arena->myTeam.front());
-    support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+    awaitFinishAnswered();
     server.forgetRequests();
     stepFor(3.1f);
     awaitRequests(kNewMatchingPath, 1);
@@ -168,7 +175,7 @@ TEST_F(ArenaNextMatchTest, ANewArenaRefusalKeepsTheChosenOpponents) {
     ASSERT_NE(arena, nullptr);
     pauseAll(*arena);
     arena->enemyTeam.front()->die(arena->myTeam.front());
-    support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+    awaitFinishAnswered();
     stepFor(3.1f);
     awaitRequests(kNewMatchingPath, 1);
     PopupManager& popups = *PopupManager::getInstance();
@@ -181,7 +188,7 @@ TEST_F(ArenaNextMatchTest, AnEmptyChosenListEndsTheRunWithTheResult) {
     ASSERT_NE(arena, nullptr);
     pauseAll(*arena);
     arena->enemyTeam.front()->die(arena->myTeam.front());
-    support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+    awaitFinishAnswered();
     server.forgetRequests();
     stepFor(3.1f);
     EXPECT_TRUE(server.requestsTo(kNewMatchingPath).empty());

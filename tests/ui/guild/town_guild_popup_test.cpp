@@ -113,6 +113,9 @@ protected:
         server.forgetRequests();
         tapNode(entry->getGuildCell());
         awaitReply();
+        // The guild read's reply sends the next read (the skills or the recommended list) a frame
+        // later: a quick first answer can leave that one unanswered here.
+        awaitReply();
         ASSERT_TRUE(window->isVisible());
     }
     std::vector<std::string> requestLines() const {
