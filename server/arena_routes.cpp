@@ -153,17 +153,13 @@ RouteReply matchingReply(PlayerStore& players, const proto::proto_getArenaNewMat
     });
 }
 
-// Last season's results are reported as not shown once per season, to a player who holds results
-// of a finished season: the first read of a season keeps that it was answered. A new player has
-// none, so the rankings open at once. The values are the player's stored ones (0 until a season
-// ends).
+// Last season's results are reported as not shown once per season, to every player, a new one
+// too: the first read of a season keeps that it was answered, and later reads report them shown.
+// The values are the player's stored ones (0 until a season ends).
 RouteReply rankContentReply(PlayerStore& players, std::uint32_t user) {
     CounterStore counters(players);
     const auto kept = [&counters, user](RankContentValue key) { return counters.number(user, kRankContentKind, key); };
-    bool heldResults = false;
-    for (std::int64_t key = kLastArenaRank; key <= kLastNewArenaGrade; ++key)
-        heldResults = heldResults || kept(static_cast<RankContentValue>(key)) != 0;
-    const bool shown = !heldResults || counters.value(user, kRankContentKind, kRankContentShownSeason) >= kArenaSeason;
+    const bool shown = counters.value(user, kRankContentKind, kRankContentShownSeason) >= kArenaSeason;
     if (!shown && !counters.set(user, kRankContentKind, kRankContentShownSeason, kArenaSeason))
         return RouteReply::text(500, "the season's result flag could not be kept");
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {

@@ -9,6 +9,7 @@
 #include "battle/character.h"
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_attendance.h"
 #include "net/messages/packet_manager_dungeons.h"
@@ -133,8 +134,14 @@ void GameScene::firstPacketDone() {
     startCloudAnimation();
     checkPortraitConditionAll();
     checkPortraitCondition(kNightPortrait, kNightPortraitValue, 0);
-    // Last season's results, once per season change.
-    if (!UserInfo::getInstance().getShowLastSeaonContent() && hud != nullptr) hud->openNewPopup(kSeasonResultPopup);
+    // Last season's results, once per season change: judged on the rank read's answer, which a new
+    // player's data still loading may not hold yet.
+    DataLoadingManager::getInstance()->afterRead(DataLoadingManager::kRankContentRead, [] {
+        GameScene* scene = GameScene::getInstance();
+        GameSceneUI* shownOn = scene != nullptr ? scene->getHud() : nullptr;
+        if (!UserInfo::getInstance().getShowLastSeaonContent() && shownOn != nullptr)
+            shownOn->openNewPopup(kSeasonResultPopup);
+    });
     const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
     if (tutorial == nullptr || !tutorial->isVisible()) {
         drawMap();

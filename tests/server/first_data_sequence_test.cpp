@@ -378,9 +378,27 @@ TEST_F(FirstDataSequenceTest, WithoutItsStartRowTheOfficeTutorialReportsItsEndAn
     start();
     runMainScene();
     EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isVisible());
-    // The new account's data are still read, and the first reads run beside them.
-    ASSERT_TRUE(playerDataRead());
-    ASSERT_TRUE(firstReadsDone());
+    // The new account's data are still read, and the first reads run beside them. Last season's
+    // results wait for the rank read among the data, which a new player's first read of the season
+    // answers not shown: they open once, never before that answer.
+    DataLoadingManager* loading = DataLoadingManager::getInstance();
+    bool openedEarly = false;
+    const auto seasonPopups = [] {
+        int shown = 0;
+        for (const PopupBase* each : GameSceneUI::getInstance()->popupList)
+            if (std::string(each->getTypeName()) == "ArenaSeasonPopup" && each->isVisible()) ++shown;
+        return shown;
+    };
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [&] {
+            frame();
+            if (seasonPopups() > 0 && loading->getLoadIndex() < DataLoadingManager::kRankContentRead) openedEarly = true;
+            return loading->getIsComplete() && !PopupManager::getInstance()->isLoadingPopup();
+        },
+        400, std::chrono::milliseconds(50)));
+    EXPECT_FALSE(openedEarly);
+    EXPECT_EQ(seasonPopups(), 1);
+    EXPECT_FALSE(UserInfo::getInstance().getShowLastSeaonContent());
     const std::vector<std::string> requests = answered();
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST v0/user/resource/tutorial"), 1);
     const std::vector<std::string> reads = readsAfterResync(requests);

@@ -122,4 +122,34 @@ TEST_F(LoadingSequenceTest, ARunStartedAgainIsNotAdvancedByTheOlderRunsLateAnswe
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(LoadingSequenceTest, AWaitOnAReadRunsOnceThatReadHasAnsweredOrAtOnceWhenNoneIsOut) {
+    DataLoadingManager* loader = DataLoadingManager::getInstance();
+    loader->setOnCompleteListener([this] { ++completions; });
+    std::vector<std::string> ran;
+    const auto note = [&ran, loader](const char* name) {
+        return [&ran, loader, name] { ran.push_back(std::string(name) + "@" + std::to_string(loader->getLoadIndex())); };
+    };
+    // No sequence runs: at once.
+    const std::string idle = "idle@" + std::to_string(loader->getLoadIndex());
+    loader->afterRead(DataLoadingManager::kRankContentRead, note("idle"));
+    EXPECT_EQ(ran, std::vector<std::string>{idle});
+
+    // A run forgets the waits of the run before it.
+    loader->loadData(true);
+    loader->afterRead(DataLoadingManager::kRankContentRead, note("forgotten"));
+    loader->loadData(true);
+    loader->afterRead(DataLoadingManager::kRankContentRead, note("rank"));
+    loader->afterRead(DataLoadingManager::getInstance()->getDataListSize(), note("last"));
+    EXPECT_EQ(ran.size(), 1u) << "nothing answered yet";
+    loader->setOnProgressListener([&](int answered) {
+        // A wait on a read already answered runs at once.
+        if (answered == 30) loader->afterRead(3, note("answered"));
+    });
+    runToTheEnd();
+    EXPECT_EQ(ran, (std::vector<std::string>{idle, "rank@21", "answered@30", "last@49"}));
+    EXPECT_EQ(completions, 1);
+    loader->afterRead(DataLoadingManager::kRankContentRead, note("after"));
+    EXPECT_EQ(ran.back(), "after@49");
+}
+
 }  // namespace

@@ -38,6 +38,7 @@ protected:
         user.getGuildInfo()->setIdx(0);
         user.arenaStanding = {};
         user.arenaPrevStanding = {};
+        user.setShowLastSeaonContent(false);
         MessageServerFixture::TearDown();
     }
 
@@ -110,9 +111,13 @@ TEST_F(RankingServerTest, TheArenaTopListsRankTheOpponentsAndThePlayerAndThePrev
     }
     EXPECT_EQ(UserInfo::getInstance().arenaStanding.rank[1], 2);
 
-    // A new player holds no finished season: the rankings open at once.
-    ASSERT_TRUE(answered([](auto done) { PacketManager::Arena::readRankContent(done); }));
-    EXPECT_TRUE(UserInfo::getInstance().getShowLastSeaonContent());
+    // A new player too is told once per season that last season's results were not shown yet;
+    // every later read of the season reports them shown.
+    UserInfo::getInstance().setShowLastSeaonContent(true);
+    for (const bool shown : {false, true, true}) {
+        ASSERT_TRUE(answered([](auto done) { PacketManager::Arena::readRankContent(done); }));
+        EXPECT_EQ(UserInfo::getInstance().getShowLastSeaonContent(), shown);
+    }
 
     // The pet dungeons and the unlucky event rank nobody yet and answer read.
     for (const auto& [carrot, previousSeason] : std::vector<std::pair<bool, bool>>{{false, false}, {false, true}, {true, false}, {true, true}}) {

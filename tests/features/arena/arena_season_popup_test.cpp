@@ -13,6 +13,7 @@
 #include "ui/deck/deck_view_fixture.h"
 #include "features/arena/arena_season_popup.h"
 #include "features/arena/cell_arena_season_list.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -175,6 +176,8 @@ TEST_F(ArenaSeasonPopupTest, EveryShowChecksTheSeasonPortraitTrigger) {
 }
 
 TEST_F(ArenaSeasonPopupTest, TheFirstDataLoadOpensItOnlyWhileTheSeasonsResultsWereNotShown) {
+    // The player's data are read (no run of them is out), the rank read's answer among them.
+    DataLoadingManager::getInstance()->clearComplete();
     user().setShowLastSeaonContent(true);
     GameScene::getInstance()->firstPacketDone();
     EXPECT_EQ(popup(), nullptr);

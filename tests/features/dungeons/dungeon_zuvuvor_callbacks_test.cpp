@@ -182,11 +182,16 @@ TEST_F(DungeonZuvuvorCallbacksTest, APassOfIndexZeroOnlyRebuildsTheButtonsAndARe
     EXPECT_GT(GameSceneUI::getInstance()->getEventButtonChecks(), checks);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup("ZuvuvorPassPopup"), nullptr);
 
-    // The read set the pass kind to 5: the next sweep sends no pass read.
+    // The read set the pass kind to 5: the next sweep sends no pass read, nor one of kind 1.
     ASSERT_EQ(user().getZuvuvorPassType(), 5);
     sweep(entry, 1);
     settle();
     EXPECT_EQ(server.requestsTo(passPath()).size(), 1u);
+    user().setZuvuvorPassType(1);
+    sweep(entry, 2);
+    settle();
+    EXPECT_EQ(server.requestsTo(passPath()).size(), 1u);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("ZuvuvorPassPopup"), nullptr);
 }
 
 TEST_F(DungeonZuvuvorCallbacksTest, TheKeptJoinPopupStartsHiddenAndEmptyAndStaysListedWhenHidden) {

@@ -111,19 +111,51 @@ void DataLoadingManager::runRead(int number, const PacketManager::ReplyCallback&
 }
 
 void DataLoadingManager::loadData(bool fromStart) {
-    if (fromStart) {
-        isComplete = false;
-        loadIndex = 0;
-        ++run;
-    }
+    if (fromStart) startRun(0);
     runStep();
 }
 
 void DataLoadingManager::loadDataWithoutResource() {
-    isComplete = false;
-    loadIndex = 1;
-    ++run;
+    startRun(1);
     loadData(false);
+}
+
+void DataLoadingManager::startRun(int firstIndex) {
+    isComplete = false;
+    running = true;
+    loadIndex = firstIndex;
+    ++run;
+    waiters.clear();
+}
+
+void DataLoadingManager::clearComplete() {
+    isComplete = false;
+    running = false;
+    ++run;
+    waiters.clear();
+}
+
+void DataLoadingManager::afterRead(int number, std::function<void()> then) {
+    if (!then) return;
+    if (!running || loadIndex >= number) {
+        then();
+        return;
+    }
+    waiters.emplace_back(number, std::move(then));
+}
+
+void DataLoadingManager::runAnsweredWaiters() {
+    // Taken out first: a waiter may wait again or start another sequence.
+    std::vector<std::function<void()>> due;
+    for (auto it = waiters.begin(); it != waiters.end();) {
+        if (!running || loadIndex >= it->first) {
+            due.push_back(std::move(it->second));
+            it = waiters.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const std::function<void()>& then : due) then();
 }
 
 void DataLoadingManager::setOnProgressListener(ProgressListener listener) { onProgress = std::move(listener); }
@@ -142,9 +174,12 @@ void DataLoadingManager::stepAnswered(unsigned answeredRun) {
     // Copies: a listener may replace itself.
     if (ProgressListener progress = onProgress) progress(loadIndex);
     if (loadIndex != getDataListSize()) {
-        loadData(false);
+        runAnsweredWaiters();
+        if (answeredRun == run) loadData(false);
         return;
     }
+    running = false;
+    runAnsweredWaiters();
     if (CompleteListener complete = onComplete) {
         isComplete = true;
         complete();

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/messages/packet_manager.h"
 #include "platform/core/ref.h"
@@ -13,6 +15,8 @@ public:
     using ProgressListener = std::function<void(int answered)>;
     using CompleteListener = std::function<void()>;
     using Step = std::function<void(const PacketManager::ReplyCallback& answered)>;
+    // The step whose answer holds whether last season's results were shown.
+    static constexpr int kRankContentRead = 21;
 
     // Made on first use and kept for the process.
     static DataLoadingManager* getInstance();
@@ -27,9 +31,13 @@ public:
     void setOnCompleteListener(CompleteListener listener);
 
     bool getIsComplete() const { return isComplete; }
-    // A new intro starts with no finished run, so the office of a new player reads again.
-    void clearComplete() { isComplete = false; }
+    // A new intro starts with no finished run, so the office of a new player reads again, and with
+    // none out: a late answer of an older run advances nothing, and its waits are forgotten.
+    void clearComplete();
     int getLoadIndex() const { return loadIndex; }
+    // Runs `then` once step `number` (1-based) of the running sequence has answered; at once when no
+    // sequence runs or that step has answered already. A new sequence forgets the waiting ones.
+    void afterRead(int number, std::function<void()> then);
     // The read method of a step (0-based), for the log and the tests.
     static const char* stepName(int index);
     // Sends the read of step `number` (1-based) alone, outside the sequence; a read not built
@@ -54,11 +62,15 @@ private:
 
     void runStep();
     void stepAnswered(unsigned answeredRun);
+    void startRun(int firstIndex);
+    void runAnsweredWaiters();
 
     ProgressListener onProgress;
     CompleteListener onComplete;
     int loadIndex = 0;
     bool isComplete = false;
+    bool running = false;
+    std::vector<std::pair<int, std::function<void()>>> waiters;
     // A run started while a read of an older run is out must not be advanced by that read's
     // late answer: every answer carries the run it belongs to.
     unsigned run = 0;
