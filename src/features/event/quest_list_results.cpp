@@ -43,4 +43,13 @@ bool onHud(const PopupBase* popup, const char* name) {
     return hud != nullptr && popup != nullptr && hud->getPopup(name) == popup;
 }
 
+bool shownIn(const platform::Node* node, const char* name) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    const platform::Node* popup = hud != nullptr ? hud->getPopup(name) : nullptr;
+    if (popup == nullptr) return false;
+    for (const platform::Node* at = node; at != nullptr; at = at->getParent())
+        if (at == popup) return true;
+    return false;
+}
+
 }  // namespace quest_list_results
