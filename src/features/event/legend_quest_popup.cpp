@@ -264,8 +264,11 @@ void LegendQuestPopup::drawInfo(bool keepOffset) {
         LegendQuestCell* cell = LegendQuestCell::create();
         if (cell == nullptr) continue;
         cell->setData(quest);
-        const platform::RefPtr<LegendQuestPopup> self(this);
-        cell->takeCallback = [self] { self->onGetReward(); };
+        // Looked up again: the list holds its rows, so a row must not hold the list.
+        cell->takeCallback = [] {
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (auto* list = hud != nullptr ? dynamic_cast<LegendQuestPopup*>(hud->getPopup(kName)) : nullptr) list->onGetReward();
+        };
         questList->addChild(cell);
         questCells.pushBack(cell);
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/node_makers.h"
@@ -51,6 +52,12 @@ Frame build(PopupBase& popup, const std::function<void()>& close) {
 
 void buildTabs(platform::Node& paper, const std::vector<const char*>& keys, const ZubNode::ZubButtonItem::Listener& press,
                platform::RefVector<ZubNode::ZubButtonItem>& tabs) {
+    ZubNode::ZubButton* strip = ZubNode::ZubButton::create();
+    strip->setName("tabs");
+    strip->setContentSize(paper.getContentSize());
+    strip->setAnchorPoint(platform::Vec2::ZERO);
+    strip->setPosition(platform::Vec2::ZERO);
+    paper.addChild(strip, 2);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         ZubNode::ZubButtonItem* tab = ZubNode::ZubButtonItem::create(kPaperTabOff, kPaperTabOn, kPaperTabOff, press);
         if (tab == nullptr) continue;
@@ -66,7 +73,7 @@ void buildTabs(platform::Node& paper, const std::vector<const char*>& keys, cons
         title->setMaxScaleWidth(135.0f);
         title->setPosition(kPaperTab.width / 2.0f, kPaperTab.height / 2.0f);
         tab->addChild(title);
-        paper.addChild(tab, 2);
+        strip->addChild(tab);
         tabs.pushBack(tab);
     }
 }
