@@ -14,6 +14,7 @@
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/event/event_popup.h"
 #include "features/event/quest_list_cells.h"
+#include "features/event/quest_list_frame.h"
 #include "features/event/quest_list_results.h"
 #include "features/missions/layer_mission.h"
 #include "features/town/town_intergrate_shop_popup.h"
@@ -319,13 +320,7 @@ void HeroGrowthDiaryPopup::drawInfo() {
         questList->addChild(cell);
         questCells.pushBack(cell);
     }
-    const platform::Size view = questList->getViewSize();
-    const float height = std::max(static_cast<float>(static_cast<int>(kDiaryRowPitch * static_cast<float>(questCells.size()))), view.height);
-    questList->setContainerSize(platform::Size(view.width, height));
-    questList->setContentOffset(questList->getMinContainerOffset(), false);
-    const float x = static_cast<float>(static_cast<int>(view.width / 2.0f));
-    for (std::size_t j = 0; j < questCells.size(); ++j)
-        questCells.at(j)->setPosition(x, height - kDiaryRowPitch * static_cast<float>(j));
+    quest_list_frame::placeRows(*questList, {questCells.begin(), questCells.end()}, kDiaryRowPitch, platform::Vec2::ZERO);
 }
 
 void HeroGrowthDiaryPopup::drawCountdown() {

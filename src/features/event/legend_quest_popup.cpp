@@ -19,6 +19,7 @@
 #include "features/event/event_popup.h"
 #include "features/event/event_popup_list.h"
 #include "features/event/quest_list_cells.h"
+#include "features/event/quest_list_frame.h"
 #include "features/event/quest_list_results.h"
 #include "features/event/quest_tab_bar.h"
 #include "features/heroes/unit_popup.h"
@@ -51,9 +52,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 namespace results = quest_list_results;
 
 constexpr const char* kLegendScreen = "LegendQuestPopup";
-constexpr const char* kLegendFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kLegendSound = "sound/ui/ui_button.mp3";
-const platform::Size kLegendPanelSize(724.0f, 1220.0f);
 constexpr float kLegendUpperHeight = 430.0f;
 constexpr float kLegendRowPitch = LegendQuestCell::kHeight + 10.0f;
 
@@ -97,50 +96,14 @@ LegendQuestPopup* LegendQuestPopup::create() {
 
 void LegendQuestPopup::initUI() {
     setName(kName);
-    panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kLegendPanelSize, kLegendScreen);
-    panel->setName("panel");
-    panel->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
-    addChild(panel);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("event_58_bottom"), kLegendFont, 32.0f, platform::Color3B(85, 81, 75));
-    title->setPosition(kLegendPanelSize.width / 2.0f, kLegendPanelSize.height - 40.0f);
-    panel->addChild(title);
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
-    if (close != nullptr) {
-        close->setName("close");
-        close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-        close->setPosition(kLegendPanelSize.width - 40.0f, kLegendPanelSize.height - 40.0f);
-        panel->addChild(close, 5);
-    }
-
-    const float width = kLegendPanelSize.width - 20.0f;
-    upperArea = platform::Node::create();
-    upperArea->setName("upperArea");
-    upperArea->setContentSize(platform::Size(width, kLegendUpperHeight));
-    upperArea->setPosition(10.0f, kLegendPanelSize.height - 80.0f - kLegendUpperHeight);
-    panel->addChild(upperArea);
-    banner = ui_nodes::sprite("res/ui/event/event_58_inside.png", kLegendScreen);
-    banner->setName("banner");
-    banner->setScale(1.99f);
-    banner->setAnchorPoint(platform::Vec2::ZERO);
-    banner->setPosition(0.0f, 100.0f);
-    upperArea->addChild(banner);
-    platform::Sprite* separator = ui_nodes::sprite("res/ui/common/ads_free_line.png", kLegendScreen);
-    const platform::Size line = separator->getContentSize();
-    separator->setScale(line.width > 0.0f ? width / line.width : 1.0f, 2.0f);
-    separator->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    separator->setPosition(width / 2.0f, 100.0f);
-    upperArea->addChild(separator, 1);
-
-    const InfoEventData* record = GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(kEvent));
-    if (record != nullptr && !record->getUrl2().empty() && record->getUrl2() != "null") {
-        const platform::RefPtr<LegendQuestPopup> self(this);
-        DataLoadingManager::getInstance()->resourceLoading("", record->getUrl2(), ZubUtils::format("event_%d", kEvent),
-                                                           [self](const std::string& path) {
-                                                               if (!path.empty() && self->banner != nullptr)
-                                                                   self->banner->setTexture(path);
-                                                           });
-    }
+    const quest_list_frame::Frame made =
+        quest_list_frame::build(*this, {kEvent, "event_58_bottom", "res/ui/event/event_58_inside.png", kLegendScreen},
+                                [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    panel = made.panel;
+    upperArea = made.upperArea;
+    banner = made.banner;
+    questList = made.questList;
+    const float width = upperArea->getContentSize().width;
 
     // The hero display: plate and frame always, the hero only with its row and legend record.
     const float heroX = width * 0.22f;
@@ -188,11 +151,6 @@ void LegendQuestPopup::initUI() {
                          {{"common_3156", "common_3157", "common_3158", "common_3159", "common_3160"}, 0.86f, kLegendScreen},
                          [this](ZubNode::ZubButtonItem* sender) { onClick_Tab(sender); }, tabButtons);
 
-    questList = platform::ScrollView::create(platform::Size(width, kLegendPanelSize.height - 80.0f - 34.0f - kLegendUpperHeight));
-    questList->setName("questList");
-    questList->setDirection(platform::ScrollView::Direction::VERTICAL);
-    questList->setPosition(10.0f, 34.0f);
-    panel->addChild(questList, 1);
 }
 
 void LegendQuestPopup::showPopup() { readEvent(false); }
@@ -272,16 +230,7 @@ void LegendQuestPopup::drawInfo(bool keepOffset) {
         questList->addChild(cell);
         questCells.pushBack(cell);
     }
-    const platform::Size view = questList->getViewSize();
-    const float height = std::max(view.height, static_cast<float>(static_cast<int>(kLegendRowPitch * static_cast<float>(questCells.size()))));
-    questList->setContainerSize(platform::Size(view.width, height));
-    if (keepOffset && offset != platform::Vec2::ZERO) {
-        questList->setContentOffset(offset, false);
-    } else {
-        questList->setContentOffset(questList->getMinContainerOffset(), false);
-    }
-    const float x = static_cast<float>(static_cast<int>(view.width / 2.0f));
-    for (std::size_t i = 0; i < questCells.size(); ++i) questCells.at(i)->setPosition(x, height - kLegendRowPitch * static_cast<float>(i));
+    quest_list_frame::placeRows(*questList, {questCells.begin(), questCells.end()}, kLegendRowPitch, keepOffset ? offset : platform::Vec2::ZERO);
 }
 
 void LegendQuestPopup::onClick_Tab(ZubNode::ZubButtonItem* sender) {

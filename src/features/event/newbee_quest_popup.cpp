@@ -13,6 +13,7 @@
 #include "event_reward_generated.h"
 #include "features/event/event_popup.h"
 #include "features/event/quest_list_cells.h"
+#include "features/event/quest_list_frame.h"
 #include "features/event/quest_list_results.h"
 #include "features/event/quest_tab_bar.h"
 #include "net/messages/loading/data_loading_manager.h"
@@ -41,7 +42,6 @@ namespace results = quest_list_results;
 constexpr const char* kNewbeeScreen = "NewbeeQuestPopup";
 constexpr const char* kNewbeeFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kNewbeeSound = "sound/ui/ui_button.mp3";
-const platform::Size kNewbeePanelSize(724.0f, 1220.0f);
 constexpr float kNewbeeUpperHeight = 430.0f;
 constexpr float kNewbeeRowPitch = NewbeeQuestCell::kHeight + 10.0f;
 
@@ -66,34 +66,14 @@ NewbeeQuestPopup* NewbeeQuestPopup::create() {
 
 void NewbeeQuestPopup::initUI() {
     setName(kName);
-    panel = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kNewbeePanelSize, kNewbeeScreen);
-    panel->setName("panel");
-    panel->setPosition(visibleSize.width / 2.0f, visibleSize.height / 2.0f);
-    addChild(panel);
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("event_46_bottom"), kNewbeeFont, 32.0f, platform::Color3B(85, 81, 75));
-    title->setPosition(kNewbeePanelSize.width / 2.0f, kNewbeePanelSize.height - 40.0f);
-    panel->addChild(title);
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
-    if (close != nullptr) {
-        close->setName("close");
-        close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-        close->setPosition(kNewbeePanelSize.width - 40.0f, kNewbeePanelSize.height - 40.0f);
-        panel->addChild(close, 5);
-    }
-
-    const float width = kNewbeePanelSize.width - 20.0f;
-    upperArea = platform::Node::create();
-    upperArea->setName("upperArea");
-    upperArea->setContentSize(platform::Size(width, kNewbeeUpperHeight));
-    upperArea->setPosition(10.0f, kNewbeePanelSize.height - 80.0f - kNewbeeUpperHeight);
-    panel->addChild(upperArea);
-    banner = ui_nodes::sprite("res/ui/event/event_46_inside.png", kNewbeeScreen);
-    banner->setName("banner");
-    banner->setScale(1.99f);
-    banner->setAnchorPoint(platform::Vec2::ZERO);
-    banner->setPosition(0.0f, 100.0f);
-    upperArea->addChild(banner);
+    const quest_list_frame::Frame frame =
+        quest_list_frame::build(*this, {kEvent, "event_46_bottom", "res/ui/event/event_46_inside.png", kNewbeeScreen},
+                                [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    panel = frame.panel;
+    upperArea = frame.upperArea;
+    banner = frame.banner;
+    questList = frame.questList;
+    const float width = upperArea->getContentSize().width;
     platform::Scale9Sprite* strip = ui_nodes::panel("res/ui/common/common_text_bg_6.png", platform::Size(width, 50.0f), kNewbeeScreen);
     strip->setAnchorPoint(platform::Vec2::ZERO);
     strip->setPosition(0.0f, 100.0f);
@@ -104,24 +84,6 @@ void NewbeeQuestPopup::initUI() {
     stripText->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -1.0f));
     stripText->setPosition(width / 2.0f, 25.0f);
     strip->addChild(stripText);
-    platform::Sprite* separator = ui_nodes::sprite("res/ui/common/ads_free_line.png", kNewbeeScreen);
-    const platform::Size line = separator->getContentSize();
-    separator->setScale(line.width > 0.0f ? width / line.width : 1.0f, 2.0f);
-    separator->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    separator->setPosition(width / 2.0f, 100.0f);
-    upperArea->addChild(separator, 1);
-
-    const InfoEventData* record =
-        GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(kEvent));
-    if (record != nullptr && !record->getUrl2().empty() && record->getUrl2() != "null") {
-        const platform::RefPtr<NewbeeQuestPopup> self(this);
-        DataLoadingManager::getInstance()->resourceLoading("", record->getUrl2(), ZubUtils::format("event_%d", kEvent),
-                                                           [self](const std::string& path) {
-                                                               if (!path.empty() && self->banner != nullptr)
-                                                                   self->banner->setTexture(path);
-                                                           });
-    }
-
     // The tab rewards, lower tabs on top of the pile.
     const std::vector<InfoEventQuest*> rows = newbeeRows();
     std::vector<std::pair<int, StructReward>> rewards;
@@ -165,11 +127,6 @@ void NewbeeQuestPopup::initUI() {
                          {{"common_2810", "common_2811", "common_2812"}, 0.9f, kNewbeeScreen},
                          [this](ZubNode::ZubButtonItem* sender) { onClick_Tab(sender); }, tabButtons);
 
-    questList = platform::ScrollView::create(platform::Size(width, kNewbeePanelSize.height - 80.0f - 34.0f - kNewbeeUpperHeight));
-    questList->setName("questList");
-    questList->setDirection(platform::ScrollView::Direction::VERTICAL);
-    questList->setPosition(10.0f, 34.0f);
-    panel->addChild(questList, 1);
 }
 
 void NewbeeQuestPopup::showPopup() {
@@ -255,12 +212,7 @@ void NewbeeQuestPopup::drawInfo() {
         questList->addChild(cell);
         questCells.pushBack(cell);
     }
-    const platform::Size view = questList->getViewSize();
-    const float height = std::max(view.height, static_cast<float>(static_cast<int>(kNewbeeRowPitch * static_cast<float>(questCells.size()))));
-    questList->setContainerSize(platform::Size(view.width, height));
-    questList->setContentOffset(questList->getMinContainerOffset(), false);
-    const float x = static_cast<float>(static_cast<int>(view.width / 2.0f));
-    for (std::size_t i = 0; i < questCells.size(); ++i) questCells.at(i)->setPosition(x, height - kNewbeeRowPitch * static_cast<float>(i));
+    quest_list_frame::placeRows(*questList, {questCells.begin(), questCells.end()}, kNewbeeRowPitch, platform::Vec2::ZERO);
 }
 
 void NewbeeQuestPopup::checkTabReward(int tab) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/popup_base.h"
@@ -32,7 +33,7 @@ Frame build(PopupBase& popup, const std::function<void()>& close) {
     Frame made;
     made.frame = ui_nodes::panel("res/ui/common/popup/common_popup_bg_2.png", kBossRaidFrame, kBossRaidScreen);
     made.frame->setName("frame");
-    const platform::Size visible = popup.getContentSize();
+    const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
     made.frame->setPosition(visible.width / 2.0f, visible.height / 2.0f);
     popup.addChild(made.frame);
     ZubNode::ZubSpriteButton* button =
