@@ -74,7 +74,8 @@ RouteReply heroEvolutionReply(PlayerStore& players, const TableRows& quests, std
     std::vector<proto::proto_heroEvolutionQuestInfo> list;
     for (const rapidjson::Value* row : eventQuestRows(quests, kHeroEvolutionEvent)) {
         const std::int64_t quest = TableRows::integer(*row, "idx");
-        list.emplace_back(static_cast<std::uint32_t>(quest), 0, questRewarded(rewarded, quest));
+        list.emplace_back(static_cast<std::uint32_t>(quest), static_cast<std::int32_t>(TableRows::integer(*row, "progress")),
+                          questRewarded(rewarded, quest));
     }
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_readEventUserHeroEvolutionReplyDirect(fbb, kEventDone, &list);
