@@ -317,6 +317,7 @@ void HeroGrowthDiaryPopup::drawInfo() {
         HeroGrowthQuestCell* cell = HeroGrowthQuestCell::create();
         if (cell == nullptr) continue;
         cell->setData(quests[i], i == kDiaryHighlightedRow);
+        cell->setName("row_" + std::to_string(questCells.size()));
         questList->addChild(cell);
         questCells.pushBack(cell);
     }

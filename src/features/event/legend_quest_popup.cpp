@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
@@ -227,6 +228,7 @@ void LegendQuestPopup::drawInfo(bool keepOffset) {
             GameSceneUI* hud = GameSceneUI::getInstance();
             if (auto* list = hud != nullptr ? dynamic_cast<LegendQuestPopup*>(hud->getPopup(kName)) : nullptr) list->onGetReward();
         };
+        cell->setName("row_" + std::to_string(questCells.size()));
         questList->addChild(cell);
         questCells.pushBack(cell);
     }

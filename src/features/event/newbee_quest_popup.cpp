@@ -209,6 +209,7 @@ void NewbeeQuestPopup::drawInfo() {
         NewbeeQuestCell* cell = NewbeeQuestCell::create();
         if (cell == nullptr) continue;
         cell->setData(quest);
+        cell->setName("row_" + std::to_string(questCells.size()));
         questList->addChild(cell);
         questCells.pushBack(cell);
     }
