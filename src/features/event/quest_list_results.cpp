@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
