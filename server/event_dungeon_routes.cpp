@@ -13,6 +13,7 @@
 
 #include "event_dungeons_generated.h"
 #include "event_generated.h"
+#include "collection_store.h"
 #include "event_store.h"
 #include "hero_generated.h"
 #include "player_route.h"
@@ -46,6 +47,8 @@ constexpr std::size_t kAncientRankedPlayers = 50;
 constexpr std::int32_t kAncientBossNoChangeLeft = 10;
 constexpr std::int32_t kAncientBossNoTeam = 50;
 constexpr std::int32_t kLegendEvent = 58;
+// The legend row whose reward is the hero's legend form: claimable once every quest is taken.
+constexpr std::int64_t kLegendHeroCategory = 6;
 constexpr std::int64_t kMirrorLevels = 4;
 // The keys a new player's mirror board starts with.
 constexpr std::int64_t kMirrorStartKeys = 5;
@@ -65,6 +68,7 @@ struct EventDungeonData {
     EventDungeonData(const DataFolder& data, PlayerStore& players)
         : events(players),
           mail(players),
+          collection(players),
           legendQuests(TableRows::load(data, "event_quest")),
           ancientLevels(TableRows::load(data, "event_ancient_boss")),
           mirrorRows(TableRows::load(data, "event_mirror_map")),
@@ -74,6 +78,7 @@ struct EventDungeonData {
           ancientFreeEntries(TableRows::load(data, "setting").setting("boss_hunt_respawn_count", kNoLimit)) {}
     EventStore events;
     TownStore mail;
+    CollectionStore collection;
     TableRows legendQuests;
     TableRows ancientLevels;
     TableRows mirrorRows;
@@ -163,9 +168,27 @@ RouteReply legendReward(EventDungeonData& data, std::uint32_t user, std::uint32_
     } else if (TableRows::integer(*row, "quest_count") > 0) {
         result = kQuestNotDone;
     }
+    const bool heroRow = row != nullptr && TableRows::integer(*row, "category_idx") == kLegendHeroCategory;
+    std::optional<CollectionStore::Hero> hero;
+    if (result == kDungeonOk && heroRow) {
+        for (const rapidjson::Value& other : data.legendQuests.rows()) {
+            if (TableRows::integer(other, "eventidx") != kLegendEvent ||
+                TableRows::integer(other, "category_idx") == kLegendHeroCategory)
+                continue;
+            const auto idx = static_cast<std::uint32_t>(TableRows::integer(other, "idx"));
+            if (!data.events.hasMark(user, "legend_reward", {idx, 0, 0})) result = kQuestNotDone;
+        }
+        hero = data.collection.hero(user, static_cast<std::uint32_t>(TableRows::integer(*row, "reward_idx")));
+        if (!hero) result = kNotFound;
+    }
     if (result != kDungeonOk) {
         fbb.Finish(proto::Createproto_rewardLegendHeroEventReply(fbb, result));
         return route_body::reply(fbb);
+    }
+    if (heroRow) {
+        // The hero's legend form is the reward; the form itself is switched by its own request.
+        hero->legendAcquired = true;
+        if (!data.collection.saveHero(user, *hero)) return RouteReply::text(500, "the legend hero was not stored");
     }
     data.events.addMark(user, "legend_reward", {questIdx, 0, 0});
     const auto goods = proto::Createproto_goodsResource(fbb, static_cast<std::int32_t>(TableRows::integer(*row, "reward_type")),

@@ -44,6 +44,12 @@ constexpr std::int32_t kTreeStartItem = 1601;
 constexpr std::int32_t kTreeStartItems = 3;
 constexpr const char* kTreeStartGiven = "start_tree_items";
 constexpr std::size_t kBuffRankedPlayers = 50;
+// A quest's take refused: no such quest, its goal not reached, its reward taken before.
+constexpr std::int32_t kQuestUnknown = 13;
+constexpr std::int32_t kQuestBelowGoal = 10;
+constexpr std::int32_t kQuestTaken = 50;
+// An intern row of this category rewards the tab its first target names.
+constexpr std::int64_t kInternTabReward = 0;
 
 // The quest rows of one event that name a quest.
 std::vector<const rapidjson::Value*> eventQuestRows(const TableRows& quests, std::int64_t event) {
@@ -68,25 +74,27 @@ RouteReply heroEvolutionReply(PlayerStore& players, const TableRows& quests, std
     std::vector<proto::proto_heroEvolutionQuestInfo> list;
     for (const rapidjson::Value* row : eventQuestRows(quests, kHeroEvolutionEvent)) {
         const std::int64_t quest = TableRows::integer(*row, "idx");
-        list.emplace_back(static_cast<std::uint32_t>(quest), 0, questRewarded(rewarded, quest));
+        list.emplace_back(static_cast<std::uint32_t>(quest), static_cast<std::int32_t>(TableRows::integer(*row, "progress")),
+                          questRewarded(rewarded, quest));
     }
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_readEventUserHeroEvolutionReplyDirect(fbb, kEventDone, &list);
     });
 }
 
-RouteReply internQuestReply(PlayerStore& players, const TableRows& quests, std::uint32_t user) {
+// The intern quests are the server's own rows, each with the progress the server counted.
+RouteReply internQuestReply(PlayerStore& players, const TableRows& intern, std::uint32_t user) {
     const std::vector<std::int32_t> rewarded = SeasonProgressStore::rewardedQuests(players, user, kInternQuestEvent);
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<proto::proto_internQuestInfo>> list;
-        for (const rapidjson::Value* row : eventQuestRows(quests, kInternQuestEvent)) {
+        for (const rapidjson::Value* row : eventQuestRows(intern, kInternQuestEvent)) {
             const auto column = [row](const char* name) { return static_cast<std::int32_t>(TableRows::integer(*row, name)); };
             const std::int32_t quest = column("idx");
             list.push_back(proto::Createproto_internQuestInfoDirect(
                 fbb, quest, column("category_idx"), eventText(*row, "quest_title").c_str(),
                 eventText(*row, "quest_desc").c_str(), column("quest_type"), column("quest_idx1"), column("quest_idx2"),
-                column("quest_count"), column("reward_type"), column("reward_idx"), column("reward_count"), 0,
-                questRewarded(rewarded, quest)));
+                column("quest_count"), column("reward_type"), column("reward_idx"), column("reward_count"),
+                column("progress"), questRewarded(rewarded, quest)));
         }
         return proto::Createproto_readEventInternEquipQuestReplyDirect(fbb, kEventDone, &list);
     });
@@ -171,16 +179,64 @@ RouteReply selectBuffRanking(PlayerStore& players, std::uint32_t user) {
     });
 }
 
-template <class Body>
-Route questRewardRoute(const char* path, const char* table, PlayerStore& players, std::int64_t event) {
-    return playerBody<Body>(path, table, [&players, event](const Body& body, std::uint32_t user) {
-        if (!SeasonProgressStore::markQuestRewarded(players, user, event, body.quest_index()))
-            return RouteReply::text(500, "the reward was not stored");
-        return route_body::unreadReply();
+std::int32_t rowValue(const rapidjson::Value& row, const char* column) {
+    return static_cast<std::int32_t>(TableRows::integer(row, column));
+}
+
+// Marks the row taken and mails its one reward.
+bool payQuestRow(PlayerStore& players, std::uint32_t user, std::int64_t event, const rapidjson::Value& row) {
+    const TownStore::Reward reward{rowValue(row, "reward_type"), rowValue(row, "reward_idx"), rowValue(row, "reward_count")};
+    if (!SeasonProgressStore::markQuestRewarded(players, user, event, static_cast<std::uint32_t>(rowValue(row, "idx"))))
+        return false;
+    return reward.type == 0 || TownStore(players).addPost(user, "event_quest_reward", {reward}) != 0;
+}
+
+// One quest's reward, checked against the rows: the quest must be listed, its goal reached by the
+// progress the server counted, and its reward not taken. With `tabRewards`, the take of a tab's
+// last quest also pays that tab's reward row.
+RouteReply questReward(PlayerStore& players, const TableRows& rows, std::int64_t event, bool tabRewards, std::uint32_t user,
+                       std::uint32_t quest) {
+    const std::vector<const rapidjson::Value*> quests = eventQuestRows(rows, event);
+    const rapidjson::Value* row = nullptr;
+    for (const rapidjson::Value* candidate : quests)
+        if (rowValue(*candidate, "idx") == static_cast<std::int64_t>(quest)) row = candidate;
+    std::vector<std::int32_t> rewarded = SeasonProgressStore::rewardedQuests(players, user, event);
+    std::int32_t result = kEventDone;
+    if (row == nullptr || (tabRewards && TableRows::integer(*row, "category_idx") == kInternTabReward)) {
+        result = kQuestUnknown;
+    } else if (questRewarded(rewarded, quest)) {
+        result = kQuestTaken;
+    } else if (rowValue(*row, "progress") < rowValue(*row, "quest_count")) {
+        result = kQuestBelowGoal;
+    } else {
+        if (!payQuestRow(players, user, event, *row)) return RouteReply::text(500, "the reward was not stored");
+        rewarded.push_back(static_cast<std::int32_t>(quest));
+        const std::int64_t tab = TableRows::integer(*row, "category_idx");
+        const bool tabDone = std::all_of(quests.begin(), quests.end(), [&](const rapidjson::Value* other) {
+            return TableRows::integer(*other, "category_idx") != tab || questRewarded(rewarded, rowValue(*other, "idx"));
+        });
+        for (const rapidjson::Value* other : quests) {
+            if (!tabRewards || !tabDone || TableRows::integer(*other, "category_idx") != kInternTabReward ||
+                TableRows::integer(*other, "quest_idx1") != tab || questRewarded(rewarded, rowValue(*other, "idx")))
+                continue;
+            if (!payQuestRow(players, user, event, *other)) return RouteReply::text(500, "the tab reward was not stored");
+            break;
+        }
+    }
+    return route_body::built([result](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_eventQuestRewardReply(fbb, result);
     });
 }
 
-std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, TableRows decorations) {
+template <class Body>
+Route questRewardRoute(const char* path, const char* table, PlayerStore& players, TableRows rows, std::int64_t event,
+                       bool tabRewards) {
+    return playerBody<Body>(path, table, [&players, rows = std::move(rows), event, tabRewards](const Body& body, std::uint32_t user) {
+        return questReward(players, rows, event, tabRewards, user, body.quest_index());
+    });
+}
+
+std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, TableRows intern, TableRows decorations) {
     PlayerStore* store = &players;
     return {
         playerRead("v0/user/event/readEventUserHeroEvolution",
@@ -188,8 +244,8 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                        return heroEvolutionReply(*store, quests, user);
                    }),
         playerRead("v0/user/event/readEventInternEquipQuest",
-                   [store, quests](const RouteRequest&, std::uint32_t user) {
-                       return internQuestReply(*store, quests, user);
+                   [store, intern](const RouteRequest&, std::uint32_t user) {
+                       return internQuestReply(*store, intern, user);
                    }),
         playerRead("v0/user/event/readTreeDecorationEvent",
                    [store, decorations](const RouteRequest&, std::uint32_t user) {
@@ -221,11 +277,11 @@ std::vector<Route> eventRewardRoutes(PlayerStore& players, TableRows quests, Tab
                 return couponReply(*store, body, user);
             }),
         questRewardRoute<proto::proto_rewardEventUserHeroEvolution>(
-            "v0/user/event/rewardEventUserHeroEvolution", "proto_rewardEventUserHeroEvolution", players,
-            kHeroEvolutionEvent),
+            "v0/user/event/rewardEventUserHeroEvolution", "proto_rewardEventUserHeroEvolution", players, quests,
+            kHeroEvolutionEvent, false),
         questRewardRoute<proto::proto_rewardEventInternEquipQuest>(
-            "v0/user/event/rewardEventInternEquipQuest", "proto_rewardEventInternEquipQuest", players,
-            kInternQuestEvent),
+            "v0/user/event/rewardEventInternEquipQuest", "proto_rewardEventInternEquipQuest", players, intern,
+            kInternQuestEvent, true),
     };
 }
 
@@ -243,7 +299,7 @@ bool EventRewardRoutes::addStartTreeItems(RouteTable& routes, const DataFolder& 
 }
 
 bool EventRewardRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    for (Route& route : eventRewardRoutes(players, TableRows::load(data, "event_quest"),
+    for (Route& route : eventRewardRoutes(players, TableRows::load(data, "event_quest"), TableRows::load(data, "intern_quest"),
                                           TableRows::load(data, "event_tree_decoration"))) {
         if (!routes.add(std::move(route), error)) return false;
     }

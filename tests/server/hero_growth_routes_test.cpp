@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection_store.h"
+#include "event_dungeons_generated.h"
 #include "hero_generated.h"
 #include "hero_state_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
@@ -56,6 +57,35 @@ TEST_F(HeroGrowthRoutesTest, TheLegendFormSwitchesOnlyWhenUnlockedAndKnown) {
     EXPECT_EQ(legendResult(105, false), 127);
     EXPECT_FALSE(collection.hero(kUser, 105)->legend);
     EXPECT_EQ(collection.hero(kUser, 105)->level, 10);
+}
+
+TEST_F(HeroGrowthRoutesTest, TheLegendHeroRowWaitsForEveryQuestAndUnlocksTheOwnedHerosForm) {
+    sample.addFile("legend_character.json", R"([{"id": 105}])");
+    sample.addFile("event_quest.json",
+                   R"([{"eventidx": 58, "idx": 1, "category_idx": 1, "quest_count": 0, "reward_type": 2, "reward_count": 5},)"
+                   R"( {"eventidx": 58, "idx": 5, "category_idx": 6, "reward_type": 19, "reward_idx": 105, "reward_count": 1},)"
+                   R"( {"eventidx": 58, "idx": 6, "category_idx": 6, "reward_type": 19, "reward_idx": 999, "reward_count": 1}])");
+    CollectionStore collection(*store);
+    ASSERT_TRUE(collection.saveHero(kUser, {105, 10, 2}));
+    start();
+    const auto claim = [this](int row) {
+        int result = -1;
+        EXPECT_TRUE(answered([&](auto done) {
+            EventDungeons::rewardLegendHeroEvent(row, [&, done](const char* reply) {
+                if (reply != nullptr) result = flatbuffers::GetRoot<proto::proto_rewardLegendHeroEventReply>(reply)->result();
+                done(reply);
+            });
+        }));
+        return result;
+    };
+    EXPECT_EQ(claim(5), 102) << "a quest is still to take";
+    EXPECT_FALSE(collection.hero(kUser, 105)->legendAcquired);
+    EXPECT_EQ(claim(1), 127);
+    EXPECT_EQ(claim(6), 13) << "a hero the player does not own";
+    EXPECT_EQ(claim(5), 127);
+    EXPECT_TRUE(collection.hero(kUser, 105)->legendAcquired);
+    EXPECT_EQ(claim(5), 103);
+    EXPECT_EQ(legendResult(105, true), 127);
 }
 
 TEST_F(HeroGrowthRoutesTest, LevelUpsChargeTheirRowsOnlyWhenHeldAndNeverPastTheCap) {

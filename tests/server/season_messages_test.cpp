@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
 #include "event_generated.h"
+#include "event_reward_generated.h"
 #include "pass_generated.h"
 #include "reward_generated.h"
 #include "gem_purse.h"
@@ -33,7 +34,7 @@ constexpr const char* kSeasonMissions =
     R"([{"idx": 1, "order": 1, "quest_count": 10}, {"idx": 1, "order": 2, "quest_count": 20},)"
     R"( {"idx": 1, "order": 3, "quest_count": 30}, {"idx": 2, "order": 1, "quest_count": 5}])";
 constexpr const char* kGrowthQuests =
-    R"([{"eventidx": 45, "idx": 4501, "quest_count": 3}, {"eventidx": 45, "idx": 4502, "quest_count": 6},)"
+    R"([{"eventidx": 45, "idx": 4501, "quest_count": 3}, {"eventidx": 45, "idx": 4502, "quest_count": 6, "progress": 6},)"
     R"( {"eventidx": 51, "idx": 5101, "quest_count": 8}, {"eventidx": 46}])";
 
 // Mission 4 waits on no quest, mission 5 on quest 7, beyond a new player's first quest.
@@ -328,6 +329,55 @@ TEST_F(SeasonServerTest, TheGrowthDiaryAndBingoQuestsComeFromTheQuestRowsWithThe
     ASSERT_TRUE(answered([](auto done) { EventRewards::sendAnnivPull(0, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::updateMinimapMainReward(2, done); }));
     ASSERT_TRUE(answered([](auto done) { EventRewards::rewardEventInternEquipQuest(601, done); }));
+}
+
+TEST_F(SeasonServerTest, TheServerChecksAQuestTakeAndPaysATabsRewardWithItsLastQuest) {
+    sample.addFile("intern_quest.json",
+                   R"([{"eventidx": 46, "idx": 1, "category_idx": 1, "quest_count": 1, "progress": 1},)"
+                   R"( {"eventidx": 46, "idx": 2, "category_idx": 1, "quest_count": 2, "progress": 2},)"
+                   R"( {"eventidx": 46, "idx": 3, "category_idx": 2, "quest_count": 5, "progress": 0},)"
+                   R"( {"eventidx": 46, "idx": 11, "category_idx": 0, "quest_type": 6, "quest_idx1": 1,)"
+                   R"(  "reward_type": 2, "reward_count": 300},)"
+                   R"( {"eventidx": 46, "idx": 12, "category_idx": 0, "quest_type": 6, "quest_idx1": 2}])");
+    start();
+    // The take's result as the reply carried it; -1 without a reply.
+    const auto takeResult = [this](SeasonServerTest&, auto send) {
+        int result = -1;
+        EXPECT_TRUE(answered([&result, send](auto done) {
+            send([&result, done](const char* reply) {
+                result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_eventQuestRewardReply>(reply)->result() : -1;
+                done(reply);
+            });
+        }));
+        return result;
+    };
+    const auto take = [](int quest) {
+        return [quest](PacketManager::ReplyCallback done) { EventRewards::rewardEventInternEquipQuest(quest, done); };
+    };
+    EXPECT_EQ(takeResult(*this, take(3)), 10) << "below its goal";
+    EXPECT_EQ(takeResult(*this, take(9)), 13) << "no such quest";
+    EXPECT_EQ(takeResult(*this, take(11)), 13) << "a tab reward row is no quest";
+    EXPECT_EQ(takeResult(*this, take(1)), 127);
+    EXPECT_EQ(takeResult(*this, take(1)), 50) << "taken before";
+    ASSERT_TRUE(answered([](auto done) { EventRewards::readEventInternEquipQuest(done); }));
+    const auto takenOf = [](int idx) {
+        for (const InfoEventQuest* quest : GameManager::getInstance().eventRewards().GetInfoInternQuest().records())
+            if (quest->getIdx() == idx) return quest->getIsReward();
+        return false;
+    };
+    EXPECT_FALSE(takenOf(11)) << "tab 1 still has a quest to take";
+    EXPECT_EQ(takeResult(*this, take(2)), 127);
+    ASSERT_TRUE(answered([](auto done) { EventRewards::readEventInternEquipQuest(done); }));
+    EXPECT_TRUE(takenOf(2));
+    EXPECT_TRUE(takenOf(11)) << "the last quest of tab 1 paid its tab reward";
+    EXPECT_FALSE(takenOf(12));
+    const auto progress = [] {
+        for (const InfoEventQuest* quest : GameManager::getInstance().eventRewards().GetInfoInternQuest().records())
+            if (quest->getIdx() == 2) return quest->getCurrentCount();
+        return -1;
+    };
+    EXPECT_EQ(progress(), 2) << "the read carries the progress the server counted";
+    EXPECT_EQ(takeResult(*this, [](PacketManager::ReplyCallback done) { EventRewards::rewardEventUserHeroEvolution(4501, done); }), 10);
 }
 
 }  // namespace

@@ -1,59 +1,89 @@
 #pragma once
 #include <functional>
 
+#include "features/event/quest_row_parts.h"
 #include "platform/scene/node.h"
 
 class CellItem;
 class InfoEventQuest;
+namespace platform {
+class SkeletonAnimation;
+}  // namespace platform
 
-// The quest cells of the quest-list events: the growth diary's and the newcomer list's, each with
-// its quest record, take button and completed mark, and the legend list's, whose host sets what a
-// successful collection runs. Their layout comes with the event quest screens; here is what their
-// collection replies do. A reply after the cell left its list touches nothing.
+// One quest of the growth diary: its progress, reward and take button, the second row of the
+// list highlighted. A take reply after the row left its list marks the quest and touches nothing.
 class HeroGrowthQuestCell : public platform::Node {
 public:
-    static HeroGrowthQuestCell* create(InfoEventQuest* quest);
+    static constexpr float kWidth = 680.0f;
+    static constexpr float kHeight = 180.0f;
+    static HeroGrowthQuestCell* create();
+    bool init() override;
+    void setData(InfoEventQuest* quest, bool highlight);
+    void onClick_Take(ZubNode::ZubButtonItem* sender);
     void recvTake(const char* reply);
 
     InfoEventQuest* getQuest() const { return quest; }
-    platform::Node* getTakeButton() const { return takeButton; }
-    platform::Node* getCompletedMark() const { return completedMark; }
+    const quest_row_parts::Row& getRow() const { return row; }
+    platform::Sprite* getHighlightFrame() const { return highlightFrame; }
+    platform::SkeletonAnimation* getRewardEffect() const { return rewardEffect; }
     const char* getTypeName() const override { return "HeroGrowthQuestCell"; }
 
 protected:
     HeroGrowthQuestCell() = default;
-    bool initCell(InfoEventQuest* record);
 
-    // The table's record, marked received on a collection.
+private:
+    // Borrowed from the quest table.
     InfoEventQuest* quest = nullptr;
-    platform::Node* takeButton = nullptr;
-    platform::Node* completedMark = nullptr;
+    quest_row_parts::Row row;
+    platform::Sprite* highlightFrame = nullptr;
+    platform::SkeletonAnimation* rewardEffect = nullptr;
 };
 
-class NewbeeQuestCell : public HeroGrowthQuestCell {
+// One newcomer quest: below its goal a quick move to where it is done, then the take button,
+// then the completed flag. The buttons call the virtual operations, so the legend row answers
+// them with its own.
+class NewbeeQuestCell : public platform::Node {
 public:
-    static NewbeeQuestCell* create(InfoEventQuest* quest);
+    static constexpr float kWidth = 680.0f;
+    static constexpr float kHeight = 180.0f;
+    static NewbeeQuestCell* create();
+    bool init() override;
+    virtual void onClick_Quick(ZubNode::ZubButtonItem* sender);
+    virtual void onClick_Take(ZubNode::ZubButtonItem* sender);
+    virtual void setData(InfoEventQuest* quest);
     void recvTake(const char* reply);
-    CellItem* getRewardCell() const { return rewardCell; }
+
+    InfoEventQuest* getQuest() const { return quest; }
+    const quest_row_parts::Row& getRow() const { return row; }
     const char* getTypeName() const override { return "NewbeeQuestCell"; }
 
 protected:
     NewbeeQuestCell() = default;
-
-private:
-    CellItem* rewardCell = nullptr;
+    bool initRow(const quest_row_parts::Look& look);
+    // Borrowed from the quest table.
+    InfoEventQuest* quest = nullptr;
+    quest_row_parts::Row row;
 };
 
-class LegendQuestCell : public platform::Node {
+// One legend quest: a taller row whose take button carries a red dot, described by its kind,
+// whose successful take runs `takeCallback` (the list's re-read).
+class LegendQuestCell : public NewbeeQuestCell {
 public:
+    static constexpr float kHeight = 200.0f;
     static LegendQuestCell* create();
-    void setCallback(std::function<void()> done) { callback = std::move(done); }
+    bool init() override;
+    void onClick_Quick(ZubNode::ZubButtonItem* sender) override;
+    void onClick_Take(ZubNode::ZubButtonItem* sender) override;
+    void setData(InfoEventQuest* quest) override;
     void recvTake(const char* reply);
+
+    std::function<void()> takeCallback;
+    platform::Sprite* getTakeAlarm() const { return takeAlarm; }
     const char* getTypeName() const override { return "LegendQuestCell"; }
 
 protected:
     LegendQuestCell() = default;
 
 private:
-    std::function<void()> callback;
+    platform::Sprite* takeAlarm = nullptr;
 };

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 class PopupBase;
+namespace platform {
+class Node;
+}  // namespace platform
 
 // What the quest-list event screens (growth diary, newcomer and legend quests) share for their
 // replies: the result of a reply the frame verified, the toasts of a collection's result, and the
@@ -25,5 +28,7 @@ bool collectResult(int result);
 void readRefused();
 // Whether the HUD lists the popup under its name.
 bool onHud(const PopupBase* popup, const char* name);
+// Whether the node still lies inside the HUD's popup of that name.
+bool shownIn(const platform::Node* node, const char* name);
 
 }  // namespace quest_list_results

@@ -368,11 +368,12 @@ void PacketManager::EventDungeons::rewardHalloweenDungeon(int rewardIdx, ReplyCa
 void PacketManager::EventDungeons::readLegendHeroEvent(ReplyCallback callback) {
     if (!legendMirrorOpen()) return;
     sendForUser(kReadLegendHero,
-                [callback = std::move(callback)](const VerifiedReply<proto::proto_readLegendHeroEventReply>& reply) {
+                [callback](const VerifiedReply<proto::proto_readLegendHeroEventReply>& reply) {
                     if (!mainSceneShown()) return;
                     storeLegendQuests(reply->quests());
                     callBack(callback, reply.body());
-                });
+                },
+                [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::EventDungeons::rewardLegendHeroEvent(int questIdx, ReplyCallback callback) {
@@ -381,7 +382,7 @@ void PacketManager::EventDungeons::rewardLegendHeroEvent(int questIdx, ReplyCall
         [questIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewardLegendHeroEvent(fbb, header, static_cast<std::uint32_t>(questIdx));
         },
-        [callback = std::move(callback)](const VerifiedReply<proto::proto_rewardLegendHeroEventReply>& reply) {
+        [callback](const VerifiedReply<proto::proto_rewardLegendHeroEventReply>& reply) {
             if (!mainSceneShown()) return;
             if (!checkResult(kRewardLegendHero, reply)) {
                 callBack(callback, reply.body());
@@ -410,7 +411,8 @@ void PacketManager::EventDungeons::rewardLegendHeroEvent(int questIdx, ReplyCall
                 MessageScreens::call(screens.rewardToast, Language::Lang("common_755"), kinds, indexes, counts);
             }
             callBack(callback, reply.body());
-        });
+        },
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::EventDungeons::updateLegendHero(int hero, bool legend, ReplyCallback callback) {

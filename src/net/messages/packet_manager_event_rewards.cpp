@@ -176,7 +176,9 @@ void sendEventValue(const Message<Request, Reply>& message, Create create, int v
         [create, value](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return create(fbb, header, static_cast<std::uint32_t>(value));
         },
-        PacketManager::passThrough<Reply>(std::move(callback)));
+        PacketManager::passThrough<Reply>(callback),
+        // A refused or lost reply still reaches the screen, as a reply without a result.
+        [callback] { PacketManager::callBack(callback, nullptr); });
 }
 
 }  // namespace
@@ -275,7 +277,7 @@ void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callbac
 }
 
 void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callback) {
-    sendForUser(kReadHeroEvolution, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventUserHeroEvolutionReply>& reply) {
+    sendForUser(kReadHeroEvolution, [callback](const VerifiedReply<proto::proto_readEventUserHeroEvolutionReply>& reply) {
         if (reply.succeeded() && reply->quests() != nullptr) {
             const EventRewardTables& tables = GameManager::getInstance().eventRewards();
             for (const proto::proto_heroEvolutionQuestInfo* progress : *reply->quests()) {
@@ -291,7 +293,8 @@ void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callb
             }
         }
         if (callback) callback(reply.body());
-    });
+    },
+    [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::EventRewards::rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback) {
@@ -299,7 +302,7 @@ void PacketManager::EventRewards::rewardEventUserHeroEvolution(int questIdx, Rep
 }
 
 void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callback) {
-    sendForUser(kReadInternQuest, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventInternEquipQuestReply>& reply) {
+    sendForUser(kReadInternQuest, [callback](const VerifiedReply<proto::proto_readEventInternEquipQuestReply>& reply) {
         if (reply.succeeded()) {
             RecordList<InfoEventQuest>& intern = GameManager::getInstance().eventRewards().internQuestList;
             intern.clear();
@@ -308,7 +311,8 @@ void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callba
             }
         }
         if (callback) callback(reply.body());
-    });
+    },
+    [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::EventRewards::rewardEventInternEquipQuest(int questIdx, ReplyCallback callback) {

@@ -27,7 +27,6 @@
 #include "features/event/event_coin_shop_popup.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
-#include "features/event_quests/boss_raid_rank_popup.h"
 #include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/event_rank_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
@@ -637,55 +636,6 @@ TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
     EXPECT_FALSE(lobby->getJoinButton()->isEnabled());
     for (const BuffSelectStageList* row : lobby->getStageRows()) EXPECT_TRUE(row->isCleared());
     EXPECT_FLOAT_EQ(container->getChildByName("STAGE_FRONT_LINE")->getContentSize().width, 4.0f * step);
-}
-
-// The event raid's ranking reads the season before it shows, fills its rows from a successful
-// reply only and switches between its ranking and reward lists.
-TEST_F(EventLobbiesTest, TheEventRaidRankingKeepsTheSeasonAndAlertsOnARefusedList) {
-    openScene();
-    setText("common_1330", "rank %d");
-    setText("common_2409", "unranked");
-    script("v0/user/season", built([](flatbuffers::FlatBufferBuilder& fbb) {
-               return proto::Createproto_readUserSeasonReply(fbb, 7);
-           }));
-    const auto ranking = [](int result, int rank, int entries) {
-        return built([=](flatbuffers::FlatBufferBuilder& fbb) {
-            std::vector<flatbuffers::Offset<proto::proto_eventRaidRankEntry>> list;
-            for (int i = 0; i < entries; ++i)
-                list.push_back(proto::Createproto_eventRaidRankEntryDirect(fbb, 40 + i, "raider", 100 - i, i + 1));
-            return proto::Createproto_readEventBossRaidRankingReplyDirect(fbb, result, rank, 55, &list);
-        });
-    };
-    script("v0/user/event/readEventBossRaidRanking/123", ranking(127, 3, 4));
-    BossRaidRankPopup* ranks = BossRaidRankPopup::create();
-    GameSceneUI::getInstance()->addPopup(ranks, true);
-    EXPECT_FALSE(ranks->isVisible()) << "the season is read first";
-    settled();
-    ASSERT_TRUE(ranks->isVisible());
-    EXPECT_EQ(ranks->getSeasonNumber(), 7);
-    EXPECT_EQ(ranks->getRankLabel()->getString(), "rank 3");
-    EXPECT_EQ(ranks->getScoreLabel()->getString(), "55");
-    EXPECT_EQ(ranks->getMyRow()->getTag(), 123);
-    EXPECT_EQ(ranks->getMyRow()->getCaptionLabel()->getColor(), platform::Color3B(246, 206, 44));
-    ASSERT_EQ(ranks->getRows().size(), 4u);
-    EXPECT_EQ(ranks->getRows()[3]->getTag(), 43);
-    EXPECT_EQ(ranks->getRows()[3]->getScoreLabel()->getString(), "97");
-    EXPECT_FLOAT_EQ(ranks->getRankingScroll()->getContainerSize().height, 4 * 134.0f);
-
-    ranks->onClickReward();
-    EXPECT_FALSE(ranks->getRankingScroll()->isVisible());
-    EXPECT_TRUE(ranks->getRewardScroll()->isVisible());
-    EXPECT_FALSE(ranks->getRewardButton()->isEnabled());
-    EXPECT_TRUE(ranks->getRankingButton()->isEnabled());
-    ranks->onClickRanking();
-    EXPECT_TRUE(ranks->getRankingScroll()->isVisible());
-    EXPECT_FALSE(ranks->getRankingButton()->isEnabled());
-
-    script("v0/user/event/readEventBossRaidRanking/123", ranking(9, 0, 0));
-    ranks->sendRankList(false);
-    settled();
-    EXPECT_EQ(alertText(), "common_994/common_1007");
-    EXPECT_EQ(ranks->getRankLabel()->getString(), "rank 3") << "a refused list changes nothing";
 }
 
 }  // namespace

@@ -248,10 +248,10 @@ TEST_F(SummonUnitEffectTest, TheLegendQuestAndThePubRevealWhatTheyGaveOnTheHudsO
     ASSERT_NE(shared, nullptr);
     LegendQuestPopup* quests = LegendQuestPopup::create();
     ASSERT_NE(quests, nullptr);
-    quests->recvHeroData(nullptr);
+    quests->revealHero(nullptr);
     EXPECT_FALSE(shared->isVisible());
     InfoUnit* legend = hero(301);
-    quests->recvHeroData(legend);
+    quests->revealHero(legend);
     EXPECT_TRUE(shared->isVisible());
     EXPECT_EQ(shared->getRecord(), legend);
     EXPECT_EQ(shared->getRecordType(), E_CHARACTER_TYPE::HERO);

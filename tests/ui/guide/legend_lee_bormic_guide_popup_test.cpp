@@ -6,6 +6,9 @@
 #include <string>
 
 #include "data/characters/character_rows.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "features/event/legend_quest_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -105,6 +108,11 @@ TEST_F(LegendLeeBormicGuidePopupTest, ThePageShowsTheEffectsTheLegendHeroAndTheQ
 }
 
 TEST_F(LegendLeeBormicGuidePopupTest, QuickOpensOneLegendQuestListAndHidesTheGuide) {
+    // The list reads its event only while the legend content is open.
+    auto* lock = new InfoContentLock();
+    lock->setIdx(LegendQuestPopup::kContentLock);
+    lock->setUnlock_type(InfoContentLock::kAccountLevel);
+    GameManager::getInstance().guide().contentLockList.adopt(lock);
     platform::RefPtr<LegendLeeBormicGuidePopup> guide = open();
     guide->onClick_Quick(nullptr);
     EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));

@@ -53,6 +53,10 @@ public:
     // download failed, or the body is no image or could not be saved.
     using BannerCallback = std::function<void(const std::string& path)>;
     void resourceLoading(std::string key, const std::string& address, BannerCallback callback);
+    // As above, an empty key taking the address's file name only when that is a plain name, and
+    // `fallbackKey` otherwise.
+    void resourceLoading(std::string key, const std::string& address, const std::string& fallbackKey,
+                         BannerCallback callback);
 
     DataLoadingManager(const DataLoadingManager&) = delete;
     DataLoadingManager& operator=(const DataLoadingManager&) = delete;

@@ -45,6 +45,16 @@ void bannerCall(const DataLoadingManager::BannerCallback& callback, const std::s
 
 }  // namespace
 
+void DataLoadingManager::resourceLoading(std::string key, const std::string& address, const std::string& fallbackKey,
+                                         BannerCallback callback) {
+    if (key.empty()) {
+        const WebClient* web = Global::Instance()->Web();
+        key = bannerKeyOf("", web != nullptr ? web->ResolveAddress(address) : address);
+        if (!usableBannerKey(key)) key = fallbackKey;
+    }
+    resourceLoading(std::move(key), address, std::move(callback));
+}
+
 void DataLoadingManager::resourceLoading(std::string key, const std::string& address, BannerCallback callback) {
     // Tables name a picture by a path on the game server or by a full address; a path is read against the
     // server's base address, so every picture of the cache resolves the same way.

@@ -1,0 +1,152 @@
+// The hero growth diary: its read and rows, the five quick buttons with their locks and targets,
+// the countdown and the take results, through the screen's own open and taps.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "features/event/event_popup.h"
+#include "features/event/hero_growth_diary_popup.h"
+#include "features/event/quest_list_cells.h"
+#include "features/event/quest_list_fixture.h"
+#include "data/guide/guide_tables.h"
+#include "features/town/town_piece_trade_popup.h"
+#include "state/presentation/content_locks.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/ui/scroll_view.h"
+#include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
+
+namespace {
+
+using quest_list_test::Quest;
+using quest_list_test::Reply;
+namespace proto = quest_list_test::proto;
+
+constexpr const char* kDiaryRead = "v0/user/event/readEventUserHeroEvolution/123";
+constexpr const char* kDiaryTake = "v0/user/event/rewardEventUserHeroEvolution";
+
+class HeroGrowthDiaryPopupTest : public quest_list_test::QuestListTest {
+protected:
+    void SetUp() override {
+        QuestListTest::SetUp();
+        for (int lock : {3, 4, 18, 49}) setLock(lock, true);
+        setLock(27, false);
+        resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "quest_reward_fx", "duration": 1}]})");
+        UserInfo::getInstance().addEvent(45, HeroGrowthDiaryPopup::kEvent, false, 90000);
+        openScene();
+    }
+    // The server's progress on quests 1 and 2.
+    static Reply diaryRead(int result, int first, int second) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    const std::vector<proto::proto_heroEvolutionQuestInfo> quests = {{1, first, false}, {2, second, false}};
+                    return proto::Createproto_readEventUserHeroEvolutionReplyDirect(fbb, result, &quests);
+                }),
+                ""};
+    }
+    void SetUpQuests() {
+        first = record(45, {1, 1, 1, 7, 10, 0, false});
+        record(45, {2, 1, 1, 8, 10, 0, false});
+    }
+    HeroGrowthDiaryPopup* openDiary() {
+        if (first == nullptr) SetUpQuests();
+        first->setIsReward(false);
+        script(kDiaryRead, {diaryRead(127, 12, 3)});
+        return opened(HeroGrowthDiaryPopup::create());
+    }
+    InfoEventQuest* first = nullptr;
+};
+
+TEST_F(HeroGrowthDiaryPopupTest, OpensOnItsReadWithTheRowsTheQuickButtonsAndTheCountdown) {
+    HeroGrowthDiaryPopup* diary = openDiary();
+    ASSERT_TRUE(diary->isVisible());
+    ASSERT_EQ(diary->getQuestCells().size(), 2u);
+    const HeroGrowthQuestCell* ready = diary->getQuestCells().at(0);
+    EXPECT_FLOAT_EQ(ready->getRow().bar->getPercentage(), 100.0f);
+    EXPECT_EQ(ready->getRow().countLabel->getString(), "12/10");
+    EXPECT_TRUE(ready->getRow().shine->isVisible());
+    EXPECT_TRUE(ready->getRow().takeButton->isVisible());
+    EXPECT_TRUE(ready->getRow().takeButton->isEnabled());
+    EXPECT_FALSE(ready->getHighlightFrame()->isVisible());
+    const HeroGrowthQuestCell* waiting = diary->getQuestCells().at(1);
+    EXPECT_TRUE(waiting->getHighlightFrame()->isVisible()) << "only the second row is highlighted";
+    EXPECT_TRUE(waiting->getRewardEffect()->isVisible());
+    EXPECT_FALSE(waiting->getRow().takeButton->isEnabled());
+    EXPECT_EQ(waiting->getRow().descLabel->getString(), "reach 8");
+
+    const float expected[] = {102.0f, 226.0f, 350.0f, 474.0f, 598.0f};
+    for (int k = 0; k < HeroGrowthDiaryPopup::kQuickButtons; ++k) {
+        ASSERT_NE(diary->getQuickButton(k), nullptr);
+        EXPECT_FLOAT_EQ(diary->getQuickButton(k)->getPositionX(), expected[k]) << k;
+        EXPECT_EQ(diary->getQuickButton(k)->getChildByTag(HeroGrowthDiaryPopup::kBlindTag) != nullptr, k == 2) << k;
+    }
+    const std::string time = ZubUtils::convertNumberToTime(UserInfo::getInstance().getEventTime(45), ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES);
+    EXPECT_EQ(diary->getCountdownLabel()->getString(), "common_582" + time);
+
+    tapNode(diary->getQuickButton(2));
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(27)))
+        << "the lock's message";
+    EXPECT_TRUE(diary->isVisible());
+}
+
+TEST_F(HeroGrowthDiaryPopupTest, ATakeShowsWhatItsResultSays) {
+    const struct {
+        Reply reply;
+        const char* toast;
+        bool taken;
+    } cases[] = {{taken(127), "common_755", true}, {noResult(), "refused 0", false}, {taken(50), "limit 50", false},
+                 {taken(7), "", false}};
+    for (const auto& c : cases) {
+        HeroGrowthDiaryPopup* diary = openDiary();
+        ASSERT_TRUE(diary->isVisible());
+        script(kDiaryTake, {c.reply});
+        const HeroGrowthQuestCell* cell = diary->getQuestCells().at(0);
+        tapNode(cell->getRow().takeButton);
+        settle();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(cell->getQuest()->getIsReward(), c.taken);
+        EXPECT_EQ(cell->getRow().doneFlag->isVisible(), c.taken);
+        EXPECT_EQ(cell->getRow().takeButton->isVisible(), !c.taken);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        const std::vector<platform::HttpTransfer> takes = sentTo(kDiaryTake);
+        ASSERT_EQ(takes.size(), 1u);
+        EXPECT_EQ(bodyOf<proto::proto_rewardEventUserHeroEvolution>(takes[0])->quest_index(), 1u);
+        diary->hidePopup();
+        stepSeconds(3.0f);
+        transport->forgetTransfers();
+    }
+}
+
+TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiaryBack) {
+    HeroGrowthDiaryPopup* diary = openDiary();
+    tapNode(diary->getQuickButton(3));
+    settle();
+    EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr) << "the diary hid and went";
+    auto* trade = dynamic_cast<TownPieceTradePopup*>(hud()->getPopup(TownPieceTradePopup::kName));
+    ASSERT_NE(trade, nullptr);
+    transport->forgetTransfers();
+    script(kDiaryRead, {diaryRead(127, 12, 3)});
+    trade->hidePopup();
+    settle();
+    auto* again = dynamic_cast<HeroGrowthDiaryPopup*>(hud()->getPopup(HeroGrowthDiaryPopup::kName));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, diary);
+    EXPECT_EQ(sentTo("v0/user/event/readEventUserHeroEvolution").size(), 1u);
+    EXPECT_TRUE(again->isVisible());
+}
+
+TEST_F(HeroGrowthDiaryPopupTest, ARefusedReadStaysHiddenAndClosingBringsTheEventList) {
+    SetUpQuests();
+    script(kDiaryRead, {diaryRead(13, 0, 0)});
+    HeroGrowthDiaryPopup* refused = opened(HeroGrowthDiaryPopup::create());
+    EXPECT_FALSE(refused->isVisible());
+    EXPECT_EQ(toastText(), "refused 0");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    refused->hidePopup();
+
+    HeroGrowthDiaryPopup* diary = openDiary();
+    tapNode(diary->getChildByName("frame")->getChildByName("close"));
+    EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr);
+    EXPECT_NE(dynamic_cast<EventPopup*>(hud()->getPopup("EventPopup")), nullptr);
+}
+
+}  // namespace

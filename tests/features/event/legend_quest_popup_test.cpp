@@ -1,0 +1,251 @@
+// The legend quests: the tabs opened by the rows taken in table order, the claim of the hero and
+// its change of form, the rows by quest kind and the close, through the screen's own read and
+// taps against scripted replies.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "event_dungeons_generated.h"
+#include "features/event/legend_quest_popup.h"
+#include "features/event/quest_list_cells.h"
+#include "features/event/quest_list_fixture.h"
+#include "features/event/quest_tab_bar.h"
+#include "hero_generated.h"
+#include "net/messages/packet_manager_event_dungeons.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/hero_effects/summon_unit_effect.h"
+#include "state/presentation/content_locks.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using quest_list_test::Quest;
+using quest_list_test::Reply;
+namespace proto = quest_list_test::proto;
+
+constexpr const char* kLegendRead = "v0/user/event/readLegendHeroEvent/123";
+constexpr const char* kLegendTake = "v0/user/event/rewardLegendHeroEvent";
+constexpr const char* kLegendForm = "v0/user/hero/updateLegendHero";
+constexpr int kLegendHero = 301;
+
+class LegendQuestPopupTest : public quest_list_test::QuestListTest {
+protected:
+    void SetUp() override {
+        QuestListTest::SetUp();
+        setLock(LegendQuestPopup::kContentLock, true);
+        openScene();
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setCharacters({});
+        QuestListTest::TearDown();
+    }
+    static Reply legendRead() {
+        return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_readLegendHeroEventReply(fbb);
+                }),
+                ""};
+    }
+    static Reply claimed(int result) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_rewardLegendHeroEventReply(fbb, result);
+                }),
+                ""};
+    }
+    static Reply formChanged(int result) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_updateLegendHeroResult(fbb, result);
+                }),
+                ""};
+    }
+    // The player's hero in its normal form, with a costume on, and its legend record.
+    static InfoUnit* ownHero() {
+        auto* hero = new InfoUnit();
+        hero->setIdx(kLegendHero);
+        hero->setRid(kLegendHero);
+        hero->setType(E_CHARACTER_TYPE::HERO);
+        hero->setCostumeIdx(7);
+        UserInfo::getInstance().setCharacters({hero});
+        auto* legend = new InfoUnit();
+        legend->setIdx(kLegendHero);
+        legend->setRid(9301);
+        legend->setType(E_CHARACTER_TYPE::HERO);
+        legend->isLegend(true);
+        GameManager::getInstance().characters().legendCharacterList.adopt(legend);
+        return hero;
+    }
+    LegendQuestPopup* openLegend() {
+        script(kLegendRead, {legendRead()});
+        return opened(LegendQuestPopup::create());
+    }
+    static InfoEventQuest* heroRow(bool taken) { return record(58, {90, LegendQuestPopup::kHeroCategory, 0, 0, 0, 0, taken, kLegendHero}); }
+    static bool locked(const LegendQuestPopup* list, int number) {
+        for (const ZubNode::ZubButtonItem* tab : list->getTabButtons())
+            if (tab->getTag() == number) return tab->getChildByTag(quest_tab_bar::kLockLayerTag)->isVisible();
+        return false;
+    }
+};
+
+TEST_F(LegendQuestPopupTest, TheOpenTabIsTheTabOfTheFirstQuestNotTakenAndTheClaimWaitsForAll) {
+    record(58, {1, 1, 3, 0, 1, 1, true});
+    record(58, {2, 1, 3, 0, 1, 1, true});
+    InfoEventQuest* third = record(58, {3, 2, 3, 0, 1, 0, false});
+    InfoEventQuest* fourth = record(58, {4, 3, 3, 0, 1, 0, false});
+    heroRow(false);
+    LegendQuestPopup* list = openLegend();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->getOpenTab(), 2);
+    EXPECT_EQ(list->getSelectedTab(), 2);
+    EXPECT_TRUE(locked(list, 3));
+    EXPECT_FALSE(locked(list, 2));
+    EXPECT_EQ(list->getTabButtons().size(), 3u) << "the hero row makes no tab";
+    EXPECT_FALSE(list->getClaimButton()->isEnabled());
+    EXPECT_FALSE(list->getClaimButton()->isAlarm());
+    list->hidePopup();
+
+    third->setIsReward(true);
+    fourth->setIsReward(true);
+    list = openLegend();
+    EXPECT_EQ(list->getOpenTab(), 3);
+    EXPECT_EQ(list->getSelectedTab(), 3);
+    EXPECT_FALSE(locked(list, 3));
+    EXPECT_TRUE(list->getClaimButton()->isEnabled());
+    EXPECT_TRUE(list->getClaimButton()->isAlarm());
+}
+
+TEST_F(LegendQuestPopupTest, TheClaimTakesTheHeroRowThenTurnsTheHeroAndRevealsIt) {
+    InfoUnit* hero = ownHero();
+    record(58, {1, 1, 3, 0, 1, 1, true});
+    heroRow(false);
+    LegendQuestPopup* list = openLegend();
+    ASSERT_TRUE(list->getClaimButton()->isEnabled());
+    script(kLegendTake, {claimed(127)});
+    script(kLegendForm, {formChanged(127)});
+    tapNode(list->getClaimButton());
+    settle();
+    settle();
+    const std::vector<platform::HttpTransfer> claims = sentTo(kLegendTake);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(bodyOf<proto::proto_rewardLegendHeroEvent>(claims[0])->quest_index(), 90u);
+    const std::vector<platform::HttpTransfer> forms = sentTo(kLegendForm);
+    ASSERT_EQ(forms.size(), 1u);
+    const auto* form = bodyOf<proto::proto_updateLegendHero>(forms[0]);
+    EXPECT_EQ(form->hero_id(), static_cast<std::uint32_t>(kLegendHero));
+    EXPECT_EQ(form->legend(), 1u);
+    EXPECT_TRUE(hero->getLegend());
+    EXPECT_TRUE(hero->getLegendUnlocked());
+    EXPECT_EQ(hero->getCostumeIdx(), 0);
+    EXPECT_EQ(hero->getRid(), 9301) << "re-filled from the legend record";
+    SummonUnitEffect* reveal = hud()->getSummonUnitEffect();
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_TRUE(reveal->isVisible());
+    EXPECT_EQ(reveal->getRecord(), hero);
+    EXPECT_FALSE(list->getClaimButton()->isEnabled());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    reveal->hidePopup();
+}
+
+TEST_F(LegendQuestPopupTest, ARefusedFormChangeToastsAndAHeroRowTakenBeforeSendsOnlyTheFormChange) {
+    InfoUnit* hero = ownHero();
+    record(58, {1, 1, 3, 0, 1, 1, true});
+    InfoEventQuest* row = heroRow(false);
+    const struct {
+        int result;
+        const char* toast;
+    } cases[] = {{5, "common_3154"}, {50, "common_3155"}, {9, "refused 9"}};
+    for (const auto& c : cases) {
+        row->setIsReward(false);
+        LegendQuestPopup* list = openLegend();
+        script(kLegendTake, {claimed(127)});
+        script(kLegendForm, {formChanged(c.result)});
+        tapNode(list->getClaimButton());
+        settle();
+        settle();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(hero->getLegendUnlocked());
+        EXPECT_EQ(hero->getCostumeIdx(), 7);
+        EXPECT_FALSE(list->getClaimButton()->isEnabled());
+        list->hidePopup();
+        stepSeconds(3.0f);
+    }
+    // The server gave the hero; its form did not change: only the change is left to send.
+    row->setIsReward(true);
+    transport->forgetTransfers();
+    LegendQuestPopup* list = openLegend();
+    EXPECT_TRUE(list->getClaimButton()->isEnabled());
+    EXPECT_TRUE(list->getClaimButton()->isAlarm());
+    script(kLegendForm, {formChanged(127)});
+    tapNode(list->getClaimButton());
+    settle();
+    EXPECT_TRUE(sentTo(kLegendTake).empty());
+    EXPECT_EQ(sentTo(kLegendForm).size(), 1u);
+    EXPECT_TRUE(hero->getLegendUnlocked());
+    hud()->getSummonUnitEffect()->hidePopup();
+}
+
+TEST_F(LegendQuestPopupTest, RowsDescribeTheirKindAndATakeReadsTheEventAgain) {
+    setText("quest_chapter", "clear %d-%d");
+    auto* main = new InfoMainQuest();
+    main->setIdx(305);
+    main->setChapterIdx(3);
+    main->setChapterNum(5);
+    GameManager::getInstance().story().mainQuestList.adopt(main);
+    InfoEventQuest* chapter = record(58, {1, 1, 16, 305, 1, 0, false});
+    chapter->setDesc("quest_chapter");
+    record(58, {2, 1, 14, 0, 10, 4, false});
+    record(58, {3, 1, 3, 0, 2, 2, false});
+    LegendQuestPopup* list = openLegend();
+    ASSERT_EQ(list->getQuestCells().size(), 3u);
+    EXPECT_EQ(list->getQuestCells().at(0)->getRow().descLabel->getString(), "clear 3-5");
+    const quest_row_parts::Row& waiting = list->getQuestCells().at(1)->getRow();
+    EXPECT_TRUE(waiting.takeButton->isVisible());
+    EXPECT_FALSE(waiting.takeButton->isEnabled());
+    EXPECT_FALSE(waiting.quickButton->isVisible());
+    EXPECT_FALSE(list->getQuestCells().at(1)->getTakeAlarm()->isVisible());
+    EXPECT_EQ(dynamic_cast<ZubNode::ZubLabel*>(waiting.takeButton->getChildByName("text"))->getString(), "common_699");
+    const LegendQuestCell* ready = list->getQuestCells().at(2);
+    EXPECT_TRUE(ready->getRow().takeButton->isEnabled());
+    EXPECT_TRUE(ready->getTakeAlarm()->isVisible());
+
+    transport->forgetTransfers();
+    script(kLegendTake, {claimed(127)});
+    script(kLegendRead, {legendRead()});
+    tapNode(ready->getRow().takeButton);
+    settle();
+    settle();
+    const std::vector<platform::HttpTransfer> takes = sentTo(kLegendTake);
+    ASSERT_EQ(takes.size(), 1u);
+    EXPECT_EQ(bodyOf<proto::proto_rewardLegendHeroEvent>(takes[0])->quest_index(), 3u);
+    EXPECT_EQ(sentTo("v0/user/event/readLegendHeroEvent").size(), 1u) << "the take reads the event again";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(LegendQuestPopupTest, ClosingHidesTheHudsLegendButtonAndALockedContentNeverShows) {
+    record(58, {1, 1, 3, 0, 1, 0, false});
+    LegendQuestPopup* list = openLegend();
+    ASSERT_TRUE(list->isVisible());
+    hud()->legendRoot->setVisible(true);
+    hud()->legendAlarm->setVisible(true);
+    tapNode(list->getChildByName("panel")->getChildByName("close"));
+    EXPECT_EQ(hud()->getPopup(LegendQuestPopup::kName), nullptr);
+    EXPECT_FALSE(hud()->legendRoot->isVisible());
+    EXPECT_FALSE(hud()->legendAlarm->isVisible());
+
+    GameManager::getInstance().guide().GetInfoContentLock(LegendQuestPopup::kContentLock)->setUnlock_idx(999);
+    transport->forgetTransfers();
+    LegendQuestPopup* locked = LegendQuestPopup::create();
+    hud()->addPopup(locked, true);
+    settle();
+    EXPECT_EQ(hud()->getPopup(LegendQuestPopup::kName), nullptr) << "removed without showing";
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(27)));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(sentTo("v0/user/event/readLegendHeroEvent").empty());
+}
+
+}  // namespace
