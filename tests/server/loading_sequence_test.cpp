@@ -24,9 +24,13 @@ protected:
         Global::Instance()->Web()->SetHeader(0, "1.0.0", "aos", 9295, 0);
         Global::Instance()->Web()->SetHeaderServer(3);
         UserInfo::getInstance().setUserId("u1");
+        // A sequence an earlier case of the program left running would hold this case's waits.
+        DataLoadingManager::getInstance()->clearComplete();
     }
     void TearDown() override {
         DataLoadingManager* loader = DataLoadingManager::getInstance();
+        // Its waits hold this case's locals.
+        loader->clearComplete();
         loader->setOnProgressListener({});
         loader->setOnCompleteListener({});
         UserInfo::getInstance().setUserId({});
