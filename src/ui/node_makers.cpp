@@ -37,6 +37,18 @@ platform::Scale9Sprite* panel(const std::string& file, const platform::Size& siz
     return made;
 }
 
+platform::Scale9Sprite* framePanel(const std::string& name, const platform::Size& size, const std::string& screen) {
+    platform::Scale9Sprite* made = nullptr;
+    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr)
+        made = platform::Scale9Sprite::createWithSpriteFrameName(name);
+    if (made == nullptr) {
+        platform::reportMissing(platform::ResourceKind::SpriteFrame, name, screen + ": no sprite frame \"" + name + "\"");
+        made = platform::Scale9Sprite::create();
+    }
+    made->setContentSize(size);
+    return made;
+}
+
 ZubNode::ZubLabel* label(const std::string& text, const std::string& font, float size, const platform::Color3B& color) {
     ZubNode::ZubLabel* made = ZubNode::ZubLabel::createWithTTF(text, font, size);
     if (made == nullptr) made = ZubNode::ZubLabel::createWithSystemFont(text, font, size);

@@ -23,6 +23,8 @@ platform::Scale9Sprite* panel(const std::string& file, const platform::Size& siz
 ZubNode::ZubLabel* label(const std::string& text, const std::string& font, float size, const platform::Color3B& color);
 // A sprite of a cached sprite frame; an empty sprite and a log line when no sheet holds it.
 platform::Sprite* frameSprite(const std::string& name, const std::string& screen);
+// The same as a 9-slice panel of that size.
+platform::Scale9Sprite* framePanel(const std::string& name, const platform::Size& size, const std::string& screen);
 // Small pictures drawn at twice their size stay sharp: nearest-neighbour, clamped at the edges.
 void nearestClamped(platform::Sprite* sprite);
 // The cells' common text: the game font with a black outline of 1 and a black drop of 2 below.

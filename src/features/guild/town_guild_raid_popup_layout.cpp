@@ -118,7 +118,7 @@ void TownGuildRaidPopup::initUI() {
     raidShadow(statusLabel);
     statusLabel->setVisible(false);
 
-    pointGauge = ui_nodes::panel("common_top_gauge_bg.png", platform::Size(114.0f, 46.0f), kRaidScreen);
+    pointGauge = ui_nodes::framePanel("common_top_gauge_bg.png", platform::Size(114.0f, 46.0f), kRaidScreen);
     pointGauge->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     pointGauge->setPosition(34.0f, size.height - 46.0f);
     background->addChild(pointGauge);
@@ -129,7 +129,7 @@ void TownGuildRaidPopup::initUI() {
     pointLabel = raidLabel(pointGauge, "0", 20.0f, platform::Color3B::WHITE, 68.0f, gaugeMid, 0.5f);
     pointLabel->enableOutline(platform::Color4B::BLACK, 1);
 
-    timerBox = ui_nodes::panel("battle_icon_bg_1.png", platform::Size(248.0f, 48.0f), kRaidScreen);
+    timerBox = ui_nodes::framePanel("battle_icon_bg_1.png", platform::Size(248.0f, 48.0f), kRaidScreen);
     timerBox->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     timerBox->setPosition(34.0f, size.height - 128.0f);
     background->addChild(timerBox);
