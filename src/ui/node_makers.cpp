@@ -8,6 +8,7 @@
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
 
 namespace ui_nodes {
 
@@ -23,6 +24,16 @@ platform::Sprite* sprite(const std::string& file, const std::string& screen) {
     if (platform::Sprite* made = platform::Sprite::create(file)) return made;
     logMissingImage(file, screen);
     return platform::Sprite::create();
+}
+
+ZubNode::ZubSprite* progressBar(const std::string& file, const std::string& screen) {
+    ZubNode::ZubSprite* made = ZubNode::ZubSprite::create(file);
+    if (made == nullptr) {
+        logMissingImage(file, screen);
+        made = ZubNode::ZubSprite::create();
+    }
+    made->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
+    return made;
 }
 
 platform::Scale9Sprite* panel(const std::string& file, const std::string& screen) {

@@ -10,6 +10,7 @@ class Sprite;
 }  // namespace platform
 namespace ZubNode {
 class ZubLabel;
+class ZubSprite;
 }  // namespace ZubNode
 
 // The makers the screens build their layouts from. A picture or font the resources lack must not
@@ -18,6 +19,8 @@ class ZubLabel;
 namespace ui_nodes {
 
 platform::Sprite* sprite(const std::string& file, const std::string& screen);
+// A horizontal progress bar of the picture, from the left, full until set.
+ZubNode::ZubSprite* progressBar(const std::string& file, const std::string& screen);
 platform::Scale9Sprite* panel(const std::string& file, const std::string& screen);
 platform::Scale9Sprite* panel(const std::string& file, const platform::Size& size, const std::string& screen);
 ZubNode::ZubLabel* label(const std::string& text, const std::string& font, float size, const platform::Color3B& color);

@@ -86,8 +86,7 @@ bool TownGuildRaidCell::init() {
     barBackground = ui_nodes::sprite("res/ui/guild_raid/raid_boss_hp_bg.png", kRaidCellScreen);
     barBackground->setPosition(size.width / 2.0f, 30.0f);
     addChild(barBackground);
-    bar = ZubNode::ZubSprite::create("res/ui/guild_raid/raid_boss_hp.png");
-    bar->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
+    bar = ui_nodes::progressBar("res/ui/guild_raid/raid_boss_hp.png", kRaidCellScreen);
     bar->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     bar->setPosition(2.0f, 2.0f);
     bar->setPercentage(75.0f);

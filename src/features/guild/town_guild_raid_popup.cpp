@@ -189,6 +189,8 @@ void TownGuildRaidPopup::update(float dt) {
     if (elapsed <= 1.0f) return;
     elapsed = 0.0f;
     drawTimer();
+    // Only the second's tick reads again, so a reply that still holds a past time waits a second.
+    if (staleTimes && !loadingShown()) showPopup();
 }
 
 TownGuildRaidCell* TownGuildRaidPopup::getSelectTileCell() const {
@@ -367,10 +369,11 @@ void TownGuildRaidPopup::drawTimer() {
     const int left = guild().getRaidCoolTime();
     timerLabel->setString(ZubUtils::format("%s", ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES)));
     timerLabel->setColor(raid_look::kNearWhite);
+    staleTimes = false;
     if (raidOpen()) {
         if (left <= kRaidStartMinimum - 1) timerLabel->setColor(raid_look::kRed);
-        if (left < 0 && !loadingShown()) {
-            showPopup();
+        if (left < 0) {
+            staleTimes = true;
             return;
         }
     }
@@ -381,7 +384,7 @@ void TownGuildRaidPopup::drawTimer() {
                                                ZubUtils::convertNumberToTime(boss->getPlayTime(), ZubUtils::FORM_MM_SS)));
         if (boss->getPlayTime() < 0) {
             fightBox->setVisible(false);
-            if (!loadingShown()) showPopup();
+            staleTimes = true;
         }
     }
 }

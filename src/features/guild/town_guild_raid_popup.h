@@ -163,6 +163,8 @@ private:
     TextButton* allClearButton = nullptr;
     bool deckChanged = false;
     bool updating = false;
+    // The last timer draw met a remaining or fight time below 0: the next tick reads again.
+    bool staleTimes = false;
     int selectIndex = 1;
     int selectTile = 0;
 };

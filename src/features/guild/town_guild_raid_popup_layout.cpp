@@ -101,6 +101,7 @@ void TownGuildRaidPopup::initUI() {
         TownGuildRaidCell* cell = TownGuildRaidCell::create();
         if (cell == nullptr) continue;
         cell->setTag(i + 1);
+        cell->setName(ZubUtils::format("tile%d", i + 1));
         cell->setPosition(cx + kTileOffsets[static_cast<std::size_t>(i)][0], cy + kTileOffsets[static_cast<std::size_t>(i)][1]);
         cell->setClickCallback([this](TownGuildRaidCell* tapped) { onClick_Tile(tapped); });
         board->addChild(cell);
@@ -298,8 +299,7 @@ void TownGuildRaidPopup::initTile() {
     bossBarBackground->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     bossBarBackground->setPosition(174.0f, 258.0f);
     tilePanel->addChild(bossBarBackground);
-    bossBar = ZubNode::ZubSprite::create("res/ui/guild_raid/raid_boss_hp_2.png");
-    bossBar->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
+    bossBar = ui_nodes::progressBar("res/ui/guild_raid/raid_boss_hp_2.png", kRaidScreen);
     bossBar->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     bossBar->setPosition(3.0f, 3.0f);
     bossBarBackground->addChild(bossBar);
