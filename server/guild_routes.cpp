@@ -161,6 +161,8 @@ std::int64_t raidStartHealth(const TableRows& levels, std::int64_t level) {
 constexpr std::uint32_t kRaidGuildValues = 0;
 constexpr const char* kRaidOpenedAt = "guild_raid_opened_at";
 constexpr std::int64_t kSecondsPerHour = 3600;
+// A data folder without the raid time setting runs a raid for a day.
+constexpr std::int64_t kDefaultRaidHours = 24;
 constexpr std::int64_t kRaidSummoner = 1;
 constexpr std::uint8_t kRaidRefused = 4;
 
@@ -699,12 +701,13 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
     const TableRows quests = TableRows::load(data, "guild_quest");
     const TableRows levels = TableRows::load(data, "guild_raid_start");
     const TableRows bosses = TableRows::load(data, "guild_raid_boss");
-    const std::int64_t raidHours = TableRows::load(data, "setting").setting("guild_raid_time", 0);
+    const std::int64_t raidHours = TableRows::load(data, "setting").setting("guild_raid_time", kDefaultRaidHours);
     const bool development = TableRows::load(data, "server_setting").setting("development_mode", 0) != 0;
     for (Route& route : std::vector<Route>{
-             readGuildQuests(players), finishGuildQuest(quests, players), readGuildRaid(players, raidHours, clock),
-             summonGuildRaid(levels, bosses, players, clock), resetGuildRaid(players, development),
-             allClearGuildRaid(players, development), joinGuildRaid(players), finishGuildRaid(players),
+             readGuildQuests(players), finishGuildQuest(quests, players),
+             // Before the raid read, whose path begins theirs.
+             resetGuildRaid(players, development), allClearGuildRaid(players, development),
+             readGuildRaid(players, raidHours, clock), summonGuildRaid(levels, bosses, players, clock), joinGuildRaid(players), finishGuildRaid(players),
              arenaTeamsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(
                  "v2/user/arenaGuild/readArenaGuildMySlot", players),
              arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(
