@@ -26,15 +26,15 @@ namespace {
 
 constexpr const char* kRaidCellScreen = "TownGuildRaidCell";
 constexpr int kRaidCellBoss = 20001;
-constexpr int kClassIcon = 1;
+constexpr int kRaidCellClassIcon = 1;
 // The skeleton's tag: 0 while it loops its tile's look, 1 while it lies dead.
-constexpr int kSkeletonUnset = -1;
-constexpr int kSkeletonLook = 0;
-constexpr int kSkeletonDead = 1;
+constexpr int kRaidSkeletonUnset = -1;
+constexpr int kRaidSkeletonLook = 0;
+constexpr int kRaidSkeletonDead = 1;
 
-enum DeckLimit : int { LIMIT_NONE = 0, LIMIT_CLASS_BAN = 1, LIMIT_TRIBE_BAN = 2, LIMIT_CLASS = 3, LIMIT_TRIBE = 4 };
+enum RaidCellLimit : int { RAID_LIMIT_NONE = 0, RAID_LIMIT_CLASS_BAN = 1, RAID_LIMIT_TRIBE_BAN = 2, RAID_LIMIT_CLASS = 3, RAID_LIMIT_TRIBE = 4 };
 
-int battleRaidLevel() {
+int raidCellBattleLevel() {
     GameScene* scene = GameScene::getInstance();
     return scene != nullptr && scene->getBattle() != nullptr ? scene->getBattle()->getGuildRaidIndex() : 0;
 }
@@ -71,10 +71,10 @@ bool TownGuildRaidCell::init() {
         skeleton->setPosition(size.width / 2.0f, 20.0f);
         skeleton->setScale(1.0f);
         loop("tile8_idle");
-        skeleton->setTag(kSkeletonUnset);
+        skeleton->setTag(kRaidSkeletonUnset);
         addChild(skeleton);
     }
-    conditionIcon = ui_nodes::sprite(GameManager::GetCharacterClassRewardIconPath(kClassIcon), kRaidCellScreen);
+    conditionIcon = ui_nodes::sprite(GameManager::GetCharacterClassRewardIconPath(kRaidCellClassIcon), kRaidCellScreen);
     conditionIcon->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
     conditionIcon->setPosition(size.width, size.height);
     conditionIcon->setScale(0.5f);
@@ -124,7 +124,7 @@ void TownGuildRaidCell::onClick_Cell(ZubNode::ZubButtonItem*) {
 void TownGuildRaidCell::drawCell(int shownLevel) {
     barBackground->setVisible(true);
     fightMarker->setVisible(false);
-    level = shownLevel == 0 ? battleRaidLevel() : shownLevel;
+    level = shownLevel == 0 ? raidCellBattleLevel() : shownLevel;
     InfoGuildRaidBoss* boss = getBossInfo();
     if (boss == nullptr) {
         platform::Log::info(ZubUtils::format("guild raid board: no boss for level %d, tile %d", level, getTag()));
@@ -132,12 +132,12 @@ void TownGuildRaidCell::drawCell(int shownLevel) {
     }
     const int bossIndex = boss->getBossIndex();
     const int limit = boss->getLimitType();
-    conditionVisible = limit != LIMIT_NONE;
-    conditionBan = limit == LIMIT_CLASS_BAN || limit == LIMIT_TRIBE_BAN;
-    if (limit == LIMIT_NONE) {
+    conditionVisible = limit != RAID_LIMIT_NONE;
+    conditionBan = limit == RAID_LIMIT_CLASS_BAN || limit == RAID_LIMIT_TRIBE_BAN;
+    if (limit == RAID_LIMIT_NONE) {
         conditionText = Language::Lang("common_1220");
     } else {
-        const bool tribe = limit == LIMIT_TRIBE_BAN || limit == LIMIT_TRIBE;
+        const bool tribe = limit == RAID_LIMIT_TRIBE_BAN || limit == RAID_LIMIT_TRIBE;
         conditionPath = tribe ? GameManager::GetCharacterTribeRewardIconPath(boss->getLimitIndex())
                               : GameManager::GetCharacterClassRewardIconPath(boss->getLimitIndex());
         conditionText = GameManager::GetDeckLimitName(limit, boss->getLimitIndex(), boss->getLimitCount());
@@ -145,8 +145,8 @@ void TownGuildRaidCell::drawCell(int shownLevel) {
     }
     conditionIcon->setVisible(conditionVisible);
     banMark->setVisible(conditionBan);
-    if (skeleton != nullptr && skeleton->getTag() != kSkeletonLook) {
-        skeleton->setTag(kSkeletonLook);
+    if (skeleton != nullptr && skeleton->getTag() != kRaidSkeletonLook) {
+        skeleton->setTag(kRaidSkeletonLook);
         const char* look = bossIndex == InfoGuildRaidBoss::kSecondForm ? "tile%d_change_UI" : "tile%d_UI";
         loop(ZubUtils::format(look, getTag()));
     }
@@ -157,8 +157,8 @@ void TownGuildRaidCell::drawCell(int shownLevel) {
         fightMarker->setVisible(boss->isPlaying());
         if (boss->isClear()) {
             conditionIcon->setVisible(false);
-            if (skeleton != nullptr && skeleton->getTag() != kSkeletonDead) {
-                skeleton->setTag(kSkeletonDead);
+            if (skeleton != nullptr && skeleton->getTag() != kRaidSkeletonDead) {
+                skeleton->setTag(kRaidSkeletonDead);
                 loop("tile_death");
             }
         }

@@ -43,12 +43,12 @@
 
 namespace {
 
-constexpr int kTownFieldType = 2;
+constexpr int kRaidTownFieldType = 2;
 constexpr int kRaidReadRefused = 2;
 constexpr int kRaidStartMinimum = 300;
-constexpr int kBossRecordStep = 10;
+constexpr int kRaidBossRecordStep = 10;
 
-Battle* raidBattle() {
+Battle* raidBoardBattle() {
     GameScene* scene = GameScene::getInstance();
     return scene != nullptr ? scene->getBattle() : nullptr;
 }
@@ -57,14 +57,14 @@ InfoGuildRaidLevel* raidLevel(int index) { return GameManager::getInstance().gui
 
 bool raidOpen() { return UserInfo::getInstance().getGuildInfo()->isRaidPhase(); }
 
-bool loadingShown() { return PopupManager::getInstance()->isLoadingPopup(); }
+bool raidLoadingShown() { return PopupManager::getInstance()->isLoadingPopup(); }
 
-void lowerLoading() { PopupManager::getInstance()->hideLoadingPopup(false); }
+void raidLowerLoading() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
-void toast(const char* key) { PopupManager::getInstance()->showToastPopup(Language::Lang(key)); }
+void raidToast(const char* key) { PopupManager::getInstance()->showToastPopup(Language::Lang(key)); }
 
 // The reply handle: a board closed meanwhile is no longer the HUD's raid board.
-TownGuildRaidPopup* stillShown(const platform::RefPtr<TownGuildRaidPopup>& self) {
+TownGuildRaidPopup* raidStillShown(const platform::RefPtr<TownGuildRaidPopup>& self) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr && self->getParent() != nullptr && hud->getGuildRaidPopup() == self.get() ? self.get() : nullptr;
 }
@@ -105,23 +105,23 @@ void TownGuildRaidPopup::showPopup() {
     PacketManager::Guild::readGuildInfo(
         static_cast<unsigned int>(guild().getIdx()), &guild(),
         [self](const char*) {
-            if (TownGuildRaidPopup* board = stillShown(self)) {
+            if (TownGuildRaidPopup* board = raidStillShown(self)) {
                 board->recvGuildInfo();
             } else {
-                lowerLoading();
+                raidLowerLoading();
             }
         },
-        lowerLoading);
+        raidLowerLoading);
 }
 
 void TownGuildRaidPopup::recvGuildInfo() {
     const platform::RefPtr<TownGuildRaidPopup> self(this);
     PacketManager::GuildRaid::readGuildRaid(
         [self](const char*) {
-            lowerLoading();
-            if (TownGuildRaidPopup* board = stillShown(self)) board->recvGuildRaid();
+            raidLowerLoading();
+            if (TownGuildRaidPopup* board = raidStillShown(self)) board->recvGuildRaid();
         },
-        lowerLoading);
+        raidLowerLoading);
 }
 
 void TownGuildRaidPopup::recvGuildRaid() {
@@ -135,7 +135,7 @@ void TownGuildRaidPopup::recvGuildRaid() {
         }
         return;
     }
-    Battle* battle = raidBattle();
+    Battle* battle = raidBoardBattle();
     selectTile = battle != nullptr ? battle->getGuildRaidTile() : 0;
     selectIndex = battle != nullptr ? battle->getGuildRaidIndex() : 0;
     if (selectIndex == 0) selectIndex = 1;
@@ -163,7 +163,7 @@ void TownGuildRaidPopup::hidePopup(bool afterBattle) {
     PopupBase::hidePopup();
     if (!afterBattle) return;
     GameScene* scene = GameScene::getInstance();
-    Battle* battle = raidBattle();
+    Battle* battle = raidBoardBattle();
     if (scene != nullptr && battle != nullptr && battle->getBattleState() == Battle::kStateEnded) {
         if (scene->isDungeonGuildRaid()) scene->dungeonGuildRaidOut();
         if (hud != nullptr) {
@@ -190,7 +190,7 @@ void TownGuildRaidPopup::update(float dt) {
     elapsed = 0.0f;
     drawTimer();
     // Only the second's tick reads again, so a reply that still holds a past time waits a second.
-    if (staleTimes && !loadingShown()) showPopup();
+    if (staleTimes && !raidLoadingShown()) showPopup();
 }
 
 TownGuildRaidCell* TownGuildRaidPopup::getSelectTileCell() const {
@@ -308,7 +308,7 @@ void TownGuildRaidPopup::drawTileInfo() {
     }
     // The portrait shows a copy: the table's record keeps its own levels.
     const InfoMonster* record =
-        GameManager::getInstance().characters().GetBossInfo(boss->getBossIndex() + (getTag() - 1) * kBossRecordStep);
+        GameManager::getInstance().characters().GetBossInfo(boss->getBossIndex() + (getTag() - 1) * kRaidBossRecordStep);
     if (record != nullptr && bossCell != nullptr) {
         auto* copy = new InfoMonster(*record);
         copy->setLevel(level->getLevel());
@@ -468,25 +468,25 @@ void TownGuildRaidPopup::onClick_RaidStart(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(raid_look::kButtonSound);
     GameScene* scene = GameScene::getInstance();
     const InfoWorldMap* field = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
-    if (field == nullptr || field->getFieldType() != kTownFieldType) {
+    if (field == nullptr || field->getFieldType() != kRaidTownFieldType) {
         nearest_town_offer::show("common_629");
         return;
     }
     if (selectTile == 0) {
-        toast("common_1583");
+        raidToast("common_1583");
         return;
     }
     if (guild().getRaidCoolTime() < kRaidStartMinimum) {
-        toast("common_597");
+        raidToast("common_597");
         return;
     }
-    Battle* battle = raidBattle();
+    Battle* battle = raidBoardBattle();
     const int level = battle != nullptr ? battle->getGuildRaidIndex() : selectIndex;
     const std::string& nickname = UserInfo::getInstance().getNickname();
     for (int tile = 1; tile <= kTiles; ++tile) {
         const InfoGuildRaidBoss* boss = GameManager::getInstance().guild().GetGuildRaidBossInfo(level, tile, false);
         if (boss != nullptr && boss->isPlaying() && boss->getPlayUser() == nickname) {
-            toast("common_783");
+            raidToast("common_783");
             return;
         }
     }
@@ -506,7 +506,7 @@ void TownGuildRaidPopup::onClick_RaidSummon(ZubNode::ZubButtonItem*) {
     const InfoGuildRaidLevel* level = raidLevel(selectIndex);
     if (level == nullptr) return;
     if (guild().getPoint() < level->getPrice()) {
-        toast("common_1804");
+        raidToast("common_1804");
         return;
     }
     const double raidTime = GameManager::GetSettingValue(E_SETTING::GUILD_RAID_TIME);
@@ -520,10 +520,10 @@ void TownGuildRaidPopup::onClick_RaidSummon(ZubNode::ZubButtonItem*) {
             PacketManager::GuildRaid::openGuildRaid(
                 summoned,
                 [self](const char*) {
-                    lowerLoading();
-                    if (TownGuildRaidPopup* board = stillShown(self)) board->showPopup();
+                    raidLowerLoading();
+                    if (TownGuildRaidPopup* board = raidStillShown(self)) board->showPopup();
                 },
-                lowerLoading);
+                raidLowerLoading);
         },
         {});
 }
@@ -535,7 +535,7 @@ void TownGuildRaidPopup::sendDeveloperRead(bool clearAll) {
     const platform::RefPtr<TownGuildRaidPopup> self(this);
     // The reply carries nothing to show: the board reads the raid again.
     auto again = [self](const char*) {
-        if (TownGuildRaidPopup* board = stillShown(self)) board->showPopup();
+        if (TownGuildRaidPopup* board = raidStillShown(self)) board->showPopup();
     };
     if (clearAll) {
         PacketManager::GuildRaid::allClearGuildRaid(again);

@@ -35,14 +35,14 @@
 namespace {
 
 constexpr const char* kRaidScreen = "TownGuildRaidPopup";
-constexpr int kHelpOverlayZ = 255;
+constexpr int kRaidHelpOverlayZ = 255;
 
 // The tiles 1 to 8 around the board's free centre.
-constexpr std::array<std::array<float, 2>, TownGuildRaidPopup::kTiles> kTileOffsets{
+constexpr std::array<std::array<float, 2>, TownGuildRaidPopup::kTiles> kRaidTileOffsets{
     {{-152.0f, 152.0f}, {0.0f, 152.0f}, {152.0f, 152.0f}, {-152.0f, 0.0f}, {152.0f, 0.0f}, {-152.0f, -152.0f},
      {0.0f, -152.0f}, {152.0f, -152.0f}}};
 
-ZubNode::ZubLabel* raidLabel(platform::Node* parent, const std::string& text, float size, const platform::Color3B& color,
+ZubNode::ZubLabel* raidBoardLabel(platform::Node* parent, const std::string& text, float size, const platform::Color3B& color,
                              float x, float y, float anchorX) {
     ZubNode::ZubLabel* label = ui_nodes::label(text, raid_look::kFont, size, color);
     label->setAnchorPoint(platform::Vec2(anchorX, 0.5f));
@@ -51,18 +51,18 @@ ZubNode::ZubLabel* raidLabel(platform::Node* parent, const std::string& text, fl
     return label;
 }
 
-void raidShadow(ZubNode::ZubLabel* label) {
+void raidBoardShadow(ZubNode::ZubLabel* label) {
     label->enableOutline(platform::Color4B::BLACK, 1);
     label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f), 0);
 }
 
-ZubNode::ZubSpriteButton* raidCloseButton(const ZubNode::ZubButtonItem::Listener& tapped) {
+ZubNode::ZubSpriteButton* raidBoardClose(const ZubNode::ZubButtonItem::Listener& tapped) {
     auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", tapped);
     close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
     return close;
 }
 
-TextButton* raidTextButton(TextButton::TYPE type, float width, float height, const ZubNode::ZubButtonItem::Listener& tapped) {
+TextButton* raidBoardButton(TextButton::TYPE type, float width, float height, const ZubNode::ZubButtonItem::Listener& tapped) {
     TextButton* button = TextButton::create(type, platform::Size(width, height), tapped);
     return button;
 }
@@ -77,7 +77,7 @@ void TownGuildRaidPopup::initUI() {
     background->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
     addChild(background);
     const platform::Size size = background->getContentSize();
-    closeButton = raidCloseButton([this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
+    closeButton = raidBoardClose([this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
     closeButton->setName("close");
     closeButton->setPosition(size.width * 0.94f, size.height - 40.0f);
     background->addChild(closeButton);
@@ -88,7 +88,7 @@ void TownGuildRaidPopup::initUI() {
     infoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     infoButton->setPosition(size.width * 0.94f, size.height - 128.0f);
     background->addChild(infoButton);
-    raidLabel(background, Language::Lang("common_1748"), 34.0f, raid_look::kDarkGrey, size.width / 2.0f, size.height - 40.0f, 0.5f);
+    raidBoardLabel(background, Language::Lang("common_1748"), 34.0f, raid_look::kDarkGrey, size.width / 2.0f, size.height - 40.0f, 0.5f);
 
     board = ui_nodes::sprite("res/ui/guild_raid/raid_bg_1.png", kRaidScreen);
     board->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
@@ -102,7 +102,7 @@ void TownGuildRaidPopup::initUI() {
         if (cell == nullptr) continue;
         cell->setTag(i + 1);
         cell->setName(ZubUtils::format("tile%d", i + 1));
-        cell->setPosition(cx + kTileOffsets[static_cast<std::size_t>(i)][0], cy + kTileOffsets[static_cast<std::size_t>(i)][1]);
+        cell->setPosition(cx + kRaidTileOffsets[static_cast<std::size_t>(i)][0], cy + kRaidTileOffsets[static_cast<std::size_t>(i)][1]);
         cell->setClickCallback([this](TownGuildRaidCell* tapped) { onClick_Tile(tapped); });
         board->addChild(cell);
         tiles.pushBack(cell);
@@ -115,8 +115,8 @@ void TownGuildRaidPopup::initUI() {
     board->addChild(selectMarker, 1);
     selectMarker->runAction(platform::RepeatForever::create(platform::Sequence::create(
         platform::ScaleTo::create(0.75f, baseScale), platform::ScaleTo::create(0.5f, baseScale * 1.1f))));
-    statusLabel = raidLabel(board, "", 28.0f, platform::Color3B::WHITE, boardSize.width / 2.0f, 40.0f, 0.5f);
-    raidShadow(statusLabel);
+    statusLabel = raidBoardLabel(board, "", 28.0f, platform::Color3B::WHITE, boardSize.width / 2.0f, 40.0f, 0.5f);
+    raidBoardShadow(statusLabel);
     statusLabel->setVisible(false);
 
     pointGauge = ui_nodes::framePanel("common_top_gauge_bg.png", platform::Size(114.0f, 46.0f), kRaidScreen);
@@ -127,7 +127,7 @@ void TownGuildRaidPopup::initUI() {
     pointIcon = ui_nodes::sprite(GameManager::GetRewardIconPath(guild_look::kGuildGoodsKind, guild_look::kGuildPointsIndex, true), kRaidScreen);
     pointIcon->setPosition(0.0f, gaugeMid);
     pointGauge->addChild(pointIcon);
-    pointLabel = raidLabel(pointGauge, "0", 20.0f, platform::Color3B::WHITE, 68.0f, gaugeMid, 0.5f);
+    pointLabel = raidBoardLabel(pointGauge, "0", 20.0f, platform::Color3B::WHITE, 68.0f, gaugeMid, 0.5f);
     pointLabel->enableOutline(platform::Color4B::BLACK, 1);
 
     timerBox = ui_nodes::framePanel("battle_icon_bg_1.png", platform::Size(248.0f, 48.0f), kRaidScreen);
@@ -139,24 +139,24 @@ void TownGuildRaidPopup::initUI() {
     timerIcon->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     timerIcon->setPosition(0.0f, timerMid);
     timerBox->addChild(timerIcon);
-    timerLabel = raidLabel(timerBox, "", 24.0f, raid_look::kNearWhite, 60.0f, timerMid + 2.0f, 0.0f);
+    timerLabel = raidBoardLabel(timerBox, "", 24.0f, raid_look::kNearWhite, 60.0f, timerMid + 2.0f, 0.0f);
     timerLabel->setHorizontalAlignment(platform::TextHAlignment::LEFT);
     timerLabel->setMaxScaleWidth(240.0f);
-    raidShadow(timerLabel);
+    raidBoardShadow(timerLabel);
 
-    rankButton = raidTextButton(TextButton::TYPE_PURPLE, 90.0f, 84.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_RaidRank(sender); });
+    rankButton = raidBoardButton(TextButton::TYPE_PURPLE, 90.0f, 84.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_RaidRank(sender); });
     rankButton->setName("rank");
     rankButton->setPosition(78.0f, 82.0f);
     rankButton->createIcon("res/ui/arena/arena_icon_season_ranking.png");
     if (rankButton->icon != nullptr) rankButton->icon->setPositionY(rankButton->getContentSize().height * 0.55f);
     background->addChild(rankButton);
-    refreshButton = raidTextButton(TextButton::TYPE_GREEN, 140.0f, 84.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_RaidRefresh(sender); });
+    refreshButton = raidBoardButton(TextButton::TYPE_GREEN, 140.0f, 84.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_RaidRefresh(sender); });
     refreshButton->setName("refresh");
     refreshButton->setText(Language::Lang("common_845"), 28.0f);
     if (refreshButton->label != nullptr) refreshButton->label->setMaxScaleWidth(125.0f);
     refreshButton->setPosition(200.0f, 82.0f);
     background->addChild(refreshButton);
-    startButton = raidTextButton(TextButton::TYPE_GREEN, 294.0f, 84.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_RaidStart(sender); });
+    startButton = raidBoardButton(TextButton::TYPE_GREEN, 294.0f, 84.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_RaidStart(sender); });
     startButton->setName("start");
     startButton->setText(Language::Lang("common_596"), 28.0f);
     startButton->setPosition(560.0f, 82.0f);
@@ -181,7 +181,7 @@ void TownGuildRaidPopup::initDeveloperButtons() {
     if (guild().getGuildMyGrade() > 1) return;
     const platform::Size boardSize = board->getContentSize();
     auto make = [&](const char* key, float x, bool clearAll) {
-        TextButton* button = raidTextButton(TextButton::TYPE_GREEN, 160.0f, 60.0f,
+        TextButton* button = raidBoardButton(TextButton::TYPE_GREEN, 160.0f, 60.0f,
                                             [this, clearAll](ZubNode::ZubButtonItem*) { sendDeveloperRead(clearAll); });
         button->setName(key);
         button->setText(Language::Lang(key), 22.0f);
@@ -200,7 +200,7 @@ void TownGuildRaidPopup::initLevel() {
     levelPanel->setPosition(background->getContentSize().width / 2.0f, 132.0f);
     background->addChild(levelPanel);
     const platform::Size panel = levelPanel->getContentSize();
-    levelLabel = raidLabel(levelPanel, Language::Lang("common_449"), 24.0f, raid_look::kDarkBrown, panel.width / 2.0f, 376.0f, 0.5f);
+    levelLabel = raidBoardLabel(levelPanel, Language::Lang("common_449"), 24.0f, raid_look::kDarkBrown, panel.width / 2.0f, 376.0f, 0.5f);
     levelLabel->setBBCode(true);
     levelList = platform::ScrollView::create(platform::Size(648.0f, 84.0f));
     levelList->setDirection(platform::ScrollView::Direction::HORIZONTAL);
@@ -210,7 +210,7 @@ void TownGuildRaidPopup::initLevel() {
     float contentWidth = 0.0f;
     int n = 0;
     for (InfoGuildRaidLevel* level : GameManager::getInstance().guild().GetGuildRaidLevelInfo().records()) {
-        TextButton* button = raidTextButton(TextButton::TYPE_TAB, 100.0f, 76.0f,
+        TextButton* button = raidBoardButton(TextButton::TYPE_TAB, 100.0f, 76.0f,
                                             [this](ZubNode::ZubButtonItem* sender) { onClick_Level(sender); });
         button->setText(std::to_string(level->getIdx()), 24.0f);
         button->setTag(level->getIdx());
@@ -236,13 +236,13 @@ void TownGuildRaidPopup::initLevel() {
     divider->setColor(platform::Color3B(218, 207, 185));
     divider->setPosition(box->getContentSize().width / 2.0f, 128.0f);
     box->addChild(divider);
-    raidLabel(box, Language::Lang("common_1573"), 22.0f, raid_look::kBrown, 20.0f, 162.0f, 0.0f)->setMaxScaleWidth(220.0f);
+    raidBoardLabel(box, Language::Lang("common_1573"), 22.0f, raid_look::kBrown, 20.0f, 162.0f, 0.0f)->setMaxScaleWidth(220.0f);
     const double raidTime = GameManager::GetSettingValue(E_SETTING::GUILD_RAID_TIME);
-    raidLabel(box, ZubUtils::format(Language::Lang("common_110").c_str(), raidTime), 22.0f, raid_look::kDarkBrown, 628.0f, 162.0f, 1.0f)
+    raidBoardLabel(box, ZubUtils::format(Language::Lang("common_110").c_str(), raidTime), 22.0f, raid_look::kDarkBrown, 628.0f, 162.0f, 1.0f)
         ->setMaxScaleWidth(370.0f);
-    raidLabel(box, Language::Lang("common_1569"), 22.0f, raid_look::kBrown, 20.0f, 82.0f, 0.0f)->setMaxScaleWidth(370.0f);
-    raidLabel(box, Language::Lang("common_385"), 22.0f, raid_look::kDarkBrown, 20.0f, 44.0f, 0.0f)->setMaxScaleWidth(370.0f);
-    TextButton* reward = raidTextButton(TextButton::TYPE_PURPLE, 140.0f, 82.0f,
+    raidBoardLabel(box, Language::Lang("common_1569"), 22.0f, raid_look::kBrown, 20.0f, 82.0f, 0.0f)->setMaxScaleWidth(370.0f);
+    raidBoardLabel(box, Language::Lang("common_385"), 22.0f, raid_look::kDarkBrown, 20.0f, 44.0f, 0.0f)->setMaxScaleWidth(370.0f);
+    TextButton* reward = raidBoardButton(TextButton::TYPE_PURPLE, 140.0f, 82.0f,
                                         [this](ZubNode::ZubButtonItem* sender) { onClick_RaidReward(sender); });
     reward->setName("reward");
     reward->setText(Language::Lang("common_757"), 24.0f);
@@ -262,7 +262,7 @@ void TownGuildRaidPopup::initTile() {
     platform::Sprite* divider = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kRaidScreen);
     divider->setPosition(panel.width / 2.0f, 192.0f);
     tilePanel->addChild(divider);
-    tileCloseButton = raidCloseButton([this](ZubNode::ZubButtonItem* sender) { onClick_TileClose(sender); });
+    tileCloseButton = raidBoardClose([this](ZubNode::ZubButtonItem* sender) { onClick_TileClose(sender); });
     tileCloseButton->setName("tileClose");
     tileCloseButton->setPosition(panel.width - 24.0f, panel.height - 26.0f);
     tilePanel->addChild(tileCloseButton);
@@ -273,7 +273,7 @@ void TownGuildRaidPopup::initTile() {
     fightBox->setPosition(20.0f, 420.0f);
     fightBox->setVisible(false);
     tilePanel->addChild(fightBox);
-    fightLabel = raidLabel(fightBox, "", 24.0f, platform::Color3B(250, 237, 124), 200.0f, 40.0f, 0.5f);
+    fightLabel = raidBoardLabel(fightBox, "", 24.0f, platform::Color3B(250, 237, 124), 200.0f, 40.0f, 0.5f);
     fightLabel->enableOutline(platform::Color4B(124, 72, 46, 255), 1);
     fightLabel->enableShadow(platform::Color4B(116, 50, 35, 255), platform::Size(0.0f, -2.0f), 0);
     bossCell = CellUnit::create(CellUnit::TYPE_READ_ONLY, nullptr, nullptr, [this](CellUnit* cell) { onClick_TileBoss(cell); });
@@ -284,7 +284,7 @@ void TownGuildRaidPopup::initTile() {
         bossCell->setScale(0.8f);
         tilePanel->addChild(bossCell, 2);
     }
-    conditionLabel = raidLabel(tilePanel, "", 22.0f, raid_look::kBrown, 174.0f, 362.0f, 0.0f);
+    conditionLabel = raidBoardLabel(tilePanel, "", 22.0f, raid_look::kBrown, 174.0f, 362.0f, 0.0f);
     conditionIcon = ui_nodes::sprite(GameManager::GetCharacterClassRewardIconPath(1), kRaidScreen);
     conditionIcon->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     conditionIcon->setPosition(174.0f, 362.0f);
@@ -294,7 +294,7 @@ void TownGuildRaidPopup::initTile() {
     banMark->setPosition(66.0f, 30.0f);
     banMark->setScale(2.0f);
     conditionIcon->addChild(banMark);
-    bossNameLabel = raidLabel(tilePanel, "", 28.0f, raid_look::kDarkBrown, 174.0f, 324.0f, 0.0f);
+    bossNameLabel = raidBoardLabel(tilePanel, "", 28.0f, raid_look::kDarkBrown, 174.0f, 324.0f, 0.0f);
     bossBarBackground = ui_nodes::sprite("res/ui/guild_raid/raid_boss_hp_bg_2.png", kRaidScreen);
     bossBarBackground->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     bossBarBackground->setPosition(174.0f, 258.0f);
@@ -304,15 +304,15 @@ void TownGuildRaidPopup::initTile() {
     bossBar->setPosition(3.0f, 3.0f);
     bossBarBackground->addChild(bossBar);
     const platform::Size barSize = bossBarBackground->getContentSize();
-    bossHpLabel = raidLabel(bossBarBackground, "", 28.0f, raid_look::kNearWhite, barSize.width / 2.0f, barSize.height / 2.0f, 0.5f);
-    raidShadow(bossHpLabel);
+    bossHpLabel = raidBoardLabel(bossBarBackground, "", 28.0f, raid_look::kNearWhite, barSize.width / 2.0f, barSize.height / 2.0f, 0.5f);
+    raidBoardShadow(bossHpLabel);
     bestMemberRow = new CellRankList(platform::Size(660.0f, 124.0f));
     bestMemberRow->autorelease();
     bestMemberRow->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     bestMemberRow->setPosition(panel.width / 2.0f, 104.0f);
     bestMemberRow->setVisible(false);
     tilePanel->addChild(bestMemberRow);
-    noRecordLabel = raidLabel(tilePanel, "", 28.0f, raid_look::kDarkBrown, panel.width / 2.0f, 104.0f, 0.5f);
+    noRecordLabel = raidBoardLabel(tilePanel, "", 28.0f, raid_look::kDarkBrown, panel.width / 2.0f, 104.0f, 0.5f);
     noRecordLabel->setVisible(false);
 }
 
@@ -321,7 +321,7 @@ void TownGuildRaidPopup::onClick_RaidInfo(ZubNode::ZubButtonItem*) {
     const platform::Size size = background->getContentSize();
     auto* overlay = platform::Node::create();
     overlay->setName("raidInfo");
-    background->addChild(overlay, kHelpOverlayZ);
+    background->addChild(overlay, kRaidHelpOverlayZ);
     auto* shield = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", [overlay](ZubNode::ZubButtonItem*) {
         overlay->removeFromParent();
     });
@@ -333,7 +333,7 @@ void TownGuildRaidPopup::onClick_RaidInfo(ZubNode::ZubButtonItem*) {
     page->setPosition(size.width / 2.0f, size.height * 0.55f);
     overlay->addChild(page);
     const platform::Size pageSize = page->getContentSize();
-    raidLabel(page, Language::Lang("common_1750"), 36.0f, raid_look::kBrown, pageSize.width / 2.0f, pageSize.height - 60.0f, 0.5f);
+    raidBoardLabel(page, Language::Lang("common_1750"), 36.0f, raid_look::kBrown, pageSize.width / 2.0f, pageSize.height - 60.0f, 0.5f);
     ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_2491"), raid_look::kFont, 24.0f, raid_look::kDarkBrown);
     text->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     text->setPosition(pageSize.width / 2.0f, pageSize.height - 136.0f);

@@ -35,10 +35,10 @@ using namespace guild_look;
 constexpr const char* kSkillRowScreen = "TownGuildSkillList";
 const platform::Color3B kSkillDivider(218, 207, 185);
 const platform::Color3B kSkillMaxText(246, 206, 44);
-constexpr int kSkillEffectTrack = 1;
+constexpr int kSkillRowEffectTrack = 1;
 
 // The description's "{value_add}" stands for the additional effect, written as the value lines are.
-std::string skillDescription(std::string text, double additional) {
+std::string skillRowDescription(std::string text, double additional) {
     static const std::string kPlaceholder = "{value_add}";
     const std::string written = ZubUtils::format("%.2f", additional);
     for (std::size_t at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + written.size()))
@@ -46,12 +46,12 @@ std::string skillDescription(std::string text, double additional) {
     return text;
 }
 
-bool isOwnGuild(const InfoGuild* guild) {
+bool skillRowOwnGuild(const InfoGuild* guild) {
     const InfoGuild* own = UserInfo::getInstance().getGuildInfo();
     return guild != nullptr && own != nullptr && guild->getIdx() == own->getIdx();
 }
 
-void hideDimming() {
+void skillRowHideDimming() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (TutorialLayer* layer = hud != nullptr ? hud->getTutorialLayer() : nullptr) layer->setVisible(false);
 }
@@ -190,7 +190,7 @@ void TownGuildSkillList::drawInfo() {
     conditionLabel->setVisible(locked);
     const double v = static_cast<double>(skill->getValue(level)) * 100.0;
     const double a = v * static_cast<double>(GameManager::GetPassiveAddValue(kind));
-    const std::string desc = skillDescription(skill->getDesc(), a);
+    const std::string desc = skillRowDescription(skill->getDesc(), a);
     const std::size_t lines = a != 0.0 ? 2 : 1;
     descLabel->setString(lines == 2 ? ZubUtils::format(desc.c_str(), v, a) : ZubUtils::format(desc.c_str(), v));
     const bool atMax = level >= skill->getMaxLevel();
@@ -208,7 +208,7 @@ void TownGuildSkillList::drawInfo() {
         arrows[i]->setVisible(!atMax);
         nextValueLabels[i]->setVisible(!atMax);
     }
-    if (!isOwnGuild(guild) || guild->getGuildMyGrade() != 0) return;
+    if (!skillRowOwnGuild(guild) || guild->getGuildMyGrade() != 0) return;
     upgradeButton->setVisible(true);
     const platform::Size buttonSize = upgradeButton->getContentSize();
     ZubNode::ZubLabel* caption = upgradeButton->label;
@@ -268,10 +268,10 @@ void TownGuildSkillList::recvGuildSkillUpgrade(int result) {
         TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
         if (tutorial != nullptr) tutorial->showJustBlackWithClipping(background, true);
         if (effect != nullptr) {
-            effect->setCompleteListener([](platform::TrackEntry*) { hideDimming(); });
-            if (effect->setAnimation(kSkillEffectTrack, "guild_skill_up", false) == nullptr) hideDimming();
+            effect->setCompleteListener([](platform::TrackEntry*) { skillRowHideDimming(); });
+            if (effect->setAnimation(kSkillRowEffectTrack, "guild_skill_up", false) == nullptr) skillRowHideDimming();
         } else {
-            hideDimming();
+            skillRowHideDimming();
         }
         SoundManager::SoundEffectStart("sound/ui/item_collect.mp3");
         drawInfo();

@@ -17,6 +17,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/guild/guild_close_button.h"
 #include "ui/guild/town_guild_popup_look.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
@@ -28,10 +29,10 @@ using namespace guild_look;
 constexpr const char* kSkillScreen = "TownGuildSkillPopup";
 const platform::Color3B kSkillTitle(85, 81, 75);
 const platform::Color3B kSkillLevelDigits(246, 206, 44);
-constexpr float kRowGap = 15.0f;
+constexpr float kSkillRowGap = 15.0f;
 // The band around the view within which rows stay drawn.
-constexpr float kCullBelow = -146.0f;
-constexpr float kCullAbove = 10.0f;
+constexpr float kSkillCullBelow = -146.0f;
+constexpr float kSkillCullAbove = 10.0f;
 
 }  // namespace
 
@@ -46,15 +47,7 @@ void TownGuildSkillPopup::initUI() {
     panel->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
     addChild(panel);
     const platform::Size size = panel->getContentSize();
-    closeButton = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart(kButtonSound);
-        hidePopup();
-    });
-    closeButton->setName("close");
-    closeButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    const platform::Size closeSize = closeButton->getContentSize();
-    closeButton->setPosition(size.width - closeSize.width / 2.0f, size.height - closeSize.height / 2.0f);
-    panel->addChild(closeButton);
+    closeButton = addGuildCornerClose(panel, this);
     titleLabel = ui_nodes::label(Language::Lang("common_1756"), kFont, 36.0f, kSkillTitle);
     titleLabel->setName("title");
     titleLabel->setPosition(size.width / 2.0f, size.height - 80.0f);
@@ -127,7 +120,7 @@ void TownGuildSkillPopup::buildRows() {
         list->setContainerSize(platform::Size(view.width, 0.0f));
         return;
     }
-    const float pitch = rows.at(0)->getContentSize().height + kRowGap;
+    const float pitch = rows.at(0)->getContentSize().height + kSkillRowGap;
     const platform::Size content(view.width, pitch * static_cast<float>(rows.size()));
     list->setContainerSize(content);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -168,6 +161,6 @@ void TownGuildSkillPopup::scrollViewDidScroll(platform::ScrollView* view) {
     const float top = view->getViewSize().height;
     for (TownGuildSkillList* row : rows) {
         const float at = y0 + row->getPositionY();
-        row->setVisible(at >= kCullBelow && at <= top + row->getContentSize().height + kCullAbove);
+        row->setVisible(at >= kSkillCullBelow && at <= top + row->getContentSize().height + kSkillCullAbove);
     }
 }

@@ -25,6 +25,7 @@
 #include "ui/guild/guild_label.h"
 #include "ui/guild/town_guild_info.h"
 #include "ui/guild/town_guild_popup.h"
+#include "ui/guild/guild_close_button.h"
 #include "ui/guild/town_guild_popup_look.h"
 #include "ui/guild/town_guild_user_list.h"
 #include "ui/hud_shared_popup.h"
@@ -37,25 +38,25 @@ namespace {
 using namespace guild_look;
 
 constexpr const char* kInfoPopupScreen = "TownGuildInfoPopup";
-constexpr const char* kTabOff = "res/ui/arena/arena_paper_tap_off.png";
-constexpr const char* kTabOn = "res/ui/arena/arena_paper_tap_on.png";
-const platform::Color3B kTabOffText(125, 108, 82);
-constexpr const char* kTabKeys[TownGuildInfoPopup::kTabs] = {"common_1803", "common_820"};
-constexpr int kMemberRowForm = 1;
-constexpr float kRowGap = 8.0f;
+constexpr const char* kInfoTabOff = "res/ui/arena/arena_paper_tap_off.png";
+constexpr const char* kInfoTabOn = "res/ui/arena/arena_paper_tap_on.png";
+const platform::Color3B kInfoTabOffText(125, 108, 82);
+constexpr const char* kInfoTabKeys[TownGuildInfoPopup::kTabs] = {"common_1803", "common_820"};
+constexpr int kInfoMemberRowForm = 1;
+constexpr float kInfoRowGap = 8.0f;
 
-void lowerCover() { PopupManager::getInstance()->hideLoadingPopup(false); }
+void infoPopupLowerCover() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
-void shadowed(ZubNode::ZubLabel* label) {
+void infoPopupShadowed(ZubNode::ZubLabel* label) {
     label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f), 0);
     label->enableOutline(platform::Color4B::BLACK, 1);
 }
 
-TextButton* bottomButton(const char* key, float fit, const ZubNode::ZubButtonItem::Listener& tapped) {
+TextButton* infoPopupBottomButton(const char* key, float fit, const ZubNode::ZubButtonItem::Listener& tapped) {
     TextButton* button = TextButton::create(TextButton::TYPE_GREEN, platform::Size(280.0f, 100.0f), tapped);
     button->setText(Language::Lang(key), 30.0f);
     if (button->label != nullptr) {
-        shadowed(button->label);
+        infoPopupShadowed(button->label);
         if (fit > 0.0f) button->label->setMaxScaleWidth(fit);
     }
     return button;
@@ -81,15 +82,7 @@ void TownGuildInfoPopup::initUI() {
     frame->setPosition(getContentSize().width / 2.0f, getContentSize().height / 2.0f);
     addChild(frame);
     const platform::Size size = frame->getContentSize();
-    closeButton = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart(kButtonSound);
-        hidePopup();
-    });
-    closeButton->setName("close");
-    closeButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
-    const platform::Size closeSize = closeButton->getContentSize();
-    closeButton->setPosition(size.width - closeSize.width / 2.0f, size.height - closeSize.height / 2.0f);
-    frame->addChild(closeButton);
+    closeButton = addGuildCornerClose(frame, this);
     platform::Scale9Sprite* paper =
         ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(696.0f, 822.0f), kInfoPopupScreen);
     paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
@@ -98,16 +91,16 @@ void TownGuildInfoPopup::initUI() {
     const platform::Size paperSize = paper->getContentSize();
     for (int i = 0; i < kTabs; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        auto* tab = ZubNode::ZubSpriteButton::create(kTabOff, kTabOn, kTabOff,
+        auto* tab = ZubNode::ZubSpriteButton::create(kInfoTabOff, kInfoTabOn, kInfoTabOff,
                                                      [this](ZubNode::ZubButtonItem* sender) { onClick_Tap(sender); });
         tab->setTextureSize(platform::Size(300.0f, 60.0f));
         tab->setTag(i);
         tab->setName(ZubUtils::format("tab%d", i));
         tab->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
         tab->setPosition(20.0f + static_cast<float>(i) * (tab->getContentSize().width + 10.0f), paperSize.height);
-        tab->createLabel(Language::Lang(kTabKeys[at]), kFont, 24.0f, platform::Color3B::WHITE);
+        tab->createLabel(Language::Lang(kInfoTabKeys[at]), kFont, 24.0f, platform::Color3B::WHITE);
         if (tab->label != nullptr) {
-            shadowed(tab->label);
+            infoPopupShadowed(tab->label);
             tab->label->setMaxScaleWidth(280.0f);
         }
         paper->addChild(tab);
@@ -147,14 +140,14 @@ void TownGuildInfoPopup::initUI() {
     memberList->setPosition(0.0f, 30.0f);
     tabContents[TAB_MEMBERS]->addChild(memberList);
     const float buttonY = -90.0f;
-    closeTextButton = bottomButton("common_1507", 0.0f, [this](ZubNode::ZubButtonItem*) {
+    closeTextButton = infoPopupBottomButton("common_1507", 0.0f, [this](ZubNode::ZubButtonItem*) {
         SoundManager::SoundEffectStart(kButtonSound);
         hidePopup();
     });
     closeTextButton->setName("closeText");
     closeTextButton->setPosition(size.width * 0.275f, buttonY);
     frame->addChild(closeTextButton);
-    joinButton = bottomButton("common_1212", 265.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_Join(sender); });
+    joinButton = infoPopupBottomButton("common_1212", 265.0f, [this](ZubNode::ZubButtonItem* sender) { onClick_Join(sender); });
     joinButton->setName("join");
     joinButton->setPosition(size.width * 0.725f, buttonY);
     frame->addChild(joinButton);
@@ -178,10 +171,10 @@ void TownGuildInfoPopup::sendGuildInfo() {
             if (self->isShownPopup()) {
                 self->recvGuildInfo(reply);
             } else {
-                lowerCover();
+                infoPopupLowerCover();
             }
         },
-        lowerCover);
+        infoPopupLowerCover);
 }
 
 void TownGuildInfoPopup::recvGuildInfo(const char*) {
@@ -189,7 +182,7 @@ void TownGuildInfoPopup::recvGuildInfo(const char*) {
     showPopup();
     if (infoPaper != nullptr) infoPaper->drawInfo();
     drawTap();
-    lowerCover();
+    infoPopupLowerCover();
 }
 
 void TownGuildInfoPopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
@@ -201,15 +194,15 @@ void TownGuildInfoPopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
 void TownGuildInfoPopup::drawTap() {
     if (tabButtons[0] == nullptr) return;
     for (std::size_t i = 0; i < kTabs; ++i) {
-        tabButtons[i]->setTexture(kTabOff, kTabOff, kTabOff);
-        if (tabButtons[i]->label != nullptr) tabButtons[i]->label->setColor(kTabOffText);
+        tabButtons[i]->setTexture(kInfoTabOff, kInfoTabOff, kInfoTabOff);
+        if (tabButtons[i]->label != nullptr) tabButtons[i]->label->setColor(kInfoTabOffText);
         tabContents[i]->setVisible(false);
     }
     const auto at = static_cast<std::size_t>(selectedTab);
-    tabButtons[at]->setTexture(kTabOn, kTabOn, kTabOff);
+    tabButtons[at]->setTexture(kInfoTabOn, kInfoTabOn, kInfoTabOff);
     if (tabButtons[at]->label != nullptr) {
         tabButtons[at]->label->setColor(kLightText);
-        shadowed(tabButtons[at]->label);
+        infoPopupShadowed(tabButtons[at]->label);
     }
     tabContents[at]->setVisible(true);
     joinButton->setEnabled(guild == nullptr || !guild->getJoinCheck());
@@ -227,10 +220,10 @@ void TownGuildInfoPopup::sendGuildUserList() {
             if (self->isShownPopup()) {
                 self->recvGuildUserList(reply);
             } else {
-                lowerCover();
+                infoPopupLowerCover();
             }
         },
-        lowerCover);
+        infoPopupLowerCover);
 }
 
 void TownGuildInfoPopup::recvGuildUserList(const char*) {
@@ -239,7 +232,7 @@ void TownGuildInfoPopup::recvGuildUserList(const char*) {
     const platform::RefVector<InfoGuildUser>& members = own ? user.guildUsers : user.anotherGuildUsers;
     int n = 0;
     for (InfoGuildUser* member : members) {
-        auto* row = new TownGuildUserList(kMemberRowForm);
+        auto* row = new TownGuildUserList(kInfoMemberRowForm);
         row->setMember(member);
         row->drawInfo(0, 0);
         row->setTempSortIdx(++n);
@@ -250,13 +243,13 @@ void TownGuildInfoPopup::recvGuildUserList(const char*) {
         row->release();
     }
     drawList();
-    lowerCover();
+    infoPopupLowerCover();
 }
 
 void TownGuildInfoPopup::drawList() {
     const float pitch = memberRows.empty() || memberRows.at(0)->getBackground() == nullptr
                             ? 0.0f
-                            : memberRows.at(0)->getBackground()->getContentSize().height + kRowGap;
+                            : memberRows.at(0)->getBackground()->getContentSize().height + kInfoRowGap;
     std::vector<TownGuildUserList*> sorted(memberRows.begin(), memberRows.end());
     // By grade only: the master first; equal grades keep no particular order.
     std::sort(sorted.begin(), sorted.end(), [](const TownGuildUserList* a, const TownGuildUserList* b) {
