@@ -415,4 +415,40 @@ TEST_F(TownGuildRaidPopupTest, ARefusedFirstReadLeavesNoBoardBehindAndOnlyAClosi
     }
 }
 
+TEST_F(TownGuildRaidPopupTest, TheTestToolsStandOnlyWithTheStatisticsShownForALeaderAndReadTheBoardAgain) {
+    answerRaid(1, 0, 0);
+    TownGuildRaidPopup* plain = open();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getResetButton(), nullptr) << "the statistics display is off";
+    plain->hidePopup(false);
+
+    platform::Director::getInstance()->setDisplayStats(true);
+    guild().setGuildMyGrade(2);
+    TownGuildRaidPopup* member = open();
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->getResetButton(), nullptr) << "grade 2 gets no test tools";
+    member->hidePopup(false);
+
+    guild().setGuildMyGrade(1);
+    TownGuildRaidPopup* board = open();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->getResetButton(), nullptr);
+    ASSERT_NE(board->getAllClearButton(), nullptr);
+    const std::string done = support::finishedBuffer([](auto& fbb) { return proto::Createproto_guildRaidResultReply(fbb, 1); });
+    server.route("GET", "/v0/user/dungeon/guildraid/reset/77", support::ScriptedReply{200, done});
+    server.route("GET", "/v0/user/dungeon/guildraid/allClearGuildRaid/55/77", support::ScriptedReply{200, done});
+    for (TextButton* tool : {board->getResetButton(), board->getAllClearButton()}) {
+        server.forgetRequests();
+        guild_steps::tapNode(tool);
+        awaitReply();
+        awaitReply();
+        awaitReply();
+        const std::vector<std::string> sent = requestLines();
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_EQ(sent[0], tool == board->getResetButton() ? "GET /v0/user/dungeon/guildraid/reset/77"
+                                                           : "GET /v0/user/dungeon/guildraid/allClearGuildRaid/55/77");
+        EXPECT_EQ(sent[2], "GET /v0/user/dungeon/guildraid/55/77") << "the board is read again";
+    }
+}
+
 }  // namespace
