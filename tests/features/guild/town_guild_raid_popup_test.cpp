@@ -23,6 +23,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
+#include "scene/world_field_stand.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
@@ -131,20 +132,7 @@ protected:
     }
 
     static InfoGuild& guild() { return *UserInfo::getInstance().getGuildInfo(); }
-    static void standOnField(int type) {
-        auto* field = new InfoWorldMap();
-        field->setX(3);
-        field->setY(4);
-        field->setFieldType(type);
-        field->setState(1);
-        field->setLevel(1);
-        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(3, 4), field);
-        UserInfo& info = UserInfo::getInstance();
-        info.fieldDungeonIdx = 0;
-        info.fieldX = 3;
-        info.fieldY = 4;
-        GameScene::getInstance()->setCurrentWorldMapData();
-    }
+    static void standOnField(int type) { scene_test::standOnWorldField(type); }
     void answerInfo(int points) { server.route("GET", kRaidInfoPath, support::ScriptedReply{200, guildInfoReply(points)}); }
     void answerRaid(int result, int level, int secondsLeft, const std::vector<Boss>& bosses = {}) {
         server.route("GET", kRaidReadPath, support::ScriptedReply{200, raidReply(result, level, secondsLeft, bosses)});
