@@ -59,6 +59,7 @@
 #include "guild_entry_routes.h"
 #include "guild_found_routes.h"
 #include "guild_invest_routes.h"
+#include "guild_skill_routes.h"
 #include "guild_member_routes.h"
 #include "guild_routes.h"
 #include "pub_routes.h"
@@ -202,13 +203,14 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            PackageRoutes::add(routes, data, players, error) &&
            OfferRoutes::add(routes, data, players, error) &&
            EventListRoutes::add(routes, data, players, error) &&
-           GuildRoutes::add(routes, data, players, error) && PubRoutes::add(routes, data, players, clock, error) &&
+           GuildRoutes::add(routes, data, players, clock, error) && PubRoutes::add(routes, data, players, clock, error) &&
            PubRoutes::addContributions(routes, data, players, clock, error) &&
            PubRoutes::addExchanges(routes, data, players, clock, error) &&
            GuildFoundRoutes::add(routes, data, players, error) &&
            GuildMemberRoutes::add(routes, data, players, clock, error) &&
            GuildEntryRoutes::add(routes, data, players, clock, error) &&
            GuildInvestRoutes::add(routes, data, players, clock, error) &&
+           GuildSkillRoutes::add(routes, data, players, error) &&
            ZuvuvorTribeRoutes::add(routes, data, players, clock, error) &&
            HeroGrowthRoutes::add(routes, data, players, error) &&
            EquipmentPopupRoutes::add(routes, data, players, error) &&

@@ -10,6 +10,8 @@
 #include "guild_found_generated.h"
 #include "guild_found_store.h"
 #include "guild_generated.h"
+#include "guild_member_generated.h"
+#include "guild_member_store.h"
 #include "guild_name_rule.h"
 #include "guild_store.h"
 #include "player_route.h"
@@ -26,6 +28,11 @@ using player_route::playerRead;
 constexpr std::uint32_t kEdges = 16;
 constexpr std::uint32_t kBackgrounds = 44;
 constexpr std::uint32_t kSymbols = 72;
+
+constexpr std::int64_t kJoinOpen = 0;
+constexpr std::int64_t kJoinByApproval = 1;
+constexpr std::int64_t kNewMemberGrade = 6;
+constexpr std::int64_t kRejectedGrade = 8;
 
 bool inParts(std::uint32_t part, std::uint32_t count) { return part >= 1 && part <= count; }
 
@@ -117,13 +124,50 @@ Route cancelGuildMember(PlayerStore& players) {
         });
 }
 
+RouteReply joinReply(std::uint8_t result) {
+    return route_body::built(
+        [result](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_guildResultReply(fbb, result); });
+}
+
+// A player in no guild and with no application asks to join: an open guild takes the player at
+// once as its lowest member, one by approval files an application, a closed or full one refuses.
+Route joinGuildMember(PlayerStore& players) {
+    return playerBody<proto::proto_joinGuildMember>(
+        "v0/guild/joinGuildMember", "proto_joinGuildMember",
+        [&players](const proto::proto_joinGuildMember& body, std::uint32_t user) {
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            const std::string name = GuildStore::name(players, body.guild_index());
+            const bool bound = member.guild != 0 && member.grade != kRejectedGrade;
+            if (bound || member.joinTime > 0 || body.guild_index() == 0 || name.empty())
+                return joinReply(GuildFoundRoutes::kNotAllowed);
+            std::int64_t members = 0;
+            for (const GuildStore::Member& one : GuildStore::members(players, body.guild_index()))
+                if (one.grade < GuildFoundStore::kApplicantGrade) ++members;
+            if (members >= GuildFoundStore::kDefaultMemberMax) return joinReply(GuildFoundRoutes::kGuildFull);
+            switch (GuildMemberStore::joinType(players, body.guild_index())) {
+                case kJoinOpen:
+                    return joinReply(GuildStore::join(players, user, body.guild_index(), kNewMemberGrade, name)
+                                         ? GuildFoundRoutes::kJoinedAtOnce
+                                         : GuildFoundRoutes::kNotAllowed);
+                case kJoinByApproval:
+                    return joinReply(
+                        GuildStore::join(players, user, body.guild_index(), GuildFoundStore::kApplicantGrade, name)
+                            ? GuildFoundRoutes::kFounded
+                            : GuildFoundRoutes::kNotAllowed);
+                default:
+                    return joinReply(GuildFoundRoutes::kNotAllowed);
+            }
+        });
+}
+
 }  // namespace
 
 bool GuildFoundRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     const TableRows settings = TableRows::load(data, "setting");
     const TableRows words = TableRows::load(data, "check_string");
     for (Route& route : std::vector<Route>{createGuild(settings, words, players), recommendGuild(players),
-                                           searchGuild(players), cancelGuildMember(players)}) {
+                                           searchGuild(players), cancelGuildMember(players),
+                                           joinGuildMember(players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

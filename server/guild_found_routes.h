@@ -17,6 +17,9 @@ struct GuildFoundRoutes {
     static constexpr std::uint8_t kNotAllowed = 4;
     static constexpr std::uint8_t kGoldShort = 7;
     static constexpr std::uint8_t kNoApplication = 3;
+    // The join's answers: the guild let the player in at once, or has no room.
+    static constexpr std::uint8_t kJoinedAtOnce = 7;
+    static constexpr std::uint8_t kGuildFull = 18;
 
     // The emblem parts a guild may carry: edges 1 to 16, backgrounds 1 to 44, symbols 1 to 72.
     static bool emblemAllowed(std::uint32_t edge, std::uint32_t background, std::uint32_t symbol);

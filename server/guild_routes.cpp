@@ -15,6 +15,7 @@
 #include "counter_store.h"
 #include "gem_purse.h"
 #include "guild_arena_standing.h"
+#include "guild_entry_store.h"
 #include "guild_generated.h"
 #include "guild_store.h"
 #include "ranking_generated.h"
@@ -83,16 +84,6 @@ Route numbersRead(const char* path, std::size_t count, Answer answer) {
             },
             count,
             count};
-}
-
-// The local server keeps no guild skills.
-Route readGuildSkill() {
-    return numbersRead("v0/guild/skill", 1, [](const std::vector<std::uint32_t>&) {
-        return guildReply([](flatbuffers::FlatBufferBuilder& fbb) {
-            const std::vector<proto::proto_guildPassive> none;
-            return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
-        });
-    });
 }
 
 Route readGuildQuests(PlayerStore& players) {
@@ -166,10 +157,35 @@ std::int64_t raidStartHealth(const TableRows& levels, std::int64_t level) {
     return row != nullptr ? TableRows::integer(*row, "hp") : 0;
 }
 
-Route readGuildRaid(PlayerStore& players) {
+// When the raid opened, by guild, under user 0 which names no player.
+constexpr std::uint32_t kRaidGuildValues = 0;
+constexpr const char* kRaidOpenedAt = "guild_raid_opened_at";
+constexpr std::int64_t kSecondsPerHour = 3600;
+// A data folder without the raid time setting runs a raid for a day.
+constexpr std::int64_t kDefaultRaidHours = 24;
+constexpr std::int64_t kRaidSummoner = 1;
+constexpr std::uint8_t kRaidRefused = 4;
+
+// Seconds the guild's raid has left; a raid past its time is closed here and has none.
+std::int64_t raidSecondsLeft(PlayerStore& players, std::uint32_t guild, std::int64_t hours, std::int64_t now) {
+    CounterStore counters(players);
+    const std::int64_t opened = counters.value(kRaidGuildValues, kRaidOpenedAt, static_cast<std::int64_t>(guild), now);
+    const std::int64_t left = opened + hours * kSecondsPerHour - now;
+    if (left > 0) return left;
+    GuildStore::closeRaid(players, guild);
+    counters.erase(kRaidGuildValues, kRaidOpenedAt, static_cast<std::int64_t>(guild));
+    return 0;
+}
+
+RouteReply raidResult(std::uint8_t result) {
+    return guildReply(
+        [result](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_guildRaidResultReply(fbb, result); });
+}
+
+Route readGuildRaid(PlayerStore& players, std::int64_t hours, const ServerClock& clock) {
     return playerRead(
         "v0/user/dungeon/guildraid",
-        [&players](const RouteRequest& request, std::uint32_t user) {
+        [&players, hours, clock](const RouteRequest& request, std::uint32_t user) {
             const std::optional<std::uint32_t> guild = guildOfPath(request, 1);
             const GuildStore::Membership member = GuildStore::membership(players, user);
             if (!guild || *guild == 0 || *guild != member.guild) {
@@ -177,6 +193,8 @@ Route readGuildRaid(PlayerStore& players) {
                     return proto::Createproto_readGuildRaidReply(fbb, kRaidNotMember);
                 });
             }
+            const std::int64_t left =
+                GuildStore::raid(players, *guild) != 0 ? raidSecondsLeft(players, *guild, hours, clock()) : 0;
             const std::int64_t level = GuildStore::raid(players, *guild);
             const auto bosses = GuildStore::raidBosses(players, *guild);
             return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
@@ -189,32 +207,68 @@ Route readGuildRaid(PlayerStore& players) {
                 }
                 return proto::Createproto_readGuildRaidReplyDirect(
                     fbb, level != 0 ? kRaidRunning : kRaidNone, static_cast<std::int32_t>(level),
-                    static_cast<std::uint32_t>(member.raidEntries), 0, &list);
+                    static_cast<std::uint32_t>(member.raidEntries), static_cast<std::int32_t>(left), &list);
             });
         },
         2);
 }
 
-Route summonGuildRaid(const TableRows& levels, const TableRows& bosses, PlayerStore& players) {
+// A member of grade 0 or 1 summons a level while no raid runs, paying its price in guild points.
+Route summonGuildRaid(const TableRows& levels, const TableRows& bosses, PlayerStore& players, const ServerClock& clock) {
     return playerBody<proto::proto_summonsGuildRaid>(
         "v0/user/dungeon/guildraid/summonsGuildRaid", "proto_summonsGuildRaid",
-        [&players, levels, bosses](const proto::proto_summonsGuildRaid& body, std::uint32_t user) {
+        [&players, levels, bosses, clock](const proto::proto_summonsGuildRaid& body, std::uint32_t user) {
             const GuildStore::Membership member = GuildStore::membership(players, user);
+            const rapidjson::Value* level = levels.first("idx", body.raid_level());
             const std::int64_t health = raidStartHealth(levels, body.raid_level());
-            std::uint8_t result = kRaidNotMember;
-            if (member.guild != 0 && member.guild == body.guild_index() && health > 0) {
-                std::vector<std::pair<std::int64_t, std::int64_t>> tiles;
-                for (const rapidjson::Value& row : bosses.rows()) {
-                    if (TableRows::integer(row, "idx") == body.raid_level())
-                        tiles.emplace_back(TableRows::integer(row, "tile"), health);
-                }
-                GuildStore::openRaid(players, member.guild, body.raid_level(), tiles);
-                result = kRaidRunning;
+            if (member.guild == 0 || member.guild != body.guild_index() || level == nullptr || health <= 0)
+                return raidResult(kRaidNotMember);
+            if (member.grade > kRaidSummoner || GuildStore::raid(players, member.guild) != 0)
+                return raidResult(kRaidRefused);
+            if (!GuildEntryStore::chargePoints(players, member.guild, TableRows::integer(*level, "price")))
+                return raidResult(kRaidRefused);
+            std::vector<std::pair<std::int64_t, std::int64_t>> tiles;
+            for (const rapidjson::Value& row : bosses.rows()) {
+                if (TableRows::integer(row, "idx") == body.raid_level())
+                    tiles.emplace_back(TableRows::integer(row, "tile"), health);
             }
-            return guildReply([result](flatbuffers::FlatBufferBuilder& fbb) {
-                return proto::Createproto_guildRaidResultReply(fbb, result);
-            });
+            GuildStore::openRaid(players, member.guild, body.raid_level(), tiles);
+            CounterStore(players).set(kRaidGuildValues, kRaidOpenedAt, static_cast<std::int64_t>(member.guild), clock());
+            return raidResult(kRaidRunning);
         });
+}
+
+// The raid test tools, for a member of grade 0 or 1 of that guild on a development server.
+Route resetGuildRaid(PlayerStore& players, bool development) {
+    return {"GET", "v0/user/dungeon/guildraid/reset", "",
+            [&players, development](const RouteRequest& request) -> std::optional<RouteReply> {
+                const std::optional<std::uint32_t> guild = guildOfPath(request, 0);
+                const std::optional<std::uint32_t> user = player_route::requesterOf(request);
+                if (!guild || !user) return RouteReply::text(400, "a path parameter is not a number");
+                const GuildStore::Membership member = GuildStore::membership(players, *user);
+                if (!development || member.guild == 0 || member.guild != *guild || member.grade > kRaidSummoner)
+                    return raidResult(kRaidRefused);
+                GuildStore::closeRaid(players, member.guild);
+                CounterStore(players).erase(kRaidGuildValues, kRaidOpenedAt, static_cast<std::int64_t>(member.guild));
+                return raidResult(kRaidNone);
+            },
+            1,
+            1};
+}
+
+Route allClearGuildRaid(PlayerStore& players, bool development) {
+    return playerRead(
+        "v0/user/dungeon/guildraid/allClearGuildRaid",
+        [&players, development](const RouteRequest& request, std::uint32_t user) {
+            const std::optional<std::uint32_t> guild = guildOfPath(request, 1);
+            const GuildStore::Membership member = GuildStore::membership(players, user);
+            if (!development || !guild || member.guild == 0 || member.guild != *guild || member.grade > kRaidSummoner)
+                return raidResult(kRaidRefused);
+            for (const auto& [tile, health] : GuildStore::raidBosses(players, member.guild))
+                GuildStore::setRaidBossHealth(players, member.guild, tile, 0);
+            return raidResult(kRaidRunning);
+        },
+        2);
 }
 
 Route joinGuildRaid(PlayerStore& players) {
@@ -636,7 +690,8 @@ Route finishArenaRound() {
 
 }  // namespace
 
-bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
+                      std::string& error) {
     const TableRows startGuilds = TableRows::load(data, "start_guild");
     if (!start_guilds::seed(players, startGuilds)) {
         error = "the start guilds could not be kept";
@@ -646,10 +701,13 @@ bool GuildRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& p
     const TableRows quests = TableRows::load(data, "guild_quest");
     const TableRows levels = TableRows::load(data, "guild_raid_start");
     const TableRows bosses = TableRows::load(data, "guild_raid_boss");
+    const std::int64_t raidHours = TableRows::load(data, "setting").setting("guild_raid_time", kDefaultRaidHours);
+    const bool development = TableRows::load(data, "server_setting").setting("development_mode", 0) != 0;
     for (Route& route : std::vector<Route>{
-             readGuildSkill(),
-             readGuildQuests(players), finishGuildQuest(quests, players), readGuildRaid(players),
-             summonGuildRaid(levels, bosses, players), joinGuildRaid(players), finishGuildRaid(players),
+             readGuildQuests(players), finishGuildQuest(quests, players),
+             // Before the raid read, whose path begins theirs.
+             resetGuildRaid(players, development), allClearGuildRaid(players, development),
+             readGuildRaid(players, raidHours, clock), summonGuildRaid(levels, bosses, players, clock), joinGuildRaid(players), finishGuildRaid(players),
              arenaTeamsRead<proto::proto_readArenaGuildMySlotReplyBuilder>(
                  "v2/user/arenaGuild/readArenaGuildMySlot", players),
              arenaTeamsRead<proto::proto_readGuildArenaBossSlotReplyBuilder>(

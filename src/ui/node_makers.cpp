@@ -8,6 +8,7 @@
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
 
 namespace ui_nodes {
 
@@ -25,6 +26,16 @@ platform::Sprite* sprite(const std::string& file, const std::string& screen) {
     return platform::Sprite::create();
 }
 
+ZubNode::ZubSprite* progressBar(const std::string& file, const std::string& screen) {
+    ZubNode::ZubSprite* made = ZubNode::ZubSprite::create(file);
+    if (made == nullptr) {
+        logMissingImage(file, screen);
+        made = ZubNode::ZubSprite::create();
+    }
+    made->setProgressType(ZubNode::ZubSprite::TYPE_BAR);
+    return made;
+}
+
 platform::Scale9Sprite* panel(const std::string& file, const std::string& screen) {
     if (platform::Scale9Sprite* made = platform::Scale9Sprite::create(file)) return made;
     logMissingImage(file, screen);
@@ -33,6 +44,18 @@ platform::Scale9Sprite* panel(const std::string& file, const std::string& screen
 
 platform::Scale9Sprite* panel(const std::string& file, const platform::Size& size, const std::string& screen) {
     platform::Scale9Sprite* made = panel(file, screen);
+    made->setContentSize(size);
+    return made;
+}
+
+platform::Scale9Sprite* framePanel(const std::string& name, const platform::Size& size, const std::string& screen) {
+    platform::Scale9Sprite* made = nullptr;
+    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(name) != nullptr)
+        made = platform::Scale9Sprite::createWithSpriteFrameName(name);
+    if (made == nullptr) {
+        platform::reportMissing(platform::ResourceKind::SpriteFrame, name, screen + ": no sprite frame \"" + name + "\"");
+        made = platform::Scale9Sprite::create();
+    }
     made->setContentSize(size);
     return made;
 }

@@ -1,36 +1,170 @@
 #pragma once
+#include "platform/core/ref_ptr.h"
+#include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 
-// The guild raid's map of raid tiles: the tile chosen for the next raid battle and its start.
-// The HUD holds it as its guild raid popup from its show until it is removed
-// (GameSceneUI::getGuildRaidPopup), which the chat line's raid alarm reads.
+class CellRankList;
+class CellUnit;
+class InfoGuild;
+class InfoGuildRaidBoss;
+class InfoMonster;
+class PriceButton;
+class TextButton;
+class TownGuildRaidCell;
+namespace platform {
+class Label;
+class Node;
+class Scale9Sprite;
+class ScrollView;
+class Sprite;
+}  // namespace platform
+namespace ZubNode {
+class ZubButtonItem;
+class ZubLabel;
+class ZubSprite;
+class ZubSpriteButton;
+}  // namespace ZubNode
+
+// The guild raid board: eight boss tiles of one raid level. Before a raid is summoned it browses
+// the levels and their bosses and summons one for guild points; while a raid runs it shows each
+// boss's health, who fights it and the guild's best damage, and starts the fight of the chosen tile.
+// The HUD holds it as its guild raid popup while it is shown (GameSceneUI::getGuildRaidPopup),
+// which the raid entry deck and the raid rankings read.
 class TownGuildRaidPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownGuildRaidPopup";
+    static constexpr int kTiles = 8;
 
     static TownGuildRaidPopup* create();
-    void initUI() override {}
+    ~TownGuildRaidPopup() override;
 
-    // The raid tile chosen; 0 while none is.
-    int getSelectTile() const { return selectTile; }
-    void setSelectTile(int tile) { selectTile = tile; }
-    // The raid level chosen; the lowest until another is.
-    int getSelectIndex() const { return selectIndex; }
-    void setSelectIndex(int level) { selectIndex = level; }
-
-    using PopupBase::hidePopup;
+    void update(float dt) override;
+    void initUI() override;
+    // Reads the guild and its raid, then shows and redraws the board.
     void showPopup() override;
+    // Closes as the close button does.
+    void hidePopup() override;
+    // `afterBattle`: a closing after a raid battle also leaves the raid field and opens the guild
+    // entry again; false only hides.
+    virtual void hidePopup(bool afterBattle);
     void removePopup() override;
-    // With false it only hides; after a raid battle (true) the raid dungeon is left by its screen.
-    virtual void hidePopup(bool leave);
 
-    const char* getTypeName() const override { return "TownGuildRaidPopup"; }
+    virtual int getSelectIndex() const { return selectIndex; }
+    virtual void setSelectIndex(int level) { selectIndex = level; }
+    virtual int getSelectTile() const { return selectTile; }
+    virtual void setSelectTile(int tile) { selectTile = tile; }
+
+    void initLevel();
+    void initTile();
+    void drawPopup();
+    void drawButton();
+    void drawLevelInfo();
+    void drawTileList();
+    void drawTileInfo();
+    void drawTimer();
+
+    void onClick_Close(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidInfo(ZubNode::ZubButtonItem* sender);
+    void onClick_Level(ZubNode::ZubButtonItem* sender);
+    void onClick_Tile(TownGuildRaidCell* cell);
+    void onClick_TileClose(ZubNode::ZubButtonItem* sender);
+    void onClick_TileBoss(CellUnit* cell);
+    void onClick_RaidRank(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidReward(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidRefresh(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidStart(ZubNode::ZubButtonItem* sender);
+    void onClick_RaidSummon(ZubNode::ZubButtonItem* sender);
+    void onChangeDeck(bool changed);
+
+    TownGuildRaidCell* getSelectTileCell() const;
+    TownGuildRaidCell* getTileCell(int tile) const;
+    const platform::RefVector<TownGuildRaidCell>& getTiles() const { return tiles; }
+    const platform::RefVector<TextButton>& getLevelButtons() const { return levelButtons; }
+    platform::Sprite* getBoard() const { return board; }
+    platform::Scale9Sprite* getPointGauge() const { return pointGauge; }
+    ZubNode::ZubLabel* getPointLabel() const { return pointLabel; }
+    ZubNode::ZubLabel* getTimerLabel() const { return timerLabel; }
+    platform::Sprite* getSelectMarker() const { return selectMarker; }
+    ZubNode::ZubLabel* getStatusLabel() const { return statusLabel; }
+    platform::Scale9Sprite* getLevelPanel() const { return levelPanel; }
+    ZubNode::ZubLabel* getLevelLabel() const { return levelLabel; }
+    platform::Scale9Sprite* getTilePanel() const { return tilePanel; }
+    ZubNode::ZubSpriteButton* getTileCloseButton() const { return tileCloseButton; }
+    platform::Scale9Sprite* getFightBox() const { return fightBox; }
+    ZubNode::ZubLabel* getFightLabel() const { return fightLabel; }
+    CellUnit* getBossCell() const { return bossCell; }
+    ZubNode::ZubLabel* getConditionLabel() const { return conditionLabel; }
+    ZubNode::ZubLabel* getBossNameLabel() const { return bossNameLabel; }
+    ZubNode::ZubSprite* getBossBar() const { return bossBar; }
+    ZubNode::ZubLabel* getBossHpLabel() const { return bossHpLabel; }
+    CellRankList* getBestMemberRow() const { return bestMemberRow; }
+    ZubNode::ZubLabel* getNoRecordLabel() const { return noRecordLabel; }
+    TextButton* getRankButton() const { return rankButton; }
+    TextButton* getRefreshButton() const { return refreshButton; }
+    TextButton* getStartButton() const { return startButton; }
+    PriceButton* getSummonButton() const { return summonButton; }
+    TextButton* getResetButton() const { return resetButton; }
+    TextButton* getAllClearButton() const { return allClearButton; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
+    ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
+    bool getDeckChanged() const { return deckChanged; }
+
+    const char* getTypeName() const override { return kName; }
 
 protected:
     TownGuildRaidPopup() = default;
-    ~TownGuildRaidPopup() override;
 
 private:
-    int selectTile = 0;
+    static InfoGuild& guild();
+    InfoGuildRaidBoss* selectedBoss() const;
+    void recvGuildInfo();
+    void recvGuildRaid();
+    void initDeveloperButtons();
+    void redrawTiles();
+    void sendDeveloperRead(bool clearAll);
+
+    float elapsed = 0.0f;
+    platform::RefVector<TownGuildRaidCell> tiles;
+    platform::RefVector<TextButton> levelButtons;
+    platform::Scale9Sprite* background = nullptr;
+    platform::Sprite* board = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
+    ZubNode::ZubSpriteButton* infoButton = nullptr;
+    platform::Scale9Sprite* pointGauge = nullptr;
+    platform::Sprite* pointIcon = nullptr;
+    ZubNode::ZubLabel* pointLabel = nullptr;
+    platform::Scale9Sprite* timerBox = nullptr;
+    platform::Sprite* timerIcon = nullptr;
+    ZubNode::ZubLabel* timerLabel = nullptr;
+    platform::Sprite* selectMarker = nullptr;
+    ZubNode::ZubLabel* statusLabel = nullptr;
+    platform::Scale9Sprite* levelPanel = nullptr;
+    ZubNode::ZubLabel* levelLabel = nullptr;
+    platform::ScrollView* levelList = nullptr;
+    platform::Scale9Sprite* tilePanel = nullptr;
+    ZubNode::ZubSpriteButton* tileCloseButton = nullptr;
+    platform::Scale9Sprite* fightBox = nullptr;
+    ZubNode::ZubLabel* fightLabel = nullptr;
+    CellUnit* bossCell = nullptr;
+    platform::Sprite* conditionIcon = nullptr;
+    platform::Sprite* banMark = nullptr;
+    ZubNode::ZubLabel* conditionLabel = nullptr;
+    ZubNode::ZubLabel* bossNameLabel = nullptr;
+    platform::Sprite* bossBarBackground = nullptr;
+    ZubNode::ZubSprite* bossBar = nullptr;
+    ZubNode::ZubLabel* bossHpLabel = nullptr;
+    CellRankList* bestMemberRow = nullptr;
+    ZubNode::ZubLabel* noRecordLabel = nullptr;
+    TextButton* rankButton = nullptr;
+    TextButton* refreshButton = nullptr;
+    TextButton* startButton = nullptr;
+    PriceButton* summonButton = nullptr;
+    TextButton* resetButton = nullptr;
+    TextButton* allClearButton = nullptr;
+    bool deckChanged = false;
+    bool updating = false;
+    // The last timer draw met a remaining or fight time below 0: the next tick reads again.
+    bool staleTimes = false;
     int selectIndex = 1;
+    int selectTile = 0;
 };

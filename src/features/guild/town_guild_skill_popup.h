@@ -1,29 +1,52 @@
 #pragma once
+#include <array>
+
+#include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 
 class InfoGuild;
+class TownGuildSkillList;
 namespace platform {
 class ScrollView;
+class Scale9Sprite;
+class Sprite;
 }  // namespace platform
+namespace ZubNode {
+class ZubLabel;
+class ZubSpriteButton;
+}  // namespace ZubNode
 
-// The guild's skills. So far only its frame and its list, opened for the guild whose skills were
-// read last; the rows come with the guild skill screen.
+// The skills of one guild: for the player's own guild every skill of the table at the guild's
+// level of it, for another guild only those it holds. Only rows near the list's view are drawn.
 class TownGuildSkillPopup : public PopupBase, public platform::ScrollViewDelegate {
 public:
     static constexpr const char* kName = "TownGuildSkillPopup";
 
     static TownGuildSkillPopup* create();
+    ~TownGuildSkillPopup() override;
     void initUI() override;
-    // Lays its rows out once after the show.
+    void hidePopup() override;
+    void removePopup() override;
+    // Keeps the guild, shows the popup and culls its rows.
+    void showGuildSkillPopup(InfoGuild* shown);
+    // Shows the popup and culls its rows once its layout stands.
     void showPopup() override;
+    // Redraws the guild bar's level and points and culls the rows again.
+    void drawInfo();
     void setGuild(InfoGuild* shown) { guild = shown; }
     InfoGuild* getGuild() const { return guild; }
-    platform::ScrollView* getList() const { return list; }
-    int getLayouts() const { return layouts; }
 
     void scrollViewDidScroll(platform::ScrollView* view) override;
     void scrollViewDidZoom(platform::ScrollView*) override {}
+
+    platform::ScrollView* getList() const { return list; }
+    const platform::RefVector<TownGuildSkillList>& getRows() const { return rows; }
+    ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
+    ZubNode::ZubLabel* getLevelLabel() const { return levelLabel; }
+    ZubNode::ZubLabel* getPointLabel() const { return pointLabel; }
+    ZubNode::ZubLabel* getEmptyLabel() const { return emptyLabel; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
 
     const char* getTypeName() const override { return kName; }
 
@@ -31,8 +54,17 @@ protected:
     TownGuildSkillPopup() = default;
 
 private:
+    void buildRows();
+
     // The player state's record, not owned.
     InfoGuild* guild = nullptr;
+    platform::Scale9Sprite* panel = nullptr;
     platform::ScrollView* list = nullptr;
-    int layouts = 0;
+    platform::RefVector<TownGuildSkillList> rows;
+    ZubNode::ZubLabel* titleLabel = nullptr;
+    ZubNode::ZubLabel* levelLabel = nullptr;
+    ZubNode::ZubLabel* pointLabel = nullptr;
+    ZubNode::ZubLabel* emptyLabel = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
+    std::array<platform::Sprite*, 3> emblem{};
 };

@@ -200,7 +200,7 @@ void PacketManager::Guild::readGuildStandByUser(ReplyCallback callback) {
          });
 }
 
-void PacketManager::Guild::readGuildUser(int guildIdx, ReplyCallback callback) {
+void PacketManager::Guild::readGuildUser(int guildIdx, ReplyCallback callback, const std::function<void()>& failed) {
     UserInfo& user = UserInfo::getInstance();
     const bool ownList = guildIdx == ownGuild().getIdx();
     (ownList ? user.guildUsers : user.anotherGuildUsers).clear();
@@ -231,7 +231,8 @@ void PacketManager::Guild::readGuildUser(int guildIdx, ReplyCallback callback) {
                  }
              }
              callBack(callback, reply.body());
-         });
+         },
+         failed);
 }
 
 void PacketManager::Guild::readGuildQuest(ReplyCallback callback, const std::function<void()>& failed) {

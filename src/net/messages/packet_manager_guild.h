@@ -20,8 +20,8 @@ public:
     static void readGuildSkillMy(ReplyCallback callback);
     // Only raises the own guild's standby-member flag; nothing is listed.
     static void readGuildStandByUser(ReplyCallback callback);
-    // Empties the matching member list at once; the reply refills it.
-    static void readGuildUser(int guildIdx, ReplyCallback callback);
+    // Empties the matching member list at once; the reply refills it. `failed` as for readGuild.
+    static void readGuildUser(int guildIdx, ReplyCallback callback, const std::function<void()>& failed = {});
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void readGuildQuest(ReplyCallback callback, const std::function<void()>& failed = {});
     // Both need the main scene and the HUD.

@@ -36,6 +36,10 @@ constexpr Message<proto::proto_deleteGuild, ResultReply> kDeleteGuild{
     .name = "deleteGuild", .path = "v0/guild/deleteGuild", .result = ResultKind::OneByte, .cover = true};
 constexpr Message<NoBody, proto::proto_readGuildMemoReply> kReadGuildMemo{
     .name = "readGuildMemo", .path = "v0/guild/memo", .method = HttpMethod::Get, .cover = true};
+constexpr Message<proto::proto_updateGuildSkill, ResultReply> kUpdateGuildSkill{
+    .name = "updateGuildSkill", .path = "v0/guild/updateGuildSkill", .result = ResultKind::OneByte, .cover = true};
+constexpr Message<proto::proto_joinGuildMember, ResultReply> kJoinGuildMember{
+    .name = "joinGuildMember", .path = "v0/guild/joinGuildMember", .result = ResultKind::OneByte, .cover = true};
 // Field 0 holds the rewards; the result is field 1 and read by the handler.
 constexpr Message<proto::proto_contributeGuild, proto::proto_contributeGuildReply> kContributeGuild{
     .name = "contributeGuild", .path = "v1/guild/contributeGuild", .cover = true};
@@ -166,4 +170,22 @@ void PacketManager::GuildMember::deleteGuild(std::uint32_t guildIdx, Result answ
             return proto::Createproto_deleteGuild(fbb, header, guildIdx);
         },
         std::move(answer));
+}
+
+void PacketManager::GuildMember::updateGuildSkill(std::uint32_t guildIdx, std::uint32_t passiveKind, Result answer) {
+    sendChange(
+        kUpdateGuildSkill,
+        [&](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_updateGuildSkill(fbb, header, guildIdx, passiveKind);
+        },
+        std::move(answer));
+}
+
+void PacketManager::GuildMember::joinGuildMember(std::uint32_t guildIdx, Result answer) {
+    sendChange(
+        kJoinGuildMember,
+        [&](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_joinGuildMember(fbb, header, guildIdx);
+        },
+        std::move(answer), true);
 }

@@ -38,4 +38,9 @@ public:
     static void contributeGuild(std::uint32_t guildIdx, bool advert,
                                 std::function<void(const DonateReply& reply)> answer);
     static void deleteGuild(std::uint32_t guildIdx, Result answer);
+    // One level more of the guild skill of `passiveKind`, paid in guild points.
+    static void updateGuildSkill(std::uint32_t guildIdx, std::uint32_t passiveKind, Result answer);
+    // Asks to join another guild: 0 the request is filed, 7 the player joined at once. Every
+    // code is left to the answer.
+    static void joinGuildMember(std::uint32_t guildIdx, Result answer);
 };

@@ -46,6 +46,15 @@ constexpr Message<proto::proto_finishGuildRaid, RaidResultReply> kCloseGuildRaid
     .path = "v0/user/dungeon/guildraid/finishGuildRaid",
     .result = ResultKind::OneByte};
 
+constexpr Message<NoBody, RaidResultReply> kResetGuildRaid{.name = "resetGuildRaid",
+                                                           .path = "v0/user/dungeon/guildraid/reset",
+                                                           .method = HttpMethod::Get,
+                                                           .result = ResultKind::OneByte};
+constexpr Message<NoBody, RaidResultReply> kAllClearGuildRaid{.name = "allClearGuildRaid",
+                                                              .path = "v0/user/dungeon/guildraid/allClearGuildRaid",
+                                                              .method = HttpMethod::Get,
+                                                              .result = ResultKind::OneByte};
+
 InfoGuild& raidGuild() { return *UserInfo::getInstance().getGuildInfo(); }
 
 void storeRaidEntries(std::uint32_t entries) {
@@ -110,7 +119,7 @@ void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback, const std::
         failed);
 }
 
-void PacketManager::GuildRaid::openGuildRaid(int level, ReplyCallback callback) {
+void PacketManager::GuildRaid::openGuildRaid(int level, ReplyCallback callback, const std::function<void()>& failed) {
     const int guildIdx = raidGuild().getIdx();
     if (level < 1 || guildIdx < 1) return;
     send(
@@ -127,7 +136,8 @@ void PacketManager::GuildRaid::openGuildRaid(int level, ReplyCallback callback) 
                 guild.setRaidPhase(true);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::GuildRaid::joinGuildRaid(int tile, ReplyCallback callback) {
@@ -179,4 +189,22 @@ void PacketManager::GuildRaid::closeGuildRaid(ReplyCallback callback) {
             if (GameManager::IsGuildRaidResult(reply.result())) raidGuild().setRaidPhase(false);
             callBack(callback, reply.body());
         });
+}
+
+void PacketManager::GuildRaid::resetGuildRaid(ReplyCallback callback, const std::function<void()>& failed) {
+    const int guildIdx = raidGuild().getIdx();
+    if (guildIdx == 0) return;
+    send(
+        kResetGuildRaid, std::vector<std::string>{std::to_string(guildIdx)},
+        [callback = std::move(callback)](const VerifiedReply<RaidResultReply>& reply) { callBack(callback, reply.body()); },
+        failed);
+}
+
+void PacketManager::GuildRaid::allClearGuildRaid(ReplyCallback callback, const std::function<void()>& failed) {
+    const int guildIdx = raidGuild().getIdx();
+    if (guildIdx == 0) return;
+    sendForUser(
+        kAllClearGuildRaid, std::vector<std::string>{std::to_string(guildIdx)},
+        [callback = std::move(callback)](const VerifiedReply<RaidResultReply>& reply) { callBack(callback, reply.body()); },
+        failed);
 }

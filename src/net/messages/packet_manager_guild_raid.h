@@ -13,11 +13,15 @@ public:
 
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void readGuildRaid(ReplyCallback callback, const std::function<void()>& failed = {});
-    // Levels below 1 send nothing.
-    static void openGuildRaid(int level, ReplyCallback callback);
+    // Levels below 1 send nothing; `failed` as for the read.
+    static void openGuildRaid(int level, ReplyCallback callback, const std::function<void()>& failed = {});
     // Needs the main scene and the HUD.
     static void joinGuildRaid(int tile, ReplyCallback callback);
     static void closeGuildRaid(ReplyCallback callback);
+    // Test tools of a development server: the raid of the player's guild reset, or every boss of
+    // it cleared. The reply is only handed on.
+    static void resetGuildRaid(ReplyCallback callback, const std::function<void()>& failed = {});
+    static void allClearGuildRaid(ReplyCallback callback, const std::function<void()>& failed = {});
 
     // The free and paid entries of a day's entry count, the free ones up to the setting's count.
     struct EntrySplit {

@@ -9,5 +9,8 @@ inline constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 inline const platform::Color3B kDarkText(94, 72, 50);
 inline const platform::Color3B kLightText(247, 245, 235);
 inline const platform::Color3B kCaptionText(187, 114, 61);
+// Guild points, as a reward: kind and index.
+inline constexpr int kGuildGoodsKind = 16;
+inline constexpr int kGuildPointsIndex = 2;
 
 }  // namespace guild_look

@@ -5,6 +5,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "net/messages/packet_manager_guild_member.h"
 #include "net/sound_manager.h"
@@ -146,6 +147,8 @@ void TownGuildQuestList::recvAcceptGuildQuest(int result) {
         return;
     }
     popups->showToastPopup(Language::Lang("common_905"));
-    if (_quest != nullptr) _quest->setProgress(0);
+    // The table's record of the accepted quest, found by its index; one outside the table changes nothing.
+    InfoGuildQuest* accepted = _quest != nullptr ? GameManager::getInstance().guild().GetGuildQuestInfo(_quest->getIdx()) : nullptr;
+    if (accepted != nullptr) accepted->setProgress(0);
     if (_done) _done();
 }

@@ -12,6 +12,7 @@
 #include "data/rankings/ranking_tables.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
+#include "scene/world_field_stand.h"
 #include "data/world/world_tables.h"
 #include "data/guild/info_guild.h"
 #include "features/arena/company_arena_look.h"
@@ -145,20 +146,7 @@ protected:
             GameManager::getInstance().rankings().arenaList.adopt(grade);
         }
     }
-    static void standOn(int type) {
-        auto* field = new InfoWorldMap();
-        field->setX(3);
-        field->setY(4);
-        field->setFieldType(type);
-        field->setState(1);
-        field->setLevel(1);
-        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(3, 4), field);
-        UserInfo& info = UserInfo::getInstance();
-        info.fieldDungeonIdx = 0;
-        info.fieldX = 3;
-        info.fieldY = 4;
-        GameScene::getInstance()->setCurrentWorldMapData();
-    }
+    static void standOn(int type) { scene_test::standOnWorldField(type); }
     static std::string alertText() {
         PopupManager& popups = *PopupManager::getInstance();
         if (!popups.isAlertPopup()) return "";

@@ -264,9 +264,11 @@ TEST_F(HudChatLineTest, AGuildNoticeIsKeptAsItsTextAndMarksTheOpenGuildWindows) 
     say(kSystem, R"({"type":2})", 1);
     EXPECT_TRUE(guild->getAlarmInfo());
 
-    ASSERT_TRUE(ui->openNewPopup(TownGuildRaidPopup::kName));
-    auto* raid = dynamic_cast<TownGuildRaidPopup*>(ui->getPopup(TownGuildRaidPopup::kName));
+    // A raid board shown on the HUD's list, without the reads its own showing makes.
+    TownGuildRaidPopup* raid = TownGuildRaidPopup::create();
     ASSERT_NE(raid, nullptr);
+    ui->addPopup(raid, false);
+    raid->setVisible(true);
     ui->setGuildRaidPopup(raid);
     say(kSystem, R"({"type":3})", 1);
     EXPECT_TRUE(guild->getAlarmRaid());

@@ -662,4 +662,22 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     EXPECT_EQ(UserInfo::getInstance().getGoods(2), 750u);
 }
 
+TEST_F(TownGuildQuestPageTest, ARefusedAcceptOnlyAlertsAndReadsNothingAgain) {
+    server.route("POST", "/v0/guild/acceptGuildQuest", support::ScriptedReply{200, guildResult(4)});
+    open(2);
+    showTab(TownGuildPopup::TAP_QUEST);
+    auto* row = dynamic_cast<TownGuildQuestList*>(window->getQuestTable()->cellAtIndex(0)->getChildByTag(1));
+    ASSERT_NE(row, nullptr);
+    const std::vector<int> before = listed();
+    Language::SetTextTable(0, {{"common_994", "Notice"}, {"common_1784", "Not accepted"}});
+    server.forgetRequests();
+    tapNode(row->getAcceptButton());
+    awaitReply();
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v0/guild/acceptGuildQuest"}));
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(alertText(), "Notice|Not accepted");
+    EXPECT_EQ(listed(), before);
+    PopupManager::getInstance()->hideAlertPopup();
+}
+
 }  // namespace
