@@ -35,6 +35,15 @@ bool rowForThisApplication(MemberNames& names, const JsonRow& row) {
     return ZubNative::IsLessThanCurrVersion(version);
 }
 
+// Asks for the next row's members while this one is dispatched: rows parsed on another core are
+// not in this one's cache, and the columns' first reads of each row waited for them.
+void prefetchRow(const JsonRow& row) {
+    if (!row.IsObject() || row.MemberCount() == 0) return;
+    const char* members = reinterpret_cast<const char*>(&*row.MemberBegin());
+    const std::size_t bytes = row.MemberCount() * sizeof(*row.MemberBegin());
+    for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(members + at);
+}
+
 bool emptiesFirst(EmptyFirst rule, bool update) {
     return rule == EmptyFirst::EveryPass || (rule == EmptyFirst::OnRefresh && update);
 }
@@ -128,8 +137,12 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
     bool accepted = true;
     const auto rows = document.GetArray();
     const bool hinted = sameNamesAsRowBefore != nullptr && sameNamesAsRowBefore->size() == rows.Size();
+    // A full load builds about one record a row aside; grown row by row, the list moved them all
+    // a dozen times over.
+    if (!update) load.builtAside.reserve(rows.Size());
     for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
         const JsonRow& row = rows[n];
+        if (n + 1 < rows.Size()) prefetchRow(rows[n + 1]);
         ++loadRowNumber;
         const bool sameNames = hinted && n > 0 && (*sameNamesAsRowBefore)[n];
         const MemberNames::RowInUse inUse(load.memberNames, row, sameNames ? &rows[n - 1] : nullptr);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,10 +26,23 @@ void writeRowMessage(std::string& out, int rowNumber, std::string_view key, std:
     appendMessageNumber(out, version);
 }
 
+// The text names no row, so rows that all lack the column (most lack "table_version") leave the
+// message as the first of them wrote it. Keys are column names, short enough for the buffer.
 void writeNotFoundMessage(std::string& out, std::string_view key, int version) {
-    out.assign(1, '[');
-    out.append(key).append("] is Not Found, version ");
-    appendMessageNumber(out, version);
+    static constexpr std::string_view kNotFound = "] is Not Found, version ";
+    char text[160];
+    if (key.size() + kNotFound.size() + 16 > sizeof text) {
+        out.assign(1, '[');
+        out.append(key).append(kNotFound);
+        appendMessageNumber(out, version);
+        return;
+    }
+    text[0] = '[';
+    char* end = std::copy(key.begin(), key.end(), text + 1);
+    end = std::copy(kNotFound.begin(), kNotFound.end(), end);
+    end = std::to_chars(end, text + sizeof text, version).ptr;
+    const std::string_view message(text, static_cast<std::size_t>(end - text));
+    if (out != message) out.assign(message);
 }
 
 }  // namespace

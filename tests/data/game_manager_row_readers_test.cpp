@@ -249,6 +249,37 @@ TEST_F(RowReaderTest, EachFailureReplacesThePreviousMessage) {
     EXPECT_EQ(manager.getLoadErrorMessage(), "[4][name] is Not String, version 9400");
 }
 
+// Missing keys leave their message in place when it is already theirs; whatever text came before,
+// the message after a read is exactly the missing key's.
+TEST_F(RowReaderTest, AMissingKeyLeavesExactlyItsOwnMessage) {
+    const JsonDocument row = parse(R"({"hp": null})");
+    struct Step {
+        int version;
+        const char* key;
+        const char* message;
+    };
+    const Step steps[] = {
+        {9295, "atk", "[atk] is Not Found, version 9295"},
+        {9295, "atk", "[atk] is Not Found, version 9295"},
+        {9295, "at", "[at] is Not Found, version 9295"},
+        {9295, "atk", "[atk] is Not Found, version 9295"},
+        {929, "atk", "[atk] is Not Found, version 929"},
+        {92950, "atk", "[atk] is Not Found, version 92950"},
+        {-1, "atk", "[atk] is Not Found, version -1"},
+        {9295, "hp", "[7][hp] is Null, version 9295"},
+        {9295, "atk", "[atk] is Not Found, version 9295"},
+        {9295, "", "[] is Not Found, version 9295"},
+    };
+    manager.setLoadRowNumber(7);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.message);
+        manager.setTableVersion(step.version);
+        int out = 0;
+        EXPECT_FALSE(GameManager::FindData(row, step.key, out, true));
+        EXPECT_EQ(manager.getLoadErrorMessage(), step.message);
+    }
+}
+
 TEST_F(RowReaderTest, DuplicatedKeyReadsItsFirstOccurrence) {
     const JsonDocument row = parse(R"({"hp": 1, "hp": 2})");
     int out = 0;

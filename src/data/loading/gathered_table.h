@@ -38,6 +38,11 @@ struct GatheredTable {
     int (Parent::*keyOf)() const = nullptr;
     // For parents known by several columns: whether a parent is the row's, in place of the key.
     bool (*sameRow)(const Parent& parent, const JsonRow& row) = nullptr;
+    // With `sameRow`, when set: one number for a parent's columns and one for a row's, equal
+    // exactly when `sameRow` holds, so a pass finds the parents it built by a map, not a scan of
+    // every parent built before. Not for tables whose every row rewrites its parent.
+    std::int64_t (*parentGroup)(const Parent& parent) = nullptr;
+    std::int64_t (*rowGroup)(const RowMembers& row) = nullptr;
     void (*add)(Parent& parent, Handed child) = nullptr;
     // Releases the parent's children, on the main thread.
     void (*clearChildren)(Parent& parent) = nullptr;
@@ -75,7 +80,7 @@ public:
             return false;
         const std::int32_t key =
             descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(members, descriptor.keyColumn);
-        if (Parent* built = builtParent(load, row, key)) {
+        if (Parent* built = builtParent(load, members, key)) {
             if (descriptor.parentFromEveryRow) writeParent(*built, members);
             putChild(*built, members, load.update);
             return true;
@@ -87,7 +92,7 @@ public:
         auto* parent = new Parent();
         writeParent(*parent, members);
         addChild(*parent, members);
-        load.builtAt.emplace(key, load.builtAside.size());
+        load.builtAt.emplace(grouped() ? descriptor.parentGroup(*parent) : key, load.builtAside.size());
         load.builtAside.emplace_back(key, parent);
         return true;
     }
@@ -110,16 +115,21 @@ public:
     }
 
 private:
+    bool grouped() const {
+        return descriptor.sameRow != nullptr && descriptor.parentGroup != nullptr && descriptor.rowGroup != nullptr &&
+               !descriptor.parentFromEveryRow;
+    }
+
     // The parent this pass has built for the row, if any.
-    Parent* builtParent(TableLoad& load, const JsonRow& row, std::int32_t key) const {
-        if (descriptor.sameRow == nullptr) {
-            const auto found = load.builtAt.find(key);
+    Parent* builtParent(TableLoad& load, const RowMembers& row, std::int32_t key) const {
+        if (descriptor.sameRow == nullptr || grouped()) {
+            const auto found = load.builtAt.find(grouped() ? descriptor.rowGroup(row) : key);
             return found == load.builtAt.end() ? nullptr
                                                : static_cast<Parent*>(load.builtAside[found->second].second);
         }
         for (const auto& [builtKey, built] : load.builtAside) {
             Parent& parent = *static_cast<Parent*>(built);
-            if (descriptor.sameRow(parent, row)) return &parent;
+            if (descriptor.sameRow(parent, row.json())) return &parent;
         }
         return nullptr;
     }
@@ -183,6 +193,7 @@ private:
             if (first && descriptor.findChild == nullptr) descriptor.clearChildren(*parent);
             if (first || descriptor.parentFromEveryRow) writeParent(*parent, staged);
             putChild(*parent, staged, update);
+            if constexpr (!Descriptor::kMapped) descriptor.table(*manager, table).noteRewrite();
         });
     }
 

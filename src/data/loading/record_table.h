@@ -258,7 +258,11 @@ private:
                 Record* record = container != nullptr
                                      ? find(descriptor, *manager, table, *container, key, number, staged)
                                      : nullptr;
-                if (record != nullptr) writeRecord(staged, *record);
+                if (record != nullptr) {
+                    writeRecord(staged, *record);
+                    // The rewrite may have moved the record to another key of an index on the list.
+                    if constexpr (!RecordTable<Record, Container>::kMapped) container->noteRewrite();
+                }
             }
             if (update && descriptor.playerCopies != nullptr) {
                 for (Record* copy : descriptor.playerCopies(*manager, key)) {

@@ -27,7 +27,8 @@ struct TableLoad {
     // table's rows take its container's lock once.
     std::vector<std::pair<std::int32_t, platform::Ref*>> builtAside;
     void* builtInto = nullptr;  // record tables: the container of the records built aside
-    std::unordered_map<std::int32_t, std::size_t> builtAt;  // each key's place in builtAside
+    // Each key's place in builtAside: the row key, or a gathered table's group of several columns.
+    std::unordered_map<std::int64_t, std::size_t> builtAt;
     // Gathered tables: the filed parents this pass has started over, on the main thread.
     std::shared_ptr<std::set<const platform::Ref*>> startedParents;
 };

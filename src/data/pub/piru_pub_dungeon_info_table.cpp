@@ -3,6 +3,7 @@
 #include "data/pub/info_pub_dungeon_tile.h"
 #include "data/pub/info_pub_dungeon_tile_group.h"
 #include "data/pub/pub_tables.h"
+#include "data/tables/pair_key.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ GatheredTable<InfoPubDungeonTileGroup, InfoPubDungeonTile> piruPubDungeonInfoTab
             [](const Group& group, const JsonRow& row) {
                 return group.getType() == intColumn(row, "type") && group.getIdx() == intColumn(row, "idx");
             },
+        .parentGroup = [](const Group& group) { return pairKey(group.getType(), group.getIdx()); },
+        .rowGroup = [](const RowMembers& row) { return pairKey(intColumn(row, "type"), intColumn(row, "idx")); },
         .add = [](Group& group, Tile* tile) { group.addTile(tile); },
         .clearChildren = [](Group& group) { group.clearTiles(); },
         .findChild = [](const Group& group, const JsonRow& row) -> Tile* {

@@ -6,13 +6,9 @@
 #include "data/skills/info_enforce_skill.h"
 #include "data/skills/info_job_skill.h"
 #include "data/skills/info_skill.h"
+#include "data/tables/pair_key.h"
 
 namespace {
-
-InfoSkill* slotSkill(const RecordList<InfoSkill>& list, int idx, int num) {
-    return list.find(
-        [idx, num](const InfoSkill& skill) { return skill.getIdx() == idx && skill.getNum() == num; });
-}
 
 template <class Record>
 Record* skillRecordByIdx(const RecordList<Record>& list, int idx) {
@@ -32,26 +28,28 @@ InfoJobSkill* jobSkillOf(const RecordList<InfoJobSkill>& list, int jobType, int 
 
 }  // namespace
 
+std::int64_t SkillTables::slotOf(const InfoSkill& skill) { return pairKey(skill.getIdx(), skill.getNum()); }
+
 InfoSkill* SkillTables::GetCharacterSkillInfo(int idx, int num) const {
-    return slotSkill(characterSkillList, idx, num);
+    return characterSlots.find(characterSkillList, pairKey(idx, num));
 }
 
 InfoSkill* SkillTables::GetLegendCharacterSkillInfo(int idx, int num) const {
-    return slotSkill(legendCharacterSkillList, idx, num);
+    return legendCharacterSlots.find(legendCharacterSkillList, pairKey(idx, num));
 }
 
 InfoSkill* SkillTables::GetMonsterSkillInfo(int idx, int num) const {
-    return slotSkill(monsterSkillList, idx, num);
+    return monsterSlots.find(monsterSkillList, pairKey(idx, num));
 }
 
 InfoSkill* SkillTables::GetBossSkillInfo(int idx, int num) const {
-    return slotSkill(bossSkillList, idx, num);
+    return bossSlots.find(bossSkillList, pairKey(idx, num));
 }
 
-InfoSkill* SkillTables::GetPetSkillInfo(int idx, int num) const { return slotSkill(petSkillList, idx, num); }
+InfoSkill* SkillTables::GetPetSkillInfo(int idx, int num) const { return petSlots.find(petSkillList, pairKey(idx, num)); }
 
 InfoSkill* SkillTables::GetZuvuvorSkillInfo(int idx, int num) const {
-    return slotSkill(zuvuvorSkillList, idx, num);
+    return zuvuvorSlots.find(zuvuvorSkillList, pairKey(idx, num));
 }
 
 InfoBossSkillFlow* SkillTables::GetBossSkillFlow(int idx) const {

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
+#include "data/tables/record_index.h"
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
@@ -81,4 +83,17 @@ public:
     RecordList<InfoCharacterPassive> characterPassiveList;
     RecordList<InfoCharacterPassive> legendCharacterPassiveList;
     RecordList<InfoCharacterRandomSkill> characterRandomSkillList;
+
+    // A skill's owner and slot, the key of the slot lookups.
+    static std::int64_t slotOf(const InfoSkill& skill);
+
+private:
+    // Every fighter row of a load asks up to five slots: the lists are indexed, not scanned.
+    using SlotIndex = RecordIndex<InfoSkill, std::int64_t, &SkillTables::slotOf>;
+    SlotIndex characterSlots;
+    SlotIndex legendCharacterSlots;
+    SlotIndex monsterSlots;
+    SlotIndex bossSlots;
+    SlotIndex petSlots;
+    SlotIndex zuvuvorSlots;
 };

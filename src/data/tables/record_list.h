@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -37,13 +38,19 @@ public:
         platform::Ref* object = record;
         std::unique_lock lock(mutex);
         items.push_back(object);
+        changed();
     }
 
     // The same for several records at once, in their order, under one lock: a full load files a
     // table's rows together. The keys are not the list's; each object must be a Record.
     void adoptAll(const std::vector<std::pair<std::int32_t, platform::Ref*>>& records) {
         std::unique_lock lock(mutex);
+        // Grown as push_back grows it: a table whose rows alternate between lists files a few
+        // records at a time.
+        const std::size_t needed = items.size() + records.size();
+        if (needed > items.capacity()) items.reserve(std::max(needed, items.capacity() * 2));
         for (const auto& [key, object] : records) items.push_back(object);
+        changed();
     }
 
     // The first record that matches, else the fallback record; null on an empty list.
@@ -87,6 +94,7 @@ public:
         std::stable_sort(items.begin(), items.end(), [&less](const platform::Ref* a, const platform::Ref* b) {
             return less(static_cast<const Record&>(*a), static_cast<const Record&>(*b));
         });
+        changed();
     }
 
     std::size_t size() const {
@@ -94,6 +102,12 @@ public:
         return items.size();
     }
     bool empty() const { return size() == 0; }
+
+    // Counts every change of the records or their order, so an index built on the list knows when
+    // to build again. Read before the records, a count can only make an index build once too often.
+    std::uint64_t changeCount() const { return changes.load(std::memory_order_acquire); }
+    // A record's fields were rewritten in place (a refresh), which may move it to another key.
+    void noteRewrite() { changed(); }
 
     // Releases every record now. Main thread, while no loader runs.
     void clear() { releaseAll(take()); }
@@ -107,6 +121,7 @@ private:
         std::vector<platform::Ref*> taken;
         std::unique_lock lock(mutex);
         taken.swap(items);
+        changed();
         // Keeps the storage, as the next load fills the list to about the same size.
         items.reserve(taken.size());
         return taken;
@@ -118,6 +133,9 @@ private:
         }
     }
 
+    void changed() { changes.fetch_add(1, std::memory_order_acq_rel); }
+
     mutable std::shared_mutex mutex;
     std::vector<platform::Ref*> items;
+    std::atomic<std::uint64_t> changes{0};
 };

@@ -176,6 +176,30 @@ TEST_F(PubDungeonTablesTest, TilesOfOneGroupAtOnePositionMergeIntoOneTile) {
     EXPECT_EQ(pub.GetInfoPubDungeonTileGroup(1, 1)->getTiles().size(), 1u);
 }
 
+// A group's rows need not follow each other; types and indexes that match only one of the two,
+// or that are negative, are groups of their own.
+TEST_F(PubDungeonTablesTest, RowsOfAGroupGatherWhereverTheyStandInTheTable) {
+    ASSERT_TRUE(pass(true, rowsOf({tileColumns(1, 1, 1, 1, 1, 10), tileColumns(2, 1, 1, 1, 1, 20),
+                                   tileColumns(1, 2, 1, 1, 1, 30), tileColumns(1, 1, 2, 1, 2, 11),
+                                   tileColumns(-1, 1, 1, 1, 1, 40), tileColumns(1, -1, 1, 1, 1, 50),
+                                   tileColumns(2, 1, 1, 1, 3, 21), tileColumns(1, 1, 3, 1, 3, 12)})));
+    const InfoPubDungeonTileGroup* group = pub.GetInfoPubDungeonTileGroup(1, 1);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->getTiles().size(), 3u);
+    EXPECT_EQ(group->getTile(1, 1)->getWaveIdx(), 10);
+    EXPECT_EQ(group->getTile(2, 1)->getWaveIdx(), 11);
+    EXPECT_EQ(group->getTile(3, 1)->getWaveIdx(), 12);
+    // The second row of (2, 1) rewrote its only tile.
+    ASSERT_EQ(pub.GetInfoPubDungeonTileGroup(2, 1)->getTiles().size(), 1u);
+    EXPECT_EQ(pub.GetInfoPubDungeonTileGroup(2, 1)->getTile(1, 1)->getWaveIdx(), 21);
+    EXPECT_EQ(pub.GetInfoPubDungeonTileGroup(-1, 1)->getTile(1, 1)->getWaveIdx(), 40);
+    EXPECT_EQ(pub.GetInfoPubDungeonTileGroup(1, -1)->getTile(1, 1)->getWaveIdx(), 50);
+    // The groups keep the order of their first rows.
+    std::vector<int> indexes;
+    for (const InfoPubDungeonTileGroup* one : pub.GetInfoPubDungeonTileGroup(1)) indexes.push_back(one->getIdx());
+    EXPECT_EQ(indexes, (std::vector<int>{1, 2, -1}));
+}
+
 TEST_F(PubDungeonTablesTest, TilesMergeAcrossSingleRowLoadsToo) {
     ASSERT_TRUE(load(false, rowJson(tileColumns(1, 1, 2, 3, 1, 10), {})));
     const InfoPubDungeonTile* tile = pub.GetInfoPubDungeonTile(1, 1, 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/tables/counted_record.h"
+#include "data/tables/record_index.h"
 #include "platform/runtime/main_thread_queue.h"
 
 namespace {
@@ -104,6 +105,53 @@ TEST_F(RecordListTest, ScansDuringAppendsSeeWholeRecords) {
     loader.join();
     EXPECT_EQ(broken, 0);
     EXPECT_EQ(list.size(), static_cast<std::size_t>(kRows));
+}
+
+int countedKey(const CountedRecord& record) { return record.key; }
+
+using CountedKeyIndex = RecordIndex<CountedRecord, int, &countedKey>;
+
+// An index on the list answers what a scan from the first record answers.
+TEST_F(RecordListTest, AnIndexAnswersTheFirstRecordOfAKeyAsAScanDoes) {
+    const CountedKeyIndex index;
+    EXPECT_EQ(index.find(list, 1), nullptr);
+    CountedRecord* first = file(1);
+    file(2);
+    file(1);
+    EXPECT_EQ(index.find(list, 1), first);
+    for (int key = 0; key <= 3; ++key) EXPECT_EQ(index.find(list, key), list.find(keyIs(key))) << "key " << key;
+}
+
+// Each change after the index was built: the next lookup sees it.
+TEST_F(RecordListTest, AnIndexFollowsEveryChangeOfTheList) {
+    const CountedKeyIndex index;
+    CountedRecord* one = file(1);
+    CountedRecord* two = file(2);
+    EXPECT_EQ(index.find(list, 2), two);
+
+    file(3);
+    EXPECT_NE(index.find(list, 3), nullptr);
+
+    auto* four = new CountedRecord();
+    four->key = 4;
+    list.adoptAll({{4, four}});
+    EXPECT_EQ(index.find(list, 4), four);
+
+    // A later record of key 1 sorted before the first one becomes the key's first.
+    CountedRecord* laterOne = file(1);
+    EXPECT_EQ(index.find(list, 1), one);
+    list.sort([laterOne](const CountedRecord& a, const CountedRecord& b) { return &a == laterOne && &b != laterOne; });
+    EXPECT_EQ(index.find(list, 1), laterOne);
+
+    // A rewrite in place moves a record to another key.
+    two->key = 0;
+    list.noteRewrite();
+    EXPECT_EQ(index.find(list, 2), nullptr);
+    EXPECT_EQ(index.find(list, 0), two);
+    for (int key = 0; key <= 4; ++key) EXPECT_EQ(index.find(list, key), list.find(keyIs(key))) << "key " << key;
+
+    list.clearOnLoadingThread();
+    EXPECT_EQ(index.find(list, 1), nullptr);
 }
 
 }  // namespace
