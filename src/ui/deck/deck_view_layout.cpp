@@ -291,6 +291,7 @@ void DeckView::createScoreArea() {
     parts.tabInfoButton = ZubNode::ZubSpriteButton::createSprite(
         "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem* sender) { onClick_TabInfo(sender); });
     parts.tabInfoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    parts.tabInfoButton->setName("TAB_INFO");
     parts.tabInfoButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     parts.tabInfoButton->setPosition(w - 34.0f, parts.battleScoreNode->getPositionY());
     addChild(parts.tabInfoButton, 10);
