@@ -84,7 +84,7 @@ void applyReinforce(const proto::proto_reinforceUserEquipmentReply& reply, bool 
 void applyArtifactReinforce(const proto::proto_reinforceHeroArtifactReply& reply) {
     UserInfo& user = UserInfo::getInstance();
     if (InfoUnit* hero = user.getCharacter(static_cast<int>(reply.hero_index())))
-        hero->setArtifactLevel(reply.artifact_level());
+        hero->setArtifactLevel(std::max(0, reply.artifact_level()));
     user.setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(std::max(0, reply.gem())));
     user.setGoods(static_cast<int>(E_GOODS::GOLD), static_cast<std::uint32_t>(std::max(0, reply.gold())));
     if (const auto* stocks = reply.stocks()) {

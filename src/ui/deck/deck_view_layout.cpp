@@ -96,6 +96,7 @@ void DeckView::createTabs() {
         const float imageHeight = tab->getContentSize().height;
         tab->setTextureSize(platform::Size(w * 0.25f, imageHeight));
         tab->setTag(i);
+        tab->setName(ZubUtils::format("DECK_TAB_%d", i));
         tab->createLabel(Language::Lang(kDeckLayoutTabTitles[i]), parts_::kFont, 20, platform::Color3B::WHITE);
         if (tab->label) tab->label->setMaxLineWidth(tab->getContentSize().width * 0.9f);
         tab->createIcon2("res/ui/common/common_alarm.png");

@@ -14,6 +14,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -247,6 +248,38 @@ TEST_F(GuidePopupTest, ThePagesFillTheirNumbersFromTheSettings) {
     bool found = false;
     for (const platform::Node* child : food->getFrame()->getChildren()) found = found || text(child) == "food 1200 max 4";
     EXPECT_TRUE(found) << "the chance of one item, scaled once more by 100, and the most items at once";
+}
+
+TEST_F(GuidePopupTest, TheAnniversaryPullPageNamesTheDaysLimitedItemsOrThoseOfDayZero) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2096"] = "limited: %s";
+    const char* names[] = {"Apple", "Bean", "Cherry", "Date", "Elder"};
+    for (int i = 0; i < 5; ++i) texts["pull_item_" + std::to_string(i)] = names[i];
+    Language::SetTextTable(0, texts);
+    const int days[] = {2, 2, 2, 2, 0};
+    const int limits[] = {1, 0, 2, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        const std::string item = std::to_string(501 + i);
+        loadRow("item", "{\"idx\": " + item + ", \"type\": 1, \"inventype\": 1, \"name\": \"pull_item_" +
+                            std::to_string(i) + "\", \"desc\": \"d\", \"value\": 0, \"price\": 0, \"continuity_type\": 0,"
+                            " \"gain_item_type\": 0, \"gain_item_idx\": 0, \"is_piece\": 0, \"use_condition_lv\": 0,"
+                            " \"is_sell\": 0, \"is_find\": 0}");
+        loadRow("event_daliy_pick_probability",
+                "{\"idx\": " + std::to_string(i + 1) + ", \"day\": " + std::to_string(days[i]) + ", \"i_type\": 3, \"i_idx\": " +
+                    item + ", \"i_count\": 1, \"i_max\": " + std::to_string(limits[i]) + ", \"i_per\": 1}");
+    }
+    const struct {
+        int day;
+        const char* row;
+    } cases[] = {{2, "limited: Apple, Cherry, Date"}, {7, "limited: Elder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        UserInfo::getInstance().setPullEventDay(c.day);
+        platform::RefPtr<GuidePopup> guide = open(GuidePopup::EVENT_PULL);
+        EXPECT_EQ(text(guide->getFrame()->getChildByTag(203)), c.row);
+        guide->hidePopup();
+    }
+    UserInfo::getInstance().setPullEventDay(0);
 }
 
 }  // namespace
