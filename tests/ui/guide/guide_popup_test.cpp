@@ -106,9 +106,14 @@ TEST_F(GuidePopupTest, EachTypeBuildsItsFrame) {
         float width;
         float height;
         bool large;
-    } cases[] = {{4, 620, 770, true},  {5, 620, 920, true},  {6, 620, 960, true},   {20, 660, 600, true},
-                 {1, 660, 550, false}, {2, 660, 950, false}, {3, 660, 950, false},  {-1, 660, 950, false},
-                 {30, 660, 950, false}, {12, 660, 1050, false}, {14, 660, 1100, false}};
+    } cases[] = {{0, 660, 950, false},   {1, 660, 550, false},   {2, 660, 950, false},  {3, 660, 950, false},
+                 {4, 620, 770, true},    {5, 620, 920, true},    {6, 620, 960, true},   {7, 660, 1080, false},
+                 {8, 660, 750, false},   {9, 660, 1050, false},  {10, 660, 1150, false}, {11, 660, 900, false},
+                 {12, 660, 1050, false}, {13, 660, 750, false},  {14, 660, 1100, false}, {15, 660, 1000, false},
+                 {16, 660, 1000, false}, {17, 660, 1000, false}, {18, 660, 1000, false}, {19, 660, 1080, false},
+                 {20, 660, 600, true},   {21, 660, 750, false},  {22, 660, 1080, false}, {23, 660, 750, false},
+                 {24, 660, 1080, false}, {25, 660, 1080, false}, {26, 660, 1080, false}, {27, 660, 1080, false},
+                 {28, 660, 1080, false}, {29, 660, 1080, false}, {-1, 660, 950, false},  {30, 660, 950, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         platform::RefPtr<GuidePopup> guide = open(c.type);
