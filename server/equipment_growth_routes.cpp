@@ -217,12 +217,6 @@ std::vector<Route> growthRoutes(const CollectionStore& store) {
                                                                                    recipe.mainMaterialCount));
                 return route_body::reply(fbb);
             }),
-        // The local server keeps no artifacts; the artifact screen reads the reply.
-        equipPost<proto::proto_reinforceHeroArtifact>(
-            "v0/user/hero/artifact/reinforceHeroArtifact", "proto_reinforceHeroArtifact", store,
-            [](CollectionStore&, const proto::proto_reinforceHeroArtifact&, std::uint32_t) {
-                return route_body::unreadReply();
-            }),
     };
 }
 

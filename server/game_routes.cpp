@@ -9,6 +9,7 @@
 
 #include "account_routes.h"
 #include "creature_routes.h"
+#include "artifact_routes.h"
 #include "equipment_growth_routes.h"
 #include "equipment_routes.h"
 #include "costume_routes.h"
@@ -172,6 +173,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            HeroRoutes::addStartEquipment(routes, data, players, error) &&
            EquipmentRoutes::add(routes, players, error) &&
            EquipmentGrowthRoutes::add(routes, data, players, error) &&
+           ArtifactRoutes::add(routes, data, players, error) &&
            EquipmentGradeRoutes::add(routes, data, players, error) &&
            CreatureRoutes::addStartCreature(routes, data, players, error) &&
            CreatureRoutes::addStartPets(routes, data, players, error) &&

@@ -200,9 +200,28 @@ std::string walkFormat(std::string_view format, std::size_t maxBytes, Convert co
     return out;
 }
 
-}  // namespace
+// What an argument of the other numeric kind becomes for a conversion; nullopt when it cannot.
+std::optional<FormatArg> convertedFor(const Conversion& c, const FormatArg& arg) {
+    if (isIntegerConversion(c.type) && arg.kind() == FormatArg::Kind::Floating && c.length != "L") {
+        const long double real = arg.real();
+        if (real != real) return FormatArg(0LL);  // NaN has no integer part
+        const long double clamped = std::clamp<long double>(real, static_cast<long double>(LLONG_MIN),
+                                                            static_cast<long double>(LLONG_MAX));
+        return FormatArg(static_cast<long long>(clamped));
+    }
+    if (isFloatingConversion(c.type) && arg.isInteger() && (c.length.empty() || c.length == "l")) {
+        const long double value = arg.kind() == FormatArg::Kind::Signed
+                                      ? static_cast<long double>(signedAt(arg.integerBits(), arg.integerBytes()))
+                                      : static_cast<long double>(unsignedAt(arg.integerBits(), arg.integerBytes()));
+        return FormatArg(static_cast<double>(value));
+    }
+    return std::nullopt;
+}
 
-std::string checkedFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes) {
+enum class OnMismatch { KeepWritten, Convert };
+
+std::string formatWith(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes,
+                       OnMismatch mismatch) {
     // Widths and precisions beyond the cut could only produce text that is cut away.
     const int cap = static_cast<int>(std::min<std::size_t>(maxBytes, INT_MAX));
     std::size_t next = 0;
@@ -226,19 +245,33 @@ std::string checkedFormat(std::string_view format, std::span<const FormatArg> ar
             usable = p.isInteger();
             if (usable) c.precision = std::max(intOf(p), -1);
         }
-        if (usable) usable = argumentFits(c, args[at]);
+        std::optional<FormatArg> converted;
+        if (usable && !argumentFits(c, args[at])) {
+            if (mismatch == OnMismatch::Convert) converted = convertedFor(c, args[at]);
+            usable = converted.has_value();
+        }
         if (!usable) {
-            out.append(written);
+            if (mismatch == OnMismatch::KeepWritten) out.append(written);
             return;
         }
         c.width = std::min(c.width, cap);
         c.precision = std::min(c.precision, cap);
-        out += render(c, args[at]);
+        out += render(c, converted ? *converted : args[at]);
     });
     // A formatted NUL character ends the text, as it would end a C buffer.
     const std::size_t nul = result.find('\0');
     if (nul != std::string::npos) result.resize(nul);
     return result;
+}
+
+}  // namespace
+
+std::string checkedFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes) {
+    return formatWith(format, args, maxBytes, OnMismatch::KeepWritten);
+}
+
+std::string convertingFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes) {
+    return formatWith(format, args, maxBytes, OnMismatch::Convert);
 }
 
 }  // namespace toolkit

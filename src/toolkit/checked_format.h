@@ -84,6 +84,11 @@ private:
 // written. The result is cut at maxBytes. Formats may come from downloaded tables, so nothing
 // here trusts the format to match the arguments. Keeps no state; safe from any thread.
 std::string checkedFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes);
+// The same, for pages that hand numbers of one kind to texts that may want the other: an integer
+// conversion given a floating value prints its integer part, a floating one given an integer
+// prints it as a real number. A conversion without its argument, or whose argument is of no
+// fitting kind, prints nothing, and such an argument is never read.
+std::string convertingFormat(std::string_view format, std::span<const FormatArg> args, std::size_t maxBytes);
 // Whether the format's conversions are exactly the arguments given, one each and each of a
 // fitting type: a text that may serve as a key formed from them.
 bool formatTakesExactly(std::string_view format, std::span<const FormatArg> args);

@@ -33,6 +33,9 @@ public:
     // The free look hides the price; looks 4 and up have none.
     void setFreeButton(bool free);
     void setEnabled(bool enabled) override;
+    // The price and its currency icon, for screens that move or hide them.
+    ZubNode::ZubLabel* getPriceLabel() const { return label2; }
+    platform::Sprite* getPriceIcon() const { return icon2; }
 
     const char* getTypeName() const override { return "PriceButton"; }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/zub_utils.h"
@@ -120,3 +122,29 @@ TEST(CheckedFormatTest, TwoListsFeedFloatingAndIntegerConversionsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+template <typename... Args>
+std::string converting(const char* format, const Args&... args) {
+    const std::array<toolkit::FormatArg, sizeof...(Args)> list{toolkit::FormatArg(args)...};
+    return toolkit::convertingFormat(format, list, 200);
+}
+
+}  // namespace
+
+TEST(CheckedFormatTest, TheConvertingFormGivesEachConversionItsKindOfNumberAndSkipsTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {converting("%d pieces", 10.0), "10 pieces"},
+        {converting("%d|%d", 2.9, -2.9), "2|-2"},
+        {converting("%d", 1e30), "9223372036854775807"},
+        {converting("%.1f|%f", 3, 2u), "3.0|2.000000"},
+        {converting("%d and %d", 7), "7 and "},
+        {converting("%s|%d", 5, 6), "|6"},
+        {converting("%d|%s", "text", "word"), "|word"},
+        {converting("%n%d", 1, 2), "2"},
+        {converting("%5d|%-3d|", 4.5, 1.0), "    4|1  |"},
+        {converting("100%% of %d", 3.0), "100% of 3"},
+    };
+    for (const auto& [got, expected] : cases) EXPECT_EQ(got, expected);
+}

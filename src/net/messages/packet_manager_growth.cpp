@@ -1,7 +1,10 @@
 #include "net/messages/packet_manager_growth.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
+#include "data/characters/info_unit.h"
 #include "data/e_goods.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
@@ -31,8 +34,17 @@ constexpr Message<proto::proto_updateUserEquipmentMainMaterial,
     kInjectCore{.name = "updateUserEquipmentCore",
                 .path = "v0/user/equipment/updateUserEquipmentMainMaterial",
                 .result = ResultKind::Int32};
-constexpr Message<proto::proto_reinforceHeroArtifact, proto::proto_unreadReply> kReinforceArtifact{
-    .name = "updateArtifactReinforce", .path = "v0/user/hero/artifact/reinforceHeroArtifact"};
+constexpr ResultText kArtifactFailures[] = {{1, "common_1931"}, {2, "common_611"},  {5, "common_1378"},
+                                           {6, "common_988"},  {8, "common_1432"}, {50, "common_2113"}};
+constexpr Message<proto::proto_reinforceHeroArtifact, proto::proto_reinforceHeroArtifactReply> kReinforceArtifact{
+    .name = "updateArtifactReinforce",
+    .path = "v0/user/hero/artifact/reinforceHeroArtifact",
+    .result = ResultKind::Int32,
+    .cover = true,
+    .failures = kArtifactFailures};
+// Stock kinds of the artifact reply: hero pieces and items.
+constexpr std::uint32_t kStockHeroPiece = 2;
+constexpr std::uint32_t kStockItem = 3;
 
 // Achievements of reinforcing, counted by the level reached.
 constexpr int kReinforceAchievement = 15;
@@ -66,6 +78,28 @@ void applyReinforce(const proto::proto_reinforceUserEquipmentReply& reply, bool 
     for (const int trigger : kReinforcePortraits)
         MessageScreens::call(screens.checkPortraitCondition, trigger, 0, 0);
     MessageScreens::call(screens.drawTopInfo);
+}
+
+// A hero the player does not hold gets no record; the amounts and stocks still apply.
+void applyArtifactReinforce(const proto::proto_reinforceHeroArtifactReply& reply) {
+    UserInfo& user = UserInfo::getInstance();
+    if (InfoUnit* hero = user.getCharacter(static_cast<int>(reply.hero_index())))
+        hero->setArtifactLevel(std::max(0, reply.artifact_level()));
+    user.setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(std::max(0, reply.gem())));
+    user.setGoods(static_cast<int>(E_GOODS::GOLD), static_cast<std::uint32_t>(std::max(0, reply.gold())));
+    if (const auto* stocks = reply.stocks()) {
+        for (const proto::proto_itemInfo* stock : *stocks) {
+            if (stock == nullptr) continue;
+            const int index = static_cast<int>(std::min<std::uint32_t>(stock->index(), INT32_MAX));
+            if (stock->type() == kStockHeroPiece) {
+                if (InfoUnit* hero = user.getCharacter(index))
+                    hero->setPiece(static_cast<int>(std::min<std::uint32_t>(stock->count(), INT32_MAX)), false);
+            } else if (stock->type() == kStockItem) {
+                user.setItem(index, stock->count());
+            }
+        }
+    }
+    MessageScreens::call(PacketManager::screens().drawTopInfo);
 }
 
 bool knownReinforceFailure(std::int32_t code) {
@@ -173,5 +207,8 @@ void PacketManager::Growth::updateArtifactReinforce(int artifactIdx,
             return proto::Createproto_reinforceHeroArtifactDirect(
                 fbb, header, static_cast<std::uint32_t>(artifactIdx), &cells);
         },
-        passThrough<proto::proto_unreadReply>(callback));
+        [callback](const VerifiedReply<proto::proto_reinforceHeroArtifactReply>& reply) {
+            if (checkResult(kReinforceArtifact, reply)) applyArtifactReinforce(*reply);
+            callBack(callback, reply.body());
+        });
 }

@@ -33,7 +33,8 @@ public:
                                        const ReplyCallback& callback);
     static void updateUserEquipmentCore(const InfoMaking& recipe, const std::vector<std::uint32_t>& uniqueIds,
                                         const ReplyCallback& callback);
-    // The artifact screen reads the reply itself.
+    // A success sets the hero's artifact level, the gold, the gems and the changed stocks; a
+    // failure shows its text. The callback gets the reply whatever its result.
     static void updateArtifactReinforce(int artifactIdx, const std::vector<ArtifactMaterial>& materials,
                                         const ReplyCallback& callback);
 };

@@ -96,6 +96,7 @@ void DeckView::createTabs() {
         const float imageHeight = tab->getContentSize().height;
         tab->setTextureSize(platform::Size(w * 0.25f, imageHeight));
         tab->setTag(i);
+        tab->setName(ZubUtils::format("DECK_TAB_%d", i));
         tab->createLabel(Language::Lang(kDeckLayoutTabTitles[i]), parts_::kFont, 20, platform::Color3B::WHITE);
         if (tab->label) tab->label->setMaxLineWidth(tab->getContentSize().width * 0.9f);
         tab->createIcon2("res/ui/common/common_alarm.png");
@@ -291,6 +292,7 @@ void DeckView::createScoreArea() {
     parts.tabInfoButton = ZubNode::ZubSpriteButton::createSprite(
         "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem* sender) { onClick_TabInfo(sender); });
     parts.tabInfoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    parts.tabInfoButton->setName("TAB_INFO");
     parts.tabInfoButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     parts.tabInfoButton->setPosition(w - 34.0f, parts.battleScoreNode->getPositionY());
     addChild(parts.tabInfoButton, 10);
