@@ -17,7 +17,7 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
-using Routes = GuildSkillRoutes;
+using SkillRoutes = GuildSkillRoutes;
 
 constexpr std::int64_t kSkillMaster = 0;
 
@@ -61,20 +61,20 @@ Route updateGuildSkill(const TableRows& skills, const TableRows& levels, PlayerS
         [&players, skills, levels](const proto::proto_updateGuildSkill& body, std::uint32_t user) {
             const GuildStore::Membership member = GuildStore::membership(players, user);
             if (member.guild == 0 || member.guild != body.guild_index() || member.grade != kSkillMaster)
-                return skillResult(Routes::kRefused);
+                return skillResult(SkillRoutes::kRefused);
             const rapidjson::Value* row = skills.first("passive_skill", body.passive_kind());
-            if (row == nullptr) return skillResult(Routes::kRefused);
+            if (row == nullptr) return skillResult(SkillRoutes::kRefused);
             const std::int64_t level = GuildSkillStore::level(players, member.guild, body.passive_kind());
-            if (level >= TableRows::integer(*row, "max_lv")) return skillResult(Routes::kAtMaximum);
-            const std::int64_t guildLevel = Routes::levelOfExp(levels, GuildSkillStore::exp(players, member.guild));
-            if (guildLevel < TableRows::integer(*row, "condition")) return skillResult(Routes::kRefused);
+            if (level >= TableRows::integer(*row, "max_lv")) return skillResult(SkillRoutes::kAtMaximum);
+            const std::int64_t guildLevel = SkillRoutes::levelOfExp(levels, GuildSkillStore::exp(players, member.guild));
+            if (guildLevel < TableRows::integer(*row, "condition")) return skillResult(SkillRoutes::kRefused);
             if (!GuildEntryStore::chargePoints(players, member.guild, skillPrice(*row, level)))
-                return skillResult(Routes::kPointsShort);
+                return skillResult(SkillRoutes::kPointsShort);
             if (!GuildSkillStore::setLevel(players, member.guild, body.passive_kind(), level + 1)) {
                 GuildEntryStore::addPoints(players, member.guild, skillPrice(*row, level));
-                return skillResult(Routes::kRefused);
+                return skillResult(SkillRoutes::kRefused);
             }
-            return skillResult(Routes::kDone);
+            return skillResult(SkillRoutes::kDone);
         });
 }
 
