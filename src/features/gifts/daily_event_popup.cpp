@@ -9,11 +9,11 @@
 #include "features/gifts/reward_icon.h"
 #include "features/shop/offer_popup_create.h"
 #include "platform/actions/actions.h"
+#include "net/messages/packet_manager_event.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
-#include "scene/tutorial/tutorial_layer.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -63,10 +63,7 @@ DailyEventPopup::~DailyEventPopup() = default;
 
 std::string DailyEventPopup::noShowKey(int day) { return ZubUtils::format("%d_no_show", day); }
 
-std::string DailyEventPopup::noShowToday() {
-    return ZubUtils::format("%d_%d_%d_no_show", ZubUtils::GetTimeData(ZubUtils::YEAR), ZubUtils::GetTimeData(ZubUtils::MONTH),
-                            ZubUtils::GetTimeData(ZubUtils::DAY_OF_MONTH));
-}
+std::string DailyEventPopup::noShowToday() { return PacketManager::Event::todayText("no_show"); }
 
 void DailyEventPopup::initUI() {
     setName(kName);
@@ -77,15 +74,7 @@ void DailyEventPopup::initUI() {
     drawUI();
 }
 
-void DailyEventPopup::showPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
-    if (tutorial != nullptr && tutorial->isVisible()) {
-        PopupBase::hidePopup();
-        return;
-    }
-    PopupBase::showPopup();
-}
+void DailyEventPopup::showPopup() { showUnlessTutorial(); }
 
 void DailyEventPopup::hidePopup() {
     platform::UserDefault& store = platform::UserDefault::getInstance();
@@ -154,6 +143,7 @@ void DailyEventPopup::drawUI() {
         box->setScale(0.8f);
         box->createIcon("res/ui/common/common_quest_complete.png", false);
         if (box->icon != nullptr) {
+            box->icon->setName("check");
             box->icon->setScale(0.4f);
             box->icon->setVisible(hideToday);
         }

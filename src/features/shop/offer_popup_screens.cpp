@@ -16,9 +16,6 @@
 
 namespace {
 
-// The daily-event button of the top bar, found by name until the top bar builds it.
-constexpr const char* kDailyEventButtonName = "DailyEventButton";
-
 PopupBase* passBuyPopupOf(int passKind) {
     switch (passKind) {
         case 2:
@@ -57,7 +54,7 @@ const bool offerPopupScreensRegistered = [] {
     screens.showRubyBackPopup = [](InfoRubyPayBack& record) { showOnHud(RubyBackPackagePopup::create(&record)); };
     screens.dailyEventButton = []() -> platform::Node* {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        return hud != nullptr ? hud->getChildByName(kDailyEventButtonName) : nullptr;
+        return hud != nullptr ? hud->getDailyBuffBackground() : nullptr;
     };
     return true;
 }();

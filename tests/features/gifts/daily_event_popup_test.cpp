@@ -3,18 +3,15 @@
 // HUD open it, against the loopback server.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "features/gifts/attendance_fixture.h"
 #include "features/gifts/daily_event_popup.h"
 #include "net/messages/packet_manager_event.h"
-#include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/pinned_local_time.h"
 #include "toolkit/zub_label.h"
 
 namespace gifts_test {
@@ -30,29 +27,17 @@ class DailyEventPopupTest : public AttendanceTest {
 protected:
     void SetUp() override {
         AttendanceTest::SetUp();
-        if (const char* zone = std::getenv("TZ")) savedZone = zone;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        setToday(kJulyFifthNoon);
+        localTime.emplace(kJulyFifthNoon);
         for (int idx : {1, 2, 3, 4, 5, 6, 7, 9, 15})
             loadRow("game_event", ZubUtils::format(R"({"idx": %d, "type": 3, "ridx": 401, "desc": "event_%d"})", idx, idx));
         for (const char* key : {"3_no_show", "4_no_show"}) platform::UserDefault::getInstance().setStringForKey(key, "");
     }
     void TearDown() override {
         for (const char* key : {"3_no_show", "4_no_show"}) platform::UserDefault::getInstance().setStringForKey(key, "");
-        platform::WallClock::setTimeSource({});
-        if (savedZone) {
-            setenv("TZ", savedZone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
+        localTime.reset();
         AttendanceTest::TearDown();
     }
-    static void setToday(std::int64_t seconds) {
-        platform::WallClock::setTimeSource(
-            [seconds] { return std::chrono::system_clock::time_point(std::chrono::seconds(seconds)); });
-    }
+    static void setToday(std::int64_t seconds) { support::PinnedLocalTime::set(seconds); }
     // The week's read as the server sends it: its list comes last day first.
     void answerWeek(int day, std::vector<int> served) {
         server.route("GET", kWeekPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
@@ -77,7 +62,7 @@ protected:
     static std::string stored(const char* key) { return platform::UserDefault::getInstance().getStringForKey(key, "?"); }
     void closeWith(DailyEventPopup* popup) { tapNode(popup->getFrame()->getChildByName("close")); }
 
-    std::optional<std::string> savedZone;
+    std::optional<support::PinnedLocalTime> localTime;
     std::size_t weekReads = 0;
 };
 
