@@ -10,6 +10,7 @@
 #include "data/equipment/info_item.h"
 #include "data/events/info_attend.h"
 #include "data/game_manager.h"
+#include "data/rewards/struct_reward.h"
 #include "features/gifts/reward_icon.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"

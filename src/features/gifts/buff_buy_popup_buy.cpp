@@ -1,4 +1,5 @@
 // Buying the buff: for gems after a confirmation, or for a rewarded video the server counts.
+#include <cstdint>
 #include <string>
 
 #include "battle/battle.h"

@@ -11,6 +11,7 @@
 #include "features/shop/ruby_back_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/messages/packet_manager.h"
+#include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 

@@ -2,6 +2,8 @@
 // form, the countdown to the next day and the day boxes' reward notes, against the loopback server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "features/gifts/attendance_fixture.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
