@@ -26,15 +26,20 @@ constexpr std::int32_t kNewcomerDays = 7;
 
 // The reward of a calendar day: without an index its "reward" column is the goods kind paid, with
 // one the reward kind.
-void payCalendarDay(const TableRows& calendar, PlayerStore& players, std::uint32_t user, std::int32_t day, bool firstWeek) {
+std::optional<TownStore::Reward> calendarReward(const TableRows& calendar, std::int32_t day, bool firstWeek) {
     for (const rapidjson::Value& row : calendar.rows()) {
         if (TableRows::integer(row, "day") != day || (firstWeek && TableRows::integer(row, "type") != 0)) continue;
         const auto kind = static_cast<std::int32_t>(TableRows::integer(row, "reward"));
         const auto index = static_cast<std::int32_t>(TableRows::integer(row, "idx"));
         const auto count = static_cast<std::int32_t>(TableRows::integer(row, "count"));
-        town_rewards::credit(players, user, index == 0 ? TownStore::Reward{1, kind, count} : TownStore::Reward{kind, index, count});
-        return;
+        return index == 0 ? TownStore::Reward{1, kind, count} : TownStore::Reward{kind, index, count};
     }
+    return std::nullopt;
+}
+
+void payCalendarDay(const TableRows& calendar, PlayerStore& players, std::uint32_t user, std::int32_t day, bool firstWeek) {
+    if (const std::optional<TownStore::Reward> reward = calendarReward(calendar, day, firstWeek))
+        town_rewards::credit(players, user, *reward);
 }
 
 RouteReply checkInReply(std::int32_t result, std::int32_t day) {
@@ -43,6 +48,19 @@ RouteReply checkInReply(std::int32_t result, std::int32_t day) {
     return route_body::reply(fbb);
 }
 
+// The seconds to the next attendance day; the local server's day never ends, so a whole day.
+constexpr std::int32_t kAttendRestSeconds = 86400;
+// A day taken after a rewarded video pays its reward this many times.
+constexpr std::int32_t kAdvertBonus = 2;
+
+RouteReply dailyCheckInReply(std::int32_t result) {
+    flatbuffers::FlatBufferBuilder fbb(32);
+    fbb.Finish(proto::Createproto_countUpAttendanceReply(fbb, result, kAttendRestSeconds));
+    return route_body::reply(fbb);
+}
+
+// Today's day of the cycle, once a day, plainly or with the advert's bonus; the reward goes by mail.
+// The cycle is as long as the calendar, and starts again after its last day.
 Route dailyCheckIn(TableRows calendar, PlayerStore& players) {
     return player_route::playerBody<proto::proto_countUpAttendance>(
         "v3/user/resource/countUpAttendance", "proto_countUpAttendance",
@@ -50,21 +68,15 @@ Route dailyCheckIn(TableRows calendar, PlayerStore& players) {
                                                    std::uint32_t user) -> std::optional<RouteReply> {
             TownStore store(players);
             TownStore::Attendance attendance = store.attendance(user);
-            std::int32_t result = kCheckedIn;
-            if (body.by_ad()) {
-                if (attendance.taken) payCalendarDay(calendar, players, user, attendance.day, false);
-                if (!attendance.taken) result = kCheckInTakenAlready;
-            } else if (attendance.taken) {
-                result = kCheckInTakenAlready;
-            } else {
-                attendance.taken = true;
-                ++attendance.day;
-                store.saveAttendance(user, attendance);
-                payCalendarDay(calendar, players, user, attendance.day, false);
-            }
-            flatbuffers::FlatBufferBuilder fbb(32);
-            fbb.Finish(proto::Createproto_countUpAttendanceReply(fbb, result));
-            return route_body::reply(fbb);
+            if (attendance.taken) return dailyCheckInReply(kCheckInTakenAlready);
+            const auto cycle = static_cast<std::int32_t>(calendar.rows().Size());
+            attendance.taken = true;
+            attendance.day = attendance.day >= cycle ? 1 : attendance.day + 1;
+            std::optional<TownStore::Reward> reward = calendarReward(calendar, attendance.day, false);
+            if (reward && body.by_ad()) reward->count *= kAdvertBonus;
+            if (!store.saveAttendance(user, attendance) || (reward && store.addPost(user, "common_1503", {*reward}) == 0))
+                return RouteReply::text(500, "the attendance was not kept");
+            return dailyCheckInReply(kCheckedIn);
         });
 }
 
@@ -84,9 +96,6 @@ Route newcomerCheckIn(TableRows calendar, PlayerStore& players) {
             return checkInReply(kCheckedIn, attendance.firstDay);
         });
 }
-
-// The seconds to the next attendance day; the local server's day never ends, so a whole day.
-constexpr std::int32_t kAttendRestSeconds = 86400;
 
 Route attendanceInfo(PlayerStore& players) {
     return player_route::playerRead("v3/user/resource/readAttendanceInfo",

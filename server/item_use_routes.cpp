@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "buff_seconds.h"
 #include "collection_store.h"
 #include "counter_store.h"
 #include "item_generated.h"
@@ -40,7 +41,6 @@ constexpr int kEquipmentKind = 5;
 constexpr int kZuvuvorKind = 17;
 constexpr std::int64_t kDaysShop = 4003;
 constexpr std::string_view kShopDays = "shop_days";
-constexpr std::string_view kBuffSeconds = "buff_seconds";
 constexpr std::string_view kStartBoxGiven = "item_use_start_box";
 constexpr std::int32_t kStartBox = 30001;
 constexpr std::int32_t kStartBoxes = 3;
@@ -229,9 +229,9 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             const rapidjson::Value* row = items.first("idx", item);
             const std::int64_t seconds = row ? TableRows::integer(*row, "value") : 0;
             if (!store.setItemCount(user, item, held - 1)) return RouteReply::text(500, "the item count was not kept");
-            counters.add(user, kBuffSeconds, buff, seconds);
+            counters.add(user, kBuffSecondsCounter, buff, seconds);
             std::int32_t left[3];
-            for (int b = 1; b <= 3; ++b) left[b - 1] = static_cast<std::int32_t>(counters.find(user, kBuffSeconds, b).value_or(0));
+            for (int b = 1; b <= 3; ++b) left[b - 1] = static_cast<std::int32_t>(counters.find(user, kBuffSecondsCounter, b).value_or(0));
             flatbuffers::FlatBufferBuilder fbb(64);
             fbb.Finish(proto::Createproto_useBuffReply(fbb, kItemUsed, left[0], left[1], left[2]));
             return route_body::reply(fbb);

@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "buff_seconds.h"
 #include "counted_advert.h"
+#include "counter_store.h"
 #include "event_ads_draw_routes.h"
 #include "event_store.h"
 #include "gem_purse.h"
@@ -152,6 +154,30 @@ RouteReply advertReply(std::int32_t result, const ProgressStore::Timer* timer,
     return route_body::reply(fbb);
 }
 
+// The battle buff bought for gems: its product's price (a plain number) taken, then the buff
+// setting's seconds added to buff 1. Any other product is refused.
+constexpr std::int64_t kBuffProduct = 2001;
+constexpr int kBoughtBuff = 1;
+
+RouteReply buffReply(GemShopState& state, std::int32_t result, std::uint32_t user) {
+    CounterStore counters(state.players);
+    const auto gems = static_cast<std::int32_t>(GemPurse::held(state.players, user).value_or(0));
+    flatbuffers::FlatBufferBuilder fbb(64);
+    fbb.Finish(proto::Createproto_usePurchaseRubyItemReply(fbb, result, gems, counters.number(user, kBuffSecondsCounter, 1),
+                                                           counters.number(user, kBuffSecondsCounter, 2),
+                                                           counters.number(user, kBuffSecondsCounter, 3)));
+    return route_body::reply(fbb);
+}
+
+RouteReply buyBuff(GemShopState& state, const proto::proto_purchaseRubyItem& body, std::uint32_t user) {
+    const rapidjson::Value* row = body.shop_index() == kBuffProduct ? state.shop.first("idx", kBuffProduct) : nullptr;
+    const std::int64_t price = row != nullptr ? TableRows::leadingInteger(*row, "price_aos") : -1;
+    if (price < 0) return buffReply(state, kGemShopUnknown, user);
+    if (!GemPurse::charge(state.players, user, static_cast<std::uint32_t>(price))) return buffReply(state, kGemShopShort, user);
+    CounterStore(state.players).add(user, kBuffSecondsCounter, kBoughtBuff, state.settings.setting("buff_time", 0));
+    return buffReply(state, kGemShopDone, user);
+}
+
 // A watched advert: counted against the limit of the gold advert or of its own setting, then paid.
 RouteReply finishAdvert(GemShopState& state, const proto::proto_finishAds& body, std::uint32_t user) {
     const std::int32_t type = body.resource_time_type();
@@ -215,6 +241,12 @@ bool ShopRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& pl
                           "v0/user/item/purchaseRubyItem", "proto_purchaseRubyItem",
                           [state](const proto::proto_purchaseRubyItem& body, std::uint32_t user) {
                               return std::optional<RouteReply>(buyWithGems(*state, body, user));
+                          }),
+                      error) &&
+           routes.add(player_route::playerBody<proto::proto_purchaseRubyItem>(
+                          "v0/user/item/usePurchaseRubyItem", "proto_purchaseRubyItem",
+                          [state](const proto::proto_purchaseRubyItem& body, std::uint32_t user) {
+                              return std::optional<RouteReply>(buyBuff(*state, body, user));
                           }),
                       error) &&
            routes.add(player_route::playerBody<proto::proto_finishAds>(

@@ -224,9 +224,11 @@ void GameSceneUI::initFieldUI() {
     }
 
     dailyBuffBackground = frameSprite("battle_buff_dailybg.png");
+    dailyBuffBackground->setName("DailyEventButton");
     dailyBuffBackground->setAnchorPoint(platform::Vec2::ANCHOR_BOTTOM_RIGHT);
     if (ZubNode::ZubSpriteButton* touch = ZubNode::ZubSpriteButton::createWithScale9Frame(
             "ui0.png", [this](ZubNode::ZubButtonItem*) { onClick_DailyBuff(); })) {
+        touch->setName("touch");
         touch->setTextureSize(dailyBuffBackground->getContentSize());
         touch->setOpacity(0);
         touch->setPosition(dailyBuffBackground->getContentSize().width / 2, dailyBuffBackground->getContentSize().height / 2);

@@ -45,6 +45,10 @@ public:
 protected:
     PopupBase() = default;
 
+    // The show of a popup that a running tutorial holds back: while the HUD's tutorial overlay is
+    // visible the popup is hidden at once (and so removed, when marked for it) without being shown.
+    void showUnlessTutorial();
+
     // For a popup whose init builds its contents at once: the first show builds nothing more.
     void markUiBuilt() { uiBuilt = true; }
 

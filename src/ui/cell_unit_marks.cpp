@@ -47,6 +47,13 @@ void CellUnit::showHp() {
     }
 }
 
+const char* unit_cell_parts::gradeFlagOf(float gradePoint) {
+    if (gradePoint < GameManager::GetSettingValue(E_SETTING::GPA_GREEN)) return kGradeFlags[0];
+    if (gradePoint < GameManager::GetSettingValue(E_SETTING::GPA_BLUE)) return kGradeFlags[1];
+    if (gradePoint < GameManager::GetSettingValue(E_SETTING::GPA_PURPLE)) return kGradeFlags[2];
+    return kGradeFlags[3];
+}
+
 void CellUnit::setGradePointOnOff(bool on) {
     if (!on) {
         classIcon->setPosition(0.0f, static_cast<float>(buttonHeight()));
@@ -57,15 +64,7 @@ void CellUnit::setGradePointOnOff(bool on) {
     if (petCell || unit == nullptr || unit->isZuvuvor() || emptyCell) return;
     gradePointBadge->setVisible(true);
     const float g = unit->getGradePoint();
-    const char* flag = unit_cell_parts::kGradeFlags[3];
-    if (g < GameManager::GetSettingValue(E_SETTING::GPA_GREEN)) {
-        flag = unit_cell_parts::kGradeFlags[0];
-    } else if (g < GameManager::GetSettingValue(E_SETTING::GPA_BLUE)) {
-        flag = unit_cell_parts::kGradeFlags[1];
-    } else if (g < GameManager::GetSettingValue(E_SETTING::GPA_PURPLE)) {
-        flag = unit_cell_parts::kGradeFlags[2];
-    }
-    gradePointFlag->setTexture(flag);
+    gradePointFlag->setTexture(unit_cell_parts::gradeFlagOf(g));
     gradePointText->setString(ZubUtils::format("%.1f", static_cast<double>(g)));
     const float iconHeight = classIcon->getContentSize().height * classIcon->getScaleY();
     float y = 0.0f;

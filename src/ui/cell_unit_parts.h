@@ -20,6 +20,8 @@ inline constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
 inline constexpr const char* kGradeFlags[] = {
     "res/ui/unit/unit_icon_flag_01.png", "res/ui/unit/unit_icon_flag_02.png", "res/ui/unit/unit_icon_flag_03.png",
     "res/ui/unit/unit_icon_flag_04.png"};
+// The flag of a grade point against the settings' green, blue and purple steps.
+const char* gradeFlagOf(float gradePoint);
 
 // A sprite of a cached frame; an empty sprite and a log line when the sheet lacks it.
 platform::Sprite* frameSprite(const std::string& name);

@@ -22,6 +22,7 @@
 #include "platform/io/user_default.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
+#include "support/pinned_local_time.h"
 #include "server/message_server_fixture.h"
 #include "state/info_event.h"
 #include "support/resource_dir.h"
@@ -38,10 +39,7 @@ class DailyEventServerTest : public MessageServerFixture {
 protected:
     void SetUp() override {
         MessageServerFixture::SetUp();
-        if (const char* zone = std::getenv("TZ")) savedZone = zone;
-        setenv("TZ", "UTC", 1);
-        tzset();
-        setToday(kMarch7);
+        localTime.emplace(kMarch7);
         button = platform::Node::create();
         button->retain();
         button->setContentSize(platform::Size(120, 80));
@@ -88,20 +86,11 @@ protected:
         user.setPassIdx(0);
         user.setPassType(0);
         user.setCurrentByPassType(0);
-        platform::WallClock::setTimeSource({});
-        if (savedZone) {
-            setenv("TZ", savedZone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
+        localTime.reset();
         MessageServerFixture::TearDown();
     }
 
-    static void setToday(std::int64_t seconds) {
-        platform::WallClock::setTimeSource(
-            [seconds] { return std::chrono::system_clock::time_point(std::chrono::seconds(seconds)); });
-    }
+    static void setToday(std::int64_t seconds) { support::PinnedLocalTime::set(seconds); }
 
     void serveSchedule() {
         sample.addFile("game_event.json", R"([{"idx": 1}, {"idx": 2}, {"idx": 3}, {"idx": 4}, {"idx": 5}])");
@@ -114,7 +103,7 @@ protected:
 
     platform::Node* button = nullptr;
     testing_support::ResourceDir resources;
-    std::optional<std::string> savedZone;
+    std::optional<support::PinnedLocalTime> localTime;
     bool dailyPopupOpen = false;
     bool clouded = false;
 };

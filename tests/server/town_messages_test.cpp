@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "attendance_generated.h"
 #include "collection_store.h"
 #include "data/game_manager.h"
 #include "data/mail/info_gift.h"
@@ -16,6 +17,7 @@
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
 #include "net/messages/packet_manager_attendance.h"
+#include "net/messages/packet_manager_item_use.h"
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/messages/packet_manager_town_shops.h"
@@ -360,26 +362,93 @@ TEST_F(TownServerTest, TotalShopLinesSellOnceForTheirItemUntilTheShopIsRefreshed
     EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 425), 0);
 }
 
-TEST_F(TownServerTest, TheDailyAndNewcomerCheckInsPayOnceAndTheStateSaysSo) {
-    sample.addFile("attendance.json", R"([{"day": 1, "reward": 2, "idx": 0, "count": 100}])");
+TEST_F(TownServerTest, TheDailyCheckInMailsItsDayOnceAndTheNewcomersPaysAtOnce) {
+    sample.addFile("attendance.json", R"([{"day": 1, "reward": 1, "idx": 2, "count": 100},
+        {"day": 2, "reward": 1, "idx": 2, "count": 200}])");
     sample.addFile("attendance_first.json", R"([{"day": 1, "type": 0, "reward": 1, "idx": 0, "count": 40}])");
     seedPlayer(0, 0);
     std::vector<int> days;
     PacketManager::screens().setNewAttendIndex = [&days](int day) { days.push_back(day); };
     start();
+    std::vector<std::pair<int, int>> takes;
+    const auto take = [&takes](bool byAd) {
+        return [&takes, byAd](auto done) {
+            PacketManager::Attendance::takeAttend(byAd, [&takes, done](const char* reply) {
+                const auto* taken = flatbuffers::GetRoot<proto::proto_countUpAttendanceReply>(reply);
+                takes.emplace_back(taken->result(), taken->rest_time());
+                done(reply);
+            });
+        };
+    };
     ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readAttendInfo(done); }));
     EXPECT_FALSE(UserInfo::getInstance().attendTaken);
-    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::takeAttend(false, done); }));
-    ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::takeAttend(false, done); }));
+    ASSERT_TRUE(answered(take(false)));
+    ASSERT_TRUE(answered(take(false)));
+    ASSERT_TRUE(answered(take(true)));
+    EXPECT_EQ(takes, (std::vector<std::pair<int, int>>{{127, 86400}, {3, 86400}, {3, 86400}}));
     ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readAttendInfo(done); }));
     EXPECT_TRUE(UserInfo::getInstance().attendTaken);
     ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readNewbeeAttend(true, done); }));
     ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readNewbeeAttend(true, done); }));
     EXPECT_EQ(days, (std::vector<int>{1, 1}));
-    EXPECT_EQ(holdings().gems, 100u);
+    // The day's gems wait in the mailbox; the newcomer's gold came at once.
+    EXPECT_EQ(holdings().gems, 0u);
     EXPECT_EQ(holdings().gold, 40u);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        TownStore town(*store);
+        const std::vector<TownStore::Post> posts = town.posts(kUser, {});
+        ASSERT_EQ(posts.size(), 1u);
+        ASSERT_EQ(posts[0].rewards.size(), 1u);
+        EXPECT_EQ(posts[0].rewards[0].index, 2);
+        EXPECT_EQ(posts[0].rewards[0].count, 100);
+        // The next day, after a video, pays its reward twice; past the calendar's end the cycle starts over.
+        ASSERT_TRUE(town.saveAttendance(kUser, TownStore::Attendance{1, false, 1, true}));
+    }
+    ASSERT_TRUE(answered(take(true)));
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        TownStore town(*store);
+        const std::vector<TownStore::Post> posts = town.posts(kUser, {});
+        ASSERT_EQ(posts.size(), 2u);
+        EXPECT_EQ(posts[1].rewards.at(0).count, 400);
+        EXPECT_EQ(town.attendance(kUser).day, 2);
+        ASSERT_TRUE(town.saveAttendance(kUser, TownStore::Attendance{2, false, 1, true}));
+    }
+    ASSERT_TRUE(answered(take(false)));
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        TownStore town(*store);
+        EXPECT_EQ(town.attendance(kUser).day, 1);
+        EXPECT_EQ(town.posts(kUser, {}).back().rewards.at(0).count, 100);
+    }
     const std::vector<std::string> lines = stoppedLog();
-    EXPECT_EQ(countOf(lines, "GET /v1/npc/shop/buycount/123"), 2u);
+    EXPECT_EQ(countOf(lines, "GET /v1/npc/shop/buycount/123"), 5u);
+}
+
+// The battle buff is sold for its price in gems, which the server takes and checks itself.
+TEST_F(TownServerTest, TheBuffIsBoughtForItsPriceAndAddsTheSettingsSeconds) {
+    sample.addFile("shop.json", R"([{"idx": 2001, "pricetype": 3, "price_aos": "100"}])");
+    sample.addFile("setting.json", R"([{"idx": "buff_time", "value": 1800}])");
+    seedPlayer(0, 150);
+    start();
+    std::vector<std::vector<int>> replies;
+    const auto buy = [&replies](int product) {
+        return [&replies, product](auto done) {
+            PacketManager::ItemUse::usePurchaseRubyItem(
+                product,
+                [&replies, done](const auto& reply) {
+                    replies.push_back({reply.result(), reply->gems(), reply->buff_1(), reply->buff_2()});
+                    done(reply.body());
+                },
+                [done] { done(nullptr); });
+        };
+    };
+    ASSERT_TRUE(answered(buy(2001)));
+    ASSERT_TRUE(answered(buy(2001)));
+    ASSERT_TRUE(answered(buy(2002)));
+    EXPECT_EQ(replies, (std::vector<std::vector<int>>{{127, 50, 1800, 0}, {2, 50, 1800, 0}, {6, 50, 1800, 0}}));
+    EXPECT_EQ(holdings().gems, 50u);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
-#include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -52,15 +51,7 @@ std::string PassBuyPopup::descriptionOf(int passKind) {
     return text;
 }
 
-void PassBuyPopup::showPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    const TutorialLayer* tutorial = hud != nullptr ? hud->getTutorialLayer() : nullptr;
-    if (tutorial != nullptr && tutorial->isVisible()) {
-        PopupBase::hidePopup();
-        return;
-    }
-    PopupBase::showPopup();
-}
+void PassBuyPopup::showPopup() { showUnlessTutorial(); }
 
 void PassBuyPopup::hidePopup() {
     unschedule("leftTime");

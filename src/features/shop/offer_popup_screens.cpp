@@ -11,13 +11,11 @@
 #include "features/shop/ruby_back_package_popup.h"
 #include "features/shop/timing_package_popup.h"
 #include "net/messages/packet_manager.h"
+#include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 
 namespace {
-
-// The daily-event button of the top bar, found by name until the top bar builds it.
-constexpr const char* kDailyEventButtonName = "DailyEventButton";
 
 PopupBase* passBuyPopupOf(int passKind) {
     switch (passKind) {
@@ -57,7 +55,7 @@ const bool offerPopupScreensRegistered = [] {
     screens.showRubyBackPopup = [](InfoRubyPayBack& record) { showOnHud(RubyBackPackagePopup::create(&record)); };
     screens.dailyEventButton = []() -> platform::Node* {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        return hud != nullptr ? hud->getChildByName(kDailyEventButtonName) : nullptr;
+        return hud != nullptr ? hud->getDailyBuffBackground() : nullptr;
     };
     return true;
 }();

@@ -71,7 +71,9 @@ void checkInEvent(const EventCheckIn& checkIn, bool automatic, PacketManager::Re
 
 }  // namespace
 
-void PacketManager::Attendance::takeAttend(bool byAd, ReplyCallback callback) {
+void PacketManager::Attendance::takeAttend(bool byAd, ReplyCallback callback) { takeAttend(byAd, std::move(callback), {}); }
+
+void PacketManager::Attendance::takeAttend(bool byAd, ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kTakeAttend,
         [byAd](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -86,7 +88,8 @@ void PacketManager::Attendance::takeAttend(bool byAd, ReplyCallback callback) {
                     MessageScreens::call(screens.addUserDailyQuestCount, kAdvertQuest, 1);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
     TownShops::readReadShopPension({});
 }
 

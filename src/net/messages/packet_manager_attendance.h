@@ -9,6 +9,8 @@ public:
 
     // byAd: the check-in follows a rewarded advert. Also reads the monthly products again.
     static void takeAttend(bool byAd, ReplyCallback callback);
+    // The same, with `failed` run instead when the request was given up or its reply refused.
+    static void takeAttend(bool byAd, ReplyCallback callback, const std::function<void()>& failed);
     static void readAttendInfo(ReplyCallback callback);
     // The same, with `failed` run instead when the request was given up or its reply refused.
     static void readAttendInfo(ReplyCallback callback, const std::function<void()>& failed);

@@ -11,6 +11,9 @@ constexpr Message<proto::proto_useItem, proto::proto_useItemReply> kUseItem{
     .name = "useItem", .path = "v0/user/item/useItem", .result = ResultKind::Int32, .needsScene = true};
 constexpr Message<proto::proto_useBuff, proto::proto_useBuffReply> kUseBuff{
     .name = "useBuff", .path = "v0/user/item/useBuff", .result = ResultKind::Int32, .needsScene = true};
+constexpr Message<proto::proto_purchaseRubyItem, proto::proto_usePurchaseRubyItemReply> kBuyBuff{
+    .name = "usePurchaseRubyItem", .path = "v0/user/item/usePurchaseRubyItem", .result = ResultKind::Int32,
+    .needsScene = true};
 constexpr Message<proto::proto_sellUserItem, proto::proto_sellUserItemReply> kSellItem{
     .name = "sellUserItem", .path = "v0/user/item/sellUserItem", .result = ResultKind::OneByte, .needsScene = true};
 constexpr Message<proto::proto_swapUserItem, proto::proto_swapUserItemReply> kSwapItem{
@@ -38,6 +41,15 @@ void PacketManager::ItemUse::useBuff(int item, Handler<BuffReply> handler, Faile
         kUseBuff,
         [item](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_useBuff(fbb, header, itemUseCount(item));
+        },
+        std::move(handler), failed);
+}
+
+void PacketManager::ItemUse::usePurchaseRubyItem(int shopIndex, Handler<BuyBuffReply> handler, Failed failed) {
+    send(
+        kBuyBuff,
+        [shopIndex](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
+            return proto::Createproto_purchaseRubyItem(fbb, header, itemUseCount(shopIndex));
         },
         std::move(handler), failed);
 }

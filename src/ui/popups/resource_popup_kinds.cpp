@@ -12,6 +12,7 @@
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/cell_unit_parts.h"
 #include "ui/cells/grade_star.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/text_button.h"
@@ -21,15 +22,6 @@ namespace {
 std::string heldText(long long held) {
     std::string text = std::to_string(held);
     return ZubUtils::addCommaToString(text, 3, ',');
-}
-
-const char* gradePointFlag(float point) {
-    if (point < GameManager::GetSettingValue(E_SETTING::GPA_GREEN))
-        return "res/ui/unit/unit_icon_flag_01.png";
-    if (point < GameManager::GetSettingValue(E_SETTING::GPA_BLUE)) return "res/ui/unit/unit_icon_flag_02.png";
-    if (point < GameManager::GetSettingValue(E_SETTING::GPA_PURPLE))
-        return "res/ui/unit/unit_icon_flag_03.png";
-    return "res/ui/unit/unit_icon_flag_04.png";
 }
 
 void badgeInCorner(platform::Sprite* badge, const platform::Node* frame) {
@@ -88,7 +80,7 @@ void ResourcePopup::drawPieceInfo() {
         nodes.gradeFlag->setVisible(true);
         const float point = record->getGradePoint();
         if (auto* flag = nodes.gradeFlag->getChildByTag<platform::Sprite>(1))
-            flag->setTexture(gradePointFlag(point));
+            flag->setTexture(unit_cell_parts::gradeFlagOf(point));
         if (auto* label = nodes.gradeFlag->getChildByTag<ZubNode::ZubLabel>(2))
             label->setString(ZubUtils::format("%.1f", static_cast<double>(point)));
     } else {

@@ -78,6 +78,7 @@ protected:
             return proto::Createproto_readUserPostInfoListReplyDirect(fbb, nullptr);
         });
         server.route("GET", kListPath, support::ScriptedReply{200, empty});
+        savedBag = {user().inventoryBase, user().inventoryExtra};
         user().inventoryBase = 100;
         user().inventoryExtra = 0;
     }
@@ -90,6 +91,8 @@ protected:
         user().clearNewGiftList();
         user().setExistGift(0);
         user().setTimer(GiftADSItem::kTimerType, 0, 0, 0);
+        user().inventoryBase = savedBag.first;
+        user().inventoryExtra = savedBag.second;
         DeckViewTest::TearDown();
     }
 
@@ -159,6 +162,8 @@ protected:
     }
 
     rewarded_video::Player previousPlayer = nullptr;
+    // The bag's room as the case found it.
+    std::pair<decltype(UserInfo::inventoryBase), decltype(UserInfo::inventoryExtra)> savedBag{};
 };
 
 }  // namespace gifts_test

@@ -1,0 +1,183 @@
+// The attendance calendar as the openers put it on the HUD: today's box, the take and its advert
+// form, the countdown to the next day and the day boxes' reward notes, against the loopback server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "features/gifts/attendance_fixture.h"
+#include "platform/scene/sprite.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace gifts_test {
+namespace {
+
+class AttendPopupTest : public AttendanceTest {
+protected:
+    static std::vector<int> looks(const AttendPopup* popup) {
+        std::vector<int> shown;
+        for (const auto& box : popup->getDayBoxes()) shown.push_back(box->getLook());
+        return shown;
+    }
+    static std::string countdown(const AttendPopup* popup) { return popup->getCountdownLabel()->getString(); }
+};
+
+TEST_F(AttendPopupTest, TodaysBoxFollowsTheDayCountAndTheTakenFlag) {
+    struct Case {
+        int days;
+        bool taken;
+        platform::Vec2 marker;
+        int look;
+    };
+    for (const Case& c : {Case{20, false, {80.0f, 940.0f}, AttendItem::kLookOpen},
+                          Case{20, true, {624.0f, 328.0f}, AttendItem::kLookTaken},
+                          Case{0, false, {80.0f, 940.0f}, AttendItem::kLookOpen}}) {
+        SCOPED_TRACE(c.days);
+        user().attendDay = c.days;
+        user().attendTaken = c.taken;
+        AttendPopup* popup = openCalendar(0);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->getDayBoxes().size(), 20u);
+        EXPECT_TRUE(popup->getTodayMarker()->isVisible());
+        EXPECT_EQ(popup->getTodayMarker()->getPosition(), c.marker);
+        EXPECT_EQ(looks(popup), std::vector<int>(20, c.look));
+        EXPECT_EQ(popup->getDayBox(8)->getPosition(), platform::Vec2(352.0f, 732.0f));
+        EXPECT_EQ(popup->getDayBox(8)->getDayLabel()->getString(), "day 8");
+        EXPECT_EQ(popup->getTakeArea()->isVisible(), !c.taken);
+        EXPECT_EQ(popup->getDoneArea()->isVisible(), c.taken);
+        popup->removePopup();
+        settle();
+    }
+    // Boxes before today are taken, after it open.
+    user().attendDay = 6;
+    user().attendTaken = false;
+    AttendPopup* popup = openCalendar(0);
+    EXPECT_EQ(popup->getDayBox(6)->getLook(), AttendItem::kLookTaken);
+    EXPECT_TRUE(popup->getDayBox(6)->getCheckMark()->isVisible());
+    EXPECT_EQ(popup->getDayBox(7)->getLook(), AttendItem::kLookOpen);
+    EXPECT_EQ(popup->getDayBox(8)->getLook(), AttendItem::kLookOpen);
+    EXPECT_FALSE(popup->getDayBox(8)->getCheckMark()->isVisible());
+}
+
+TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) {
+    user().attendDay = 4;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setAttendAlarm(true);
+    hud->setMailAlarm(false);
+    AttendPopup* popup = openCalendar(0);
+    ASSERT_NE(popup, nullptr);
+    answerTake(127, 3600);
+    tapNode(popup->getTakeButton());
+    awaitRequests(kTakePath, 1);
+    awaitReply();
+    EXPECT_EQ(takeFlags(), std::vector<bool>{false});
+    EXPECT_EQ(user().attendDay, 5);
+    EXPECT_TRUE(user().attendTaken);
+    EXPECT_FALSE(hud->getAttendAlarm());
+    EXPECT_TRUE(hud->getMailAlarm());
+    EXPECT_EQ(popup->getDayBox(5)->getLook(), AttendItem::kLookStamping);
+    EXPECT_FALSE(popup->getTakeArea()->isVisible());
+    EXPECT_TRUE(popup->getDoneArea()->isVisible());
+    EXPECT_EQ(countdown(popup), "next 01:00:00");
+    step(1.0f);
+    EXPECT_EQ(countdown(popup), "next 00:59:59");
+    // The stamp lands after a quarter second and settles at its size.
+    EXPECT_TRUE(popup->getDayBox(5)->getCheckMark()->isVisible());
+    step(0.5f);
+    EXPECT_FLOAT_EQ(popup->getDayBox(5)->getCheckMark()->getScale(), 1.0f);
+    // Taken, the calendar closes.
+    tapNode(popup->getCloseButton());
+    EXPECT_EQ(AttendPopup::shown(), nullptr);
+}
+
+TEST_F(AttendPopupTest, TheCountdownReadsTheNextDayInsteadOfShowingZero) {
+    user().attendTaken = true;
+    AttendPopup* popup = openCalendar(0);
+    answerRead(true, 0);
+    popup->setRestTime(2);
+    EXPECT_EQ(countdown(popup), "next 00:00:02");
+    step(1.0f);
+    EXPECT_EQ(countdown(popup), "next 00:00:01");
+    EXPECT_EQ(requestsTo(kAttendReadPath), 0u);
+    step(1.0f);
+    EXPECT_NE(countdown(popup), "next 00:00:00");
+    awaitRequests(kAttendReadPath, 1);
+    awaitReply();
+    EXPECT_TRUE(popup->getTakeArea()->isVisible());
+    EXPECT_FALSE(popup->getDoneArea()->isVisible());
+    EXPECT_FALSE(popup->isCounting());
+}
+
+TEST_F(AttendPopupTest, ItStaysOpenUntilTakenAndARefusedTakeReadsTheStateAgain) {
+    AttendPopup* popup = openCalendar(0);
+    popup->hidePopup();
+    pressBack();
+    EXPECT_EQ(AttendPopup::shown(), popup);
+    EXPECT_TRUE(popup->isVisible());
+
+    answerTake(5, 0);
+    answerRead(false, 600);
+    tapNode(popup->getTakeButton());
+    awaitRequests(kAttendReadPath, 1);
+    awaitReply();
+    EXPECT_EQ(toastText(), "str_pirupub_64");
+    EXPECT_EQ(user().attendDay, 0);
+    EXPECT_TRUE(popup->getDoneArea()->isVisible());
+    EXPECT_EQ(countdown(popup), "next 00:10:00");
+    pressBack();
+    EXPECT_EQ(AttendPopup::shown(), nullptr);
+}
+
+TEST_F(AttendPopupTest, WithTheAdvertPassOneAdvertButtonTakesAtOnce) {
+    setAdvertPass(5);
+    AttendPopup* popup = openCalendar(0);
+    const float areaWidth = popup->getTakeArea()->getContentSize().width;
+    EXPECT_FALSE(popup->getTakeButton()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getAdsButton()->getPositionX(), areaWidth / 2.0f);
+    answerTake(127, 3600);
+    tapNode(popup->getAdsButton());
+    awaitRequests(kTakePath, 1);
+    awaitReply();
+    EXPECT_EQ(takeFlags(), std::vector<bool>{true});
+    EXPECT_TRUE(videoCallbacks().empty());
+    const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
+    EXPECT_NE(std::find(events.begin(), events.end(), "ads_Attendance"), events.end());
+    EXPECT_TRUE(popup->getDoneArea()->isVisible());
+}
+
+TEST_F(AttendPopupTest, AVideoNotWatchedToastsAndSendsNothing) {
+    AttendPopup* popup = openCalendar(0);
+    EXPECT_TRUE(popup->getTakeButton()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getAdsButton()->getPositionX(), popup->getTakeArea()->getContentSize().width * 0.7f);
+    struct Case {
+        int result;
+        const char* toast;
+    };
+    for (const Case& c : {Case{2, "common_393"}, Case{9, "common_942"}}) {
+        SCOPED_TRACE(c.result);
+        tapNode(popup->getAdsButton());
+        ASSERT_EQ(videoCallbacks().size(), 1u);
+        videoCallbacks().front()(c.result);
+        videoCallbacks().clear();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_TRUE(popup->getAdsButton()->isEnabled());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideToastPopup();
+    }
+    settle();
+    EXPECT_TRUE(takeFlags().empty());
+}
+
+TEST_F(AttendPopupTest, ABoxTapTellsItsReward) {
+    AttendPopup* popup = openCalendar(0);
+    tapNode(popup->getDayBox(5)->getTouchArea());
+    EXPECT_EQ(toastText(), "");
+    tapNode(popup->getDayBox(3)->getTouchArea());
+    EXPECT_EQ(toastText(), "3 of Pass");
+    PopupManager::getInstance()->hideToastPopup();
+    tapNode(popup->getDayBox(4)->getTouchArea());
+    EXPECT_EQ(toastText(), "2 hours of Boost");
+}
+
+}  // namespace
+}  // namespace gifts_test

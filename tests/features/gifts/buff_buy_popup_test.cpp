@@ -1,0 +1,127 @@
+// The buff purchase: the gem price checked before the request, what its close makes the HUD show,
+// and the advert button while its cool time runs, against the loopback server.
+#include <gtest/gtest.h>
+
+#include "features/gifts/attendance_fixture.h"
+#include "features/gifts/buff_buy_popup.h"
+#include "platform/scene/sprite.h"
+#include "shop_generated.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace gifts_test {
+namespace {
+
+constexpr const char* kBuyPath = "/v0/user/item/usePurchaseRubyItem";
+constexpr const char* kAdsTimePath = "/v1/user/resource/beforeAds";
+
+class BuffBuyPopupTest : public AttendanceTest {
+protected:
+    void SetUp() override {
+        AttendanceTest::SetUp();
+        GameManager::SetSettingValue(E_SETTING::BUFF_TIME, 1800);
+        GameManager::SetSettingValue(E_SETTING::ADS_POWER_COUNT, 600);
+        user().setBuffTime(1, 0);
+        user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 0);
+    }
+    void TearDown() override {
+        user().setBuffTime(1, 0);
+        user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 0);
+        AttendanceTest::TearDown();
+    }
+    static BuffBuyPopup* open() {
+        BuffBuyPopup* popup = BuffBuyPopup::create();
+        GameSceneUI::getInstance()->addPopup(popup, true);
+        return popup;
+    }
+    void answerBuy(int buff1, int gemsLeft = 0) {
+        server.route("POST", kBuyPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                              return proto::Createproto_usePurchaseRubyItemReply(fbb, 127, gemsLeft, buff1, 0, 0);
+                                                          })});
+    }
+    // Confirms the purchase in its alert.
+    void buy(BuffBuyPopup* popup) {
+        tapNode(popup->getBuyButton());
+        EXPECT_EQ(alertText(), "common_1017|common_1353");
+        tapAlertYes();
+    }
+};
+
+TEST_F(BuffBuyPopupTest, ThePriceIsCheckedBeforeAnythingIsSent) {
+    BuffBuyPopup* popup = open();
+    user().setGoods(2, 99);
+    buy(popup);
+    EXPECT_EQ(alertText(), "common_1017|common_611");
+    tapAlertYes();
+    settle();
+    EXPECT_EQ(requestsTo(kBuyPath), 0u);
+
+    user().setGoods(2, 100);
+    answerBuy(1800);
+    buy(popup);
+    awaitRequests(kBuyPath, 1);
+    awaitReply();
+    const auto sent = server.requestsTo(kBuyPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].method, "POST");
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_purchaseRubyItem>(sent[0].body.data())->shop_index(), 2001u);
+    EXPECT_EQ(user().getBuffTime(1), 1800);
+    EXPECT_EQ(user().getGoods(2), 0u);
+    EXPECT_TRUE(popup->isBought());
+}
+
+TEST_F(BuffBuyPopupTest, TheCloseCountsTheScoreUpForANewBuffAndPulsesARunningOne) {
+    struct Case {
+        const char* name;
+        int before;
+        bool buys;
+        int countUps;
+        bool pulses;
+    };
+    user().setGoods(2, 1000);
+    std::size_t purchases = 0;
+    for (const Case& c : {Case{"a new buff", 0, true, 1, false}, Case{"a running buff", 600, true, 0, true},
+                          Case{"no purchase", 600, false, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        user().setBuffTime(1, c.before);
+        platform::Sprite* icon = hud->getBuffIcon(1);
+        ASSERT_NE(icon, nullptr);
+        icon->setVisible(true);
+        icon->stopAllActions();
+        BuffBuyPopup* popup = open();
+        if (c.buys) {
+            answerBuy(c.before + 1800, 900);
+            buy(popup);
+            awaitRequests(kBuyPath, ++purchases);
+            awaitReply();
+        }
+        const int countUps = hud->getBattleScoreCountUps();
+        tapNode(popup->getCloseButton());
+        EXPECT_EQ(hud->getBattleScoreCountUps() - countUps, c.countUps);
+        EXPECT_EQ(icon->getNumberOfRunningActions() > 0, c.pulses);
+    }
+}
+
+TEST_F(BuffBuyPopupTest, WhileTheAdvertCoolsDownItsButtonShowsTheTimeAndDoesNothing) {
+    user().setTimer(BuffBuyPopup::kAdvertTimer, 65, 0, 1);
+    BuffBuyPopup* popup = open();
+    EXPECT_FALSE(popup->getAdsButton()->isEnabled());
+    EXPECT_EQ(popup->getAdsButton()->label2->getString(), "01:05");
+    EXPECT_FALSE(popup->getTimeStrip()->isVisible());
+    popup->onClick_AdsBtn(popup->getAdsButton());
+    settle();
+    EXPECT_EQ(requestsTo(kAdsTimePath), 0u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // Once cooled down, it offers the advert's own time again.
+    user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 1);
+    user().setBuffTime(1, 90);
+    step(1.0f);
+    EXPECT_TRUE(popup->getAdsButton()->isEnabled());
+    EXPECT_EQ(popup->getAdsButton()->label2->getString(), ZubUtils::convertNumberToTime(600.0, ZubUtils::FORM_MINUTES));
+    EXPECT_TRUE(popup->getTimeStrip()->isVisible());
+    EXPECT_EQ(popup->getTimeLabel()->getString().rfind("00:01:", 0), 0u) << popup->getTimeLabel()->getString();
+}
+
+}  // namespace
+}  // namespace gifts_test
