@@ -16,6 +16,7 @@
 #include "features/gifts/gifts_fixture.h"
 #include "package_generated.h"
 #include "platform/kits/attribution_kit.h"
+#include "toolkit/zub_utils.h"
 #include "town_shop_generated.h"
 
 namespace gifts_test {

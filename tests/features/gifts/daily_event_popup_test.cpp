@@ -13,6 +13,7 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/pinned_local_time.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 
 namespace gifts_test {
 namespace {
