@@ -456,6 +456,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"MainQuest::finishMainQuest", [] { PacketManager::MainQuest::finishMainQuest({}); }},
         {"Offer::readLimitPackage", [] { PacketManager::Offer::readLimitPackage({}); }},
         {"Offer::rewardLimitPackagePayBack", [] { PacketManager::Offer::rewardLimitPackagePayBack({}, {}, {}); }},
+        {"ItemUse::usePurchaseRubyItem", [] { PacketManager::ItemUse::usePurchaseRubyItem(2001, [](const auto&) {}, {}); }},
         {"Packages::readPackage", [] { PacketManager::Packages::readPackage({}, {}); }},
         {"Packages::readLimitShop", [] { PacketManager::Packages::readLimitShop({}); }},
         {"Packages::purchaseShopItem", [] { PacketManager::Packages::purchaseShopItem({}, {}, {}); }},

@@ -1,6 +1,7 @@
 #include "message_sweep_fixture.h"
 
 #include "data/guild/info_guild.h"
+#include "features/gifts/attend_popup.h"
 #include "net/global.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
@@ -73,7 +74,12 @@ std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTr
     PopupManager::getInstance()->hideLoadingPopup(true);
     PopupManager::getInstance()->hideAlertPopup();
     PopupManager::getInstance()->hideEditPopup();
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->allPopupClose(false);
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) {
+        hud->allPopupClose(false);
+        // The calendar stays until today is taken, and its countdown's read would fall into the
+        // next message's answers.
+        if (auto* calendar = dynamic_cast<PopupBase*>(hud->getChildByName(AttendPopup::kName))) calendar->removePopup();
+    }
     return transport->takeReached();
 }
 

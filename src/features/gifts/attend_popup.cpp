@@ -239,6 +239,11 @@ void AttendPopup::drawRestTime() {
 }
 
 void AttendPopup::restTimeCounting() {
+    // A hidden calendar reads nothing; its next opening brings the time anew.
+    if (!isVisible()) {
+        stopCountdown();
+        return;
+    }
     const unsigned int before = restTime;
     if (restTime > 0) --restTime;
     // The next attendance is read rather than shown as 00:00:00.
