@@ -263,27 +263,27 @@ void GuidePopup::pagedSheet(const std::array<std::vector<PagedRow>, 2>& pages, c
         pageLayers[k] = layer;
         float edge = lineBottom;
         for (std::size_t i = 0; i < pages[k].size(); ++i) {
-            const PagedRow& spec = pages[k][i];
+            const PagedRow& paged = pages[k][i];
             platform::Label* row = nullptr;
             if (style.engineLabels) {
-                row = platform::Label::createWithTTF(spec.text, Language::CommonFont(), spec.fontSize);
-                if (row == nullptr) row = platform::Label::createWithSystemFont(spec.text, Language::CommonFont(), spec.fontSize);
-                row->setColor(spec.color);
+                row = platform::Label::createWithTTF(paged.text, Language::CommonFont(), paged.fontSize);
+                if (row == nullptr) row = platform::Label::createWithSystemFont(paged.text, Language::CommonFont(), paged.fontSize);
+                row->setColor(paged.color);
                 row->setMaxLineWidth(width);
             } else {
-                ZubNode::ZubLabel* label = bodyLabel("", spec.color);
-                label->setTTFFontSize(spec.fontSize);
+                ZubNode::ZubLabel* label = bodyLabel("", paged.color);
+                label->setTTFFontSize(paged.fontSize);
                 if (style.scaleToWidth) {
                     label->setMaxScaleWidth(width);
                 } else {
                     label->setMaxLineWidth(width);
                 }
-                label->setString(spec.text);
+                label->setString(paged.text);
                 row = label;
             }
             row->setName("lb_" + std::to_string(i));
             row->setAnchorPoint(style.hanging ? platform::Vec2::ANCHOR_TOP_LEFT : platform::Vec2::ANCHOR_MIDDLE_LEFT);
-            row->setPosition(style.x, edge - spec.gap);
+            row->setPosition(style.x, edge - paged.gap);
             layer->addChild(row, 0);
             edge = guideBottomOf(row);
         }
