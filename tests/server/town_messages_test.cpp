@@ -21,6 +21,7 @@
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/messages/packet_manager_town_shops.h"
+#include "net/web_client.h"
 #include "server/message_server_fixture.h"
 #include "state/presentation/town_shops.h"
 #include "town_store.h"
@@ -422,6 +423,8 @@ TEST_F(TownServerTest, TheDailyCheckInMailsItsDayOnceAndTheNewcomersPaysAtOnce) 
         EXPECT_EQ(town.attendance(kUser).day, 1);
         EXPECT_EQ(town.posts(kUser, {}).back().rewards.at(0).count, 100);
     }
+    // Each take's reply sends the count read a moment later: the last one is answered before the stop.
+    support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v1/npc/shop/buycount/123"), 5u);
 }
