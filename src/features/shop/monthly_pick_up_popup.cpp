@@ -68,6 +68,7 @@ void MonthlyPickUpPopup::initUI() {
                 playButtonSound();
                 hidePopup();
             })) {
+        close->setName("CLOSE");
         close->setPosition(width - 40.0f, height - 40.0f);
         popupBackground->addChild(close);
     }

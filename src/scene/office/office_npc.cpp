@@ -1,6 +1,7 @@
 #include "scene/office/office_npc.h"
 
 #include <array>
+#include <string>
 
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
@@ -66,6 +67,7 @@ void OfficeNpc::initCharacter(Type npcType) {
     name = Language::Lang(look.nameKey);
     setContentSize(platform::Size(kOfficeNpcWidth, look.height));
     type = npcType;
+    setName("officeNpc_" + std::to_string(npcType));
     info = UserInfo::getInstance().getCharacter(kOfficeHeroRecord);
     GameScene* scene = GameScene::getInstance();
     field = scene != nullptr ? scene->getFieldGround() : nullptr;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "battle/character.h"
+#include "battle/field_noti.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
+#include "data/json_row.h"
 #include "data/mail/info_gift.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
@@ -176,6 +180,57 @@ TEST_F(TutorialLayerTest, WithoutItsStartRowTheOfficeReportsTheEndAndStaysHidden
     EXPECT_EQ(progressReports(), std::vector<unsigned>{100});
     EXPECT_FALSE(layer().isVisible());
     EXPECT_EQ(layer().TutorialIndex, 0);
+}
+
+// The shipped table, through its loader: a new account's office waits for its banner, then shows
+// its first line; every action row names an action the layer knows.
+TEST_F(TutorialLayerTest, WithTheShippedPrologueTheLayerShowsItsFirstLineOnceTheBannerHasFinished) {
+    std::ifstream in(ZUB_SOURCE_DIR "/assets/tables/tutorial.json", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    JsonDocument rows;
+    rows.Parse(text.c_str(), text.size());
+    ASSERT_TRUE(rows.IsArray());
+    GameManager& manager = GameManager::getInstance();
+    ASSERT_TRUE(manager.LoadTableRows("tutorial", rows)) << manager.getLoadErrorMessage();
+    for (const InfoTutorial* row : manager.guide().GetTutorial().records()) {
+        if (row->getType() == TutorialLayer::kKindComic || row->getType() == TutorialLayer::kKindDialog) continue;
+        EXPECT_NE(TutorialLayer::getAction(row->getText()), TutorialLayer::kNoAction)
+            << "tutorial " << row->getIdx() << " step " << row->getStep() << ": " << row->getText();
+    }
+    for (int tutorial : {1, 1000}) {
+        const InfoTutorial* last = nullptr;
+        for (int step = 1; manager.guide().GetTutorial(tutorial, step) != nullptr; ++step)
+            last = manager.guide().GetTutorial(tutorial, step);
+        ASSERT_NE(last, nullptr) << tutorial;
+        EXPECT_EQ(last->getText(), tutorial == 1 ? "Action_MoveTown" : "Action_Tutorial_End");
+    }
+    Language::SetTextTable(0, {{"tutorial_text_1", "Welcome to the office!"}});
+    writeSkeleton("res/ui/effect/tutorial_comics", {"cut_1_1", "cut_1_1_loop"});
+    DataLoadingManager::getInstance()->clearComplete();
+    addField(999, 999, 9, 0);
+    addField(30, 21, 1, 0);
+
+    layer().startTutorial(1);
+    FieldNoti* banner = GameSceneUI::getInstance()->getFieldNoti();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(layer().isVisible()) << "the layer holds touches while the banner plays";
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_FALSE(layer().getDialogBox()->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 999);
+    int frames = 0;
+    for (; frames < 600 && banner->isVisible(); ++frames) platform::Director::getInstance()->step(support::kFrame);
+    ASSERT_FALSE(banner->isVisible()) << "the banner ends";
+    support::stepFrames(1);
+    EXPECT_TRUE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, 1);
+    EXPECT_EQ(layer().getStep(), 1);
+    ASSERT_NE(layer().getCurrentRow(), nullptr);
+    EXPECT_EQ(layer().getCurrentRow()->getRestartKey(), "key_1");
+    EXPECT_TRUE(layer().getDialogBox()->isVisible());
+    EXPECT_TRUE(layer().getNextButton()->isVisible());
+    tapNext();
+    EXPECT_EQ(layer().getDialogText()->getString(), "Welcome to the office!");
+    EXPECT_TRUE(progressReports().empty()) << "nothing reported before the line is left";
 }
 
 TEST_F(TutorialLayerTest, TheOfficeLineTypesItselfOutAndTwoTouchesMoveOn) {
