@@ -356,6 +356,7 @@ void Character::hit(Character* attacker, int skill, double damage, bool, bool de
     const double limit = GameManager::GetDamageLimit();
     if (limit > 0.0) damage = std::min(damage, limit);
 
+    if (attacker->getTarget() == this) attacker->countTargetHit();
     double remaining = spendShields(damage);
     if (hitColorAction) runAction(static_cast<platform::Action*>(hitColorAction->clone()));
     Character* credited = attacker;

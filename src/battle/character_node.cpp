@@ -113,6 +113,7 @@ int CharacterNode::getTagObject() const {
 }
 
 void CharacterNode::setTarget(Character* value) {
+    if (value != target.get()) targetHits = 0;
     target = value;
     if (value != nullptr) targetPos = value->getPosition();
 }

@@ -141,8 +141,12 @@ public:
     // Shows or hides the actor and its shadow whatever its state.
     void setCompulsionVisible(bool visible);
 
-    // The target is held while set; its position when chosen goes to `targetPos`.
+    // The target is held while set; its position when chosen goes to `targetPos`. Another target
+    // starts the hit count again.
     void setTarget(Character* value);
+    // Hits landed on the current target since it was picked.
+    int getTargetHits() const { return targetHits; }
+    void countTargetHit() { ++targetHits; }
     Character* getTarget() const { return target.get(); }
     const platform::Vec2& getTargetPos() const { return targetPos; }
     void setTargetPos(const platform::Vec2& value) { targetPos = value; }
@@ -200,6 +204,7 @@ public:
     platform::RefPtr<Character> target;
     platform::RefPtr<Character> actionTarget;
     platform::Vec2 targetPos;
+    int targetHits = 0;
     bool skipAutoSkill = false;
     float confuseTime = 0.0f;
     platform::Vec2 confusePoint;

@@ -795,6 +795,9 @@ public:
     CharacterButtonItem* getSkillButton(int place) const {
         return place >= 0 && place < kSkillButtons ? skillButtons[static_cast<std::size_t>(place)] : nullptr;
     }
+    // The leader-change button: the first shown hero status item, in slot order, of an alive
+    // member who does not lead; null when no other member could take the lead.
+    CharacterStatusItem* getLeaderChangeButton() const;
     void setBottomButtonPosition();
     platform::LayerColor* bottomBarCover = nullptr;
     std::array<ZubNode::ZubButtonItem*, kFieldButtons> fieldButtons{};

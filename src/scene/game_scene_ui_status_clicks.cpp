@@ -71,6 +71,16 @@ void GameSceneUI::onClick_Status(ZubNode::ZubButtonItem* sender) {
     if (item != nullptr && makeLeader(*this, item->getCharacter())) closeTopOptionPanel();
 }
 
+CharacterStatusItem* GameSceneUI::getLeaderChangeButton() const {
+    const GameScene* scene = GameScene::getInstance();
+    const Character* leader = scene != nullptr ? scene->getLeaderCharacter() : nullptr;
+    for (CharacterStatusItem* item : statusItems) {
+        const Character* actor = item != nullptr ? item->getCharacter() : nullptr;
+        if (actor != nullptr && actor != leader && isAlive(actor) && item->isVisibleInTree()) return item;
+    }
+    return nullptr;
+}
+
 void GameSceneUI::onClick_MonsterStatus(ZubNode::ZubButtonItem* sender) { onClick_Status(sender); }
 
 void GameSceneUI::onClick_CellBegan(ZubNode::ZubButtonItem* sender) {

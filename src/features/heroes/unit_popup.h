@@ -271,6 +271,9 @@ public:
         return growSubTabButtons[static_cast<std::size_t>(tab)];
     }
     ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
+    TextButton* getEquipmentAutoButton() const { return equipAutoButton; }
+    // The top panel's cell of equipment slot 1 .. 6, or null.
+    CellItem* getEquipmentSlot(int slot) const;
     int getGrowSubTab() const { return growSubTab; }
     bool getIsSupporterView() const { return isSupporterView; }
     int getLevelUpCount() const { return levelUpCount; }

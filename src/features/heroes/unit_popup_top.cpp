@@ -480,3 +480,10 @@ void UnitPopup::redrawGradePoint() {
 void UnitPopup::openIllustration() {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->addPopup(UnitIllustPopup::create(currentHero), true);
 }
+
+CellItem* UnitPopup::getEquipmentSlot(int slot) const {
+    for (int i = 0; i < kWornSlots; ++i) {
+        if (kWornOrder[static_cast<std::size_t>(i)] == slot) return wornEquipCells[static_cast<std::size_t>(i)];
+    }
+    return nullptr;
+}

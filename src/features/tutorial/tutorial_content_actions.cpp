@@ -16,6 +16,7 @@
 #include "features/pub/town_pub_equipment_popup.h"
 #include "features/town/cell_quest.h"
 #include "features/town/town_quest_popup.h"
+#include "features/tutorial/tutorial_screen_lookup.h"
 #include "platform/core/log.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"
@@ -46,11 +47,8 @@ constexpr int kEquipmentCraftMenu = 1;
 constexpr float kTabBarSettles = 0.5f;
 constexpr int kMissionQuestView = 1;
 
-template <class Screen>
-Screen* hudPopup(const char* name) {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<Screen*>(hud->getPopup(name)) : nullptr;
-}
+using tutorial_screens::closeWithout;
+using tutorial_screens::hudPopup;
 
 // The event list, built on demand or kept by the HUD.
 EventPopup* eventList() {
@@ -69,13 +67,6 @@ ContentDeckPopup* dungeonTeam() {
 DeckView* dungeonEditor() {
     const ContentDeckPopup* team = dungeonTeam();
     return team != nullptr ? team->getDeckView() : nullptr;
-}
-
-// A step that would show nothing and hold every touch ends instead.
-void closeWithout(TutorialLayer& layer, const std::string& what) {
-    platform::Log::warning("tutorial " + std::to_string(layer.TutorialIndex) + " step " +
-                           std::to_string(layer.getStep()) + ": no " + what + ", the tutorial closes");
-    layer.closeTutorial();
 }
 
 const bool contentActionsInstalled = [] {

@@ -5,6 +5,7 @@
 
 #include "features/gifts/gift_popup.h"
 #include "features/heroes/unit_popup.h"
+#include "features/tutorial/tutorial_screen_lookup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_action_codes.h"
 #include "scene/tutorial/tutorial_layer.h"
@@ -17,11 +18,7 @@
 
 namespace {
 
-template <class Screen>
-Screen* prebuilt(const char* name) {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<Screen*>(hud->getPrebuilt(name)) : nullptr;
-}
+using tutorial_screens::prebuilt;
 
 // A control of the hero window, or null without the window.
 template <class Control>

@@ -259,6 +259,7 @@ void TutorialLayer::performAction() {
         }
         case kRewardPopupWait:
         case kEffectWait:
+        case kTargetThreeAtkWait:
         case kTargetSkillWait:
         case kAllEnemyDieWait:
         case kShopBoxTapShowingWait:

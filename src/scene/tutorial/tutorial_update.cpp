@@ -2,6 +2,7 @@
 // and an arrow that leaves the screen is held on its edge, turned towards its target.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
@@ -17,6 +18,7 @@
 #include "scene/office/office_npc.h"
 #include "scene/popup_base.h"
 #include "data/pub/info_pub_object.h"
+#include "platform/core/log.h"
 #include "scene/pub/pub_npc.h"
 #include "scene/pub/town_pub.h"
 #include "scene/town/talk_box.h"
@@ -31,6 +33,7 @@ namespace {
 constexpr int kBattleFieldType = 1;
 constexpr int kFieldTutorial = 3;
 constexpr float kTargetRaise = 0.8f;
+constexpr int kTargetHitsWaited = 3;
 constexpr const char* kDungeonJoinPopup = "DungeonJoinPopup";
 constexpr const char* kPickupGachaPopup = "PickupGachaPopup";
 constexpr const char* kBoxOpenPopup = "BoxOpenPopup";
@@ -141,6 +144,20 @@ bool TutorialLayer::pollWaitingAction() {
             step = 1;
             drawTutorial();
             return true;
+        case kTargetThreeAtkWait: {
+            const Character* leader = scene.getLeaderCharacter();
+            if (leader == nullptr) {
+                // Nobody could land the hits the step waits for.
+                platform::Log::warning("tutorial " + std::to_string(TutorialIndex) + " step " +
+                                       std::to_string(step) + ": no leader, the tutorial closes");
+                closeTutorial();
+                return true;
+            }
+            if (leader->getTargetHits() < kTargetHitsWaited || leader->getState() != CharacterNode::STATE_IDLE)
+                return false;
+            jumpSteps(1);
+            return true;
+        }
         case kTargetSkillWait: {
             Character* leader = scene.getLeaderCharacter();
             if (leader != nullptr && leader->getState() == CharacterNode::STATE_SKILL1) return false;

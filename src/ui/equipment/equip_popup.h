@@ -75,6 +75,7 @@ public:
     TextButton* getOperationButton() const { return operationButton; }
     platform::Sprite* getOperationDot() const { return operationDot; }
     ZubNode::ZubSpriteButton* getLockButton() const { return lockButton; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return panel.closeButton; }
     ZubNode::ZubLabel* getLockLabel() const { return lockLabel; }
 
     const char* getTypeName() const override { return "EquipPopup"; }

@@ -1,0 +1,129 @@
+// The tutorial's battle steps over the field HUD: the wait for three hits of the leader on the
+// target the target step gave it, and the leader-change step on the status bar. Without a leader,
+// or without a member who could take the lead, the step ends the tutorial.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/guide/guide_tables.h"
+#include "scene/hud/character_button_item.h"
+#include "scene/hud/character_status_item.h"
+#include "scene/hud/field_hud_fixture.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/frame_stepper.h"
+#include "support/office_tutorial_start.h"
+#include "support/tutorial_next_tap.h"
+#include "toolkit/zub_sprite_button.h"
+
+namespace {
+
+constexpr int kBattleTutorial = 53;
+constexpr int kBattleField = 1;
+
+class TutorialBattleActionsTest : public scene_test::FieldHudTest {
+protected:
+    void SetUp() override {
+        FieldHudTest::SetUp();
+        GameManager::getInstance().guide().tutorialList.clear();
+        layer().TutorialIndex = 0;
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["line"] = "line";
+        Language::SetTextTable(0, texts);
+        standIn(30, kBattleField);
+    }
+    void TearDown() override {
+        if (layer().isVisible()) layer().closeTutorial();
+        GameManager::getInstance().guide().tutorialList.clear();
+        FieldHudTest::TearDown();
+    }
+
+    static TutorialLayer& layer() { return *GameSceneUI::getInstance()->getTutorialLayer(); }
+    static void addSteps(const std::vector<const char*>& actions) {
+        for (const char* action : actions) support::addTutorialStep(kBattleTutorial, 4, action);
+        support::addTutorialStep(kBattleTutorial, 2, "line");
+    }
+    static void tapNext() { support::tapTutorialNext(layer()); }
+    // A foe that lives through every hit of a case.
+    Character* sturdyEnemy() {
+        Character* foe = enemy(201);
+        foe->setMaxHp(1000000);
+        return foe;
+    }
+};
+
+TEST_F(TutorialBattleActionsTest, TheHitWaitMovesOnAtTheThirdHitOnTheChosenTargetOnceTheLeaderIsIdle) {
+    Character* leader = member(101, 1);
+    Character* chosen = sturdyEnemy();
+    Character* other = sturdyEnemy();
+    ui->setTeamUI();
+    ASSERT_EQ(scene->getLeaderCharacter(), leader);
+    // An earlier target's hits do not count for the one the step picks.
+    leader->setTarget(other);
+    leader->defaultAttack(other, 10.0);
+    ASSERT_EQ(leader->getTargetHits(), 1);
+    addSteps({"Action_TargetSelect", "Wait_TargetThreeAtk"});
+    layer().startTutorial(kBattleTutorial);
+    tapNext();
+    ASSERT_EQ(leader->getTarget(), chosen);
+    ASSERT_EQ(layer().getStep(), 2);
+    EXPECT_EQ(leader->getTargetHits(), 0);
+    // The case lands the leader's hits and sets its state itself: its own fighting stays out.
+    leader->pauseCharacter();
+
+    leader->defaultAttack(chosen, 10.0);
+    leader->defaultAttack(other, 10.0);
+    leader->defaultAttack(chosen, 10.0);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 2) << "a hit on another foe is not one on the target";
+    leader->setState(CharacterNode::STATE_ATTACK);
+    leader->defaultAttack(chosen, 10.0);
+    EXPECT_EQ(leader->getTargetHits(), 3);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 2) << "the leader is still attacking";
+    leader->setState(CharacterNode::STATE_IDLE);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 3);
+    EXPECT_TRUE(layer().isVisible());
+}
+
+TEST_F(TutorialBattleActionsTest, TheLeaderChangeStepHandsTheLeadToTheNextMemberOnTheStatusBar) {
+    Character* first = member(101, 1);
+    Character* second = member(102, 2);
+    ui->setTeamUI();
+    ASSERT_EQ(scene->getLeaderCharacter(), first);
+    CharacterStatusItem* button = ui->getLeaderChangeButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getCharacter(), second);
+
+    addSteps({"Action_LeaderChange"});
+    layer().startTutorial(kBattleTutorial);
+    tapNext();
+    EXPECT_EQ(UserInfo::getInstance().getLocalLeaderEquip(), 2);
+    EXPECT_EQ(scene->getLeaderCharacter(), second);
+    EXPECT_EQ(layer().getStep(), 2);
+}
+
+TEST_F(TutorialBattleActionsTest, WithoutALeaderOrAnotherMemberTheBattleStepsClose) {
+    // Nobody on the field: the hit wait ends on its first frame.
+    addSteps({"Wait_TargetThreeAtk"});
+    layer().startTutorial(kBattleTutorial);
+    ASSERT_TRUE(layer().isVisible());
+    support::stepFrames(1);
+    EXPECT_FALSE(layer().isVisible());
+    EXPECT_EQ(layer().TutorialIndex, kBattleTutorial);
+
+    // A lone leader, and a fallen second member: nobody could take the lead.
+    member(101, 1);
+    member(102, 2, CharacterNode::STATE_DIE);
+    ui->setTeamUI();
+    ASSERT_EQ(ui->getLeaderChangeButton(), nullptr);
+    GameManager::getInstance().guide().tutorialList.clear();
+    addSteps({"Action_LeaderChange"});
+    layer().TutorialIndex = 0;
+    layer().startTutorial(kBattleTutorial);
+    EXPECT_FALSE(layer().isVisible());
+}
+
+}  // namespace
