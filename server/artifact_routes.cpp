@@ -25,6 +25,8 @@ constexpr std::int32_t kTooFewGems = 2;
 constexpr std::int32_t kNoNextLevel = 5;
 constexpr std::int32_t kTooFewMaterials = 6;
 constexpr std::int32_t kNoSuchHero = 8;
+// The hero has not reached the evolution that opens its artifact.
+constexpr std::int32_t kArtifactLocked = 9;
 constexpr std::int32_t kGold = 1;
 constexpr std::int32_t kGems = 2;
 constexpr std::uint32_t kPieceStock = 2;
@@ -63,7 +65,9 @@ public:
         const TableRows characters = TableRows::load(data, "character");
         for (const rapidjson::Value& row : characters.rows())
             table.classes_[TableRows::integer(row, "id")] = TableRows::integer(row, "class");
-        table.maxLevel_ = TableRows::load(data, "setting").setting("character_unique_slot_reinforce_max_open", 30);
+        const TableRows settings = TableRows::load(data, "setting");
+        table.maxLevel_ = settings.setting("character_unique_slot_reinforce_max_open", 30);
+        table.openEvolution_ = settings.setting("character_unique_slot_open", 0);
         return table;
     }
     const LevelCost* level(std::int64_t hero, std::int64_t level) const {
@@ -75,6 +79,7 @@ public:
         return found != classes_.end() ? found->second : 0;
     }
     std::int64_t maxLevel() const { return maxLevel_; }
+    std::int64_t openEvolution() const { return openEvolution_; }
 
 private:
     static constexpr const char* kItem2[] = {"m_idx2", "m_count2"};
@@ -82,6 +87,7 @@ private:
     std::map<std::pair<std::int64_t, std::int64_t>, LevelCost> levels_;
     std::map<std::int64_t, std::int64_t> classes_;
     std::int64_t maxLevel_ = 0;
+    std::int64_t openEvolution_ = 0;
 };
 
 struct Outcome {
@@ -120,6 +126,7 @@ Outcome reinforce(CollectionStore& store, std::uint32_t user, const ArtifactTabl
     std::optional<CollectionStore::Hero> hero = store.hero(user, body.artifact_index());
     if (!hero) return {kNoSuchHero, 0, {}};
     outcome.level = hero->artifactLevel;
+    if (hero->evolution < table.openEvolution()) return {kArtifactLocked, outcome.level, {}};
     const LevelCost* cost = hero->artifactLevel < table.maxLevel()
                                 ? table.level(body.artifact_index(), hero->artifactLevel + 1)
                                 : nullptr;

@@ -17,7 +17,7 @@ using Material = PacketManager::Growth::ArtifactMaterial;
 
 // Hero 101's artifact: level 1 costs 100 gold, level 2 200 gold and 2 of item 402, level 3 300
 // gold and 5 pieces of class-1 heroes; the highest level is 3. Heroes 102 (class 1) and 103
-// (class 2) hold 4 pieces each.
+// (class 2) hold 4 pieces each. The artifact opens at evolution 6.
 class ArtifactRoutesTest : public CollectionServerFixture {
 protected:
     void SetUp() override {
@@ -27,7 +27,8 @@ protected:
             {"character_idx": 101, "e_level": 1, "m_idx1": 1, "m_count1": 100},
             {"character_idx": 101, "e_level": 2, "m_idx1": 1, "m_count1": 200, "m_idx2": 402, "m_count2": 2},
             {"character_idx": 101, "e_level": 3, "m_idx1": 1, "m_count1": 300, "m_type3": 1, "m_idx3": 1, "m_count3": 5}])");
-        sample.addFile("setting.json", R"([{"idx": "character_unique_slot_reinforce_max_open", "value": 3}])");
+        sample.addFile("setting.json", R"([{"idx": "character_unique_slot_reinforce_max_open", "value": 3},)"
+                                       R"( {"idx": "character_unique_slot_open", "value": 6}])");
     }
     void TearDown() override {
         UserInfo::getInstance().setCharacters({});
@@ -57,9 +58,9 @@ protected:
         EXPECT_TRUE(came);
         return got;
     }
-    void hold(std::uint32_t hero, std::uint32_t pieces, std::int32_t artifact = 0) {
+    void hold(std::uint32_t hero, std::uint32_t pieces, std::int32_t artifact = 0, std::int32_t evolution = 6) {
         CollectionStore collection(*store);
-        CollectionStore::Hero held{hero, 1, 1};
+        CollectionStore::Hero held{hero, 1, evolution};
         held.piece = pieces;
         held.artifactLevel = artifact;
         ASSERT_TRUE(collection.saveHero(kUser, held));
@@ -107,6 +108,19 @@ TEST_F(ArtifactRoutesTest, TooLittleGoldOrAHeroNotHeldChangesNothing) {
     EXPECT_EQ(refused.result, 1);
     EXPECT_EQ(refused.gold, 50);
     EXPECT_EQ(heroOf(101).artifactLevel, 0);
+}
+
+TEST_F(ArtifactRoutesTest, AHeroBelowTheOpeningEvolutionKeepsItsArtifactAndTheGold) {
+    holdGold("early", 1000);
+    hold(101, 0, 0, 5);
+    start();
+    const Answer refused = upgrade({});
+    EXPECT_EQ(refused.result, 9);
+    EXPECT_EQ(refused.level, 0);
+    EXPECT_EQ(refused.gold, 1000);
+    EXPECT_EQ(heroOf(101).artifactLevel, 0);
+    hold(101, 0, 0, 6);
+    EXPECT_EQ(upgrade({}).result, 127);
 }
 
 }  // namespace

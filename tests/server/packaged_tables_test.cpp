@@ -195,4 +195,29 @@ TEST_F(PackagedTablesTest, EveryTownNpcsNameHasALanguageRow) {
     EXPECT_GT(named, 0);
 }
 
+// The hero window's artifact button opens at the evolution of "character_unique_slot_open", and
+// only while content 67 is open: the content must open at that same evolution of a hero (unlock
+// type 5), or the open button would do nothing. Its tutorial is the artifact's, which has rows.
+TEST_F(PackagedTablesTest, TheArtifactContentOpensAtTheArtifactsEvolutionWithItsTutorial) {
+    JsonDocument locks = parsedTable("content_lock");
+    JsonDocument setting = parsedTable("setting");
+    JsonDocument tutorials = parsedTable("tutorial");
+    ASSERT_TRUE(locks.IsArray() && setting.IsArray() && tutorials.IsArray());
+    int openAt = -1;
+    for (const rapidjson::Value& row : setting.GetArray())
+        if (std::string(row["idx"].GetString()) == "character_unique_slot_open") openAt = row["value"].GetInt();
+    ASSERT_GT(openAt, 0);
+    const rapidjson::Value* artifact = nullptr;
+    for (const rapidjson::Value& row : locks.GetArray())
+        if (row["idx"].GetInt() == 67) artifact = &row;
+    ASSERT_NE(artifact, nullptr);
+    EXPECT_EQ((*artifact)["unlock_type"].GetInt(), 5);
+    EXPECT_EQ((*artifact)["unlock_idx"].GetInt(), openAt);
+    const int tutorial = (*artifact)["tutorial_idx"].GetInt();
+    EXPECT_EQ(tutorial, 20);
+    int rows = 0;
+    for (const rapidjson::Value& row : tutorials.GetArray()) rows += row["idx"].GetInt() == tutorial ? 1 : 0;
+    EXPECT_GT(rows, 0);
+}
+
 }  // namespace
