@@ -18,7 +18,8 @@ constexpr std::size_t kLeastChunkBytes = 64 * 1024;
 
 }  // namespace
 
-std::unique_ptr<PreparedTable> PreparedTable::prepare(const std::string& name, std::unique_ptr<PreparedTable> reused) {
+std::unique_ptr<PreparedTable> PreparedTable::prepare(const std::string& name,
+                                                      std::unique_ptr<PreparedTable> reused) {
     std::unique_ptr<PreparedTable> table = reused ? std::move(reused) : std::make_unique<PreparedTable>();
     if (!TableFile::read(name, table->file)) {
         table->state = State::Missing;
