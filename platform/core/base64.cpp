@@ -15,18 +15,28 @@ std::string Base64::encode(std::string_view bytes) {
 }
 
 std::string Base64::decode(std::string_view text) {
-    if (text.empty() || text.size() % 4 != 0) return {};
+    std::string out;
+    decode(text, out);
+    return out;
+}
+
+bool Base64::decode(std::string_view text, std::string& out) {
+    out.clear();
+    if (text.empty() || text.size() % 4 != 0) return false;
     size_t padding = 0;
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     // '=' is only valid as trailing padding; EVP_DecodeBlock would accept it elsewhere.
-    if (text.substr(0, text.size() - padding).find('=') != std::string_view::npos) return {};
-    std::string out(text.size() / 4 * 3, '\0');
+    if (text.substr(0, text.size() - padding).find('=') != std::string_view::npos) return false;
+    out.resize(text.size() / 4 * 3);
     int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
                                   reinterpret_cast<const unsigned char*>(text.data()),
                                   static_cast<int>(text.size()));
-    if (written < 0 || static_cast<size_t>(written) < padding) return {};
+    if (written < 0 || static_cast<size_t>(written) < padding) {
+        out.clear();
+        return false;
+    }
     out.resize(static_cast<size_t>(written) - padding);
-    return out;
+    return true;
 }
 
 }  // namespace platform

@@ -75,26 +75,34 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 }
 
 std::optional<std::string> FileUtils::getContents(const std::string& name) const {
+    std::string contents;
+    if (!getContents(name, contents)) return std::nullopt;
+    return contents;
+}
+
+bool FileUtils::getContents(const std::string& name, std::string& contents) const {
+    contents.clear();
     std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return false;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
+    if (!in) return false;
     // Read at its size in one go: table files run to megabytes, and a growing stream buffer
     // would copy them several times over.
     const std::streamoff size = in.tellg();
     if (size >= 0) {
-        std::string contents(static_cast<std::size_t>(size), '\0');
+        contents.resize(static_cast<std::size_t>(size));
         in.seekg(0);
-        if (in.read(contents.data(), size) && in.peek() == std::ifstream::traits_type::eof())
-            return contents;
-        if (in.bad()) return std::nullopt;
+        if (in.read(contents.data(), size) && in.peek() == std::ifstream::traits_type::eof()) return true;
+        contents.clear();
+        if (in.bad()) return false;
         in.clear();
         in.seekg(0);
     }
     std::ostringstream out;
     out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+    if (in.bad()) return false;
+    contents = std::move(out).str();
+    return true;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {

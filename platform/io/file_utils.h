@@ -32,6 +32,9 @@ public:
 
     // Whole-file reads; nullopt when the file is missing or unreadable.
     std::optional<std::string> getContents(const std::string& name) const;
+    // The same into `contents`, whose storage is reused; false, with `contents` empty, where the
+    // above is nullopt.
+    bool getContents(const std::string& name, std::string& contents) const;
     // Whole-file read as text; empty when missing.
     std::string getStringFromFile(const std::string& name) const;
 

@@ -80,6 +80,8 @@ bool GameManager::LoadStoredTables(const std::vector<std::string>& names, int wo
     std::optional<TablePrefetch> prefetch;
     if (workers > 1 && names.size() > 1) prefetch.emplace(names, workers, kLanguageTable);
     const int total = static_cast<int>(names.size());
+    // On one thread each table is prepared in the buffers of the one dispatched before it.
+    std::unique_ptr<PreparedTable> spare;
     for (int i = 0; i < total; ++i) {
         callLoadProgressCallback(i + 1, total);
         const std::string& name = names[static_cast<std::size_t>(i)];
@@ -89,9 +91,13 @@ bool GameManager::LoadStoredTables(const std::vector<std::string>& names, int wo
             loadCounts.push_back({name, static_cast<int>(Language::GetLanguageMap().size()), true});
             continue;
         }
-        if (!table) table = PreparedTable::prepare(name);
+        if (!table) table = PreparedTable::prepare(name, std::move(spare));
         const bool loaded = loadPrepared(name, *table);
-        if (prefetch) prefetch->drop(std::move(table));
+        if (prefetch) {
+            prefetch->drop(std::move(table));
+        } else {
+            spare = std::move(table);
+        }
         if (!loaded) return false;
         loadCounts.push_back({name, tableRows, registry->find(name) != nullptr});
     }

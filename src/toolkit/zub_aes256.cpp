@@ -8,6 +8,10 @@ std::string ZubAes256::Encrypt(std::string text) { return ZubEncrypt::getInstanc
 
 std::string ZubAes256::Decrypt(std::string_view text) { return ZubEncrypt::getInstance()->decrypt(text, true); }
 
+bool ZubAes256::Decrypt(std::string_view text, std::string& plain) {
+    return ZubEncrypt::getInstance()->decrypt(text, true, plain);
+}
+
 std::string ZubAes256::URLEncode(std::string text) {
     static constexpr std::string_view kUnreserved =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~";

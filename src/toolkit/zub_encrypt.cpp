@@ -75,32 +75,47 @@ std::string ZubEncrypt::encrypt(const std::string& text, bool base64) {
 }
 
 std::string ZubEncrypt::decrypt(std::string_view data, bool base64) {
+    std::string plain;
+    decrypt(data, base64, plain);
+    return plain;
+}
+
+bool ZubEncrypt::decrypt(std::string_view data, bool base64, std::string& plain) {
     // One buffer all the way: the Base64 decoder's output is deciphered in place and cut at the
     // end of its text, so a table of many megabytes is never copied whole.
-    std::string plain = base64 ? platform::Base64::decode(data) : std::string(data);
+    if (base64) {
+        platform::Base64::decode(data, plain);
+    } else {
+        plain.assign(data);
+    }
     if (plain.empty()) {
         if (!data.empty()) platform::Log::warning("cipher: enciphered text is not Base64");
-        return {};
+        return false;
     }
     const std::size_t m = plain.size();
     if (m % kBlock != 0) {
         platform::Log::warning("cipher: enciphered data is not a whole number of blocks");
-        return {};
+        plain.clear();
+        return false;
     }
     if (!cbc(false, bytes(plain), bytes(plain), m)) {
         platform::Log::error("cipher: deciphering failed");
-        return {};
+        plain.clear();
+        return false;
     }
     const unsigned v = static_cast<unsigned char>(plain.back());
     if (v >= 1 && v <= kLargestPadding && v <= m) {
         for (std::size_t k = 1; k <= v; ++k) {
-            if (static_cast<unsigned char>(plain[m - k]) != v) return {};
+            if (static_cast<unsigned char>(plain[m - k]) != v) {
+                plain.clear();
+                return false;
+            }
         }
         plain.resize(m - v);
     }
     const std::size_t end = plain.find('\0');
     if (end != std::string::npos) plain.resize(end);
-    return plain;
+    return true;
 }
 
 std::string ZubEncrypt::encrypt(int value) { return encrypt(std::to_string(value), true); }

@@ -29,6 +29,9 @@ public:
     // The plaintext up to its first zero byte; empty for input that is not Base64 (with base64
     // set), not whole blocks, or whose padding does not check out.
     std::string decrypt(std::string_view data, bool base64);
+    // The same into `plain`, whose storage is reused (it must not overlap `data`): a load
+    // deciphers every table into one buffer. False, with `plain` empty, where the above is empty.
+    bool decrypt(std::string_view data, bool base64, std::string& plain);
     // The signed decimal text of value, enciphered with Base64 output.
     std::string encrypt(int value);
 

@@ -88,6 +88,29 @@ TEST(ZubAes256Test, UnreadableInputDeciphersToEmpty) {
     for (const std::string& text : cases) EXPECT_EQ(ZubAes256::Decrypt(text), "") << text;
 }
 
+// A load deciphers every table into one buffer: whatever it held before, it ends holding what a
+// fresh decipher gives, and unreadable input leaves it empty and says so.
+TEST(ZubAes256Test, DecipheringIntoAReusedBufferGivesAFreshDecipher) {
+    const struct {
+        std::string text;
+        bool readable;
+    } cases[] = {
+        {ZubAes256::Encrypt(std::string(300, 'l')), true},
+        {ZubAes256::Encrypt("short"), true},
+        {"not base64!", false},
+        {ZubAes256::Encrypt(std::string("ab\0cd", 5)), true},
+        {platform::Base64::encode(std::string(17, 'k')), false},
+        {encipheredRaw(std::string(27, 'x') + "\x05\x05\x07\x05\x05"), false},
+        {ZubAes256::Encrypt(""), true},
+        {"", false},
+    };
+    std::string buffer(1000, 'p');
+    for (const auto& c : cases) {
+        EXPECT_EQ(ZubAes256::Decrypt(c.text, buffer), c.readable) << c.text;
+        EXPECT_EQ(buffer, ZubAes256::Decrypt(c.text)) << c.text;
+    }
+}
+
 TEST(ZubAes256Test, DecipheredPaddingRules) {
     const struct {
         const char* name;

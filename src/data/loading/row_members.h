@@ -9,10 +9,6 @@
 
 #include "data/json_row.h"
 
-// The member lookups of one row. A lookup answers as RapidJSON's member search does: the first
-// member whose name has the key's bytes. When the row's names are known to be distinct, any match
-// is the first, so a lookup starts at the member the last one found: loaders read their columns in
-// the order the rows hold them, and a wide row costs a compare or two per column, not a scan.
 class MemberNames;
 
 // The member lookups of one row. A lookup answers as RapidJSON's member search does: the first
@@ -103,7 +99,7 @@ public:
     static bool sameNames(const JsonRow& one, const JsonRow& other) {
         if (!one.IsObject() || !other.IsObject() || one.MemberCount() != other.MemberCount()) return false;
         for (auto a = one.MemberBegin(), b = other.MemberBegin(); a != one.MemberEnd(); ++a, ++b) {
-            if (nameOf(a->name) != nameOf(b->name)) return false;
+            if (!sameText(a->name, b->name)) return false;
         }
         return true;
     }
@@ -115,8 +111,10 @@ public:
         return distinct_;
     }
 
-    // The member's value as RowMembers finds it (the first of that name), or null.
-    const JsonRow* find(const JsonRow& row, std::string_view key) {
+    // The member's value as RowMembers finds it (the first of that name), or null. `key` is a fixed
+    // text: within a pass its pointer names one column, so rows of the same names find it where the
+    // row before had it, with no compare of names.
+    const JsonRow* find(const JsonRow& row, const char* key) {
         if (!row.IsObject()) return nullptr;
         takeShape(row);
         for (const auto& [name, place] : places_) {
@@ -124,7 +122,7 @@ public:
         }
         const JsonRow* found = RowMembers(row).find(key);
         const int place = found == nullptr ? -1 : static_cast<int>(memberPlace(row, found));
-        places_.emplace_back(std::string(key), place);
+        places_.emplace_back(key, place);
         return found;
     }
 
@@ -141,6 +139,19 @@ private:
     };
 
     static std::string_view nameOf(const JsonRow& name) { return {name.GetString(), name.GetStringLength()}; }
+
+    // Column names are short: compared here byte by byte, they cost no library call each.
+    static bool sameText(const JsonRow& one, const JsonRow& other) {
+        const rapidjson::SizeType length = one.GetStringLength();
+        if (length != other.GetStringLength()) return false;
+        const char* a = one.GetString();
+        const char* b = other.GetString();
+        if (length > 24) return std::memcmp(a, b, length) == 0;
+        for (rapidjson::SizeType i = 0; i < length; ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
 
     static rapidjson::SizeType memberPlace(const JsonRow& row, const JsonRow* value) {
         rapidjson::SizeType place = 0;
@@ -170,7 +181,7 @@ private:
 
     std::vector<std::string> names_;
     bool distinct_ = false;
-    std::vector<std::pair<std::string, int>> places_;  // by name: the member's place, -1 absent
+    std::vector<std::pair<const char*, int>> places_;  // by name: the member's place, -1 absent
     const JsonRow* current_ = nullptr;                  // the row a RowInUse holds
     const JsonRow* taken_ = nullptr;                    // the row whose names are names_
     std::vector<Lookup> lookups_;                       // of rows of the current names

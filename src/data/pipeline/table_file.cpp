@@ -34,15 +34,20 @@ bool TableFile::isTableName(std::string_view name) {
     return true;
 }
 
-std::optional<std::string> TableFile::read(const std::string& name) {
+bool TableFile::read(const std::string& name, std::string& text) {
     const std::string writable = files().getWritablePath();
     for (const std::string& path : {writable + ZubUtils::format("data/%s.txt", name),
                                     writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name))}) {
-        if (files().isFileExist(path)) return files().getContents(path).value_or(std::string());
+        if (files().isFileExist(path)) {
+            files().getContents(path, text);
+            return true;
+        }
     }
     const std::string packaged = ZubUtils::format("build_data/%s.txt", name);
-    if (!files().isFileExist(packaged)) return std::nullopt;
-    return files().getContents(packaged).value_or(std::string());
+    text.clear();
+    if (!files().isFileExist(packaged)) return false;
+    files().getContents(packaged, text);
+    return true;
 }
 
 std::string TableFile::cutToRows(std::string_view body) {

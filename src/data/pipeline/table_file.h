@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +20,10 @@ struct TableFile {
     // Letters, digits and underscores, not empty: a name that is safe as a file name.
     static bool isTableName(std::string_view name);
 
-    // The enciphered text of the table: the stored copy, then a stored copy under the enciphered
-    // name (older installations), then the packaged copy; nullopt when none exists. A file that
-    // exists but cannot be read gives an empty text.
-    static std::optional<std::string> read(const std::string& name);
+    // The enciphered text of the table into `text`, whose storage is reused: the stored copy, then
+    // a stored copy under the enciphered name (older installations), then the packaged copy; false
+    // when none exists. A file that exists but cannot be read gives an empty text.
+    static bool read(const std::string& name, std::string& text);
 
     // A downloaded body as it is stored: up to its first zero byte, without what follows the last
     // ']' and what precedes the first '['.

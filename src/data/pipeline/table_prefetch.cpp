@@ -32,9 +32,11 @@ std::unique_ptr<PreparedTable> TablePrefetch::take(std::size_t index) {
         ++nextToPrepare;
         taken = index + 1;
         const bool wake = idleWorkers > 0 && canPrepare();
+        std::unique_ptr<PreparedTable> spare = takeDropped();
         lock.unlock();
         if (wake) workToDo.notify_one();
-        return names[index] == skipped ? std::make_unique<PreparedTable>() : PreparedTable::prepare(names[index]);
+        return names[index] == skipped ? std::make_unique<PreparedTable>()
+                                       : PreparedTable::prepare(names[index], std::move(spare));
     }
     if (ready[index] == nullptr) {
         awaiting = true;
@@ -59,14 +61,6 @@ void TablePrefetch::drop(std::unique_ptr<PreparedTable> table) {
 void TablePrefetch::work() {
     std::unique_lock lock(mutex);
     for (;;) {
-        if (!dropped.empty()) {
-            std::vector<std::unique_ptr<PreparedTable>> freeing = std::move(dropped);
-            dropped.clear();
-            lock.unlock();
-            freeing.clear();
-            lock.lock();
-            continue;
-        }
         if (stopping) return;
         if (!canPrepare()) {
             ++idleWorkers;
@@ -79,13 +73,21 @@ void TablePrefetch::work() {
         if (names[index] == skipped) {
             table = std::make_unique<PreparedTable>();
         } else {
+            std::unique_ptr<PreparedTable> spare = takeDropped();
             lock.unlock();
-            table = PreparedTable::prepare(names[index]);
+            table = PreparedTable::prepare(names[index], std::move(spare));
             lock.lock();
         }
         ready[index] = std::move(table);
         if (awaiting && awaited == index) tableReady.notify_one();
     }
+}
+
+std::unique_ptr<PreparedTable> TablePrefetch::takeDropped() {
+    if (dropped.empty()) return nullptr;
+    std::unique_ptr<PreparedTable> table = std::move(dropped.back());
+    dropped.pop_back();
+    return table;
 }
 
 std::size_t TablePrefetch::workers() const { return threads.size(); }

@@ -25,7 +25,8 @@ public:
     // The table at `index` of the names, once prepared; one no worker has started yet is prepared
     // by the caller. Indexes are taken in rising order.
     std::unique_ptr<PreparedTable> take(std::size_t index);
-    // Hands back a table whose rows are dispatched: a worker frees it, as it was allocated there.
+    // Hands back a table whose rows are dispatched: the next worker to start a table prepares it
+    // in that one's buffers.
     void drop(std::unique_ptr<PreparedTable> table);
 
     // The workers started: those asked for, at most one a table.
@@ -36,6 +37,8 @@ public:
 
 private:
     void work();
+    // A dispatched table to prepare the next one in, or null; under the lock.
+    std::unique_ptr<PreparedTable> takeDropped();
     bool canPrepare() const { return nextToPrepare < names.size() && nextToPrepare < taken + window; }
 
     const std::vector<std::string> names;
@@ -47,7 +50,7 @@ private:
     std::condition_variable tableReady;  // the loading thread waits for `awaited`
     std::condition_variable workToDo;    // idle workers wait for the window to move
     std::vector<std::unique_ptr<PreparedTable>> ready;
-    std::vector<std::unique_ptr<PreparedTable>> dropped;  // freed by the next worker to wake
+    std::vector<std::unique_ptr<PreparedTable>> dropped;  // reused by the next tables prepared
     std::size_t nextToPrepare = 0;
     std::size_t taken = 0;  // tables before this one have been taken
     bool awaiting = false;

@@ -1,26 +1,61 @@
 #include "data/pipeline/table_preparation.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "data/loading/row_members.h"
 #include "data/pipeline/table_file.h"
 #include "toolkit/zub_aes256.h"
 
-std::unique_ptr<PreparedTable> PreparedTable::prepare(const std::string& name) {
-    const std::optional<std::string> file = TableFile::read(name);
-    if (!file) return std::make_unique<PreparedTable>();
-    return fromEnciphered(*file);
+namespace {
+
+// A table's values take up to about three times its text (a member is 32 bytes, its text in the
+// file one to three dozen); the parse stack holds every row of the table until its end, 16 bytes a
+// row.
+std::size_t poolBytesFor(std::size_t textBytes) { return textBytes * 3 + 4096; }
+std::size_t stackBytesFor(std::size_t textBytes) { return std::max<std::size_t>(textBytes / 4, 1024); }
+// The pool's own blocks, past the first, as RapidJSON sizes them by default.
+constexpr std::size_t kLeastChunkBytes = 64 * 1024;
+
+}  // namespace
+
+std::unique_ptr<PreparedTable> PreparedTable::prepare(const std::string& name,
+                                                      std::unique_ptr<PreparedTable> reused) {
+    std::unique_ptr<PreparedTable> table = reused ? std::move(reused) : std::make_unique<PreparedTable>();
+    if (!TableFile::read(name, table->file)) {
+        table->state = State::Missing;
+        table->text.clear();
+        table->document.SetNull();
+        table->sameNamesAsRowBefore.clear();
+        return table;
+    }
+    table->decipherAndParse(table->file);
+    return table;
 }
 
-std::unique_ptr<PreparedTable> PreparedTable::fromEnciphered(const std::string& enciphered) {
-    auto table = std::make_unique<PreparedTable>();
-    table->text = ZubAes256::Decrypt(enciphered);
-    table->state = TableFile::parseInPlace(table->text, table->document) ? State::Parsed : State::ParseError;
-    if (table->state != State::Parsed) return table;
-    const auto rows = table->document.GetArray();
-    table->sameNamesAsRowBefore.reserve(rows.Size());
-    for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
-        table->sameNamesAsRowBefore.push_back(n > 0 && MemberNames::sameNames(rows[n], rows[n - 1]));
-    }
+std::unique_ptr<PreparedTable> PreparedTable::fromEnciphered(const std::string& enciphered,
+                                                             std::unique_ptr<PreparedTable> reused) {
+    std::unique_ptr<PreparedTable> table = reused ? std::move(reused) : std::make_unique<PreparedTable>();
+    table->decipherAndParse(enciphered);
     return table;
+}
+
+void PreparedTable::decipherAndParse(const std::string& enciphered) {
+    sameNamesAsRowBefore.clear();
+    ZubAes256::Decrypt(enciphered, text);
+    // The earlier table's values are dropped with their pool; they need no destructor.
+    const std::size_t wanted = poolBytesFor(text.size());
+    if (wanted > poolBytes) {
+        pool.reset();
+        poolBlock = std::make_unique_for_overwrite<char[]>(wanted);
+        poolBytes = wanted;
+    }
+    pool.emplace(poolBlock.get(), poolBytes, std::max<std::size_t>(text.size() / 2, kLeastChunkBytes));
+    document = JsonDocument(&*pool, stackBytesFor(text.size()));
+    state = TableFile::parseInPlace(text, document) ? State::Parsed : State::ParseError;
+    if (state != State::Parsed) return;
+    const auto rows = document.GetArray();
+    sameNamesAsRowBefore.reserve(rows.Size());
+    for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
+        sameNamesAsRowBefore.push_back(n > 0 && MemberNames::sameNames(rows[n], rows[n - 1]));
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,8 @@
 
 // A table file read, deciphered and parsed, ready for its rows to be dispatched. The document's
 // texts point into `text` (a short text's own storage among them), so it is never moved or copied:
-// it is made and handed on whole.
+// it is made and handed on whole. A table whose rows are dispatched may be prepared again for the
+// next table: its buffers are kept, so a pass allocates them for its first tables only.
 struct PreparedTable {
     PreparedTable() = default;
     PreparedTable(const PreparedTable&) = delete;
@@ -15,6 +18,15 @@ struct PreparedTable {
 
     enum class State { Missing, ParseError, Parsed };
 
+private:
+    // The document's values, in one block sized from the text (the pool adds blocks when a table's
+    // values outgrow it, and the next table gets a block that holds them all).
+    std::unique_ptr<char[]> poolBlock;
+    std::size_t poolBytes = 0;
+    std::optional<JsonDocument::AllocatorType> pool;
+    std::string file;  // the enciphered text as read
+
+public:
     State state = State::Missing;
     std::string text;
     JsonDocument document;
@@ -22,9 +34,15 @@ struct PreparedTable {
     // that the rows' dispatch, which needs to know, need not compare them (nor read the names).
     std::vector<bool> sameNamesAsRowBefore;
 
-    // Reads the stored or packaged file of the table, deciphers it and parses it in place. Touches
-    // nothing but the files and its own buffers, so any thread may prepare a table.
-    static std::unique_ptr<PreparedTable> prepare(const std::string& name);
+    // Reads the stored or packaged file of the table, deciphers it and parses it in place, in
+    // `reused` when given (a table already dispatched). Touches nothing but the files and its own
+    // buffers, so any thread may prepare a table.
+    static std::unique_ptr<PreparedTable> prepare(const std::string& name,
+                                                  std::unique_ptr<PreparedTable> reused = nullptr);
     // The same for the enciphered text of a table file.
-    static std::unique_ptr<PreparedTable> fromEnciphered(const std::string& enciphered);
+    static std::unique_ptr<PreparedTable> fromEnciphered(const std::string& enciphered,
+                                                         std::unique_ptr<PreparedTable> reused = nullptr);
+
+private:
+    void decipherAndParse(const std::string& enciphered);
 };

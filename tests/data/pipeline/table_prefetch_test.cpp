@@ -163,6 +163,33 @@ TEST(PreparedTableTest, TellsEachRowWhetherItHoldsTheNamesOfTheRowBefore) {
     EXPECT_TRUE(PreparedTable::fromEnciphered(ZubAes256::Encrypt("[1,"))->sameNamesAsRowBefore.empty());
 }
 
+// A table prepared in the buffers of one already dispatched is the table a fresh one gives: after
+// a larger table, a smaller one, one whose values outgrow the first block of its pool, a parse
+// error and a missing file.
+TEST_F(StoredTables, ATablePreparedInTheBuffersOfAnotherIsTheSameTable) {
+    std::string large = "[";
+    for (int n = 0; n < 400; ++n) large += (n > 0 ? "," : "") + std::string(R"({"idx": 1, "name": "a longer text"})");
+    std::string crowded = "[";
+    for (int n = 0; n < 300; ++n) {
+        crowded += n > 0 ? ",{" : "{";
+        for (int m = 0; m < 40; ++m) crowded += (m > 0 ? "," : "") + std::string("\"") + char('a' + m % 26) + "\":1";
+        crowded += "}";
+    }
+    store("large", large + "]");
+    store("small", R"([{"idx": 2}, {"idx": 3}, {"b": 4}])");
+    store("crowded", crowded + "]");
+    store("broken", R"([{"idx": 2},)");
+    std::unique_ptr<PreparedTable> reused;
+    for (const char* name : {"large", "small", "crowded", "broken", "small", "missing", "large"}) {
+        const std::unique_ptr<PreparedTable> fresh = PreparedTable::prepare(name);
+        reused = PreparedTable::prepare(name, std::move(reused));
+        ASSERT_NE(reused, nullptr);
+        EXPECT_EQ(reused->state, fresh->state) << name;
+        EXPECT_EQ(reused->sameNamesAsRowBefore, fresh->sameNamesAsRowBefore) << name;
+        if (fresh->state == PreparedTable::State::Parsed) EXPECT_TRUE(reused->document == fresh->document) << name;
+    }
+}
+
 // Workers beyond the tables would only wait for the pass to end.
 TEST_F(StoredTables, APrefetchStartsAtMostOneWorkerATable) {
     const std::vector<std::string> names = storeCountedTables(2);

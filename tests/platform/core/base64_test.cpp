@@ -26,6 +26,17 @@ TEST(Base64Test, MalformedTextDecodesToNothing) {
     }
 }
 
+// Decoding into a buffer that held other bytes gives what a fresh decode gives; malformed text
+// leaves the buffer empty.
+TEST(Base64Test, DecodingIntoAReusedBufferGivesAFreshDecode) {
+    std::string buffer(600, 'q');
+    for (const char* text : {"Zm9vYmFy", "Zg==", "Zm=v", "", "Zm8=", "Z==="}) {
+        const std::string fresh = Base64::decode(text);
+        EXPECT_EQ(Base64::decode(text, buffer), !fresh.empty()) << text;
+        EXPECT_EQ(buffer, fresh) << text;
+    }
+}
+
 TEST(Base64Test, LongInputHasNoLineBreaks) {
     const std::string encoded = Base64::encode(std::string(300, 'x'));
     EXPECT_EQ(encoded.size(), 400u);

@@ -47,6 +47,25 @@ TEST_F(FileUtilsTest, WholeFilesKeepTheirBytes) {
     EXPECT_EQ(files.getContents(root_.path() + "bin").value(), bytes);
 }
 
+// A buffer that held a longer file holds exactly the next file's bytes, and nothing once a file
+// is missing.
+TEST_F(FileUtilsTest, AReusedBufferHoldsExactlyTheFileRead) {
+    auto& files = FileUtils::getInstance();
+    ASSERT_TRUE(files.writeStringToFile(std::string(5000, 'x'), root_.path() + "long"));
+    ASSERT_TRUE(files.writeStringToFile(std::string("a\0b", 3), root_.path() + "short"));
+    ASSERT_TRUE(files.writeStringToFile("", root_.path() + "empty"));
+    std::string buffer;
+    ASSERT_TRUE(files.getContents(root_.path() + "long", buffer));
+    EXPECT_EQ(buffer, std::string(5000, 'x'));
+    ASSERT_TRUE(files.getContents(root_.path() + "short", buffer));
+    EXPECT_EQ(buffer, std::string("a\0b", 3));
+    ASSERT_TRUE(files.getContents(root_.path() + "empty", buffer));
+    EXPECT_EQ(buffer, "");
+    buffer = "left over";
+    EXPECT_FALSE(files.getContents(root_.path() + "missing", buffer));
+    EXPECT_EQ(buffer, "");
+}
+
 TEST_F(FileUtilsTest, WriteIntoAMissingFolderFails) {
     EXPECT_FALSE(FileUtils::getInstance().writeStringToFile("x", root_.path() + "no/such/file"));
 }
