@@ -231,7 +231,8 @@ void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback, const std:
                 failed);
 }
 
-void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback callback) {
+void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback callback,
+                                     const std::function<void()>& failed) {
     send(
         kGetGuest,
         [npcType, npcIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -251,7 +252,8 @@ void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback call
                 }
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Pub::getPubQuestList(ReplyCallback callback) {

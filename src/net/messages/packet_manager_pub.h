@@ -35,7 +35,7 @@ public:
     static void getPubExchangeBuff(int byAdvert, ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuestList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed = {});
-    static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback);
+    static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubQuestList(ReplyCallback callback);
     static void getPubSales(ReplyCallback callback, const std::function<void()>& failed = {});
     // The callback gets the request's choice back with the reply, on every result.
