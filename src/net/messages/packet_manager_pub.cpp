@@ -342,7 +342,7 @@ void PacketManager::Pub::contributeUserPub(std::uint32_t kind, const std::vector
         passThrough<proto::proto_contributeUserPubReply>(std::move(callback)), failed);
 }
 
-void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback) {
+void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadPubDungeon, {},
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubDungeonReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
@@ -351,7 +351,8 @@ void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback) {
                     user.setPubDungeonStage(reply->stage() != 0 ? static_cast<std::uint32_t>(reply->stage())
                                                                 : reply->max_stage() + 1);
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::Pub::getEnterUserPubDungeon(int stage, ReplyCallback callback) {

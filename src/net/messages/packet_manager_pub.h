@@ -49,7 +49,7 @@ public:
     using Resource = GameWeb::Document::Protocol::Definition::proto_resourceInfo;
     static void contributeUserPub(std::uint32_t kind, const std::vector<Resource>& resources, ReplyCallback callback,
                                   const std::function<void()>& failed);
-    static void getPubDungeonInfo(ReplyCallback callback);
+    static void getPubDungeonInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     // Every verified reply goes to the callback unread: the entry popup reads the floors and the
     // result itself.
     static void getEnterUserPubDungeon(int stage, ReplyCallback callback);
