@@ -132,6 +132,8 @@ void CellGuildShop::onClick_Buy(ZubNode::ZubButtonItem* /*button*/) {
     CountPopup* chooser = CountPopup::create([self](int count) { self->confirmCount(count); });
     if (chooser == nullptr) return;
     hud->addPopup(chooser, true);
+    // A count of 0 reaches the callback, which explains why nothing can be bought.
+    chooser->setIsAllowZero(true);
     if (chooser->okButton != nullptr && chooser->okButton->label != nullptr)
         chooser->okButton->label->setString(Language::Lang("common_407"));
     chooser->getTitleLabel()->setString(Language::Lang("common_409"));
