@@ -118,7 +118,7 @@ void TownGuildJoinListPopup::recvJoinList(const void* body) {
 
 void TownGuildJoinListPopup::drawList() {
     if (scroll == nullptr) return;
-    const float pitch = rows.empty() ? 0.0f : rows.front()->getContentSize().height + kJoinRowGap;
+    const float pitch = rows.empty() ? 0.0f : rows.front()->getBackground()->getContentSize().height + kJoinRowGap;
     const platform::Size view = scroll->getViewSize();
     scroll->setContainerSize(platform::Size(view.width, pitch * static_cast<float>(rows.size())));
     scroll->setContentOffset(scroll->getMinContainerOffset(), false);
