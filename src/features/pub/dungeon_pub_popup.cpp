@@ -78,6 +78,23 @@ void fitPubDungeonList(platform::ScrollView* list, float contentWidth, float shi
                            false);
 }
 
+// A divider at `dividerY`, its heading 50 below, and a list of that height `gap` below the heading.
+platform::ScrollView* pubDungeonSection(platform::Node& panel, float dividerY, const char* heading, float gap,
+                                        float height, const char* name) {
+    const float width = panel.getContentSize().width;
+    platform::Scale9Sprite* divider = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kPubDungeonScreen);
+    divider->setContentSize(platform::Size(width - 24.0f, divider->getContentSize().height));
+    divider->setPosition(width / 2.0f, dividerY);
+    panel.addChild(divider);
+    ZubNode::ZubLabel* label = pubDungeonText(heading, 24.0f);
+    label->setPosition(width / 2.0f, dividerY - 50.0f);
+    panel.addChild(label);
+    platform::ScrollView* list = pubDungeonList(width - 30.0f, height, name);
+    list->setPosition(15.0f, bottomOf(label) - gap - height);
+    panel.addChild(list);
+    return list;
+}
+
 }  // namespace
 
 DungeonPubPopup* DungeonPubPopup::create() { return initSharedPopup(new (std::nothrow) DungeonPubPopup); }
@@ -141,27 +158,8 @@ void DungeonPubPopup::initUI() {
     stageList->setPosition(15.0f, bottomOf(stageTitle) - 15.0f - 85.0f);
     panel->addChild(stageList);
 
-    platform::Scale9Sprite* divider = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kPubDungeonScreen);
-    divider->setContentSize(platform::Size(W - 24.0f, divider->getContentSize().height));
-    divider->setPosition(W / 2.0f, stageTitle->getPositionY() - 127.5f);
-    panel->addChild(divider);
-    ZubNode::ZubLabel* monsterHeading = pubDungeonText("common_567", 24.0f);
-    monsterHeading->setPosition(W / 2.0f, divider->getPositionY() - 50.0f);
-    panel->addChild(monsterHeading);
-    monsterList = pubDungeonList(W - 30.0f, 165.0f, "monsters");
-    monsterList->setPosition(15.0f, bottomOf(monsterHeading) - 10.0f - 165.0f);
-    panel->addChild(monsterList);
-
-    platform::Scale9Sprite* secondDivider = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kPubDungeonScreen);
-    secondDivider->setContentSize(divider->getContentSize());
-    secondDivider->setPosition(W / 2.0f, monsterList->getPositionY() - 20.0f);
-    panel->addChild(secondDivider);
-    ZubNode::ZubLabel* rewardHeading = pubDungeonText("common_1809", 24.0f);
-    rewardHeading->setPosition(W / 2.0f, secondDivider->getPositionY() - 50.0f);
-    panel->addChild(rewardHeading);
-    rewardList = pubDungeonList(W - 30.0f, 85.0f, "rewards");
-    rewardList->setPosition(15.0f, bottomOf(rewardHeading) - 20.0f - 85.0f);
-    panel->addChild(rewardList);
+    monsterList = pubDungeonSection(*panel, stageTitle->getPositionY() - 127.5f, "common_567", 10.0f, 165.0f, "monsters");
+    rewardList = pubDungeonSection(*panel, monsterList->getPositionY() - 20.0f, "common_1809", 20.0f, 85.0f, "rewards");
 
     bottomPanel = ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", platform::Size(684.0f, 144.0f),
                                   kPubDungeonScreen);
