@@ -47,9 +47,12 @@ protected:
         resources.writePng("res/ui/common/small_popup/pub_customer_bg.png", 60, 60);
         resources.writePng("res/ui/equip/equip_icon_heart_1.png", 12, 12);
         resources.writePng("res/ui/equip/equip_icon_heart_2.png", 12, 12);
-        resources.write("res/mainquest/main_obj.json",
-                        R"({"animations": [{"name": "obj_01_1", "duration": 1}, {"name": "obj_02_1", "duration": 1}]})");
-        resources.write("res/ui/effect/spine_level_up.json", R"({"animations": [{"name": "animation", "duration": 1}]})");
+        // The field objects' skeleton is read once per process: the one every scene test writes.
+        writeKeptSkeleton("res/mainquest/main_obj");
+        // With every animation the other screens of this program play on it.
+        resources.write("res/ui/effect/spine_level_up.json", R"({"animations": [{"name": "animation", "duration": 1},)"
+                                                             R"( {"name": "battlepower", "duration": 1}, {"name": "battleup", "duration": 1},)"
+                                                             R"( {"name": "tutorial_hand", "duration": 1}]})");
         Language::SetTextTable(0, {{"str_pirupub_43", "Met"},
                                    {"str_pirupub_44", "Not met"},
                                    {"str_pirupub_48", "Invite"},
@@ -84,7 +87,7 @@ protected:
         auto* row = new InfoPubGuest();
         row->setNpcType(type);
         row->setNpcIdx(idx);
-        row->setResourceIdx(1);
+        row->setResourceIdx(1028);
         row->setNpcName(idx == 1 ? "guest_1" : "guest_" + std::to_string(idx));
         row->setListType(listType);
         for (std::size_t i = 0; i < quests.size(); ++i) row->setQuest(static_cast<int>(i) + 1, quests[i]);
