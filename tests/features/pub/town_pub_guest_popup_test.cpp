@@ -295,7 +295,7 @@ TEST_F(TownPubGuestPopupTest, ALaterTakeThatRaisesThePubReentersItAndPlaysTheLev
     EXPECT_EQ(book->getHearts()[2]->getFileName(), "res/ui/equip/equip_icon_heart_2.png");
 }
 
-TEST_F(TownPubGuestPopupTest, ARefusedTakeToastsAndReadsNothing) {
+TEST_F(TownPubGuestPopupTest, ARefusedTakeReadsNothingAndLowersTheCover) {
     quest(1, 7, 2, 5);
     guest(1, 1, 0, {1});
     server.route("POST", kTakePath, support::ScriptedReply{200, takeReply(102, 0, 0, 0)});
