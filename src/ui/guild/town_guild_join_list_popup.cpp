@@ -7,6 +7,7 @@
 #include "net/messages/packet_manager_guild_found.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
