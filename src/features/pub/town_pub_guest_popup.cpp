@@ -22,6 +22,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/node_makers.h"
 #include "ui/popup_manager.h"
