@@ -112,6 +112,12 @@ Route searchGuild(PlayerStore& players) {
         2);
 }
 
+Route guildApplications(PlayerStore& players) {
+    return playerRead("v0/guild/apply", [&players](const RouteRequest&, std::uint32_t user) {
+        return listReply(GuildFoundStore::appliedBy(players, user));
+    });
+}
+
 Route cancelGuildMember(PlayerStore& players) {
     return playerBody<proto::proto_cancelGuildMember>(
         "v0/guild/cancelGuildMember", "proto_cancelGuildMember",
@@ -166,7 +172,7 @@ bool GuildFoundRoutes::add(RouteTable& routes, const DataFolder& data, PlayerSto
     const TableRows settings = TableRows::load(data, "setting");
     const TableRows words = TableRows::load(data, "check_string");
     for (Route& route : std::vector<Route>{createGuild(settings, words, players), recommendGuild(players),
-                                           searchGuild(players), cancelGuildMember(players),
+                                           searchGuild(players), guildApplications(players), cancelGuildMember(players),
                                            joinGuildMember(players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -113,6 +113,14 @@ std::vector<GuildFoundStore::Listed> GuildFoundStore::named(PlayerStore& players
                   reader, &text);
 }
 
+std::vector<GuildFoundStore::Listed> GuildFoundStore::appliedBy(PlayerStore& players, std::uint32_t reader) {
+    return listed(players,
+                  std::string(kListedSelect) +
+                      " WHERE g.guild_index IN (SELECT guild_index FROM guild_members WHERE user_index = ?1 AND grade = 7)"
+                      " ORDER BY g.guild_index",
+                  reader, nullptr);
+}
+
 bool GuildFoundStore::withdraw(PlayerStore& players, std::uint32_t user, std::uint32_t guild) {
     bool dropped = false;
     players.run([&](sqlite3* db) {

@@ -42,6 +42,8 @@ struct GuildFoundStore {
     static std::vector<Listed> withRoom(PlayerStore& players, std::uint32_t reader);
     // Guilds whose name holds the text, by index; the text is matched as it is, wildcards and all.
     static std::vector<Listed> named(PlayerStore& players, std::uint32_t reader, const std::string& text);
+    // Guilds the reader has a pending application to, by index.
+    static std::vector<Listed> appliedBy(PlayerStore& players, std::uint32_t reader);
     // Drops the user's own pending application to the guild; false when there is none.
     static bool withdraw(PlayerStore& players, std::uint32_t user, std::uint32_t guild);
 };

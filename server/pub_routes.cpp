@@ -31,7 +31,8 @@ constexpr std::int32_t kPubNoEntryLeft = 10;
 constexpr std::int64_t kPubNoLimit = 1'000'000'000;
 // The tile groups of a floor are of this type; the floor number picks the group.
 constexpr std::int64_t kPubFloorTileType = 1;
-constexpr std::int32_t kPubGuestUnknown = 102;
+// An unknown guest, or one whose next quest is not done yet.
+constexpr std::int32_t kPubGuestNotYet = 102;
 constexpr std::int32_t kPubNoSales = 30;
 constexpr const char* kPubArea = "pub";
 constexpr const char* kPubCardArea = "pub_card";
@@ -60,6 +61,7 @@ struct PubData {
           settings(TableRows::load(data, "setting")),
           dungeonFloors(TableRows::load(data, "piru_pub_dungeon")),
           guests(TableRows::load(data, "piru_pub_guest")),
+          guestQuests(TableRows::load(data, "piru_pub_guest_quest")),
           dungeonTiles(TableRows::load(data, "piru_pub_dungeon_info")),
           dungeonRewards(TableRows::load(data, "piru_pub_dungeon_reward")),
           dungeonBuffs(TableRows::load(data, "piru_pub_dungeon_buff")) {}
@@ -69,6 +71,7 @@ struct PubData {
     TableRows settings;
     TableRows dungeonFloors;
     TableRows guests;
+    TableRows guestQuests;
     TableRows dungeonTiles;
     TableRows dungeonRewards;
     TableRows dungeonBuffs;
@@ -121,11 +124,22 @@ std::vector<PubGuestRow> pubGuestsOf(PubData& pub, std::uint32_t user) {
     return guests;
 }
 
-bool pubGuestKnown(const PubData& pub, std::uint32_t npcType, std::uint32_t npcIdx) {
-    const auto rows = pub.guests.rows();
-    return std::any_of(rows.begin(), rows.end(), [npcType, npcIdx](const rapidjson::Value& row) {
-        return TableRows::integer(row, "pub_npc_type") == npcType && TableRows::integer(row, "pub_npc_idx") == npcIdx;
-    });
+const rapidjson::Value* pubGuestRow(const PubData& pub, std::uint32_t npcType, std::uint32_t npcIdx) {
+    for (const rapidjson::Value& row : pub.guests.rows())
+        if (TableRows::integer(row, "pub_npc_type") == npcType && TableRows::integer(row, "pub_npc_idx") == npcIdx)
+            return &row;
+    return nullptr;
+}
+
+// Whether the player's progress on the quest of the guest's next level has reached its count; a
+// guest at the top level, or whose next level names no quest row, goes no further.
+bool pubGuestQuestDone(PubData& pub, const rapidjson::Value& guest, std::uint32_t user, std::int64_t level) {
+    if (level >= kPubGuestMaxLevel) return false;
+    const std::int64_t questIdx = TableRows::integer(guest, ("level" + std::to_string(level + 1)).c_str());
+    const rapidjson::Value* quest = questIdx > 0 ? pub.guestQuests.first("idx", questIdx) : nullptr;
+    if (quest == nullptr) return false;
+    const std::int64_t key = TableRows::integer(*quest, "type") * kPubPairKey + TableRows::integer(*quest, "type_idx");
+    return pub.values.value(user, kPubGuestQuestArea, key) >= TableRows::integer(*quest, "count");
 }
 
 template <class Build>
@@ -209,15 +223,16 @@ void addPubCount(PubData& pub, std::uint32_t user, const char* area, std::int64_
 
 RouteReply takePubGuest(PubData& pub, const proto::proto_getUserPubGuest& body, std::uint32_t user) {
     flatbuffers::FlatBufferBuilder fbb(64);
-    if (!pubGuestKnown(pub, body.npc_type(), body.npc_index())) {
+    const rapidjson::Value* row = pubGuestRow(pub, body.npc_type(), body.npc_index());
+    const std::int64_t key = static_cast<std::int64_t>(body.npc_type()) * kPubPairKey + body.npc_index();
+    const std::int64_t held = pub.values.value(user, kPubGuestArea, key);
+    if (row == nullptr || !pubGuestQuestDone(pub, *row, user, held)) {
         proto::proto_getUserPubGuestReplyBuilder refused(fbb);
-        refused.add_result(kPubGuestUnknown);
+        refused.add_result(kPubGuestNotYet);
         fbb.Finish(refused.Finish());
         return route_body::reply(fbb);
     }
-    const std::int64_t key = static_cast<std::int64_t>(body.npc_type()) * kPubPairKey + body.npc_index();
-    const auto level = static_cast<std::int32_t>(
-        std::min<std::int64_t>(pub.values.value(user, kPubGuestArea, key) + 1, kPubGuestMaxLevel));
+    const auto level = static_cast<std::int32_t>(held + 1);
     pub.values.set(user, kPubGuestArea, key, level);
     const proto::proto_pubGuestInfo guest(static_cast<std::int32_t>(body.npc_type()),
                                           static_cast<std::int32_t>(body.npc_index()), level);

@@ -319,9 +319,10 @@ Route guildShopPurchase(TableRows guildShop, PlayerStore& players) {
         "v0/npc/townShop/purchaseItemOfTownGuildShop", "proto_purchaseItemOfTownGuildShop",
         [guildShop = std::move(guildShop), &players](const proto::proto_purchaseItemOfTownGuildShop& body,
                                                      std::uint32_t user) -> std::optional<RouteReply> {
+            if (body.count() == 0) return RouteReply::text(400, "a purchase takes a count of 1 or more");
             flatbuffers::FlatBufferBuilder fbb(128);
             const rapidjson::Value* row = guildShop.first("idx", body.shop_item_index());
-            const std::int64_t count = std::max<std::uint32_t>(body.count(), 1);
+            const std::int64_t count = body.count();
             const std::optional<std::int64_t> left =
                 row == nullptr ? std::nullopt
                                : town_rewards::charge(players, user, {true, kGuildShopItem},

@@ -369,6 +369,7 @@ const std::vector<MessageDriver>& messageDrivers() {
         {"GuildFound::createGuild", [] { PacketManager::GuildFound::createGuild("Guild1", 1, 1, 1, {}); }},
         {"GuildFound::recommendGuild", [] { PacketManager::GuildFound::recommendGuild({}); }},
         {"GuildFound::searchGuild", [] { PacketManager::GuildFound::searchGuild("Guild", {}); }},
+        {"GuildFound::readGuildApply", [] { PacketManager::GuildFound::readGuildApply({}); }},
         {"GuildFound::cancelGuildMember", [] { PacketManager::GuildFound::cancelGuildMember(1, {}); }},
         {"GuildMember::updateGuildNotify", [] { PacketManager::GuildMember::updateGuildNotify(1, "Notice", {}); }},
         {"GuildMember::updateGuildMemberGrade",

@@ -128,7 +128,7 @@ protected:
     // plays on it.
     void writeKeptSkeleton(const std::string& base) {
         static const std::map<std::string, std::vector<std::string>> kKept = {
-            {"res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_3", "obj_05_6", "obj_06_3", "obj_1028_1"}},
+            {"res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_1", "obj_05_3", "obj_05_6", "obj_06_3", "obj_1028_1"}},
             {"res/mainquest/emotion",
              {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5", "emotion_6", "emotion_7", "emotion_8",
               "emotion_9"}},

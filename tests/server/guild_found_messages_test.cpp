@@ -59,7 +59,8 @@ protected:
         EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }, 50));
         return answer;
     }
-    std::vector<std::string> listed(bool search, const std::string& text = {}) {
+    // The recommended list, the search's or, with `applied`, the requester's pending requests.
+    std::vector<std::string> listed(bool search, const std::string& text = {}, bool applied = false) {
         std::vector<std::string> names;
         bool done = false;
         auto take = [&](const Found::ListReply* reply) {
@@ -68,7 +69,9 @@ protected:
             for (const auto* guild : *reply->guilds())
                 names.push_back(guild->name()->str() + (guild->join_check() != 0 ? "*" : ""));
         };
-        if (search) {
+        if (applied) {
+            Found::readGuildApply(take);
+        } else if (search) {
             Found::searchGuild(text, take);
         } else {
             Found::recommendGuild(take);
@@ -199,6 +202,18 @@ TEST_F(GuildFoundServerTest, AWithdrawalDropsOnlyTheRequestersOwnApplication) {
     std::unique_ptr<PlayerStore> store = openStore();
     EXPECT_EQ(GuildStore::membership(*store, kUser).guild, 0u);
     EXPECT_EQ(GuildStore::membership(*store, 124).guild, 14u);
+}
+
+TEST_F(GuildFoundServerTest, ThePendingRequestsAreTheRequestersOwnUntilWithdrawn) {
+    seedGuild(kUser, 13, GuildFoundStore::kApplicantGrade, "Wolfpack");
+    seedGuild(124, 14, GuildFoundStore::kApplicantGrade, "Owls");
+    seedGuild(125, 15, 0, "Bears");
+    start();
+    EXPECT_EQ(listed(false, {}, true), (std::vector<std::string>{"Wolfpack*"}));
+    EXPECT_TRUE(withdrawn(13));
+    EXPECT_EQ(listed(false, {}, true), (std::vector<std::string>{}));
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_EQ(countOf(lines, "GET /v0/guild/apply/123"), 2u);
 }
 
 // A founding answer that leaves the gold out keeps the gold the player had.

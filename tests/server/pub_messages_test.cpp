@@ -7,6 +7,7 @@
 #include "data/pub/info_pub_guest.h"
 #include "data/pub/pub_tables.h"
 #include "net/messages/packet_manager_pub.h"
+#include "counter_store.h"
 #include "server/message_server_fixture.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/pub/info_pub_my_guest_quest.h"
@@ -21,11 +22,18 @@ protected:
     void SetUp() override {
         MessageServerFixture::SetUp();
         Language::SetTextTable(0, {{"common_1004", "Error %d"}, {"common_691", "Not done"}, {"str_pirupub_64", "Sold out"}});
+        // Guest 1/10 steps up on quest 1 to level 2, guest 2/20 on quest 2; guest 3/30 waits on quest 3.
         sample.addFile("piru_pub_guest.json",
-                       R"([{"pub_npc_type": 1, "pub_npc_idx": 10, "listup_type": 2},)"
-                       R"( {"pub_npc_type": 2, "pub_npc_idx": 20, "listup_type": 1}])");
+                       R"([{"pub_npc_type": 1, "pub_npc_idx": 10, "listup_type": 2, "level1": 1, "level2": 1},)"
+                       R"( {"pub_npc_type": 2, "pub_npc_idx": 20, "listup_type": 1, "level1": 2},)"
+                       R"( {"pub_npc_type": 3, "pub_npc_idx": 30, "listup_type": 0, "level1": 3}])");
+        sample.addFile("piru_pub_guest_quest.json",
+                       R"([{"idx": 1, "type": 7, "type_idx": 2, "count": 5}, {"idx": 2, "type": 6, "type_idx": 101, "count": 1},)"
+                       R"( {"idx": 3, "type": 2, "type_idx": 7, "count": 4}])");
+        questProgress(7, 2, 5);
+        questProgress(6, 101, 1);
         sample.addFile("character.json", R"([{"id": 101, "class": 3}])");
-        for (const auto& [type, idx, list] : {std::tuple{1, 10, 2}, std::tuple{2, 20, 1}}) {
+        for (const auto& [type, idx, list] : {std::tuple{1, 10, 2}, std::tuple{2, 20, 1}, std::tuple{3, 30, 0}}) {
             auto* row = new InfoPubGuest();
             row->setNpcType(type);
             row->setNpcIdx(idx);
@@ -53,6 +61,13 @@ protected:
         MessageServerFixture::TearDown();
     }
 
+    // The player's progress on a guest quest condition, as the store keeps it.
+    void questProgress(int type, int typeIdx, int count) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(CounterStore(*store).set(kUser, "pub_guest_quest", type * 100000LL + typeIdx, count));
+    }
+
     static std::vector<std::tuple<int, int, int, int>> guests() {
         std::vector<std::tuple<int, int, int, int>> held;
         for (const InfoPubMyGuest* guest : UserInfo::getInstance().getPubGuest())
@@ -76,7 +91,7 @@ TEST_F(PubServerTest, TheStartUpReadsAreAnsweredFromThePlayerStore) {
     EXPECT_EQ(user.getPubLV(), 1);
     EXPECT_EQ(user.getPubGuestCount(), 1);
     EXPECT_EQ(guests(), (std::vector<std::tuple<int, int, int, int>>{{1, 10, 2, 2}}));
-    EXPECT_TRUE(user.getPubGuestQuest().empty());
+    EXPECT_EQ(user.getPubGuestQuest().size(), 2u) << "the progress the store keeps";
     EXPECT_EQ(user.getPubADSHeroExchangeCount(E_CHARACTER_CLASS::RANGER), 0);
     EXPECT_EQ(user.getPubItemExchangeIdx(), 0);
 
@@ -84,6 +99,21 @@ TEST_F(PubServerTest, TheStartUpReadsAreAnsweredFromThePlayerStore) {
     for (const char* read : {"GET /v1/user/pub/123", "GET /v0/user/pub/guestList/123", "GET /v0/user/pub/guestquestList/123",
                              "GET /v1/user/pub/exchangeHero/123", "GET /v0/user/pub/bonusEquipment/123"})
         EXPECT_EQ(countOf(lines, read), 1u) << read;
+}
+
+TEST_F(PubServerTest, AGuestRisesOnlyOnceItsNextQuestIsDone) {
+    questProgress(2, 7, 3);
+    ASSERT_TRUE(answered([](auto done) { Pub::getPubGuest(3, 30, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Not done"})) << "3 of 4 wins";
+    EXPECT_TRUE(guests().empty());
+    reports.clear();
+    // Guest 1/10 names no quest past level 2.
+    for (int take = 0; take < 3; ++take) ASSERT_TRUE(answered([](auto done) { Pub::getPubGuest(1, 10, done); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Not done"}));
+    EXPECT_EQ(guests(), (std::vector<std::tuple<int, int, int, int>>{{1, 10, 2, 2}}));
+    questProgress(2, 7, 4);
+    ASSERT_TRUE(answered([](auto done) { Pub::getPubGuest(3, 30, done); }));
+    EXPECT_EQ(guests().size(), 2u);
 }
 
 TEST_F(PubServerTest, AGuestTheTableLacksIsRefusedAndTheDaysSalesAreTakenOnce) {

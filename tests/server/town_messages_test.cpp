@@ -47,6 +47,7 @@ protected:
                                    {"common_1564", "Not reached"},
                                    {"common_839", "Sold out"},
                                    {"common_410", "Bought"},
+                                   {"common_988", "Too few"},
                                    {"common_858", "Received"},
                                    {"common_905", "Taken"}});
         sample.addFile("quest_normal.json", kQuestRows);
@@ -361,6 +362,34 @@ TEST_F(TownServerTest, TotalShopLinesSellOnceForTheirItemUntilTheShopIsRefreshed
     EXPECT_EQ(CollectionStore(*store).holdings(kUser)->gems, 70u);
     ASSERT_TRUE(answered(buy));
     EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 425), 0);
+}
+
+TEST_F(TownServerTest, TheGuildShopSellsCountsOfOneOrMoreThatTheGuildCoinsCover) {
+    sample.addFile("guild_shop.json", R"([{"idx": 1, "p_count": 100, "r_type": 3, "r_idx": 401, "r_cnt": 2}])");
+    seedPlayer(0, 0);
+    {
+        std::unique_ptr<PlayerStore> store = openStore();
+        CollectionStore(*store).setItemCount(kUser, 407, 250);
+    }
+    start();
+    const auto buy = [](int count) {
+        return [count](auto done) { PacketManager::TownShops::buyGuildShopItem(1, count, done, [done] { done(nullptr); }); };
+    };
+    ASSERT_TRUE(answered(buy(2)));
+    std::unique_ptr<PlayerStore> store = openStore();
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 407), 50);
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 401), 4);
+    EXPECT_EQ(reports, (std::vector<std::string>{"|Bought"}));
+    reports.clear();
+    ASSERT_TRUE(answered(buy(1)));
+    EXPECT_EQ(reports, (std::vector<std::string>{"Notice|Too few"})) << "100 coins for 50 held";
+    // A count of 0 is refused as a bad request, not taken as 1.
+    buy(0)([](const char*) {});
+    support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50);
+    const std::vector<std::string> lines = stoppedLog();
+    EXPECT_GE(countOf(lines, "POST /v0/npc/townShop/purchaseItemOfTownGuildShop"), 3u) << "the refused request is sent again as any failed one";
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 407), 50);
+    EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 401), 4);
 }
 
 TEST_F(TownServerTest, TheDailyCheckInMailsItsDayOnceAndTheNewcomersPaysAtOnce) {

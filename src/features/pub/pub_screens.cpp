@@ -1,5 +1,5 @@
-// The pub NPCs' screens: each NPC's reads end in its screen, opened here; the screens still to be
-// built log their NPC type instead.
+// The pub NPCs' screens: each NPC's reads end in its screen, opened here; an NPC without a
+// screen of its own logs its type instead.
 #include "features/pub/pub_screens.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "features/pub/town_pub_card_popup.h"
 #include "features/pub/town_pub_detail_info.h"
 #include "features/pub/town_pub_equipment_popup.h"
+#include "features/pub/town_pub_guest_popup.h"
 #include "features/pub/town_pub_info_popup.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
@@ -61,6 +62,10 @@ void openPubScreen(int npcType, const char* reply) {
     }
     if (npcType == InfoPubObject::PUB_INFO) {
         if (TownPubInfoPopup* popup = TownPubInfoPopup::create()) hud->addPopup(popup, true);
+        return;
+    }
+    if (npcType == InfoPubObject::GUEST_BOOK) {
+        if (TownPubGuestPopup* popup = TownPubGuestPopup::create()) hud->addPopup(popup, true);
         return;
     }
     if (npcType == kPubDungeonNpc) {
@@ -118,11 +123,16 @@ void ContributeReply::storeLevel() const {
     const int old = user.getPubLV();
     const int now = level();
     user.setPubLV(now);
-    if (now <= old) return;
+    levelRose(old, now);
+}
+
+bool levelRose(int oldLevel, int newLevel) {
+    if (newLevel <= oldLevel) return false;
     GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
+    if (scene == nullptr) return true;
     if (TownPub* pub = scene->getTownPub()) pub->reopenPub();
-    scene->addInfoEventQuestCount(kPubLevelEventQuest, 0, 0, now);
+    scene->addInfoEventQuestCount(kPubLevelEventQuest, 0, 0, newLevel);
+    return true;
 }
 
 void redrawInfoPopup() {

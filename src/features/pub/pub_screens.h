@@ -25,6 +25,8 @@ private:
     const char* body;
 };
 
+// A higher pub level re-enters the pub field and counts event quest 17; true when it rose.
+bool levelRose(int oldLevel, int newLevel);
 // The master's popup draws its information tab again, when the HUD still holds it.
 void redrawInfoPopup();
 // A watched advert that paid for a pub reward counts as one: portrait trigger 1033, daily quest

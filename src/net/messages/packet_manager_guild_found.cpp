@@ -27,6 +27,9 @@ constexpr Message<NoBody, proto::proto_readGuildListReply> kRecommendGuild{
     .name = "recommendGuild", .path = "v0/guild/recommendGuild", .method = HttpMethod::Get, .cover = true};
 constexpr Message<NoBody, proto::proto_readGuildListReply> kSearchGuild{
     .name = "searchGuild", .path = "v0/guild/searchGuild", .method = HttpMethod::Get, .cover = true};
+// The guilds the player applied to and that have not answered yet.
+constexpr Message<NoBody, proto::proto_readGuildListReply> kApplications{
+    .name = "readGuildApply", .path = "v0/guild/apply", .method = HttpMethod::Get, .cover = true};
 constexpr Message<proto::proto_cancelGuildMember, proto::proto_cancelGuildMemberReply> kCancelGuildMember{
     .name = "cancelGuildMember", .path = "v0/guild/cancelGuildMember", .result = ResultKind::OneByte,
     .cover = true};
@@ -89,6 +92,10 @@ void PacketManager::GuildFound::recommendGuild(Answer<ListReply> answer) {
 
 void PacketManager::GuildFound::searchGuild(const std::string& name, Answer<ListReply> answer) {
     sendForUser(kSearchGuild, std::vector<std::string>{name}, listHandler(answer), answeredNull(answer));
+}
+
+void PacketManager::GuildFound::readGuildApply(Answer<ListReply> answer) {
+    sendForUser(kApplications, listHandler(answer), answeredNull(answer));
 }
 
 void PacketManager::GuildFound::cancelGuildMember(std::uint32_t guildIdx, Answer<CancelReply> answer) {

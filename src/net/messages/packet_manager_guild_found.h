@@ -26,5 +26,7 @@ public:
                             std::uint32_t symbol, Answer<CreateReply> answer);
     static void recommendGuild(Answer<ListReply> answer);
     static void searchGuild(const std::string& name, Answer<ListReply> answer);
+    // The player's pending applications, one guild a row.
+    static void readGuildApply(Answer<ListReply> answer);
     static void cancelGuildMember(std::uint32_t guildIdx, Answer<CancelReply> answer);
 };

@@ -231,7 +231,8 @@ void PacketManager::Pub::getPubGuestQuestList(ReplyCallback callback, const std:
                 failed);
 }
 
-void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback callback) {
+void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback callback,
+                                     const std::function<void()>& failed) {
     send(
         kGetGuest,
         [npcType, npcIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -251,7 +252,8 @@ void PacketManager::Pub::getPubGuest(int npcType, int npcIdx, ReplyCallback call
                 }
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Pub::getPubQuestList(ReplyCallback callback) {
@@ -340,7 +342,7 @@ void PacketManager::Pub::contributeUserPub(std::uint32_t kind, const std::vector
         passThrough<proto::proto_contributeUserPubReply>(std::move(callback)), failed);
 }
 
-void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback) {
+void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadPubDungeon, {},
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubDungeonReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
@@ -349,7 +351,8 @@ void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback) {
                     user.setPubDungeonStage(reply->stage() != 0 ? static_cast<std::uint32_t>(reply->stage())
                                                                 : reply->max_stage() + 1);
                     callBack(callback, reply.body());
-                });
+                },
+                failed);
 }
 
 void PacketManager::Pub::getEnterUserPubDungeon(int stage, ReplyCallback callback) {

@@ -35,7 +35,7 @@ public:
     static void getPubExchangeBuff(int byAdvert, ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuestList(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubGuestQuestList(ReplyCallback callback, const std::function<void()>& failed = {});
-    static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback);
+    static void getPubGuest(int npcType, int npcIdx, ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPubQuestList(ReplyCallback callback);
     static void getPubSales(ReplyCallback callback, const std::function<void()>& failed = {});
     // The callback gets the request's choice back with the reply, on every result.
@@ -49,7 +49,7 @@ public:
     using Resource = GameWeb::Document::Protocol::Definition::proto_resourceInfo;
     static void contributeUserPub(std::uint32_t kind, const std::vector<Resource>& resources, ReplyCallback callback,
                                   const std::function<void()>& failed);
-    static void getPubDungeonInfo(ReplyCallback callback);
+    static void getPubDungeonInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     // Every verified reply goes to the callback unread: the entry popup reads the floors and the
     // result itself.
     static void getEnterUserPubDungeon(int stage, ReplyCallback callback);

@@ -338,7 +338,8 @@ void PacketManager::TownShops::buyTownShopItem(E_NpcShopType type, int town, int
         failed);
 }
 
-void PacketManager::TownShops::buyGuildShopItem(int itemIdx, int count, ReplyCallback callback) {
+void PacketManager::TownShops::buyGuildShopItem(int itemIdx, int count, ReplyCallback callback,
+                                              const std::function<void()>& failed) {
     send(
         kBuyGuildShop,
         [itemIdx, count](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -356,7 +357,8 @@ void PacketManager::TownShops::buyGuildShopItem(int itemIdx, int count, ReplyCal
                 MessageScreens::call(screens.checkPortraitCondition, 59, 0, 0);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::TownShops::getPurchasePensionSelectItem(int shopIdx, int item, ReplyCallback callback) {

@@ -26,7 +26,8 @@ public:
     // `line` is the line's key plus one; for the costume shop (type 5) the costume index.
     static void buyTownShopItem(E_NpcShopType type, int town, int npc, int line, int rewardIdx,
                                 ReplyCallback callback, const std::function<void()>& failed = {});
-    static void buyGuildShopItem(int itemIdx, int count, ReplyCallback callback);
+    static void buyGuildShopItem(int itemIdx, int count, ReplyCallback callback,
+                                 const std::function<void()>& failed = {});
     // The pick-up popup reads the reply itself; a request given up or refused calls back with null.
     static void getPurchasePensionSelectItem(int shopIdx, int item, ReplyCallback callback);
 };

@@ -458,7 +458,7 @@ void PubNPC::onClick_NPC() {
                 failed);
             return;
         case kPubNpcDungeon:
-            PacketManager::Pub::getPubDungeonInfo(done);
+            PacketManager::Pub::getPubDungeonInfo(done, failed);
             return;
         default:
             done(nullptr);

@@ -7,16 +7,28 @@ namespace platform {
 class ScrollView;
 }  // namespace platform
 
-// The player's pending applications: the guilds of the guild window's lists the player applied
-// to, each row offering the withdrawal, which removes it.
+// The player's pending join requests, read from the server at each show: one guild row each,
+// whose cancel button withdraws the request and takes the row away.
 class TownGuildJoinListPopup : public PopupBase {
 public:
     static constexpr const char* kName = "TownGuildJoinListPopup";
 
     static TownGuildJoinListPopup* create();
+    ~TownGuildJoinListPopup() override;
+
     void initUI() override;
+    void showPopup() override;
+    void hidePopup() override;
+    void removePopup() override;
+
+    void sendJoinList();
+    // The verified list reply; null when the read was given up.
+    void recvJoinList(const void* reply);
     void drawList();
+    void cbJoinCancel(TownGuildList* row);
+
     const platform::RefVector<TownGuildList>& getRows() const { return rows; }
+    platform::ScrollView* getList() const { return scroll; }
 
     const char* getTypeName() const override { return kName; }
 
@@ -24,8 +36,6 @@ protected:
     TownGuildJoinListPopup() = default;
 
 private:
-    void removeRow(TownGuildList* row);
-
     platform::ScrollView* scroll = nullptr;
     platform::RefVector<TownGuildList> rows;
 };

@@ -12,7 +12,6 @@
 #include "data/loader_kit.h"
 #include "data/pub/info_pub_guest.h"
 #include "features/event/legend_quest_popup.h"
-#include "features/pub/town_pub_guest_cell.h"
 #include "platform/runtime/director.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -243,7 +242,7 @@ TEST_F(SummonUnitEffectTest, ASecondTapAfterTheZoomJumpsToTheEnd) {
     EXPECT_EQ(overlay->getNameLabel()->getString(), "Arden");
 }
 
-TEST_F(SummonUnitEffectTest, TheLegendQuestAndThePubRevealWhatTheyGaveOnTheHudsOverlay) {
+TEST_F(SummonUnitEffectTest, TheLegendQuestRevealsWhatItGaveOnTheHudsOverlay) {
     SummonUnitEffect* shared = GameSceneUI::getInstance()->getSummonUnitEffect();
     ASSERT_NE(shared, nullptr);
     LegendQuestPopup* quests = LegendQuestPopup::create();
@@ -256,17 +255,8 @@ TEST_F(SummonUnitEffectTest, TheLegendQuestAndThePubRevealWhatTheyGaveOnTheHudsO
     EXPECT_EQ(shared->getRecord(), legend);
     EXPECT_EQ(shared->getRecordType(), E_CHARACTER_TYPE::HERO);
     shared->hidePopup();
-
-    auto* guest = keep(new InfoPubGuest());
-    guest->setNpcType(1);
-    TownPubGuestCell* cell = TownPubGuestCell::create(guest);
-    ASSERT_NE(cell, nullptr);
-    cell->recvTake(false);
-    EXPECT_FALSE(shared->isVisible()) << "a refused take reveals nothing";
-    cell->recvTake(true);
-    EXPECT_TRUE(shared->isVisible());
-    EXPECT_EQ(shared->getGuest(), guest);
-    shared->hidePopup();
+    // The guest book's reveal of a first invitation is driven through its take in the guest
+    // book's own tests.
 }
 
 }  // namespace

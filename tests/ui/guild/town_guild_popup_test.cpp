@@ -24,6 +24,7 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/node_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -72,13 +73,14 @@ protected:
                                   {"common_173", "%s (5)"},      {"common_171", "%s (%d)"},
                                   {"common_482", "Refresh"},     {"common_1599", "Leave %.0f min"}};
         for (const char* key : {"common_1758", "common_1620", "common_1060", "common_1451", "common_1751",
-                                "common_1781", "common_1210", "common_1017", "common_1777", "common_1141",
+                                "common_1781", "common_1210", "common_1017", "common_1777", "common_1141", "common_1146",
                                 "common_1207", "common_1209", "common_1402"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
         // The entry cells' picture at its size, so that the three cells stand apart and each takes its own tap.
         resources.writePng("res/ui/town/town_npc_back_paper.png", 700, 250);
+        resources.writePng("res/ui/guild/guilde_list_bg_1.png", 640, 120);
         runGameScene();
         GameManager::SetSettingValue(E_SETTING::GUILD_PRICE_MAKE, 500);
         GameManager::SetSettingValue(E_SETTING::GUILD_LEAVE_TIME, 86400);
@@ -355,31 +357,61 @@ TEST_F(TownGuildPopupTest, TheFoundingChecksRunInOrderAndAPassSendsTheNameAndThe
     EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Guild1");
 }
 
-TEST_F(TownGuildPopupTest, AWithdrawalRemovesTheRowAndARefusalKeepsIt) {
+TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow) {
     server.route("GET", "/v0/guild/recommendGuild/55",
                  support::ScriptedReply{200, listReply({{0, 1, "Plain"}, {0, 2, "Applied"}})});
+    // Guild 2 of the recommended list and guild 1 of the requests' own list, both pending.
+    server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({{0, 4, "Elsewhere"}, {1, 5, "Applied"}})});
     openFromEntry(0);
+    ASSERT_EQ(window->getListRows().size(), 2u);
+    InfoGuild* listed = nullptr;
+    for (TownGuildList* row : window->getListRows())
+        if (row->getGuild()->getIdx() == 2) listed = row->getGuild();
+    ASSERT_NE(listed, nullptr);
+    ASSERT_TRUE(listed->getJoinCheck());
     tapNode(window->getApplyListButton());
+    awaitReply();
     auto* applications = dynamic_cast<TownGuildJoinListPopup*>(hud()->getPopup(TownGuildJoinListPopup::kName));
     ASSERT_NE(applications, nullptr);
-    ASSERT_EQ(applications->getRows().size(), 1u);
-    TownGuildList* row = applications->getRows().at(0);
-    EXPECT_FALSE(row->getInfoButton()->isVisible());
-    EXPECT_TRUE(row->getCancelButton()->isVisible());
+    EXPECT_EQ(server.requestsTo("/v0/guild/apply/55").size(), 1u);
+    ASSERT_EQ(applications->getRows().size(), 2u);
+    for (TownGuildList* row : applications->getRows()) {
+        EXPECT_FALSE(row->getInfoButton()->isVisible());
+        EXPECT_TRUE(row->getCancelButton()->isVisible());
+    }
+    const float pitch = 120.0f + 8.0f;
+    EXPECT_FLOAT_EQ(applications->getList()->getContainerSize().height, 2 * pitch);
+
     server.route("POST", "/v0/guild/cancelGuildMember",
                  std::vector<support::ScriptedReply>{
-                     {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_cancelGuildMemberReply(fbb, 3); })},
+                     {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_cancelGuildMemberReply(fbb, 2); })},
                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_cancelGuildMemberReply(fbb, 0); })}});
-    tapNode(row->getCancelButton());
+    tapNode(applications->getRows().at(1)->getCancelButton());
     awaitReply();
-    EXPECT_EQ(toastText(), "common_1141");
-    ASSERT_EQ(applications->getRows().size(), 1u);
-    tapNode(applications->getRows().at(0)->getCancelButton());
+    EXPECT_EQ(toastText(), "common_1146");
+    ASSERT_EQ(applications->getRows().size(), 2u);
+    EXPECT_TRUE(listed->getJoinCheck());
+    tapNode(applications->getRows().at(1)->getCancelButton());
     awaitReply();
     const std::vector<support::RecordedRequest> sent = server.requestsTo("/v0/guild/cancelGuildMember");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_cancelGuildMember>(sent[1].body.data())->guild_index(), 2u);
+    ASSERT_EQ(applications->getRows().size(), 1u);
+    EXPECT_FALSE(listed->getJoinCheck()) << "the guild list's row of that guild is no longer applied to";
+    EXPECT_FLOAT_EQ(applications->getList()->getContainerSize().height, pitch);
+}
+
+TEST_F(TownGuildPopupTest, NoJoinRequestsLeaveAnEmptyPanelWithItsTitle) {
+    server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({})});
+    openFromEntry(0);
+    tapNode(window->getApplyListButton());
+    awaitReply();
+    auto* applications = dynamic_cast<TownGuildJoinListPopup*>(hud()->getPopup(TownGuildJoinListPopup::kName));
+    ASSERT_NE(applications, nullptr);
     EXPECT_TRUE(applications->getRows().empty());
+    EXPECT_FLOAT_EQ(applications->getList()->getContainerSize().height, 0.0f);
+    EXPECT_TRUE(support::showsText(applications, Language::Lang("common_1212")));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 }  // namespace
