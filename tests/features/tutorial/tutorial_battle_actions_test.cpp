@@ -86,6 +86,9 @@ TEST_F(TutorialBattleActionsTest, TheHitWaitMovesOnAtTheThirdHitOnTheChosenTarge
     support::stepFrames(1);
     EXPECT_EQ(layer().getStep(), 3);
     EXPECT_TRUE(layer().isVisible());
+    // Fighters hold their targets, and a foe that was hit turns on its attacker: the field's own
+    // clearing would let go of both, which this fixture does not run.
+    for (Character* actor : {leader, chosen, other}) actor->setTarget(nullptr);
 }
 
 TEST_F(TutorialBattleActionsTest, TheLeaderChangeStepHandsTheLeadToTheNextMemberOnTheStatusBar) {
