@@ -25,6 +25,7 @@
 #include "data/e_setting.h"
 #include "data/json_row.h"
 #include "data/loading/column_read.h"
+#include "data/loading/load_error_message.h"
 #include "data/quests/quest_daily_type.h"
 #include "data/setting_key_map.h"
 #include "data/skeletons/spine_cache.h"
@@ -328,7 +329,7 @@ public:
     void setTableVersion(int version) { tableVersion = version; }
     int getLoadRowNumber() const { return loadRowNumber; }
     void setLoadRowNumber(int row) { loadRowNumber = row; }
-    const std::string& getLoadErrorMessage() const { return loadErrorMessage; }
+    const std::string& getLoadErrorMessage() const { return loadErrorMessage.text(); }
     const std::string& getLoadErrorTitle() const { return loadErrorTitle; }
 
 private:
@@ -404,7 +405,7 @@ private:
     std::int32_t tableVersion = 0;   // the table version in force, carried by every reader message
     std::int32_t loadRowNumber = 0;  // 1-based row of the table file being read
     std::string loadErrorTitle;      // title of the load-failure alert: the step that failed
-    std::string loadErrorMessage;    // body of the load-failure alert
+    LoadErrorMessage loadErrorMessage;  // body of the load-failure alert
 
     bool fullLoad = false;
     std::int32_t downloadedCount = 0;

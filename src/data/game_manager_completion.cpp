@@ -175,7 +175,7 @@ bool GameManager::loadingCompleteDataCheck(const LoadCheckTables& tables) {
     for (const auto& group : groups) {
         loadErrorTitle = Language::Lang(group.title);
         if (std::optional<std::string> missing = group.check(tables)) {
-            loadErrorMessage = std::move(*missing);
+            loadErrorMessage.assign(std::move(*missing));
             return false;
         }
     }

@@ -180,19 +180,19 @@ void GameManager::downloadCallback(platform::HttpClient&,
 
 void GameManager::failDownload(const std::string& name, const char* why) {
     loadErrorTitle = ZubUtils::format("[%s] Error", name);
-    loadErrorMessage = ZubUtils::format(why, name);
+    loadErrorMessage.assign(ZubUtils::format(why, name));
     callDownCompleteCallback(false);
 }
 
 void GameManager::failReply(const char* reply) {
     loadErrorTitle = ZubUtils::format("[%s] Data Error", reply);
-    loadErrorMessage = ZubUtils::format("[%s] is Parse Error", reply);
+    loadErrorMessage.assign(ZubUtils::format("[%s] is Parse Error", reply));
     callDownCompleteCallback(false);
 }
 
 void GameManager::failQuery(const char* reply) {
     loadErrorTitle = ZubUtils::format("[%s] Error", reply);
-    loadErrorMessage = ZubUtils::format("[%s] Request Failed", reply);
+    loadErrorMessage.assign(ZubUtils::format("[%s] Request Failed", reply));
     callDownCompleteCallback(false);
 }
 
@@ -206,7 +206,7 @@ void GameManager::endedDownload() {
     } catch (const std::system_error& error) {
         platform::Log::error(ZubUtils::format("table loading thread not started: %s", error.what()));
         loadErrorTitle = "[loading] Error";
-        loadErrorMessage = "[loading] Thread Not Started";
+        loadErrorMessage.assign("[loading] Thread Not Started");
         callLoadCompleteCallback(0);
     }
 }

@@ -113,12 +113,12 @@ bool GameManager::LoadTableText(const std::string& name, const std::string& enci
 bool GameManager::loadPrepared(const std::string& name, const PreparedTable& table) {
     if (table.state == PreparedTable::State::Missing) {
         loadErrorTitle = ZubUtils::format("[%s] Error", name);
-        loadErrorMessage = ZubUtils::format("[%s] File Not Found", name);
+        loadErrorMessage.assign(ZubUtils::format("[%s] File Not Found", name));
         return false;
     }
     loadErrorTitle = ZubUtils::format("[%s] Data Error", name);
     if (table.state == PreparedTable::State::ParseError) {
-        loadErrorMessage = ZubUtils::format("[%s] is Parse Error", name);
+        loadErrorMessage.assign(ZubUtils::format("[%s] is Parse Error", name));
         return false;
     }
     return LoadTableRows(name, table.document, &table.sameNamesAsRowBefore);
@@ -127,7 +127,7 @@ bool GameManager::loadPrepared(const std::string& name, const PreparedTable& tab
 bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& document,
                                 const std::vector<bool>* sameNamesAsRowBefore) {
     if (!document.IsArray()) {
-        loadErrorMessage = ZubUtils::format("[%s] is Parse Error", name);
+        loadErrorMessage.assign(ZubUtils::format("[%s] is Parse Error", name));
         return false;
     }
     const TableDispatch* table = findTableDispatch(name);
