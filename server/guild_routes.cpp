@@ -571,7 +571,8 @@ template <class ReplyBuilder>
 Route arenaTeamsRead(const char* path, PlayerStore& players) {
     return playerRead(path, [&players](const RouteRequest&, std::uint32_t user) {
         const GuildStore::Membership member = GuildStore::membership(players, user);
-        const auto [first, second] = GuildStore::arenaHeroes(players, user);
+        // Named members rather than a structured binding: the reply lambda below uses them.
+        const auto heroes = GuildStore::arenaHeroes(players, user);
         std::vector<proto::proto_arenaGuildSlot_v1> slots;
         std::vector<ArenaRosterHero> roster;
         if (member.guild != 0) {
@@ -594,8 +595,8 @@ Route arenaTeamsRead(const char* path, PlayerStore& players) {
             const auto unitList = fbb.CreateVector(units);
             ReplyBuilder reply(fbb);
             if constexpr (requires(ReplyBuilder& built) { built.add_hero_id_1(0); }) {
-                reply.add_hero_id_1(static_cast<std::int32_t>(first));
-                reply.add_hero_id_2(static_cast<std::int32_t>(second));
+                reply.add_hero_id_1(static_cast<std::int32_t>(heroes.first));
+                reply.add_hero_id_2(static_cast<std::int32_t>(heroes.second));
             }
             reply.add_slots(slotList);
             reply.add_locations(locations);
