@@ -5,6 +5,7 @@
 
 #include "data/world/info_world_map.h"
 #include "features/pub/town_pub_guest_popup.h"
+#include "features/tutorial/tutorial_screen_lookup.h"
 #include "features/world_map/cell_world_map_lab_time_info.h"
 #include "features/world_map/world_map_lab_time_popup.h"
 #include "platform/core/log.h"
@@ -18,25 +19,13 @@ namespace {
 
 constexpr int kClearedField = 2;
 
-template <class Screen>
-Screen* guestTutorialPopup() {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<Screen*>(hud->getPopup(Screen::kName)) : nullptr;
-}
-
-void closeWithoutGuestControl(TutorialLayer& layer, const std::string& what) {
-    platform::Log::warning("tutorial " + std::to_string(layer.TutorialIndex) + " step " +
-                           std::to_string(layer.getStep()) + ": no " + what + ", the tutorial closes");
-    layer.closeTutorial();
-}
-
 // Points at the control and presses it on the touch; without it the tutorial closes.
 void pointOrClose(TutorialLayer& layer, platform::Node* control, const std::string& what) {
     if (control == nullptr) {
-        closeWithoutGuestControl(layer, what);
+        tutorial_screens::closeWithout(layer, what);
         return;
     }
-    layer.showArrow_Scene(control, [control] { TutorialLayer::press(control); });
+    layer.pointAndPress(control);
 }
 
 ZubNode::ZubSpriteButton* unplayedClearedField(const WorldMapLabTimePopup& board) {
@@ -50,17 +39,17 @@ ZubNode::ZubSpriteButton* unplayedClearedField(const WorldMapLabTimePopup& board
 const bool pubGuestActionsInstalled = [] {
     using namespace tutorial_actions;
     TutorialLayer::SetActionHandler(kTouchGuestPopup1, [](TutorialLayer& layer) {
-        const auto* book = guestTutorialPopup<TownPubGuestPopup>();
+        const auto* book = tutorial_screens::hudPopup<TownPubGuestPopup>(TownPubGuestPopup::kName);
         // A hidden quick button has no quest field to open.
         ZubNode::ZubSpriteButton* quick = book != nullptr ? book->getQuickButton() : nullptr;
         pointOrClose(layer, quick != nullptr && quick->isVisible() ? quick : nullptr, "guest book quick button");
     });
     TutorialLayer::SetActionHandler(kTouchGuestPopup2, [](TutorialLayer& layer) {
-        const auto* board = guestTutorialPopup<WorldMapLabTimePopup>();
+        const auto* board = tutorial_screens::hudPopup<WorldMapLabTimePopup>(WorldMapLabTimePopup::kName);
         pointOrClose(layer, board != nullptr ? unplayedClearedField(*board) : nullptr, "cleared field without a lap");
     });
     TutorialLayer::SetActionHandler(kTouchGuestPopup3, [](TutorialLayer& layer) {
-        const auto* board = guestTutorialPopup<WorldMapLabTimePopup>();
+        const auto* board = tutorial_screens::hudPopup<WorldMapLabTimePopup>(WorldMapLabTimePopup::kName);
         pointOrClose(layer, board != nullptr ? board->getRecordButton() : nullptr, "lap-time board");
     });
     return true;
