@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "data/pipeline/row_names_handler.h"
 #include "platform/io/file_utils.h"
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
@@ -89,7 +90,22 @@ bool TableFile::parse(const std::string& text, JsonDocument& document) {
 
 // A zero byte ends the text here as it ends the counted text above: either parser reads it as
 // the end of the input.
-bool TableFile::parseInPlace(std::string& text, JsonDocument& document) {
-    document.ParseInsitu(text.data());
-    return !document.HasParseError() && document.IsArray();
+bool TableFile::parseInPlace(std::string& text, JsonDocument& document, std::vector<bool>* sameNamesAsRowBefore) {
+    std::vector<bool> unasked;
+    std::vector<bool>& same = sameNamesAsRowBefore != nullptr ? *sameNamesAsRowBefore : unasked;
+    same.clear();
+    RowNamesHandler handler(document, same);
+    rapidjson::InsituStringStream stream(text.data());
+    bool parsed = false;
+    // The document keeps what the handler builds only when the whole text parsed, as its own
+    // in-place parse does.
+    auto parse = [&](JsonDocument&) {
+        rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>> reader;
+        parsed = !reader.Parse<rapidjson::kParseInsituFlag>(stream, handler).IsError();
+        return parsed;
+    };
+    document.Populate(parse);
+    if (parsed && document.IsArray()) return true;
+    same.clear();
+    return false;
 }

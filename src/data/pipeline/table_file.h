@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/json_row.h"
 
@@ -41,6 +42,9 @@ struct TableFile {
     // array of rows.
     static bool parse(const std::string& text, JsonDocument& document);
     // The same, parsed in the text's own buffer: the document's texts point into `text`, which
-    // must outlive it; a load is spared copying every text of the table.
-    static bool parseInPlace(std::string& text, JsonDocument& document);
+    // must outlive it; a load is spared copying every text of the table. `sameNamesAsRowBefore`,
+    // when given, gets for each row whether it holds the member names of the row before, in the
+    // same order; it is left empty when the text does not parse.
+    static bool parseInPlace(std::string& text, JsonDocument& document,
+                             std::vector<bool>* sameNamesAsRowBefore = nullptr);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/loading/row_members.h"
 #include "data/pipeline/table_file.h"
 #include "toolkit/zub_aes256.h"
 
@@ -51,11 +50,5 @@ void PreparedTable::decipherAndParse(const std::string& enciphered) {
     }
     pool.emplace(poolBlock.get(), poolBytes, std::max<std::size_t>(text.size() / 2, kLeastChunkBytes));
     document = JsonDocument(&*pool, stackBytesFor(text.size()));
-    state = TableFile::parseInPlace(text, document) ? State::Parsed : State::ParseError;
-    if (state != State::Parsed) return;
-    const auto rows = document.GetArray();
-    sameNamesAsRowBefore.reserve(rows.Size());
-    for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
-        sameNamesAsRowBefore.push_back(n > 0 && MemberNames::sameNames(rows[n], rows[n - 1]));
-    }
+    state = TableFile::parseInPlace(text, document, &sameNamesAsRowBefore) ? State::Parsed : State::ParseError;
 }
