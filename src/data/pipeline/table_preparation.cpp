@@ -27,7 +27,8 @@ std::unique_ptr<PreparedTable> PreparedTable::prepare(const std::string& name,
         table->sameNamesAsRowBefore.clear();
         return table;
     }
-    table->decipherAndParse(table->file);
+    table->decipherAndParse(table->file.view());
+    table->file.release();
     return table;
 }
 
@@ -38,7 +39,7 @@ std::unique_ptr<PreparedTable> PreparedTable::fromEnciphered(const std::string& 
     return table;
 }
 
-void PreparedTable::decipherAndParse(const std::string& enciphered) {
+void PreparedTable::decipherAndParse(std::string_view enciphered) {
     sameNamesAsRowBefore.clear();
     ZubAes256::Decrypt(enciphered, text);
     // The earlier table's values are dropped with their pool; they need no destructor.
@@ -50,5 +51,6 @@ void PreparedTable::decipherAndParse(const std::string& enciphered) {
     }
     pool.emplace(poolBlock.get(), poolBytes, std::max<std::size_t>(text.size() / 2, kLeastChunkBytes));
     document = JsonDocument(&*pool, stackBytesFor(text.size()));
-    state = TableFile::parseInPlace(text, document, &sameNamesAsRowBefore) ? State::Parsed : State::ParseError;
+    state =
+        TableFile::parseInPlace(text, document, &sameNamesAsRowBefore) ? State::Parsed : State::ParseError;
 }

@@ -92,10 +92,12 @@ TEST(TableFileTest, EachRowIsToldWhetherItHoldsTheNamesOfTheRowBefore) {
         std::vector<bool> same;
     } cases[] = {
         {R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"a": 5, "b": 6}])", {false, true, true}},
-        {R"([{"a": 1, "b": 2}, {"a": 3, "c": 4}, {"a": 5, "b": 6}, {"a": 7, "b": 8}])", {false, false, false, true}},
+        {R"([{"a": 1, "b": 2}, {"a": 3, "c": 4}, {"a": 5, "b": 6}, {"a": 7, "b": 8}])",
+         {false, false, false, true}},
         {R"([{"a": 1, "b": 2}, {"a": 3}, {"a": 5, "b": 6}, {"a": 7, "b": 8}])", {false, false, false, true}},
         {R"([{"a": 1, "b": 2}, {"a": 3, "b": 4, "c": 5}, {"a": 6, "b": 7}])", {false, false, false}},
-        {R"([{"a": 1, "b": 2}, {"b": 3, "a": 4}, {"b": 5, "a": 6}, {"a": 7, "b": 8}])", {false, false, true, false}},
+        {R"([{"a": 1, "b": 2}, {"b": 3, "a": 4}, {"b": 5, "a": 6}, {"a": 7, "b": 8}])",
+         {false, false, true, false}},
         {R"([{"a": 1}, [1], {"a": 2}, {"a": 3}, 4, "a", null, {"a": 5}])",
          {false, false, false, true, false, false, false, false}},
         {R"([{}, {}, {"a": 1}, {}, {}])", {false, true, false, false, true}},
