@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "platform/core/log.h"
 
@@ -84,7 +85,9 @@ FileBytes::Outcome FileBytes::map(const std::string& path) {
     // The mapping holds the file by itself once the descriptor is closed.
     void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
     if (mapping == MAP_FAILED) {
-        Log::warning("file: cannot map " + path + " (" + std::strerror(errno) + "), reading it instead");
+        // The category's message, not strerror: workers map files at the same time.
+        Log::warning("file: cannot map " + path + " (" + std::generic_category().message(errno) +
+                     "), reading it instead");
         return Outcome::Unmappable;
     }
     // One pass from start to end: the kernel may read ahead and drop pages behind.
