@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "data/pipeline/row_names_handler.h"
 #include "platform/io/file_utils.h"
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_utils.h"
@@ -34,19 +35,19 @@ bool TableFile::isTableName(std::string_view name) {
     return true;
 }
 
-bool TableFile::read(const std::string& name, std::string& text) {
+bool TableFile::read(const std::string& name, platform::FileBytes& text) {
     const std::string writable = files().getWritablePath();
     for (const std::string& path : {writable + ZubUtils::format("data/%s.txt", name),
                                     writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name))}) {
         if (files().isFileExist(path)) {
-            files().getContents(path, text);
+            files().readContents(path, text);
             return true;
         }
     }
     const std::string packaged = ZubUtils::format("build_data/%s.txt", name);
-    text.clear();
+    text.release();
     if (!files().isFileExist(packaged)) return false;
-    files().getContents(packaged, text);
+    files().readContents(packaged, text);
     return true;
 }
 
@@ -89,7 +90,23 @@ bool TableFile::parse(const std::string& text, JsonDocument& document) {
 
 // A zero byte ends the text here as it ends the counted text above: either parser reads it as
 // the end of the input.
-bool TableFile::parseInPlace(std::string& text, JsonDocument& document) {
-    document.ParseInsitu(text.data());
-    return !document.HasParseError() && document.IsArray();
+bool TableFile::parseInPlace(std::string& text, JsonDocument& document,
+                             std::vector<bool>* sameNamesAsRowBefore) {
+    std::vector<bool> unasked;
+    std::vector<bool>& same = sameNamesAsRowBefore != nullptr ? *sameNamesAsRowBefore : unasked;
+    same.clear();
+    RowNamesHandler handler(document, same);
+    rapidjson::InsituStringStream stream(text.data());
+    bool parsed = false;
+    // The document keeps what the handler builds only when the whole text parsed, as its own
+    // in-place parse does.
+    auto parse = [&](JsonDocument&) {
+        rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>> reader;
+        parsed = !reader.Parse<rapidjson::kParseInsituFlag>(stream, handler).IsError();
+        return parsed;
+    };
+    document.Populate(parse);
+    if (parsed && document.IsArray()) return true;
+    same.clear();
+    return false;
 }

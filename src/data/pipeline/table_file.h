@@ -1,8 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/json_row.h"
+#include "platform/io/file_bytes.h"
 
 // Where the table files live and how their text is read. Downloaded copies are kept enciphered
 // under the writable path; the packaged copies come with the application.
@@ -20,10 +22,11 @@ struct TableFile {
     // Letters, digits and underscores, not empty: a name that is safe as a file name.
     static bool isTableName(std::string_view name);
 
-    // The enciphered text of the table into `text`, whose storage is reused: the stored copy, then
-    // a stored copy under the enciphered name (older installations), then the packaged copy; false
-    // when none exists. A file that exists but cannot be read gives an empty text.
-    static bool read(const std::string& name, std::string& text);
+    // The enciphered text of the table into `text`, read without a copy into a string: the
+    // stored copy, then a stored copy under the enciphered name (older installations), then the
+    // packaged copy; false when none exists. A file that exists but cannot be read gives an empty
+    // text.
+    static bool read(const std::string& name, platform::FileBytes& text);
 
     // A downloaded body as it is stored: up to its first zero byte, without what follows the last
     // ']' and what precedes the first '['.
@@ -41,6 +44,9 @@ struct TableFile {
     // array of rows.
     static bool parse(const std::string& text, JsonDocument& document);
     // The same, parsed in the text's own buffer: the document's texts point into `text`, which
-    // must outlive it; a load is spared copying every text of the table.
-    static bool parseInPlace(std::string& text, JsonDocument& document);
+    // must outlive it; a load is spared copying every text of the table. `sameNamesAsRowBefore`,
+    // when given, gets for each row whether it holds the member names of the row before, in the
+    // same order; it is left empty when the text does not parse.
+    static bool parseInPlace(std::string& text, JsonDocument& document,
+                             std::vector<bool>* sameNamesAsRowBefore = nullptr);
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/loading/row_members.h"
 #include "data/pipeline/table_file.h"
 #include "toolkit/zub_aes256.h"
 
@@ -28,7 +27,8 @@ std::unique_ptr<PreparedTable> PreparedTable::prepare(const std::string& name,
         table->sameNamesAsRowBefore.clear();
         return table;
     }
-    table->decipherAndParse(table->file);
+    table->decipherAndParse(table->file.view());
+    table->file.release();
     return table;
 }
 
@@ -39,7 +39,7 @@ std::unique_ptr<PreparedTable> PreparedTable::fromEnciphered(const std::string& 
     return table;
 }
 
-void PreparedTable::decipherAndParse(const std::string& enciphered) {
+void PreparedTable::decipherAndParse(std::string_view enciphered) {
     sameNamesAsRowBefore.clear();
     ZubAes256::Decrypt(enciphered, text);
     // The earlier table's values are dropped with their pool; they need no destructor.
@@ -51,11 +51,6 @@ void PreparedTable::decipherAndParse(const std::string& enciphered) {
     }
     pool.emplace(poolBlock.get(), poolBytes, std::max<std::size_t>(text.size() / 2, kLeastChunkBytes));
     document = JsonDocument(&*pool, stackBytesFor(text.size()));
-    state = TableFile::parseInPlace(text, document) ? State::Parsed : State::ParseError;
-    if (state != State::Parsed) return;
-    const auto rows = document.GetArray();
-    sameNamesAsRowBefore.reserve(rows.Size());
-    for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
-        sameNamesAsRowBefore.push_back(n > 0 && MemberNames::sameNames(rows[n], rows[n - 1]));
-    }
+    state =
+        TableFile::parseInPlace(text, document, &sameNamesAsRowBefore) ? State::Parsed : State::ParseError;
 }

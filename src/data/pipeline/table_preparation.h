@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/json_row.h"
+#include "platform/io/file_bytes.h"
 
 // A table file read, deciphered and parsed, ready for its rows to be dispatched. The document's
 // texts point into `text` (a short text's own storage among them), so it is never moved or copied:
@@ -24,7 +26,7 @@ private:
     std::unique_ptr<char[]> poolBlock;
     std::size_t poolBytes = 0;
     std::optional<JsonDocument::AllocatorType> pool;
-    std::string file;  // the enciphered text as read
+    platform::FileBytes file;  // the enciphered text as read, held until it is deciphered
 
 public:
     State state = State::Missing;
@@ -44,5 +46,5 @@ public:
                                                          std::unique_ptr<PreparedTable> reused = nullptr);
 
 private:
-    void decipherAndParse(const std::string& enciphered);
+    void decipherAndParse(std::string_view enciphered);
 };

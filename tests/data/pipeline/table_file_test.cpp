@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "data/loading/row_members.h"
 
 namespace {
 
@@ -79,3 +82,49 @@ TEST(TableFileTest, TextsParsedInPlaceReadAsCopiedOnes) {
 }
 
 }  // namespace
+
+// The in-place parse tells each row whether it holds the names of the row before, as a walk over
+// the parsed rows comparing each with the one before tells it; names nested deeper in a row do
+// not count, and a text that does not parse leaves no answers behind.
+TEST(TableFileTest, EachRowIsToldWhetherItHoldsTheNamesOfTheRowBefore) {
+    const struct {
+        const char* rows;
+        std::vector<bool> same;
+    } cases[] = {
+        {R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"a": 5, "b": 6}])", {false, true, true}},
+        {R"([{"a": 1, "b": 2}, {"a": 3, "c": 4}, {"a": 5, "b": 6}, {"a": 7, "b": 8}])",
+         {false, false, false, true}},
+        {R"([{"a": 1, "b": 2}, {"a": 3}, {"a": 5, "b": 6}, {"a": 7, "b": 8}])", {false, false, false, true}},
+        {R"([{"a": 1, "b": 2}, {"a": 3, "b": 4, "c": 5}, {"a": 6, "b": 7}])", {false, false, false}},
+        {R"([{"a": 1, "b": 2}, {"b": 3, "a": 4}, {"b": 5, "a": 6}, {"a": 7, "b": 8}])",
+         {false, false, true, false}},
+        {R"([{"a": 1}, [1], {"a": 2}, {"a": 3}, 4, "a", null, {"a": 5}])",
+         {false, false, false, true, false, false, false, false}},
+        {R"([{}, {}, {"a": 1}, {}, {}])", {false, true, false, false, true}},
+        {R"([{"b": 1, "b": 2}, {"b": 3, "b": 4}, {"b": 5}, {"b": 6, "b": 7}, {"bb": 8}, {"b": 9}])",
+         {false, true, false, false, false, false}},
+        {R"([{"a": {"x": 1}, "b": [{"y": 2}]}, {"a": {"z": 3}, "b": []}, {"a": 4, "b": {"a": 5}}])",
+         {false, true, true}},
+        {R"([{"long_member_name_of_a_row_1": 1}, {"long_member_name_of_a_row_2": 2}])", {false, false}},
+        {"[]", {}},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.rows;
+        JsonDocument document;
+        std::vector<bool> same{true, true};
+        ASSERT_TRUE(TableFile::parseInPlace(text, document, &same)) << c.rows;
+        EXPECT_EQ(same, c.same) << c.rows;
+        std::vector<bool> walked;
+        for (rapidjson::SizeType n = 0; n < document.Size(); ++n) {
+            walked.push_back(n > 0 && MemberNames::sameNames(document[n], document[n - 1]));
+        }
+        EXPECT_EQ(same, walked) << c.rows;
+    }
+    for (const char* broken : {R"([{"a": 1}, {"a": 2},)", R"({"a": {"b": 1}})", "[{\"a\": 1}] x"}) {
+        std::string text = broken;
+        JsonDocument document;
+        std::vector<bool> same;
+        EXPECT_FALSE(TableFile::parseInPlace(text, document, &same)) << broken;
+        EXPECT_TRUE(same.empty()) << broken;
+    }
+}

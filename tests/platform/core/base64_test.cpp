@@ -30,7 +30,8 @@ TEST(Base64Test, MalformedTextDecodesToNothing) {
 // leaves the buffer empty.
 TEST(Base64Test, DecodingIntoAReusedBufferGivesAFreshDecode) {
     std::string buffer(600, 'q');
-    for (const char* text : {"Zm9vYmFy", "Zg==", "Zm=v", "", "Zm8=", "Z==="}) {
+    for (const char* text :
+         {"Zm9vYmFy", "Zg==", "Zm=v", "", "Zm8=", "Zm9vYmFyYmF6", "Z===", "Zg==", "Zm9vYmFyYmF6"}) {
         const std::string fresh = Base64::decode(text);
         EXPECT_EQ(Base64::decode(text, buffer), !fresh.empty()) << text;
         EXPECT_EQ(buffer, fresh) << text;
