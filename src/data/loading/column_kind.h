@@ -29,8 +29,12 @@ template <>
 struct ColumnKind<std::string> {
     static constexpr std::string_view kWrongType = "Not String";
     static bool accepts(const JsonRow& value) { return value.IsString(); }
-    // A text ends at its first zero byte: whatever follows an escaped \u0000 is dropped.
-    static std::string convert(const JsonRow& value) { return value.GetString(); }
+    // A text ends at its first zero byte: whatever follows an escaped \u0000 is dropped. The search
+    // stays within the parsed length, which the text is built from.
+    static std::string convert(const JsonRow& value) {
+        const std::string_view text(value.GetString(), value.GetStringLength());
+        return std::string(text.substr(0, text.find('\0')));
+    }
 };
 
 template <>
