@@ -291,8 +291,13 @@ TEST_F(RowReaderTest, TextsEndAtTheirFirstZeroByteWithinTheirLength) {
         {R"({"text": "abc"})", "abc"},
         {R"({"text": "\u0000abc"})", ""},
         {R"({"text": "abc\u0000"})", "abc"},
-        {R"({"text": "a longer text than fits inline\u0000 and its tail"})", "a longer text than fits inline"},
+        {R"({"text": "a longer text than fits inline\u0000 and its tail"})",
+         "a longer text than fits inline"},
         {R"({"text": "first\u0000second\u0000third"})", "first"},
+        {R"({"text": "eight by\u0000tes"})", "eight by"},
+        {R"({"text": "seven b\u0000ytes"})", "seven b"},
+        {R"({"text": "sixteen bytes, s\u0000"})", "sixteen bytes, s"},
+        {R"({"text": "seventeen bytes, no zero"})", "seventeen bytes, no zero"},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.json);

@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-const JsonRow* RowMembers::learnMember(std::size_t at, const char* name, int number, std::string_view key) const {
+const JsonRow* RowMembers::learnMember(std::size_t at, const char* name, int number,
+                                       std::string_view key) const {
     std::vector<MemberNames::Lookup>& lookups = names_->lookups_;
     const int place = placeOf(key);
     if (at < lookups.size()) {
