@@ -280,6 +280,37 @@ TEST_F(RowReaderTest, AMissingKeyLeavesExactlyItsOwnMessage) {
     }
 }
 
+// Texts are built from their parsed length up to the first zero byte; a document parsed in its own
+// buffer holds the rest of the file right after each text.
+TEST_F(RowReaderTest, TextsEndAtTheirFirstZeroByteWithinTheirLength) {
+    const struct {
+        const char* json;
+        std::string text;
+    } cases[] = {
+        {R"({"text": ""})", ""},
+        {R"({"text": "abc"})", "abc"},
+        {R"({"text": "\u0000abc"})", ""},
+        {R"({"text": "abc\u0000"})", "abc"},
+        {R"({"text": "a longer text than fits inline\u0000 and its tail"})",
+         "a longer text than fits inline"},
+        {R"({"text": "first\u0000second\u0000third"})", "first"},
+        {R"({"text": "eight by\u0000tes"})", "eight by"},
+        {R"({"text": "seven b\u0000ytes"})", "seven b"},
+        {R"({"text": "sixteen bytes, s\u0000"})", "sixteen bytes, s"},
+        {R"({"text": "seventeen bytes, no zero"})", "seventeen bytes, no zero"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.json);
+        std::string buffer = one.json;
+        JsonDocument row;
+        row.ParseInsitu(buffer.data());
+        ASSERT_FALSE(row.HasParseError());
+        std::string out = "before";
+        ASSERT_TRUE(GameManager::FindData(row, "text", out, true));
+        EXPECT_EQ(out, one.text);
+    }
+}
+
 TEST_F(RowReaderTest, DuplicatedKeyReadsItsFirstOccurrence) {
     const JsonDocument row = parse(R"({"hp": 1, "hp": 2})");
     int out = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -21,7 +22,7 @@ public:
     int getTypeMain() const { return typeMain; }
     void setTypeMain(int type) { typeMain = type; }
     const std::string& getResourceIdx() const { return resourceIdx; }
-    void setResourceIdx(const std::string& resource) { resourceIdx = resource; }
+    void setResourceIdx(std::string resource) { resourceIdx = std::move(resource); }
     int getGrade() const { return grade; }
     void setGrade(int value) { grade = value; }
     // The passive bonus kind the chip adds to.

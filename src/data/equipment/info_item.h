@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -25,9 +26,9 @@ public:
     int getGainItemIdx() const { return gainItemIdx; }
     void setGainItemIdx(int value) { gainItemIdx = value; }
     const std::string& getNameKey() const { return nameKey; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     const std::string& getDescKey() const { return descKey; }
-    void setDescKey(const std::string& key) { descKey = key; }
+    void setDescKey(std::string key) { descKey = std::move(key); }
     float getValue() const { return value; }
     void setValue(float amount) { value = amount; }
     int getPrice() const { return price; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -41,7 +42,7 @@ public:
     void setMonthOrder(int value) { monthOrder = value; }
     void setUnlock_type(int value) { unlock_type = value; }
     void setUnlock_idx(int value) { unlock_idx = value; }
-    void setUnlock_toast(const std::string& key) { unlock_toast = key; }
+    void setUnlock_toast(std::string key) { unlock_toast = std::move(key); }
     void setTutorial_idx(int value) { tutorial_idx = value; }
     void setQuest_idx(int value) { quest_idx = value; }
     void setTileOpen(int value) { tileOpen = value; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -17,9 +18,9 @@ public:
     int getStep() const { return step; }
     void setStep(int number) { step = number; }
     const std::string& getRestartKey() const { return restartKey; }
-    void setRestartKey(const std::string& key) { restartKey = key; }
+    void setRestartKey(std::string key) { restartKey = std::move(key); }
     const std::string& getText() const { return text; }
-    void setText(const std::string& content) { text = content; }
+    void setText(std::string content) { text = std::move(content); }
     // Every row must carry its English text, which the game does not keep.
     void setEnglishText(const std::string&) {}
 

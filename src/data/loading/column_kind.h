@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,8 +32,28 @@ template <>
 struct ColumnKind<std::string> {
     static constexpr std::string_view kWrongType = "Not String";
     static bool accepts(const JsonRow& value) { return value.IsString(); }
-    // A text ends at its first zero byte: whatever follows an escaped \u0000 is dropped.
-    static std::string convert(const JsonRow& value) { return value.GetString(); }
+    // A text ends at its first zero byte: whatever follows an escaped \u0000 is dropped. The search
+    // stays within the parsed length, which the text is built from.
+    static std::string convert(const JsonRow& value) {
+        const char* text = value.GetString();
+        return std::string(text, lengthToZero(text, value.GetStringLength()));
+    }
+
+private:
+    // Most texts hold no zero: eight bytes are tested at once, inline, as a library search costs
+    // more than the short texts of a row.
+    static std::size_t lengthToZero(const char* text, std::size_t length) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+        std::size_t at = 0;
+        for (; at + 8 <= length; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text + at, sizeof word);
+            if (((word - kOnes) & ~word & kHighs) != 0) break;
+        }
+        while (at < length && text[at] != '\0') ++at;
+        return at;
+    }
 };
 
 template <>

@@ -16,6 +16,7 @@ void appendNumber(std::string& out, std::int32_t number) {
 void LoadErrorMessage::assign(std::string text) {
     message = std::move(text);
     notFound = false;
+    ++writes_;
 }
 
 // Written over the message in place rather than through the formatter: rows without an optional
@@ -27,6 +28,7 @@ void LoadErrorMessage::assignRow(std::int32_t rowNumber, std::string_view key, s
     message.append("][").append(key).append("] is ").append(failure).append(", version ");
     appendNumber(message, version);
     notFound = false;
+    ++writes_;
 }
 
 void LoadErrorMessage::assignNotFound(std::string_view key, std::int32_t version) {
@@ -40,4 +42,5 @@ void LoadErrorMessage::assignNotFound(std::string_view key, std::int32_t version
     notFound = true;
     notFoundKeySize = key.size();
     notFoundVersion = version;
+    ++writes_;
 }

@@ -10,6 +10,8 @@
 class LoadErrorMessage {
 public:
     const std::string& text() const { return message; }
+    // Counts the writes that changed the text: while it stands still, nothing wrote since.
+    std::uint64_t writes() const { return writes_; }
 
     void assign(std::string text);
     // "[row][key] is failure, version N".
@@ -25,4 +27,5 @@ private:
     bool notFound = false;
     std::size_t notFoundKeySize = 0;
     std::int32_t notFoundVersion = 0;
+    std::uint64_t writes_ = 0;
 };

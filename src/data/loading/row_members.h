@@ -42,6 +42,9 @@ public:
     const JsonRow* findMember(const char* name, int number, Key&& key) const;
 
 private:
+    // The member searched by name, and its place kept as the pass's lookup number `at`.
+    const JsonRow* learnMember(std::size_t at, const char* name, int number, std::string_view key) const;
+
     int placeOf(std::string_view key) const {
         if (!row_.IsObject()) return -1;
         const auto members = row_.MemberBegin();
@@ -191,22 +194,18 @@ private:
 inline RowMembers::RowMembers(const JsonRow& row, MemberNames& names)
     : row_(row), distinct_(names.distinct(row)), names_(row.IsObject() ? &names : nullptr), shape_(names.shape_) {}
 
+// The place the pass found in the row before is taken inline; a column met for the first time in
+// rows of these names, or at another turn of the row's lookups, is searched out of line
+// (row_members.cpp).
 template <class Key>
-const JsonRow* RowMembers::findMember(const char* name, int number, Key&& key) const {
+inline const JsonRow* RowMembers::findMember(const char* name, int number, Key&& key) const {
     // Another row's names taken since this row's (a nested read) leave the places to a search.
     if (names_ == nullptr || names_->shape_ != shape_) return find(key());
-    std::vector<MemberNames::Lookup>& lookups = names_->lookups_;
     const std::size_t at = lookup_++;
-    int place = -1;
+    const std::vector<MemberNames::Lookup>& lookups = names_->lookups_;
     if (at < lookups.size() && lookups[at].name == name && lookups[at].number == number) {
-        place = lookups[at].place;
-    } else {
-        place = placeOf(key());
-        if (at < lookups.size()) {
-            lookups[at] = {name, number, place};
-        } else if (at == lookups.size()) {
-            lookups.push_back({name, number, place});
-        }
+        const int place = lookups[at].place;
+        return place < 0 ? nullptr : &row_.MemberBegin()[place].value;
     }
-    return place < 0 ? nullptr : &row_.MemberBegin()[place].value;
+    return learnMember(at, name, number, key());
 }

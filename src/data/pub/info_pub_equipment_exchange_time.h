@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -12,7 +13,7 @@ public:
     void setlevel(int value) { level = value; }
     // A text key, translated when shown.
     const std::string& getStr() const { return str; }
-    void setStr(const std::string& key) { str = key; }
+    void setStr(std::string key) { str = std::move(key); }
     int getCount() const { return count; }
     void setCount(int value) { count = value; }
 

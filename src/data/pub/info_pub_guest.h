@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -17,7 +18,7 @@ public:
     int getNpcIdx() const { return npcIdx; }
     void setNpcIdx(int value) { npcIdx = value; }
     const std::string& getNpcName() const { return npcName; }
-    void setNpcName(const std::string& name) { npcName = name; }
+    void setNpcName(std::string name) { npcName = std::move(name); }
     int getResourceIdx() const { return resourceIdx; }
     void setResourceIdx(int value) { resourceIdx = value; }
     int getListType() const { return listType; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/geometry.h"
 #include "platform/core/ref.h"
@@ -22,7 +23,7 @@ public:
     int getPubLV() const { return pubLevel; }
     void setPubLV(int value) { pubLevel = value; }
     const std::string& getNpcName() const { return npcName; }
-    void setNpcName(const std::string& name) { npcName = name; }
+    void setNpcName(std::string name) { npcName = std::move(name); }
     const platform::Vec2& getPos() const { return pos; }
     void setPos(const platform::Vec2& value) { pos = value; }
     int getNpcType() const { return npcType; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/e_equip_core.h"
@@ -38,7 +39,7 @@ public:
     void setMainType(int value) { mainType = value; }
     void setSubType(int value) { subType = value; }
     void setResourceIndex(int value) { resourceIndex = value; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     void setTableGrade(int value);
     void setMainValueBase(float value) { mainValue = value; }
     void setStatStartGrade(int value) { statStartGrade = value; }

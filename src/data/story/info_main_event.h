@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
@@ -41,12 +42,12 @@ public:
     int getFeel() const { return feel; }
     void setFeel(int emotion) { feel = emotion; }
     const std::string& getNameKey() const { return nameKey; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     // The speaker's display name in the current language.
     std::string getName() const;
     // The line, translated in the language of the load.
     const std::string& getDesc() const { return desc; }
-    void setDesc(const std::string& text) { desc = text; }
+    void setDesc(std::string text) { desc = std::move(text); }
 
 private:
     int idx = 0;

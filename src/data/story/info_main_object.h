@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
@@ -38,7 +39,7 @@ public:
     void setPosText(const std::string& text);
     // Translated in the language of the load.
     const std::string& getName() const { return name; }
-    void setName(const std::string& text) { name = text; }
+    void setName(std::string text) { name = std::move(text); }
 
 private:
     int x = 0;

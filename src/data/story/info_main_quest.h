@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "data/records/numbered_values.h"
 #include "platform/core/ref.h"
@@ -16,11 +17,11 @@ public:
     int getIdx() const { return idx; }
     void setIdx(int index) { idx = index; }
     const std::string& getTitle() const { return title; }
-    void setTitle(const std::string& text) { title = text; }
+    void setTitle(std::string text) { title = std::move(text); }
     const std::string& getDesc() const { return desc; }
-    void setDesc(const std::string& text) { desc = text; }
+    void setDesc(std::string text) { desc = std::move(text); }
     const std::string& getDesc2() const { return desc2; }
-    void setDesc2(const std::string& text) { desc2 = text; }
+    void setDesc2(std::string text) { desc2 = std::move(text); }
     int getQuestType() const { return questType; }
     void setQuestType(int type) { questType = type; }
     int getQuestIdx() const { return questIdx; }

@@ -83,7 +83,11 @@ public:
 
     // All records in row order; the vector holds no references.
     std::vector<Record*> records() const {
-        return findAll([](const Record&) { return true; });
+        std::shared_lock lock(mutex);
+        std::vector<Record*> all;
+        all.reserve(items.size());
+        for (platform::Ref* object : items) all.push_back(static_cast<Record*>(object));
+        return all;
     }
 
     // Reorders the records in place, equal ones keeping their order. Main thread: a borrowed

@@ -50,8 +50,8 @@ GatheredTable<InfoDungeon, InfoWorldMap, RecordMap<InfoDungeon>> dungeonTable() 
         // The floor's monsters to kill: the rows of its monster pattern.
         .finishChild =
             [](InfoWorldMap& floor) {
-                const auto rows = GameManager::getInstance().world().GetWorldMapPattern(floor.getFieldIdx());
-                floor.setKillMax(static_cast<int>(rows.size()));
+                floor.setKillMax(
+                    GameManager::getInstance().world().CountWorldMapPattern(floor.getFieldIdx()));
             },
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -20,7 +21,7 @@ public:
     int getY() const { return y; }
     void setY(int row) { y = row; }
     const std::string& getNameKey() const { return nameKey; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     bool getPlaying() const { return playing; }
     void setPlaying(bool on) { playing = on; }
     bool getCleared() const { return cleared; }

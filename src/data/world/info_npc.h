@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -34,11 +35,11 @@ public:
     // "x_y", two whole numbers joined by "_".
     void setPosText(const std::string& text);
     const std::string& getNameKey() const { return nameKey; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     // The NPC's display name in the current language.
     std::string getNpcName() const;
     const std::string& getNameKey2() const { return nameKey2; }
-    void setNameKey2(const std::string& key) { nameKey2 = key; }
+    void setNameKey2(std::string key) { nameKey2 = std::move(key); }
     int getAirshipTarget() const { return airshipTarget; }
     void setAirshipTarget(int target) { airshipTarget = target; }
     // The skeleton animation drawn for the NPC.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/world/info_npc.h"
@@ -18,7 +19,7 @@ public:
     void setTownIdx(int index) { townIdx = index; }
     // Copied from the town's world field once "worldmap" is loaded.
     const std::string& getNameKey() const { return nameKey; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     int getWorldX() const { return worldX; }
     int getWorldY() const { return worldY; }
     void setWorldPosition(int x, int y) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -54,7 +55,7 @@ public:
     int getFieldIdx() const { return fieldIdx; }
     void setFieldIdx(int index) { fieldIdx = index; }
     const std::string& getNameKey() const { return nameKey; }
-    void setNameKey(const std::string& key) { nameKey = key; }
+    void setNameKey(std::string key) { nameKey = std::move(key); }
     int getDropGold() const { return dropGold; }
     void setDropGold(int gold) { dropGold = gold; }
     int getDropExp() const { return dropExp; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "platform/core/ref.h"
 
@@ -35,10 +36,10 @@ public:
     void setBuilding(int value) { building = value; }
     // The skeleton resource of a type 3 object.
     const std::string& getRes() const { return res; }
-    void setRes(const std::string& name) { res = name; }
+    void setRes(std::string name) { res = std::move(name); }
     // The image of a type 1 object ("<obj>.png"), or the looped animation of a type 3 object.
     const std::string& getObj() const { return obj; }
-    void setObj(const std::string& name) { obj = name; }
+    void setObj(std::string name) { obj = std::move(name); }
 
 private:
     int idx = 0;

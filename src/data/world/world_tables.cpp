@@ -83,6 +83,12 @@ std::vector<InfoWorldMapPattern*> WorldTables::GetWorldMapPattern(int idx) const
     return worldMapPatternList.findAll([idx](const InfoWorldMapPattern& row) { return row.getIdx() == idx; });
 }
 
+int WorldTables::patternIdxOf(const InfoWorldMapPattern& row) { return row.getIdx(); }
+
+int WorldTables::CountWorldMapPattern(int idx) const {
+    return static_cast<int>(patternsByIdx.count(worldMapPatternList, idx));
+}
+
 InfoWorldMapPattern* WorldTables::GetWorldMapPattern(int idx, int num) const {
     return worldMapPatternList.find(
         [idx, num](const InfoWorldMapPattern& row) { return row.getIdx() == idx && row.getNum() == num; });

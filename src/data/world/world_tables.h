@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/record_index.h"
 #include "data/tables/record_list.h"
 #include "data/tables/record_map.h"
 #include "data/tables/table_set.h"
@@ -56,6 +57,9 @@ public:
     static std::string bookmarkTimeKey(int userIndex, int x, int y);
 
     std::vector<InfoWorldMapPattern*> GetWorldMapPattern(int idx) const;
+    // How many rows GetWorldMapPattern(idx) gives, without listing them: a dungeon's floors ask
+    // once a row while their table loads.
+    int CountWorldMapPattern(int idx) const;
     InfoWorldMapPattern* GetWorldMapPattern(int idx, int num) const;
     std::vector<InfoWorldMapObject*> GetWorldMapObject(int idx) const;
     InfoWorldMapObject* GetWorldMapObject(int idx, int num) const;
@@ -95,4 +99,8 @@ public:
     RecordList<InfoDungeonEquip> dungeonEquipList;
     RecordMap<InfoTown> townMap;
     RecordList<InfoNpcShopList> npcShopList;
+
+private:
+    static int patternIdxOf(const InfoWorldMapPattern& row);
+    RecordIndex<InfoWorldMapPattern, int, &WorldTables::patternIdxOf> patternsByIdx;
 };

@@ -259,6 +259,34 @@ TEST_F(RecordTableTest, RefreshRewritesTheFirstRecordOfTheKeyOnTheMainThread) {
     EXPECT_EQ(queue().pendingCount(), 0u);
 }
 
+// Rows without a version leave the version's Not Found text; one written between them (a version of
+// another kind) is replaced by it again at the next such row.
+TEST_F(RecordTableTest, RowsWithoutAVersionLeaveTheirTextOverAnyWrittenBetween) {
+    const struct {
+        const char* rows;
+        const char* message;
+    } cases[] = {
+        {R"([{"key": 1, "name": "a"}, {"key": 2, "name": "b"}])", "[table_version] is Not Found, version 12"},
+        {R"([{"key": 1, "name": "a"}, {"key": 2, "name": "b", "table_version": 5}, {"key": 3, "name": "c"}])",
+         "[table_version] is Not Found, version 12"},
+        {R"([{"key": 1, "name": "a"}, {"key": 2, "name": "b", "table_version": 5}])",
+         "[2][table_version] is Not String, version 12"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.rows);
+        plainList.clear();
+        ASSERT_TRUE(pass("test_plain", true, one.rows));
+        EXPECT_EQ(manager.getLoadErrorMessage(), one.message);
+    }
+    // A pass starts afresh: the same text after another table's write is written again.
+    ASSERT_FALSE(pass("test_plain", true, R"([{"key": 1}])"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[name] is Not Found, version 12");
+    manager.setTableVersion(13);
+    plainList.clear();
+    ASSERT_TRUE(pass("test_plain", true, R"([{"key": 1, "name": "a"}])"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[table_version] is Not Found, version 13");
+}
+
 TEST_F(RecordTableTest, RejectedRowChangesNothingAndStagesNothing) {
     ASSERT_TRUE(row("test_plain", false, R"({"key": 1, "name": "a"})"));
     EXPECT_FALSE(row("test_plain", true, R"({"key": 1, "name": null})"));

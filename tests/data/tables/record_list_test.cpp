@@ -111,15 +111,20 @@ int countedKey(const CountedRecord& record) { return record.key; }
 
 using CountedKeyIndex = RecordIndex<CountedRecord, int, &countedKey>;
 
-// An index on the list answers what a scan from the first record answers.
+// An index on the list answers what a scan from the first record answers, and counts what a scan
+// of every record finds.
 TEST_F(RecordListTest, AnIndexAnswersTheFirstRecordOfAKeyAsAScanDoes) {
     const CountedKeyIndex index;
     EXPECT_EQ(index.find(list, 1), nullptr);
+    EXPECT_EQ(index.count(list, 1), 0u);
     CountedRecord* first = file(1);
     file(2);
     file(1);
     EXPECT_EQ(index.find(list, 1), first);
-    for (int key = 0; key <= 3; ++key) EXPECT_EQ(index.find(list, key), list.find(keyIs(key))) << "key " << key;
+    for (int key = 0; key <= 3; ++key) {
+        EXPECT_EQ(index.find(list, key), list.find(keyIs(key))) << "key " << key;
+        EXPECT_EQ(index.count(list, key), list.findAll(keyIs(key)).size()) << "key " << key;
+    }
 }
 
 // Each change after the index was built: the next lookup sees it.
@@ -148,10 +153,14 @@ TEST_F(RecordListTest, AnIndexFollowsEveryChangeOfTheList) {
     list.noteRewrite();
     EXPECT_EQ(index.find(list, 2), nullptr);
     EXPECT_EQ(index.find(list, 0), two);
-    for (int key = 0; key <= 4; ++key) EXPECT_EQ(index.find(list, key), list.find(keyIs(key))) << "key " << key;
+    for (int key = 0; key <= 4; ++key) {
+        EXPECT_EQ(index.find(list, key), list.find(keyIs(key))) << "key " << key;
+        EXPECT_EQ(index.count(list, key), list.findAll(keyIs(key)).size()) << "key " << key;
+    }
 
     list.clearOnLoadingThread();
     EXPECT_EQ(index.find(list, 1), nullptr);
+    EXPECT_EQ(index.count(list, 1), 0u);
 }
 
 }  // namespace
