@@ -1,16 +1,12 @@
 #include "platform/io/file_bytes.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <system_error>
-
-#include "platform/core/log.h"
 
 namespace platform {
 
@@ -35,13 +31,6 @@ private:
 constexpr std::size_t kLeastReadBytes = 4096;
 
 }  // namespace
-
-void FileBytes::release() {
-    if (mapping_ != nullptr) munmap(mapping_, mappedBytes_);
-    mapping_ = nullptr;
-    mappedBytes_ = 0;
-    view_ = {};
-}
 
 FileBytes::Outcome FileBytes::read(const std::string& path) {
     release();
@@ -71,30 +60,6 @@ FileBytes::Outcome FileBytes::read(const std::string& path) {
         if (got == capacity_) wanted = capacity_ * 2;
     }
     view_ = std::string_view(buffer_.get(), got);
-    return Outcome::Done;
-}
-
-FileBytes::Outcome FileBytes::map(const std::string& path) {
-    release();
-    const Descriptor file(path);
-    if (file.get() < 0) return Outcome::Unopened;
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
-        return Outcome::Unmappable;
-    const auto size = static_cast<std::size_t>(status.st_size);
-    // The mapping holds the file by itself once the descriptor is closed.
-    void* mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.get(), 0);
-    if (mapping == MAP_FAILED) {
-        // The category's message, not strerror: workers map files at the same time.
-        Log::warning("file: cannot map " + path + " (" + std::generic_category().message(errno) +
-                     "), reading it instead");
-        return Outcome::Unmappable;
-    }
-    // One pass from start to end: the kernel may read ahead and drop pages behind.
-    madvise(mapping, size, MADV_SEQUENTIAL);
-    mapping_ = mapping;
-    mappedBytes_ = size;
-    view_ = std::string_view(static_cast<const char*>(mapping), size);
     return Outcome::Done;
 }
 

@@ -114,22 +114,6 @@ bool FileUtils::readContents(const std::string& name, FileBytes& bytes) const {
     return false;
 }
 
-bool FileUtils::mapContents(const std::string& name, FileBytes& bytes) const {
-    bytes.release();
-    const std::string path = fullPathForFilename(name);
-    if (path.empty()) return false;
-    switch (bytes.map(path)) {
-        case FileBytes::Outcome::Done:
-            return true;
-        case FileBytes::Outcome::Unmappable:
-            return readContents(path, bytes);
-        case FileBytes::Outcome::Unopened:
-        case FileBytes::Outcome::Unreadable:
-            break;
-    }
-    return false;
-}
-
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     return getContents(name).value_or(std::string());
 }

@@ -40,11 +40,6 @@ public:
     // the table files: read into its buffer, which is never filled first; false, with `bytes`
     // empty, where getContents is nullopt.
     bool readContents(const std::string& name, FileBytes& bytes) const;
-    // The same, mapped into memory, or read as above where the file cannot be mapped. Only for
-    // files replaced whole (a new file renamed over the old): one cut short while mapped faults
-    // on the bytes past its new end. The table files are read, not mapped: on the machines
-    // measured, mapping and unmapping their pages cost more than the read's copy.
-    bool mapContents(const std::string& name, FileBytes& bytes) const;
     // Whole-file read as text; empty when missing.
     std::string getStringFromFile(const std::string& name) const;
 

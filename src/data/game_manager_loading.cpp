@@ -22,30 +22,19 @@ namespace {
 
 constexpr const char* kLanguageTable = "language";
 
-// The Not Found text the version's reader wrote for a row without one. Rows of a table that lacks
-// the column would write it again and again: a row leaves it while no other write came between.
-struct MissingVersion {
-    bool written = false;
-    std::uint64_t writes = 0;  // the message's write count just after that write
-    std::int32_t version = 0;
-};
-
 // A row may name the application version it needs; rows for newer applications wait for them.
 // Read as the loaders' text reader reads it, so a row without one, or with one that is no text,
 // leaves that reader's message behind as the last load-error text (`message`, which the row
-// readers write, carrying `tableVersion`).
+// readers write, carrying `tableVersion`). Rows of a table without the column leave the text the
+// first of them wrote, unless another write came between.
 bool rowForThisApplication(MemberNames& names, const JsonRow& row, const LoadErrorMessage& message,
-                           std::int32_t tableVersion, MissingVersion& missing) {
+                           std::int32_t tableVersion) {
     static constexpr const char* kVersion = "table_version";
     std::string version;
     const ColumnRead read = readMemberValue(names.find(row, kVersion), version, false);
-    if (read == ColumnRead::NotFound && missing.written && missing.writes == message.writes() &&
-        missing.version == tableVersion) {
-        return true;
-    }
+    if (read == ColumnRead::NotFound && message.holdsNotFound(kVersion, tableVersion)) return true;
     if (read != ColumnRead::Read) {
         GameManager::RejectRead(kVersion, read, ColumnKind<std::string>::kWrongType);
-        if (read == ColumnRead::NotFound) missing = {true, message.writes(), tableVersion};
         return true;
     }
     return ZubNative::IsLessThanCurrVersion(version);
@@ -164,15 +153,13 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
     if (!update) load.builtAside.reserve(rows.Size());
     // The row readers write the message of the shared manager.
     const GameManager& readers = getInstance();
-    MissingVersion missingVersion;
     for (rapidjson::SizeType n = 0; n < rows.Size(); ++n) {
         const JsonRow& row = rows[n];
         if (n + 1 < rows.Size()) prefetchRow(rows[n + 1]);
         ++loadRowNumber;
         const bool sameNames = hinted && n > 0 && (*sameNamesAsRowBefore)[n];
         const MemberNames::RowInUse inUse(load.memberNames, row, sameNames ? &rows[n - 1] : nullptr);
-        if (!rowForThisApplication(load.memberNames, row, readers.loadErrorMessage, readers.tableVersion,
-                                   missingVersion))
+        if (!rowForThisApplication(load.memberNames, row, readers.loadErrorMessage, readers.tableVersion))
             continue;
         ++tableRows;
         if (loader != nullptr && !loader->loadRow(load, row)) {

@@ -16,7 +16,6 @@ void appendNumber(std::string& out, std::int32_t number) {
 void LoadErrorMessage::assign(std::string text) {
     message = std::move(text);
     notFound = false;
-    ++writes_;
 }
 
 // Written over the message in place rather than through the formatter: rows without an optional
@@ -28,19 +27,14 @@ void LoadErrorMessage::assignRow(std::int32_t rowNumber, std::string_view key, s
     message.append("][").append(key).append("] is ").append(failure).append(", version ");
     appendNumber(message, version);
     notFound = false;
-    ++writes_;
 }
 
 void LoadErrorMessage::assignNotFound(std::string_view key, std::int32_t version) {
-    if (notFound && notFoundVersion == version && notFoundKeySize == key.size() &&
-        std::string_view(message).substr(1, key.size()) == key) {
-        return;
-    }
+    if (holdsNotFound(key, version)) return;
     message.assign(1, '[');
     message.append(key).append("] is Not Found, version ");
     appendNumber(message, version);
     notFound = true;
     notFoundKeySize = key.size();
     notFoundVersion = version;
-    ++writes_;
 }

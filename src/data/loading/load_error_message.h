@@ -10,8 +10,11 @@
 class LoadErrorMessage {
 public:
     const std::string& text() const { return message; }
-    // Counts the writes that changed the text: while it stands still, nothing wrote since.
-    std::uint64_t writes() const { return writes_; }
+    // Whether the text is the Not Found message of this key and version, as its last write made it.
+    bool holdsNotFound(std::string_view key, std::int32_t version) const {
+        return notFound && notFoundVersion == version && notFoundKeySize == key.size() &&
+               std::string_view(message).substr(1, key.size()) == key;
+    }
 
     void assign(std::string text);
     // "[row][key] is failure, version N".
@@ -27,5 +30,4 @@ private:
     bool notFound = false;
     std::size_t notFoundKeySize = 0;
     std::int32_t notFoundVersion = 0;
-    std::uint64_t writes_ = 0;
 };

@@ -98,15 +98,6 @@ public:
         MemberNames& names_;
     };
 
-    // Whether two rows hold the same member names in the same order.
-    static bool sameNames(const JsonRow& one, const JsonRow& other) {
-        if (!one.IsObject() || !other.IsObject() || one.MemberCount() != other.MemberCount()) return false;
-        for (auto a = one.MemberBegin(), b = other.MemberBegin(); a != one.MemberEnd(); ++a, ++b) {
-            if (!sameText(a->name, b->name)) return false;
-        }
-        return true;
-    }
-
     // Whether no two members of `row` share a name.
     bool distinct(const JsonRow& row) {
         if (!row.IsObject()) return false;
@@ -142,19 +133,6 @@ private:
     };
 
     static std::string_view nameOf(const JsonRow& name) { return {name.GetString(), name.GetStringLength()}; }
-
-    // Column names are short: compared here byte by byte, they cost no library call each.
-    static bool sameText(const JsonRow& one, const JsonRow& other) {
-        const rapidjson::SizeType length = one.GetStringLength();
-        if (length != other.GetStringLength()) return false;
-        const char* a = one.GetString();
-        const char* b = other.GetString();
-        if (length > 24) return std::memcmp(a, b, length) == 0;
-        for (rapidjson::SizeType i = 0; i < length; ++i) {
-            if (a[i] != b[i]) return false;
-        }
-        return true;
-    }
 
     static rapidjson::SizeType memberPlace(const JsonRow& row, const JsonRow* value) {
         rapidjson::SizeType place = 0;

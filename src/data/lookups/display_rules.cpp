@@ -62,7 +62,7 @@ std::string GameManager::GetHuntGoldTileHour(const InfoWorldMap* field) {
     const WorldTables& world = getInstance().world();
     const InfoWorldMap* place = world.GetWorldMapInfo(field->getX(), field->getY());
     if (place == nullptr) return "0";
-    const auto rows = static_cast<std::int64_t>(world.GetWorldMapPattern(place->getFieldIdx()).size());
+    const auto rows = static_cast<std::int64_t>(world.CountWorldMapPattern(place->getFieldIdx()));
     // Wide enough that a short lap on a rich field cannot overflow.
     const std::int64_t gold = laps * rows * place->getDropGold();
     return ZubUtils::format("%lld", static_cast<long long>(gold));

@@ -310,7 +310,7 @@ InfoWorldMap* PubDungeonContentPopup::makeTileMap(const InfoPubDungeonTile& tile
     map->setTileNum(floor.getTileNum());
     map->setFieldType(tile.getFType());
     map->setFieldIdx(tile.getFIdx());
-    map->setKillMax(static_cast<int>(GameManager::getInstance().world().GetWorldMapPattern(tile.getFIdx()).size()));
+    map->setKillMax(GameManager::getInstance().world().CountWorldMapPattern(tile.getFIdx()));
     map->setKillCur(0);
     map->setState(kPubTileOpen);
     for (int slot = 1; slot <= InfoPubDungeon::kMonsters; ++slot) map->setMonster(slot, floor.getMonster(slot));

@@ -264,7 +264,7 @@ void OfflineHuntUpdatePopup::redraw() {
     if (!canHunt) return;
 
     const WorldTables& world = GameManager::getInstance().world();
-    const int kills = static_cast<int>(world.GetWorldMapPattern(field->getFieldIdx()).size()) *
+    const int kills = world.CountWorldMapPattern(field->getFieldIdx()) *
                       static_cast<int>(3600.0f / seconds);
     const int gold = field->getDropGold() * kills;
     int items = 0;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "data/loading/row_members.h"
-
 namespace {
 
 TEST(TableFileTest, DownloadedBodyIsCutToItsRows) {
@@ -81,6 +79,15 @@ TEST(TableFileTest, TextsParsedInPlaceReadAsCopiedOnes) {
     EXPECT_EQ(inPlace[0]["n"].GetInt(), 5);
 }
 
+// Whether two rows hold the same member names in the same order, walked over the parsed rows.
+bool sameNames(const JsonRow& one, const JsonRow& other) {
+    if (!one.IsObject() || !other.IsObject() || one.MemberCount() != other.MemberCount()) return false;
+    for (auto a = one.MemberBegin(), b = other.MemberBegin(); a != one.MemberEnd(); ++a, ++b) {
+        if (a->name != b->name) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The in-place parse tells each row whether it holds the names of the row before, as a walk over
@@ -116,7 +123,7 @@ TEST(TableFileTest, EachRowIsToldWhetherItHoldsTheNamesOfTheRowBefore) {
         EXPECT_EQ(same, c.same) << c.rows;
         std::vector<bool> walked;
         for (rapidjson::SizeType n = 0; n < document.Size(); ++n) {
-            walked.push_back(n > 0 && MemberNames::sameNames(document[n], document[n - 1]));
+            walked.push_back(n > 0 && sameNames(document[n], document[n - 1]));
         }
         EXPECT_EQ(same, walked) << c.rows;
     }

@@ -44,9 +44,6 @@ protected:
         OfflinePopupTest::TearDown();
     }
 
-    static void zoneField(int x, int y, int zone, int level, bool open) {
-        field(x, y, 1, open ? 2 : 0, {{"tile_num", std::to_string(zone)}, {"level", std::to_string(level)}});
-    }
     void begin(int x, int y) {
         start(x, y);
         GameScene::getInstance()->setCurrentWorldMapData();

@@ -108,6 +108,10 @@ protected:
                 std::to_string(expPerMinute) + R"(, "offline_gold_min": )" + std::to_string(goldPerMinute) +
                 R"(, "shop_gold": 0})"));
     }
+    // A battle field of zone `zone` at (x, y) of that level, open or not.
+    static void zoneField(int x, int y, int zone, int level, bool open) {
+        field(x, y, 1, open ? 2 : 0, {{"tile_num", std::to_string(zone)}, {"level", std::to_string(level)}});
+    }
 
     std::shared_ptr<support::ScriptedTransport> transport = std::make_shared<support::ScriptedTransport>();
     std::vector<std::string> logLines;

@@ -26,10 +26,6 @@ protected:
         if (Battle* battle = Battle::getInstance()) battle->setIsLapTimeNow(false);
         OfflinePopupTest::TearDown();
     }
-    // A battle field of zone `zone` at (x, y) of that level, open or not.
-    static void zoneField(int x, int y, int zone, int level, bool open) {
-        field(x, y, 1, open ? 2 : 0, {{"tile_num", std::to_string(zone)}, {"level", std::to_string(level)}});
-    }
     void begin(int x, int y) {
         start(x, y);
         GameScene::getInstance()->setCurrentWorldMapData();
