@@ -198,7 +198,8 @@ struct ColumnKey {
 // One value by the rule, given the member's value (null when the row lacks it); false when the row
 // is to be rejected. `key` names the member in the message.
 template <class Read, class Key>
-bool readValue(const JsonRow* found, Key& key, ColumnRule rule, bool report, Read& value, bool& taken) {
+[[gnu::noinline]] bool readValueByRule(const JsonRow* found, Key& key, ColumnRule rule, bool report, Read& value,
+                                     bool& taken) {
     taken = false;
     if (rule == ColumnRule::Optional) {
         if (found != nullptr && ColumnKind<Read>::accepts(*found)) {
@@ -218,6 +219,19 @@ bool readValue(const JsonRow* found, Key& key, ColumnRule rule, bool report, Rea
     }
     taken = true;
     return true;
+}
+
+// A value of the column's kind reads the same under every rule, so it is taken inline; the rules
+// decide only for a member that is absent, null or of another kind, out of line, as the few calls
+// that need them would otherwise make every column's read a call.
+template <class Read, class Key>
+inline bool readValue(const JsonRow* found, Key& key, ColumnRule rule, bool report, Read& value, bool& taken) {
+    if (found != nullptr && ColumnKind<Read>::accepts(*found)) [[likely]] {
+        value = ColumnKind<Read>::convert(*found);
+        taken = true;
+        return true;
+    }
+    return readValueByRule(found, key, rule, report, value, taken);
 }
 
 // A converter may bound the values it takes (`valid`, with `kInvalid` the row readers' word for the

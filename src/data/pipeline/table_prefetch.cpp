@@ -31,7 +31,7 @@ std::unique_ptr<PreparedTable> TablePrefetch::take(std::size_t index) {
         // loading thread prepares it itself rather than wait for one.
         ++nextToPrepare;
         taken = index + 1;
-        const bool wake = idleWorkers > 0 && canPrepare();
+        const bool wake = idleWorkers > 0 && worthWaking();
         std::unique_ptr<PreparedTable> spare = takeDropped();
         lock.unlock();
         if (wake) workToDo.notify_one();
@@ -46,22 +46,33 @@ std::unique_ptr<PreparedTable> TablePrefetch::take(std::size_t index) {
     }
     std::unique_ptr<PreparedTable> table = std::move(ready[index]);
     taken = index + 1;
-    // The window moved by one table: one idle worker can start it.
-    const bool wake = idleWorkers > 0 && canPrepare();
+    // The window moved by one table: an idle worker is woken once it has tables to start.
+    const bool wake = idleWorkers > 0 && worthWaking();
     lock.unlock();
     if (wake) workToDo.notify_one();
     return table;
 }
 
 void TablePrefetch::drop(std::unique_ptr<PreparedTable> table) {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     dropped.push_back(std::move(table));
+    const bool wake = idleWorkers > 0 && surplus();
+    lock.unlock();
+    if (wake) workToDo.notify_one();
 }
 
 void TablePrefetch::work() {
     std::unique_lock lock(mutex);
     for (;;) {
         if (stopping) return;
+        if (surplus()) {
+            // Freed here while the loading thread still dispatches, instead of by it at the end.
+            std::unique_ptr<PreparedTable> table = takeDropped();
+            lock.unlock();
+            table.reset();
+            lock.lock();
+            continue;
+        }
         if (!canPrepare()) {
             ++idleWorkers;
             workToDo.wait(lock);
@@ -81,6 +92,14 @@ void TablePrefetch::work() {
         ready[index] = std::move(table);
         if (awaiting && awaited == index) tableReady.notify_one();
     }
+}
+
+bool TablePrefetch::worthWaking() const {
+    if (!canPrepare()) return false;
+    // A wake is a system call on the loading thread: the woken worker starts two tables, unless
+    // fewer are left to start in the whole pass.
+    const std::size_t end = std::min(names.size(), taken + window);
+    return end - nextToPrepare >= kTablesAWake || end == names.size();
 }
 
 std::unique_ptr<PreparedTable> TablePrefetch::takeDropped() {

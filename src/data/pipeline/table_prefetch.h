@@ -39,6 +39,11 @@ private:
     void work();
     // A dispatched table to prepare the next one in, or null; under the lock.
     std::unique_ptr<PreparedTable> takeDropped();
+    // Whether the loading thread wakes an idle worker; under the lock.
+    bool worthWaking() const;
+    static constexpr std::size_t kTablesAWake = 2;
+    // More dispatched tables than the tables still to start can reuse.
+    bool surplus() const { return dropped.size() > names.size() - nextToPrepare; }
     bool canPrepare() const { return nextToPrepare < names.size() && nextToPrepare < taken + window; }
 
     const std::vector<std::string> names;

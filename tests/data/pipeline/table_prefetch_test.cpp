@@ -118,11 +118,11 @@ TEST_F(StoredTables, APrefetchHandsEveryTableOverInOrderAndStopsWhenDroppedEarly
     EXPECT_EQ(early.take(0)->document.Size(), 1u);
 }
 
-// Tables handed back are freed by the workers as they run ahead; the window keeps moving, with one
-// worker as with several.
+// Tables handed back are reused or freed by the workers as they run ahead; the window keeps moving,
+// with one worker as with several, also once more tables are handed back than are left to prepare.
 TEST_F(StoredTables, TablesHandedBackAreFreedWhileTheWorkersRunAhead) {
     const std::vector<std::string> names = storeCountedTables(12);
-    for (const int workers : {1, 2}) {
+    for (const int workers : {1, 2, 4, 7}) {
         TablePrefetch prefetch(names, workers, "");
         for (std::size_t n = 0; n < names.size(); ++n) {
             std::unique_ptr<PreparedTable> table = prefetch.take(n);
