@@ -85,11 +85,11 @@ inline std::int32_t intColumn(const RowMembers& row, const char* key) {
     return value;
 }
 
-// Checks the row with the row readers' messages; nothing is written.
+// Checks the row with the row readers' messages and, given a record, writes it in the same pass.
 template <class Record>
-bool check(const std::vector<Column<Record>>& columns, const RowMembers& row) {
+bool check(const std::vector<Column<Record>>& columns, const RowMembers& row, Record* record = nullptr) {
     for (const Column<Record>& column : columns) {
-        if (!column.read(column, row, nullptr, true)) return false;
+        if (!column.read(column, row, record, true)) return false;
     }
     return true;
 }
