@@ -80,12 +80,14 @@ void GameManager::WaitForLoadingThread() {
     }
 }
 
+// The text's first two parts, as ZubUtils::split cuts them, read in place: tables convert a tile
+// of every row. A part the text lacks reads as an empty one, 0.
 platform::Vec2 GameManager::ConvertStringPosition(const std::string& text, char separator) {
-    const std::vector<std::string> parts = ZubUtils::split(text, separator);
-    const auto part = [&parts](std::size_t n) {
-        return n < parts.size() ? static_cast<float>(ZubUtils::toInt(parts[n])) : 0.0f;
-    };
-    return {part(0), part(1)};
+    const std::string_view all(text);
+    const std::size_t cut = all.find(separator);
+    const std::string_view rest = cut == std::string_view::npos ? std::string_view() : all.substr(cut + 1);
+    return {static_cast<float>(ZubUtils::toInt(all.substr(0, cut))),
+            static_cast<float>(ZubUtils::toInt(rest.substr(0, rest.find(separator))))};
 }
 
 void GameManager::ListHooks(HookSlots& into) {

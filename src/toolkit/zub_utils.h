@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,8 +88,8 @@ public:
     template <typename T>
     static std::string toString(T value) = delete;
 
-    static int toInt(const std::string& text);
-    static long long toLongLong(const std::string& text);
+    static int toInt(std::string_view text);
+    static long long toLongLong(std::string_view text);
     static std::string addCommaToString(std::string& text, int groupSize = 3, char separator = ',');
     static std::string convertNumberToShort(std::string& text, bool flag = false);
     static std::string doubleToString(double value);

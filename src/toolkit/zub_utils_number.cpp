@@ -21,7 +21,7 @@ std::string streamed(const T& value) {
 // non-digit; an out-of-range value gives the type's nearest limit, text without digits 0. Read
 // without a stream, as the tables read numbers out of texts of every row.
 template <typename T>
-T extracted(const std::string& text) {
+T extracted(std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
     while (at < end && (*at == ' ' || (*at >= '\t' && *at <= '\r'))) ++at;
@@ -84,9 +84,9 @@ std::string ZubUtils::toString<GameWeb::Document::Protocol::Definition::E_SlotTy
     return streamed(static_cast<unsigned int>(value));
 }
 
-int ZubUtils::toInt(const std::string& text) { return extracted<int>(text); }
+int ZubUtils::toInt(std::string_view text) { return extracted<int>(text); }
 
-long long ZubUtils::toLongLong(const std::string& text) { return extracted<long long>(text); }
+long long ZubUtils::toLongLong(std::string_view text) { return extracted<long long>(text); }
 
 std::string ZubUtils::addCommaToString(std::string& text, int groupSize, char separator) {
     // A group size below 1 would never move the insertion point towards the start.

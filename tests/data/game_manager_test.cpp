@@ -18,7 +18,8 @@ TEST(ConvertStringPositionTest, FirstTwoPartsReadAsAtoiReads) {
     } cases[] = {
         {"3,5", ',', {3, 5}},       {"-2,7,9", ',', {-2, 7}},       {"x,4", ',', {0, 4}},
         {" 12,+8px", ',', {12, 8}}, {"640_-320", '_', {640, -320}}, {"3,5", '_', {3, 0}},
-        {"", ',', {0, 0}},
+        {"", ',', {0, 0}},          {"_5", '_', {0, 5}},            {"7_", '_', {7, 0}},
+        {"1__2", '_', {1, 0}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GameManager::ConvertStringPosition(c.text, c.separator), c.expected) << c.text;

@@ -23,10 +23,7 @@ RecordTable<InfoEventADSDrawReward> eventAdsDrawRewardTable() {
             return manager.eventRewards().adsDrawRewardList;
         },
         .keyOf = &Slot::getIdx,
-        .afterRow =
-            [](GameManager& manager, const JsonRow& row) {
-                manager.eventRewards().MarkAdsDrawSlot(record_table_detail::intColumn(row, "idx"));
-            },
+        .afterRow = [](GameManager& manager, std::int32_t idx) { manager.eventRewards().MarkAdsDrawSlot(idx); },
     };
 }
 

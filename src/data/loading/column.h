@@ -64,12 +64,18 @@ namespace column_detail {
 template <auto Target>
 struct Bind;
 
+// Each binding is handed a maker of the value rather than the value, so a text is built once,
+// straight into the setter's parameter, not built and then moved along.
+
 // A field of the record.
 template <class Owner, class Type, Type Owner::*Target>
 requires(!std::is_function_v<Type>) struct Bind<Target> {
     using Record = Owner;
     using Value = Type;
-    static void set(Record& record, Value value) { record.*Target = std::move(value); }
+    template <class Make>
+    static void set(Record& record, Make&& make) {
+        record.*Target = make();
+    }
 };
 
 // A setter of one value.
@@ -77,7 +83,10 @@ template <class Owner, class Arg, void (Owner::*Target)(Arg)>
 struct Bind<Target> {
     using Record = Owner;
     using Value = std::remove_cvref_t<Arg>;
-    static void set(Record& record, Value value) { (record.*Target)(std::move(value)); }
+    template <class Make>
+    static void set(Record& record, Make&& make) {
+        (record.*Target)(make());
+    }
 };
 
 // A setter of one member of a numbered family, given the member's number.
@@ -85,7 +94,10 @@ template <class Owner, class Arg, void (Owner::*Target)(int, Arg)>
 struct Bind<Target> {
     using Record = Owner;
     using Value = std::remove_cvref_t<Arg>;
-    static void set(Record& record, int number, Value value) { (record.*Target)(number, std::move(value)); }
+    template <class Make>
+    static void set(Record& record, int number, Make&& make) {
+        (record.*Target)(number, make());
+    }
 };
 
 }  // namespace column_detail
@@ -195,53 +207,82 @@ struct ColumnKey {
     const char* c_str() const { return name; }
 };
 
-// One value by the rule, given the member's value (null when the row lacks it); false when the row
-// is to be rejected. `key` names the member in the message.
+// The member a column takes by the rule, given the member's value (null when the row lacks it):
+// false when the row is to be rejected, else `taken` is the member to convert (a null one reads as
+// the type's zero), or null when the record keeps its value. `key` names the member in the message.
 template <class Read, class Key>
-[[gnu::noinline]] bool readValueByRule(const JsonRow* found, Key& key, ColumnRule rule, bool report, Read& value,
-                                     bool& taken) {
-    taken = false;
+[[gnu::noinline]] bool takeValueByRule(const JsonRow* found, Key& key, ColumnRule rule, bool report,
+                                     const JsonRow*& taken) {
+    taken = nullptr;
     if (rule == ColumnRule::Optional) {
-        if (found != nullptr && ColumnKind<Read>::accepts(*found)) {
-            value = ColumnKind<Read>::convert(*found);
-            taken = true;
-        }
+        if (found != nullptr && ColumnKind<Read>::accepts(*found)) taken = found;
         return true;
     }
     if (rule == ColumnRule::IfPresent && found == nullptr) {
         return true;
     }
     const bool required = rule == ColumnRule::Required || rule == ColumnRule::IfPresent;
-    const ColumnRead read = readMemberValue(found, value, required);
+    const ColumnRead read = checkMemberValue<Read>(found, required);
     if (read != ColumnRead::Read) {
         if (report) GameManager::RejectRead(key(), read, ColumnKind<Read>::kWrongType);
         return false;
     }
-    taken = true;
+    taken = found;
     return true;
 }
 
-// A value of the column's kind reads the same under every rule, so it is taken inline; the rules
+// A value of the column's kind is taken the same under every rule, so it is taken inline; the rules
 // decide only for a member that is absent, null or of another kind, out of line, as the few calls
 // that need them would otherwise make every column's read a call.
 template <class Read, class Key>
-inline bool readValue(const JsonRow* found, Key& key, ColumnRule rule, bool report, Read& value, bool& taken) {
+inline bool takeValue(const JsonRow* found, Key& key, ColumnRule rule, bool report, const JsonRow*& taken) {
     if (found != nullptr && ColumnKind<Read>::accepts(*found)) [[likely]] {
-        value = ColumnKind<Read>::convert(*found);
-        taken = true;
+        taken = found;
         return true;
     }
-    return readValueByRule(found, key, rule, report, value, taken);
+    return takeValueByRule<Read>(found, key, rule, report, taken);
 }
 
 // A converter may bound the values it takes (`valid`, with `kInvalid` the row readers' word for the
 // failure): a value outside fails the row, as it would index outside the record's lists.
+template <class As>
+constexpr bool kBounded = requires(const typename As::Read& value) { As::valid(value); };
+
 template <class As, class Read, class Key>
 bool withinBounds(Key& key, const Read& value, bool report) {
-    if constexpr (requires { As::valid(value); }) {
+    if constexpr (kBounded<As>) {
         if (!As::valid(value)) {
             if (report) GameManager::RejectColumn(key.c_str(), As::kInvalid);
             return false;
+        }
+    }
+    return true;
+}
+
+// What the record gets of a taken member: the value read, through the converter when there is one.
+template <class As>
+decltype(auto) recordValue(typename As::Read value) {
+    if constexpr (std::is_same_v<As, SameType<typename As::Read>>) {
+        return value;
+    } else {
+        return As::to(std::move(value));
+    }
+}
+
+// Checks a taken member against the converter's bounds and, given a record, writes it there through
+// `put`, which hands the binding its maker. False when the row is to be rejected.
+template <class As, class Key, class Record, class Put>
+bool putValue(const JsonRow& taken, Key& key, Record* record, bool report, Put&& put) {
+    using Read = typename As::Read;
+    if constexpr (kBounded<As>) {
+        const Read value = memberValue<Read>(taken);
+        if (!withinBounds<As>(key, value, report)) return false;
+        if (record != nullptr) put(*record, [&value] { return recordValue<As>(value); });
+    } else if (record != nullptr) {
+        if constexpr (std::is_same_v<As, SameType<Read>>) {
+            put(*record, [&taken] { return memberValue<Read>(taken); });
+        } else {
+            put(*record, [&taken] { return As::to(memberValue<Read>(taken)); });
         }
     }
     return true;
@@ -251,19 +292,15 @@ template <auto Target, class As>
 bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
                 typename Bind<Target>::Record* record, bool report) {
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
-    typename As::Read value{};
-    bool taken = false;
     ColumnKey key{column.name};
-    if (!readValue(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule, report, value, taken)) {
+    const JsonRow* taken = nullptr;
+    if (!takeValue<typename As::Read>(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule,
+                                      report, taken)) {
         return false;
     }
-    if (taken && !withinBounds<As>(key, value, report)) {
-        return false;
-    }
-    if (taken && record != nullptr) {
-        Bind<Target>::set(*record, As::to(std::move(value)));
-    }
-    return true;
+    if (taken == nullptr) return true;
+    return putValue<As>(*taken, key, record, report,
+                        [](auto& into, auto&& make) { Bind<Target>::set(into, make); });
 }
 
 // Whether the lead family's members 1 to `number` are all in the row. `present` counts the members
@@ -285,14 +322,12 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
         if (column.end == FamilyEnd::UntilMissing && found == nullptr) {
             return true;
         }
-        typename As::Read value{};
-        bool taken = false;
-        if (!readValue(found, key, column.rule, report, value, taken) ||
-            (taken && !withinBounds<As>(key, value, report))) {
+        const JsonRow* taken = nullptr;
+        if (!takeValue<typename As::Read>(found, key, column.rule, report, taken) ||
+            (taken != nullptr &&
+             !putValue<As>(*taken, key, record, report,
+                           [number](auto& into, auto&& make) { Bind<Target>::set(into, number, make); }))) {
             return column.end == FamilyEnd::UntilFailed;
-        }
-        if (taken && record != nullptr) {
-            Bind<Target>::set(*record, number, As::to(std::move(value)));
         }
     }
     return true;
@@ -302,10 +337,9 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
 template <class Record, class Read>
 bool readChecked(const Column<Record>& column, const RowMembers& row, Record*, bool report) {
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
-    Read value{};
-    bool taken = false;
     ColumnKey key{column.name};
-    return readValue(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule, report, value, taken);
+    const JsonRow* taken = nullptr;
+    return takeValue<Read>(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule, report, taken);
 }
 
 template <auto Target>

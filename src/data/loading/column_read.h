@@ -7,24 +7,34 @@ enum class ColumnRead { Read, NotFound, Null, WrongType };
 
 // The row readers' rules for one column, given the member's value (null when the row lacks it): a
 // missing key fails whatever `required` says, a null fails only while required and otherwise
-// writes the type's zero, another kind fails. `out` is left as it was on failure.
+// reads as the type's zero, another kind fails. Nothing is converted.
 template <class Out>
-ColumnRead readMemberValue(const JsonRow* value, Out& out, bool required) {
+ColumnRead checkMemberValue(const JsonRow* value, bool required) {
     if (value == nullptr) {
         return ColumnRead::NotFound;
     }
     if (value->IsNull()) {
-        if (required) {
-            return ColumnRead::Null;
-        }
-        out = Out{};
-        return ColumnRead::Read;
+        return required ? ColumnRead::Null : ColumnRead::Read;
     }
     if (!ColumnKind<Out>::accepts(*value)) {
         return ColumnRead::WrongType;
     }
-    out = ColumnKind<Out>::convert(*value);
     return ColumnRead::Read;
+}
+
+// The value of a member that checkMemberValue read, built where the caller puts it.
+template <class Out>
+Out memberValue(const JsonRow& value) {
+    if (value.IsNull()) return Out{};
+    return ColumnKind<Out>::convert(value);
+}
+
+// The same rules, writing the value read into `out`, which is left as it was on failure.
+template <class Out>
+ColumnRead readMemberValue(const JsonRow* value, Out& out, bool required) {
+    const ColumnRead read = checkMemberValue<Out>(value, required);
+    if (read == ColumnRead::Read) out = memberValue<Out>(*value);
+    return read;
 }
 
 template <class Out>

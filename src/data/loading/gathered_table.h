@@ -76,13 +76,19 @@ public:
 
     bool loadRow(TableLoad& load, const JsonRow& row) const override {
         const RowMembers members(row, load.memberNames);
-        if (!check(descriptor.parentColumns, members) || !check(descriptor.childColumns, members))
+        // A plain child the row adds rather than rewrites is written while its columns are checked.
+        std::conditional_t<Descriptor::kRecordChild, NoChild, Child> written{};
+        Child* into = nullptr;
+        if constexpr (!Descriptor::kRecordChild) {
+            if (!rewritesChildren(load.update)) into = &written;
+        }
+        if (!check(descriptor.parentColumns, members) || !check(descriptor.childColumns, members, into))
             return false;
         const std::int32_t key =
             descriptor.rowKey != nullptr ? descriptor.rowKey(row) : intColumn(members, descriptor.keyColumn);
         if (Parent* built = builtParent(load, members, key)) {
             if (descriptor.parentFromEveryRow) writeParent(*built, members);
-            putChild(*built, members, load.update);
+            putChild(*built, members, load.update, into);
             return true;
         }
         if (find(load.manager, load.table, row, key) != nullptr) {
@@ -91,7 +97,7 @@ public:
         }
         auto* parent = new Parent();
         writeParent(*parent, members);
-        addChild(*parent, members);
+        addChild(*parent, members, into);
         load.builtAt.emplace(grouped() ? descriptor.parentGroup(*parent) : key, load.builtAside.size());
         load.builtAside.emplace_back(key, parent);
         return true;
@@ -115,6 +121,13 @@ public:
     }
 
 private:
+    struct NoChild {};
+
+    // Whether a row may rewrite a child its parent has instead of adding one.
+    bool rewritesChildren(bool update) const {
+        return (update || descriptor.mergeChildren) && descriptor.findChild != nullptr;
+    }
+
     bool grouped() const {
         return descriptor.sameRow != nullptr && descriptor.parentGroup != nullptr && descriptor.rowGroup != nullptr &&
                !descriptor.parentFromEveryRow;
@@ -157,11 +170,15 @@ private:
         if (descriptor.finishChild != nullptr) descriptor.finishChild(child);
     }
 
-    void addChild(Parent& parent, const RowMembers& row) const {
+    // `written`, when given, is the plain child already written from the row.
+    void addChild(Parent& parent, const RowMembers& row, Child* written = nullptr) const {
         if constexpr (Descriptor::kRecordChild) {
             Child* child = descriptor.makeChild != nullptr ? descriptor.makeChild(row.json()) : new Child();
             writeChild(*child, row);
             descriptor.add(parent, child);
+        } else if (written != nullptr) {
+            if (descriptor.finishChild != nullptr) descriptor.finishChild(*written);
+            descriptor.add(parent, std::move(*written));
         } else {
             Child child{};
             writeChild(child, row);
@@ -171,14 +188,14 @@ private:
 
     // A refresh, or every pass of a table that merges children, rewrites the child the row finds,
     // when the table finds children; otherwise the row adds one.
-    void putChild(Parent& parent, const RowMembers& row, bool update) const {
-        if ((update || descriptor.mergeChildren) && descriptor.findChild != nullptr) {
+    void putChild(Parent& parent, const RowMembers& row, bool update, Child* written = nullptr) const {
+        if (rewritesChildren(update)) {
             if (Child* child = descriptor.findChild(parent, row.json())) {
                 writeChild(*child, row);
                 return;
             }
         }
-        addChild(parent, row);
+        addChild(parent, row, written);
     }
 
     void stage(TableLoad& load, const JsonRow& row, std::int32_t key) const {

@@ -72,8 +72,9 @@ struct RecordTable {
     // When more than the key decides it (a package's type and week): the row's container, null to
     // file the row nowhere. In place of `table`; its record is found with `existingRow`.
     Container* (*tableOfRow)(GameManager& manager, const JsonRow& row) = nullptr;
-    // On the main thread once the row is filed or rewritten: what the row writes outside its table.
-    void (*afterRow)(GameManager& manager, const JsonRow& row) = nullptr;
+    // On the main thread once the row is filed or rewritten: what the row's key writes outside its
+    // table. Only the key is kept for it, not a copy of the row.
+    void (*afterRow)(GameManager& manager, std::int32_t key) = nullptr;
 };
 
 namespace record_table_detail {
@@ -84,11 +85,11 @@ inline std::int32_t intColumn(const RowMembers& row, const char* key) {
     return value;
 }
 
-// Checks the row with the row readers' messages; nothing is written.
+// Checks the row with the row readers' messages and, given a record, writes it in the same pass.
 template <class Record>
-bool check(const std::vector<Column<Record>>& columns, const RowMembers& row) {
+bool check(const std::vector<Column<Record>>& columns, const RowMembers& row, Record* record = nullptr) {
     for (const Column<Record>& column : columns) {
-        if (!column.read(column, row, nullptr, true)) return false;
+        if (!column.read(column, row, record, true)) return false;
     }
     return true;
 }
@@ -191,8 +192,11 @@ public:
         } else {
             buildAside(load, table, key, record);
         }
-        if ((load.update && descriptor.playerCopies != nullptr) || descriptor.afterRow != nullptr)
+        if (load.update && descriptor.playerCopies != nullptr) {
             stage(load, json, key, number, false);
+        } else if (descriptor.afterRow != nullptr) {
+            load.batch.stage(descriptor.afterRow, load.manager, key);
+        }
         return true;
     }
 
@@ -270,7 +274,7 @@ private:
                         writeRecord(staged, *copy);
                 }
             }
-            if (descriptor.afterRow != nullptr) descriptor.afterRow(*manager, staged);
+            if (descriptor.afterRow != nullptr) descriptor.afterRow(*manager, key);
         });
     }
 

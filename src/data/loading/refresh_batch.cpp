@@ -38,19 +38,28 @@ RefreshBatch::RefreshBatch() : rows(std::make_shared<JsonDocument>()) { rows->Se
 
 void RefreshBatch::stage(const JsonRow& row, Apply apply) {
     rows->PushBack(stagedRowCopy(row, rows->GetAllocator()), rows->GetAllocator());
-    applies.push_back(std::move(apply));
+    steps.push_back({std::move(apply)});
+}
+
+void RefreshBatch::stage(KeyStep step, GameManager& manager, std::int32_t key) {
+    steps.push_back({nullptr, step, &manager, key});
 }
 
 void RefreshBatch::post() {
-    if (applies.empty()) {
+    if (steps.empty()) {
         return;
     }
-    platform::MainThreadQueue::getInstance().post([rows = std::move(rows), applies = std::move(applies)] {
-        for (rapidjson::SizeType i = 0; i < rows->Size(); ++i) {
-            applies[i]((*rows)[i]);
+    platform::MainThreadQueue::getInstance().post([rows = std::move(rows), steps = std::move(steps)] {
+        rapidjson::SizeType row = 0;
+        for (const Step& step : steps) {
+            if (step.keyStep != nullptr) {
+                step.keyStep(*step.manager, step.key);
+            } else {
+                step.apply((*rows)[row++]);
+            }
         }
     });
     rows = std::make_shared<JsonDocument>();
     rows->SetArray();
-    applies.clear();
+    steps.clear();
 }

@@ -141,24 +141,12 @@ private:
     }
 
     // Compares the row's names with the row before's; new names are searched for repeats and
-    // forget the places found.
+    // forget the places found. The row a RowInUse holds is taken already: that check stays inline,
+    // as every lookup of a row asks it.
     void takeShape(const JsonRow& row) {
-        if (&row == current_) return;
-        taken_ = &row;
-        const auto members = row.MemberBegin();
-        const rapidjson::SizeType count = row.MemberCount();
-        bool same = names_.size() == count;
-        for (rapidjson::SizeType i = 0; same && i < count; ++i) same = names_[i] == nameOf(members[i].name);
-        if (same) return;
-        std::vector<std::string_view> sorted;
-        for (rapidjson::SizeType i = 0; i < count; ++i) sorted.push_back(nameOf(members[i].name));
-        names_.assign(sorted.begin(), sorted.end());
-        std::sort(sorted.begin(), sorted.end());
-        distinct_ = std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-        places_.clear();
-        lookups_.clear();
-        ++shape_;
+        if (&row != current_) takeNewShape(row);
     }
+    void takeNewShape(const JsonRow& row);
 
     std::vector<std::string> names_;
     bool distinct_ = false;
@@ -166,6 +154,7 @@ private:
     const JsonRow* current_ = nullptr;                  // the row a RowInUse holds
     const JsonRow* taken_ = nullptr;                    // the row whose names are names_
     std::vector<Lookup> lookups_;                       // of rows of the current names
+    std::vector<std::string_view> sorted_;              // takeNewShape's, kept for its storage
     unsigned shape_ = 0;                                // counts the changes of names
 };
 

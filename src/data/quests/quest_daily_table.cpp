@@ -3,8 +3,11 @@
 #include "data/loading/translated_text.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
+#include "data/tables/pair_key.h"
 
 namespace {
+
+using record_table_detail::intColumn;
 
 // Each row is one level of the quest of its idx and period. The quest is found again in every
 // load, so a reload refills its levels and keeps the player's level and count.
@@ -38,10 +41,12 @@ GatheredTable<InfoQuestDaily, QuestDailyLevel> questDailyTable() {
         },
         .sameRow =
             [](const InfoQuestDaily& quest, const JsonRow& row) {
-                using record_table_detail::intColumn;
                 return quest.getIdx() == intColumn(row, "idx") &&
                        static_cast<int>(quest.getDailyType()) == intColumn(row, "daily_type");
             },
+        .parentGroup =
+            [](const InfoQuestDaily& quest) { return pairKey(quest.getIdx(), static_cast<int>(quest.getDailyType())); },
+        .rowGroup = [](const RowMembers& row) { return pairKey(intColumn(row, "idx"), intColumn(row, "daily_type")); },
         .add = [](InfoQuestDaily& quest, QuestDailyLevel level) { quest.addLevel(std::move(level)); },
         .clearChildren = [](InfoQuestDaily& quest) { quest.clearLevels(); },
     };

@@ -426,6 +426,16 @@ TEST_F(RecordTableTest, GatheredRowsFillOneParentAndARefreshReplacesItsChildren)
     EXPECT_EQ(groups.find([](const Group& g) { return g.key == 3; })->steps, (std::vector<std::string>{"e"}));
 }
 
+// A row rejected at its child's column adds no child to the parent built before it, and the rows
+// after it are not read.
+TEST_F(RecordTableTest, GatheredRowRejectedAtItsChildAddsNoChild) {
+    EXPECT_FALSE(pass("test_gathered", true, R"([{"key": 1, "title": "one", "name": "a"},
+        {"key": 1, "title": "one", "name": 7}, {"key": 1, "title": "one", "name": "b"}])"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[2][name] is Not String, version 12");
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups.find([](const Group& g) { return g.key == 1; })->steps, (std::vector<std::string>{"a"}));
+}
+
 TEST_F(RecordTableTest, ChildRecordsOfTheRowsClassFileInsideTheirParent) {
     ASSERT_TRUE(pass("test_towns", true, R"([{"town": 4, "name": "guard", "type": 1},
         {"town": 4, "name": "seller", "type": 2}])"));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_manager.h"
 #include "data/loading/column.h"
 #include "data/loading/refresh_batch.h"
 #include "data/pipeline/table_file.h"
@@ -170,6 +171,29 @@ TEST(RefreshBatchTest, StagedRowsOutliveTheTextTheyWereParsedIn) {
     batch.post();
     platform::MainThreadQueue::getInstance().drain();
     EXPECT_EQ(seen, (std::vector<std::string>{"a text longer than any inline one", "one", "two", "3"}));
+}
+
+// Steps that need only a row's key keep no copy of it, and run in the order staged among the rows'.
+TEST(RefreshBatchTest, KeyStepsRunInTheirPlaceAmongTheStagedRows) {
+    static std::vector<std::string>* seen = nullptr;
+    std::vector<std::string> order;
+    seen = &order;
+    RefreshBatch batch;
+    const JsonDocument rows = parsed(R"([{"n": 1}, {"n": 3}])");
+    const auto rowStep = [](const JsonRow& row) { seen->push_back("row " + std::to_string(row["n"].GetInt())); };
+    const RefreshBatch::KeyStep keyStep = [](GameManager&, std::int32_t key) {
+        seen->push_back("key " + std::to_string(key));
+    };
+    batch.stage(rows[0], rowStep);
+    batch.stage(keyStep, GameManager::getInstance(), 2);
+    batch.stage(rows[1], rowStep);
+    batch.stage(keyStep, GameManager::getInstance(), 4);
+    EXPECT_FALSE(batch.empty());
+    batch.post();
+    EXPECT_TRUE(batch.empty());
+    platform::MainThreadQueue::getInstance().drain();
+    seen = nullptr;
+    EXPECT_EQ(order, (std::vector<std::string>{"row 1", "key 2", "row 3", "key 4"}));
 }
 
 }  // namespace
