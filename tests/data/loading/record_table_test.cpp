@@ -319,6 +319,16 @@ TEST_F(RecordTableTest, CounterNumbersTheRowsOfEachKey) {
     EXPECT_EQ(names(plainList), (std::vector<std::string>{"a2", "b2", "c2", "d"}));
 }
 
+// The count of the key last seen is kept at hand: a first key of 0 starts at 1 like any other, and a
+// key that comes back after others goes on from its own count.
+TEST_F(RecordTableTest, CounterGoesOnFromEachKeysOwnCount) {
+    ASSERT_TRUE(pass("test_counter", true, R"([{"key": 0, "name": "a"}, {"key": 0, "name": "b"},
+        {"key": 5, "name": "c"}, {"key": 0, "name": "d"}, {"key": 5, "name": "e"}])"));
+    std::vector<int> numbers;
+    for (const CountedRecord* record : plainList.records()) numbers.push_back(record->number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 3, 2}));
+}
+
 TEST_F(RecordTableTest, MapReplacesTheKeyInAFullLoadAndRewritesItInARefresh) {
     ASSERT_TRUE(row("test_map", false, R"({"key": 5, "name": "a"})"));
     CountedRecord* first = keyedMap.find(5);
