@@ -12,10 +12,11 @@ namespace platform {
 
 namespace {
 
-// Closes the descriptor on every way out.
+// Closes the descriptor on every way out. Opened without blocking, so that a pipe of the name is
+// turned away below instead of waited on.
 class Descriptor {
 public:
-    explicit Descriptor(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit Descriptor(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~Descriptor() {
         if (fd_ >= 0) close(fd_);
     }
@@ -38,6 +39,8 @@ FileBytes::Outcome FileBytes::read(const std::string& path) {
     if (file.get() < 0) return Outcome::Unopened;
     struct stat status {};
     if (fstat(file.get(), &status) != 0) return Outcome::Unreadable;
+    // A directory, a pipe or a device is no file to read whole.
+    if (!S_ISREG(status.st_mode)) return Outcome::Unopened;
     // One byte past the stated size, so that a single read finds the end, and a file that grew
     // since is read whole.
     std::size_t wanted =

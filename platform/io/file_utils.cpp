@@ -107,7 +107,9 @@ bool FileUtils::getContents(const std::string& name, std::string& contents) cons
 
 bool FileUtils::readContents(const std::string& name, FileBytes& bytes) const {
     bytes.release();
-    const std::string path = fullPathForFilename(name);
+    // An absolute path is opened straight away: the read itself turns away what is no regular file,
+    // so a lookup first would only ask the file system twice.
+    const std::string path = isAbsolute(name) ? name : fullPathForFilename(name);
     if (path.empty()) return false;
     if (bytes.read(path) == FileBytes::Outcome::Done) return true;
     bytes.release();

@@ -288,37 +288,71 @@ bool putValue(const JsonRow& taken, Key& key, Record* record, bool report, Put&&
     return true;
 }
 
+// A single column's read past its common case: a column of some rows only, a member not found
+// where the row before had it, a value the rules decide or the converter bounds, or a check
+// without a record. `placed` tells that `found` is the member already looked up.
 template <auto Target, class As>
-bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
-                typename Bind<Target>::Record* record, bool report) {
-    if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
+[[gnu::noinline]] bool readSingleByRule(const Column<typename Bind<Target>::Record>& column,
+                                        const RowMembers& row, typename Bind<Target>::Record* record,
+                                        bool report, bool placed, const JsonRow* found) {
     ColumnKey key{column.name};
-    const JsonRow* taken = nullptr;
-    if (!takeValue<typename As::Read>(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule,
-                                      report, taken)) {
-        return false;
+    if (!placed) {
+        if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
+        found = row.findMember(column.name, RowMembers::kSingle, key);
     }
+    const JsonRow* taken = nullptr;
+    if (!takeValue<typename As::Read>(found, key, column.rule, report, taken)) return false;
     if (taken == nullptr) return true;
     return putValue<As>(*taken, key, record, report,
                         [](auto& into, auto&& make) { Bind<Target>::set(into, make); });
 }
 
-// Whether the lead family's members 1 to `number` are all in the row. `present` counts the members
-// from 1 already found, so a family's rising numbers look each lead member up once.
-inline bool leadsPresent(const RowMembers& row, const char* lead, int number, int& present) {
-    while (present < number && row.findMember(lead, present + 1, MemberKey(lead, present + 1)) != nullptr) ++present;
-    return present >= number;
+// Most values of a load are a member where the row before had it, of the column's kind, going
+// into a new record: that read is a body of its own, with no call but the setter's, so it needs
+// none of the frame the rules' reads take.
+template <auto Target, class As>
+bool readSingle(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
+                typename Bind<Target>::Record* record, bool report) {
+    const JsonRow* found = nullptr;
+    const bool placed = column.onlyIf == nullptr && row.placedMember(column.name, RowMembers::kSingle, found);
+    if constexpr (!kBounded<As>) {
+        if (placed && record != nullptr && found != nullptr && ColumnKind<typename As::Read>::accepts(*found))
+            [[likely]] {
+            Bind<Target>::set(*record, [found] { return recordValue<As>(memberValue<typename As::Read>(*found)); });
+            return true;
+        }
+    }
+    return readSingleByRule<Target, As>(column, row, record, report, placed, found);
 }
 
+// Whether the lead family's members 1 to `number` are all in the row. The row keeps what its
+// columns found of the lead, so a family's rising numbers, and the columns of a row read slot by
+// slot, look each lead member up once between them, and none past the lead's first gap.
+inline bool leadsPresent(const RowMembers& row, const char* lead, int number) {
+    RowMembers::LeadCount& count = row.leadCount(lead);
+    while (count.present < number && !count.ended) {
+        const int next = count.present + 1;
+        if (row.findMember(lead, next, MemberKey(lead, next)) == nullptr) {
+            count.ended = true;
+        } else {
+            count.present = next;
+        }
+    }
+    return count.present >= number;
+}
+
+// A family's read from member `from` on, past its common case (as readSingleByRule): `placed`
+// tells that `found` is member `from`, already looked up.
 template <auto Target, class As>
-bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
-                typename Bind<Target>::Record* record, bool report) {
+[[gnu::noinline]] bool readFamilyByRule(const Column<typename Bind<Target>::Record>& column,
+                                        const RowMembers& row, typename Bind<Target>::Record* record,
+                                        bool report, int from, bool placed, const JsonRow* found) {
     if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
-    int leads = 0;
-    for (int number = column.first; number <= column.last; ++number) {
-        if (column.end == FamilyEnd::WhileLead && !leadsPresent(row, column.lead, number, leads)) return true;
+    for (int number = from; number <= column.last; ++number) {
+        if (column.end == FamilyEnd::WhileLead && !leadsPresent(row, column.lead, number)) return true;
         MemberKey key(column.name, number);
-        const JsonRow* found = row.findMember(column.name, number, key);
+        if (!placed) found = row.findMember(column.name, number, key);
+        placed = false;
         if (column.end == FamilyEnd::UntilMissing && found == nullptr) {
             return true;
         }
@@ -333,13 +367,48 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
     return true;
 }
 
+// The members where the row before had them, of the column's kind, go straight into the record,
+// as a single column's do; the first that is not hands the rest of the family to the rules.
+template <auto Target, class As>
+bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
+                typename Bind<Target>::Record* record, bool report) {
+    int number = column.first;
+    const JsonRow* found = nullptr;
+    bool placed = false;
+    if constexpr (!kBounded<As>) {
+        if (column.onlyIf == nullptr && column.end != FamilyEnd::WhileLead && record != nullptr) {
+            for (; number <= column.last; ++number) {
+                placed = row.placedMember(column.name, number, found);
+                if (!placed || found == nullptr || !ColumnKind<typename As::Read>::accepts(*found)) break;
+                Bind<Target>::set(*record, number,
+                                  [found] { return recordValue<As>(memberValue<typename As::Read>(*found)); });
+                placed = false;
+            }
+            if (number > column.last) return true;
+        }
+    }
+    return readFamilyByRule<Target, As>(column, row, record, report, number, placed, found);
+}
+
 // A column the row must hold with a value of its kind, whose value the record does not keep.
 template <class Record, class Read>
-bool readChecked(const Column<Record>& column, const RowMembers& row, Record*, bool report) {
-    if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
+[[gnu::noinline]] bool readCheckedByRule(const Column<Record>& column, const RowMembers& row, bool report,
+                                         bool placed, const JsonRow* found) {
     ColumnKey key{column.name};
+    if (!placed) {
+        if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
+        found = row.findMember(column.name, RowMembers::kSingle, key);
+    }
     const JsonRow* taken = nullptr;
-    return takeValue<Read>(row.findMember(column.name, RowMembers::kSingle, key), key, column.rule, report, taken);
+    return takeValue<Read>(found, key, column.rule, report, taken);
+}
+
+template <class Record, class Read>
+bool readChecked(const Column<Record>& column, const RowMembers& row, Record*, bool report) {
+    const JsonRow* found = nullptr;
+    const bool placed = column.onlyIf == nullptr && row.placedMember(column.name, RowMembers::kSingle, found);
+    if (placed && found != nullptr && ColumnKind<Read>::accepts(*found)) [[likely]] return true;
+    return readCheckedByRule<Record, Read>(column, row, report, placed, found);
 }
 
 template <auto Target>

@@ -166,7 +166,7 @@ public:
         const RowCheck checked = checkRow(descriptor, row, built.get());
         if (checked != RowCheck::Passed) return checked == RowCheck::Skipped;
         const std::int32_t key = keyOfRow(descriptor, row);
-        const int number = descriptor.setNumber != nullptr ? ++load.counter[key] : 0;
+        const int number = descriptor.setNumber != nullptr ? load.counter.next(key) : 0;
         Container* const chosen = containerOf(descriptor, load.manager, load.table, key, json);
         if (chosen == nullptr) return true;
         Container& table = *chosen;

@@ -40,6 +40,24 @@ public:
     static constexpr int kSingle = -1;
     template <class Key>
     const JsonRow* findMember(const char* name, int number, Key&& key) const;
+    // The same lookup where the pass found the member in the row before: true, with `member` its
+    // value (null when the row lacks it), when the rows of these names made this lookup at this
+    // turn; false, with nothing taken, when it is for findMember to search.
+    bool placedMember(const char* name, int number, const JsonRow*& member) const;
+
+    // What the row's columns found so far of one lead family ("i_type%d"): how many of its members
+    // from 1 on are present, and whether a gap ends them. The row keeps it for the lead last asked.
+    struct LeadCount {
+        int present = 0;
+        bool ended = false;
+    };
+    LeadCount& leadCount(const char* lead) const {
+        if (lead != lead_) {
+            lead_ = lead;
+            leadCount_ = {};
+        }
+        return leadCount_;
+    }
 
 private:
     // The member searched by name, and its place kept as the pass's lookup number `at`.
@@ -69,6 +87,8 @@ private:
     MemberNames* names_ = nullptr;
     unsigned shape_ = 0;
     mutable std::size_t lookup_ = 0;  // how many column lookups this row has made
+    mutable const char* lead_ = nullptr;
+    mutable LeadCount leadCount_;
 };
 
 // The member names of the rows of one table pass. A table's rows mostly share their names, so a
@@ -164,15 +184,22 @@ inline RowMembers::RowMembers(const JsonRow& row, MemberNames& names)
 // The place the pass found in the row before is taken inline; a column met for the first time in
 // rows of these names, or at another turn of the row's lookups, is searched out of line
 // (row_members.cpp).
+inline bool RowMembers::placedMember(const char* name, int number, const JsonRow*& member) const {
+    // Another row's names taken since this row's (a nested read) leave the places to a search.
+    if (names_ == nullptr || names_->shape_ != shape_) return false;
+    const std::size_t at = lookup_;
+    const std::vector<MemberNames::Lookup>& lookups = names_->lookups_;
+    if (at >= lookups.size() || lookups[at].name != name || lookups[at].number != number) return false;
+    lookup_ = at + 1;
+    const int place = lookups[at].place;
+    member = place < 0 ? nullptr : &row_.MemberBegin()[place].value;
+    return true;
+}
+
 template <class Key>
 inline const JsonRow* RowMembers::findMember(const char* name, int number, Key&& key) const {
-    // Another row's names taken since this row's (a nested read) leave the places to a search.
+    const JsonRow* member = nullptr;
+    if (placedMember(name, number, member)) return member;
     if (names_ == nullptr || names_->shape_ != shape_) return find(key());
-    const std::size_t at = lookup_++;
-    const std::vector<MemberNames::Lookup>& lookups = names_->lookups_;
-    if (at < lookups.size() && lookups[at].name == name && lookups[at].number == number) {
-        const int place = lookups[at].place;
-        return place < 0 ? nullptr : &row_.MemberBegin()[place].value;
-    }
-    return learnMember(at, name, number, key());
+    return learnMember(lookup_++, name, number, key());
 }

@@ -12,24 +12,23 @@ bool TableRegistry::add(std::unique_ptr<TableLoader> loader) {
             return false;
         }
     }
+    for (const char* name : loader->names()) byName.emplace(name, loader.get());
     loaders.push_back(std::move(loader));
     return true;
 }
 
 void TableRegistry::remove(std::string_view table) {
-    std::erase_if(loaders, [table](const std::unique_ptr<TableLoader>& loader) {
+    std::erase_if(loaders, [this, table](const std::unique_ptr<TableLoader>& loader) {
         const std::vector<const char*>& names = loader->names();
-        return std::find(names.begin(), names.end(), table) != names.end();
+        if (std::find(names.begin(), names.end(), table) == names.end()) return false;
+        for (const char* name : names) byName.erase(name);
+        return true;
     });
 }
 
 const TableLoader* TableRegistry::find(std::string_view table) const {
-    for (const std::unique_ptr<TableLoader>& loader : loaders) {
-        for (const char* name : loader->names()) {
-            if (table == name) return loader.get();
-        }
-    }
-    return nullptr;
+    const auto found = byName.find(table);
+    return found != byName.end() ? found->second : nullptr;
 }
 
 std::vector<std::string_view> TableRegistry::names() const {

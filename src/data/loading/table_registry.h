@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/loading/table_loader.h"
@@ -23,6 +24,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<TableLoader>> loaders;
+    // Each name's loader: a pass asks once a table, and a scan compared every name before it.
+    std::unordered_map<std::string_view, const TableLoader*> byName;
 };
 
 // Enters every table of the game; the definition is generated from the table files.

@@ -11,7 +11,7 @@ using TableClear = void (*)(GameManager& manager);
 // A table the pipeline knows: the server may offer it, and a refresh may list it. Its loader, when
 // built, is entered into the data manager's table registry by the table's own file.
 struct TableDispatch {
-    const char* name;
+    std::string_view name;
     bool inFullList = true;
     TableClear clearFirst = nullptr;
 };

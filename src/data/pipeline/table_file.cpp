@@ -12,6 +12,12 @@ namespace {
 
 platform::FileUtils& files() { return platform::FileUtils::getInstance(); }
 
+// True when the stored file is there: read, or left empty when it cannot be read. The read comes
+// first, as most tables are stored; only a failed one asks whether the file is there at all.
+bool readStored(const std::string& path, platform::FileBytes& text) {
+    return files().readContents(path, text) || files().isFileExist(path);
+}
+
 }  // namespace
 
 std::string TableFile::dataFolder() { return ZubUtils::format("%sdata", files().getWritablePath()); }
@@ -37,13 +43,9 @@ bool TableFile::isTableName(std::string_view name) {
 
 bool TableFile::read(const std::string& name, platform::FileBytes& text) {
     const std::string writable = files().getWritablePath();
-    for (const std::string& path : {writable + ZubUtils::format("data/%s.txt", name),
-                                    writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name))}) {
-        if (files().isFileExist(path)) {
-            files().readContents(path, text);
-            return true;
-        }
-    }
+    if (readStored(writable + ZubUtils::format("data/%s.txt", name), text)) return true;
+    // The name enciphered, only when the plain one is not stored.
+    if (readStored(writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name)), text)) return true;
     const std::string packaged = ZubUtils::format("build_data/%s.txt", name);
     text.release();
     if (!files().isFileExist(packaged)) return false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,34 @@ const GatheredTable<KeptTown, Npc, RecordMap<KeptTown>> kKeptTowns{
     .finishParent = [](KeptTown& town) { ++town.rows; },
 };
 
+// A record whose columns take every rule, so that rows of one set of names split their values
+// between the read of a value of its kind where the row before had it and the rules' read.
+class Mixed : public platform::Ref {
+public:
+    int getKey() const { return key; }
+    void setFixed(int n, int value) { fixed[static_cast<std::size_t>(n - 1)] = value; }
+    void setUntil(int n, int value) { until[static_cast<std::size_t>(n - 1)] = value; }
+    int key = 0;
+    int optional = -1;
+    std::string text = "unset";
+    std::array<int, 3> fixed{-1, -1, -1};
+    std::array<int, 3> until{-1, -1, -1};
+};
+
+RecordList<Mixed> mixedList;
+
+const RecordTable<Mixed> kMixed{
+    .names = {"test_mixed"},
+    .columns = {requiredColumn<&Mixed::key>("key"), optionalColumn<&Mixed::optional>("optional"),
+                nullableColumn<&Mixed::text>("text"),
+                columnFamily<&Mixed::setFixed>("f%d", 1, 3, ColumnRule::Nullable),
+                columnFamily<&Mixed::setUntil>("u%d", 1, 3, ColumnRule::Required, FamilyEnd::UntilMissing),
+                checkedColumn<Mixed>("hidden", ColumnRule::Nullable)},
+    .table = [](GameManager&, std::string_view, std::int32_t) -> RecordList<Mixed>& { return mixedList; },
+    .keyColumn = "key",
+    .keyOf = &Mixed::getKey,
+};
+
 class RecordTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -177,7 +206,7 @@ protected:
         manager.setTableVersion(12);
         savedFullLoad = manager.IsFullLoad();
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
-                                 "test_appended", "test_gathered", "test_towns", "test_kept_towns"}) {
+                                 "test_appended", "test_gathered", "test_towns", "test_kept_towns", "test_mixed"}) {
             ASSERT_EQ(registry().find(name), nullptr) << name;
         }
         registerTable(registry(), kPlain);
@@ -189,12 +218,13 @@ protected:
         registerTable(registry(), kGathered);
         registerTable(registry(), kTowns);
         registerTable(registry(), kKeptTowns);
+        registerTable(registry(), kMixed);
     }
     void TearDown() override {
         // Staged rewrites call into their loader.
         queue().drain();
         for (const char* name : {"test_plain", "test_counter", "test_map", "test_by_a", "test_rebuilt",
-                                 "test_appended", "test_gathered", "test_towns", "test_kept_towns"}) {
+                                 "test_appended", "test_gathered", "test_towns", "test_kept_towns", "test_mixed"}) {
             registry().remove(name);
         }
         manager.SetFullLoad(savedFullLoad);
@@ -204,6 +234,7 @@ protected:
         groups.clear();
         towns.clear();
         keptTowns.clear();
+        mixedList.clear();
         queue().drain();
         EXPECT_EQ(CountedRecord::liveCount.load(), 0);
     }
@@ -287,6 +318,45 @@ TEST_F(RecordTableTest, RowsWithoutAVersionLeaveTheirTextOverAnyWrittenBetween) 
     EXPECT_EQ(manager.getLoadErrorMessage(), "[table_version] is Not Found, version 13");
 }
 
+// Rows of the names of the row before read each value as a row read on its own does: a value of
+// another kind, a null and a family's end fall to the rules wherever they come in the row.
+TEST_F(RecordTableTest, RowsOfOneShapeReadEveryRuleAsARowOnItsOwn) {
+    const std::string rows[] = {
+        R"({"key": 1, "optional": 5, "text": "a", "f1": 1, "f2": 2, "f3": 3, "u1": 1, "u2": 2, "u3": 3, "hidden": 0})",
+        R"({"key": 2, "optional": "x", "text": null, "f1": 1, "f2": null, "f3": 3, "u1": 1, "u2": 2, "u3": 3, "hidden": null})",
+        R"({"key": 3, "optional": null, "text": "c", "f1": null, "f2": 2, "f3": null, "u1": 4, "u2": 5, "u3": 6, "hidden": 1})",
+        R"({"key": 4, "optional": 7, "text": "d", "f1": 4, "f2": 5, "f3": 6, "u1": 7, "u2": 8, "hidden": 1})",
+        R"({"key": 5, "optional": 8, "text": "e", "f1": 7, "f2": 8, "f3": 9, "u1": 9, "u2": 10, "hidden": 2})",
+    };
+    const auto values = [](const Mixed& one) {
+        return std::to_string(one.key) + " " + std::to_string(one.optional) + " " + one.text + " " +
+               std::to_string(one.fixed[0]) + std::to_string(one.fixed[1]) + std::to_string(one.fixed[2]) + " " +
+               std::to_string(one.until[0]) + std::to_string(one.until[1]) + std::to_string(one.until[2]);
+    };
+    std::vector<std::string> alone;
+    for (const std::string& one : rows) {
+        ASSERT_TRUE(row("test_mixed", false, one)) << one;
+        alone.push_back(values(*mixedList.records().back()));
+    }
+    EXPECT_EQ(alone, (std::vector<std::string>{"1 5 a 123 123", "2 -1  103 123", "3 -1 c 020 456",
+                                               "4 7 d 456 78-1", "5 8 e 789 910-1"}));
+    mixedList.clear();
+    std::string file = "[";
+    for (const std::string& one : rows) file += (file.size() > 1 ? "," : "") + one;
+    ASSERT_TRUE(pass("test_mixed", true, file + "]"));
+    std::vector<std::string> passed;
+    for (const Mixed* one : mixedList.records()) passed.push_back(values(*one));
+    EXPECT_EQ(passed, alone);
+
+    // A required value of another kind after rows of the same names still rejects its row.
+    mixedList.clear();
+    ASSERT_FALSE(pass("test_mixed", true, "[" + rows[0] + "," +
+                                              R"({"key": 9, "optional": 1, "text": "z", "f1": 1, "f2": 2, "f3": 3, "u1": "one", "u2": 2, "u3": 3, "hidden": 0})" +
+                                              "]"));
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[2][u1] is Not Int, version 12");
+    EXPECT_EQ(mixedList.size(), 1u);
+}
+
 TEST_F(RecordTableTest, RejectedRowChangesNothingAndStagesNothing) {
     ASSERT_TRUE(row("test_plain", false, R"({"key": 1, "name": "a"})"));
     EXPECT_FALSE(row("test_plain", true, R"({"key": 1, "name": null})"));
@@ -317,6 +387,16 @@ TEST_F(RecordTableTest, CounterNumbersTheRowsOfEachKey) {
         {"key": 7, "name": "c2"}])"));
     queue().drain();
     EXPECT_EQ(names(plainList), (std::vector<std::string>{"a2", "b2", "c2", "d"}));
+}
+
+// The count of the key last seen is kept at hand: a first key of 0 starts at 1 like any other, and a
+// key that comes back after others goes on from its own count.
+TEST_F(RecordTableTest, CounterGoesOnFromEachKeysOwnCount) {
+    ASSERT_TRUE(pass("test_counter", true, R"([{"key": 0, "name": "a"}, {"key": 0, "name": "b"},
+        {"key": 5, "name": "c"}, {"key": 0, "name": "d"}, {"key": 5, "name": "e"}])"));
+    std::vector<int> numbers;
+    for (const CountedRecord* record : plainList.records()) numbers.push_back(record->number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 1, 3, 2}));
 }
 
 TEST_F(RecordTableTest, MapReplacesTheKeyInAFullLoadAndRewritesItInARefresh) {

@@ -1,6 +1,7 @@
 #include "platform/io/file_utils.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <sstream>
@@ -91,6 +92,20 @@ TEST_F(FileUtilsTest, FileBytesHoldExactlyTheFileRead) {
     EXPECT_EQ(bytes.view(), std::string_view("a\0b\xff", 4));
     bytes.release();
     EXPECT_TRUE(bytes.view().empty());
+}
+
+// Only a regular file is read whole: a folder or a pipe of the name is turned away, by its full
+// path as by its name, and the pipe is not waited on for a writer.
+TEST_F(FileUtilsTest, FileBytesTurnAwayWhatIsNoRegularFile) {
+    auto& files = FileUtils::getInstance();
+    ASSERT_TRUE(files.createDirectory(root_.path() + "folder"));
+    ASSERT_EQ(mkfifo((root_.path() + "pipe").c_str(), 0600), 0);
+    platform::FileBytes bytes;
+    for (const std::string name : {"folder", "pipe"}) {
+        EXPECT_FALSE(files.readContents(root_.path() + name, bytes)) << name;
+        EXPECT_FALSE(files.readContents(name, bytes)) << name;
+        EXPECT_TRUE(bytes.view().empty()) << name;
+    }
 }
 
 // A system file states no size and still holds bytes, on a machine of a few cores more than a first
