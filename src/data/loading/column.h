@@ -368,7 +368,9 @@ template <auto Target, class As>
 }
 
 // The members where the row before had them, of the column's kind, go straight into the record,
-// as a single column's do; the first that is not hands the rest of the family to the rules.
+// as a single column's do; the first that is not hands the rest of the family to the rules. A led
+// family goes as far as the row has counted its lead: past a gap it ends here, and past what is
+// counted so far the rules' read counts on.
 template <auto Target, class As>
 bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMembers& row,
                 typename Bind<Target>::Record* record, bool report) {
@@ -376,8 +378,14 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
     const JsonRow* found = nullptr;
     bool placed = false;
     if constexpr (!kBounded<As>) {
-        if (column.onlyIf == nullptr && column.end != FamilyEnd::WhileLead && record != nullptr) {
+        if (column.onlyIf == nullptr && record != nullptr) {
+            const RowMembers::LeadCount* lead =
+                column.end == FamilyEnd::WhileLead ? &row.leadCount(column.lead) : nullptr;
             for (; number <= column.last; ++number) {
+                if (lead != nullptr && lead->present < number) {
+                    if (lead->ended) return true;
+                    break;
+                }
                 placed = row.placedMember(column.name, number, found);
                 if (!placed || found == nullptr || !ColumnKind<typename As::Read>::accepts(*found)) break;
                 Bind<Target>::set(*record, number,
