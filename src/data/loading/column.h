@@ -390,6 +390,7 @@ bool readFamily(const Column<typename Bind<Target>::Record>& column, const RowMe
                 if (!placed || found == nullptr || !ColumnKind<typename As::Read>::accepts(*found)) break;
                 Bind<Target>::set(*record, number,
                                   [found] { return recordValue<As>(memberValue<typename As::Read>(*found)); });
+                // Taken: a stop at the lead's count below hands the rules no member.
                 placed = false;
             }
             if (number > column.last) return true;

@@ -12,9 +12,9 @@ namespace {
 
 platform::FileUtils& files() { return platform::FileUtils::getInstance(); }
 
-// True when the stored file is there: read, or left empty when it cannot be read. The read comes
-// first, as most tables are stored; only a failed one asks whether the file is there at all.
-bool readStored(const std::string& path, platform::FileBytes& text) {
+// True when the file is there: read, or left empty when it cannot be read. The read comes first,
+// as the file mostly is there; only a failed one asks whether it is at all.
+bool readIfThere(const std::string& path, platform::FileBytes& text) {
     return files().readContents(path, text) || files().isFileExist(path);
 }
 
@@ -43,14 +43,10 @@ bool TableFile::isTableName(std::string_view name) {
 
 bool TableFile::read(const std::string& name, platform::FileBytes& text) {
     const std::string writable = files().getWritablePath();
-    if (readStored(writable + ZubUtils::format("data/%s.txt", name), text)) return true;
+    if (readIfThere(writable + ZubUtils::format("data/%s.txt", name), text)) return true;
     // The name enciphered, only when the plain one is not stored.
-    if (readStored(writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name)), text)) return true;
-    const std::string packaged = ZubUtils::format("build_data/%s.txt", name);
-    text.release();
-    if (!files().isFileExist(packaged)) return false;
-    files().readContents(packaged, text);
-    return true;
+    if (readIfThere(writable + ZubUtils::format("data/%s.txt", ZubAes256::Encrypt(name)), text)) return true;
+    return readIfThere(ZubUtils::format("build_data/%s.txt", name), text);
 }
 
 std::string TableFile::cutToRows(std::string_view body) {

@@ -180,6 +180,7 @@ public:
     void setUntil(int n, int value) { until[static_cast<std::size_t>(n - 1)] = value; }
     void setLead(int n, int value) { lead[static_cast<std::size_t>(n - 1)] = value; }
     void setLed(int n, int value) { led[static_cast<std::size_t>(n - 1)] = value; }
+    void setWhole(int n, int value) { whole[static_cast<std::size_t>(n - 1)] = value; }
     int key = 0;
     int optional = -1;
     std::string text = "unset";
@@ -187,9 +188,19 @@ public:
     std::array<int, 3> until{-1, -1, -1};
     std::array<int, 3> lead{-1, -1, -1};
     std::array<int, 3> led{-1, -1, -1};
+    std::array<int, 3> whole{-1, -1, -1};
 };
 
 RecordList<Mixed> mixedList;
+
+// The led pair read slot by slot, with a whole led family read after the first slot, when the row
+// has counted one member of the lead.
+std::vector<Column<Mixed>> ledColumns() {
+    std::vector<Column<Mixed>> columns = interleaved<Mixed>(
+        {columnFamilyLedBy<&Mixed::setLead>("t%d", "t%d", 1, 3), columnFamilyLedBy<&Mixed::setLed>("v%d", "t%d", 1, 3)});
+    columns.insert(columns.begin() + 2, columnFamilyLedBy<&Mixed::setWhole>("w%d", "t%d", 1, 3));
+    return columns;
+}
 
 const RecordTable<Mixed> kMixed{
     .names = {"test_mixed"},
@@ -198,8 +209,7 @@ const RecordTable<Mixed> kMixed{
           nullableColumn<&Mixed::text>("text"), columnFamily<&Mixed::setFixed>("f%d", 1, 3, ColumnRule::Nullable),
           columnFamily<&Mixed::setUntil>("u%d", 1, 3, ColumnRule::Required, FamilyEnd::UntilMissing),
           checkedColumn<Mixed>("hidden", ColumnRule::Nullable)},
-         interleaved<Mixed>({columnFamilyLedBy<&Mixed::setLead>("t%d", "t%d", 1, 3),
-                             columnFamilyLedBy<&Mixed::setLed>("v%d", "t%d", 1, 3)})}),
+         ledColumns()}),
     .table = [](GameManager&, std::string_view, std::int32_t) -> RecordList<Mixed>& { return mixedList; },
     .keyColumn = "key",
     .keyOf = &Mixed::getKey,
@@ -329,26 +339,27 @@ TEST_F(RecordTableTest, RowsWithoutAVersionLeaveTheirTextOverAnyWrittenBetween) 
 // the row.
 TEST_F(RecordTableTest, RowsOfOneShapeReadEveryRuleAsARowOnItsOwn) {
     const std::string rows[] = {
-        R"({"key": 1, "optional": 5, "text": "a", "f1": 1, "f2": 2, "f3": 3, "u1": 1, "u2": 2, "u3": 3, "hidden": 0, "t1": 1, "v1": 11, "t2": 1, "v2": 12, "t3": 1, "v3": 13})",
-        R"({"key": 2, "optional": "x", "text": null, "f1": 1, "f2": null, "f3": 3, "u1": 1, "u2": 2, "u3": 3, "hidden": null, "t1": 1, "v1": 21, "t2": 1, "v2": 22, "t3": 1, "v3": 23})",
-        R"({"key": 3, "optional": null, "text": "c", "f1": null, "f2": 2, "f3": null, "u1": 4, "u2": 5, "u3": 6, "hidden": 1, "t1": 1, "v1": 31, "t2": 1, "v2": 32, "t3": 1, "v3": 33})",
-        R"({"key": 4, "optional": 7, "text": "d", "f1": 4, "f2": 5, "f3": 6, "u1": 7, "u2": 8, "hidden": 1, "t1": 1, "v1": 41, "t2": 1, "v2": 42})",
-        R"({"key": 5, "optional": 8, "text": "e", "f1": 7, "f2": 8, "f3": 9, "u1": 9, "u2": 10, "hidden": 2, "t1": 1, "v1": 51, "t2": 1, "v2": 52, "v3": 53})",
+        R"({"key": 1, "optional": 5, "text": "a", "f1": 1, "f2": 2, "f3": 3, "u1": 1, "u2": 2, "u3": 3, "hidden": 0, "t1": 1, "v1": 11, "t2": 1, "v2": 12, "t3": 1, "v3": 13, "w1": 101, "w2": 102, "w3": 103})",
+        R"({"key": 2, "optional": "x", "text": null, "f1": 1, "f2": null, "f3": 3, "u1": 1, "u2": 2, "u3": 3, "hidden": null, "t1": 1, "v1": 21, "t2": 1, "v2": 22, "t3": 1, "v3": 23, "w1": 201, "w2": 202, "w3": 203})",
+        R"({"key": 3, "optional": null, "text": "c", "f1": null, "f2": 2, "f3": null, "u1": 4, "u2": 5, "u3": 6, "hidden": 1, "t1": 1, "v1": 31, "t2": 1, "v2": 32, "t3": 1, "v3": 33, "w1": 301, "w2": 302, "w3": 303})",
+        R"({"key": 4, "optional": 7, "text": "d", "f1": 4, "f2": 5, "f3": 6, "u1": 7, "u2": 8, "hidden": 1, "t1": 1, "v1": 41, "t2": 1, "v2": 42, "w1": 401, "w2": 402, "w3": 403})",
+        R"({"key": 5, "optional": 8, "text": "e", "f1": 7, "f2": 8, "f3": 9, "u1": 9, "u2": 10, "hidden": 2, "t1": 1, "v1": 51, "t2": 1, "v2": 52, "v3": 53, "w1": 501, "w2": 502})",
     };
     const auto values = [](const Mixed& one) {
         return std::to_string(one.key) + " " + std::to_string(one.optional) + " " + one.text + " " +
                std::to_string(one.fixed[0]) + std::to_string(one.fixed[1]) + std::to_string(one.fixed[2]) + " " +
                std::to_string(one.until[0]) + std::to_string(one.until[1]) + std::to_string(one.until[2]) + " " +
-               std::to_string(one.led[0]) + std::to_string(one.led[1]) + std::to_string(one.led[2]);
+               std::to_string(one.led[0]) + std::to_string(one.led[1]) + std::to_string(one.led[2]) + " " +
+               std::to_string(one.whole[0]) + "," + std::to_string(one.whole[1]) + "," + std::to_string(one.whole[2]);
     };
     std::vector<std::string> alone;
     for (const std::string& one : rows) {
         ASSERT_TRUE(row("test_mixed", false, one)) << one;
         alone.push_back(values(*mixedList.records().back()));
     }
-    EXPECT_EQ(alone, (std::vector<std::string>{"1 5 a 123 123 111213", "2 -1  103 123 212223",
-                                               "3 -1 c 020 456 313233", "4 7 d 456 78-1 4142-1",
-                                               "5 8 e 789 910-1 5152-1"}));
+    EXPECT_EQ(alone, (std::vector<std::string>{"1 5 a 123 123 111213 101,102,103", "2 -1  103 123 212223 201,202,203",
+                                               "3 -1 c 020 456 313233 301,302,303", "4 7 d 456 78-1 4142-1 401,402,-1",
+                                               "5 8 e 789 910-1 5152-1 501,502,-1"}));
     mixedList.clear();
     std::string file = "[";
     for (const std::string& one : rows) file += (file.size() > 1 ? "," : "") + one;
