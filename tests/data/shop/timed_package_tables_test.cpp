@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@
 #include "data/shop/package_tables.h"
 
 namespace {
-
-std::vector<int> listed(std::span<const int> days) { return {days.begin(), days.end()}; }
 
 using loader_test::Columns;
 
@@ -141,7 +138,7 @@ TEST_F(TimedPackageTest, LoaderKits) {
         "timing_package_payback_reward",
         dayColumns(5, 2, 40),
         [](GameManager&) { return packageTables().GetInfoRubyPayBackReward(5); },
-        [](const InfoRubyPayBackReward& r) { EXPECT_EQ(listed(r.getItemCount()), (std::vector<int>{0, 40})); },
+        [](const InfoRubyPayBackReward& r) { EXPECT_EQ(r.getItemCount(), (std::vector<int>{0, 40})); },
     });
     loader_kit::checkTable<InfoSelectPensionBonus>({
         "pension_card_bonus",
@@ -172,16 +169,16 @@ TEST_F(TimedPackageTest, PayBackDaysFillTheirPositions) {
     ASSERT_TRUE(loadFile(table, true, {dayColumns(1, 1, 10), dayColumns(1, 3, 30), dayColumns(2, 1, 5)}));
     InfoRubyPayBackReward* reward = tables.GetInfoRubyPayBackReward(1);
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(listed(reward->getItemCount()), (std::vector<int>{10, 0, 30}));
-    EXPECT_EQ(listed(reward->getItemType()), (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ(listed(reward->getItemIdx()), (std::vector<int>{2, 0, 2}));
+    EXPECT_EQ(reward->getItemCount(), (std::vector<int>{10, 0, 30}));
+    EXPECT_EQ(reward->getItemType(), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(reward->getItemIdx(), (std::vector<int>{2, 0, 2}));
     EXPECT_EQ(tables.rubyPayBackRewardList.size(), 2u);
 
     for (bool full : {true, false}) {
         SCOPED_TRACE(full);
         ASSERT_TRUE(loadFile(table, full, {dayColumns(1, 1, 11), dayColumns(1, 3, 31), dayColumns(1, 2, 21)}));
         EXPECT_EQ(tables.GetInfoRubyPayBackReward(1), reward);
-        EXPECT_EQ(listed(reward->getItemCount()), (std::vector<int>{11, 21, 31}));
+        EXPECT_EQ(reward->getItemCount(), (std::vector<int>{11, 21, 31}));
         EXPECT_EQ(tables.rubyPayBackRewardList.size(), 2u);
     }
 }
@@ -193,7 +190,7 @@ TEST(PayBackRewardTest, DaysKeepTheirPlacesAsTheListsGrowAndAfterAClear) {
     for (int day : {2, 1, 5, 3, 40, 4}) reward.setDayReward({day, day, day * 10, day * 100});
     std::vector<int> types(40, 0);
     for (int day : {1, 2, 3, 4, 5, 40}) types[static_cast<std::size_t>(day - 1)] = day;
-    EXPECT_EQ(listed(reward.getItemType()), types);
+    EXPECT_EQ(reward.getItemType(), types);
     EXPECT_EQ(reward.getItemIdx()[39], 400);
     EXPECT_EQ(reward.getItemCount()[4], 500);
     EXPECT_EQ(reward.getItemCount()[5], 0);
@@ -201,9 +198,9 @@ TEST(PayBackRewardTest, DaysKeepTheirPlacesAsTheListsGrowAndAfterAClear) {
     reward.clearDays();
     EXPECT_TRUE(reward.getItemType().empty());
     reward.setDayReward({3, 7, 8, 9});
-    EXPECT_EQ(listed(reward.getItemType()), (std::vector<int>{0, 0, 7}));
-    EXPECT_EQ(listed(reward.getItemIdx()), (std::vector<int>{0, 0, 8}));
-    EXPECT_EQ(listed(reward.getItemCount()), (std::vector<int>{0, 0, 9}));
+    EXPECT_EQ(reward.getItemType(), (std::vector<int>{0, 0, 7}));
+    EXPECT_EQ(reward.getItemIdx(), (std::vector<int>{0, 0, 8}));
+    EXPECT_EQ(reward.getItemCount(), (std::vector<int>{0, 0, 9}));
 }
 
 TEST_F(TimedPackageTest, PayBackDayOutsideTheListsRejectsTheRow) {
