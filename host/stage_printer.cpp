@@ -8,7 +8,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/edit_box.h"
-#include "ui/account/select_linked_server_popup.h"
+#include "app/account/select_linked_server_popup.h"
 
 namespace {
 

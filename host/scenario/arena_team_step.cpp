@@ -1,6 +1,6 @@
 #include "arena_team_step.h"
 
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "scene_query.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/deck/deck_list_popup.h"
+#include "features/team_editing/deck_list_popup.h"
 
 bool DeckListStep::print() {
     const DeckListPopup* list = DeckListPopup::shared();

@@ -9,8 +9,8 @@
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_utils.h"
-#include "ui/making/equip_making_popup.h"
-#include "ui/making/making_run.h"
+#include "features/crafting/equip_making_popup.h"
+#include "features/crafting/making_run.h"
 
 bool EquipMakingStep::show() {
     GameSceneUI* hud = GameSceneUI::getInstance();

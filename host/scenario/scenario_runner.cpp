@@ -71,7 +71,7 @@
 #include "ui/popups/resource_popup.h"
 #include "toolkit/zub_utils.h"
 #include "tree_printer.h"
-#include "ui/equipment/equip_popup.h"
+#include "features/equipment/equip_popup.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "scene/arena/arena_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 #include "scene/town/talk_box.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
-#include "ui/die_popup/die_popup_view.h"
-#include "ui/equipment/equip_screen_links.h"
-#include "ui/inventory/layer_inven.h"
-#include "ui/making/cell_need_material.h"
+#include "scene/hud/die_popup_view.h"
+#include "features/equipment/equip_screen_links.h"
+#include "features/inventory/layer_inven.h"
+#include "features/crafting/cell_need_material.h"
 #include "ui/popups/resource_popup.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace hook_census {
 

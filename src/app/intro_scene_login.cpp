@@ -14,7 +14,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/account/select_linked_server_popup.h"
+#include "app/account/select_linked_server_popup.h"
 #include "ui/name_check.h"
 #include "ui/popup_manager.h"
 

@@ -7,8 +7,8 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/data_chip_popup.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/data_chip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

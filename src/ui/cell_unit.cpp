@@ -20,7 +20,7 @@
 #include "ui/cell_unit_parts.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/grade_star.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

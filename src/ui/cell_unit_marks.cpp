@@ -16,7 +16,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/cell_unit_parts.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

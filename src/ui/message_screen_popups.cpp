@@ -3,8 +3,8 @@
 
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene_ui.h"
-#include "ui/making/layer_making.h"
-#include "ui/making/layer_making_equipment.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

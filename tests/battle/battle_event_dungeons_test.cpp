@@ -54,7 +54,7 @@
 #include "toolkit/zub_utils.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_unit.h"
-#include "ui/deck/ancient_boss_deck_view.h"
+#include "features/team_editing/ancient_boss_deck_view.h"
 #include "ui/text_button.h"
 #include "zuvuvor_tribe_generated.h"
 

@@ -12,8 +12,8 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
-#include "ui/damage_meter/damage_meter_item.h"
-#include "ui/damage_meter/damage_meter_popup.h"
+#include "battle/damage_meter_item.h"
+#include "battle/damage_meter_popup.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "toolkit/language.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 
 namespace {
 

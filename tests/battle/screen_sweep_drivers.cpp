@@ -14,9 +14,9 @@
 #include "scene/menu/e_menu.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
-#include "ui/equipment/equip_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
+#include "features/equipment/equip_popup.h"
 
 namespace message_sweep {
 

@@ -28,7 +28,7 @@
 #include "support/unanswered_replies.h"
 #include "support/resource_dir.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/account/select_linked_server_popup.h"
+#include "app/account/select_linked_server_popup.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 

@@ -22,11 +22,11 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
-#include "ui/nearest_town_offer.h"
+#include "toolkit/node_makers.h"
+#include "features/town/nearest_town_offer.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace look = company_arena_look;
 

@@ -22,8 +22,8 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
-#include "ui/unit_deck_popup.h"
+#include "toolkit/node_makers.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

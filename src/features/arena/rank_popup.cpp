@@ -11,7 +11,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
 #include "ui/text_button.h"

@@ -31,7 +31,7 @@
 #include "ui/popups/resource_popup.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

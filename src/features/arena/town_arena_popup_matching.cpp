@@ -21,7 +21,7 @@
 #include "ui/popup_manager.h"
 #include "ui/popups/count_popup.h"
 #include "ui/text_button.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/records/info_equip.h"
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 
 namespace chat_equip_info {
 

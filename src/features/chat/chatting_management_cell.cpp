@@ -13,7 +13,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "features/content_entry/arena_content_popup.h"
 
-#include "ui/deck/unit_deck_location_popup.h"
+#include "features/team_editing/unit_deck_location_popup.h"
 
 #include <string>
 #include <utility>

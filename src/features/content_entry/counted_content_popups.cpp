@@ -20,7 +20,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/deck/deck_view.h"
+#include "features/team_editing/deck_view.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"

@@ -25,7 +25,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/rewarded_advert.h"

@@ -15,8 +15,8 @@
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
 #include "toolkit/zub_button_item.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
 
 namespace {
 

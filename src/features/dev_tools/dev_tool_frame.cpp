@@ -6,7 +6,7 @@
 #include "scene/popup_base.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace dev_tools {
 

@@ -15,7 +15,7 @@
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "ui/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"

@@ -7,7 +7,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 using namespace dungeon_join_layout;
 

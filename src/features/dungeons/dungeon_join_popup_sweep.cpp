@@ -37,7 +37,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "ui/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

@@ -28,7 +28,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_monster.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"

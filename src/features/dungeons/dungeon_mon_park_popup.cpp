@@ -25,7 +25,7 @@
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

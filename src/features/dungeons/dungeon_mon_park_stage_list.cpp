@@ -2,7 +2,7 @@
 
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 DungeonMonParkStageList* DungeonMonParkStageList::create(platform::ScrollView* scrollView) {
     auto* cell = new DungeonMonParkStageList;

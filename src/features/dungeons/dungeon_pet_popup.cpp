@@ -32,7 +32,7 @@
 #include "toolkit/zub_utils.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "ui/game_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

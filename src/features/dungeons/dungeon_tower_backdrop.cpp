@@ -9,7 +9,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_utils.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 

@@ -18,7 +18,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -10,7 +10,7 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "ui/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {

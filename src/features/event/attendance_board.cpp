@@ -4,7 +4,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace attendance_board {

@@ -16,7 +16,7 @@
 #include "ui/cells/cell_town_shop.h"
 #include "ui/count_box.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace parts = dungeon_lab_parts;

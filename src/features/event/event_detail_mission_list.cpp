@@ -16,7 +16,7 @@
 #include "ui/button_look.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

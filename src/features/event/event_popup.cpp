@@ -32,7 +32,7 @@
 #include "toolkit/zub_menu.h"
 #include "toolkit/zub_menu_item_sprite.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -32,10 +32,10 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "ui/making/layer_making.h"
-#include "ui/making/layer_making_item.h"
-#include "ui/making/making_list_model.h"
-#include "ui/nearest_town_offer.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_item.h"
+#include "features/crafting/making_list_model.h"
+#include "features/town/nearest_town_offer.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

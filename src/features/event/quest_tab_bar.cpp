@@ -8,7 +8,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"

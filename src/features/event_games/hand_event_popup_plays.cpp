@@ -20,10 +20,10 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_num_node.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/making/hand_event_auto_popup.h"
+#include "features/crafting/hand_event_auto_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

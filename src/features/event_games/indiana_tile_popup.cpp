@@ -26,7 +26,7 @@
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

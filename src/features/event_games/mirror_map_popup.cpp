@@ -30,7 +30,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_monster.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"

@@ -35,9 +35,9 @@
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -24,9 +24,9 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

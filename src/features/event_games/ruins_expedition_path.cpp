@@ -27,7 +27,7 @@
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

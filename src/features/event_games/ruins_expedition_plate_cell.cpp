@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "state/user_info.h"
 #include "ui/cell_item.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

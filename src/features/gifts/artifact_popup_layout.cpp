@@ -12,7 +12,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/game_manager.h"
 #include "platform/scene/sprite.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace gift_icons {
 

@@ -7,8 +7,8 @@
 #include "data/guild/info_guild.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
-#include "ui/guild/town_guild_info.h"
-#include "ui/guild/town_guild_select_popup.h"
+#include "features/guild/town_guild_info.h"
+#include "features/guild/town_guild_select_popup.h"
 
 namespace {
 

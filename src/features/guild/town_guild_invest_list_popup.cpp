@@ -13,9 +13,9 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/guild/town_guild_popup_look.h"
+#include "features/guild/town_guild_popup_look.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
 

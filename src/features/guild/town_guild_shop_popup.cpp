@@ -17,7 +17,7 @@
 #include "toolkit/zub_menu_item_sprite.h"
 #include "ui/count_box.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

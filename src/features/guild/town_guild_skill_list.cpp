@@ -23,9 +23,9 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/guild/town_guild_popup.h"
-#include "ui/guild/town_guild_popup_look.h"
-#include "ui/node_makers.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace hero_window {

@@ -24,7 +24,7 @@
 #include "ui/popup_manager.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 using platform::Vec2;
 

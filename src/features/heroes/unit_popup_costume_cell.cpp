@@ -39,7 +39,7 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 using platform::Vec2;
 namespace proto = GameWeb::Document::Protocol::Definition;

@@ -17,7 +17,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/equip_popup.h"
+#include "features/equipment/equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -15,8 +15,8 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/equip_popup.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 
 namespace {
 

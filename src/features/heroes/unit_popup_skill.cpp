@@ -28,7 +28,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/cells/grade_star.h"
 
 using platform::Vec2;

@@ -21,7 +21,7 @@
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/progress_gauge.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

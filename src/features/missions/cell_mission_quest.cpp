@@ -32,7 +32,7 @@
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/progress_gauge.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/guild/town_guild_popup.h"
-#include "ui/guild/town_guild_select_popup.h"
-#include "ui/node_makers.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_select_popup.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

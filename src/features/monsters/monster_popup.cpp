@@ -22,7 +22,7 @@
 #include "toolkit/zub_menu.h"
 #include "toolkit/zub_menu_item_sprite.h"
 #include "toolkit/zub_utils.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

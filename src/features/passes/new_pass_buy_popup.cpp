@@ -16,7 +16,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/text_button.h"
 

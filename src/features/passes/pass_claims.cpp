@@ -14,7 +14,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

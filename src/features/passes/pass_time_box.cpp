@@ -2,7 +2,7 @@
 
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/zub_label.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

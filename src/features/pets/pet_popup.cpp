@@ -25,9 +25,9 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/grade_star.h"
-#include "ui/equipment/add_popup_label.h"
+#include "features/equipment/add_popup_label.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/system_popup_parts.h"
 

@@ -34,7 +34,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_select_popup.h"
 #include "ui/rewarded_video.h"

@@ -29,7 +29,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

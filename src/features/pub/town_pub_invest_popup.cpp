@@ -28,7 +28,7 @@
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/invest/invest_board.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -1,5 +1,5 @@
 #include "features/shop/layer_shop.h"
-#include "ui/die_popup/die_popup_view.h"
+#include "scene/hud/die_popup_view.h"
 
 namespace {
 

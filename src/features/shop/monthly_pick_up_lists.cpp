@@ -22,8 +22,8 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
-#include "ui/equipment/mini_equip_popup.h"
-#include "ui/node_makers.h"
+#include "features/equipment/mini_equip_popup.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

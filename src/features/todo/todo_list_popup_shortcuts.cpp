@@ -55,12 +55,12 @@
 #include "scene/town/town_npc.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
-#include "ui/guild/town_guild_popup.h"
-#include "ui/guild/town_guild_select_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_select_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/making/layer_making.h"
+#include "features/crafting/layer_making.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

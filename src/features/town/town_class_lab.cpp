@@ -27,10 +27,10 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
-#include "ui/town/town_window_frame.h"
+#include "features/town/town_window_frame.h"
 
 namespace {
 

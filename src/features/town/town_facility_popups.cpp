@@ -6,8 +6,8 @@
 #include "features/world_map/world_map_popup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/town/town_facility_routing.h"
-#include "ui/guild/town_guild_select_popup.h"
-#include "ui/town/town_storage_popup.h"
+#include "features/guild/town_guild_select_popup.h"
+#include "features/town/town_storage_popup.h"
 #include "ui/hud_shared_popup.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
-#include "ui/making/item_grid_popup.h"
+#include "features/crafting/item_grid_popup.h"
 
 namespace platform {
 class Node;

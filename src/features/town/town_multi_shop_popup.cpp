@@ -12,7 +12,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "ui/cells/cell_town_shop.h"
 #include "ui/count_box.h"
 #include "ui/game_button.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/equip_popup.h"
-#include "ui/equipment/equip_transform_list_popup.h"
-#include "ui/making/cell_making_equip.h"
-#include "ui/making/layer_making.h"
-#include "ui/making/layer_making_equipment.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_transform_list_popup.h"
+#include "features/crafting/cell_making_equip.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -24,9 +24,9 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
-#include "ui/equipment/equip_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
+#include "features/equipment/equip_popup.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "features/content_entry/content_deck_popup.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
 #include "ui/text_button.h"
 
 namespace {

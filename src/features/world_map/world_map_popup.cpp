@@ -36,7 +36,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
-#include "ui/equipment/equip_screen_links.h"
+#include "features/equipment/equip_screen_links.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"

@@ -4,7 +4,7 @@
 #include "battle/game_effect.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 

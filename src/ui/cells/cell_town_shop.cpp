@@ -21,8 +21,8 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/mini_equip_popup.h"
-#include "ui/node_makers.h"
+#include "features/equipment/mini_equip_popup.h"
+#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

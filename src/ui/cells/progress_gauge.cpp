@@ -4,7 +4,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "ui/cells/gauge_effect.h"
-#include "ui/node_makers.h"
+#include "toolkit/node_makers.h"
 
 ProgressGauge ProgressGauge::make(const Look& look) {
     ProgressGauge gauge;

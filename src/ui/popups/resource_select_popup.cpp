@@ -23,7 +23,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/system_popup_parts.h"

@@ -10,7 +10,7 @@
 #include "data/game_manager.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "features/arena/arena_season_popup.h"
 #include "features/arena/cell_arena_season_list.h"
 #include "net/messages/loading/data_loading_manager.h"

@@ -40,11 +40,11 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

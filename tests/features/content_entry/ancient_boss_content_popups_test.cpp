@@ -21,7 +21,7 @@
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/deck/ancient_boss_deck_view.h"
+#include "features/team_editing/ancient_boss_deck_view.h"
 
 namespace content_entry_test {
 namespace {

@@ -21,7 +21,7 @@
 #include "support/unanswered_replies.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_label.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

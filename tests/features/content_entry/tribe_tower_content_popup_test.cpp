@@ -13,7 +13,7 @@
 #include "state/contents_timer.h"
 #include "support/advert_routes.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/deck/tribe_tower_deck_view.h"
+#include "features/team_editing/tribe_tower_deck_view.h"
 #include "ui/rewarded_video.h"
 #include "zuvuvor_tribe_generated.h"
 

@@ -30,7 +30,7 @@
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
-#include "ui/unit_deck_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

@@ -12,7 +12,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "features/content_entry/counted_content_popups.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 
 namespace dungeon_tribe_test {
 namespace {

@@ -15,7 +15,7 @@
 #include "support/phone_screen.h"
 #include "ui/hud_shared_popup.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/reward/reward_popup.h"
 
 namespace dungeon_zuvuvor_test {

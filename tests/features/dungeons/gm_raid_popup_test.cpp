@@ -21,7 +21,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "state/info_event.h"
 #include "toolkit/zub_label.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "ui/text_button.h"
 
 namespace {

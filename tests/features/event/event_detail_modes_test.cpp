@@ -45,7 +45,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
-#include "ui/making/making_fixture.h"
+#include "features/crafting/making_fixture.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -38,7 +38,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/making/making_fixture.h"
+#include "features/crafting/making_fixture.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "net/web_client.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
-#include "ui/making/making_fixture.h"
+#include "features/crafting/making_fixture.h"
 
 namespace event_test {
 

@@ -24,7 +24,7 @@
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_num_node.h"
 #include "ui/game_button.h"
-#include "ui/making/hand_event_auto_popup.h"
+#include "features/crafting/hand_event_auto_popup.h"
 #include "ui/reward/cell_reward_list.h"
 
 namespace {

@@ -45,7 +45,7 @@
 #include "ui/cell_item.h"
 #include "ui/cells/cell_town_shop.h"
 #include "ui/hud_shared_popup.h"
-#include "ui/making/lack_of_popups.h"
+#include "features/crafting/lack_of_popups.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/price_button.h"

@@ -17,7 +17,7 @@
 #include "reward_generated.h"
 #include "state/contents_timer.h"
 #include "support/finished_buffer.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"

@@ -20,8 +20,8 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/guild/guild_window_steps.h"
-#include "ui/guild/town_guild_info.h"
+#include "features/guild/guild_window_steps.h"
+#include "features/guild/town_guild_info.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

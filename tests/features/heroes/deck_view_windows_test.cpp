@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "features/heroes/unit_popup_fixture.h"
-#include "ui/deck/deck_view_windows.h"
+#include "features/team_editing/deck_view_windows.h"
 
 namespace {
 

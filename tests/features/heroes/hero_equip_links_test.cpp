@@ -6,7 +6,7 @@
 #include "features/heroes/unit_select_popup.h"
 #include "team_list_generated.h"
 #include "ui/cell_unit.h"
-#include "ui/equipment/equip_popup_fixture.h"
+#include "features/equipment/equip_popup_fixture.h"
 #include "ui/hud_shared_popup.h"
 
 namespace {

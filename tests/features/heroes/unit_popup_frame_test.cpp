@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/heroes/hero_popups.h"
-#include "ui/deck/deck_view_windows.h"
+#include "features/team_editing/deck_view_windows.h"
 #include "unit_popup_fixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "ui/cells/grade_star.h"
 #include "ui/game_button.h"
-#include "ui/guide/guide_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "unit_popup_fixture.h"
 
 namespace {

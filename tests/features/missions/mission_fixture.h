@@ -8,7 +8,7 @@
 #include "platform/audio/audio_engine.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
-#include "ui/making/making_fixture.h"
+#include "features/crafting/making_fixture.h"
 
 namespace mission_test {
 

@@ -21,7 +21,7 @@
 #include "data/records/info_equip.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_join_popup.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/mission_pass_item.h"
 #include "features/passes/pass_buy_popups.h"

@@ -33,8 +33,8 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/deck/deck_view.h"
-#include "ui/deck/layer_deck.h"
+#include "features/team_editing/deck_view.h"
+#include "ui/layer_deck.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -7,7 +7,7 @@
 #include "features/pets/pet_popup.h"
 #include "pet_generated.h"
 #include "scene/hero_effects/upgrade_effect.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/price_button.h"
 

@@ -22,7 +22,7 @@
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/cells/gauge_num_node.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "state/contents_timer.h"
 #include "summon_generated.h"
 #include "support/advert_routes.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "ui/price_button.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"

@@ -27,7 +27,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
-#include "ui/making/item_grid_popup.h"
+#include "features/crafting/item_grid_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"

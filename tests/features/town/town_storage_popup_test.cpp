@@ -1,6 +1,6 @@
 // The warehouse opened through the HUD against a scripted server: what each tab lists, the moves
 // in batches of 20, the room checks and the storage expansion's offer.
-#include "ui/town/town_storage_popup.h"
+#include "features/town/town_storage_popup.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/making/cell_making_equip.h"
-#include "ui/making/layer_making.h"
-#include "ui/making/layer_making_equipment.h"
-#include "ui/making/making_fixture.h"
-#include "ui/making/new_equip_making_popup.h"
+#include "features/crafting/cell_making_equip.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/making_fixture.h"
+#include "features/crafting/new_equip_making_popup.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "support/tutorial_next_tap.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "ui/equipment/equip_popup.h"
-#include "ui/equipment/equip_transform_list_popup.h"
-#include "ui/equipment/equip_upgrade_popup.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_transform_list_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
 #include "ui/text_button.h"
 
 namespace {

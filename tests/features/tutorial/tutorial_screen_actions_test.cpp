@@ -17,7 +17,7 @@
 #include "support/office_tutorial_start.h"
 #include "toolkit/zub_sprite_button.h"
 #include "state/deck_info.h"
-#include "ui/deck/layer_deck.h"
+#include "ui/layer_deck.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 

@@ -8,8 +8,8 @@
 #include "features/world_map/world_map_popup.h"
 #include "features/world_map/world_map_tile.h"
 #include "platform/scene/sprite.h"
-#include "ui/equipment/equip_popup_fixture.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
 

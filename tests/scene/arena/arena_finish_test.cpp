@@ -10,7 +10,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/arena/arena_overlay_fixture.h"
 #include "scene/game_scene.h"
-#include "ui/damage_meter/damage_meter_popup.h"
+#include "battle/damage_meter_popup.h"
 #include "ui/popup_manager.h"
 
 namespace arena_scene_test {

@@ -19,7 +19,7 @@
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
-#include "ui/deck/deck_view_fixture.h"
+#include "features/team_editing/deck_view_fixture.h"
 
 namespace arena_scene_test {
 

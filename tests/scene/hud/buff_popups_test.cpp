@@ -28,7 +28,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/pub_dungeon/pub_dungeon_buff_select_popup.h"
+#include "scene/hud/pub_dungeon_buff_select_popup.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
-#include "ui/equipment/data_chip_popup.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/data_chip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

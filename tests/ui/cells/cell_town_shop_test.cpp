@@ -11,7 +11,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/cell_fixture.h"
-#include "ui/equipment/mini_equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

@@ -11,7 +11,7 @@
 #include "item_generated.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
-#include "ui/making/making_fixture.h"
+#include "features/crafting/making_fixture.h"
 #include "ui/popups/resource_popup.h"
 
 namespace item_action_test {

@@ -14,7 +14,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
-#include "ui/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup_fixture.h"
 #include "ui/rewarded_video.h"

@@ -1,0 +1,103 @@
+#include <array>
+#include <cstdint>
+
+#include "data/characters/info_unit.h"
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "net/messages/packet_manager_team_equipment.h"
+#include "net/sound_manager.h"
+#include "state/user_info.h"
+#include "team_list_generated.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_screen_links.h"
+#include "features/equipment/equip_screen_refresh.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kEquipSaveClick = "sound/ui/ui_button.mp3";
+constexpr std::int32_t kEquipSaveDone = 127;
+constexpr int kEquipSlots = 6;
+
+std::array<std::uint32_t, kEquipSlots> equipSlotsOf(const InfoUnit& hero) {
+    std::array<std::uint32_t, kEquipSlots> worn{};
+    for (int slot = 1; slot <= kEquipSlots; ++slot)
+        worn[static_cast<std::size_t>(slot - 1)] = hero.getEquipmentUniqueIndex(slot);
+    return worn;
+}
+
+void equipDress(InfoUnit& hero, const std::array<std::uint32_t, kEquipSlots>& pieces) {
+    UserInfo& user = UserInfo::getInstance();
+    for (int slot = 1; slot <= kEquipSlots; ++slot) {
+        const std::uint32_t uniqueId = pieces[static_cast<std::size_t>(slot - 1)];
+        hero.setEquipment(slot, uniqueId != 0 ? user.getEquip(uniqueId) : nullptr);
+    }
+}
+
+}  // namespace
+
+void EquipPopup::onClick_Equip(platform::Ref*) {
+    SoundManager::SoundEffectStart(kEquipSaveClick);
+    if (!equip) return;
+    if (unit) {
+        equipOn(unit);
+        return;
+    }
+    const EquipScreenLinks& links = EquipScreenLinks::get();
+    if (!links.showEquipPicker) return;
+    InfoEquip* piece = equip;
+    links.showEquipPicker(piece, [this, piece](InfoUnit* picked) {
+        // The popup may have moved on to another piece while the picker was open.
+        if (picked && equip == piece) equipOn(picked);
+    });
+}
+
+void EquipPopup::equipOn(InfoUnit* hero) {
+    if (!hero || !equip) return;
+    if (equip->getWearer() > 0 || equip->getStorage() || hero->getLevel() < 1) return;
+    if (!GameManager::IsEquipClassEnable(equip->getSubType(), hero->getClassType())) return;
+    std::array<std::uint32_t, kEquipSlots> slots = equipSlotsOf(*hero);
+    const int kind = equip->getMainType();
+    if (kind >= 1 && kind <= kEquipSlots) slots[static_cast<std::size_t>(kind - 1)] = equip->getUniqueId();
+    sendEquipmentEquip(hero, static_cast<int>(slots[0]), static_cast<int>(slots[1]),
+                       static_cast<int>(slots[2]), static_cast<int>(slots[3]), static_cast<int>(slots[4]),
+                       static_cast<int>(slots[5]));
+}
+
+void EquipPopup::sendEquipmentEquip(InfoUnit* hero, int e1, int e2, int e3, int e4, int e5, int e6) {
+    if (!hero) return;
+    const std::array<std::uint32_t, kEquipSlots> before = equipSlotsOf(*hero);
+    equipDress(*hero, {static_cast<std::uint32_t>(e1), static_cast<std::uint32_t>(e2),
+                       static_cast<std::uint32_t>(e3), static_cast<std::uint32_t>(e4),
+                       static_cast<std::uint32_t>(e5), static_cast<std::uint32_t>(e6)});
+    saveEquipment(hero, before);
+}
+
+void EquipPopup::onClick_UnEquip(platform::Ref*) {
+    SoundManager::SoundEffectStart(kEquipSaveClick);
+    if (!equip || equip->getWearer() < 1) return;
+    InfoUnit* wearer = UserInfo::getInstance().getCharacter(equip->getWearer());
+    if (!wearer) return;
+    const std::array<std::uint32_t, kEquipSlots> before = equipSlotsOf(*wearer);
+    wearer->setEquipment(equip->getMainType(), nullptr);
+    saveEquipment(wearer, before);
+}
+
+void EquipPopup::saveEquipment(InfoUnit* hero, const std::array<std::uint32_t, kEquipSlots>& before) {
+    const int heroId = hero->getIdx();
+    PacketManager::TeamEquipment::saveEquipmentDeck(
+        static_cast<PacketManager::SlotType>(slotType), [heroId, before](const char* reply) {
+            if (reply != nullptr &&
+                flatbuffers::GetRoot<proto::proto_heroLayerSaveResult>(reply)->result() == kEquipSaveDone)
+                return;
+            // The server kept the old equipment: so does the hero.
+            InfoUnit* saved = UserInfo::getInstance().getCharacter(heroId);
+            if (!saved) return;
+            equipDress(*saved, before);
+            equip_refresh::heroWindow();
+            equip_refresh::inventoryList();
+            equip_refresh::battleCharacters();
+        });
+}

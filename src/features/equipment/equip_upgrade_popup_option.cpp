@@ -1,0 +1,263 @@
+#include <string>
+
+#include "data/e_goods.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/records/info_equip.h"
+#include "data/records/info_equip_grade.h"
+#include "net/messages/packet_manager_equipment_upgrade.h"
+#include "net/sound_manager.h"
+#include "platform/actions/actions.h"
+#include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
+#include "platform/scene/layer.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene.h"
+#include "state/user_info.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
+#include "features/equipment/equip_upgrade_texts.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using Option = PacketManager::EquipmentUpgrade::Option;
+
+constexpr const char* kOptionClick = "sound/ui/ui_button.mp3";
+constexpr int kOptionPortrait = 10022;
+constexpr float kRowPulse = 0.15f;
+
+int optionScroll() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIPMENT_OPTION_SCROLL)); }
+
+}  // namespace
+
+void EquipUpgradePopup::drawOptionPage(PageCost& cost) {
+    mainPanel->setContentSize(platform::Size(716.0f, 562.0f));
+    optionPage->setContentSize(platform::Size(676.0f, 500.0f));
+    optionPage->setPosition(mainPanel->getContentSize().width / 2.0f, mainPanel->getContentSize().height - 24.0f);
+    optionPage->setVisible(true);
+    optionNote->setString(Language::Lang("common_1468"));
+    selectedOptionLabel->setTag(-1);
+    selectedOptionLabel->setColor(upgrade_texts::kLight);
+    selectedOptionLabel->setString(Language::Lang("common_1084"));
+    cost.item = optionScroll();
+    cost.count = gradeRecord ? gradeRecord->getOptionScrollCount() : 0;
+    optionChangeButton->setVisible(true);
+    optionChangeButton->setEnabled(UserInfo::getInstance().getItemCount(cost.item) >=
+                                   static_cast<std::uint32_t>(cost.count));
+}
+
+void EquipUpgradePopup::drawOptionRows() {
+    std::size_t next = 0;
+    for (std::size_t row = 0; row < optionRows.size(); ++row) {
+        optionRows[row]->setVisible(false);
+        optionRows[row]->setEnabled(false);
+    }
+    for (int slot = 0; slot < kOptionRows; ++slot) {
+        if (!equip->isAddOption(slot) || equip->getOptionKind(slot) == 0) continue;
+        ZubNode::ZubButtonItem* row = optionRows[next];
+        row->setVisible(true);
+        row->setEnabled(true);
+        row->setTag(slot);
+        row->setScale(1.0f);
+        optionRowLabels[next]->setString(upgrade_texts::option(equip->getOptionKind(slot), equip->getOptionValue(slot, 0)));
+        ++next;
+    }
+}
+
+void EquipUpgradePopup::onClick_OptionSelect(platform::Ref* sender) {
+    if (isUpgradeEffect()) return;
+    auto* tapped = dynamic_cast<ZubNode::ZubButtonItem*>(sender);
+    if (!tapped) return;
+    SoundManager::SoundEffectStart(kOptionClick);
+    for (ZubNode::ZubButtonItem* row : optionRows) row->setEnabled(true);
+    tapped->setEnabled(false);
+    selectedOptionLabel->setTag(tapped->getTag());
+    selectedOptionLabel->setColor(upgrade_texts::kOptionGreen);
+    for (std::size_t row = 0; row < optionRows.size(); ++row) {
+        if (optionRows[row] == tapped) selectedOptionLabel->setString(optionRowLabels[row]->getString());
+    }
+}
+
+void EquipUpgradePopup::onClick_OptionChangeInfo(platform::Ref*) {
+    dimLayer->setVisible(true);
+    optionInfoPanel->setVisible(true);
+}
+
+void EquipUpgradePopup::onClick_OptionChange(platform::Ref*) {
+    if (isEffectPlaying() || !equip) return;
+    const int slot = selectedOptionLabel->getTag();
+    if (slot < 0) {
+        PopupManager::getInstance()->showToastPopup(Language::Lang("common_1064"));
+        return;
+    }
+    optionSlot = slot;
+    optionNumber = equip->getOptionMark(slot);
+    oldOptionKind = equip->getOptionKind(slot);
+    newOptionKind = 0;
+    newOptionValue = 0.0f;
+    sendOptionChange();
+}
+
+void EquipUpgradePopup::sendOptionChange() {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const platform::RefPtr<EquipUpgradePopup> self(this);
+    PacketManager::EquipmentUpgrade::changeOption(equip->getUniqueId(), oldOptionKind, optionNumber,
+                                                  [self](const Option& option) {
+                                                      if (!option.done) {
+                                                          PopupManager::getInstance()->hideLoadingPopup(false);
+                                                          return;
+                                                      }
+                                                      self->newOptionKind = option.kind;
+                                                      self->newOptionValue = option.value;
+                                                      self->optionNumber = option.number;
+                                                      self->recvOption(nullptr);
+                                                  });
+}
+
+void EquipUpgradePopup::recvOption(const char*) {
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    if (!equip) return;
+    closeButton->setVisible(false);
+    optionChangeButton->setVisible(false);
+    UserInfo& user = UserInfo::getInstance();
+    const int cost = gradeRecord ? gradeRecord->getOptionScrollCount() : 0;
+    user.subItem(optionScroll(), static_cast<std::uint32_t>(cost));
+    const long long gold = user.getGoods(static_cast<int>(E_GOODS::GOLD));
+    retryButton->setEnabled(user.getItemCount(optionScroll()) >= static_cast<std::uint32_t>(cost) &&
+                            gold >= (gradeRecord ? gradeRecord->getReinforceGold() : 0));
+    materialCell->drawInfo(0);
+
+    startEffect(0);
+    if (effect) {
+        const platform::Size back = optionTextBack->getContentSize();
+        const platform::Vec2 world = optionTextBack->convertToWorldSpace(platform::Vec2(back.width / 2.0f, back.height / 2.0f));
+        effect->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
+        effect->setPosition(effectLayer->convertToNodeSpace(world));
+        effect->setAnimation(1, "option_change", false);
+    }
+    effectText->setVisible(true);
+    effectText->setString(selectedOptionLabel->getString());
+    effectText->setColor(selectedOptionLabel->getColor());
+    const platform::Size label = selectedOptionLabel->getContentSize();
+    const platform::Vec2 labelAt = selectedOptionLabel->convertToWorldSpace(
+        platform::Vec2(label.width * selectedOptionLabel->getAnchorPoint().x, label.height * selectedOptionLabel->getAnchorPoint().y));
+    effectText->setPosition(effectLayer->convertToNodeSpace(labelAt));
+}
+
+void EquipUpgradePopup::optionEffectEvent(const std::string& name) {
+    if (name == "text") {
+        const std::string text = upgrade_texts::option(newOptionKind, newOptionValue);
+        effectText->setVisible(true);
+        effectText->setString(text);
+        selectedOptionLabel->setString(text);
+    } else if (name == "text_del") {
+        effectText->setVisible(false);
+    } else if (name == "end") {
+        for (TextButton* shown : {keepButton, cancelButton, retryButton}) shown->setVisible(true);
+        if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kOptionPortrait, 0, 0);
+    }
+}
+
+void EquipUpgradePopup::settleOption(bool keep, std::function<void(const char*)> then) {
+    if (!equip) return;
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const platform::RefPtr<EquipUpgradePopup> self(this);
+    const platform::RefPtr<InfoEquip> piece(equip);
+    PacketManager::EquipmentUpgrade::completeOption(
+        piece->getUniqueId(), keep, [self, piece, keep, then](const Option& option) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!option.done) return;
+            if (keep) {
+                self->newOptionKind = option.kind;
+                self->newOptionValue = option.value;
+                self->optionNumber = option.number;
+            }
+            if (then) then(nullptr);
+        });
+}
+
+void EquipUpgradePopup::onClick_OptionConfirm(platform::Ref*) {
+    const platform::RefPtr<EquipUpgradePopup> self(this);
+    PopupManager::getInstance()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_728"),
+        [self] { self->settleOption(true, [self](const char* reply) { self->recvOptionKeep(reply); }); }, {});
+}
+
+void EquipUpgradePopup::recvOptionKeep(const char*) {
+    if (!equip) return;
+    const bool named = optionNumber >= 1 && optionNumber <= kOptionRows;
+    const bool applies = newOptionKind != 0 && named && equip->isAddOption(optionSlot);
+    if (applies) {
+        equip->setOption(optionSlot, optionNumber, newOptionKind, newOptionValue);
+    } else {
+        platform::Log::warning("equipment upgrade: the kept option (kind " + std::to_string(newOptionKind) +
+                               ", number " + std::to_string(optionNumber) + ") names no added option; the piece keeps its own");
+    }
+    afterSettle();
+    if (!applies) return;
+    ZubNode::ZubButtonItem* row = optionRows[static_cast<std::size_t>(optionNumber - 1)];
+    if (!row->isVisible()) return;
+    row->runAction(platform::Sequence::create(
+        platform::ScaleTo::create(kRowPulse, 1.0f, 0.0f), platform::ScaleTo::create(kRowPulse, 1.0f, 1.0f),
+        platform::ScaleTo::create(kRowPulse, 1.03f, 1.0f), platform::ScaleTo::create(kRowPulse, 1.0f, 1.09f),
+        platform::ScaleTo::create(kRowPulse, 1.0f, 1.0f)));
+}
+
+void EquipUpgradePopup::onClick_OptionCancel(platform::Ref*) {
+    const platform::RefPtr<EquipUpgradePopup> self(this);
+    PopupManager::getInstance()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_727"),
+        [self] { self->settleOption(false, [self](const char* reply) { self->recvOptionDrop(reply); }); }, {});
+}
+
+void EquipUpgradePopup::recvOptionDrop(const char*) { afterSettle(); }
+
+void EquipUpgradePopup::afterSettle() {
+    // Back to nothing chosen: the deciding buttons go with the redraw.
+    if (keepButton) keepButton->setVisible(false);
+    redrawUI();
+    if (EquipPopup* detail = EquipPopup::shared(); detail && detail->isVisible()) detail->redrawUI();
+    stopEffect();
+}
+
+void EquipUpgradePopup::onClick_OptionRetry(platform::Ref*) {
+    const platform::RefPtr<EquipUpgradePopup> self(this);
+    PopupManager::getInstance()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_1690"),
+        [self] {
+            // The roll goes out only once the drop is answered, so the two never overlap.
+            self->settleOption(false, [self](const char*) {
+                if (self->equip) self->sendOptionChange();
+            });
+        },
+        {});
+}
+
+void EquipUpgradePopup::showDeciding() {
+    closeButton->setVisible(false);
+    optionChangeButton->setVisible(false);
+    for (TextButton* shown : {keepButton, cancelButton, retryButton}) shown->setVisible(true);
+}
+
+void EquipUpgradePopup::showOptionPopup(InfoEquip* piece, int number, int kind, float value) {
+    if (!piece) return;
+    showOptionPopup(piece);
+    optionNumber = number;
+    newOptionKind = kind;
+    newOptionValue = value;
+    optionSlot = number + (piece->isAddOption(0) ? 0 : 1) + (piece->isAddOption(1) ? 0 : 1) - 1;
+    oldOptionKind = piece->getOptionKind(optionSlot);
+    if (number >= 1 && number <= kOptionRows) optionRows[static_cast<std::size_t>(number - 1)]->setEnabled(false);
+    selectedOptionLabel->setColor(upgrade_texts::kOptionGreen);
+    selectedOptionLabel->setString(upgrade_texts::option(kind, value));
+    showDeciding();
+}

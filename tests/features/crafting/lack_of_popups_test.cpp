@@ -1,0 +1,372 @@
+#include "features/crafting/lack_of_popups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/records/info_equip.h"
+#include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
+#include "platform/kits/attribution_kit.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "scene/menu/e_menu.h"
+#include "state/presentation/content_locks.h"
+#include "toolkit/zub_sprite_button.h"
+#include "features/inventory/layer_inven.h"
+#include "features/crafting/cell_need_material.h"
+#include "features/crafting/layer_making_item.h"
+#include "features/crafting/making_fixture.h"
+
+namespace {
+
+using making_test::MakingTest;
+
+class LackOfPopupsTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        resources.writePng("res/ui/common/common_btn_1.png", 186, 100);
+        resources.writePng("res/ui/common/common_text_bg_9.png", 520, 180);
+        resources.writePng("res/icon/item/item_501.png", 100, 100);
+        resources.writePng("res/icon/item/item_502.png", 100, 100);
+        resources.writePng("res/icon/equip/equip_77.png", 100, 100);
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_2734"] = "COMMON_2734";
+        Language::SetTextTable(0, texts);
+        for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 54}) setLock(lock, true);
+        // The crafting tab's own tabs.
+        for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
+        platform::AttributionKit::getInstance().reset();
+        leaves = 0;
+    }
+
+    template <class Popup>
+    static Popup* hud(const char* slot) {
+        return dynamic_cast<Popup*>(GameSceneUI::getInstance()->getPrebuilt(slot));
+    }
+    static std::vector<std::string> shownClasses(const LackOfPopupBase* popup) {
+        std::vector<std::string> names;
+        for (CellNeedMaterial* cell : popup->getShownCells()) names.emplace_back(cell->getTypeName());
+        return names;
+    }
+    // A lock of the tables closes as a lower account level would see it.
+    static void closeLock(int idx) {
+        if (InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(idx)) lock->setUnlock_idx(999);
+    }
+    static void openLock(int idx) {
+        if (InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(idx)) lock->setUnlock_idx(0);
+    }
+    static std::vector<std::string> events() { return platform::AttributionKit::getInstance().eventNames(); }
+    LackOfPopupBase::LeaveCallback leave() {
+        return [this] { ++leaves; };
+    }
+    // A recipe whose first material is a core of that kind (5 and 6 are relics).
+    static InfoMaking* recipeWithCore(int coreKind) {
+        auto* core = new InfoEquip();
+        core->setIndex(2101);
+        core->setMainType(coreKind);
+        core->setSubType(coreKind);
+        core->setResourceIndex(77);
+        tables().equipList.adopt(core);
+        auto* row = new InfoMaking();
+        row->setResultIdx(1101);
+        row->setMaterialIdx(1, 2101);
+        row->setMaterialCount(1, 4);
+        tables().makingEquipList.adopt(row);
+        return row;
+    }
+    // The product 1101 of an equipment kind (5 and 6 are relics).
+    static InfoEquip* addProduct(int kind) {
+        auto* product = new InfoEquip();
+        product->setIndex(1101);
+        product->setMainType(kind);
+        product->setSubType(kind);
+        tables().equipList.adopt(product);
+        return product;
+    }
+    static void addField(int state, int level, int x, int y) {
+        auto* field = new InfoWorldMap();
+        field->setX(x);
+        field->setY(y);
+        field->setLevel(level);
+        field->setState(state);
+        field->setFieldType(1);
+        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(x, y), field);
+    }
+
+    int leaves = 0;
+};
+
+TEST_F(LackOfPopupsTest, TheListStacksItsCellsDownwardAndFitsTheFrameToThem) {
+    openScene();
+    auto* list = hud<LackOfMaterialListPopup>("LackOfMaterialListPopup");
+    ASSERT_NE(list, nullptr);
+    InfoMaking* recipe = recipeWithCore(1);
+    list->showPopup("COMMON_2734", true, false, true, recipe, nullptr, {});
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(shownClasses(list), (std::vector<std::string>{"CellNeedMaterial_Core", "CellNeedMaterial_Gold"}));
+    EXPECT_EQ(list->getTitleLabel()->getString(), "COMMON_2734");
+    EXPECT_EQ(list->getShownCells().at(0)->getPosition(), platform::Vec2(-260.0f, 0.0f));
+    EXPECT_EQ(list->getShownCells().at(1)->getPosition(), platform::Vec2(-260.0f, -190.0f));
+    EXPECT_FLOAT_EQ(list->getBackground()->getContentSize().height, 800.0f);
+    EXPECT_FLOAT_EQ(list->getTitleLabel()->getPositionY(), 720.0f);
+    EXPECT_FLOAT_EQ(list->getUpperDivider()->getPositionY(), 680.0f);
+    EXPECT_FLOAT_EQ(list->getDescriptionLabel()->getPositionY(), 650.0f);
+    EXPECT_FLOAT_EQ(list->getCellContainer()->getPositionY(), 600.0f);
+    EXPECT_FLOAT_EQ(list->getCloseButton()->getPositionY(), 120.0f);
+    EXPECT_FLOAT_EQ(list->getLowerDivider()->getPositionY(), 190.0f);
+    EXPECT_EQ(list->getShownCells().at(0)->getIcon()->getFileName(), "res/icon/equip/equip_77.png");
+
+    // Hiding forgets the listing: the next one shows only what it lists, the others stay hidden.
+    list->hidePopup();
+    EXPECT_TRUE(list->getShownCells().empty());
+    for (CellNeedMaterial* cell : list->getCellPool()) EXPECT_FALSE(cell->isVisible());
+    list->showPopup("COMMON_2734", false, true, false, recipe, nullptr, {});
+    EXPECT_EQ(shownClasses(list), (std::vector<std::string>{"CellNeedMaterial_Parts"}));
+    EXPECT_FLOAT_EQ(list->getBackground()->getContentSize().height, 610.0f);
+
+    // Nothing listed keeps the last layout and lists no cell.
+    list->hidePopup();
+    list->showPopup("COMMON_2734", false, false, false, recipe, nullptr, {});
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->getShownCells().empty());
+    EXPECT_FLOAT_EQ(list->getBackground()->getContentSize().height, 610.0f);
+}
+
+TEST_F(LackOfPopupsTest, AFirstShowingWithoutCellsShowsTheBuiltLayout) {
+    closeLock(28);
+    openScene();
+    auto* tree = hud<LackOfTreeDecorationEventPopup>(LackOfTreeDecorationEventPopup::kName);
+    ASSERT_NE(tree, nullptr);
+    tree->showPopup(LackOfPopupBase::LeaveCallback{});
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_TRUE(tree->getShownCells().empty());
+    // Nothing listed: the title and description sit as built, the upper divider 30 under the title.
+    EXPECT_FLOAT_EQ(tree->getUpperDivider()->getPositionY(), tree->getTitleLabel()->getPositionY() - 30.0f);
+    EXPECT_FLOAT_EQ(tree->getUpperDivider()->getPositionX(), tree->getBackground()->getContentSize().width / 2.0f);
+    EXPECT_EQ(tree->getTitleLabel()->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(tree->getTitleLabel()->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+    EXPECT_EQ(tree->getDescriptionLabel()->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    tree->hidePopup();
+}
+
+TEST_F(LackOfPopupsTest, TheSecondLevelListsOnlyTheOpenSources) {
+    struct Case {
+        const char* slot;
+        std::vector<int> closed;
+        std::vector<std::string> listed;
+    };
+    const std::vector<Case> cases = {
+        {"LackOfCorePopup", {}, {"CellNeedMaterial_Dungeon", "CellNeedMaterial_IntergrateShop",
+                                 "CellNeedMaterial_MultiShop", "CellNeedMaterial_EquipmentBox"}},
+        {"LackOfCorePopup", {3, 54}, {"CellNeedMaterial_IntergrateShop", "CellNeedMaterial_EquipmentBox"}},
+        {"LackOfRelicPopup", {}, {"CellNeedMaterial_DefenseDungeon", "CellNeedMaterial_RelicBox"}},
+        {"LackOfRelicPopup", {16}, {"CellNeedMaterial_DefenseDungeon"}},
+        {"LackOfTreeDecorationEventPopup", {}, {"CellNeedMaterial_TodoListPopup"}},
+        {"LackOfTreeDecorationEventPopup", {28}, {}},
+    };
+    openScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 54}) openLock(lock);
+        for (int lock : c.closed) closeLock(lock);
+        auto* popup = hud<LackOfPopupBase>(c.slot);
+        ASSERT_NE(popup, nullptr);
+        popup->showPopup(leave());
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(shownClasses(popup), c.listed);
+        for (CellNeedMaterial* cell : popup->getShownCells()) EXPECT_TRUE(static_cast<bool>(cell->getLeaveCallback()));
+        popup->hidePopup();
+    }
+}
+
+TEST_F(LackOfPopupsTest, TheCoreGoldAndTypeCellsOpenTheSecondLevelWithoutLeaving) {
+    openScene();
+    auto* list = hud<LackOfMaterialListPopup>("LackOfMaterialListPopup");
+    auto* gold = hud<LackOfGoldPopup>("LackOfGoldPopup");
+    auto* relic = hud<LackOfRelicPopup>("LackOfRelicPopup");
+    auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+    auto* materials = hud<LackOfMaterialsPopup>("LackOfMaterialsPopup");
+    ASSERT_TRUE(list && gold && relic && core && materials);
+
+    // Gold for relic equipment, with the quest, tower and free-gold locks closed.
+    for (int lock : {4, 5, 46}) closeLock(lock);
+    InfoMaking* recipe = recipeWithCore(5);
+    InfoEquip* product = addProduct(5);
+    list->showPopup("COMMON_2734", true, false, true, recipe, product, leave());
+    ASSERT_EQ(list->getShownCells().size(), 2u);
+    list->getShownCells().at(1)->onClick_GoTo(nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(gold->isVisible());
+    EXPECT_EQ(shownClasses(gold), (std::vector<std::string>{"CellNeedMaterial_FieldHunting"}));
+    EXPECT_TRUE(static_cast<CellNeedMaterial_FieldHunting*>(gold->getShownCells().at(0))->getRelic());
+    EXPECT_EQ(events(), (std::vector<std::string>{"m_mlack_gold2"}));
+    gold->hidePopup();
+
+    // The relic core leads to the relic sources and keeps the opener's callback for them.
+    platform::AttributionKit::getInstance().reset();
+    list->showPopup("COMMON_2734", true, false, false, recipe, product, leave());
+    list->getShownCells().at(0)->onClick_GoTo(nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(relic->isVisible());
+    EXPECT_FALSE(core->isVisible());
+    EXPECT_EQ(events(), (std::vector<std::string>{"m_mlack_core2"}));
+    EXPECT_EQ(leaves, 0);
+    ASSERT_FALSE(relic->getShownCells().empty());
+    relic->getShownCells().at(0)->getLeaveCallback()();
+    EXPECT_EQ(leaves, 1);
+    relic->hidePopup();
+
+    // The crafting type decides between the relic and the core sources.
+    for (const auto& [type, relicSources] : std::vector<std::pair<int, bool>>{{13, true}, {14, true}, {101, false}}) {
+        SCOPED_TRACE(type);
+        auto* row = new InfoMaking();
+        row->setResultIdx(1101);
+        row->setMaterialType(2, type);
+        materials->showPopup("COMMON_2846", false, false, true, row, product, leave());
+        ASSERT_EQ(shownClasses(materials), (std::vector<std::string>{"CellNeedMaterial_EquipmentType"}));
+        materials->getShownCells().at(0)->onClick_GoTo(nullptr);
+        EXPECT_FALSE(materials->isVisible());
+        EXPECT_EQ(relic->isVisible(), relicSources);
+        EXPECT_EQ(core->isVisible(), !relicSources);
+        relic->hidePopup();
+        core->hidePopup();
+        row->release();
+    }
+    EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(LackOfPopupsTest, FieldHuntingWalksToTheFirstClearedFieldOfTheHighestLevel) {
+    for (const bool anyCleared : {true, false}) {
+        SCOPED_TRACE(anyCleared);
+        GameManager::getInstance().world().worldMap.clear();
+        if (anyCleared) {
+            addField(2, 30, 3, 4);
+            addField(2, 45, 10, 11);
+            addField(2, 45, 12, 13);
+            addField(1, 60, 20, 21);
+        } else {
+            addField(2, 0, 3, 4);
+            addField(1, 60, 20, 21);
+        }
+        openScene();
+        UserInfo& user = UserInfo::getInstance();
+        user.fieldX = 30;
+        user.fieldY = 30;
+        auto* gold = hud<LackOfGoldPopup>("LackOfGoldPopup");
+        ASSERT_NE(gold, nullptr);
+        gold->showPopup(false, leave());
+        ASSERT_EQ(shownClasses(gold).front(), "CellNeedMaterial_FieldHunting");
+        GameSceneUI::getInstance()->currentMenu = static_cast<int>(E_MENU::CRAFTING);
+        GameSceneUI::getInstance()->drawMenuLayer();
+        ASSERT_TRUE(GameSceneUI::getInstance()->isMenuLayer());
+        gold->getShownCells().at(0)->onClick_GoTo(nullptr);
+        EXPECT_FALSE(gold->isVisible());
+        EXPECT_EQ(GameSceneUI::getInstance()->currentMenu, 0);
+        EXPECT_EQ(events(), (std::vector<std::string>{"m_glack_field1"}));
+        EXPECT_EQ(leaves, 1);
+        if (anyCleared) {
+            EXPECT_EQ(user.fieldX, 10);
+            EXPECT_EQ(user.fieldY, 11);
+            EXPECT_EQ(user.getLocalMoveDirection(), 4);
+        } else {
+            EXPECT_EQ(user.fieldX, 30);
+            EXPECT_EQ(user.fieldY, 30);
+        }
+        platform::AttributionKit::getInstance().reset();
+        leaves = 0;
+    }
+}
+
+TEST_F(LackOfPopupsTest, AClosedSourceOnlyToastsAndLogs) {
+    openScene();
+    auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+    ASSERT_NE(core, nullptr);
+    core->showPopup(leave());
+    ASSERT_EQ(shownClasses(core).front(), "CellNeedMaterial_Dungeon");
+    // The lock closes after the listing, as a level change would.
+    closeLock(3);
+    core->getShownCells().at(0)->onClick_GoTo(nullptr);
+    EXPECT_EQ(events(), (std::vector<std::string>{"m_jlack_dungeon"}));
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(3));
+    EXPECT_FALSE(toastText().empty());
+    EXPECT_TRUE(core->isVisible());
+    EXPECT_EQ(leaves, 0);
+}
+
+TEST_F(LackOfPopupsTest, ThePartsCellOpensTheInventoryInItsConversionMode) {
+    openScene();
+    auto* list = hud<LackOfMaterialListPopup>("LackOfMaterialListPopup");
+    ASSERT_NE(list, nullptr);
+    InfoEquip* product = addProduct(6);
+    list->showPopup("COMMON_2734", false, true, false, nullptr, product, leave());
+    ASSERT_EQ(list->getShownCells().size(), 1u);
+    CellNeedMaterial* parts = list->getShownCells().at(0);
+    EXPECT_EQ(parts->getIcon()->getFileName(), "res/icon/item/item_502.png");
+    parts->onClick_GoTo(nullptr);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(list->isVisible());
+    auto* inventory = dynamic_cast<LayerInven*>(
+        GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(inventory->isVisible());
+    EXPECT_EQ(inventory->getConversionMode(), LayerInven::MODE_COMPONENT);
+    EXPECT_TRUE(inventory->getOutsideConversion());
+    EXPECT_EQ(events(), (std::vector<std::string>{"m_mlack_part2"}));
+}
+
+TEST_F(LackOfPopupsTest, TheEquipmentBoxCellScrollsTheItemBoxViewToItsRowWhenThereIsOne) {
+    for (const bool boxRow : {true, false}) {
+        SCOPED_TRACE(boxRow);
+        GameManager::InitAllData();
+        for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 54}) setLock(lock, true);
+        for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
+        // Rows enough to scroll, the box last.
+        for (int item = 9101; item <= 9106; ++item) {
+            addItem(item);
+            addMaking(1, item, 1, 100, 1);
+        }
+        if (boxRow) {
+            addItem(31002);
+            addMaking(1, 31002, 1, 100, 1);
+        }
+        openScene();
+        auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+        ASSERT_NE(core, nullptr);
+        core->showPopup(leave());
+        ASSERT_EQ(shownClasses(core).back(), "CellNeedMaterial_EquipmentBox");
+        core->getShownCells().back()->onClick_GoTo(nullptr);
+        LayerMaking* crafting = LayerMaking::fromHud();
+        ASSERT_NE(crafting, nullptr);
+        LayerMakingItem* view = crafting->getItemView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        ASSERT_GE(view->getShownCount(), 6u);
+        const platform::Vec2 top = view->getScrollView()->getMinContainerOffset();
+        EXPECT_EQ(view->getScrollView()->getContentOffset() != top, boxRow);
+    }
+}
+
+TEST_F(LackOfPopupsTest, TheBoxCellsOpenTheItemBoxView) {
+    openScene();
+    auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+    ASSERT_NE(core, nullptr);
+    core->showPopup(leave());
+    ASSERT_EQ(shownClasses(core).back(), "CellNeedMaterial_EquipmentBox");
+    core->getShownCells().back()->onClick_GoTo(nullptr);
+    EXPECT_FALSE(core->isVisible());
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(GameSceneUI::getInstance()->currentMenu, static_cast<int>(E_MENU::CRAFTING));
+    LayerMaking* crafting = LayerMaking::fromHud();
+    ASSERT_NE(crafting, nullptr);
+    EXPECT_TRUE(crafting->isVisible());
+    ASSERT_NE(crafting->getItemView(), nullptr);
+    EXPECT_TRUE(crafting->getItemView()->isVisible());
+    EXPECT_EQ(events(), (std::vector<std::string>{"m_jlack_equipchest"}));
+}
+
+}  // namespace

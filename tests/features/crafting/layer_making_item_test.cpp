@@ -1,0 +1,331 @@
+#include "features/crafting/layer_making_item.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common_generated.h"
+#include "equipment_generated.h"
+#include "item_generated.h"
+#include "platform/core/log.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "features/crafting/layer_making_tab.h"
+#include "features/crafting/making_fixture.h"
+#include "features/crafting/making_list_model.h"
+#include "features/crafting/making_material_select_popup.h"
+#include "features/crafting/making_tab.h"
+#include "ui/price_button.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+using making_test::MakingTest;
+
+class LayerMakingItemTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        resources.write("res/ui/effect/make.json",
+                        R"({"animations": [{"name": "make_effect", "duration": 1}]})");
+        setLock(16, true);
+        setLock(33, true);
+        platform::Log::setSink([this](const platform::LogLine& line) { logLines.push_back(line.text); });
+    }
+    void TearDown() override {
+        platform::Log::setSink({});
+        MakingTest::TearDown();
+    }
+
+    // Row 9101: 500 gold a make, three boxes a make, two of item 701 a make.
+    static void addBoxRow() {
+        addItem(701);
+        addItem(9101, 0, 5);
+        addMaking(1, 9101, 1, 500, 3, {{3, 701, 2}});
+    }
+    static LayerMakingItem* itemView() { return LayerMaking::fromHud()->getItemView(); }
+    static MakingListModel* row(std::size_t i) { return itemView()->getRows().at(i); }
+
+    // The request bodies of "v1/user/item" sent so far.
+    std::vector<std::string> makeBodies() const {
+        std::vector<std::string> bodies;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            if (transfer.url.find("/v1/user/item") == std::string::npos) continue;
+            EXPECT_EQ(transfer.method, platform::HttpMethod::Post);
+            bodies.emplace_back(transfer.body.begin(), transfer.body.end());
+        }
+        return bodies;
+    }
+    static const proto::proto_createUserItem_v1& makeOf(const std::string& body) {
+        return *flatbuffers::GetRoot<proto::proto_createUserItem_v1>(body.data());
+    }
+    void scriptMakeReply(int result, int count, std::uint32_t gold, std::vector<proto::proto_resourceInfo> items) {
+        transport->script("http://game.test/v1/user/item",
+                          {200, support::finishedBuffer([&](auto& fbb) {
+                               return proto::Createproto_createUserItemReplyDirect(fbb, result, 9101, count, gold, 0,
+                                                                                   &items);
+                           }),
+                           ""});
+    }
+    bool answered(std::size_t requests) {
+        return support::pumpMainThreadUntil([&] { return transport->transferCount() >= requests; }) &&
+               support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 20);
+    }
+    std::vector<std::string> portraitLines() const {
+        std::vector<std::string> found;
+        for (const std::string& line : logLines) {
+            if (line.rfind("portrait condition", 0) == 0) found.push_back(line);
+        }
+        return found;
+    }
+
+    std::vector<std::string> logLines;
+};
+
+TEST_F(LayerMakingItemTest, OneRowPerItemWithoutTransferMaterialAndMixingRowsSharingAnItem) {
+    addItem(9101);
+    addItem(9102);
+    addItem(9103);
+    addItem(9201);
+    addMaking(1, 9101, 1, 100, 1);
+    addMaking(3, 9103, 1, 100, 1, {{3, 701, 1}});
+    addMaking(3, 9103, 1, 100, 1, {{3, 702, 1}});
+    addMaking(4, 9201, 1, 100, 1);
+    addMaking(2, 9102, 1, 100, 1);
+    openScene();
+    LayerMakingItem* view = itemView();
+    view->getScrollView()->setContentOffset(platform::Vec2(0, 0));
+    view->show(true);
+    ASSERT_EQ(view->getShownCount(), 3u);
+    const std::vector<int> items = {row(0)->getMaking()->getResultIdx(), row(1)->getMaking()->getResultIdx(),
+                                    row(2)->getMaking()->getResultIdx()};
+    EXPECT_EQ(items, (std::vector<int>{9101, 9103, 9102}));
+    EXPECT_FLOAT_EQ(view->getScrollView()->getContainer()->getContentSize().height, 1008.0f);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(row(i)->getPositionY(), 840.0f - 336.0f * static_cast<float>(i));
+    EXPECT_EQ(view->getScrollView()->getContentOffset(), view->getScrollView()->getMinContainerOffset());
+    EXPECT_TRUE(view->isVisible());
+}
+
+TEST_F(LayerMakingItemTest, ARowShowsItsYieldNameAndMaterials) {
+    addBoxRow();
+    openScene();
+    MakingListModel* box = row(0);
+    EXPECT_TRUE(box->getCountLabel()->isVisible());
+    EXPECT_EQ(box->getCountLabel()->getString(), "x3");
+    EXPECT_EQ(box->getNameLabel()->getString(), "BoxOne");
+    EXPECT_EQ(box->getMaterialCell(0)->getRewardIndex(), 701);
+    EXPECT_EQ(box->getMaterialCell(0)->getRewardCount(), 2);
+    EXPECT_EQ(box->getMaterialCell(1)->getInfoItem(), nullptr);
+    EXPECT_TRUE(box->getInfoMark()->isVisible());
+}
+
+TEST_F(LayerMakingItemTest, TwoMakesWorthOpensTheCountSelectionAndSendsTheChosenCount) {
+    addBoxRow();
+    UserInfo::getInstance().setItem(701, 4);
+    setGold(1000);
+    openScene();
+    row(0)->onClick_Buy(nullptr);
+    auto* popup = dynamic_cast<MakingMaterialSelectPopup*>(GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getSliderCountMax(), 2);
+    EXPECT_EQ(popup->getAmountLabel()->getString(), "4");
+    popup->setSliderCount(2);
+    EXPECT_EQ(popup->getAmountLabel()->getString(), "4(-4)");
+
+    scriptMakeReply(127, 2, 0, {{3, 701, 0}, {3, 9101, 6}});
+    popup->onClick_Btn(popup->getSelectButton());
+    ASSERT_TRUE(answered(1));
+    const std::vector<std::string> bodies = makeBodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    const proto::proto_createUserItem_v1& made = makeOf(bodies[0]);
+    EXPECT_EQ(static_cast<int>(made.kind()), 1);
+    EXPECT_EQ(made.item_index(), 9101u);
+    EXPECT_EQ(made.count(), 2u);
+    ASSERT_NE(made.material(), nullptr);
+    EXPECT_EQ(made.material()->type(), 3u);
+    EXPECT_EQ(made.material()->index(), 701u);
+    EXPECT_EQ(made.material()->count(), 2u);
+}
+
+TEST_F(LayerMakingItemTest, OneMakesWorthSendsAtOnceAndTooLittleGoldOnlyAlerts) {
+    struct Case {
+        std::uint32_t gold;
+        std::uint32_t held;
+        bool sends;
+        const char* alert;
+    };
+    const Case cases[] = {{999, 4, true, ""},
+                          {1000, 3, true, ""},
+                          {400, 4, false, "COMMON_1017/COMMON_420"},
+                          {1000, 1, false, "COMMON_1017/COMMON_1305"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        GameManager::InitAllData();
+        setLock(16, true);
+        addBoxRow();
+        UserInfo::getInstance().setItem(701, c.held);
+        setGold(c.gold);
+        openScene();
+        const std::size_t before = makeBodies().size();
+        scriptMakeReply(1, 0, c.gold, {});
+        row(0)->onClick_Buy(nullptr);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"), nullptr);
+        EXPECT_EQ(alertText(), c.alert);
+        if (!c.sends) {
+            EXPECT_EQ(makeBodies().size(), before);
+            PopupManager::getInstance()->hideAlertPopup();
+            continue;
+        }
+        ASSERT_TRUE(answered(before + 1));
+        const std::vector<std::string> bodies = makeBodies();
+        const proto::proto_createUserItem_v1& made = makeOf(bodies.back());
+        EXPECT_EQ(made.count(), 1u);
+        EXPECT_EQ(made.material(), nullptr);
+    }
+}
+
+TEST_F(LayerMakingItemTest, ARowWithoutMaterialsMakesOneEvenWithGoldForMany) {
+    addItem(9105);
+    addMaking(1, 9105, 1, 10, 1);
+    setGold(1000);
+    openScene();
+    scriptMakeReply(127, 1, 990, {});
+    row(0)->onClick_Buy(nullptr);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"), nullptr);
+    ASSERT_TRUE(answered(1));
+    const std::vector<std::string> bodies = makeBodies();
+    const proto::proto_createUserItem_v1& made = makeOf(bodies.back());
+    EXPECT_EQ(made.count(), 1u);
+    EXPECT_EQ(made.material(), nullptr);
+}
+
+TEST_F(LayerMakingItemTest, AMadeReplyPlaysTheEffectRedrawsEveryRowAndToasts) {
+    addBoxRow();
+    UserInfo::getInstance().setItem(701, 4);
+    setGold(999);
+    openScene();
+    MakingListModel* box = row(0);
+    ASSERT_TRUE(box->getPriceButton()->isEnabled());
+    scriptMakeReply(127, 2, 999, {{3, 701, 0}});
+    box->onClick_Buy(nullptr);
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(toastText(), "COMMON_1370");
+    // The gold and items the reply sets re-test their own portraits with no values; the craft's
+    // re-tests carry what it made.
+    std::vector<std::string> crafted;
+    for (const std::string& line : portraitLines()) {
+        if (line.find(" re-tested with 0, 0") == std::string::npos) crafted.push_back(line);
+    }
+    EXPECT_EQ(crafted, (std::vector<std::string>{"portrait condition 1024 re-tested with 9101, 2",
+                                                 "portrait condition 1023 re-tested with 9101, 2"}));
+    // The materials are gone, and the redraw already shows it.
+    EXPECT_FALSE(box->getPriceButton()->isEnabled());
+    platform::SkeletonAnimation* effect = box->getMakeEffect();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->isVisible());
+    ASSERT_NE(effect->getCurrent(1), nullptr);
+    EXPECT_EQ(effect->getCurrent(1)->getAnimationName(), "make_effect");
+    EXPECT_FALSE(effect->getCurrent(1)->getLoop());
+    stepSeconds(1.1f);
+    EXPECT_FALSE(effect->isVisible());
+}
+
+TEST_F(LayerMakingItemTest, AShortageReplyToastsItsTextAndPlaysNothing) {
+    addBoxRow();
+    UserInfo::getInstance().setItem(701, 4);
+    setGold(999);
+    openScene();
+    scriptMakeReply(6, 0, 999, {});
+    row(0)->onClick_Buy(nullptr);
+    ASSERT_TRUE(answered(1));
+    EXPECT_EQ(toastText(), "COMMON_1932");
+    EXPECT_FALSE(row(0)->getMakeEffect()->isVisible());
+    EXPECT_TRUE(portraitLines().empty());
+}
+
+TEST_F(LayerMakingItemTest, RedDotsFollowWhatCanBeMadeAndTheBottomDotWaitsForTheSecond) {
+    addBoxRow();
+    UserInfo::getInstance().setItem(701, 4);
+    setGold(400);
+    openScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    MakingListModel* box = row(0);
+    EXPECT_EQ(box->getPriceButton()->label2->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_FALSE(box->getPriceButton()->isEnabled());
+    EXPECT_FALSE(box->isAlarmShown());
+    stepSeconds(1.0f);
+    EXPECT_FALSE(hud->getBottomAlarm(2));
+
+    setGold(500);
+    // Not in the office field, where the dots wait.
+    GameScene::getInstance()->setCurrentFieldType(9);
+    stepSeconds(1.0f);
+    EXPECT_FALSE(hud->getBottomAlarm(2));
+    GameScene::getInstance()->setCurrentFieldType(1);
+    stepSeconds(1.0f);
+    EXPECT_TRUE(hud->getBottomAlarm(2));
+    itemView()->show(false);
+    EXPECT_EQ(box->getPriceButton()->label2->getColor(), platform::Color3B(247, 245, 235));
+    EXPECT_TRUE(box->getPriceButton()->isEnabled());
+    EXPECT_TRUE(box->isAlarmShown());
+}
+
+TEST_F(LayerMakingItemTest, ItemOneThousandTwoNeverShowsADotEvenWhenAffordable) {
+    addItem(1002);
+    addMaking(1, 1002, 1, 10, 1);
+    setGold(1000);
+    openScene();
+    EXPECT_TRUE(row(0)->getPriceButton()->isEnabled());
+    EXPECT_FALSE(row(0)->isAlarmShown());
+    EXPECT_FALSE(itemView()->isVisibleAlarms());
+    stepSeconds(1.0f);
+    EXPECT_FALSE(GameSceneUI::getInstance()->getBottomAlarm(2));
+    LayerMaking::fromHud()->showMenuLayer();
+    EXPECT_FALSE(LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->isAlarmShown());
+}
+
+// The pack shortcut of a row short of a pack material opens the shop on the packs' sub-tab, and
+// only while the pack timer has run out.
+TEST_F(LayerMakingItemTest, TheAdsShortcutOpensTheShopOnThePackTabForAPackMaterial) {
+    struct Case {
+        const char* name;
+        int material;
+        int coolTime;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"a pack material, timer out", 101, 0, true},
+        {"a pack material, timer running", 1001, 60, false},
+        {"no pack material", 701, 0, false},
+    };
+    for (const Case& c : cases) addItem(c.material);
+    addItem(9101, 0, 5);
+    InfoMaking* making = addMaking(1, 9101, 1, 500, 3, {{3, 701, 2}});
+    openScene();
+    MenuLayer* shop = GameSceneUI::getInstance()->getMenuLayer(5);
+    ASSERT_NE(shop, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        making->setMaterialIdx(1, c.material);
+        itemView()->show(true);
+        UserInfo::getInstance().setTimer(25, c.coolTime, 0, 0);
+        shop->setVisible(false);
+        shop->selectTab(0);
+        row(0)->onClick_AdsButton();
+        EXPECT_EQ(shop->isVisible(), c.opens);
+        EXPECT_EQ(shop->getCurrentTab(), c.opens ? 4 : 0);
+    }
+    UserInfo::getInstance().setTimer(25, 0, 0, 0);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include "features/crafting/layer_making_trans_material.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/records/info_equip.h"
+#include "equipment_generated.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
+#include "features/crafting/cell_making_trans_material.h"
+#include "features/crafting/item_grid_popup.h"
+#include "features/crafting/making_fixture.h"
+#include "ui/popups/count_popup.h"
+#include "ui/text_button.h"
+
+namespace {
+
+using making_test::MakingTest;
+
+constexpr int kTransViewPiece = 1101;
+constexpr int kTransViewSecond = 801;
+constexpr int kTransViewFirstItem = 3001;
+
+class LayerMakingTransMaterialTest : public MakingTest {
+protected:
+    void SetUp() override {
+        MakingTest::SetUp();
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_527", "common_2337", "common_1364", "common_1363", "common_1372"})
+            texts[key] = key;
+        texts["common_1362"] = "can make %d";
+        Language::SetTextTable(0, texts);
+        resources.writePng("res/ui/craft/craft_list_bg_2.png", 200, 300);
+        addEquipRecord(kTransViewPiece, true);
+        addItem(kTransViewSecond, 10);
+        UserInfo::getInstance().inventoryBase = 50;
+        UserInfo::getInstance().makingCheckMap.clear();
+        setGold(100000);
+    }
+    // A transfer material of item `item` from one piece of type 1 and `second` of item 801.
+    static InfoMaking* addRecipe(int item, int second, int firstKind = 105) {
+        addItem(item);
+        return addMaking(4, item, 1, 100, 1, {{firstKind, 1, 1}, {3, kTransViewSecond, second}});
+    }
+    static void ownPieces(std::uint32_t n) {
+        for (std::uint32_t id = 1; id <= n; ++id) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = kTransViewPiece;
+            piece.uniqueId = id;
+            piece.grade = 5;
+            UserInfo::getInstance().addEquip(piece);
+        }
+    }
+    LayerMakingTransMaterial* openView() {
+        openScene();
+        LayerMakingTransMaterial* view = LayerMaking::fromHud()->getTransMaterialView();
+        if (view != nullptr) view->show(true);
+        return view;
+    }
+    static CountPopup* shownCountPopup() {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(LayerMakingTransMaterialTest, CellsSharingTheSecondMaterialSeeEachOthersReservations) {
+    addRecipe(kTransViewFirstItem, 5);
+    addRecipe(kTransViewFirstItem + 1, 5);
+    ownPieces(4);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), 2u);
+    CellMakingTransMaterial* first = view->getCells().at(0);
+    CellMakingTransMaterial* second = view->getCells().at(1);
+    // Outside selection each cell shows what it can make.
+    EXPECT_TRUE(first->getCanMakeLabel()->isVisible());
+    EXPECT_EQ(first->getCanMakeLabel()->getString(), "can make 2");
+    view->onClick_SelectMake(nullptr);
+    EXPECT_TRUE(view->isCraftMode());
+    EXPECT_FALSE(view->getGoMakeButton()->isEnabled());
+    first->onClick_Make(nullptr);
+    CountPopup* chooser = shownCountPopup();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getTitleLabel()->getString(), "common_1364");
+    EXPECT_EQ(chooser->getSliderMaximum(), 2);
+    chooser->setSliderValue(2);
+    chooser->onClick_Confirm();
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(first->getRecipe()), 2);
+    EXPECT_EQ(first->getCountLabel()->getString(), "2/2");
+    EXPECT_TRUE(view->getGoMakeButton()->isEnabled());
+    EXPECT_EQ(second->getCanMakeCnt(), 0);
+    EXPECT_EQ(second->getCountLabel()->getString(), "0/0");
+    second->onClick_MakeCntPlus(nullptr);
+    EXPECT_EQ(toastText(), "common_527");
+    EXPECT_EQ(second->getMakeCnt(), 0);
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.count(second->getRecipe()), 0u);
+}
+
+TEST_F(LayerMakingTransMaterialTest, CountsStepWithinTheLimitAndTheLastMinusEmptiesTheSelection) {
+    addRecipe(kTransViewFirstItem, 5);
+    ownPieces(4);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    CellMakingTransMaterial* cell = view->getCells().at(0);
+    view->onClick_SelectMake(nullptr);
+    EXPECT_TRUE(cell->getCountBox()->isVisible());
+    cell->onClick_MakeCntMinus(nullptr);
+    EXPECT_EQ(cell->getMakeCnt(), 0);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    for (int tap = 0; tap < 3; ++tap) cell->onClick_MakeCntPlus(nullptr);
+    EXPECT_EQ(cell->getMakeCnt(), 2);
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(cell->getRecipe()), 2);
+    cell->onClick_MakeCntMinus(nullptr);
+    EXPECT_TRUE(view->getGoMakeButton()->isEnabled());
+    cell->onClick_MakeCntMinus(nullptr);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    EXPECT_FALSE(view->getGoMakeButton()->isEnabled());
+    // Leaving the selection also empties what another view reserved.
+    UserInfo::getInstance().makingCheckMap[cell->getRecipe()] = 1;
+    view->onClick_CancelMake(nullptr);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    EXPECT_FALSE(view->getGoMakeButton()->isVisible());
+    EXPECT_TRUE(view->getSelectButton()->isVisible());
+}
+
+TEST_F(LayerMakingTransMaterialTest, WhatACellCanMakeIsItsScarcestHolding) {
+    struct Case {
+        const char* name;
+        int firstKind;
+        int second;
+        int price;
+        std::uint32_t pieces;
+        int canMake;
+    };
+    const std::vector<Case> cases = {
+        {"pieces limit", 105, 1, 100, 3, 3},
+        {"second material limits", 105, 4, 100, 5, 2},
+        {"gold limits", 105, 1, 40000, 5, 2},
+        {"no piece kind by type", 101, 1, 100, 5, 0},
+        {"a second material count of 0", 105, 0, 100, 5, 0},
+        {"a price of 0", 105, 1, 0, 5, 0},
+    };
+    int item = kTransViewFirstItem;
+    for (const Case& c : cases) {
+        InfoMaking* recipe = addRecipe(item++, c.second, c.firstKind);
+        recipe->setPrice(c.price);
+    }
+    ownPieces(3);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        // Pieces are counted for each case with its own holding.
+        for (InfoEquip* piece : std::vector<InfoEquip*>(UserInfo::getInstance().getEquip()))
+            UserInfo::getInstance().subEquip(piece->getUniqueId());
+        ownPieces(cases[k].pieces);
+        CellMakingTransMaterial* cell = view->getCells().at(k);
+        cell->drawInfo(true);
+        EXPECT_EQ(cell->getCanMakeCnt(), cases[k].canMake);
+        EXPECT_EQ(cell->getMaterialsButton()->isVisible(), cases[k].canMake == 0);
+        EXPECT_EQ(cell->getCanMakeLabel()->isVisible(), cases[k].canMake > 0);
+    }
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheGridGrowsWithItsRowsSoThatEveryRowCanBeReached) {
+    for (int k = 0; k < 7; ++k) addRecipe(kTransViewFirstItem + k, 1);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), 7u);
+    platform::ScrollView* scroll = view->getScrollView();
+    const float height = std::max(scroll->getViewSize().height, 1060.0f);
+    EXPECT_FLOAT_EQ(scroll->getContainerSize().height, height);
+    const CellMakingTransMaterial* last = view->getCells().at(6);
+    EXPECT_FLOAT_EQ(last->getPositionX(), 0.18f * view->getContentSize().width);
+    EXPECT_FLOAT_EQ(last->getPositionY(), height - 845.0f);
+    EXPECT_EQ(scroll->getContentOffset().y, scroll->getMinContainerOffset().y);
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheCraftButtonOpensTheMaterialGridAndTheEmptyInjectChainSendsNothing) {
+    addRecipe(kTransViewFirstItem, 1);
+    ownPieces(2);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    view->onClick_SelectMake(nullptr);
+    view->getCells().at(0)->onClick_MakeCntPlus(nullptr);
+    view->onClick_GoMake(nullptr);
+    auto* grid = dynamic_cast<ItemGridPopup*>(GameSceneUI::getInstance()->getPopup(ItemGridPopup::kName));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getEquipList().size(), 1u);
+    EXPECT_TRUE(view->isSelecting());
+    grid->hidePopup();
+
+    UserInfo::getInstance().makingCheckMap.clear();
+    const std::size_t before = transport->transferCount();
+    int done = 0;
+    view->sendInject([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(transport->transferCount(), before);
+}
+
+// A transfer recipe keeps the pieces injected into it like an equipment recipe does: the reply's
+// count lands on the recipe itself, so its alarm counts what the server holds.
+TEST_F(LayerMakingTransMaterialTest, AnInjectionStoresTheServersCountOnTheTransferRecipe) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    constexpr const char* kInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
+    // Equipment 257 is of type 1 in its low byte, so its pieces both count for the recipe and are free.
+    constexpr int kInjectedPiece = 257;
+    struct Case {
+        const char* name;
+        int result;
+        int storedCount;
+        bool pieceLeft;
+        bool alarm;
+        const char* endAlert;
+    };
+    // A refusal is reported with its code, not as done.
+    const std::vector<Case> cases = {
+        {"the success code", 127, 3, false, true, "common_994/common_2322"},
+        {"a refusal", 1, 0, true, false, "common_994/error 1"},
+    };
+    Language::TextTable texts = Language::GetLanguageMap();
+    for (const char* key : {"common_994", "common_2320", "common_2321", "common_2322"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
+    addEquipRecord(kInjectedPiece, true);
+    addItem(kTransViewFirstItem);
+    InfoMaking* recipe = addMaking(4, kTransViewFirstItem, 1, 100, 1, {{105, kInjectedPiece, 3}, {3, kTransViewSecond, 1}});
+    // An equipment recipe making the same index must not take the count.
+    InfoMaking* twin = addEquipRecipe(kTransViewFirstItem, kTransViewPiece, 1, 0, 100, 0);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recipe->setDeliveredCoreCount(0);
+        for (std::uint32_t id = 1; id <= 2; ++id) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = kInjectedPiece;
+            piece.uniqueId = id;
+            piece.grade = 5;
+            UserInfo::getInstance().addEquip(piece);
+        }
+        const std::uint32_t firstOwned = UserInfo::getInstance().getEquip().front()->getUniqueId();
+        transport->script(kInjectUrl, injectedReply(c.result, 3));
+        view->show(true);
+        CellMakingTransMaterial* cell = view->getCells().at(0);
+        EXPECT_FALSE(cell->getAlarm()->isVisible());
+        view->onClick_SelectInject(nullptr);
+        cell->onClick_MakeCntPlus(nullptr);
+        ASSERT_EQ(UserInfo::getInstance().makingCheckMap.size(), 1u);
+        const std::size_t before = transport->transferCount();
+        view->onClick_GoMake(nullptr);
+        EXPECT_EQ(alertText(), "common_994/common_2321");
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return alertText() == c.endAlert; }));
+
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        ASSERT_EQ(transfers.size(), before + 1);
+        EXPECT_EQ(transfers[before].url.substr(0, transfers[before].url.find('?')), kInjectUrl);
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(transfers[before].body.data());
+        EXPECT_EQ(body->making_index(), static_cast<std::uint32_t>(kTransViewFirstItem));
+        ASSERT_NE(body->piece_ids(), nullptr);
+        // One piece for the one craft chosen: the first free one the player holds.
+        EXPECT_EQ(std::vector<std::uint32_t>(body->piece_ids()->begin(), body->piece_ids()->end()),
+                  std::vector<std::uint32_t>{firstOwned});
+
+        EXPECT_EQ(recipe->getDeliveredCoreCount(), c.storedCount);
+        EXPECT_EQ(twin->getDeliveredCoreCount(), 0);
+        EXPECT_EQ(UserInfo::getInstance().getEquip(firstOwned) != nullptr, c.pieceLeft);
+        EXPECT_FALSE(view->isSelecting());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        // Injected 3 and one free piece left meet the 3 a craft takes; 0 and two do not.
+        EXPECT_EQ(cell->getAlarm()->isVisible(), c.alarm);
+        EXPECT_EQ(LayerMakingTransMaterial::isMakingEquipCheck(recipe), c.alarm);
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        for (InfoEquip* piece : std::vector<InfoEquip*>(UserInfo::getInstance().getEquip()))
+            UserInfo::getInstance().subEquip(piece->getUniqueId());
+    }
+}
+
+}  // namespace

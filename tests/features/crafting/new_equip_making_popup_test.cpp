@@ -1,0 +1,341 @@
+#include "features/crafting/new_equip_making_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "equipment_generated.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "team_list_generated.h"
+#include "ui/popups/count_popup.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
+#include "data/records/info_equip.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "state/deck_info.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
+#include "features/crafting/cell_making_equip.h"
+#include "features/crafting/info_equip_for_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/lack_of_popups.h"
+#include "features/crafting/making_fixture.h"
+#include "ui/price_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kProduct = 1101;
+constexpr int kCore = 2101;
+
+class NewEquipMakingPopupTest : public making_test::CoreMakingTest {
+protected:
+    NewEquipMakingPopupTest() : CoreMakingTest(kProduct, kCore) {}
+
+    void SetUp() override {
+        CoreMakingTest::SetUp();
+        resources.write("res/ui/effect/Equip_ani.json", R"({"animations": [{"name": "Equip_2", "duration": 1}]})");
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_2734", "common_1017", "common_2848", "common_2736", "common_2756"}) {
+            std::string shown = key;
+            for (char& letter : shown) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+            texts[key] = shown;
+        }
+        texts["common_2813"] = "grade %d %s %d/%d";
+        texts["common_2817"] = "deck %d of %s";
+        Language::SetTextTable(0, texts);
+    }
+
+    // A recipe of product 1101 made from `perMake` cores 2101, `injected` of them already in.
+    InfoMaking* addRecipe(int perMake, int injected, int price = 10000, int exp = 2) const {
+        return CoreMakingTest::addRecipe(perMake, injected, price, exp);
+    }
+    NewEquipMakingPopup* openPopup(InfoMaking* recipe) { return openMakingPopup<NewEquipMakingPopup>(recipe); }
+    static std::size_t emptyEntries(const NewEquipMakingPopup* popup) {
+        std::size_t n = 0;
+        for (InfoEquipForMaking* entry : popup->getListEquip()) n += entry->isEmptyMaterial ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(NewEquipMakingPopupTest, WithoutCandidatesTwoEmptyEntriesLeadToTheMissingMaterials) {
+    InfoMaking* recipe = addRecipe(4, 0);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    EXPECT_EQ(emptyEntries(popup), 2u);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(0/4)");
+    EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_GOLD_SHORT);
+    CellItem* cell = popup->shownCell(0);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    auto* lack = dynamic_cast<LackOfMaterialListPopup*>(GameSceneUI::getInstance()->getPrebuilt("LackOfMaterialListPopup"));
+    ASSERT_NE(lack, nullptr);
+    EXPECT_TRUE(lack->isVisible());
+    EXPECT_EQ(lack->getShown().title, "COMMON_2734");
+    EXPECT_TRUE(lack->getShown().core);
+    EXPECT_FALSE(lack->getShown().parts);
+    EXPECT_FALSE(lack->getShown().gold);
+    EXPECT_TRUE(lack->getShown().hasAction);
+    EXPECT_TRUE(popup->getListSelect().empty());
+}
+
+TEST_F(NewEquipMakingPopupTest, APickedCandidateCompletesTheCountAndThePriceFollowsTheMakes) {
+    InfoMaking* recipe = addRecipe(4, 3);
+    own(100);
+    // Not listed: locked, in storage, or above the grade limit.
+    own(101);
+    own(102);
+    own(103);
+    UserInfo& user = UserInfo::getInstance();
+    user.getEquip(101u)->setLock(true);
+    user.getEquip(102u)->setStorage(true);
+    user.getEquip(103u)->setGrade(6);
+    setGold(30000);
+    addItem(501, 6);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    EXPECT_EQ(emptyEntries(popup), 1u);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(3/4)");
+    EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_SHORT);
+    EXPECT_EQ(popup->getPlainLabel()->getString(), "COMMON_2736");
+    EXPECT_FALSE(popup->getMainGlow()->isVisible());
+
+    std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
+    CellItem* cell = popup->shownCell(real);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    ASSERT_EQ(popup->getListSelect().size(), 1u);
+    EXPECT_TRUE(cell->getSelect());
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(4/4)");
+    EXPECT_EQ(popup->getCountLabel()->getLetter(1)->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_TRUE(popup->getMainGlow()->isVisible());
+    ASSERT_NE(popup->getMainGlow()->getCurrent(1), nullptr);
+    EXPECT_EQ(popup->getMainGlow()->getCurrent(1)->getAnimation().name, "Equip_2");
+    EXPECT_EQ(popup->getMakeCountLabel()->getString(), "makes 1");
+    EXPECT_EQ(popup->getPriceButton()->label2->getString(), "10000");
+    EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_READY);
+    EXPECT_EQ(popup->getExpectMakingCount(), 1u);
+
+    // A second tap takes the pick back.
+    popup->onClick_Cell(cell);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_FALSE(cell->getSelect());
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(3/4)");
+}
+
+TEST_F(NewEquipMakingPopupTest, AWornPieceIsListedButNeverPicked) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(100);
+    own(101);
+    UserInfo::getInstance().getEquip(100u)->setWearer(7);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    std::size_t wornAt = popup->getListEquip().at(0)->equip->getUniqueId() == 100u ? 0u : 1u;
+    CellItem* cell = popup->shownCell(wornAt);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    popup->onClick_Cell(cell);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_FALSE(cell->getSelect());
+    // Select all picks the free piece only, once.
+    popup->onClick_SelectAllBtn(nullptr);
+    ASSERT_EQ(popup->getListSelect().size(), 1u);
+    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 101u);
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
+    popup->onClick_SelectAllBtn(nullptr);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
+}
+
+TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(150);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    user.getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e1":150}])");
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 2u);
+    const std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
+    EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, 2);
+    CellItem* cell = popup->shownCell(real);
+    ASSERT_NE(cell, nullptr);
+    popup->onClick_Cell(cell);
+    EXPECT_EQ(alertText(), "COMMON_1017/deck 3 of ");
+    EXPECT_TRUE(popup->getListSelect().empty());
+    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FALSE(yes->isEnabled());
+    stepSeconds(3.1f);
+    EXPECT_TRUE(yes->isEnabled());
+
+    // Yes saves the team without the piece; the saved reply picks it.
+    transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
+                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); }),
+                       ""});
+    const std::size_t before = transport->transferCount();
+    PopupManager::getInstance()->alertPopupCB(yes);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 1; }));
+    const std::vector<platform::HttpTransfer> transfers = sent();
+    ASSERT_EQ(transfers.size(), before + 1);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(transfers.back().body.data());
+    ASSERT_NE(body->slots(), nullptr);
+    ASSERT_EQ(body->slots()->size(), 1u);
+    EXPECT_EQ(body->slots()->Get(0)->deck_index(), 2u);
+    EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e1":0}])");
+    EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, -1);
+    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
+}
+
+TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePreviousReply) {
+    for (const bool closeMidway : {false, true}) {
+        SCOPED_TRACE(closeMidway);
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        InfoMaking* recipe = addRecipe(1, 1, 10000, 2);
+        own(100);
+        own(101);
+        setGold(30000);
+        addItem(501, 6);
+        Language::TextTable texts = Language::GetLanguageMap();
+        texts["common_1262"] = "left %d";
+        for (const char* key : {"common_2468", "common_994", "common_2467", "common_1263"}) texts[key] = key;
+        Language::SetTextTable(0, texts);
+        transport->script(kInjectUrl, {200, support::finishedBuffer([](auto& fbb) {
+                                           return proto::Createproto_updateUserEquipmentMainMaterialReply(fbb, 127, 3);
+                                       }),
+                                       ""});
+        transport->script(kMakeUrl, {makeReply(900, 2, 20000), makeReply(901, 1, 10000), makeReply(902, 0, 0)});
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        const std::size_t before = transport->transferCount();
+        // u1 first, then u2: the order the inject sends them in.
+        for (const std::uint32_t id : {100u, 101u}) {
+            for (std::size_t i = 0; i < popup->getListEquip().size(); ++i) {
+                if (popup->getListEquip().at(i)->equip->getUniqueId() == id) popup->onClick_Cell(popup->shownCell(i));
+            }
+        }
+        ASSERT_EQ(popup->getListSelect().size(), 2u);
+        ASSERT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_READY);
+        popup->onClick_MakeBtn(nullptr);
+        CountPopup* count = shownCountPopup();
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getTitleLabel()->getString(), "common_2468");
+        EXPECT_EQ(count->getSliderMaximum(), 3);
+        count->setSliderValue(3);
+        count->onClick_Confirm();
+        EXPECT_EQ(alertText(), "common_994/common_2467");
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        if (closeMidway) {
+            popup->retain();
+            ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !popup->getListMadeIdx().empty(); }));
+            // The reply that made the first piece sent the second make; whatever is in flight when
+            // the popup closes ends there.
+            const std::size_t madeAtClose = popup->getListMadeIdx().size();
+            popup->onClick_CloseBtn(nullptr);
+            support::pumpMainThreadUntil([] { return false; }, 20);
+            ASSERT_LT(madeAtClose, 3u);
+            const std::vector<std::string> urls = craftUrlsFrom(before);
+            ASSERT_FALSE(urls.empty());
+            EXPECT_EQ(urls.front(), kInjectUrl);
+            // The inject, the makes answered before the close and the one then in flight.
+            EXPECT_EQ(urls.size(), 1 + madeAtClose + 1);
+            EXPECT_EQ(popup->getListMadeIdx().size(), madeAtClose);
+            popup->release();
+            continue;
+        }
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 3; }));
+        // The toasts count the makes left: 2 after the first, 1 after the second.
+        EXPECT_EQ(toastText(), "left 1");
+        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl, kMakeUrl}));
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        const std::string body(transfers[before].body.begin(), transfers[before].body.end());
+        const auto* inject = flatbuffers::GetRoot<proto::proto_updateUserEquipmentMainMaterial>(body.data());
+        EXPECT_EQ(inject->making_index(), static_cast<std::uint32_t>(kProduct));
+        ASSERT_NE(inject->piece_ids(), nullptr);
+        EXPECT_EQ(std::vector<std::uint32_t>(inject->piece_ids()->begin(), inject->piece_ids()->end()),
+                  (std::vector<std::uint32_t>{100u, 101u}));
+        EXPECT_EQ(popup->getListMadeIdx(), (std::vector<std::int32_t>{900, 901, 902}));
+        for (const std::uint32_t id : {900u, 901u, 902u}) EXPECT_NE(user.getEquip(id), nullptr) << id;
+        ASSERT_NE(popup->getCraftSkeleton(), nullptr);
+        EXPECT_TRUE(popup->getCraftSkeleton()->isVisible());
+        stepSeconds(2.1f);
+        EXPECT_FALSE(popup->getCraftSkeleton()->isVisible());
+        RewardPopup* rewards = RewardPopup::shared();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_TRUE(rewards->isVisible());
+        // One row per piece made, each the product.
+        int shownPieces = 0;
+        for (const CellRewardList* row : rewards->getRows()) {
+            if (!row->isVisible()) continue;
+            ASSERT_NE(row->getCell()->getInfoEquip(), nullptr);
+            EXPECT_EQ(row->getCell()->getInfoEquip()->getIndex(), kProduct);
+            ++shownPieces;
+        }
+        EXPECT_EQ(shownPieces, 3);
+        // Trigger 10 is an offer check: the timing message reads the limited offers again.
+        const std::vector<std::string> urls = urlsFrom(before);
+        ASSERT_GE(urls.size(), 5u);
+        EXPECT_EQ(urls[4], "http://game.test/v0/limitpackagelist/0");
+        rewards->hidePopup();
+        popup->onClick_CloseBtn(nullptr);
+    }
+}
+
+}  // namespace
+
+TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndPartsCellOnTheCells) {
+    for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
+    InfoMaking* recipe = addRecipe(1, 1, 100, 4);
+    setGold(1000);
+    addItem(501, 3);
+    openScene();
+    LayerMakingEquipment* view = LayerMaking::fromHud()->getEquipmentView();
+    view->show(true);
+    CellMakingEquip* cell = nullptr;
+    for (CellMakingEquip* candidate : view->getCells(0)) {
+        if (candidate->getRecipe() == recipe) cell = candidate;
+    }
+    ASSERT_NE(cell, nullptr);
+    cell->onClick_Make(nullptr);
+    auto* popup = dynamic_cast<NewEquipMakingPopup*>(GameSceneUI::getInstance()->getPopup("NewEquipMakingPopup"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+
+    const platform::Rect mainBox = popup->getMainMaterialCell()->getBoundingBox();
+    const platform::Rect partsBox = popup->getPartsCell()->getBoundingBox();
+    platform::Node* countBox = popup->getCountLabel()->getParent();
+    ASSERT_NE(countBox, nullptr);
+    struct Placed {
+        const char* name;
+        platform::Vec2 at;
+        platform::Vec2 expected;
+    };
+    for (const Placed& placed : std::vector<Placed>{
+             {"count box hangs from the main-material cell", countBox->getPosition(),
+              {mainBox.getMidX(), mainBox.getMinY()}},
+             {"main glow 4 inside the cell's top", popup->getMainGlow()->getPosition(),
+              {mainBox.getMidX(), mainBox.getMaxY() - 4.0f}},
+             {"parts glow 4 inside the cell's top", popup->getPartsGlow()->getPosition(),
+              {partsBox.getMidX(), partsBox.getMaxY() - 4.0f}}}) {
+        SCOPED_TRACE(placed.name);
+        EXPECT_FLOAT_EQ(placed.at.x, placed.expected.x);
+        EXPECT_FLOAT_EQ(placed.at.y, placed.expected.y);
+    }
+    EXPECT_EQ(countBox->getAnchorPoint(), platform::Vec2(0.5f, 1.0f));
+    EXPECT_FALSE(popup->getMainMaterialCell()->getCountLabel() != nullptr &&
+                 popup->getMainMaterialCell()->getCountLabel()->isVisible());
+    // The parts cell is a cost: one make's 4 parts against the 3 held.
+    EXPECT_EQ(popup->getPartsCell()->getKind(), CellItem::CELLITEM_COST);
+    EXPECT_EQ(popup->getMakeCountLabel()->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
+}

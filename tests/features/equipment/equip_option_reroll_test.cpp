@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/messages/packet_manager_equipment.h"
+#include "toolkit/zub_button_item.h"
+#include "scene/hud_popup_of.h"
+#include "features/equipment/equip_upgrade_fixture.h"
+#include "features/crafting/equipment_transcendence_popup.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+}  // namespace
+
+namespace equip_test {
+
+// Piece 21's slots 0 and 1 hold its table options; slots 2, 3 and 5 added ones (marks 1, 2 and 3).
+class EquipRerollTest : public EquipUpgradeTest {
+protected:
+    void SetUp() override {
+        EquipUpgradeTest::SetUp();
+        piece->setOption(0, 0, 40, 0.3f);
+        piece->setOption(1, 0, 41, 0.3f);
+        piece->setOption(2, 1, 31, 0.10f);
+        piece->setOption(3, 2, 32, 0.20f);
+        piece->setOption(5, 3, 34, 0.40f);
+        user().setItem(kOptionScroll, 1);
+        user().setGoods(1, 1000);
+    }
+    void answerOption(std::int32_t result, int kind, float value, int number) {
+        answer(kOptionPath, [=](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateUserEquipmentOptionReply(fbb, result, 21, kind, value, number);
+        });
+    }
+    void answerSettle(int kind, float value, int number) {
+        answer(kSettlePath, [=](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateUserEquipmentOptionCompleteReply(fbb, 0, 21, kind, value, 0, number);
+        });
+    }
+    static std::vector<std::string> shownRows() {
+        std::vector<std::string> rows;
+        for (int row = 0; row < EquipUpgradePopup::kOptionRows; ++row) {
+            if (upgrade().getOptionRow(row)->isVisible()) rows.push_back(textOf(upgrade().getOptionRowLabel(row)));
+        }
+        return rows;
+    }
+    static bool deciding() {
+        return upgrade().getKeepButton()->isVisible() && upgrade().getCancelButton()->isVisible() &&
+               upgrade().getRetryButton()->isVisible();
+    }
+    // Rolls the candidate of row 2 (slot 3) and plays the effect to its end.
+    void rollRowTwo() {
+        tap(upgrade().getOptionRow(1));
+        tap(upgrade().getOptionChangeButton());
+        ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+        playEffect();
+    }
+};
+
+TEST_F(EquipRerollTest, TheRowsShowTheAddedOptionsAndAChosenRowIsRerolledKeptAndApplied) {
+    upgrade().showOptionPopup(piece);
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"option31 10", "option32 20", "option34 40"}));
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "common_1084");
+    // Nothing chosen: a toast, no request.
+    tap(upgrade().getOptionChangeButton());
+    EXPECT_EQ(toastText(), "common_1064");
+    EXPECT_TRUE(requestsTo(kOptionPath).empty());
+
+    answerOption(0, 31, 0.12f, 2);
+    answerSettle(31, 0.15f, 2);
+    settle();
+    tap(upgrade().getOptionRow(1));
+    EXPECT_FALSE(upgrade().getOptionRow(1)->isEnabled()) << "the selected look";
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option32 20");
+    tap(upgrade().getOptionChangeButton());
+    ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+    const std::vector<support::RecordedRequest> rolls = requestsTo(kOptionPath);
+    ASSERT_EQ(rolls.size(), 1u);
+    const auto& roll = bodyOf<proto::proto_updateUserEquipmentOption>(rolls[0]);
+    EXPECT_EQ(roll.unique_id(), 21u);
+    EXPECT_EQ(roll.old_kind(), 32u);
+    EXPECT_EQ(roll.option_number(), 2u);
+    EXPECT_EQ(user().getItemCount(kOptionScroll), 0u);
+    EXPECT_FALSE(upgrade().getCloseButton()->isVisible());
+    EXPECT_FALSE(upgrade().getOptionChangeButton()->isVisible());
+    EXPECT_FALSE(upgrade().getRetryButton()->isEnabled()) << "the last scroll went";
+    EXPECT_FALSE(deciding());
+    // Rolling, taps on rows and closes are refused.
+    upgrade().hidePopup();
+    EXPECT_TRUE(upgrade().isVisible());
+    playEffect();
+    EXPECT_TRUE(deciding());
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option31 12");
+    EXPECT_TRUE(upgrade().isUpgradeEffect());
+    tap(upgrade().getOptionRow(0));
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option31 12");
+
+    tap(upgrade().getKeepButton());
+    EXPECT_EQ(alertText(), "common_1017|common_728");
+    pressAlertYes();
+    ASSERT_TRUE(until([&] { return requestsTo(kSettlePath).size() == 1; }));
+    EXPECT_EQ(bodyOf<proto::proto_updateUserEquipmentOptionComplete>(requestsTo(kSettlePath)[0]).keep(), 1u);
+    // The slot takes the settle reply's option, not the candidate shown.
+    ASSERT_TRUE(until([&] { return piece->getOptionKind(3) == 31; }));
+    EXPECT_FLOAT_EQ(piece->getOptionSlotValue(3), 0.15f);
+    EXPECT_EQ(piece->getOptionMark(3), 2);
+    EXPECT_FALSE(deciding());
+    EXPECT_TRUE(upgrade().getCloseButton()->isVisible());
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "common_1084");
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"option31 10", "option31 15", "option34 40"}));
+}
+
+TEST_F(EquipRerollTest, AKeepReplyNamingNoAddedOptionLeavesThePieceAndARefusedRollShowsNothing) {
+    const struct {
+        const char* what;
+        int kind;
+        int number;
+    } keeps[] = {{"kind 0", 0, 2}, {"number 0", 31, 0}, {"number 7", 31, 7}};
+    user().setItem(kOptionScroll, 10);
+    upgrade().showOptionPopup(piece);
+    answerOption(0, 31, 0.12f, 2);
+    for (const auto& c : keeps) {
+        SCOPED_TRACE(c.what);
+        answerSettle(c.kind, 0.15f, c.number);
+        rollRowTwo();
+        ASSERT_TRUE(deciding());
+        tap(upgrade().getKeepButton());
+        pressAlertYes();
+        ASSERT_TRUE(until([&] { return !deciding(); }));
+        EXPECT_EQ(piece->getOptionKind(3), 32);
+        EXPECT_FLOAT_EQ(piece->getOptionSlotValue(3), 0.20f);
+        EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "common_1084");
+        settle();
+    }
+
+    const struct {
+        std::int32_t result;
+        int kind;
+        const char* toast;
+    } refusals[] = {{20, 31, "common_1475"}, {6, 31, "common_988"}, {3, 31, "common_1004 3"}, {127, 0, "common_1004 127"}};
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.toast);
+        answerOption(c.result, c.kind, 0.12f, 2);
+        const std::uint32_t scrolls = user().getItemCount(kOptionScroll);
+        tap(upgrade().getOptionRow(1));
+        tap(upgrade().getOptionChangeButton());
+        ASSERT_TRUE(until([&] { return toastText() == c.toast; }));
+        EXPECT_FALSE(upgrade().isEffectPlaying());
+        EXPECT_EQ(user().getItemCount(kOptionScroll), scrolls);
+        EXPECT_TRUE(upgrade().getCloseButton()->isVisible());
+        settle();
+    }
+}
+
+TEST_F(EquipRerollTest, ARetryDropsTheCandidateAndRollsAgainOnlyOnceTheDropIsAnswered) {
+    user().setItem(kOptionScroll, 5);
+    upgrade().showOptionPopup(piece);
+    answerOption(0, 31, 0.12f, 2);
+    rollRowTwo();
+    ASSERT_TRUE(deciding());
+    EXPECT_TRUE(upgrade().getRetryButton()->isEnabled());
+    support::ScriptedReply drop;
+    drop.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentOptionCompleteReply(fbb, 0, 21, 32, 0.2f, 0, 2);
+    });
+    drop.held = true;
+    server.route("POST", kSettlePath, drop);
+    tap(upgrade().getRetryButton());
+    EXPECT_EQ(alertText(), "common_1017|common_1690");
+    pressAlertYes();
+    ASSERT_TRUE(until([&] { return requestsTo(kSettlePath).size() == 1; }));
+    settle();
+    EXPECT_EQ(requestsTo(kOptionPath).size(), 1u);
+    EXPECT_EQ(bodyOf<proto::proto_updateUserEquipmentOptionComplete>(requestsTo(kSettlePath)[0]).keep(), 0u);
+    server.release();
+    ASSERT_TRUE(until([&] { return requestsTo(kOptionPath).size() == 2; }));
+    const std::vector<support::RecordedRequest> rolls = requestsTo(kOptionPath);
+    const auto& again = bodyOf<proto::proto_updateUserEquipmentOption>(rolls[1]);
+    EXPECT_EQ(again.old_kind(), 32u);
+    EXPECT_EQ(again.option_number(), 2u);
+    ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+    EXPECT_EQ(user().getItemCount(kOptionScroll), 3u);
+}
+
+TEST_F(EquipRerollTest, ARerollLeftWaitingReopensDecidingAndANumberPastTheSlotsOpensNothing) {
+    // Slots 0 and 1 are table options: number 1 is slot 2.
+    support::ScriptedReply waiting;
+    waiting.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_equipmentIncompleteOption(fbb, 21, 0, 31, 0.12f, 0, 1);
+    });
+    support::ScriptedReply pastTheSlots;
+    pastTheSlots.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_equipmentIncompleteOption(fbb, 21, 0, 31, 0.12f, 0, 7);
+    });
+    server.route("GET", "/v0/user/equipment/incompleteOption/123", {waiting, pastTheSlots});
+    int answered = 0;
+    PacketManager::Equipment::readEquipmentInCompleteOption({});
+    ASSERT_TRUE(until([&] { return upgrade().isVisible() && !alertText().empty(); }));
+    EXPECT_EQ(alertText(), "common_1017|common_1253");
+    EXPECT_TRUE(popup().isVisible());
+    EXPECT_EQ(popup().getEquip(), piece);
+    EXPECT_EQ(upgrade().getPage(), EquipUpgradePopup::PAGE_OPTION);
+    EXPECT_EQ(upgrade().getOptionSlot(), 2);
+    EXPECT_FALSE(upgrade().getOptionRow(0)->isEnabled()) << "the first row in its selected look";
+    EXPECT_TRUE(deciding());
+    EXPECT_FALSE(upgrade().getCloseButton()->isVisible());
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option31 12");
+    EXPECT_TRUE(upgrade().isUpgradeEffect());
+    upgrade().hidePopup();
+    EXPECT_TRUE(upgrade().isVisible());
+
+    // Settled meanwhile elsewhere: the screens close, and a number past the slots opens nothing.
+    PopupManager::getInstance()->hideAlertPopup();
+    upgrade().getKeepButton()->setVisible(false);
+    upgrade().hidePopup();
+    popup().hidePopup();
+    ASSERT_FALSE(upgrade().isVisible());
+    PacketManager::Equipment::readEquipmentInCompleteOption([&](const char*) { ++answered; });
+    ASSERT_TRUE(until([&] { return answered == 1; }));
+    settle();
+    EXPECT_FALSE(upgrade().isVisible());
+    EXPECT_FALSE(popup().isVisible());
+    EXPECT_EQ(alertText(), "");
+}
+
+TEST_F(EquipRerollTest, TheOptionListCoversTheRowsBeneathUntilItsCloseIsTapped) {
+    for (const char* image : {"zub/white_pixel.png", "res/ui/common/common_btn_info.png",
+                              "res/ui/common/popup/common_popup_x.png"})
+        resources.writePng(image, 40, 40);
+    for (const char* idx : {"31", "32"})
+        loadRow("character_passive_skill", std::string(R"({"idx": )") + idx +
+                                               R"(, "rare": "a", "desc": "d", "info": "i", "prob": 1,
+            "min": 0.05, "max": 0.125, "mon_prob": 0, "mon_min": 0, "mon_add": 0})");
+    upgrade().showOptionPopup(piece);
+    tap(upgrade().getOptionInfoButton());
+    ASSERT_TRUE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_TRUE(upgrade().getDimLayer()->isVisible());
+    // One line under each of the two possible options.
+    int lines = 0;
+    std::vector<std::string> ranges;
+    std::function<void(const platform::Node*)> walk = [&](const platform::Node* node) {
+        for (const platform::Node* child : node->getChildren()) {
+            if (child->getName() == "INFO_LINE") ++lines;
+            if (const auto* label = dynamic_cast<const ZubNode::ZubLabel*>(child);
+                label && label->getString().find('~') != std::string::npos)
+                ranges.push_back(label->getString());
+            walk(child);
+        }
+    };
+    walk(upgrade().getOptionInfoPanel());
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(ranges, (std::vector<std::string>{"5.00~12.50%", "5.00~12.50%"}));
+    // A tap on the panel, beside its list, where an option row lies beneath chooses nothing.
+    const ZubNode::ZubButtonItem* row = upgrade().getOptionRow(1);
+    const platform::Vec2 rowEnd = row->convertToWorldSpace(platform::Vec2(12.0f, row->getContentSize().height / 2.0f));
+    const platform::Vec2 panelCorner = upgrade().getOptionInfoPanel()->convertToWorldSpace(platform::Vec2::ZERO);
+    ASSERT_GT(rowEnd.x, panelCorner.x) << "the row's end lies under the panel";
+    down(rowEnd);
+    up(rowEnd);
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_TRUE(upgrade().getOptionRow(1)->isEnabled());
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "common_1084");
+    EXPECT_TRUE(upgrade().getOptionInfoPanel()->isVisible());
+
+    const platform::Node* close = upgrade().getOptionInfoPanel()->getChildByName("INFO_CLOSE");
+    tap(close);
+    EXPECT_FALSE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_FALSE(upgrade().getDimLayer()->isVisible());
+    tap(upgrade().getOptionRow(1));
+    EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option32 20");
+}
+
+// Piece 31 is a grade-6 weapon at reinforce level 5 and rare level 4; grade 6 has no fifth rare
+// level, and grade 7 is a transcendence of it.
+class EquipMenuTest : public EquipUpgradeTest {
+protected:
+    void SetUp() override {
+        EquipUpgradeTest::SetUp();
+        addRecord(1002, 1, 2, 6);
+        menuPiece = own(1002, 31, 6);
+        menuPiece->setReinforceLevel(5);
+        menuPiece->setRareLevel(4);
+        auto* recipe = new InfoMaking();
+        recipe->setResultIdx(1002);
+        recipe->setGrade(7);
+        tables().makingEquipUpgradeList.adopt(recipe);
+    }
+    static EquipTransformListPopup* openMenu(InfoEquip* shown) {
+        EquipTransformListPopup* menu = EquipTransformListPopup::create(shown);
+        GameSceneUI::getInstance()->addPopup(menu, true);
+        return menu;
+    }
+    static EquipTransformListPopup* findMenu() {
+        return dynamic_cast<EquipTransformListPopup*>(
+            GameSceneUI::getInstance()->getPopup(EquipTransformListPopup::kName));
+    }
+    static std::vector<bool> enabledRows(const EquipTransformListPopup* menu) {
+        std::vector<bool> rows;
+        for (int row = 0; row < EquipTransformListPopup::kRows; ++row) rows.push_back(menu->getRowButton(row)->isEnabled());
+        return rows;
+    }
+
+    InfoEquip* menuPiece = nullptr;
+};
+
+TEST_F(EquipMenuTest, TheRowsFollowThePieceAndAreReadAgainWhenTheUpgradePopupCloses) {
+    EquipTransformListPopup* menu = openMenu(menuPiece);
+    ASSERT_EQ(findMenu(), menu);
+    EXPECT_EQ(enabledRows(menu), (std::vector<bool>{true, true, false, false, true, true}));
+    EXPECT_EQ(textOf(menu->getRowDescription(2)), "common_3264");
+
+    // The upgrade popup's close re-reads the piece: at level 4 no transfer.
+    popup().showPopup(menuPiece, nullptr, EquipPopup::VIEW_FULL, 0);
+    upgrade().showReinforcePopup(menuPiece);
+    menuPiece->setReinforceLevel(4);
+    tap(upgrade().getCloseButton());
+    EXPECT_FALSE(upgrade().isVisible());
+    EXPECT_EQ(enabledRows(menu), (std::vector<bool>{true, false, false, false, true, true}));
+    // So does the transcendence popup's, opened by the grade row on the piece.
+    tap(menu->getRowButton(5));
+    auto* transcendence = hudPopupOf<EquipmentTranscendencePopup>();
+    ASSERT_NE(transcendence, nullptr);
+    EXPECT_TRUE(transcendence->isVisible());
+    // The popup works on its own copy of the piece.
+    ASSERT_NE(transcendence->getMainEquip(), nullptr);
+    EXPECT_EQ(transcendence->getMainEquip()->getUniqueId(), menuPiece->getUniqueId());
+    ASSERT_EQ(findMenu(), nullptr) << "every press closes the menu";
+    menu = openMenu(menuPiece);
+    menuPiece->setReinforceLevel(5);
+    transcendence->hidePopup();
+    EXPECT_EQ(enabledRows(menu), (std::vector<bool>{true, true, false, false, true, true}));
+
+    // A relic: only decomposition and transcendence can be on.
+    InfoEquip* relic = own(1002, 32, 8);
+    relic->setMainType(5);
+    menu->hidePopup();
+    ASSERT_EQ(findMenu(), nullptr);
+    menu = openMenu(relic);
+    EXPECT_EQ(enabledRows(menu), (std::vector<bool>{false, false, false, false, true, false}));
+    menu->hidePopup();
+}
+
+TEST_F(EquipMenuTest, TransferAndDecompositionOpenOnlyForAFreePieceAndEveryPressClosesTheMenu) {
+    const struct {
+        const char* what;
+        int row;
+        bool locked;
+        int wearer;
+        bool stored;
+        const char* alert;
+        const char* opened;
+    } cases[] = {
+        {"transfer of a locked piece", 1, true, 0, false, "common_994|common_1238", nullptr},
+        {"decomposition of a locked, worn, stored piece", 4, true, 101, true, "common_994|common_1239", nullptr},
+        {"transfer of a free piece", 1, false, 0, false, "", "EquipTransferPopup"},
+        {"decomposition of a free piece", 4, false, 0, false, "", "EquipDecompositionPopup"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menuPiece->setLock(c.locked);
+        menuPiece->setWearer(c.wearer);
+        menuPiece->setStorage(c.stored);
+        EquipTransformListPopup* menu = openMenu(menuPiece);
+        tap(menu->getRowButton(c.row));
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(findMenu(), nullptr);
+        if (c.opened) {
+            PopupBase* opened = GameSceneUI::getInstance()->getPopup(c.opened);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_TRUE(opened->isVisible());
+            opened->hidePopup();
+        }
+        PopupManager::getInstance()->hideAlertPopup();
+        settle();
+    }
+}
+
+}  // namespace equip_test

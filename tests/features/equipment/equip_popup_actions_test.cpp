@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/hook_census.h"
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/e_setting.h"
+#include "data/equipment/equipment_rows.h"
+#include "equipment_generated.h"
+#include "platform/scene/sprite.h"
+#include "support/unanswered_replies.h"
+#include "team_list_generated.h"
+#include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/equip_screen_links.h"
+#include "features/equipment/equip_transform_list_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
+#include "ui/popup_manager.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr const char* kLockPath = "/v0/user/equipment/updateUserEquipmentLock";
+constexpr const char* kTeamSavePath = "/v1/user/hero/updateUserHeroEquipmentSlot";
+constexpr const char* kGuildSavePath = "/v0/user/hero/updateUserHeroEquipmentSlot";
+
+using EquipCompareTest = equip_test::EquipPopupTest;
+
+TEST_F(EquipCompareTest, TheShownPieceIsComparedWithWhatTheHeroWearsInItsSlot) {
+    addRecord(1001, 2, 2, 1, 150.0f, 30.7f, 40.0f);
+    addRecord(1002, 2, 2, 1, 175.0f, 30.2f, 10.0f);
+    giveHeroes({{101, 2, 10}});
+    InfoEquip* shown = own(1001, 21, 1);
+    InfoEquip* worn = own(1002, 22, 1);
+    user().getCharacter(101)->setEquipment(2, worn);
+
+    popup().showPopup(shown, user().getCharacter(101), EquipPopup::VIEW_FULL, 0);
+    const EquipPanel& panel = popup().getPanel();
+    EXPECT_EQ(popup().getCompareEquip(), worn);
+    ASSERT_TRUE(panel.mainCompare->isVisible());
+    EXPECT_EQ(panel.mainCompare->getString(), "▼ 25");
+    EXPECT_EQ(panel.mainCompare->getColor(), platform::Color3B(255, 106, 73));
+    const float mainRight = panel.mainValue->getPositionX() + panel.mainValue->getContentSize().width;
+    EXPECT_FLOAT_EQ(panel.mainCompare->getPositionX(), mainRight + 25.0f);
+    EXPECT_EQ(panel.statCompares[1]->getString(), "▲30");
+    EXPECT_EQ(panel.statCompares[1]->getColor(), platform::Color3B(172, 244, 88));
+    // 30.7 against 30.2 is no whole point of difference.
+    EXPECT_EQ(panel.statCompares[0]->getString(), "-");
+    EXPECT_EQ(panel.statCompares[0]->getColor(), platform::Color3B(247, 245, 235));
+
+    // On the hero who wears the shown piece, nothing is compared.
+    popup().showPopup(worn, user().getCharacter(101), EquipPopup::VIEW_FULL, 0);
+    EXPECT_FALSE(panel.mainCompare->isVisible());
+    for (const ZubNode::ZubLabel* compare : panel.statCompares) EXPECT_FALSE(compare->isVisible());
+    // The wearer shows on the badge, and the equip button takes the piece off.
+    EXPECT_TRUE(panel.wearerBadge->isVisible());
+    EXPECT_EQ(textOf(popup().getEquipButton()->label), "common_1703");
+}
+
+}  // namespace
+
+namespace equip_test {
+
+// Hero 101 (class 2, level 10) wears 11, 13 and 14; piece 99 (kind 2, sub type 2) lies unworn.
+class EquipSaveTest : public EquipPopupTest {
+protected:
+    void SetUp() override {
+        EquipPopupTest::SetUp();
+        addRecord(1001, 1, 2, 1);
+        addRecord(1002, 2, 2, 1);
+        addRecord(1003, 3, 11, 1);
+        addRecord(1004, 4, 12, 1);
+        giveHeroes({{101, 2, 10}, {102, 2, 0}, {103, 3, 10}});
+        for (auto [index, uniqueId] : {std::pair{1001, 11u}, std::pair{1003, 13u}, std::pair{1004, 14u}}) {
+            InfoEquip* piece = own(index, uniqueId, 1);
+            user().getCharacter(101)->setEquipment(piece->getMainType(), piece);
+        }
+        piece = own(1002, 99, 1);
+    }
+    void answerSave(const std::string& path, std::int32_t result) {
+        answer(path, [=](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_heroLayerSaveResult(fbb, result);
+        });
+    }
+
+    InfoEquip* piece = nullptr;
+};
+
+}  // namespace equip_test
+
+namespace {
+
+using equip_test::EquipSaveTest;
+
+TEST_F(EquipSaveTest, EquippingSavesTheHerosSixSlotsAndClosesThePopup) {
+    answerSave(kTeamSavePath, 127);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    press(popup().getEquipButton());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    const auto sent = requestsTo(kTeamSavePath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& body = bodyOf<proto::proto_updateUserHeroLayerSlot>(sent[0]);
+    ASSERT_NE(body.text(), nullptr);
+    EXPECT_NE(body.text()->str().find(R"({"e1":11,"e2":99,"e3":13,"e4":14,"e5":0,"e6":0,"idx":101})"),
+              std::string::npos)
+        << body.text()->str();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
+}
+
+TEST_F(EquipSaveTest, ASavedEquipRefreshesTheBattlesFightersAndSupporters) {
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    Character* fighter = Character::create(user().getCharacter(101), true, CharacterNode::PLACE_FIELD, false);
+    Character* supporter = Character::create(user().getCharacter(103), true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_NE(supporter, nullptr);
+    battle->addMyTeam(fighter);
+    supporter->retain();
+    battle->mySupportTeamList().push_back(supporter);
+    // Values no record gives: the refresh writes the records' own over them.
+    fighter->moveSpeed = -1.0f;
+    supporter->moveSpeed = -1.0f;
+    answerSave(kTeamSavePath, 127);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    EXPECT_NE(fighter->moveSpeed, -1.0f);
+    EXPECT_NE(supporter->moveSpeed, -1.0f);
+    battle->removeMySupportTeam();
+    battle->removeMyTeam();
+}
+
+TEST_F(EquipSaveTest, TheGuildArenaSlotSavesUnderItsOwnPath) {
+    answerSave(kGuildSavePath, 127);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 12);
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    EXPECT_EQ(requestsTo(kGuildSavePath).size(), 1u);
+    EXPECT_TRUE(requestsTo(kTeamSavePath).empty());
+}
+
+TEST_F(EquipSaveTest, AnEquipThatMayNotBeSendsAndShowsNothing) {
+    const struct {
+        const char* what;
+        int hero;
+        int wearer;
+        bool stored;
+    } cases[] = {
+        {"a worn piece", 101, 103, false},
+        {"a stored piece", 101, 0, true},
+        {"a hero not owned", 102, 0, false},
+        {"a class that may not wear it", 103, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        piece->setWearer(c.wearer);
+        piece->setStorage(c.stored);
+        popup().showPopup(piece, user().getCharacter(c.hero), EquipPopup::VIEW_FULL, 1);
+        popup().onClick_Equip(nullptr);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(server.requestCount(), 0u);
+        EXPECT_TRUE(popup().isVisible());
+        EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0}));
+    }
+}
+
+// A refused save leaves the server with the old pieces, so the hero takes them back rather than
+// show a dress the server never stored.
+TEST_F(EquipSaveTest, AFailedSaveToastsTheCodeAndPutsTheHerosPiecesBack) {
+    answerSave(kTeamSavePath, 5);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !toastText().empty(); }));
+    ASSERT_TRUE(until([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(toastText(), "common_1004 5");
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0}));
+    EXPECT_EQ(piece->getWearer(), 0);
+    EXPECT_EQ(user().getEquip(13)->getWearer(), 101);
+}
+
+TEST_F(EquipSaveTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosPiecesBack) {
+    const std::string saved = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(saved)) {
+        server.route("POST", kTeamSavePath, c.reply);
+        const std::size_t sent = requestsTo(kTeamSavePath).size();
+        popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+        // No frame yet: a quick reply would lower the cover before it is seen.
+        press(popup().getEquipButton());
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+        ASSERT_TRUE(until([&] {
+            return requestsTo(kTeamSavePath).size() == sent + 1 && !PopupManager::getInstance()->isLoadingPopup();
+        })) << c.outcome;
+        pass(0.5f);
+        EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0})) << c.outcome;
+        EXPECT_EQ(piece->getWearer(), 0) << c.outcome;
+        EXPECT_EQ(user().getEquip(13)->getWearer(), 101) << c.outcome;
+    }
+    // The next equip goes through.
+    answerSave(kTeamSavePath, 127);
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !popup().isVisible() && !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(piece->getWearer(), 101);
+}
+
+TEST_F(EquipSaveTest, TakingOffSavesTheHeroWithoutThePiece) {
+    answerSave(kTeamSavePath, 127);
+    InfoEquip* worn = user().getEquip(13);
+    popup().showPopup(worn, nullptr, EquipPopup::VIEW_FROM_LIST, 1);
+    // From the list only a worn piece's button works, and it takes the piece off.
+    EXPECT_TRUE(popup().getEquipButton()->isEnabled());
+    EXPECT_FALSE(popup().getOperationButton()->isEnabled());
+    tap(popup().getEquipButton());
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 0, 14, 0, 0}));
+    EXPECT_EQ(worn->getWearer(), 0);
+}
+
+using EquipLockTest = equip_test::EquipPopupTest;
+
+TEST_F(EquipLockTest, TheLockFollowsTheFlagTheServerHeldBeforeTheToggle) {
+    support::ScriptedReply locked;
+    locked.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 0);
+    });
+    support::ScriptedReply unlocked;
+    unlocked.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 1);
+    });
+    server.route("POST", kLockPath, {locked, unlocked});
+    addRecord(1001, 1, 2, 1);
+    InfoEquip* piece = own(1001, 31, 1);
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+    EXPECT_EQ(textOf(popup().getLockLabel()), "common_1235");
+
+    tap(popup().getLockButton());
+    ASSERT_TRUE(until([&] { return piece->getLock(); }));
+    auto sent = requestsTo(kLockPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& first = bodyOf<proto::proto_updateUserEquipmentLock>(sent[0]);
+    EXPECT_EQ(first.unique_id(), 31u);
+    EXPECT_EQ(reinterpret_cast<const flatbuffers::Table&>(first).GetOptionalFieldOffset(
+                  proto::proto_updateUserEquipmentLock::VT_LOCK),
+              0);
+    EXPECT_EQ(relative(popup().getLockButton()->sprite->getFileName()),
+              "res/ui/common/common_icon_lock_2.png");
+    EXPECT_EQ(textOf(popup().getLockLabel()), "common_1236");
+
+    tap(popup().getLockButton());
+    ASSERT_TRUE(until([&] { return !piece->getLock(); }));
+    sent = requestsTo(kLockPath);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(bodyOf<proto::proto_updateUserEquipmentLock>(sent[1]).lock(), 1);
+    EXPECT_EQ(textOf(popup().getLockLabel()), "common_1235");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(EquipLockTest, AReplyThatFailsVerificationChangesNothing) {
+    server.route("POST", kLockPath, support::ScriptedReply{200, "not a table", "application/octet-stream"});
+    addRecord(1001, 1, 2, 1);
+    InfoEquip* piece = own(1001, 31, 1);
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+    // No frame between the press and the check: a frame could already deliver the fast reply.
+    press(popup().getLockButton());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(
+        until([&] { return server.requestCount() == 1 && !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_FALSE(piece->getLock());
+    EXPECT_EQ(textOf(popup().getLockLabel()), "common_1235");
+}
+
+}  // namespace
+
+namespace {
+
+using EquipPopupOpenTest = equip_test::EquipSaveTest;
+
+TEST_F(EquipPopupOpenTest, ANullPieceChangesNothingAndARedrawWithoutOneHides) {
+    popup().showPopup(nullptr, nullptr, EquipPopup::VIEW_FULL, 0);
+    EXPECT_FALSE(popup().isVisible());
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+    ASSERT_TRUE(popup().isVisible());
+    EXPECT_FALSE(piece->getNew());
+    popup().showPopup(nullptr, nullptr, EquipPopup::VIEW_FULL, 0);
+    EXPECT_TRUE(popup().isVisible());
+    popup().redrawUI();
+    EXPECT_FALSE(popup().isVisible());
+}
+
+TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
+    const hook_census::Kept kept{{"EquipScreenLinks.showEquipPicker"}};
+    answerSave(kTeamSavePath, 127);
+    InfoEquip* offered = nullptr;
+    std::function<void(InfoUnit*)> pick;
+    EquipScreenLinks::get().showEquipPicker = [&](InfoEquip* shown, std::function<void(InfoUnit*)> picked) {
+        offered = shown;
+        pick = std::move(picked);
+    };
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 1);
+    tap(popup().getEquipButton());
+    EquipScreenLinks::get().showEquipPicker = {};
+    ASSERT_EQ(offered, piece);
+    EXPECT_EQ(server.requestCount(), 0u);
+    pick(user().getCharacter(101));
+    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
+}
+
+TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
+    const hook_census::Kept kept{{"EquipScreenLinks."}};
+    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+    tap(popup().getOperationButton());
+    auto* menu = dynamic_cast<EquipTransformListPopup*>(
+        GameSceneUI::getInstance()->getPopup("EquipTransformListPopup"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->getEquip(), piece);
+    menu->hidePopup();
+
+    const struct {
+        void (EquipPopup::*entry)(platform::Ref*);
+        EquipUpgradePopup::PAGE page;
+    } pages[] = {{&EquipPopup::onClick_Reinforce, EquipUpgradePopup::PAGE_REINFORCE},
+                 {&EquipPopup::onClick_Rare, EquipUpgradePopup::PAGE_RARE},
+                 {&EquipPopup::onClick_Option, EquipUpgradePopup::PAGE_OPTION}};
+    // Below the reinforce and rare caps, so that each page stays open.
+    loadRow("equipment_grade", equipment_rows::grade(1, 0));
+    loadRow("equipment_reinforce", equipment_rows::reinforce(0));
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 15.0f);
+    for (const auto& c : pages) {
+        (popup().*c.entry)(nullptr);
+        EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
+        ASSERT_TRUE(upgrade->isVisible());
+        EXPECT_EQ(upgrade->getPage(), c.page);
+        EXPECT_EQ(upgrade->getEquip(), piece);
+        upgrade->hidePopup();
+    }
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 0.0f);
+
+    // With no upgrade row for the next grade the piece is at the top: no transcendence.
+    InfoEquip* transcended = nullptr;
+    EquipScreenLinks::get().showTranscendence = [&transcended](InfoEquip* shown) { transcended = shown; };
+    popup().onClick_Grade(nullptr);
+    EquipScreenLinks::get().showTranscendence = {};
+    EXPECT_EQ(transcended, nullptr);
+}
+
+}  // namespace

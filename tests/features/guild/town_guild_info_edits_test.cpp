@@ -1,0 +1,238 @@
+// The guild information paper as the guild window holds it: its gauge and counts, the buttons
+// each right sees, and the master's emblem and name changes and the leave confirmation against a
+// scripted server.
+#include "features/guild/town_guild_info.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
+#include "data/guild/info_guild.h"
+#include "data/loader_kit.h"
+#include "features/town/town_fixture.h"
+#include "guild_entry_generated.h"
+#include "guild_generated.h"
+#include "platform/scene/label.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "toolkit/zub_sprite_button.h"
+#include "features/guild/guild_popup.h"
+#include "features/guild/guild_window_steps.h"
+#include "ui/popup_manager.h"
+#include "ui/text_button.h"
+
+namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
+
+constexpr int kPaperUser = 55;
+constexpr int kPaperGuild = 77;
+
+std::string paperEditReply(int result) {
+    return support::finishedBuffer([result](auto& fbb) { return proto::Createproto_guildEditReply(fbb, result); });
+}
+
+bool paperHoldsText(const platform::Node* under, const std::string& text) {
+    if (const auto* label = dynamic_cast<const platform::Label*>(under); label != nullptr && label->getString() == text)
+        return true;
+    for (const platform::Node* child : under->getChildren())
+        if (paperHoldsText(child, text)) return true;
+    return false;
+}
+
+class TownGuildInfoEditsTest : public town_test::TownServerTest {
+protected:
+    void SetUp() override {
+        TownServerTest::SetUp();
+        PopupManager::getInstance()->hideLoadingPopup(true);
+        Language::TextTable texts{{"common_224", "%s|%s|%.1f"}, {"common_230", "%s?"}, {"common_53", "Banned %s"}};
+        for (const char* key : {"common_994", "common_1752", "common_1234", "common_1757", "common_1620", "common_1060",
+                                "common_1780", "common_1140", "common_1760", "common_1598", "common_1699", "common_1733",
+                                "common_1507"})
+            texts[key] = key;
+        Language::SetTextTable(0, texts);
+        runGameScene();
+        UserInfo::getInstance().setUserIdx(kPaperUser);
+        GameManager::SetSettingValue(E_SETTING::REMARK_COMPANY_PRICE, 200);
+        GameManager::SetSettingValue(E_SETTING::RENAME_COMPANY_PRICE, 300);
+        GameManager::SetSettingValue(E_SETTING::GUILD_LEAVE_TIME, 3600);
+        InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+        own.setIdx(kPaperGuild);
+        own.setName("Zub");
+        own.setPoint(500);
+        for (int layer = 0; layer < 3; ++layer) own.setLogo(layer, 1);
+        paper = new TownGuildInfo(&own, 0);
+        paper->autorelease();
+        hud()->addChild(paper, 500);
+    }
+    void TearDown() override {
+        InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+        own.setIdx(0);
+        own.setName("");
+        own.setPoint(0);
+        own.setExp(0);
+        own.setGuildMyGrade(0);
+        for (int layer = 0; layer < 3; ++layer) own.setLogo(layer, 0);
+        UserInfo::getInstance().setUserIdx(0);
+        PopupManager::getInstance()->hideAlertPopup();
+        PopupManager::getInstance()->hideEditPopup();
+        loader_kit::reset();
+        TownServerTest::TearDown();
+    }
+
+    static InfoGuild& own() { return *UserInfo::getInstance().getGuildInfo(); }
+    static void expRows(std::initializer_list<std::pair<int, int>> rows) {
+        for (const auto& [level, exp] : rows) {
+            auto* row = new InfoGuildExp();
+            row->setLevel(level);
+            row->setExp(exp);
+            GameManager::getInstance().guild().guildExpList.adopt(row);
+        }
+    }
+    void draw(int grade, int mode = 0) {
+        own().setGuildMyGrade(grade);
+        paper->setMode(mode);
+        paper->drawInfo();
+    }
+    void tapYes() {
+        ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+        guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        awaitReply();
+    }
+
+    TownGuildInfo* paper = nullptr;
+};
+
+TEST_F(TownGuildInfoEditsTest, TheGaugeReadsTheLevelsSpanAndTheMembersAreShownUncapped) {
+    expRows({{1, 1000}, {2, 3000}});
+    own().setExp(3000);
+    own().setData(kPaperGuild, "Zub", "Boss", 1, 1, 1, 3000, 500, 29, 30, 2, 0, 0);
+    draw(2);
+    // Level 2 spans the exp from the row below (1000) to its own (3000).
+    EXPECT_EQ(paper->getExpLabel()->getString(), "2000 / 2000");
+    EXPECT_FLOAT_EQ(paper->getExpGauge()->getPercentage(), 100.0f);
+    EXPECT_EQ(paper->getMemberLabel()->getString(), "31/30");
+    loader_kit::reset();
+    expRows({{1, 0}});
+    own().setExp(40);
+    paper->drawInfo();
+    EXPECT_EQ(paper->getExpLabel()->getString(), "40");
+    EXPECT_FLOAT_EQ(paper->getExpGauge()->getPercentage(), 0.0f);
+}
+
+TEST_F(TownGuildInfoEditsTest, RightsDecideTheEditsTheLeaveTextAndTheViewModeTurnsMembershipOff) {
+    const float rowWidth = paper->getJoinTypeLabel()->getParent()->getContentSize().width;
+    draw(1);
+    EXPECT_TRUE(paper->getJoinTypeButton()->isVisible());
+    EXPECT_FALSE(paper->getNameEditButton()->isVisible());
+    EXPECT_FALSE(paper->getLogoEditButton()->isVisible());
+    EXPECT_FLOAT_EQ(paper->getJoinTypeLabel()->getPositionX(), rowWidth * 0.91f);
+    EXPECT_TRUE(paperHoldsText(paper->getLeaveButton(), "common_1598"));
+    draw(0);
+    EXPECT_TRUE(paper->getJoinTypeButton()->isVisible());
+    EXPECT_TRUE(paper->getNameEditButton()->isVisible());
+    EXPECT_TRUE(paper->getLogoEditButton()->isVisible());
+    EXPECT_TRUE(paperHoldsText(paper->getLeaveButton(), "common_1699"));
+    draw(0, 1);
+    EXPECT_FALSE(paper->getLeaveButton()->isEnabled());
+    EXPECT_FALSE(paper->getDonateButton()->isEnabled());
+    EXPECT_FALSE(paper->getDismissButton()->isEnabled());
+    EXPECT_FALSE(paper->getJoinTypeButton()->isVisible());
+    // Another guild's paper never offers the master's edits, whatever the own grade.
+    auto* other = new InfoGuild();
+    other->autorelease();
+    other->setIdx(88);
+    paper->setGuild(other);
+    draw(0, 1);
+    EXPECT_FALSE(paper->getNameEditButton()->isVisible());
+    paper->setGuild(&own());
+}
+
+TEST_F(TownGuildInfoEditsTest, AnEmblemChangeSendsTheThreeNumbersAndA127ChargesThePrice) {
+    draw(0);
+    guild_steps::tapNode(paper->getLogoEditButton());
+    EXPECT_NE(hud()->getPopup("LogoMakingPopup"), nullptr);
+    server.route("POST", "/v0/guild/updateGuildEmblem", support::ScriptedReply{200, paperEditReply(72)});
+    paper->sendGuildEmblem(3, 4, 5);
+    awaitReply();
+    EXPECT_EQ(alertText(), "common_994|common_1234");
+    EXPECT_EQ(own().getPoint(), 500);
+    EXPECT_EQ(own().getLogo(0), 1);
+
+    server.route("POST", "/v0/guild/updateGuildEmblem", support::ScriptedReply{200, paperEditReply(127)});
+    paper->sendGuildEmblem(3, 4, 5);
+    awaitReply();
+    const auto sent = server.requestsTo("/v0/guild/updateGuildEmblem");
+    ASSERT_EQ(sent.size(), 2u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateGuildEmblem>(sent[1].body.data());
+    EXPECT_EQ(body->guild_index(), 77u);
+    EXPECT_EQ(std::vector<unsigned>({body->logo_edge(), body->logo_background(), body->logo_symbol()}),
+              (std::vector<unsigned>{3, 4, 5}));
+    ASSERT_NE(body->header(), nullptr);
+    EXPECT_EQ(own().getPoint(), 300);
+    EXPECT_EQ(std::vector<int>({own().getLogo(0), own().getLogo(1), own().getLogo(2)}), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(alertText(), "common_994|common_1752");
+}
+
+TEST_F(TownGuildInfoEditsTest, ANameIsCheckedBeforeItIsAskedForAndSentAndTheAnswerDecides) {
+    GameManager::getInstance().guide().checkStringList.add("admin");
+    draw(0);
+    guild_steps::tapNode(paper->getNameEditButton());
+    EXPECT_TRUE(PopupManager::getInstance()->isEditPopup());
+    struct Case {
+        const char* name;
+        std::string alert;
+        std::string toast;
+    };
+    for (const Case& c : {Case{"a", "common_994|common_1757", ""}, Case{"ab c", "", "common_1620"},
+                          Case{"ab\xC3\xA9", "", "common_1060"}, Case{"myadmin", "", "Banned admin"}}) {
+        PopupManager::getInstance()->hideAlertPopup();
+        paper->cbGuildName(c.name);
+        EXPECT_EQ(alertText(), c.alert) << c.name;
+        if (!c.toast.empty()) EXPECT_EQ(toastText(), c.toast) << c.name;
+        EXPECT_TRUE(PopupManager::getInstance()->isEditPopup()) << c.name;
+    }
+    EXPECT_TRUE(server.requestsTo("/v0/guild/updateGuildName").empty());
+
+    server.route("POST", "/v0/guild/updateGuildName", support::ScriptedReply{200, paperEditReply(60)});
+    paper->cbGuildName("abc");
+    EXPECT_EQ(alertText(), "common_994|common_1780");
+    tapYes();
+    EXPECT_FALSE(PopupManager::getInstance()->isEditPopup());
+    EXPECT_EQ(alertText(), "common_994|common_1140");
+    EXPECT_EQ(own().getName(), "Zub");
+    const auto sent = server.requestsTo("/v0/guild/updateGuildName");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateGuildName>(sent[0].body.data());
+    EXPECT_EQ(body->guild_index(), 77u);
+    EXPECT_EQ(body->name()->str(), "abc");
+
+    server.route("POST", "/v0/guild/updateGuildName", support::ScriptedReply{200, paperEditReply(127)});
+    paper->cbGuildName("abc");
+    tapYes();
+    EXPECT_EQ(own().getPoint(), 200);
+    EXPECT_EQ(own().getName(), "abc");
+    EXPECT_EQ(paper->getNameLabel()->getString(), "abc");
+    EXPECT_EQ(alertText(), "common_994|common_1760");
+}
+
+TEST_F(TownGuildInfoEditsTest, TheLeaveConfirmationNamesTheActionTwiceWithTheWaitInMinutes) {
+    draw(2);
+    guild_steps::tapNode(paper->getLeaveButton());
+    auto* confirm = dynamic_cast<GuildPopup*>(hud()->getPopup("GuildPopup"));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(paperHoldsText(confirm, "common_1598|common_1598|60.0"));
+    EXPECT_TRUE(paperHoldsText(confirm->getConfirmButton(), "common_1598?"));
+    confirm->hidePopup();
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/ui/scroll_view.h"
+#include "features/equipment/filter_view.h"
+#include "features/inventory/inventory_fixture.h"
+
+namespace {
+
+using inventory_test::InventoryTest;
+using LayerInvenEquipListTest = InventoryTest;
+
+TEST_F(LayerInvenEquipListTest, SixPiecesFillTwoRowsOfTheGridFromTheTopLeft) {
+    for (int i = 0; i < 6; ++i) own(3);
+    makeLayer();
+    const platform::ScrollView* view = layer->getNodes().scrollViews[LayerInven::TAB_EQUIP];
+    ASSERT_FLOAT_EQ(view->getViewSize().width, 750.0f);
+    EXPECT_FLOAT_EQ(view->getContainerSize().height, 435.0f);
+    const platform::RefVector<CellItem>& cells = layer->getEquipCells();
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_FLOAT_EQ(cells.at(0)->getPositionX(), 87.0f);
+    EXPECT_FLOAT_EQ(cells.at(0)->getPositionY(), 335.0f);
+    EXPECT_FLOAT_EQ(cells.at(4)->getPositionX(), 663.0f);
+    EXPECT_FLOAT_EQ(cells.at(5)->getPositionX(), 87.0f);
+    EXPECT_FLOAT_EQ(cells.at(5)->getPositionY(), 165.0f);
+    EXPECT_FALSE(layer->getNodes().emptyLabel->isVisible());
+}
+
+TEST_F(LayerInvenEquipListTest, WornAndStoredPiecesNeverGetACellAndAnEmptyListSaysSo) {
+    own(3)->setWearer(101);
+    own(3)->setStorage(true);
+    makeLayer();
+    EXPECT_TRUE(listedIds().empty());
+    EXPECT_FLOAT_EQ(layer->getNodes().scrollViews[LayerInven::TAB_EQUIP]->getContainerSize().height, 95.0f);
+    ASSERT_NE(layer->getNodes().emptyLabel, nullptr);
+    EXPECT_TRUE(layer->getNodes().emptyLabel->isVisible());
+    EXPECT_EQ(layer->getNodes().emptyLabel->getString(), "COMMON_1381");
+}
+
+TEST_F(LayerInvenEquipListTest, NewPiecesComeFirstInBothOrdersAndTheSortButtonReversesTheRest) {
+    InfoEquip* a = own(5);
+    a->setNew(true);
+    InfoEquip* b = own(6, 1, 0);
+    InfoEquip* c = own(6, 1, 3);
+    makeLayer();
+    const std::vector<std::uint32_t> normal = {a->getUniqueId(), c->getUniqueId(), b->getUniqueId()};
+    EXPECT_EQ(listedIds(), normal);
+    layer->onClick_Sort(layer->getNodes().sortButton);
+    const std::vector<std::uint32_t> reversed = {a->getUniqueId(), b->getUniqueId(), c->getUniqueId()};
+    EXPECT_EQ(listedIds(), reversed);
+    // On an item tab the button only redraws.
+    layer->setCurrentTab(LayerInven::TAB_ITEM);
+    layer->onClick_Sort(layer->getNodes().sortButton);
+    EXPECT_TRUE(layer->getEquipOrderFlag());
+}
+
+TEST_F(LayerInvenEquipListTest, DataChipsGoByGradeThenIndexAndTheSortButtonReversesBoth) {
+    for (const auto& [index, grade] : {std::pair{12, 3}, std::pair{10, 3}, std::pair{15, 4}}) {
+        loadItemRow(index, 1, 3);
+        loadDataChip(index, grade);
+        holdItem(index, 1);
+    }
+    makeLayer();
+    layer->setCurrentTab(LayerInven::TAB_DATACHIP);
+    layer->drawTapInfo();
+    EXPECT_EQ(listedIndexes(LayerInven::TAB_DATACHIP), (std::vector<int>{15, 10, 12}));
+    layer->onClick_Sort(layer->getNodes().sortButton);
+    EXPECT_EQ(listedIndexes(LayerInven::TAB_DATACHIP), (std::vector<int>{12, 10, 15}));
+}
+
+TEST_F(LayerInvenEquipListTest, EachConversionModeListsOnlyThePiecesItMayTake) {
+    GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 4.0f);
+    InfoEquip* lockedFour = own(4);
+    lockedFour->setLock(true);
+    InfoEquip* six = own(6);
+    InfoEquip* five = own(5);
+    InfoEquip* twoWithoutEssence = own(2, 3);
+    loadEssence(1, 5, 3001, 1);
+    loadEssence(1, 6, 3001, 1);
+    makeLayer();
+    struct Case {
+        int mode;
+        std::vector<const InfoEquip*> listed;
+    };
+    const std::vector<Case> cases = {
+        {LayerInven::MODE_PIECE, {five}},
+        {LayerInven::MODE_COMPONENT, {twoWithoutEssence}},
+        {LayerInven::MODE_TR_MAT, {six, five}},
+        {LayerInven::MODE_NONE, {lockedFour, six, five, twoWithoutEssence}},
+    };
+    for (const auto& c : cases) {
+        enterMode(c.mode);
+        std::vector<const InfoEquip*> listed;
+        for (CellItem* cell : layer->getEquipCells()) {
+            if (cell->getInfoEquip()) listed.push_back(cell->getInfoEquip());
+        }
+        EXPECT_EQ(listed.size(), c.listed.size()) << layer->getConversionMode();
+        for (const InfoEquip* piece : c.listed) {
+            EXPECT_NE(std::find(listed.begin(), listed.end(), piece), listed.end())
+                << "mode " << layer->getConversionMode() << " grade " << piece->getGrade();
+        }
+    }
+}
+
+TEST_F(LayerInvenEquipListTest, ApplyingAFilterShowsTheClearButtonAndMovesTheSortButtonAside) {
+    own(3);
+    own(5);
+    makeLayer();
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot);
+    filter->showPopup();
+    const LayerInven::Nodes& n = layer->getNodes();
+    const float filterRight = n.filterButton->getBoundingBox().getMaxX();
+    EXPECT_FALSE(n.clearFilterButton->isVisible());
+    EXPECT_FLOAT_EQ(n.sortButton->getPositionX(), filterRight + 70.0f);
+    std::vector<FilterData> grades = filter->getGradeView()->getAllDatas();
+    grades[4].checked = true;
+    filter->getGradeView()->setAllDatas(grades);
+    // Confirm hides the popup, then redraws the list.
+    const platform::Size button = filter->getConfirmButton()->getContentSize();
+    const platform::Vec2 middle =
+        filter->getConfirmButton()->convertToWorldSpace(platform::Vec2(button.width / 2.0f, button.height / 2.0f));
+    down(middle);
+    up(middle);
+    EXPECT_FALSE(filter->isVisible());
+    EXPECT_TRUE(n.clearFilterButton->isVisible());
+    EXPECT_FLOAT_EQ(n.sortButton->getPositionX(), filterRight + 210.0f);
+    EXPECT_EQ(listedIds().size(), 1u);
+    layer->onClick_ClearFilter(n.clearFilterButton);
+    EXPECT_TRUE(filter->isClearFilter());
+    EXPECT_EQ(listedIds().size(), 2u);
+}
+
+}  // namespace

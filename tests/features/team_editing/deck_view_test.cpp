@@ -1,0 +1,301 @@
+#include "features/team_editing/deck_view.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "features/team_editing/deck_view_fixture.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "toolkit/zub_button.h"
+#include "platform/kits/attribution_kit.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "platform/ui/scroll_view.h"
+#include "support/unanswered_replies.h"
+#include "platform/ui/table_view_cell.h"
+#include "toolkit/zub_grid_view.h"
+#include "features/equipment/cell_filter.h"
+#include "features/equipment/filter_popup.h"
+#include "features/equipment/filter_view.h"
+
+namespace deck_test {
+namespace {
+
+TEST_F(DeckViewTest, TheTabBarShowsTheSupporterTabOnlyOnceEnoughHeroesEvolved) {
+    const struct {
+        float setting347;
+        std::vector<float> xs;
+        float width;
+    } cases[] = {
+        {3, {0, 176, 352, 528}, 176},
+        {5, {0, 234, 468}, 234},
+    };
+    for (const auto& c : cases) {
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION, c.setting347);
+        view->show(kDungeon, true);
+        std::vector<float> xs;
+        for (ZubNode::ZubButtonItem* tab : view->getTabButtons()) {
+            if (!tab->isVisible()) continue;
+            xs.push_back(tab->getPositionX());
+            EXPECT_FLOAT_EQ(tab->getContentSize().width, c.width) << c.setting347;
+        }
+        EXPECT_EQ(xs, c.xs) << c.setting347;
+    }
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_CONTENTSOPEN_CONDITION, 3);
+    view->show(kDungeon, true);
+    // No supporter yet, three of five slots open.
+    EXPECT_EQ(view->getTab(DeckView::TAB_SUPPORTER)->label->getString(), "common_2536 0 3");
+    EXPECT_FALSE(view->getTab(DeckView::TAB_UNIT)->isEnabled());
+
+    // The selected tab again: nothing is redrawn or sent, the list keeps its scroll.
+    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", 3);
+    const std::size_t sent = server.requestCount();
+    platform::ScrollView* list = view->getParts().listView;
+    ASSERT_LT(list->getMinContainerOffset().y, -5.0f);
+    const platform::Vec2 scrolled(0.0f, list->getMinContainerOffset().y + 5.0f);
+    list->setContentOffset(scrolled);
+    showTab(DeckView::TAB_UNIT);
+    settle();
+    EXPECT_EQ(server.requestCount(), sent);
+    EXPECT_FLOAT_EQ(list->getContentOffset().y, scrolled.y);
+}
+
+// The view's own build: tab titles wrap within their tab, the texts over the list keep their
+// alignments, the select panel's buttons take their taps through one container, and the bar under
+// the slots stretches as a nine-slice.
+TEST_F(DeckViewTest, TheViewsTextsWrapAlignAndTheSelectButtonsShareOneContainer) {
+    view->show(kDungeon, true);
+    for (ZubNode::ZubButtonItem* tab : view->getTabButtons()) {
+        if (!tab->isVisible()) continue;
+        SCOPED_TRACE(tab->getTag());
+        ASSERT_NE(tab->label, nullptr);
+        const float share = tab->getTag() == DeckView::TAB_PET || tab->getTag() == DeckView::TAB_ZUVUVOR ? 0.6f : 0.9f;
+        EXPECT_FLOAT_EQ(tab->label->getMaxLineWidth(), share * tab->getContentSize().width);
+    }
+    const DeckView::Parts& parts = view->getParts();
+    EXPECT_EQ(parts.tabGuideTitleLabel->getHorizontalAlignment(), platform::TextHAlignment::LEFT);
+    EXPECT_EQ(parts.tabGuideTitleLabel->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+    EXPECT_EQ(parts.tabGuideValueLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.emptyListLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.emptyListSubLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.emptyListBlind->getAnchorPoint(), platform::Vec2::ANCHOR_MIDDLE);
+    EXPECT_EQ(parts.changeBlindLabel->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_EQ(parts.changeBlindLabel->getVerticalAlignment(), platform::TextVAlignment::CENTER);
+
+    auto* buttons = dynamic_cast<ZubNode::ZubButton*>(parts.equipButton->getParent());
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->getParent(), parts.selectPanel);
+    EXPECT_EQ(buttons->getPosition(), platform::Vec2::ZERO);
+    EXPECT_EQ(parts.infoButton->getParent(), buttons);
+
+    const platform::Scale9Sprite* bar = nullptr;
+    for (platform::Node* child : view->getChildren()) {
+        auto* made = dynamic_cast<platform::Scale9Sprite*>(child);
+        if (made != nullptr && made->getLocalZOrder() == 10 && made->getScaleY() == 2.0f) bar = made;
+    }
+    ASSERT_NE(bar, nullptr) << "the bar under the slots";
+    EXPECT_FLOAT_EQ(bar->getScaleX(), 704.0f / 750.0f * 2.0f);
+    EXPECT_FLOAT_EQ(bar->getPositionY(), parts.slotCountLabel->getPositionY());
+}
+
+TEST_F(DeckViewTest, TheUnitListPutsNewSummonsThenSummonableHeroesFirst) {
+    view->deckChangeMode = true;
+    view->show(kDungeon, true);
+    EXPECT_EQ(listOrder(), (std::vector<int>{5, 3, 4, 2, 1, 6}));
+    EXPECT_EQ(view->getParts().tabGuideTitleLabel->getString(), "common_2680");
+    EXPECT_EQ(view->getParts().tabGuideValueLabel->getString(), "5 / 6");
+    // The placed heroes are drawn taken; the rest can be selected.
+    for (const auto& [id, taken] : std::vector<std::pair<int, bool>>{{1, true}, {2, true}, {3, false}, {4, false}})
+        EXPECT_EQ(listCellOf(id)->isTaken(), taken) << id;
+    EXPECT_EQ(view->getParts().slotCountLabel->getString(), "common_553 2 5");
+
+    select(3);
+    EXPECT_TRUE(view->getParts().selectPanel->isVisible());
+    EXPECT_EQ(equipText(), "common_896");
+    // A second tap on the same hero deselects it; a taken cell only hides the panel.
+    select(3);
+    EXPECT_FALSE(view->getParts().selectPanel->isVisible());
+    select(4);
+    view->onClick_CellInScrollView(listCellOf(1));
+    EXPECT_FALSE(view->getParts().selectPanel->isVisible());
+
+    view->onClick_SortingBtn(nullptr);
+    EXPECT_EQ(listOrder(), (std::vector<int>{5, 3, 6, 1, 2, 4}));
+}
+
+// The editor's filter button opens the HUD's hero filter; its confirm redraws the list with the
+// heroes of the checked band only, and a cleared filter brings the whole list back.
+TEST_F(DeckViewTest, TheHeroFilterNarrowsTheListWhenConfirmed) {
+    resources.writePng("res/ui/common/popup/common_popup_textbg_2.png", 700, 50);
+    for (const char* image : {"res/ui/common/popup/common_popup_check_bg.png", "res/ui/common/common_check_1.png",
+                              "res/ui/common/popup/common_popup_btn_1_off.png",
+                              "res/ui/common/popup/common_popup_btn_1_on.png"})
+        resources.writePng(image, 40, 40);
+    user().getCharacter(1)->setEvolution(6);
+    user().getCharacter(4)->setEvolution(10);
+    view->show(kDungeon, true);
+    ASSERT_EQ(listOrder().size(), 6u);
+    view->onClick_SortSettingBtn(nullptr);
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kDeckUnitSlot);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(filter->isVisible());
+    ASSERT_NE(filter->getGradeView(), nullptr);
+    // Row 1 of the evolution section is 6~10.
+    platform::TableViewCell* band = filter->getGradeView()->getGridView()->cellAtIndex(1);
+    ASSERT_NE(band, nullptr);
+    tapNode(band->getChildByName(CellFilter::kName));
+    platform::Director::getInstance()->step(0.0f);
+    ASSERT_FALSE(filter->isClearFilter());
+    tapNode(filter->getConfirmButton());
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_FALSE(filter->isVisible());
+    std::vector<int> shown = listOrder();
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{1, 4}));
+
+    filter->showPopup();
+    tapNode(filter->getResetButton());
+    tapNode(filter->getConfirmButton());
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_EQ(listOrder().size(), 6u);
+}
+
+TEST_F(DeckViewTest, CreaturesListByRarityThenId) {
+    view->show(kDungeon, true);
+    showTab(DeckView::TAB_ZUVUVOR);
+    EXPECT_EQ(listOrder(), (std::vector<int>{7, 30, 12, 2}));
+    view->onClick_SortingBtn(nullptr);
+    EXPECT_EQ(listOrder(), (std::vector<int>{2, 12, 30, 7}));
+}
+
+TEST_F(DeckViewTest, ThePetTabsInfoOpensTheGuideThatAnyTapCloses) {
+    view->show(kDungeon, true);
+    showTab(DeckView::TAB_PET);
+    view->onClick_TabInfo(nullptr);
+    platform::Node* guide = view->getChildByName("PetGuide");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getLocalZOrder(), 999);
+    auto* second = dynamic_cast<ZubNode::ZubLabel*>(guide->getChildren().at(1)->getChildByName("line2"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getString(), "common_1656 0 0");
+    EXPECT_NE(guide->getChildren().at(1)->getChildByName("line9"), nullptr);
+    tapNode(view->getParts().background);
+    EXPECT_EQ(view->getChildByName("PetGuide"), nullptr);
+}
+
+TEST_F(DeckViewTest, TurningGradePointsOnStoresItAndReadsTheStarsBehindTheOverlay) {
+    view->show(kDungeon, true);
+    view->onClick_GradePointBtn(nullptr);
+    EXPECT_TRUE(UserInfo::getGradePoint());
+    EXPECT_TRUE(platform::UserDefault::getInstance().getBoolForKey("localGradePointView", false));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    awaitReply();
+    EXPECT_EQ(requestsTo("/v0/user/hero/readHeroStarAll"), 1u);
+    EXPECT_TRUE(listCellOf(4)->isGradePointShown());
+
+    view->onClick_GradePointBtn(nullptr);
+    settle();
+    EXPECT_FALSE(UserInfo::getGradePoint());
+    EXPECT_EQ(requestsTo("/v0/user/hero/readHeroStarAll"), 1u);
+    EXPECT_FALSE(listCellOf(4)->isGradePointShown());
+}
+
+TEST_F(DeckViewTest, ARefusedOrDroppedStarReadLowersTheCoverAndGradePointsTurnOnAgain) {
+    view->show(kDungeon, true);
+    const std::string stars = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroStarListDirect(fbb, nullptr); });
+    std::size_t sent = 0;
+    for (const support::UnansweredReply& c : support::unansweredReplies(stars)) {
+        server.route("GET", "/v0/user/hero/readHeroStarAll", c.reply);
+        if (UserInfo::getGradePoint()) view->onClick_GradePointBtn(nullptr);
+        view->onClick_GradePointBtn(nullptr);
+        awaitRequests("/v0/user/hero/readHeroStarAll", ++sent);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
+    }
+    server.route("GET", "/v0/user/hero/readHeroStarAll", support::ScriptedReply{200, stars});
+    view->onClick_GradePointBtn(nullptr);
+    view->onClick_GradePointBtn(nullptr);
+    awaitReply();
+    EXPECT_TRUE(listCellOf(4)->isGradePointShown());
+}
+
+TEST_F(DeckViewTest, TheArrowsChooseTheContentsDeckOnlyInChangeMode) {
+    int changed = 0;
+    view->changeDeckCallback = [&changed](bool ok) { changed += ok ? 1 : 100; };
+    UserInfo& info = user();
+    info.setContentDeckIdx(kDungeon, 0);
+    view->deckChangeMode = true;
+    view->show(kDungeon, true);
+    view->onClick_ArrowBtn(view->getParts().prevDeckButton);
+    // Recorded before the server answers.
+    EXPECT_EQ(info.getContentDeckIdx(kDungeon), 4);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(view->getParts().deckNameLabel->getString(), "5. Alpha");
+    awaitRequests("/v0/user/hero/contents/slot/update", 1);
+    EXPECT_EQ(lastContentDeckChange(), (std::vector<int>{kDungeon, 4}));
+    view->onClick_ArrowBtn(view->getParts().nextDeckButton);
+    EXPECT_EQ(view->getParts().deckNameLabel->getString(), "common_2663 1");
+    awaitRequests("/v0/user/hero/contents/slot/update", 2);
+
+    // Browsing only: no choice is sent, but every shown deck reports its score.
+    view->deckChangeMode = false;
+    view->show(kDungeon, true);
+    settle();
+    EXPECT_FALSE(view->getParts().deckListButton->isVisible());
+    const std::size_t choices = requestsTo("/v0/user/hero/contents/slot/update");
+    const std::size_t scores = requestsTo("/v2/user/hero/updateUserHeroBattlePower");
+    view->onClick_ArrowBtn(view->getParts().nextDeckButton);
+    view->onClick_ArrowBtn(view->getParts().prevDeckButton);
+    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", scores + 2);
+    EXPECT_EQ(requestsTo("/v2/user/hero/updateUserHeroBattlePower"), scores + 2);
+    EXPECT_EQ(requestsTo("/v0/user/hero/contents/slot/update"), choices);
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(info.getContentDeckIdx(kDungeon), 0);
+}
+
+TEST_F(DeckViewTest, TheScoreFloatsItsChangeAndCountsToTheNewScore) {
+    // The deck's pet scores its evolution times the pets' skill weight.
+    givePet(9, 1);
+    user().getDeckInfoByIdx(1)->setPet(9);
+    const auto weigh = [](int weight) { weighBattleScore(2, 0, 0, weight); };
+    weigh(1234);
+    view->show(kDungeon, true);
+    const DeckView::Parts& parts = view->getParts();
+    const auto floating = [&parts]() -> ZubNode::ZubLabel* {
+        return parts.battleScoreNode->getChildByName<ZubNode::ZubLabel>("floatingScore");
+    };
+    ASSERT_NE(floating(), nullptr);
+    EXPECT_EQ(floating()->getString(), "+1234");
+    EXPECT_EQ(floating()->getColor(), platform::Color3B(55, 128, 15));
+    ASSERT_NE(parts.scoreUpEffect, nullptr);
+    EXPECT_TRUE(parts.scoreUpEffect->isVisible());
+    EXPECT_EQ(parts.scoreUpEffect->getCurrent(1)->getAnimationName(), "battlepower");
+    EXPECT_EQ(parts.scoreUpEffect2->getCurrent(1)->getAnimationName(), "battleup");
+    step(0.25f);
+    step(0.26f);
+    EXPECT_EQ(floating(), nullptr);
+    step(0.5f);
+    EXPECT_EQ(parts.battleScoreLabel->getString(), "1234");
+
+    parts.scoreUpEffect->setVisible(false);
+    parts.scoreUpEffect2->setVisible(false);
+    weigh(1000);
+    view->show(kDungeon, false);
+    ASSERT_NE(floating(), nullptr);
+    EXPECT_EQ(floating()->getString(), "-234");
+    EXPECT_EQ(floating()->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_FALSE(parts.scoreUpEffect->isVisible());
+
+    platform::AttributionKit::getInstance().reset();
+    view->onClick_BattleScore(nullptr);
+    EXPECT_EQ(alertText(), "common_994|common_2018");
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_battle_score_team"});
+    platform::AttributionKit::getInstance().reset();
+}
+
+}  // namespace
+}  // namespace deck_test
