@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/damage_meter.h"
+#include "battle/damage_meter_item.h"
 #include "battle/game_effect.h"
 #include "data/game_manager.h"
 #include "data/player_state.h"
@@ -14,7 +15,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/upgrade_effect.h"
-#include "scene/hud/buff_select_popup.h"
+#include "scene/hud/hud_buttons.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/park_card_hooks.h"
 #include "scene/pub/pub_npc.h"
@@ -25,6 +26,8 @@
 #include "features/equipment/equip_screen_links.h"
 #include "features/inventory/layer_inven.h"
 #include "features/crafting/cell_need_material.h"
+#include "ui/feature_screens.h"
+#include "ui/layer_deck.h"
 #include "ui/popups/resource_popup.h"
 #include "features/team_editing/unit_deck_popup.h"
 
@@ -42,12 +45,13 @@ HookSlots declared() {
     GameNoti::ListHooks(slots);
     UpgradeEffect::ListHooks(slots);
     ExtraWorkLayer::ListHooks(slots);
-    BuffSelectPopup::ListHooks(slots);
+    hud_buttons::listHooks(slots);
     PubNPC::ListHooks(slots);
     TalkBox::ListHooks(slots);
     park_cards::listHooks(slots);
     Battle::ListHooks(slots);
     DamageMeter::ListHooks(slots);
+    DamageMeterItem::ListHooks(slots);
     GameEffect::ListHooks(slots);
     EquipScreenLinks::get().listHooks(slots);
     DiePopupView::ListHooks(slots);
@@ -55,6 +59,8 @@ HookSlots declared() {
     LayerInven::ListHooks(slots);
     CellNeedMaterial::ListHooks(slots);
     ResourcePopup::ListHooks(slots);
+    LayerDeck::ListHooks(slots);
+    feature_screens::listHooks(slots);
     TutorialLayer::ListHooks(slots);
     return slots;
 }

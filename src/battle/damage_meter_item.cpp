@@ -1,5 +1,7 @@
 #include "battle/damage_meter_item.h"
 
+#include <utility>
+
 #include "battle/character.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -7,7 +9,6 @@
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/cell_unit.h"
 #include "toolkit/node_makers.h"
 
 namespace {
@@ -17,7 +18,22 @@ constexpr const char* kRowScreen = "DamageMeterItem";
 const platform::Color3B kKillColour(246, 206, 44);
 const platform::Color3B kNoneColour(169, 178, 193);
 
+DamageMeterItem::PortraitCells& portraitCells() {
+    static DamageMeterItem::PortraitCells cells;
+    return cells;
+}
+
 }  // namespace
+
+void DamageMeterItem::SetPortraitCells(PortraitCells cells) { portraitCells() = std::move(cells); }
+
+void DamageMeterItem::ListHooks(HookSlots& into) {
+    PortraitCells& cells = portraitCells();
+    addHookSlot(into, "DamageMeterItem", "portraitCells.make", cells.make);
+    addHookSlot(into, "DamageMeterItem", "portraitCells.show", cells.show);
+    addHookSlot(into, "DamageMeterItem", "portraitCells.showEmpty", cells.showEmpty);
+    static_assert(sizeof(PortraitCells) == 3 * sizeof(std::function<void()>), "a hook is missing above");
+}
 
 DamageMeterItem* DamageMeterItem::create(Type type) {
     auto* item = new DamageMeterItem;
@@ -56,12 +72,11 @@ const char* DamageMeterItem::barImageOf(MeterType meter) {
 
 void DamageMeterItem::initUI() {
     const bool left = rowType == LEFT;
-    unitCell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
+    unitCell = portraitCells().make ? portraitCells().make() : nullptr;
     if (unitCell != nullptr) {
         unitCell->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         unitCell->setPosition(0.0f, 0.0f);
         unitCell->setScale(0.7f);
-        if (unitCell->getButton() != nullptr) unitCell->getButton()->setEnabled(false);
         addChild(unitCell, 10);
     }
     killIcon = ui_nodes::sprite("res/ui/arena_battle/arena_battle_icon_kill.png", kRowScreen);
@@ -102,10 +117,7 @@ void DamageMeterItem::drawUI(Character* character, MeterType meter, double scale
         setNoneItem();
         return;
     }
-    if (unitCell != nullptr) {
-        unitCell->setInfo(character->getInfo());
-        unitCell->redraw(false);
-    }
+    if (unitCell != nullptr && portraitCells().show) portraitCells().show(unitCell, character->getInfo());
     const double kills = character->getSendKill();
     killLabel->setString(ZubUtils::toString(kills));
     killLabel->setColor(kills != 0.0 ? kKillColour : kNoneColour);
@@ -124,7 +136,7 @@ void DamageMeterItem::drawUI(Character* character, MeterType meter, double scale
 }
 
 void DamageMeterItem::setNoneItem() {
-    if (unitCell != nullptr) unitCell->redraw(true);
+    if (unitCell != nullptr && portraitCells().showEmpty) portraitCells().showEmpty(unitCell);
     killLabel->setString("0");
     killLabel->setColor(kNoneColour);
     gauge->setPercentage(0.0f);

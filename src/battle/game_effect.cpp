@@ -45,6 +45,11 @@ GameEffect::RoleReporter& overlayRoleReporter() {
     return reporter;
 }
 
+GameEffect::GuideOpener& overlayGuideOpener() {
+    static GameEffect::GuideOpener opener;
+    return opener;
+}
+
 platform::SkeletonAnimation* overlaySkeleton(const char* base) {
     const std::string path = std::string("res/ui/effect/") + base;
     platform::SkeletonAnimation* skeleton = platform::SkeletonAnimation::createWithJsonFile(path + ".json", path + ".atlas");
@@ -83,6 +88,10 @@ void GameEffect::SetPageParts(PageParts parts) { overlayPageParts() = std::move(
 
 void GameEffect::SetRoleReporter(RoleReporter reporter) { overlayRoleReporter() = reporter; }
 
+void GameEffect::SetGuideOpener(GuideOpener opener) { overlayGuideOpener() = std::move(opener); }
+
+const GameEffect::GuideOpener& GameEffect::guideOpener() { return overlayGuideOpener(); }
+
 void GameEffect::ListHooks(HookSlots& into) {
     PageParts& parts = overlayPageParts();
     const auto add = [&into](const char* entry, auto& slot) { addHookSlot(into, "GameEffect", entry, slot); };
@@ -91,10 +100,10 @@ void GameEffect::ListHooks(HookSlots& into) {
     add("pageParts.setCellMark", parts.setCellMark);
     add("pageParts.makeNextFloorButton", parts.makeNextFloorButton);
     add("pageParts.styleNextFloorButton", parts.styleNextFloorButton);
-    add("pageParts.openGuide", parts.openGuide);
     add("pageParts.openLabTimeList", parts.openLabTimeList);
-    static_assert(sizeof(PageParts) == 7 * sizeof(std::function<void()>), "a page part is missing above");
+    static_assert(sizeof(PageParts) == 6 * sizeof(std::function<void()>), "a page part is missing above");
     add("roleReporter", overlayRoleReporter());
+    add("guideOpener", overlayGuideOpener());
 }
 
 const GameEffect::PageParts& GameEffect::pageParts() { return overlayPageParts(); }
@@ -385,7 +394,7 @@ void GameEffect::onClick_PetRewardInfo() {
     SoundManager::SoundEffectStart(kOverlayButtonSound);
     // The egg's and the carrot's help pages.
     const int guide = effectType == PET_EGG_RESULT ? 2 : effectType == PET_CARROT_RESULT ? 3 : 0;
-    if (guide != 0 && pageParts().openGuide) pageParts().openGuide(guide);
+    if (guide != 0 && guideOpener()) guideOpener()(guide);
 }
 
 void GameEffect::showAddtionalInfo(const std::string& text, const std::string& highlight) {

@@ -101,12 +101,14 @@ public:
         std::function<void(platform::Node* cell, const std::string& picture)> setCellMark;
         std::function<platform::Node*(std::function<void()> tap)> makeNextFloorButton;
         std::function<void(platform::Node* button, const NextFloorStyle& style)> styleNextFloorButton;
-        // A help page of that guide type over the HUD.
-        std::function<void(int guideType)> openGuide;
         // The lab's list of clear times over the HUD.
         std::function<void()> openLabTimeList;
     };
     static void SetPageParts(PageParts parts);
+    // A help page of that guide type over the HUD; the help pages register it. Unset, the pet
+    // dungeons' information buttons open nothing.
+    using GuideOpener = std::function<void(int guideType)>;
+    static void SetGuideOpener(GuideOpener opener);
     // The publisher kit's role report (event code); unset, nothing is reported.
     using RoleReporter = void (*)(int eventCode);
     static void SetRoleReporter(RoleReporter reporter);
@@ -234,6 +236,7 @@ private:
     void hideOverlay();
     platform::Node* makeRewardCell();
     static const PageParts& pageParts();
+    static const GuideOpener& guideOpener();
     static RoleReporter roleReporter();
 
     platform::SkeletonAnimation* resultSkeleton = nullptr;

@@ -7,8 +7,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/equipment/data_chip_popup.h"
-#include "features/equipment/mini_equip_popup.h"
+#include "ui/feature_screens.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 
@@ -41,21 +40,16 @@ void CellItem::onClick_ItemInfo(ZubNode::ZubButtonItem*) {
             return;
         }
         case reward_kind::kEquipment: {
-            GameSceneUI* hud = GameSceneUI::getInstance();
             InfoEquip* record = tables.GetEquip(reward.index);
-            if (!hud || !record) return;
-            MiniEquipPopup* popup = MiniEquipPopup::create();
-            if (!popup) return;
-            hud->addPopup(popup, false);
-            popup->showPopup(record, nullptr, MiniEquipPopup::VIEW_PREVIEW);
+            if (!GameSceneUI::getInstance() || !record) return;
+            feature_screens::previewEquip(record, false);
             return;
         }
         case 7:
         case 22:
             return;
         case reward_kind::kDataChip: {
-            if (DataChipPopup* popup = DataChipPopup::shared())
-                popup->showPopup(tables.GetInfoEquipDataChip(reward.index), true);
+            feature_screens::showDataChip(tables.GetInfoEquipDataChip(reward.index), true);
             return;
         }
         default:

@@ -1,5 +1,7 @@
 #include "ui/layer_deck.h"
 
+#include <utility>
+
 #include "battle/battle.h"
 #include "data/characters/info_unit.h"
 #include "data/records/info_equip.h"
@@ -7,7 +9,6 @@
 #include "scene/game_scene_ui.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
-#include "features/team_editing/deck_view.h"
 
 namespace {
 
@@ -34,7 +35,25 @@ bool layerDeckHeroCanGrow(const InfoUnit& hero) {
     return false;
 }
 
+LayerDeck::Editor& editorHooks() {
+    static LayerDeck::Editor editor;
+    return editor;
+}
+
 }  // namespace
+
+void LayerDeck::SetEditor(Editor editor) { editorHooks() = std::move(editor); }
+
+void LayerDeck::ListHooks(HookSlots& into) {
+    Editor& editor = editorHooks();
+    addHookSlot(into, "LayerDeck", "make", editor.make);
+    addHookSlot(into, "LayerDeck", "isChangeMode", editor.isChangeMode);
+    addHookSlot(into, "LayerDeck", "setChangeMode", editor.setChangeMode);
+    addHookSlot(into, "LayerDeck", "setChangeCallback", editor.setChangeCallback);
+    addHookSlot(into, "LayerDeck", "show", editor.show);
+    addHookSlot(into, "LayerDeck", "close", editor.close);
+    static_assert(sizeof(Editor) == 6 * sizeof(std::function<void()>), "a hook is missing above");
+}
 
 LayerDeck* LayerDeck::create() {
     auto* layer = new LayerDeck;
@@ -48,29 +67,41 @@ LayerDeck* LayerDeck::create() {
 
 void LayerDeck::initUI() {
     MenuLayer::initUI();
-    deckView = DeckView::create(getContentSize());
+    const Editor& editor = editorHooks();
+    deckView = editor.make ? editor.make(*this, getContentSize()) : nullptr;
     if (!deckView) return;
-    deckView->changeDeckCallback = [this](bool changed) { onChangeDeck(changed); };
-    deckView->deckChangeMode = false;
-    deckView->setGoTownCallback([this] { showMenuLayer(); });
-    addChild(deckView);
+    watchChanges();
+    if (editor.setChangeMode) editor.setChangeMode(*deckView, false);
+}
+
+bool LayerDeck::isChangeMode() const {
+    const Editor& editor = editorHooks();
+    return deckView != nullptr && editor.isChangeMode && editor.isChangeMode(*deckView);
+}
+
+void LayerDeck::watchChanges() {
+    const Editor& editor = editorHooks();
+    if (deckView != nullptr && editor.setChangeCallback)
+        editor.setChangeCallback(*deckView, [this](bool changed) { onChangeDeck(changed); });
 }
 
 void LayerDeck::onChangeDeck(bool changed) {
-    if (deckView != nullptr && deckView->deckChangeMode) deckChanged = changed;
+    if (isChangeMode()) deckChanged = changed;
 }
 
 void LayerDeck::setDeckChangeMode(bool on) {
-    if (deckView) deckView->deckChangeMode = on;
+    const Editor& editor = editorHooks();
+    if (deckView != nullptr && editor.setChangeMode) editor.setChangeMode(*deckView, on);
 }
 
 void LayerDeck::showMenuLayer() {
-    if (deckView != nullptr && deckView->deckChangeMode) deckChanged = false;
+    if (isChangeMode()) deckChanged = false;
     const GameScene* scene = GameScene::getInstance();
     setDeckChangeMode(scene != nullptr && scene->getCurrentFieldType() == kLayerDeckTownField);
     if (deckView) {
-        deckView->changeDeckCallback = [this](bool changed) { onChangeDeck(changed); };
-        deckView->show(layerDeckSlotType(), true);
+        watchChanges();
+        const Editor& editor = editorHooks();
+        if (editor.show) editor.show(*deckView, layerDeckSlotType(), true);
     }
     MenuLayer::showMenuLayer();
 }
@@ -78,10 +109,11 @@ void LayerDeck::showMenuLayer() {
 void LayerDeck::hideMenuLayer() {
     if (!isVisible()) return;
     MenuLayer::hideMenuLayer();
-    if (deckView) deckView->close();
+    const Editor& editor = editorHooks();
+    if (deckView != nullptr && editor.close) editor.close(*deckView);
     GameScene* scene = GameScene::getInstance();
     if (deckChanged) {
-        if (deckView != nullptr && deckView->deckChangeMode) deckChanged = false;
+        if (isChangeMode()) deckChanged = false;
         if (scene != nullptr) scene->setMyTeam();
     } else if (GameSceneUI* hud = GameSceneUI::getInstance()) {
         hud->setBattleScore(false);

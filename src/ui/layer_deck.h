@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "scene/menu/menu_layer.h"
+#include "toolkit/hook_slots.h"
 
 class DeckView;
 
@@ -8,6 +11,21 @@ class DeckView;
 // allowed it; a change is applied to the field party when the tab closes.
 class LayerDeck : public MenuLayer {
 public:
+    // The team editor lives with the team screens above this layer; they register what builds and
+    // drives it. Without them the tab stays empty.
+    struct Editor {
+        // Builds the editor at the tab's size as a child of the tab, its go-to-town button showing
+        // the tab again; null when it could not be made.
+        std::function<DeckView*(LayerDeck& tab, const platform::Size& size)> make;
+        std::function<bool(const DeckView& view)> isChangeMode;
+        std::function<void(DeckView& view, bool on)> setChangeMode;
+        std::function<void(DeckView& view, std::function<void(bool changed)> changed)> setChangeCallback;
+        std::function<void(DeckView& view, int slotType, bool resetScroll)> show;
+        std::function<void(DeckView& view)> close;
+    };
+    static void SetEditor(Editor editor);
+    static void ListHooks(HookSlots& into);
+
     static LayerDeck* create();
 
     void initUI() override;
@@ -33,6 +51,9 @@ protected:
     LayerDeck() = default;
 
 private:
+    bool isChangeMode() const;
+    void watchChanges();
+
     DeckView* deckView = nullptr;
     bool deckChanged = false;
 };

@@ -2,9 +2,6 @@
 #include <vector>
 
 #include "net/messages/packet_manager.h"
-#include "scene/game_scene_ui.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/layer_making_equipment.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 
@@ -48,10 +45,6 @@ const bool messagePopupsRegistered = [] {
     screens.addPartPieceCnt = [](int kind, int amount) { PopupManager::getInstance()->addPartPieceCnt(kind, amount); };
     screens.addPartReward = [](int kind, int amount) { PopupManager::getInstance()->addPartReward(kind, amount); };
     screens.showAutoConversionToast = [] { PopupManager::getInstance()->showToastAutoConversionPopup(); };
-    screens.drawMakingEquipment = [](bool reset) {
-        LayerMaking* making = LayerMaking::fromHud();
-        if (LayerMakingEquipment* view = making != nullptr ? making->getEquipmentView() : nullptr) view->drawTapInfo(reset);
-    };
     return true;
 }();
 

@@ -469,3 +469,13 @@ std::int64_t TownGuildPopup::numberOfCellsInTableView(ZubGridView*) {
 }
 
 void TownGuildPopup::tableCellTouched(ZubGridView*, platform::TableViewCell*) {}
+
+namespace {
+
+// The guild window every new HUD builds once.
+const bool guildPopupInstalled = [] {
+    GameSceneUI::SetPrebuiltFactory("TownGuildPopup", []() -> platform::Node* { return TownGuildPopup::create(); });
+    return true;
+}();
+
+}  // namespace

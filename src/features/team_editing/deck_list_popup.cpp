@@ -14,6 +14,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "features/team_editing/deck_view_parts.h"
 #include "ui/hud_shared_popup.h"
+#include "scene/game_scene_ui.h"
 
 namespace {
 
@@ -110,3 +111,13 @@ void DeckListPopup::onSelectDeck(int deckIdx) {
     if (chosen) chosen(deckIdx);
     hidePopup();
 }
+
+namespace {
+
+// The team editor's saved-team list, which every new HUD builds once.
+const bool deckListPopupInstalled = [] {
+    GameSceneUI::SetPrebuiltFactory("DeckListPopup", []() -> platform::Node* { return DeckListPopup::create(); });
+    return true;
+}();
+
+}  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kWalkDirection = 4;
+constexpr int kNearestTownWalkDirection = 4;
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void nearest_town_offer::show(const std::string& textKey) {
                 platform::Log::info("no town to go to");
                 return;
             }
-            scene->fieldMove(town->getWorldX(), town->getWorldY(), kWalkDirection, {});
+            scene->fieldMove(town->getWorldX(), town->getWorldY(), kNearestTownWalkDirection, {});
         },
         [] {});
     popups->setAlertButtonYes(Language::Lang("common_2019"), E_GOODS::NONE, 0);

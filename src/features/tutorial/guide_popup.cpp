@@ -3,11 +3,13 @@
 
 #include <new>
 
+#include "battle/game_effect.h"
 #include "net/sound_manager.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -316,3 +318,17 @@ void GuidePopup::addPageButtons() {
     if (pageButtons[0] != nullptr) pageButtons[0]->setEnabled(false);
     if (pageButtons[1] != nullptr) pageButtons[1]->setEnabled(true);
 }
+
+namespace {
+
+// The result overlay's information buttons of the pet dungeons open their help pages.
+const bool guideOpenerInstalled = [] {
+    GameEffect::SetGuideOpener([](int guideType) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        GuidePopup* guide = GuidePopup::create(guideType);
+        if (hud != nullptr && guide != nullptr) hud->addPopup(guide, true);
+    });
+    return true;
+}();
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/core/random.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/hud/hud_buttons.h"
 #include "scene/hud/hud_parts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_action.h"
@@ -26,7 +27,6 @@ constexpr const char* kHighlight = "res/ui/common/buff_frame_light.png";
 constexpr platform::Color3B kTitleColour{246, 206, 44};
 constexpr platform::Color3B kBuffSelectPopupTextColour{247, 245, 235};
 const platform::Vec2 kFrameOffset(5.0f, -6.0f);
-BuffSelectPopup::SelectButtonMaker buffSelectButtonMaker = nullptr;
 
 ZubNode::ZubLabel* outlined(const std::string& text, float size, const platform::Color3B& colour) {
     ZubNode::ZubLabel* made = hud_parts::label(text, size);
@@ -107,12 +107,13 @@ void BuffSelectPopup::initUI() {
     const auto clicked = [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); };
     const platform::Size selectSize(236.0f, 100.0f);
     const platform::Vec2 selectAt(0.5f * w, -100.0f);
-    if (buffSelectButtonMaker == nullptr) {
+    // SELECT is the shared green text button.
+    if (!hud_buttons::canMake()) {
         platform::Log::warning(std::string(kBuffSelectPopupPart) + ": no text button maker; SELECT takes the plain look");
         selectButton = addSelectButton(background, selectSize, selectAt, 215.0f, clicked);
         return;
     }
-    selectButton = buffSelectButtonMaker(selectSize, clicked);
+    selectButton = hud_buttons::make(hud_buttons::Kind::GreenText, selectSize, clicked);
     if (selectButton == nullptr) return;
     selectButton->setName("SELECT");
     selectButton->setPosition(selectAt);
@@ -121,14 +122,6 @@ void BuffSelectPopup::initUI() {
         selectButton->label->setMaxScaleWidth(215.0f);
     }
     background->addChild(selectButton);
-}
-
-BuffSelectPopup::SelectButtonMaker BuffSelectPopup::SetSelectButtonMaker(SelectButtonMaker maker) {
-    return std::exchange(buffSelectButtonMaker, maker);
-}
-
-void BuffSelectPopup::ListHooks(HookSlots& into) {
-    addHookSlot(into, "BuffSelectPopup", "selectButtonMaker", buffSelectButtonMaker);
 }
 
 platform::Scale9Sprite* BuffSelectPopup::addBand(PopupBase* popup, float height) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "scene/popup_base.h"
-#include "toolkit/hook_slots.h"
 
 namespace platform {
 class Scale9Sprite;
@@ -40,11 +39,6 @@ public:
                                                      const platform::Vec2& at, float textWidth,
                                                      const std::function<void(ZubNode::ZubButtonItem*)>& onClick);
 
-    // Makes the offer's SELECT button, the green text button of the layer above, which installs it.
-    using SelectButtonMaker = ZubNode::ZubSpriteButton* (*)(const platform::Size& size,
-                                                            const std::function<void(ZubNode::ZubButtonItem*)>& onClick);
-    static SelectButtonMaker SetSelectButtonMaker(SelectButtonMaker maker);
-    static void ListHooks(HookSlots& into);
 
     BuffSelectPopup() = default;
     bool init() override;

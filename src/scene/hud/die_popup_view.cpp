@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "battle/battle.h"
-#include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
@@ -19,7 +18,9 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/hud_buttons.h"
 #include "scene/initialised_node.h"
+#include "scene/menu/e_menu.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/contents_timer.h"
@@ -30,13 +31,8 @@
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/layer_deck.h"
-#include "ui/game_button.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/layer_making_equipment.h"
 #include "toolkit/node_makers.h"
-#include "ui/price_button.h"
-#include "ui/text_button.h"
+#include "toolkit/zub_sprite_button.h"
 
 namespace {
 
@@ -67,6 +63,22 @@ constexpr DieCellRow kDieCellRows[DiePopupCell::kTypes] = {
 };
 
 DiePopupView::ShopTabOpener dieShopTabOpener = nullptr;
+DiePopupView::EquipmentCraftingOpener dieEquipmentCraftingOpener = nullptr;
+
+DiePopupView::Parts& dieParts() {
+    static DiePopupView::Parts parts;
+    return parts;
+}
+
+// A shared button's main text; the price button's title.
+void setDieButtonText(ZubNode::ZubSpriteButton* button, const std::string& text) {
+    if (button != nullptr && button->label != nullptr) button->label->setString(text);
+}
+
+// The price button's price.
+void setDieButtonPrice(ZubNode::ZubSpriteButton* button, const std::string& price) {
+    if (button != nullptr && button->label2 != nullptr) button->label2->setString(price);
+}
 
 bool dieLockOpen(int lock) {
     return ContentLocks::CheckContentLock(GameManager::getInstance().guide().GetInfoContentLock(lock));
@@ -97,7 +109,26 @@ DiePopupView::ShopTabOpener DiePopupView::SetShopTabOpener(ShopTabOpener opener)
     return std::exchange(dieShopTabOpener, opener);
 }
 
-void DiePopupView::ListHooks(HookSlots& into) { addHookSlot(into, "DiePopupView", "shopTabOpener", dieShopTabOpener); }
+DiePopupView::EquipmentCraftingOpener DiePopupView::SetEquipmentCraftingOpener(EquipmentCraftingOpener opener) {
+    return std::exchange(dieEquipmentCraftingOpener, opener);
+}
+
+void DiePopupView::SetParts(Parts parts) { dieParts() = std::move(parts); }
+
+void DiePopupView::ListHooks(HookSlots& into) {
+    addHookSlot(into, "DiePopupView", "shopTabOpener", dieShopTabOpener);
+    addHookSlot(into, "DiePopupView", "equipmentCraftingOpener", dieEquipmentCraftingOpener);
+    Parts& parts = dieParts();
+    addHookSlot(into, "DiePopupView", "parts.showLoading", parts.showLoading);
+    addHookSlot(into, "DiePopupView", "parts.hideLoading", parts.hideLoading);
+    addHookSlot(into, "DiePopupView", "parts.alert", parts.alert);
+    addHookSlot(into, "DiePopupView", "parts.playVideo", parts.playVideo);
+    addHookSlot(into, "DiePopupView", "parts.checkWatched", parts.checkWatched);
+    addHookSlot(into, "DiePopupView", "parts.allowTeamChange", parts.allowTeamChange);
+    static_assert(sizeof(Parts) == 6 * sizeof(std::function<void()>), "a part is missing above");
+}
+
+const DiePopupView::Parts& DiePopupView::parts() { return dieParts(); }
 
 void DiePopupView::openShopTab(int tab) {
     if (dieShopTabOpener != nullptr) dieShopTabOpener(tab);
@@ -146,18 +177,17 @@ void DiePopupView::initUI() {
     }
 
     const auto clicked = [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); };
-    priceButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, buttonSize, clicked);
-    textButton = TextButton::create(TextButton::TYPE_GREEN, buttonSize, clicked);
-    adsButton = GameButton::create(GameButton::TYPE_ADS_WIDE, buttonSize, clicked);
+    priceButton = hud_buttons::make(hud_buttons::Kind::GemPrice, buttonSize, clicked);
+    textButton = hud_buttons::make(hud_buttons::Kind::GreenText, buttonSize, clicked);
+    adsButton = hud_buttons::make(hud_buttons::Kind::WideAdvert, buttonSize, clicked);
     ZubNode::ZubButton* buttons = ZubNode::ZubButton::create();
     buttons->setPosition(0.0f, 0.0f);
     background->addChild(buttons);
     if (priceButton != nullptr) {
         priceButton->setTag(kPriceTag);
         priceButton->setPosition(panel.width * 0.5f, 120.0f);
-        priceButton->setTitleText(Language::Lang("common_1400"), 0.0f);
-        priceButton->setPriceIcon(E_GOODS::GEM);
-        priceButton->setPriceText(ZubUtils::format("%d", static_cast<int>(dieSetting(E_SETTING::HERO_REVIVE_GEM))), 0.0f);
+        setDieButtonText(priceButton, Language::Lang("common_1400"));
+        setDieButtonPrice(priceButton, ZubUtils::format("%d", static_cast<int>(dieSetting(E_SETTING::HERO_REVIVE_GEM))));
         buttons->addChild(priceButton);
     }
     if (textButton != nullptr) {
@@ -169,7 +199,7 @@ void DiePopupView::initUI() {
     if (adsButton != nullptr) {
         adsButton->setTag(kAdsTag);
         adsButton->setPosition(panel.width * 0.8f, 120.0f);
-        adsButton->setText(Language::Lang("common_1400"), 0.0f);
+        setDieButtonText(adsButton, Language::Lang("common_1400"));
         if (adsButton->label != nullptr) adsButton->label->setMaxScaleWidth(buttonSize.width * 0.8f);
         buttons->addChild(adsButton);
     }
@@ -180,10 +210,10 @@ void DiePopupView::initUI() {
         background->addChild(lower);
     }
     // A small control in the corner that redraws the popup.
-    testButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(100.0f, 30.0f),
-                                    [this](ZubNode::ZubButtonItem*) { drawUI(); });
+    testButton = hud_buttons::make(hud_buttons::Kind::GreenText, platform::Size(100.0f, 30.0f),
+                                   [this](ZubNode::ZubButtonItem*) { drawUI(); });
     if (testButton != nullptr) {
-        testButton->setText("테스트", 0.0f);
+        setDieButtonText(testButton, "테스트");
         testButton->setPosition(0.0f, 0.0f);
         addChild(testButton);
     }
@@ -244,7 +274,7 @@ void DiePopupView::drawUI() {
     GameScene* scene = GameScene::getInstance();
     const bool inDungeon = scene != nullptr && (scene->isDungeon() || scene->isDungeonZuvuvor());
     if (textButton != nullptr) {
-        textButton->setText(Language::Lang(inDungeon ? "common_1202" : "common_628"), 0.0f);
+        setDieButtonText(textButton, Language::Lang(inDungeon ? "common_1202" : "common_628"));
         if (ZubNode::ZubLabel* label = textButton->label) {
             label->setMaxScaleWidth(textButton->getContentSize().width - 10.0f);
             label->setPositionX(textButton->getContentSize().width * 0.5f);
@@ -252,8 +282,8 @@ void DiePopupView::drawUI() {
     }
     if (priceButton != nullptr) {
         // The price follows the setting, which a table update may change after the build.
-        priceButton->setTitleText(Language::Lang("common_1400"), 0.0f);
-        priceButton->setPriceText(ZubUtils::format("%d", static_cast<int>(dieSetting(E_SETTING::HERO_REVIVE_GEM))), 0.0f);
+        setDieButtonText(priceButton, Language::Lang("common_1400"));
+        setDieButtonPrice(priceButton, ZubUtils::format("%d", static_cast<int>(dieSetting(E_SETTING::HERO_REVIVE_GEM))));
         const float width = priceButton->getContentSize().width;
         if (ZubNode::ZubLabel* label = priceButton->label) {
             label->setMaxScaleWidth(width - 10.0f);
@@ -336,16 +366,16 @@ void DiePopupView::drawAds() {
     UserInfo& user = UserInfo::getInstance();
     const bool available =
         user.isAvailableCoolTime(kDieReviveTimer, static_cast<int>(dieSetting(E_SETTING::AD_FREE_REVIVE)));
-    if (GameScene::isAdvertPassActive()) adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
+    if (GameScene::isAdvertPassActive()) hud_buttons::showAdvertFree(adsButton);
     const platform::Size size = adsButton->getContentSize();
     if (adsButton->label != nullptr) adsButton->label->setPosition(size.width * 0.5f, size.height * 0.3f);
     if (adsButton->icon != nullptr) adsButton->icon->setPosition(size.width * 0.5f, size.height * 0.8f);
     adsButton->setEnabled(available);
     if (available) {
-        adsButton->setText(Language::Lang("common_1400"), 0.0f);
+        setDieButtonText(adsButton, Language::Lang("common_1400"));
     } else if (user.getTimer(kDieReviveTimer) != nullptr && user.getCoolTime(kDieReviveTimer) >= 1) {
         adsButton->setEnabled(false);
-        adsButton->setText(ZubUtils::convertNumberToTime(user.getCoolTime(kDieReviveTimer), ZubUtils::FORM_HH_MM_SS), 0.0f);
+        setDieButtonText(adsButton, ZubUtils::convertNumberToTime(user.getCoolTime(kDieReviveTimer), ZubUtils::FORM_HH_MM_SS));
     }
 }
 
@@ -410,23 +440,12 @@ void DiePopupView::goTo(int type) {
     switch (type) {
         case DiePopupCell::TYPE_HERO:
             openMenu(E_MENU::HEROES);
-            if (!hud->isKindOfDungeon(true)) {
-                if (auto* deck = dynamic_cast<LayerDeck*>(hud->getMenuLayer(static_cast<int>(E_MENU::HEROES))))
-                    deck->setDeckChangeMode(true);
-            }
+            if (!hud->isKindOfDungeon(true) && dieParts().allowTeamChange) dieParts().allowTeamChange();
             checkLevelUpTutorial();
             break;
         case DiePopupCell::TYPE_MAKING:
             openMenu(E_MENU::CRAFTING);
-            if (LayerMaking* making = LayerMaking::fromHud()) {
-                making->selectView(LayerMaking::MAKING_EQUIPMENT);
-                if (LayerMakingEquipment* equipment = making->getEquipmentView()) {
-                    equipment->currentTab = 0;
-                    equipment->drawTapInfo(true);
-                    equipment->drawList(true);
-                    equipment->hideSortList();
-                }
-            }
+            if (dieEquipmentCraftingOpener != nullptr) dieEquipmentCraftingOpener();
             break;
         case DiePopupCell::TYPE_SHOP:
             openMenu(E_MENU::SHOP);

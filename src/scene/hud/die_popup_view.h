@@ -1,11 +1,12 @@
 #pragma once
-#include "toolkit/hook_slots.h"
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/core/geometry.h"
 #include "scene/hud/die_popup.h"
 #include "scene/hud/die_popup_cell.h"
+#include "toolkit/hook_slots.h"
 
 namespace platform {
 class Scale9Sprite;
@@ -14,10 +15,8 @@ class Sprite;
 namespace ZubNode {
 class ZubButtonItem;
 class ZubLabel;
+class ZubSpriteButton;
 }  // namespace ZubNode
-class GameButton;
-class PriceButton;
-class TextButton;
 
 // The HUD's defeat popup with its three ways on (revive for gems, revive for an advert, give up),
 // the growth shortcuts and the guided views for new players. Registered for the HUD's "DiePopup"
@@ -58,20 +57,41 @@ public:
     // The end of a watched (or skipped) revive advert: the party revives, the daily quest counts.
     static void finishAdsRevive();
 
-    // The shop tab lives above the screens: its layer sets what selects and draws one of its tabs.
+    // The shop and crafting tabs live above the screens: their layers set what selects and draws
+    // one of the shop's tabs, and what shows the crafting tab's equipment view from its start.
     using ShopTabOpener = void (*)(int tab);
     static ShopTabOpener SetShopTabOpener(ShopTabOpener opener);
+    using EquipmentCraftingOpener = void (*)();
+    static EquipmentCraftingOpener SetEquipmentCraftingOpener(EquipmentCraftingOpener opener);
+    // The system popups, the rewarded video and the heroes tab are the cell layer's above the HUD,
+    // which registers them; its buttons come through hud_buttons.
+    struct Parts {
+        // The loading cover; with a timeout, it goes by itself after that many seconds.
+        std::function<void(float timeout)> showLoading;
+        std::function<void()> hideLoading;
+        // A one-button alert.
+        std::function<void(const std::string& title, const std::string& text)> alert;
+        // Plays a rewarded video; `done` gets the player's result.
+        std::function<void(std::function<void(int result)> done)> playVideo;
+        // Whether the result counts as a watched video; a failure toasts.
+        std::function<bool(int result)> checkWatched;
+        // Lets the heroes tab change the team.
+        std::function<void()> allowTeamChange;
+    };
+    static void SetParts(Parts parts);
     static void ListHooks(HookSlots& into);
     static void openShopTab(int tab);
+    static const Parts& parts();
 
     // The HUD's defeat popup when it is this one.
     static DiePopupView* fromHud();
 
     platform::Scale9Sprite* getBackground() const { return background; }
-    PriceButton* getPriceButton() const { return priceButton; }
-    TextButton* getTextButton() const { return textButton; }
-    GameButton* getAdsButton() const { return adsButton; }
-    TextButton* getTestButton() const { return testButton; }
+    // The shared price, text and advert buttons, and the small redraw control.
+    ZubNode::ZubSpriteButton* getPriceButton() const { return priceButton; }
+    ZubNode::ZubSpriteButton* getTextButton() const { return textButton; }
+    ZubNode::ZubSpriteButton* getAdsButton() const { return adsButton; }
+    ZubNode::ZubSpriteButton* getTestButton() const { return testButton; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
     ZubNode::ZubLabel* getSubTitleLabel() const { return subTitleLabel; }
 
@@ -83,13 +103,16 @@ protected:
 
 private:
     void placeHeader();
+    // Plays a rewarded video with this popup kept until `done` has run; without a player the
+    // loading cover goes and nothing plays.
+    void playVideo(std::function<void(int result)> done);
 
     std::array<DiePopupCell*, DiePopupCell::kTypes> cells{};
     platform::Size buttonSize{180.0f, 108.0f};
-    PriceButton* priceButton = nullptr;
-    TextButton* textButton = nullptr;
-    GameButton* adsButton = nullptr;
-    TextButton* testButton = nullptr;
+    ZubNode::ZubSpriteButton* priceButton = nullptr;
+    ZubNode::ZubSpriteButton* textButton = nullptr;
+    ZubNode::ZubSpriteButton* adsButton = nullptr;
+    ZubNode::ZubSpriteButton* testButton = nullptr;
     platform::Scale9Sprite* background = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;
     platform::Sprite* line = nullptr;

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -10,8 +11,6 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "scene/hud/die_popup_view.h"
-#include "ui/popup_manager.h"
-#include "ui/rewarded_video.h"
 
 namespace {
 
@@ -34,9 +33,22 @@ void logReviveAdvert(bool skipped) {
 
 }  // namespace
 
+void DiePopupView::playVideo(std::function<void(int result)> done) {
+    const Parts& shown = parts();
+    if (!shown.playVideo) {
+        if (shown.hideLoading) shown.hideLoading();
+        return;
+    }
+    retain();
+    shown.playVideo([this, done = std::move(done)](int result) {
+        done(result);
+        release();
+    });
+}
+
 void DiePopupView::sendAdsTimeCheck() {
     if (!reviveAdvertAvailable()) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    if (parts().showLoading) parts().showLoading(0.0f);
     retain();
     PacketManager::Timers::readAdsTime(kReviveAdvertTimer, [this](const char*) {
         recvAdsTimeCheck();
@@ -45,16 +57,15 @@ void DiePopupView::sendAdsTimeCheck() {
 }
 
 void DiePopupView::recvAdsTimeCheck() {
-    PopupManager* popups = PopupManager::getInstance();
+    const Parts& shown = parts();
     if (UserInfo::getInstance().getCoolTime(kReviveAdvertTimer) >= 1) {
-        popups->hideLoadingPopup(false);
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_396"),
-                               nullptr, nullptr);
+        if (shown.hideLoading) shown.hideLoading();
+        if (shown.alert) shown.alert(Language::Lang("common_1017"), Language::Lang("common_396"));
         return;
     }
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) {
-        popups->hideLoadingPopup(false);
+        if (shown.hideLoading) shown.hideLoading();
         return;
     }
     if (GameScene::isAdvertPassActive()) {
@@ -62,26 +73,22 @@ void DiePopupView::recvAdsTimeCheck() {
         logReviveAdvert(true);
         return;
     }
-    popups->showLoadingPopup(false, kDieVideoTimeout);
-    retain();
-    rewarded_video::show([this](int result) {
-        callBackUnityAds(result);
-        release();
-    });
+    if (shown.showLoading) shown.showLoading(kDieVideoTimeout);
+    playVideo([this](int result) { callBackUnityAds(result); });
     logReviveAdvert(false);
 }
 
 void DiePopupView::callBackUnityAds(int result) {
     GameScene* scene = GameScene::getInstance();
     if (!checkAdsResult(result) || scene == nullptr) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
+        if (parts().hideLoading) parts().hideLoading();
         return;
     }
     scene->sendFinishAds(kReviveAdvertTimer, kDieAdsChoice, false, GameScene::FinishAdsDone(&finishAdsRevive));
 }
 
 bool DiePopupView::checkAdsResult(int result) {
-    return rewarded_video::checkWatched(result, rewarded_video::FailedToast::Plain);
+    return parts().checkWatched && parts().checkWatched(result);
 }
 
 void DiePopupView::finishAdsRevive() {
@@ -96,18 +103,14 @@ void DiePopupView::sendAdsBuff() {
         scene->sendFinishAds(kPowerBuffAdvertTimer, kDieAdsChoice, false, GameScene::FinishAdsDone(&finishAdsBuff));
         return;
     }
-    PopupManager::getInstance()->showLoadingPopup(false, kDieVideoTimeout);
-    retain();
-    rewarded_video::show([this](int result) {
-        callBackAdsBuff(result);
-        release();
-    });
+    if (parts().showLoading) parts().showLoading(kDieVideoTimeout);
+    playVideo([this](int result) { callBackAdsBuff(result); });
 }
 
 void DiePopupView::callBackAdsBuff(int result) {
     GameScene* scene = GameScene::getInstance();
     if (!checkAdsResult(result) || scene == nullptr) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
+        if (parts().hideLoading) parts().hideLoading();
         return;
     }
     scene->sendFinishAds(kPowerBuffAdvertTimer, kDieAdsChoice, false, GameScene::FinishAdsDone(&finishAdsBuff));

@@ -8,12 +8,12 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/hud_buttons.h"
 #include "scene/hud/hud_parts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/node_makers.h"
-#include "ui/text_button.h"
 
 namespace {
 
@@ -111,9 +111,10 @@ void LegendLeeBormicGuidePopup::initUI() {
     frame->setTag(0);
     addChild(frame, 3);
 
-    if (TextButton* quick = TextButton::create(TextButton::TYPE_GREEN, platform::Size(210.0f, 110.0f),
-                                               [this](ZubNode::ZubButtonItem* sender) { onClick_Quick(sender); })) {
-        quick->setText(Language::Lang("common_696"), 0.0f);
+    if (ZubNode::ZubSpriteButton* quick =
+            hud_buttons::make(hud_buttons::Kind::GreenText, platform::Size(210.0f, 110.0f),
+                              [this](ZubNode::ZubButtonItem* sender) { onClick_Quick(sender); })) {
+        if (quick->label != nullptr) quick->label->setString(Language::Lang("common_696"));
         quick->setPosition(w * 0.5f, h * 0.16f);
         quick->setName("quick");
         addChild(quick);

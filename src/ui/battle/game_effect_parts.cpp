@@ -1,10 +1,10 @@
-// The result overlay's reward cells and next-floor button, given to it at start.
+// The result overlay's reward cells, marks and next-floor button, and its way to the lab's clear
+// times, given to it at start.
 #include <string>
 
 #include "battle/game_effect.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 
@@ -56,11 +56,6 @@ const bool gameEffectPartsInstalled = [] {
                                   [tap = std::move(tap)](ZubNode::ZubButtonItem*) { tap(); });
     };
     parts.styleNextFloorButton = &styleEffectNextFloor;
-    parts.openGuide = [](int guideType) {
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        GuidePopup* guide = GuidePopup::create(guideType);
-        if (hud != nullptr && guide != nullptr) hud->addPopup(guide, true);
-    };
     // The list is a feature screen, registered under its node name.
     parts.openLabTimeList = [] {
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->openNewPopup("LabTimeListPopup");

@@ -21,7 +21,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/equipment/mini_equip_popup.h"
+#include "ui/feature_screens.h"
 #include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
@@ -191,10 +191,7 @@ void CellTownShop::onClick_Detail(ZubNode::ZubButtonItem*) {
             platform::Log::info("town shop cell: no equipment " + std::to_string(line.rewardIdx) + " to show");
             return;
         }
-        MiniEquipPopup* popup = MiniEquipPopup::create();
-        if (!popup) return;
-        hud->addPopup(popup, false);
-        popup->showPopup(record, nullptr, MiniEquipPopup::VIEW_PREVIEW);
+        feature_screens::previewEquip(record, false);
         return;
     }
     StructReward reward;

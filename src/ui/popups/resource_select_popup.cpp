@@ -23,7 +23,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/equipment/mini_equip_popup.h"
+#include "ui/feature_screens.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/system_popup_parts.h"
@@ -285,10 +285,7 @@ void ResourceSelectPopup::onClick_CellInfo(CellItem* cell) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (!cell || !hud) return;
     if (cell->getRewardType() == reward_kind::kEquipment) {
-        MiniEquipPopup* popup = MiniEquipPopup::create();
-        if (!popup) return;
-        hud->addPopup(popup, true);
-        popup->showPopup(cell->getInfoEquip(), nullptr, static_cast<MiniEquipPopup::VIEW_TYPE>(0));
+        feature_screens::previewEquip(cell->getInfoEquip(), true);
         return;
     }
     ResourcePopup* popup = ResourcePopup::create();

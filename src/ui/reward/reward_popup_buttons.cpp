@@ -19,7 +19,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "features/guild/town_guild_popup.h"
+#include "ui/feature_screens.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/rewarded_video.h"
@@ -53,11 +53,8 @@ bool hasAdSkipPass() {
 }
 
 void sendRewardGuildDonate(int kind) {
-    if (TownGuildPopup* guild = TownGuildPopup::shared()) {
-        guild->sendGuildDonate(kind);
-    } else {
+    if (!feature_screens::donateToGuild(kind))
         platform::Log::warning("reward popup: no guild popup to send the donation");
-    }
 }
 
 void checkDonatePortrait() {

@@ -204,7 +204,7 @@ TEST_F(DiePopupViewTest, TheButtonsNameThePlaceAndThePrice) {
     EXPECT_EQ(popup->getAdsButton()->label->getString(), "common_1400");
     // The small control at the layer's origin redraws the popup: the buff row comes back once
     // the buff has run out.
-    TextButton* redraw = popup->getTestButton();
+    ZubNode::ZubSpriteButton* redraw = popup->getTestButton();
     ASSERT_NE(redraw, nullptr);
     EXPECT_EQ(redraw->label->getString(), "테스트");
     EXPECT_EQ(redraw->getPosition(), platform::Vec2(0, 0));
@@ -341,7 +341,9 @@ TEST_F(DiePopupViewTest, AWatchedAdvertRevivesThePartyAfterTheReportsWait) {
 TEST_F(DiePopupViewTest, TheAdvertPassSkipsTheVideoAndTheWait) {
     turnAdvertPassOn();
     show();
-    EXPECT_EQ(popup->getAdsButton()->getButtonType(), GameButton::TYPE_ADS_FREE);
+    auto* advert = dynamic_cast<GameButton*>(popup->getAdsButton());
+    ASSERT_NE(advert, nullptr);
+    EXPECT_EQ(advert->getButtonType(), GameButton::TYPE_ADS_FREE);
     tapNode(popup->getAdsButton());
     awaitRequests(kRevivePath, 1);
     awaitReply();
