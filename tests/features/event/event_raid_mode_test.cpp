@@ -38,7 +38,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr int kRaidItem = 50101;
-constexpr const char* kRead = "http://game.test/v2/user/event/readEventBossRaid/123";
+constexpr const char* kRaidRead = "http://game.test/v2/user/event/readEventBossRaid/123";
 constexpr const char* kAttack = "http://game.test/v2/user/event/updateEventBossRaid";
 constexpr const char* kRaidClaim = "http://game.test/v1/user/event/eventBossRaidReward/123";
 constexpr const char* kSkeleton = R"({"skins": [{"name": "basic"}], "animations": [
@@ -133,7 +133,7 @@ protected:
 
     // The raid screen as the list's row opens it, once its read has answered.
     EventDetailPopup* openRaid(const Raid& raid) {
-        transport->script(kRead, reply(raid));
+        transport->script(kRaidRead, reply(raid));
         EventDetailPopup* detail = EventDetailPopup::create();
         GameSceneUI::getInstance()->addPopup(detail, true);
         detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(17));

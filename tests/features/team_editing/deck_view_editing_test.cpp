@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kSlotPath = "/v1/user/hero/updateUserHeroSlot";
 constexpr const char* kSupporterPath = "/v1/user/hero/support/updateUserHeroSupportSlot";
-constexpr const char* kScorePath = "/v2/user/hero/updateUserHeroBattlePower";
+constexpr const char* kEditingScorePath = "/v2/user/hero/updateUserHeroBattlePower";
 
 class DeckEditingTest : public DeckViewTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         view->changeDeckCallback = [this](bool ok) { changes.push_back(ok); };
         view->deckChangeMode = true;
         view->show(kDungeon, true);
-        awaitRequests(kScorePath, 1);
+        awaitRequests(kEditingScorePath, 1);
     }
 
     CellUnit* unitSlot(int tag) const { return view->getUnitSlotCells().at(static_cast<std::size_t>(tag)); }
@@ -59,7 +59,7 @@ TEST_F(DeckEditingTest, EquippingShakesTheSlotsAndATapPlacesTheHero) {
     for (CellUnit* cell : view->getUnitSlotCells()) EXPECT_NE(cell->getRotation(), 0.0f);
 
     expectSlotChange(0, 1, 3, 4);
-    const std::size_t scores = requestsTo(kScorePath);
+    const std::size_t scores = requestsTo(kEditingScorePath);
     tapCell(unitSlot(2));
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     awaitReply();
@@ -75,7 +75,7 @@ TEST_F(DeckEditingTest, EquippingShakesTheSlotsAndATapPlacesTheHero) {
     EXPECT_EQ(unitSlot(2)->getInfo()->getIdx(), 4);
     EXPECT_EQ(view->getParts().slotCountLabel->getString(), "common_553 3 5");
     // The blind's close and the redraw each report the score once.
-    EXPECT_EQ(requestsTo(kScorePath), scores + 2);
+    EXPECT_EQ(requestsTo(kEditingScorePath), scores + 2);
 }
 
 TEST_F(DeckEditingTest, ARefusedPlacementKeepsTheSlotsWaiting) {

@@ -30,6 +30,7 @@
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
+#include "support/ui_effect_skeleton.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/hud/minimap_item.h"
 #include "scene/town/town.h"
@@ -619,15 +620,12 @@ TEST_F(FieldModesTest, ThePubAutoMoveButtonTurnsOnWithItsLookAndAutoBattleAndOff
     user.setLocalAutoBattle(false);
 }
 
-// The lab's buff pick-up: a skeleton whose "in" comes 0.1 s in and "go" at 1 s.
+// The lab's buff pick-up, on the UI effect skeleton whose "in" comes 0.1 s in and "go" at 1 s.
 class LabBuffEffectTest : public FieldModesTest {
 protected:
     void SetUp() override {
         FieldModesTest::SetUp();
-        resources.write("res/ui/effect/ui_effect.json",
-                        R"({"animations": [{"name": "all_buff_1", "duration": 1.5,
-                                            "events": [{"name": "in", "time": 0.1}, {"name": "go", "time": 1.0}]},
-                                           {"name": "null", "duration": 0.1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         GameManager::ClearSpineData();
         Language::TextTable texts = Language::GetLanguageMap();
         texts["common_174"] = "%s +%d%%";

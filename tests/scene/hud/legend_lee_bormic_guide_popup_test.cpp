@@ -14,6 +14,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene_ui.h"
+#include "support/ui_effect_skeleton.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -33,7 +34,7 @@ protected:
     hook_census::Kept kept{{"GameSceneUI.legendQuestPopupFactory"}};
     void SetUp() override {
         CellTest::SetUp();
-        resources.write("res/ui/effect/ui_effect.json", kSkeleton);
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         resources.write("res/character/unit/u201.json", kSkeleton);
         for (const char* image : {"res/ui/common/popup/common_popup_x.png", "res/ui/event/Legend_u201_popup.png",
                                   "res/ui/mainquest/icon_frame.png"})

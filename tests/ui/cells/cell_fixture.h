@@ -14,6 +14,7 @@
 #include "ui/cell_item.h"
 #include "ui/cells/cell_sheet.h"
 #include "ui/popup_fixture.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace cell_test {
 
@@ -39,9 +40,7 @@ protected:
             resources.writePng(image, 40, 40);
         }
         resources.write("fonts/font_bm.fnt", "font");
-        resources.write(
-            "res/ui/effect/ui_effect.json",
-            R"({"animations": [{"name": "equip_10_3", "duration": 1}, {"name": "relic_1", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         addCellSheet(resources);
         GameManager::InitAllData();
         runGameScene();
