@@ -2,13 +2,13 @@
 
 #include <functional>
 
+#include "app/account/select_linked_server_popup.h"
 #include "app/intro_scene.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/edit_box.h"
-#include "app/account/select_linked_server_popup.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "deck_list_step.h"
 
+#include "features/team_editing/deck_list_popup.h"
 #include "platform/core/log.h"
 #include "scene_query.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_list_popup.h"
 
 bool DeckListStep::print() {
     const DeckListPopup* list = DeckListPopup::shared();

@@ -6,11 +6,11 @@
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/crafting/equip_making_popup.h"
+#include "features/crafting/making_run.h"
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_utils.h"
-#include "features/crafting/equip_making_popup.h"
-#include "features/crafting/making_run.h"
 
 bool EquipMakingStep::show() {
     GameSceneUI* hud = GameSceneUI::getInstance();

@@ -2,18 +2,18 @@
 
 #include "app/intro_scene.h"
 #include "app/result_popups.h"
-#include "battle/battle.h"
 #include "app/zub_pelkin.h"
+#include "battle/battle.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/game_url_setting.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
-#include "toolkit/zub_utils.h"
 #include "net/zub_native.h"
 #include "platform/runtime/director.h"
 #include "scene/arena/arena_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "features/team_editing/unit_deck_popup.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "app/account/select_linked_server_popup.h"
 #include "app/intro_scene.h"
 #include "build_settings.h"
 #include "data/game_manager.h"
@@ -14,7 +15,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "app/account/select_linked_server_popup.h"
 #include "ui/name_check.h"
 #include "ui/popup_manager.h"
 

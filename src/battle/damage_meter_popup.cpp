@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "battle/damage_meter.h"
+#include "battle/damage_meter_item.h"
 #include "data/game_manager.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
@@ -19,14 +20,13 @@
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_action.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "battle/damage_meter_item.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -6,13 +6,14 @@
 
 #include <utility>
 
-#include "battle/cell_pet_dungeon_point.h"
 #include "battle/battle.h"
+#include "battle/cell_pet_dungeon_point.h"
 #include "battle/damage_meter.h"
+#include "net/messages/frame/message_screens.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
-#include "platform/io/missing_resources.h"
 #include "platform/core/random.h"
+#include "platform/io/missing_resources.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
@@ -20,7 +21,6 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
-#include "net/messages/frame/message_screens.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"

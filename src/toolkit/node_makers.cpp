@@ -2,9 +2,9 @@
 
 #include "platform/core/log.h"
 #include "platform/io/missing_resources.h"
-#include "platform/scene/scale9_sprite.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture2d.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"

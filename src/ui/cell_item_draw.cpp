@@ -19,12 +19,12 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/button_look.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/cells/grade_star.h"
 
 namespace {

@@ -16,12 +16,12 @@
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_shader.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/grade_star.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "data/game_manager.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_unit_parts.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/grade_star.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/popup_text.h"
 
 #include "toolkit/language.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 namespace popup_text {
 

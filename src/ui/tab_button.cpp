@@ -1,8 +1,8 @@
 #include "ui/tab_button.h"
 
 #include "platform/scene/sprite.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 namespace tab_button {
 

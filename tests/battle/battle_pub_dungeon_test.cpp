@@ -17,11 +17,11 @@
 #include "data/world/info_world_map.h"
 #include "pub_generated.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/pub_dungeon_buff_select_popup.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
-#include "scene/hud/pub_dungeon_buff_select_popup.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "battle/character.h"
 #include "battle/damage_meter.h"
+#include "battle/damage_meter_item.h"
+#include "battle/damage_meter_popup.h"
 #include "battle_join_field.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
@@ -12,8 +14,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
-#include "battle/damage_meter_item.h"
-#include "battle/damage_meter_popup.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/core/log.h"
 #include "platform/scene/label.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -21,7 +22,6 @@
 #include "toolkit/language.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
-#include "features/tutorial/guide_popup.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 #include "screen_sweep_drivers.h"
 
+#include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
-#include "data/game_manager.h"
 #include "features/content_entry/dungeon_content_popup.h"
+#include "features/equipment/equip_popup.h"
 #include "features/heroes/unit_popup.h"
 #include "features/missions/layer_mission.h"
 #include "features/shop/layer_shop.h"
+#include "features/team_editing/deck_view.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/layer_deck.h"
-#include "features/equipment/equip_popup.h"
 
 namespace message_sweep {
 

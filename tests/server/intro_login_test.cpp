@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "account_generated.h"
+#include "app/account/select_linked_server_popup.h"
 #include "app/intro_scene.h"
 #include "app/zub_pelkin.h"
 #include "net/messages/loading/data_loading_manager.h"
@@ -21,14 +23,12 @@
 #include "scene/game_scene.h"
 #include "server/message_server_fixture.h"
 #include "state/user_info.h"
-#include "account_generated.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
-#include "support/unanswered_replies.h"
 #include "support/resource_dir.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_sprite_button.h"
-#include "app/account/select_linked_server_popup.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 

@@ -2,18 +2,18 @@
 
 #include <utility>
 
-#include "scene/game_scene_ui.h"
-#include "scene/popup_base.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
-#include "features/equipment/filter_popup.h"
-#include "features/inventory/auto_conversion_popup.h"
-#include "features/inventory/layer_inven.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_upgrade_popup.h"
+#include "features/equipment/filter_popup.h"
 #include "features/equipment/mini_equip_popup.h"
-#include "ui/popup_fixture.h"
 #include "features/guild/town_guild_popup.h"
+#include "features/inventory/auto_conversion_popup.h"
+#include "features/inventory/layer_inven.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "ui/popup_fixture.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 

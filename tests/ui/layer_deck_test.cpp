@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
-#include "features/team_editing/deck_view_fixture.h"
 
 namespace deck_test {
 namespace {

@@ -1,12 +1,13 @@
 #include "app/account/account_linking.h"
 
+#include "app/account/select_linked_server_popup.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "platform/core/log.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/sequence.h"
+#include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
@@ -17,10 +18,9 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "app/account/select_linked_server_popup.h"
-#include "ui/popup_text.h"
 #include "ui/popup_create.h"
 #include "ui/popup_manager.h"
+#include "ui/popup_text.h"
 
 namespace {
 

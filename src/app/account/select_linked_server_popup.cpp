@@ -15,8 +15,8 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "ui/popup_text.h"
 #include "ui/popup_manager.h"
+#include "ui/popup_text.h"
 
 namespace {
 

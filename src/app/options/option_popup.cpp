@@ -17,8 +17,8 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/popup_text.h"
 #include "ui/popup_create.h"
+#include "ui/popup_text.h"
 
 namespace {
 

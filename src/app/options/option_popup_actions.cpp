@@ -1,3 +1,6 @@
+#include "app/account/user_delete_popup.h"
+#include "app/options/option_popup.h"
+#include "app/options/web_view_notice_popup.h"
 #include "data/game_manager.h"
 #include "net/global.h"
 #include "net/messages/frame/message_screens.h"
@@ -9,9 +12,6 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "app/account/user_delete_popup.h"
-#include "app/options/option_popup.h"
-#include "app/options/web_view_notice_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {

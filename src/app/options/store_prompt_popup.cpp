@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/options/store_prompts.h"
 #include "data/game_manager.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/quest_tables.h"
@@ -14,9 +15,8 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/popup_text.h"
-#include "app/options/store_prompts.h"
 #include "ui/popup_create.h"
+#include "ui/popup_text.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "app/options/store_prompts.h"
 
+#include "app/options/store_prompt_popup.h"
 #include "build_settings.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -9,7 +10,6 @@
 #include "net/zub_native.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_utils.h"
-#include "app/options/store_prompt_popup.h"
 
 namespace {
 

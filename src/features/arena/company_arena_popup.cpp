@@ -7,6 +7,8 @@
 #include "features/arena/company_arena_rank_cell.h"
 #include "features/arena/company_arena_status_popup.h"
 #include "features/arena/rank_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
+#include "features/town/nearest_town_offer.h"
 #include "guild_generated.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/sound_manager.h"
@@ -18,15 +20,13 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
-#include "features/town/nearest_town_offer.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace look = company_arena_look;
 

@@ -16,9 +16,9 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
 

@@ -14,10 +14,10 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

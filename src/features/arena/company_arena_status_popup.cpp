@@ -12,6 +12,7 @@
 #include "state/user_info.h"
 #include "ui/popup_manager.h"
 
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
@@ -19,11 +20,10 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

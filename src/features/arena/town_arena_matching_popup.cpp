@@ -11,10 +11,10 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/arena/arena_scene.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "features/arena/rank_popup.h"
 #include "features/arena/town_arena_select_popup.h"
 #include "features/arena/town_new_arena_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/messages/packet_manager_arena.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
@@ -31,7 +32,6 @@
 #include "ui/popups/resource_popup.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

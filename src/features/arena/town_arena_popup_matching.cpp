@@ -2,12 +2,13 @@
 // fight count, the deck screen, the matching wait, the request and the hand-over to the scene.
 #include <string>
 
-#include "data/game_manager.h"
 #include "data/equipment/info_item.h"
+#include "data/game_manager.h"
 #include "features/arena/arena_hub_look.h"
 #include "features/arena/town_arena_matching_popup.h"
 #include "features/arena/town_arena_popup.h"
 #include "features/content_entry/arena_content_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
@@ -21,7 +22,6 @@
 #include "ui/popup_manager.h"
 #include "ui/popups/count_popup.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

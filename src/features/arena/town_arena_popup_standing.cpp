@@ -11,9 +11,9 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "ui/rank/cell_arena_grade.h"
 
 namespace {

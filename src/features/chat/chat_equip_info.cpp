@@ -3,9 +3,9 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
-#include "features/equipment/mini_equip_popup.h"
 
 namespace chat_equip_info {
 

@@ -4,9 +4,9 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace chat_popup_frame {
 

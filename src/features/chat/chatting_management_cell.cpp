@@ -11,9 +11,9 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

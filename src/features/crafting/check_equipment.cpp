@@ -8,6 +8,7 @@
 
 #include "data/records/info_equip.h"
 #include "data/records/team_equip_text.h"
+#include "features/crafting/info_equip_for_making.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "scene/initialised_node.h"
 #include "state/deck_info.h"
@@ -16,7 +17,6 @@
 #include "team_list_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "features/crafting/info_equip_for_making.h"
 #include "ui/popup_manager.h"
 
 namespace {

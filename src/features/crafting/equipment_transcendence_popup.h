@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "features/crafting/info_equip_for_making.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "ui/cell_item.h"
-#include "features/crafting/info_equip_for_making.h"
 
 namespace platform {
 class LayerColor;

@@ -7,6 +7,11 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "data/shop/info_ruby_pay_back.h"
+#include "features/crafting/equipment_transcendence_popup.h"
+#include "features/crafting/info_equip_for_making.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/transcendence_look.h"
 #include "net/messages/packet_manager_crafting.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "net/messages/packet_manager_offer.h"
@@ -26,11 +31,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/crafting/equipment_transcendence_popup.h"
-#include "features/crafting/info_equip_for_making.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/layer_making_equipment.h"
-#include "features/crafting/transcendence_look.h"
 #include "ui/popup_manager.h"
 
 using namespace transcendence_look;

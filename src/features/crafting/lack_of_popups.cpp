@@ -8,14 +8,14 @@
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/crafting/cell_need_material.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
-#include "features/crafting/cell_need_material.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_text.h"
 
 namespace {

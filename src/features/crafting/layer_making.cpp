@@ -2,16 +2,16 @@
 
 #include <new>
 
-#include "scene/game_scene_ui.h"
-#include "scene/menu/e_menu.h"
-#include "toolkit/language.h"
-#include "features/inventory/layer_inven.h"
-#include "scene/hud_popup_of.h"
 #include "features/crafting/equipment_transcendence_popup.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/layer_making_item.h"
 #include "features/crafting/layer_making_tab.h"
 #include "features/crafting/layer_making_trans_material.h"
+#include "features/inventory/layer_inven.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud_popup_of.h"
+#include "scene/menu/e_menu.h"
+#include "toolkit/language.h"
 #include "ui/popup_manager.h"
 
 LayerMaking* LayerMaking::create() {

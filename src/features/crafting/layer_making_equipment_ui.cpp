@@ -2,6 +2,9 @@
 #include <string>
 
 #include "data/game_manager.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/making_nodes.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -10,9 +13,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/layer_making_equipment.h"
-#include "features/crafting/making_nodes.h"
 #include "ui/text_button.h"
 
 namespace {

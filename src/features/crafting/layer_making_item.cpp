@@ -8,14 +8,14 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/making_list_model.h"
+#include "features/crafting/making_nodes.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "ui/cell_item.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/making_list_model.h"
-#include "features/crafting/making_nodes.h"
 
 namespace {
 

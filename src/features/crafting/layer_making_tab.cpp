@@ -2,17 +2,17 @@
 
 #include <new>
 
-#include "net/sound_manager.h"
-#include "platform/scene/scale9_sprite.h"
-#include "scene/hud_popup_of.h"
-#include "state/presentation/content_locks.h"
-#include "toolkit/zub_utils.h"
 #include "features/crafting/equipment_transcendence_popup.h"
 #include "features/crafting/layer_making.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/layer_making_item.h"
 #include "features/crafting/making_nodes.h"
 #include "features/crafting/making_tab.h"
+#include "net/sound_manager.h"
+#include "platform/scene/scale9_sprite.h"
+#include "scene/hud_popup_of.h"
+#include "state/presentation/content_locks.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 

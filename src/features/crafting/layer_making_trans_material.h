@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/ref_vector.h"
 #include "features/crafting/making_selection_view.h"
+#include "platform/core/ref_vector.h"
 
 namespace platform {
 class Ref;

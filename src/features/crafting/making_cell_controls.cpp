@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/crafting/making_nodes.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
@@ -11,7 +12,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/crafting/making_nodes.h"
 
 namespace making_cells {
 

@@ -1,6 +1,8 @@
 #include <new>
 
 #include "data/e_goods.h"
+#include "features/crafting/making_list_model.h"
+#include "features/crafting/making_nodes.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -8,8 +10,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/crafting/making_list_model.h"
-#include "features/crafting/making_nodes.h"
 #include "ui/price_button.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/rewards/struct_reward.h"
+#include "features/crafting/making_nodes.h"
 #include "net/sound_manager.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
@@ -15,7 +16,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/crafting/making_nodes.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -1,3 +1,5 @@
+#include "features/crafting/making_material_select_popup.h"
+#include "features/crafting/making_nodes.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
@@ -5,8 +7,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/crafting/making_material_select_popup.h"
-#include "features/crafting/making_nodes.h"
 #include "ui/text_button.h"
 
 namespace {

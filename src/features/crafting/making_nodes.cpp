@@ -5,8 +5,8 @@
 #include "platform/scene/node.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 namespace making_nodes {
 

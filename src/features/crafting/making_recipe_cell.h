@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/scene/node.h"
 #include "features/crafting/making_cell_controls.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 class Ref;

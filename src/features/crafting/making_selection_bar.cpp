@@ -1,10 +1,10 @@
 #include "features/crafting/making_selection_bar.h"
 
+#include "features/crafting/item_grid_popup.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/crafting/item_grid_popup.h"
 #include "ui/text_button.h"
 
 namespace making_selection {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/scene/node.h"
 #include "features/crafting/making_selection_bar.h"
+#include "platform/scene/node.h"
 
 class LayerMaking;
 class TextButton;

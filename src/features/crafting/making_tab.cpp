@@ -2,14 +2,14 @@
 
 #include <new>
 
+#include "features/crafting/layer_making.h"
+#include "features/crafting/making_nodes.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/making_nodes.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "features/crafting/making_view_panel.h"
 
-#include "platform/scene/scale9_sprite.h"
 #include "features/crafting/making_nodes.h"
+#include "platform/scene/scale9_sprite.h"
 
 namespace making_nodes {
 

@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "features/crafting/making_nodes.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -17,7 +18,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/crafting/making_nodes.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
 

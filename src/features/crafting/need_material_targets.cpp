@@ -1,6 +1,7 @@
 // What the missing-material source cells open of the screens above the ui layer.
 #include <utility>
 
+#include "features/crafting/cell_need_material.h"
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/dungeons/dungeon_tower_popup.h"
 #include "features/event/event_popup.h"
@@ -13,7 +14,6 @@
 #include "scene/menu/e_menu.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
-#include "features/crafting/cell_need_material.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "features/dev_tools/character_view_edit_popup.h"
 #include "features/dev_tools/character_view_popup.h"
 #include "features/heroes/unit_popup.h"
+#include "features/team_editing/deck_view.h"
 #include "platform/scene/layer_color.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
 #include "toolkit/zub_button_item.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/layer_deck.h"
 
 namespace {

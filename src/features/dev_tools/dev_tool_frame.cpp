@@ -4,9 +4,9 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace dev_tools {
 

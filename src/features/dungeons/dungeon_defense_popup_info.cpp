@@ -20,11 +20,11 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/reward/reward_popup.h"
 
 namespace defense_layout = dungeon_defense_layout;

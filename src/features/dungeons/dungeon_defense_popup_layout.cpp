@@ -7,6 +7,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -14,7 +15,6 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
-#include "toolkit/node_makers.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/characters/info_monster.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
-#include "data/characters/info_monster.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
-#include "data/guide/guide_tables.h"
 #include "data/rewards/struct_reward.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
@@ -17,6 +17,7 @@
 #include "features/dungeons/dungeon_join_layout.h"
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/dungeons/guild_quest_reminder.h"
+#include "features/guild/town_guild_popup.h"
 #include "features/missions/layer_mission.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
@@ -37,7 +38,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "features/guild/town_guild_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

@@ -8,6 +8,7 @@
 #include "data/rewards/struct_reward.h"
 #include "features/arena/rank_popup.h"
 #include "features/dungeons/dungeon_mon_park_stage_list.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -25,7 +26,6 @@
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "features/dungeons/dungeon_mon_park_stage_list.h"
 
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 DungeonMonParkStageList* DungeonMonParkStageList::create(platform::ScrollView* scrollView) {
     auto* cell = new DungeonMonParkStageList;

@@ -8,8 +8,8 @@
 #include "platform/actions/sequence.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
-#include "toolkit/zub_utils.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 

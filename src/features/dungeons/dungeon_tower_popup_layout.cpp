@@ -11,16 +11,16 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
-#include "platform/skeleton/skeleton_animation.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "features/dungeons/dungeon_tribe_tower_angel_popup.h"
 #include "features/dungeons/dungeon_tribe_tower_rank_popup.h"
 #include "features/dungeons/floor_info_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -24,7 +25,6 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 

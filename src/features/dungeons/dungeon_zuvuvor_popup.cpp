@@ -11,6 +11,7 @@
 #include "data/rewards/struct_reward.h"
 #include "features/dungeons/dungeon_zuvuvor_layout.h"
 #include "features/dungeons/dungeon_zuvuvor_stage_list.h"
+#include "features/tutorial/guide_popup.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -26,7 +27,6 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 

@@ -3,10 +3,10 @@
 #include "data/rewards/struct_reward.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "features/dungeons/dungeon_lab_parts.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace parts = dungeon_lab_parts;
 

@@ -4,8 +4,8 @@
 
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
+#include "features/equipment/data_chip_parts.h"
+#include "features/equipment/data_chip_upgrade_popup.h"
+#include "features/equipment/equip_offer_triggers.h"
+#include "features/equipment/equip_screen_refresh.h"
 #include "item_generated.h"
 #include "net/messages/packet_manager_data_chip.h"
 #include "net/sound_manager.h"
@@ -24,10 +28,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/data_chip_parts.h"
-#include "features/equipment/data_chip_upgrade_popup.h"
-#include "features/equipment/equip_offer_triggers.h"
-#include "features/equipment/equip_screen_refresh.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include <string>
 
+#include "features/equipment/add_popup_label.h"
+#include "features/equipment/data_chip_parts.h"
+#include "features/equipment/data_chip_upgrade_popup.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/layer_color.h"
@@ -8,13 +11,10 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/equipment/add_popup_label.h"
-#include "features/equipment/data_chip_parts.h"
-#include "features/equipment/data_chip_upgrade_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

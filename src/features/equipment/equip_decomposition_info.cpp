@@ -1,13 +1,13 @@
 #include <string>
 
+#include "features/equipment/equip_decomposition_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/equip_decomposition_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/filter_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -12,16 +14,14 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_menu.h"
 #include "toolkit/zub_menu_item_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/filter_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

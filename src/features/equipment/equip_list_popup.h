@@ -2,12 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "features/equipment/filter_data.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
-#include "features/equipment/filter_data.h"
 
 class CellItem;
 class InfoEquip;

@@ -8,6 +8,7 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/add_popup_label.h"
 #include "platform/core/log.h"
 #include "platform/io/missing_resources.h"
 #include "platform/scene/scale9_sprite.h"
@@ -17,7 +18,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/equipment/add_popup_label.h"
 #include "ui/text_button.h"
 
 namespace {

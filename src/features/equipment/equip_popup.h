@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "scene/popup_base.h"
 #include "features/equipment/equip_panel.h"
+#include "scene/popup_base.h"
 
 class InfoEquip;
 class InfoUnit;

@@ -1,11 +1,11 @@
 #include "data/records/info_equip.h"
-#include "net/messages/packet_manager_equipment_lock.h"
-#include "net/sound_manager.h"
-#include "platform/core/ref_ptr.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_screen_links.h"
 #include "features/equipment/equip_screen_refresh.h"
 #include "features/equipment/equip_upgrade_popup.h"
+#include "net/messages/packet_manager_equipment_lock.h"
+#include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_screen_links.h"
+#include "features/equipment/equip_screen_refresh.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/sound_manager.h"
 #include "state/user_info.h"
 #include "team_list_generated.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/equip_screen_links.h"
-#include "features/equipment/equip_screen_refresh.h"
 #include "ui/popup_manager.h"
 
 namespace {

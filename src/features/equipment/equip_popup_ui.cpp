@@ -1,3 +1,6 @@
+#include "features/equipment/add_popup_label.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_transform_list_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
@@ -6,9 +9,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/equipment/add_popup_label.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/equip_transform_list_popup.h"
 #include "ui/text_button.h"
 
 namespace {

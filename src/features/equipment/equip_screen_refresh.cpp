@@ -1,9 +1,9 @@
 #include "features/equipment/equip_screen_refresh.h"
 
-#include "net/messages/packet_manager.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_screen_links.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "net/messages/packet_manager.h"
 
 namespace equip_refresh {
 

@@ -4,6 +4,7 @@
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/add_popup_label.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -11,7 +12,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/add_popup_label.h"
 #include "ui/text_button.h"
 
 namespace {

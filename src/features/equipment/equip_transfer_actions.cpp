@@ -1,6 +1,11 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_list_popup.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_screen_refresh.h"
+#include "features/equipment/equip_transfer_popup.h"
+#include "features/equipment/filter_data.h"
 #include "item_generated.h"
 #include "net/messages/packet_manager_equipment_transfer.h"
 #include "net/sound_manager.h"
@@ -18,11 +23,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_list_popup.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/equip_screen_refresh.h"
-#include "features/equipment/equip_transfer_popup.h"
-#include "features/equipment/filter_data.h"
 #include "ui/popup_manager.h"
 
 namespace {

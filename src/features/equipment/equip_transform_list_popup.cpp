@@ -4,19 +4,19 @@
 #include <string>
 
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_decomposition_popup.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_transfer_popup.h"
 #include "net/sound_manager.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/equipment/equip_decomposition_popup.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/equip_transfer_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -1,12 +1,12 @@
 #include "data/records/info_equip.h"
-#include "net/messages/packet_manager.h"
-#include "platform/core/log.h"
-#include "toolkit/zub_utils.h"
-#include "scene/hud_popup_of.h"
+#include "features/crafting/equipment_transcendence_popup.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_screen_links.h"
 #include "features/equipment/equip_upgrade_popup.h"
-#include "features/crafting/equipment_transcendence_popup.h"
+#include "net/messages/packet_manager.h"
+#include "platform/core/log.h"
+#include "scene/hud_popup_of.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 

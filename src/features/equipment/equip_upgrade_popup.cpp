@@ -3,6 +3,8 @@
 #include <new>
 #include <vector>
 
+#include "features/equipment/equip_transform_list_popup.h"
+#include "features/equipment/equip_upgrade_overlay.h"
 #include "net/sound_manager.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/layer_color.h"
@@ -11,8 +13,6 @@
 #include "platform/skeleton/skeleton_event.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_transform_list_popup.h"
-#include "features/equipment/equip_upgrade_overlay.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"

@@ -6,6 +6,9 @@
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "equipment_generated.h"
+#include "features/equipment/equip_offer_triggers.h"
+#include "features/equipment/equip_upgrade_overlay.h"
+#include "features/equipment/equip_upgrade_popup.h"
 #include "net/messages/packet_manager_equipment_upgrade.h"
 #include "net/messages/packet_manager_growth.h"
 #include "net/sound_manager.h"
@@ -20,9 +23,6 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/equip_offer_triggers.h"
-#include "features/equipment/equip_upgrade_overlay.h"
-#include "features/equipment/equip_upgrade_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include <new>
 
+#include "features/equipment/filter_view.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/equipment/filter_view.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "features/equipment/filter_data.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
-#include "features/equipment/filter_data.h"
 
 class FilterView;
 class InfoEquip;

@@ -7,11 +7,11 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/filter_popup.h"
+#include "features/equipment/filter_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/filter_popup.h"
-#include "features/equipment/filter_view.h"
 #include "ui/popup_manager.h"
 
 namespace {

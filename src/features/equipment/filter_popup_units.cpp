@@ -5,11 +5,11 @@
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
+#include "features/equipment/filter_popup.h"
+#include "features/equipment/filter_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/filter_popup.h"
-#include "features/equipment/filter_view.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/cell_filter.h"
+#include "features/equipment/filter_popup.h"
 #include "net/sound_manager.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/table_view_cell.h"
 #include "state/user_info.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/cell_filter.h"
-#include "features/equipment/filter_popup.h"
 
 namespace {
 

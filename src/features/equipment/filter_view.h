@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
+#include "features/equipment/filter_data.h"
 #include "platform/scene/layer_color.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
-#include "features/equipment/filter_data.h"
 
 class FilterPopup;
 class ZubGridView;

@@ -7,11 +7,11 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_screen_links.h"
 #include "net/sound_manager.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/equip_screen_links.h"
 
 MiniEquipPopup* MiniEquipPopup::create() {
     auto* popup = new (std::nothrow) MiniEquipPopup;

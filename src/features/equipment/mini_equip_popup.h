@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "features/equipment/equip_panel.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
-#include "features/equipment/equip_panel.h"
 
 class InfoEquip;
 class InfoUnit;

@@ -11,12 +11,12 @@
 #include "scene/game_scene_ui.h"
 #include "state/presentation/town_shops.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cells/cell_town_shop.h"
 #include "ui/count_box.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace parts = dungeon_lab_parts;

@@ -9,6 +9,7 @@
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -16,7 +17,6 @@
 #include "ui/button_look.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

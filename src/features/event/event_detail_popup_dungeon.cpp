@@ -14,10 +14,10 @@
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/price_button.h"
 
 namespace {

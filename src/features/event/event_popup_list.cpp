@@ -2,15 +2,15 @@
 
 #include <new>
 
-#include "data/events/event_tables.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "data/events/event_tables.h"
 #include "data/events/info_newbee_attend.h"
 #include "data/game_manager.h"
 #include "data/quests/info_week_mission.h"
 #include "data/quests/quest_tables.h"
-#include "features/event/event_screen_rules.h"
 #include "features/event/event_popup.h"
+#include "features/event/event_screen_rules.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/core/log.h"
@@ -24,10 +24,10 @@
 #include "state/info_event.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

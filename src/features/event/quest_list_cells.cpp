@@ -12,8 +12,8 @@
 #include "event_dungeons_generated.h"
 #include "event_reward_generated.h"
 #include "features/event/hero_growth_diary_popup.h"
-#include "features/event/newbee_quest_popup.h"
 #include "features/event/legend_quest_popup.h"
+#include "features/event/newbee_quest_popup.h"
 #include "features/event/quest_list_results.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_event_rewards.h"
@@ -23,10 +23,10 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

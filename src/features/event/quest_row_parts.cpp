@@ -9,12 +9,12 @@
 #include "platform/scene/sprite.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

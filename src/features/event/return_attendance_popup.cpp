@@ -14,9 +14,9 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "features/event/santa_shop.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

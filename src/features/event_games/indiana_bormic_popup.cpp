@@ -11,6 +11,7 @@
 #include "data/game_manager.h"
 #include "features/event/event_popup.h"
 #include "features/event_games/indiana_tile.h"
+#include "features/tutorial/guide_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
@@ -22,12 +23,11 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -21,12 +21,12 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

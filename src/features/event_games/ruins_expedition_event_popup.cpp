@@ -9,6 +9,7 @@
 #include "data/world/world_tables.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/event/event_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
@@ -19,14 +20,13 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

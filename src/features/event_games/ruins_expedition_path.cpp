@@ -21,13 +21,13 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

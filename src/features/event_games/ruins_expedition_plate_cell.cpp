@@ -5,8 +5,8 @@
 #include "data/event_battles/info_ruins_expedition.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
-#include "ui/cell_item.h"
 #include "toolkit/node_makers.h"
+#include "ui/cell_item.h"
 
 namespace {
 

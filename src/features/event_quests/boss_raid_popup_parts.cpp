@@ -7,10 +7,10 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

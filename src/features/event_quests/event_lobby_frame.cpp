@@ -6,9 +6,9 @@
 #include "platform/scene/sprite.h"
 #include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace parts = dungeon_lab_parts;

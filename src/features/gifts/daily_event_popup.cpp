@@ -8,18 +8,18 @@
 #include "data/game_manager.h"
 #include "features/gifts/reward_icon.h"
 #include "features/shop/offer_popup_create.h"
-#include "platform/actions/actions.h"
 #include "net/messages/packet_manager_event.h"
+#include "platform/actions/actions.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "features/guild/town_guild_popup_look.h"
 #include "features/guild/default_item.h"
+#include "features/guild/town_guild_popup_look.h"
 
 #include <new>
 
@@ -9,8 +9,8 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 

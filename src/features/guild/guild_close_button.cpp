@@ -1,10 +1,10 @@
 #include "features/guild/guild_close_button.h"
 
+#include "features/guild/town_guild_popup_look.h"
 #include "net/sound_manager.h"
 #include "platform/scene/node.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/guild/town_guild_popup_look.h"
 
 ZubNode::ZubSpriteButton* addGuildCornerClose(platform::Node* frame, PopupBase* popup) {
     auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png", [popup](ZubNode::ZubButtonItem*) {

@@ -1,10 +1,10 @@
 #include "features/guild/guild_gauge.h"
 
+#include "features/guild/town_guild_popup_look.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
-#include "features/guild/town_guild_popup_look.h"
-#include "toolkit/node_makers.h"
 
 GuildGauge createGuildGauge(const std::string& screen) {
     GuildGauge gauge;

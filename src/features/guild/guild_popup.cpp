@@ -1,21 +1,21 @@
-#include "features/guild/town_guild_popup_look.h"
 #include "features/guild/guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
 
 #include <algorithm>
 #include <new>
 
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/default_item.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/guild/default_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -1,14 +1,14 @@
 // The guild screens that the guild entry popup and the guild paper, whose layer lies below this
 // one, open by name.
+#include "data/guild/info_guild.h"
 #include "features/guild/town_guild_dismiss_popup.h"
+#include "features/guild/town_guild_info.h"
 #include "features/guild/town_guild_invest_list_popup.h"
 #include "features/guild/town_guild_raid_popup.h"
+#include "features/guild/town_guild_select_popup.h"
 #include "features/guild/town_guild_skill_popup.h"
-#include "data/guild/info_guild.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
-#include "features/guild/town_guild_info.h"
-#include "features/guild/town_guild_select_popup.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "features/guild/town_guild_popup_look.h"
 #include "features/guild/logo_making_popup.h"
+#include "features/guild/town_guild_popup_look.h"
 
 #include <new>
 #include <string>
@@ -11,6 +11,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/table_view_cell.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_grid_view.h"
@@ -18,7 +19,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

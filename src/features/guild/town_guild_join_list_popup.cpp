@@ -4,6 +4,10 @@
 #include <string>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_label.h"
+#include "features/guild/town_guild_list.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
 #include "net/messages/packet_manager_guild_found.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -12,13 +16,9 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_sprite_button.h"
-#include "features/guild/guild_label.h"
-#include "features/guild/town_guild_list.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_popup_look.h"
-#include "ui/hud_shared_popup.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
 
 namespace {

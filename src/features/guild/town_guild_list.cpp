@@ -1,8 +1,9 @@
-#include "features/guild/town_guild_popup_look.h"
 #include "features/guild/town_guild_list.h"
+#include "features/guild/town_guild_popup_look.h"
 
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/town_guild_info_popup.h"
 #include "net/messages/packet_manager_guild_found.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -10,10 +11,9 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/guild/town_guild_info_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -3,6 +3,11 @@
 #include <string>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_label.h"
+#include "features/guild/guild_popup.h"
+#include "features/guild/town_guild_info.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -12,13 +17,8 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_sprite_button.h"
-#include "features/guild/guild_label.h"
-#include "features/guild/guild_popup.h"
-#include "features/guild/town_guild_info.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_popup_look.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
 
 namespace {

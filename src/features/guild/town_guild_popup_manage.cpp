@@ -4,13 +4,13 @@
 
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_user_list.h"
 #include "net/messages/packet_manager_guild.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_user_list.h"
 #include "ui/popup_manager.h"
 
 namespace {

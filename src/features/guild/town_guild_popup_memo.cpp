@@ -3,6 +3,10 @@
 #include <string>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_popup.h"
+#include "features/guild/town_guild_memo_list.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -10,12 +14,8 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "toolkit/zub_label.h"
-#include "features/guild/guild_popup.h"
-#include "features/guild/town_guild_memo_list.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_popup_look.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 #include "ui/text_button.h"
 
 namespace {

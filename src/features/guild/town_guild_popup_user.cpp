@@ -6,6 +6,10 @@
 
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_label.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
+#include "features/guild/town_guild_user_list.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -15,14 +19,10 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/guild/guild_label.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_popup_look.h"
-#include "features/guild/town_guild_user_list.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

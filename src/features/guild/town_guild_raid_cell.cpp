@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "battle/battle.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "data/game_manager.h"
@@ -14,13 +15,12 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
-#include "battle/battle.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

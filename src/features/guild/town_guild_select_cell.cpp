@@ -5,19 +5,19 @@
 
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
+#include "features/guild/town_guild_select_popup.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_popup_look.h"
-#include "features/guild/town_guild_select_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/town_guild_popup_look.h"
+#include "features/guild/town_guild_select_cell.h"
 #include "net/messages/frame/reply_rewards.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_raid.h"
@@ -14,13 +16,11 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/guild/town_guild_popup_look.h"
-#include "features/guild/town_guild_select_cell.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

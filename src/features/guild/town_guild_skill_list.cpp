@@ -8,6 +8,8 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_popup_look.h"
 #include "net/messages/packet_manager_guild_member.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -20,12 +22,10 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_popup_look.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

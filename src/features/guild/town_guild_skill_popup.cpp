@@ -7,6 +7,8 @@
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_close_button.h"
+#include "features/guild/town_guild_popup_look.h"
 #include "features/guild/town_guild_skill_list.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
@@ -14,13 +16,11 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/guild/guild_close_button.h"
-#include "features/guild/town_guild_popup_look.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "data/characters/info_unit.h"
+#include "features/equipment/equip_screen_links.h"
 #include "features/heroes/unit_popup.h"
 #include "features/heroes/unit_select_popup.h"
 #include "ui/cell_unit.h"
-#include "features/equipment/equip_screen_links.h"
 #include "ui/hud_shared_popup.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include "data/characters/info_unit.h"
 #include "features/heroes/unit_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/layer_deck.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

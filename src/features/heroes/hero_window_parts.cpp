@@ -6,8 +6,8 @@
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
 
 namespace hero_window {

@@ -10,6 +10,7 @@
 #include "features/heroes/costume_wear.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/messages/packet_manager_hero.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -21,10 +22,9 @@
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "ui/popup_manager.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 using platform::Vec2;
 

@@ -20,6 +20,7 @@
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "features/town/premium_costume_popup.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager_costume.h"
@@ -39,7 +40,6 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 using platform::Vec2;
 namespace proto = GameWeb::Document::Protocol::Definition;

@@ -4,6 +4,7 @@
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_popup.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_team_equipment.h"
@@ -17,7 +18,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -4,6 +4,8 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/info_content_lock.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/gifts/artifact_popup.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
@@ -15,8 +17,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/mini_equip_popup.h"
 
 namespace {
 

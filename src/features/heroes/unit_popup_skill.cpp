@@ -10,6 +10,7 @@
 #include "features/heroes/skill_desc.h"
 #include "features/heroes/skill_tab_colors.h"
 #include "features/heroes/unit_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
@@ -27,9 +28,8 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/game_button.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/cells/grade_star.h"
+#include "ui/game_button.h"
 
 using platform::Vec2;
 

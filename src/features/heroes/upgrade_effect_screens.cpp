@@ -1,11 +1,11 @@
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
+#include "features/inventory/layer_inven.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/menu/e_menu.h"
 #include "ui/cell_item.h"
 #include "ui/cells/grade_star.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/equip_upgrade_popup.h"
-#include "features/inventory/layer_inven.h"
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "data/e_goods.h"
-#include "scene/menu/e_menu.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "features/inventory/layer_inven.h"
+#include "features/inventory/layer_inven_parts.h"
+#include "features/town/town_storage_popup.h"
 #include "net/messages/packet_manager_storage.h"
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
@@ -15,19 +17,17 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
-#include "features/inventory/layer_inven.h"
-#include "features/inventory/layer_inven_parts.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/rewarded_video.h"
-#include "features/town/town_storage_popup.h"
 
 namespace {
 

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "equipment_generated.h"
+#include "features/crafting/check_equipment.h"
+#include "features/crafting/info_equip_for_making.h"
+#include "features/inventory/layer_inven.h"
+#include "features/inventory/using_equipment_conversion_popup.h"
 #include "net/messages/equipment/equipment_replies.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_equipment.h"
@@ -20,10 +24,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/inventory/layer_inven.h"
-#include "features/inventory/using_equipment_conversion_popup.h"
-#include "features/crafting/check_equipment.h"
-#include "features/crafting/info_equip_for_making.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "data/equipment/equipment_tables.h"
-#include "data/game_manager.h"
 #include "data/equipment/info_equip_data_chip.h"
+#include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/filter_popup.h"
+#include "features/inventory/layer_inven.h"
+#include "features/inventory/layer_inven_parts.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -13,9 +16,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/equipment/filter_popup.h"
-#include "features/inventory/layer_inven.h"
-#include "features/inventory/layer_inven_parts.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/inventory/layer_inven.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/inventory/layer_inven.h"
 
 namespace {
 

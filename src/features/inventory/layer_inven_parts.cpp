@@ -4,9 +4,9 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
-#include "toolkit/node_makers.h"
 
 namespace inven_parts {
 

@@ -8,6 +8,8 @@
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
+#include "features/inventory/layer_inven.h"
+#include "features/inventory/layer_inven_parts.h"
 #include "item_generated.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_item.h"
@@ -20,8 +22,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "features/inventory/layer_inven.h"
-#include "features/inventory/layer_inven_parts.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <new>
 #include <utility>
 
+#include "features/inventory/layer_inven_parts.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/inventory/layer_inven_parts.h"
 
 namespace {
 

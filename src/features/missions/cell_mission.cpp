@@ -14,6 +14,7 @@
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -21,7 +22,6 @@
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/progress_gauge.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "data/world/info_dungeon.h"
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guild/guild_records.h"
+#include "data/world/info_dungeon.h"
 #include "features/dungeons/dungeon_carrot_popup.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
@@ -26,6 +26,7 @@
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -34,7 +35,6 @@
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/progress_gauge.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -24,6 +24,7 @@
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -32,7 +33,6 @@
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/progress_gauge.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -20,11 +20,11 @@
 #include "scene/initialised_node.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
-#include "ui/tab_button.h"
 #include "ui/popup_manager.h"
+#include "ui/tab_button.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "data/e_reward_type.h"
 #include "data/game_manager.h"
 #include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/pass_tables.h"
-#include "data/e_reward_type.h"
 #include "data/rewards/struct_reward.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
@@ -28,11 +28,11 @@
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

@@ -2,13 +2,14 @@
 
 #include <utility>
 
-#include "data/passes/info_pass.h"
 #include "data/game_manager.h"
+#include "data/passes/info_pass.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_shader.h"
@@ -16,7 +17,6 @@
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/cells/progress_gauge.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "features/passes/pass_time_box.h"
 
 #include "platform/scene/scale9_sprite.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include "data/characters/info_costume.h"
 #include "data/e_reward_type.h"
 #include "data/game_manager.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "platform/render/sprite_frame_cache.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 
 #include "data/characters/info_pet.h"
 #include "data/skills/info_skill.h"
+#include "features/equipment/add_popup_label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/equipment/add_popup_label.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "data/characters/info_pet.h"
 #include "data/game_manager.h"
+#include "features/equipment/add_popup_label.h"
 #include "features/pets/pet_preview_popup.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "net/sound_manager.h"
@@ -20,14 +21,13 @@
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_action.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/grade_star.h"
-#include "features/equipment/add_popup_label.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/system_popup_parts.h"
 

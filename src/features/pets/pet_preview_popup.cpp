@@ -7,11 +7,11 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/initialised_node.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_costume_list.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

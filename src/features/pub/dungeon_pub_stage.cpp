@@ -3,10 +3,10 @@
 #include <new>
 
 #include "platform/scene/sprite.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace pub_npc_screen {

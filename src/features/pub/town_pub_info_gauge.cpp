@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/pub/info_pub.h"
 #include "data/pub/pub_tables.h"
-#include "data/equipment/info_item.h"
 #include "features/pub/pub_screens.h"
 #include "features/pub/town_pub_put_level_up_item_popup.h"
 #include "net/messages/frame/result_texts.h"
@@ -23,10 +23,10 @@
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -25,11 +25,11 @@
 #include "state/pub/info_pub_today_sales.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

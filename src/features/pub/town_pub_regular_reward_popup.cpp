@@ -16,10 +16,10 @@
 #include "pub_generated.h"
 #include "scene/initialised_node.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "toolkit/node_makers.h"
 #include "ui/system_popup_parts.h"
 
 namespace {

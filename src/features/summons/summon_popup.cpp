@@ -5,9 +5,9 @@
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/system_popup_parts.h"
 

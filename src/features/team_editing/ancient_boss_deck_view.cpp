@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "data/characters/info_pet.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/deck_info.h"
@@ -12,8 +14,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

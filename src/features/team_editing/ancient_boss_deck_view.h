@@ -2,9 +2,9 @@
 #include <functional>
 #include <map>
 
+#include "features/team_editing/deck_view.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/sprite.h"
-#include "features/team_editing/deck_view.h"
 
 // The team editor of an ancient-boss run after the team fell: the fallen heroes are taken out of
 // their slots, and other owned heroes may go into exactly those slots within the run's budget of

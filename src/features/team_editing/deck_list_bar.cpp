@@ -5,9 +5,11 @@
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
-#include "data/json_row.h"
 #include "data/game_manager.h"
+#include "data/json_row.h"
 #include "data/records/info_equip.h"
+#include "features/team_editing/deck_list_popup.h"
+#include "features/team_editing/deck_view_parts.h"
 #include "platform/core/log.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -15,8 +17,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_list_popup.h"
-#include "features/team_editing/deck_view_parts.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "data/game_manager.h"
+#include "features/team_editing/deck_view_parts.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/team_editing/deck_view_parts.h"
 #include "ui/hud_shared_popup.h"
-#include "scene/game_scene_ui.h"
 
 namespace {
 

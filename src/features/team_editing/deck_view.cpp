@@ -8,6 +8,8 @@
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
+#include "features/equipment/filter_popup.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "platform/core/log.h"
@@ -24,8 +26,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_rules.h"
-#include "features/equipment/filter_popup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "net/messages/packet_manager_team_list.h"
-#include "state/user_info.h"
 #include "features/team_editing/deck_list_popup.h"
 #include "features/team_editing/deck_view.h"
+#include "net/messages/packet_manager_team_list.h"
+#include "state/user_info.h"
 
 void DeckView::onClick_DeckListBtn(ZubNode::ZubButtonItem*) {
     DeckListPopup* list = DeckListPopup::shared();

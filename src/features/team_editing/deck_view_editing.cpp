@@ -4,6 +4,8 @@
 #include "data/characters/info_unit.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
@@ -19,8 +21,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -2,12 +2,12 @@
 
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
-#include "platform/core/ref_ptr.h"
-#include "platform/scene/scale9_sprite.h"
-#include "scene/game_scene_ui.h"
 #include "features/team_editing/deck_view.h"
 #include "features/team_editing/deck_view_rules.h"
 #include "features/team_editing/deck_view_windows.h"
+#include "platform/core/ref_ptr.h"
+#include "platform/scene/scale9_sprite.h"
+#include "scene/game_scene_ui.h"
 
 DeckViewWindows& DeckViewWindows::get() {
     static DeckViewWindows windows;

@@ -3,6 +3,8 @@
 
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_parts.h"
 #include "platform/io/missing_resources.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -17,8 +19,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_parts.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -6,6 +6,10 @@
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/filter_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -17,10 +21,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
-#include "features/equipment/filter_popup.h"
 
 namespace {
 

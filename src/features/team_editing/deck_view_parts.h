@@ -6,8 +6,8 @@
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "toolkit/zub_label.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_label.h"
 
 // The team editor's building blocks: a missing picture or font leaves an empty part and a log
 // line, never a hole the view would have to test for.

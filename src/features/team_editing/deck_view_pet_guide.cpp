@@ -1,13 +1,13 @@
 #include <vector>
 
 #include "data/dungeons/info_dungeon_defense.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_parts.h"
 #include "platform/scene/layer_color.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_parts.h"
 
 namespace {
 

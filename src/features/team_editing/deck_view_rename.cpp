@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "features/team_editing/deck_view.h"
 #include "net/messages/packet_manager_team.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -12,7 +13,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/name_check.h"
 #include "ui/popup_manager.h"
 

@@ -1,3 +1,5 @@
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_parts.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -5,8 +7,6 @@
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_parts.h"
 
 namespace {
 

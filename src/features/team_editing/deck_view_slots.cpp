@@ -1,6 +1,8 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include "data/characters/info_pet.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_team.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -9,8 +11,6 @@
 #include "toolkit/language.h"
 #include "toolkit/p_layer_color.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -1,5 +1,9 @@
 #include "data/characters/info_character.h"
 #include "data/characters/info_pet.h"
+#include "features/equipment/filter_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_hero.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -10,10 +14,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
-#include "features/equipment/filter_popup.h"
 #include "ui/popup_manager.h"
 
 void DeckView::setGradePointBtn(bool on) {

@@ -9,6 +9,8 @@
 #include "data/e_goods.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_data_unit_evolution.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "hero_state_generated.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_pet.h"
@@ -17,8 +19,6 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/deck_view_rules.h"
 
 namespace {
 

@@ -2,6 +2,13 @@
 
 #include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
+#include "features/equipment/filter_popup.h"
+#include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_passive_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -9,7 +16,6 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
-#include "data/characters/info_unit.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -17,12 +23,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_view.h"
-#include "features/team_editing/unit_deck_passive_popup.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
-#include "features/equipment/filter_popup.h"
-#include "features/tutorial/guide_popup.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/characters/info_unit.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
@@ -21,8 +23,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 #include "zuvuvor_tribe_generated.h"

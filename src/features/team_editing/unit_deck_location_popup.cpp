@@ -5,6 +5,8 @@
 
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_arena.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/render/texture2d.h"
@@ -20,8 +22,6 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -14,11 +14,11 @@
 #include "state/record_refs.h"
 #include "toolkit/checked_format.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "net/messages/packet_manager_guild_arena.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/sprite.h"
-#include "net/messages/packet_manager_guild_arena.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "toolkit/zub_button_item.h"

@@ -2,20 +2,20 @@
 #include <functional>
 #include <utility>
 
-#include "platform/core/ref_ptr.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
-#include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_view_parts.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/team_editing/deck_view_rules.h"
+#include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

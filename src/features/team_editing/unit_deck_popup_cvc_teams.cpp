@@ -11,12 +11,14 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "guild_generated.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/messages/packet_manager_timers.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -31,11 +33,9 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

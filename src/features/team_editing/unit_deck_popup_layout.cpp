@@ -5,6 +5,11 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_location_popup.h"
+#include "features/team_editing/unit_deck_passive_popup.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/messages/packet_manager_battle_score.h"
 #include "net/messages/packet_manager_team_list.h"
 #include "platform/core/log.h"
@@ -22,14 +27,9 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
-#include "features/team_editing/unit_deck_location_popup.h"
-#include "features/team_editing/unit_deck_passive_popup.h"
 
 namespace {
 

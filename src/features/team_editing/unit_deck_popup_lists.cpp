@@ -11,6 +11,9 @@
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
@@ -21,13 +24,10 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/list_scroll.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_parts.h"
-#include "features/team_editing/deck_view_rules.h"
+#include "ui/list_scroll.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

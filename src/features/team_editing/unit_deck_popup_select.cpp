@@ -5,6 +5,9 @@
 
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/deck_view_windows.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_team.h"
 #include "platform/core/log.h"
@@ -19,10 +22,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_rules.h"
-#include "features/team_editing/deck_view_windows.h"
 #include "ui/popup_manager.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "data/characters/info_pet.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
@@ -15,11 +17,9 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/deck_view_rules.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

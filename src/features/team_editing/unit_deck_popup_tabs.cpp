@@ -4,7 +4,10 @@
 
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "features/team_editing/deck_view_rules.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/presentation/content_locks.h"
@@ -13,10 +16,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "platform/scene/scale9_sprite.h"
-#include "features/team_editing/deck_view_rules.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

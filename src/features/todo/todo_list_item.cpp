@@ -16,10 +16,10 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

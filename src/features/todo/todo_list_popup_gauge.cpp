@@ -20,9 +20,9 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 
 namespace {

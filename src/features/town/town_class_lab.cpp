@@ -13,6 +13,7 @@
 #include "data/skills/struct_job_skill.h"
 #include "features/heroes/unit_select_popup.h"
 #include "features/town/town_job_skill_list.h"
+#include "features/town/town_window_frame.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/scale9_sprite.h"
@@ -22,15 +23,14 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
-#include "features/town/town_window_frame.h"
 
 namespace {
 

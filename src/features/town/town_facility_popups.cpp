@@ -2,12 +2,12 @@
 
 #include <new>
 
+#include "features/guild/town_guild_select_popup.h"
 #include "features/town/town_intergrate_shop_popup.h"
+#include "features/town/town_storage_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/town/town_facility_routing.h"
-#include "features/guild/town_guild_select_popup.h"
-#include "features/town/town_storage_popup.h"
 #include "ui/hud_shared_popup.h"
 
 namespace {

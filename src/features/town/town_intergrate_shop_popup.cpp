@@ -10,6 +10,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "features/town/cell_intergrate_shop.h"
+#include "features/town/town_window_frame.h"
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -22,15 +23,14 @@
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
-#include "features/town/town_window_frame.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "data/rewards/struct_reward.h"
+#include "features/crafting/item_grid_popup.h"
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
-#include "features/crafting/item_grid_popup.h"
 
 namespace platform {
 class Node;

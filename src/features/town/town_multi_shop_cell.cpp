@@ -11,10 +11,10 @@
 #include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/count_box.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "scene/game_scene_ui.h"
 #include "scene/town/town.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

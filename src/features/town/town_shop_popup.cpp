@@ -23,13 +23,13 @@
 #include "state/presentation/town_shops.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/touch_sprite.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/cell_town_shop.h"
 #include "ui/count_box.h"
 #include "ui/game_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace town_window {
 

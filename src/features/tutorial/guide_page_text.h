@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "features/tutorial/guide_popup.h"
 #include "toolkit/checked_format.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
-#include "features/tutorial/guide_popup.h"
 
 namespace guide_text {
 

@@ -11,15 +11,15 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_pull_item.h"
 #include "data/game_manager.h"
+#include "features/tutorial/guide_page_text.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/tutorial/guide_page_text.h"
-#include "features/tutorial/guide_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/game_manager.h"
+#include "features/tutorial/guide_page_text.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "features/tutorial/guide_page_text.h"
-#include "features/tutorial/guide_popup.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

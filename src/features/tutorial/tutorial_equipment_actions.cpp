@@ -2,17 +2,17 @@
 // its second slot, the equipment popup's operation menu, first entry and close button, and the
 // first recipe of the equipment crafting view. A control that is not on the screen ends the
 // tutorial rather than leave the layer holding every touch.
+#include "features/crafting/cell_making_equip.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_transform_list_popup.h"
 #include "features/heroes/unit_popup.h"
 #include "features/tutorial/tutorial_screen_lookup.h"
 #include "scene/tutorial/tutorial_action_codes.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/equip_transform_list_popup.h"
-#include "features/crafting/cell_making_equip.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/layer_making_equipment.h"
 #include "ui/text_button.h"
 
 namespace {

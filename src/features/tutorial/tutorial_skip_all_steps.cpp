@@ -13,6 +13,8 @@
 #include "data/growth/info_data_unit_max_level.h"
 #include "data/mail/info_gift.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_popup.h"
+#include "features/team_editing/deck_view.h"
 #include "net/messages/packet_manager_growth.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_mail.h"
@@ -24,9 +26,7 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/layer_deck.h"
-#include "features/equipment/equip_popup.h"
 
 namespace {
 

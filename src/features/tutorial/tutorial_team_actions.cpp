@@ -5,6 +5,8 @@
 
 #include "battle/battle.h"
 #include "data/characters/info_unit.h"
+#include "features/content_entry/content_deck_popup.h"
+#include "features/team_editing/deck_view.h"
 #include "net/messages/packet_manager_timers.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
@@ -12,10 +14,8 @@
 #include "scene/tutorial/tutorial_action_codes.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
-#include "features/content_entry/content_deck_popup.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/layer_deck.h"
 #include "ui/text_button.h"
 

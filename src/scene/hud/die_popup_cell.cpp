@@ -3,17 +3,17 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "platform/render/sprite_frame_cache.h"
 #include "scene/game_scene.h"
+#include "scene/hud/die_popup_view.h"
 #include "scene/initialised_node.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "scene/hud/die_popup_view.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

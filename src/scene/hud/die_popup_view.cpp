@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
-#include "data/characters/info_unit.h"
 #include "data/world/info_dungeon.h"
 #include "net/messages/packet_manager_offer.h"
 #include "net/sound_manager.h"
@@ -27,12 +27,12 @@
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_action.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
-#include "toolkit/zub_utils.h"
-#include "toolkit/node_makers.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 

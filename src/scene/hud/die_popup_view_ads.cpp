@@ -8,9 +8,9 @@
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
 #include "scene/game_scene.h"
+#include "scene/hud/die_popup_view.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
-#include "scene/hud/die_popup_view.h"
 
 namespace {
 

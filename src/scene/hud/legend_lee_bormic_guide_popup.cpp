@@ -11,9 +11,9 @@
 #include "scene/hud/hud_buttons.h"
 #include "scene/hud/hud_parts.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/node_makers.h"
 
 namespace {
 

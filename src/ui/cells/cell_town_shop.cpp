@@ -17,12 +17,12 @@
 #include "state/presentation/town_shops.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/feature_screens.h"
-#include "toolkit/node_makers.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

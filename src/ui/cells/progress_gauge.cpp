@@ -1,10 +1,10 @@
 #include "ui/cells/progress_gauge.h"
 
 #include "platform/scene/sprite.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "ui/cells/gauge_effect.h"
-#include "toolkit/node_makers.h"
 
 ProgressGauge ProgressGauge::make(const Look& look) {
     ProgressGauge gauge;

@@ -6,11 +6,11 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
+#include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
-#include "toolkit/node_makers.h"
 
 namespace invest_board {
 

@@ -9,21 +9,21 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 
+#include "app/account/select_linked_server_popup.h"
+#include "app/options/options_fixture.h"
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/io/user_default.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
-#include "platform/io/user_default.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
-#include "app/account/select_linked_server_popup.h"
-#include "ui/cell_item.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "app/options/options_fixture.h"
+#include "ui/cell_item.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "account_generated.h"
+#include "app/options/options_fixture.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "platform/scene/label.h"
@@ -17,7 +18,6 @@
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
-#include "app/options/options_fixture.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

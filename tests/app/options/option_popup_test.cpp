@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/options/options_fixture.h"
 #include "net/global.h"
 #include "net/sound_manager.h"
 #include "platform/io/user_default.h"
@@ -19,7 +20,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
-#include "app/options/options_fixture.h"
 
 namespace {
 

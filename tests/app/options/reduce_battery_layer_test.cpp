@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/options/options_fixture.h"
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/io/user_default.h"
@@ -10,7 +11,6 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "state/user_info.h"
-#include "app/options/options_fixture.h"
 
 namespace {
 

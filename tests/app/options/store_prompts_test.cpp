@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/options/options_fixture.h"
+#include "app/options/store_prompt_popup.h"
 #include "daily_quest_generated.h"
 #include "data/e_goods.h"
 #include "data/e_setting.h"
@@ -25,8 +27,6 @@
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "app/options/options_fixture.h"
-#include "app/options/store_prompt_popup.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "app/options/options_fixture.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
@@ -11,7 +12,6 @@
 #include "scene/hud_popup_of.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_sprite_button.h"
-#include "app/options/options_fixture.h"
 #include "ui/text_button.h"
 
 namespace {

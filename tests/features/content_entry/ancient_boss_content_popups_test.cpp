@@ -14,6 +14,7 @@
 #include "event_dungeons_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/event_quests/ancient_boss_event_popup.h"
+#include "features/team_editing/ancient_boss_deck_view.h"
 #include "platform/core/wall_clock.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "state/deck_info.h"
@@ -21,7 +22,6 @@
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "features/team_editing/ancient_boss_deck_view.h"
 
 namespace content_entry_test {
 namespace {

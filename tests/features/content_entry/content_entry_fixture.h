@@ -13,6 +13,7 @@
 #include "data/world/world_tables.h"
 #include "dungeon_entries_generated.h"
 #include "features/content_entry/content_deck_popup.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -21,7 +22,6 @@
 #include "support/unanswered_replies.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_label.h"
-#include "features/team_editing/deck_view_fixture.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -10,10 +10,10 @@
 
 #include "daily_quest_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
+#include "features/team_editing/tribe_tower_deck_view.h"
 #include "state/contents_timer.h"
 #include "support/advert_routes.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/team_editing/tribe_tower_deck_view.h"
 #include "ui/rewarded_video.h"
 #include "zuvuvor_tribe_generated.h"
 

@@ -7,13 +7,13 @@
 
 #include "data/e_setting.h"
 #include "data/records/info_equip.h"
+#include "features/crafting/info_equip_for_making.h"
+#include "features/crafting/making_fixture.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "team_list_generated.h"
-#include "features/crafting/info_equip_for_making.h"
-#include "features/crafting/making_fixture.h"
 
 namespace {
 

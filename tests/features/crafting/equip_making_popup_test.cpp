@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "data/e_equip_core.h"
-#include "data/e_setting.h"
 #include "data/e_equipment.h"
+#include "data/e_setting.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
+#include "features/crafting/lack_of_popups.h"
+#include "features/crafting/making_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/finished_buffer.h"
@@ -19,8 +21,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/crafting/lack_of_popups.h"
-#include "features/crafting/making_fixture.h"
 #include "ui/popups/count_popup.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"

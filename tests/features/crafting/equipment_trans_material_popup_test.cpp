@@ -8,6 +8,8 @@
 #include "data/e_setting.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
+#include "features/crafting/layer_making_trans_material.h"
+#include "features/crafting/making_fixture.h"
 #include "item_generated.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -17,8 +19,6 @@
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "ui/cell_item.h"
-#include "features/crafting/layer_making_trans_material.h"
-#include "features/crafting/making_fixture.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
 

@@ -8,6 +8,10 @@
 #include "data/records/info_equip.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/crafting/cell_need_material.h"
+#include "features/crafting/layer_making_item.h"
+#include "features/crafting/making_fixture.h"
+#include "features/inventory/layer_inven.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -16,10 +20,6 @@
 #include "scene/menu/e_menu.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/inventory/layer_inven.h"
-#include "features/crafting/cell_need_material.h"
-#include "features/crafting/layer_making_item.h"
-#include "features/crafting/making_fixture.h"
 
 namespace {
 

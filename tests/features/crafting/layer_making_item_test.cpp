@@ -7,6 +7,11 @@
 
 #include "common_generated.h"
 #include "equipment_generated.h"
+#include "features/crafting/layer_making_tab.h"
+#include "features/crafting/making_fixture.h"
+#include "features/crafting/making_list_model.h"
+#include "features/crafting/making_material_select_popup.h"
+#include "features/crafting/making_tab.h"
 #include "item_generated.h"
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
@@ -18,11 +23,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/crafting/layer_making_tab.h"
-#include "features/crafting/making_fixture.h"
-#include "features/crafting/making_list_model.h"
-#include "features/crafting/making_material_select_popup.h"
-#include "features/crafting/making_tab.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "scene/hud_popup_of.h"
-#include "scene/menu/menu_layer.h"
-#include "toolkit/zub_button_item.h"
 #include "features/crafting/equipment_transcendence_popup.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/layer_making_item.h"
@@ -12,6 +9,9 @@
 #include "features/crafting/layer_making_trans_material.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/making_tab.h"
+#include "scene/hud_popup_of.h"
+#include "scene/menu/menu_layer.h"
+#include "toolkit/zub_button_item.h"
 
 namespace {
 

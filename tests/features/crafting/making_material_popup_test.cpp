@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "equipment_generated.h"
+#include "features/crafting/layer_making_item.h"
+#include "features/crafting/layer_making_tab.h"
+#include "features/crafting/making_fixture.h"
+#include "features/crafting/making_material_select_popup.h"
 #include "item_generated.h"
 #include "platform/scene/layer_color.h"
 #include "support/finished_buffer.h"
@@ -13,10 +17,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
-#include "features/crafting/layer_making_item.h"
-#include "features/crafting/layer_making_tab.h"
-#include "features/crafting/making_fixture.h"
-#include "features/crafting/making_material_select_popup.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 

@@ -9,12 +9,12 @@
 
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
-#include "platform/scene/label.h"
-#include "platform/scene/sprite.h"
-#include "ui/cell_item.h"
 #include "features/crafting/hand_event_auto_popup.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/trade_item_for_shop_popup.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "ui/cell_item.h"
 #include "ui/text_button.h"
 
 namespace {

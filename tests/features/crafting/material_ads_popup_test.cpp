@@ -8,12 +8,12 @@
 #include "data/e_setting.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "features/crafting/making_fixture.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/crafting/making_fixture.h"
 #include "ui/rewarded_video.h"
 
 namespace {

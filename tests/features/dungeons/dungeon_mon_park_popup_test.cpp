@@ -17,6 +17,7 @@
 #include "features/dungeons/dungeon_entry_fixture.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_mon_park_stage_list.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -30,7 +31,6 @@
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace {
 

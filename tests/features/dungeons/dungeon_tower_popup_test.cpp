@@ -8,11 +8,11 @@
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "features/content_entry/counted_content_popups.h"
 #include "features/dungeons/dungeon_tower_popup_fixture.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "features/content_entry/counted_content_popups.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {

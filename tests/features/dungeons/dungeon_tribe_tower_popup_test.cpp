@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "features/dungeons/dungeon_tribe_tower_fixture.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
-#include "features/tutorial/guide_popup.h"
 
 namespace dungeon_tribe_test {
 namespace {

@@ -10,12 +10,12 @@
 #include "features/dungeons/dungeon_zuvuvor_popup_fixture.h"
 #include "features/dungeons/dungeon_zuvuvor_stage_list.h"
 #include "features/passes/zuvuvor_pass_popup.h"
-#include "platform/scene/sprite.h"
-#include "pass_generated.h"
-#include "support/phone_screen.h"
-#include "ui/hud_shared_popup.h"
-#include "toolkit/zub_sprite_button.h"
 #include "features/tutorial/guide_popup.h"
+#include "pass_generated.h"
+#include "platform/scene/sprite.h"
+#include "support/phone_screen.h"
+#include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/reward/reward_popup.h"
 
 namespace dungeon_zuvuvor_test {

@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/dungeon_rows.h"
+#include "data/dungeons/dungeon_tables.h"
 #include "data/row_json.h"
 #include "features/dungeons/dungeon_entry_fixture.h"
 #include "features/dungeons/gm_raid_popup.h"
 #include "features/dungeons/gm_raid_stage_list.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/io/file_utils.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
-#include "scene/game_scene.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "scene/game_scene.h"
 #include "state/info_event.h"
 #include "toolkit/zub_label.h"
-#include "features/tutorial/guide_popup.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "item_generated.h"
-#include "platform/scene/scale9_sprite.h"
-#include "platform/ui/scroll_view.h"
-#include "ui/cell_item.h"
 #include "features/equipment/data_chip_fixture.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/data_chip_upgrade_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
+#include "item_generated.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
+#include "ui/cell_item.h"
 #include "ui/popup_manager.h"
 
 namespace {

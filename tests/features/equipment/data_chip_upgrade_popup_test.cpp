@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "features/equipment/data_chip_fixture.h"
+#include "features/equipment/data_chip_list_popup.h"
+#include "features/equipment/data_chip_popup.h"
+#include "features/equipment/equip_popup_fixture.h"
 #include "item_generated.h"
 #include "package_generated.h"
 #include "platform/scene/layer.h"
@@ -19,10 +23,6 @@
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "ui/cell_item.h"
-#include "features/equipment/data_chip_fixture.h"
-#include "features/equipment/data_chip_list_popup.h"
-#include "features/equipment/data_chip_popup.h"
-#include "features/equipment/equip_popup_fixture.h"
 #include "ui/popup_manager.h"
 
 namespace {

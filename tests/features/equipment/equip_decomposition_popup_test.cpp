@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "features/equipment/equip_decomposition_popup.h"
+#include "features/equipment/equip_upgrade_fixture.h"
 #include "platform/core/log.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "reward_generated.h"
-#include "features/equipment/equip_decomposition_popup.h"
-#include "features/equipment/equip_upgrade_fixture.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "features/equipment/equip_popup_fixture.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/table_view_cell.h"
 #include "toolkit/zub_grid_view.h"
-#include "features/equipment/equip_popup_fixture.h"
 
 namespace equip_test {
 namespace {

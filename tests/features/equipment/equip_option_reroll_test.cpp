@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "net/messages/packet_manager_equipment.h"
-#include "toolkit/zub_button_item.h"
-#include "scene/hud_popup_of.h"
-#include "features/equipment/equip_upgrade_fixture.h"
 #include "features/crafting/equipment_transcendence_popup.h"
+#include "features/equipment/equip_upgrade_fixture.h"
+#include "net/messages/packet_manager_equipment.h"
+#include "scene/hud_popup_of.h"
+#include "toolkit/zub_button_item.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/scale9_sprite.h"
 #include "features/equipment/equip_popup_fixture.h"
+#include "platform/scene/scale9_sprite.h"
 
 namespace {
 

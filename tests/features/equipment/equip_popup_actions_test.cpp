@@ -9,13 +9,13 @@
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
 #include "equipment_generated.h"
-#include "platform/scene/sprite.h"
-#include "support/unanswered_replies.h"
-#include "team_list_generated.h"
 #include "features/equipment/equip_popup_fixture.h"
 #include "features/equipment/equip_screen_links.h"
 #include "features/equipment/equip_transform_list_popup.h"
 #include "features/equipment/equip_upgrade_popup.h"
+#include "platform/scene/sprite.h"
+#include "support/unanswered_replies.h"
+#include "team_list_generated.h"
 #include "ui/popup_manager.h"
 
 namespace {

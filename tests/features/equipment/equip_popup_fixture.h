@@ -14,6 +14,8 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "platform/scene/sprite.h"
@@ -26,8 +28,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
-#include "features/equipment/equip_popup.h"
-#include "features/equipment/mini_equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

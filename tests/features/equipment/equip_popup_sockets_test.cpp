@@ -4,11 +4,11 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
-#include "item_generated.h"
-#include "platform/scene/scale9_sprite.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
+#include "item_generated.h"
+#include "platform/scene/scale9_sprite.h"
 #include "ui/popup_manager.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "data/e_setting.h"
+#include "features/equipment/equip_list_popup.h"
+#include "features/equipment/equip_popup_fixture.h"
 #include "item_generated.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
@@ -15,8 +17,6 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_list_popup.h"
-#include "features/equipment/equip_popup_fixture.h"
 #include "ui/price_button.h"
 
 namespace equip_test {

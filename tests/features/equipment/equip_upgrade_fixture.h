@@ -5,6 +5,9 @@
 #include "data/e_setting.h"
 #include "data/equipment/info_making.h"
 #include "equipment_generated.h"
+#include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/equip_transform_list_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
 #include "item_generated.h"
 #include "package_generated.h"
 #include "platform/kits/attribution_kit.h"
@@ -12,9 +15,6 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "ui/cell_item.h"
-#include "features/equipment/equip_popup_fixture.h"
-#include "features/equipment/equip_transform_list_popup.h"
-#include "features/equipment/equip_upgrade_popup.h"
 #include "ui/price_button.h"
 
 namespace equip_test {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "features/equipment/equip_upgrade_fixture.h"
+#include "features/equipment/equip_upgrade_texts.h"
 #include "package_generated.h"
 #include "shop_generated.h"
 #include "support/unanswered_replies.h"
-#include "features/equipment/equip_upgrade_fixture.h"
-#include "features/equipment/equip_upgrade_texts.h"
 
 namespace {
 

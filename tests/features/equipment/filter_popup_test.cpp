@@ -9,6 +9,9 @@
 
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/cell_filter.h"
+#include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/filter_view.h"
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/scale9_sprite.h"
@@ -16,9 +19,6 @@
 #include "platform/ui/table_view_cell.h"
 #include "state/user_info.h"
 #include "toolkit/zub_grid_view.h"
-#include "features/equipment/cell_filter.h"
-#include "features/equipment/equip_popup_fixture.h"
-#include "features/equipment/filter_view.h"
 
 namespace equip_test {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "data/characters/info_monster.h"
 #include "data/characters/info_unit.h"
-#include "net/sound_manager.h"
-#include "platform/ui/table_view_cell.h"
-#include "toolkit/zub_grid_view.h"
 #include "features/equipment/cell_filter.h"
 #include "features/equipment/equip_popup_fixture.h"
 #include "features/equipment/filter_popup.h"
 #include "features/equipment/filter_view.h"
+#include "net/sound_manager.h"
+#include "platform/ui/table_view_cell.h"
+#include "toolkit/zub_grid_view.h"
 
 namespace equip_test {
 namespace {

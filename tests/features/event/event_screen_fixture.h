@@ -3,11 +3,11 @@
 
 #include <initializer_list>
 
+#include "features/crafting/making_fixture.h"
 #include "net/global.h"
 #include "net/web_client.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
-#include "features/crafting/making_fixture.h"
 
 namespace event_test {
 

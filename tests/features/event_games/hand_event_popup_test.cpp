@@ -9,8 +9,9 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_hand.h"
 #include "data/game_manager.h"
-#include "event_generated.h"
 #include "event_games_generated.h"
+#include "event_generated.h"
+#include "features/crafting/hand_event_auto_popup.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/hand_event_reward_popup.h"
 #include "net/sound_manager.h"
@@ -24,7 +25,6 @@
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_num_node.h"
 #include "ui/game_button.h"
-#include "features/crafting/hand_event_auto_popup.h"
 #include "ui/reward/cell_reward_list.h"
 
 namespace {

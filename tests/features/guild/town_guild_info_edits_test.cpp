@@ -15,6 +15,8 @@
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/loader_kit.h"
+#include "features/guild/guild_popup.h"
+#include "features/guild/guild_window_steps.h"
 #include "features/town/town_fixture.h"
 #include "guild_entry_generated.h"
 #include "guild_generated.h"
@@ -25,8 +27,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/guild/guild_popup.h"
-#include "features/guild/guild_window_steps.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_window_steps.h"
+#include "features/guild/town_guild_info_popup.h"
+#include "features/guild/town_guild_list.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_user_list.h"
 #include "features/town/town_fixture.h"
 #include "guild_generated.h"
 #include "guild_member_generated.h"
@@ -17,11 +22,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/guild/guild_window_steps.h"
-#include "features/guild/town_guild_info_popup.h"
-#include "features/guild/town_guild_list.h"
-#include "features/guild/town_guild_popup.h"
-#include "features/guild/town_guild_user_list.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_window_steps.h"
+#include "features/guild/town_guild_select_cell.h"
 #include "features/town/town_fixture.h"
 #include "guild_entry_generated.h"
 #include "guild_generated.h"
@@ -20,8 +22,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/guild/guild_window_steps.h"
-#include "features/guild/town_guild_select_cell.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"

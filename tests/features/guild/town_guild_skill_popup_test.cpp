@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_window_steps.h"
+#include "features/guild/town_guild_info.h"
 #include "features/guild/town_guild_skill_list.h"
 #include "features/guild/town_guild_skill_popup.h"
 #include "features/town/town_fixture.h"
@@ -20,8 +22,6 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/guild/guild_window_steps.h"
-#include "features/guild/town_guild_info.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

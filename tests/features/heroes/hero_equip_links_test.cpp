@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "features/equipment/equip_popup_fixture.h"
 #include "features/heroes/unit_select_popup.h"
 #include "team_list_generated.h"
 #include "ui/cell_unit.h"
-#include "features/equipment/equip_popup_fixture.h"
 #include "ui/hud_shared_popup.h"
 
 namespace {

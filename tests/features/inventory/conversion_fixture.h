@@ -8,6 +8,8 @@
 
 #include "app/result_popups.h"
 #include "equipment_generated.h"
+#include "features/inventory/inventory_fixture.h"
+#include "features/inventory/using_equipment_conversion_popup.h"
 #include "item_generated.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
@@ -22,8 +24,6 @@
 #include "support/scripted_transport.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_button_item.h"
-#include "features/inventory/inventory_fixture.h"
-#include "features/inventory/using_equipment_conversion_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 

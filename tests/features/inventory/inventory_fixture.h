@@ -10,6 +10,8 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "features/equipment/filter_popup.h"
+#include "features/inventory/layer_inven.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -20,8 +22,6 @@
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/cells/cell_fixture.h"
-#include "features/equipment/filter_popup.h"
-#include "features/inventory/layer_inven.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 

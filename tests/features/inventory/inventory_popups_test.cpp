@@ -13,6 +13,11 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "equipment_generated.h"
+#include "features/inventory/auto_conversion_popup.h"
+#include "features/inventory/inventory_buy_popup.h"
+#include "features/inventory/inventory_fixture.h"
+#include "features/town/town_storage_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "platform/io/user_default.h"
@@ -24,14 +29,9 @@
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
-#include "features/tutorial/guide_popup.h"
-#include "features/inventory/auto_conversion_popup.h"
-#include "features/inventory/inventory_buy_popup.h"
-#include "features/inventory/inventory_fixture.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/rewarded_video.h"
-#include "features/town/town_storage_popup.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "equipment_generated.h"
+#include "features/inventory/inventory_fixture.h"
 #include "net/global.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/web_client.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
-#include "features/inventory/inventory_fixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/scroll_view.h"
 #include "features/equipment/filter_view.h"
 #include "features/inventory/inventory_fixture.h"
+#include "platform/ui/scroll_view.h"
 
 namespace {
 

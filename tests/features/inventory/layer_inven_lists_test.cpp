@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle.h"
-#include "features/inventory/inventory_fixture.h"
 #include "features/equipment/data_chip_popup.h"
+#include "features/inventory/inventory_fixture.h"
 #include "ui/popups/count_popup.h"
 #include "ui/popups/resource_popup.h"
 

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
-#include "data/records/info_equip.h"
 #include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/pass_tables.h"
+#include "data/records/info_equip.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "pass_generated.h"
 #include "platform/kits/attribution_kit.h"
@@ -21,7 +22,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
-#include "features/equipment/mini_equip_popup.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include "data/game_manager.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
+#include "features/crafting/making_fixture.h"
 #include "features/missions/layer_mission.h"
 #include "platform/audio/audio_engine.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
-#include "features/crafting/making_fixture.h"
 
 namespace mission_test {
 

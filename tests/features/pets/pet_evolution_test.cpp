@@ -5,9 +5,9 @@
 #include "data/skills/info_skill.h"
 #include "features/pets/pet_evolution_popup.h"
 #include "features/pets/pet_popup.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "pet_generated.h"
 #include "scene/hero_effects/upgrade_effect.h"
-#include "features/team_editing/deck_view_fixture.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/price_button.h"
 

@@ -4,9 +4,9 @@
 
 #include "features/pets/pet_popup.h"
 #include "features/pets/pet_preview_popup.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "ui/cell_costume_list.h"
-#include "features/team_editing/deck_view_fixture.h"
 #include "ui/hud_shared_popup.h"
 
 namespace pet_test {

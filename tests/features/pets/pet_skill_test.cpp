@@ -5,8 +5,8 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "features/pets/pet_popup.h"
-#include "pet_generated.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "pet_generated.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/price_button.h"
 

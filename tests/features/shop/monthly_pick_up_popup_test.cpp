@@ -13,6 +13,7 @@
 #include "data/records/info_equip.h"
 #include "data/shop/info_select_pension_bonus.h"
 #include "data/shop/package_tables.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/shop/shop_fixture.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
@@ -22,7 +23,6 @@
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/cells/gauge_num_node.h"
-#include "features/equipment/mini_equip_popup.h"
 #include "ui/text_button.h"
 
 namespace {

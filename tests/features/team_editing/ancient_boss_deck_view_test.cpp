@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/p_layer_color.h"
-#include "toolkit/zub_utils.h"
 #include "features/team_editing/ancient_boss_deck_view.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "toolkit/p_layer_color.h"
+#include "toolkit/zub_utils.h"
 
 namespace deck_test {
 namespace {

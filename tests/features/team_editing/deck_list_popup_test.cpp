@@ -5,9 +5,9 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/records/info_equip.h"
-#include "platform/ui/scroll_view.h"
 #include "features/team_editing/deck_list_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "platform/ui/scroll_view.h"
 
 namespace deck_test {
 namespace {

@@ -14,6 +14,7 @@
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/row_json.h"
+#include "features/team_editing/deck_view.h"
 #include "hero_generated.h"
 #include "net/global.h"
 #include "platform/core/autorelease_pool.h"
@@ -31,7 +32,6 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_unit.h"
-#include "features/team_editing/deck_view.h"
 #include "ui/popup_fixture.h"
 #include "ui/text_button.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "features/team_editing/deck_view_fixture.h"
 #include "platform/ui/edit_box.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/p_layer_color.h"
-#include "features/team_editing/deck_view_fixture.h"
 
 namespace deck_test {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/characters/info_monster.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "hero_state_generated.h"
 #include "pet_generated.h"
 #include "scene/hero_effects/summon_unit_effect.h"
-#include "features/team_editing/deck_view_fixture.h"
 
 namespace deck_test {
 namespace {

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "features/team_editing/deck_view_fixture.h"
-#include "platform/io/user_default.h"
-#include "platform/scene/layer_color.h"
-#include "platform/scene/scale9_sprite.h"
-#include "toolkit/zub_button.h"
-#include "platform/kits/attribution_kit.h"
-#include "platform/skeleton/skeleton_animation.h"
-#include "platform/skeleton/track_entry.h"
-#include "platform/ui/scroll_view.h"
-#include "support/unanswered_replies.h"
-#include "platform/ui/table_view_cell.h"
-#include "toolkit/zub_grid_view.h"
 #include "features/equipment/cell_filter.h"
 #include "features/equipment/filter_popup.h"
 #include "features/equipment/filter_view.h"
+#include "features/team_editing/deck_view_fixture.h"
+#include "platform/io/user_default.h"
+#include "platform/kits/attribution_kit.h"
+#include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/table_view_cell.h"
+#include "support/unanswered_replies.h"
+#include "toolkit/zub_button.h"
+#include "toolkit/zub_grid_view.h"
 
 namespace deck_test {
 namespace {

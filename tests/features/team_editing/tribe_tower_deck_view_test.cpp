@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "dungeon_generated.h"
-#include "toolkit/p_layer_color.h"
-#include "toolkit/zub_progress_sprite.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/tribe_tower_deck_view.h"
+#include "toolkit/p_layer_color.h"
+#include "toolkit/zub_progress_sprite.h"
 #include "zuvuvor_tribe_generated.h"
 
 namespace deck_test {

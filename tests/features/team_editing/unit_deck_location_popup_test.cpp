@@ -3,10 +3,10 @@
 
 #include "arena_generated.h"
 #include "data/guild/info_guild.h"
-#include "guild_generated.h"
-#include "support/unanswered_replies.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/unit_deck_location_popup.h"
+#include "guild_generated.h"
+#include "support/unanswered_replies.h"
 
 namespace deck_test {
 namespace {

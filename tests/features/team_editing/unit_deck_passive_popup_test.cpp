@@ -10,10 +10,10 @@
 #include "data/characters/info_deck_passive.h"
 #include "data/skills/info_character_passive.h"
 #include "data/skills/skill_tables.h"
-#include "platform/core/log.h"
-#include "platform/ui/scroll_view.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/unit_deck_passive_popup.h"
+#include "platform/core/log.h"
+#include "platform/ui/scroll_view.h"
 
 namespace deck_test {
 namespace {

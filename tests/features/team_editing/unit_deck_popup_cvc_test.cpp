@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "data/guild/info_guild.h"
+#include "features/team_editing/deck_view_windows.h"
+#include "features/team_editing/unit_deck_passive_popup.h"
+#include "features/team_editing/unit_deck_popup_fixture.h"
 #include "guild_generated.h"
 #include "hero_state_generated.h"
 #include "platform/render/sprite_frame.h"
@@ -13,9 +16,6 @@
 #include "scene/arena/arena_scene.h"
 #include "support/unanswered_replies.h"
 #include "timers_generated.h"
-#include "features/team_editing/deck_view_windows.h"
-#include "features/team_editing/unit_deck_passive_popup.h"
-#include "features/team_editing/unit_deck_popup_fixture.h"
 
 namespace unit_deck_test {
 namespace {

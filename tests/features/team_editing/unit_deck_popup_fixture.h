@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "features/team_editing/deck_view_fixture.h"
+#include "features/team_editing/unit_deck_popup.h"
 #include "hero_generated.h"
 #include "platform/core/log.h"
 #include "platform/ui/scroll_view.h"
@@ -14,10 +16,8 @@
 #include "support/finished_buffer.h"
 #include "team_generated.h"
 #include "team_list_generated.h"
-#include "features/team_editing/deck_view_fixture.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
-#include "features/team_editing/unit_deck_popup.h"
 
 namespace unit_deck_test {
 

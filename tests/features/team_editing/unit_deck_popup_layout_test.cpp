@@ -2,18 +2,18 @@
 #include <string>
 
 #include "data/characters/character_rows.h"
-#include "data/json_row.h"
-#include "data/row_json.h"
-#include "data/guide/guide_tables.h"
-#include "guild_generated.h"
-#include "data/records/info_equip.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/guide/guide_tables.h"
+#include "data/json_row.h"
+#include "data/records/info_equip.h"
+#include "data/row_json.h"
+#include "features/team_editing/unit_deck_popup_fixture.h"
+#include "guild_generated.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
-#include "platform/scene/sprite.h"
 #include "toolkit/zub_button_item.h"
-#include "features/team_editing/unit_deck_popup_fixture.h"
 
 namespace unit_deck_test {
 namespace {

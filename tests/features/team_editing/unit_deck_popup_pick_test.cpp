@@ -5,10 +5,10 @@
 
 #include "features/arena/arena_matching_probe.h"
 #include "features/arena/town_arena_popup.h"
+#include "features/team_editing/unit_deck_popup_fixture.h"
 #include "platform/ui/edit_box.h"
 #include "state/deck_info.h"
 #include "support/unanswered_replies.h"
-#include "features/team_editing/unit_deck_popup_fixture.h"
 
 namespace unit_deck_test {
 namespace {

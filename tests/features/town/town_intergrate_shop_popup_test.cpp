@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/game_manager.h"
+#include "features/crafting/item_grid_popup.h"
 #include "features/town/cell_intergrate_shop.h"
 #include "features/town/town_fixture.h"
 #include "net/messages/frame/message_screens.h"
@@ -27,7 +28,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
-#include "features/crafting/item_grid_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"

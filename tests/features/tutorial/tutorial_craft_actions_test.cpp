@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "data/guide/guide_tables.h"
+#include "features/crafting/cell_making_equip.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/making_fixture.h"
+#include "features/crafting/new_equip_making_popup.h"
 #include "features/tutorial/tutorial_screen_lookup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "toolkit/zub_sprite_button.h"
-#include "features/crafting/cell_making_equip.h"
-#include "features/crafting/layer_making.h"
-#include "features/crafting/layer_making_equipment.h"
-#include "features/crafting/making_fixture.h"
-#include "features/crafting/new_equip_making_popup.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "data/world/world_rows.h"
+#include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "features/world_map/world_map_tile.h"
 #include "platform/scene/sprite.h"
-#include "features/equipment/equip_popup_fixture.h"
-#include "features/equipment/mini_equip_popup.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
+#include "battle/damage_meter_popup.h"
 #include "data/guild/info_guild.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/arena/arena_overlay_fixture.h"
 #include "scene/game_scene.h"
-#include "battle/damage_meter_popup.h"
 #include "ui/popup_manager.h"
 
 namespace arena_scene_test {

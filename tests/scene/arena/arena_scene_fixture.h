@@ -10,6 +10,7 @@
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "features/team_editing/deck_view_fixture.h"
 #include "guild_generated.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
@@ -19,7 +20,6 @@
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
-#include "features/team_editing/deck_view_fixture.h"
 
 namespace arena_scene_test {
 

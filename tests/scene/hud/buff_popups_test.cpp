@@ -15,8 +15,8 @@
 #include "field_hud_fixture.h"
 #include "platform/core/random.h"
 #include "platform/core/ref_ptr.h"
-#include "platform/render/texture2d.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/render/texture2d.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -24,11 +24,11 @@
 #include "scene/hud/buff_select_list_popup.h"
 #include "scene/hud/buff_select_popup.h"
 #include "scene/hud/pub_dungeon_buff_list_popup.h"
+#include "scene/hud/pub_dungeon_buff_select_popup.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "scene/hud/pub_dungeon_buff_select_popup.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "data/row_json.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
+#include "support/ui_effect_skeleton.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/cells/cell_sheet.h"
 #include "ui/popup_fixture.h"
-#include "support/ui_effect_skeleton.h"
 
 namespace cell_test {
 

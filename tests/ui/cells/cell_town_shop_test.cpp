@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "features/equipment/mini_equip_popup.h"
 #include "features/shop/package_popup.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/cell_fixture.h"
-#include "features/equipment/mini_equip_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "data/equipment/info_item.h"
+#include "features/crafting/making_fixture.h"
 #include "item_generated.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
-#include "features/crafting/making_fixture.h"
 #include "ui/popups/resource_popup.h"
 
 namespace item_action_test {
