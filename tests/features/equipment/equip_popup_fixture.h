@@ -72,6 +72,8 @@ protected:
         while (!user.getEquip().empty()) user.subEquip(user.getEquip().front()->getUniqueId());
         user.setGoods(1, 0);
         user.setUserIdx(0);
+        // A guild-arena save keeps the team's pieces, which later cases would count as worn.
+        user.setCvCEquipments({});
         PacketManager::getInstance()->setFailureShow({});
         Global::Close();
         CellTest::TearDown();
