@@ -8,18 +8,16 @@
 #include <vector>
 
 #include "app/result_popups.h"
-#include "data/e_setting.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
+#include "data/e_setting.h"
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
-#include "features/crafting/layer_making.h"
 #include "net/global.h"
-#include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -31,6 +29,7 @@
 #include "support/scripted_transport.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "features/crafting/layer_making.h"
 #include "ui/popup_fixture.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/count_popup.h"
@@ -117,9 +116,6 @@ protected:
         platform::HttpClient::getInstance().setTransport({});
         UserInfo& user = UserInfo::getInstance();
         for (int kind = 0; kind < UserInfo::kGoodsKinds; ++kind) user.setGoods(kind, 0);
-        // A login load the case's main scene ran to its end is not the next case's: screens ask the
-        // server more once it is complete.
-        DataLoadingManager::getInstance()->clearComplete();
         PopupTest::TearDown();
         GameManager::InitAllData();
     }
