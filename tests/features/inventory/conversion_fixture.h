@@ -12,6 +12,7 @@
 #include "features/inventory/using_equipment_conversion_popup.h"
 #include "item_generated.h"
 #include "net/global.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
 #include "platform/net/http_client.h"
 #include "platform/render/texture2d.h"
@@ -70,6 +71,9 @@ class LayerInvenConversionTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
+        // These cases count every request they cause, and the equipment tab asks the server's count
+        // once the login load is complete, as a case before in the shard may have left it.
+        DataLoadingManager::getInstance()->clearComplete();
         Language::TextTable texts = Language::GetLanguageMap();
         for (const char* key : {"common_1017", "common_734", "common_735", "common_988", "common_1283", "common_1356",
                                 "common_1360", "common_1375", "common_1381", "common_2339", "common_2344",
