@@ -3,7 +3,6 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "net/sound_manager.h"
-#include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
@@ -41,8 +40,7 @@ void CellItem::onClick_ItemInfo(ZubNode::ZubButtonItem*) {
         }
         case reward_kind::kEquipment: {
             InfoEquip* record = tables.GetEquip(reward.index);
-            if (!GameSceneUI::getInstance() || !record) return;
-            feature_screens::previewEquip(record, false);
+            if (record) feature_screens::previewEquip(record, false);
             return;
         }
         case 7:

@@ -9,15 +9,11 @@
 
 namespace {
 
-// The defeat popup's loading cover, alert and rewarded video are the system popups' and this
+// The defeat popup's timed loading cover and rewarded video are the system popups' and this
 // layer's; its hero shortcut lets the heroes tab change the team.
 const bool diePopupPartsInstalled = [] {
     DiePopupView::Parts parts;
     parts.showLoading = [](float timeout) { PopupManager::getInstance()->showLoadingPopup(false, timeout); };
-    parts.hideLoading = [] { PopupManager::getInstance()->hideLoadingPopup(false); };
-    parts.alert = [](const std::string& title, const std::string& text) {
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, title, text, nullptr, nullptr);
-    };
     parts.playVideo = [](std::function<void(int)> done) { rewarded_video::show(std::move(done)); };
     parts.checkWatched = [](int result) { return rewarded_video::checkWatched(result, rewarded_video::FailedToast::Plain); };
     parts.allowTeamChange = [] {

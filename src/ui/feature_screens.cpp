@@ -13,7 +13,15 @@ Openers& registered() {
 
 }  // namespace
 
-void setOpeners(Openers openers) { registered() = std::move(openers); }
+void setEquipmentOpeners(std::function<void(InfoEquip*, bool)> previewEquip,
+                         std::function<void(InfoEquipDataChip*, bool)> showDataChip) {
+    registered().previewEquip = std::move(previewEquip);
+    registered().showDataChip = std::move(showDataChip);
+}
+
+void setGuildDonation(std::function<bool(int kind)> donateToGuild) {
+    registered().donateToGuild = std::move(donateToGuild);
+}
 
 void listHooks(HookSlots& into) {
     Openers& openers = registered();

@@ -7,7 +7,7 @@ class InfoEquip;
 class InfoEquipDataChip;
 
 // The equipment, data chip and guild screens that the shared cells and popups open live with the
-// feature screens above this layer; those register the openers once at start. An opener left
+// feature screens above this layer; each registers its own openers once at start. An opener left
 // unset opens nothing.
 namespace feature_screens {
 
@@ -19,7 +19,9 @@ struct Openers {
     // The guild window's donation of that kind; false when there is no guild window to send it.
     std::function<bool(int kind)> donateToGuild;
 };
-void setOpeners(Openers openers);
+void setEquipmentOpeners(std::function<void(InfoEquip*, bool)> previewEquip,
+                         std::function<void(InfoEquipDataChip*, bool)> showDataChip);
+void setGuildDonation(std::function<bool(int kind)> donateToGuild);
 void listHooks(HookSlots& into);
 
 void previewEquip(InfoEquip* piece, bool closesOthers);

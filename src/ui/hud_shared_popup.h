@@ -17,6 +17,12 @@ Popup* hudPrebuiltPopup(const char* slot) {
     return hud ? dynamic_cast<Popup*>(hud->getPrebuilt(slot)) : nullptr;
 }
 
+// A prebuilt slot's factory: a new popup of that kind for the HUD to build once.
+template <class Popup>
+platform::Node* makeHudPrebuilt() {
+    return Popup::create();
+}
+
 // Finishes a newly made shared popup: initialised, named after its kind and autoreleased; null
 // when it could not be made or initialised.
 template <class Popup>

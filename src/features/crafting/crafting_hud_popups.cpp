@@ -5,13 +5,9 @@
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
-
-template <class Popup>
-platform::Node* makeHudPrebuilt() {
-    return Popup::create();
-}
 
 // The crafting tab, the transcendence screen and the missing-material popups on every new HUD, and
 // the redraw of the tab's equipment view that replies ask for.

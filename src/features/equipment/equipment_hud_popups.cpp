@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/data_chip_upgrade_popup.h"
@@ -7,16 +5,11 @@
 #include "features/equipment/equip_upgrade_popup.h"
 #include "features/equipment/filter_popup.h"
 #include "features/equipment/mini_equip_popup.h"
-#include "features/guild/town_guild_popup.h"
 #include "scene/game_scene_ui.h"
 #include "ui/feature_screens.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
-
-template <class Popup>
-platform::Node* makeHudPrebuilt() {
-    return Popup::create();
-}
 
 // The equipment screens every new HUD builds once, and the list filters of the screens that
 // filter pieces, heroes and creatures.
@@ -57,24 +50,18 @@ const bool equipmentHudPopupsInstalled = [] {
 
 // The shared cells' and popups' way to a piece's preview and a chip's information.
 const bool equipmentOpenersInstalled = [] {
-    feature_screens::Openers openers;
-    openers.previewEquip = [](InfoEquip* piece, bool closesOthers) {
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr) return;
-        MiniEquipPopup* popup = MiniEquipPopup::create();
-        if (popup == nullptr) return;
-        hud->addPopup(popup, closesOthers);
-        popup->showPopup(piece, nullptr, MiniEquipPopup::VIEW_PREVIEW);
-    };
-    openers.showDataChip = [](InfoEquipDataChip* chip, bool infoOnly) {
-        if (DataChipPopup* popup = DataChipPopup::shared()) popup->showPopup(chip, infoOnly);
-    };
-    openers.donateToGuild = [](int kind) {
-        TownGuildPopup* guild = TownGuildPopup::shared();
-        if (guild != nullptr) guild->sendGuildDonate(kind);
-        return guild != nullptr;
-    };
-    feature_screens::setOpeners(std::move(openers));
+    feature_screens::setEquipmentOpeners(
+        [](InfoEquip* piece, bool closesOthers) {
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr) return;
+            MiniEquipPopup* popup = MiniEquipPopup::create();
+            if (popup == nullptr) return;
+            hud->addPopup(popup, closesOthers);
+            popup->showPopup(piece, nullptr, MiniEquipPopup::VIEW_PREVIEW);
+        },
+        [](InfoEquipDataChip* chip, bool infoOnly) {
+            if (DataChipPopup* popup = DataChipPopup::shared()) popup->showPopup(chip, infoOnly);
+        });
     return true;
 }();
 

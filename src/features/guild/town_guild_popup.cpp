@@ -28,6 +28,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/feature_screens.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
@@ -472,9 +473,14 @@ void TownGuildPopup::tableCellTouched(ZubGridView*, platform::TableViewCell*) {}
 
 namespace {
 
-// The guild window every new HUD builds once.
+// The guild window every new HUD builds once, and the reward popup's donation through it.
 const bool guildPopupInstalled = [] {
-    GameSceneUI::SetPrebuiltFactory("TownGuildPopup", []() -> platform::Node* { return TownGuildPopup::create(); });
+    GameSceneUI::SetPrebuiltFactory("TownGuildPopup", &makeHudPrebuilt<TownGuildPopup>);
+    feature_screens::setGuildDonation([](int kind) {
+        TownGuildPopup* guild = TownGuildPopup::shared();
+        if (guild != nullptr) guild->sendGuildDonate(kind);
+        return guild != nullptr;
+    });
     return true;
 }();
 

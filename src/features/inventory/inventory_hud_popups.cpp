@@ -4,12 +4,13 @@
 #include "net/messages/packet_manager.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
 // The inventory tab and its automatic conversion settings on every new HUD.
 const bool inventoryHudPopupsInstalled = [] {
-    GameSceneUI::SetPrebuiltFactory("AutoConversionPopup", []() -> platform::Node* { return AutoConversionPopup::create(); });
+    GameSceneUI::SetPrebuiltFactory("AutoConversionPopup", &makeHudPrebuilt<AutoConversionPopup>);
     // Hidden until its bottom button opens it.
     GameSceneUI::SetMenuLayerFactory(E_MENU::INVENTORY, []() -> MenuLayer* { return LayerInven::create(); });
     // Replies that change the pieces redraw the HUD's inventory grid.

@@ -116,7 +116,7 @@ namespace {
 
 // The team editor's saved-team list, which every new HUD builds once.
 const bool deckListPopupInstalled = [] {
-    GameSceneUI::SetPrebuiltFactory("DeckListPopup", []() -> platform::Node* { return DeckListPopup::create(); });
+    GameSceneUI::SetPrebuiltFactory("DeckListPopup", &makeHudPrebuilt<DeckListPopup>);
     return true;
 }();
 

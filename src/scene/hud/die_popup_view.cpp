@@ -120,12 +120,10 @@ void DiePopupView::ListHooks(HookSlots& into) {
     addHookSlot(into, "DiePopupView", "equipmentCraftingOpener", dieEquipmentCraftingOpener);
     Parts& parts = dieParts();
     addHookSlot(into, "DiePopupView", "parts.showLoading", parts.showLoading);
-    addHookSlot(into, "DiePopupView", "parts.hideLoading", parts.hideLoading);
-    addHookSlot(into, "DiePopupView", "parts.alert", parts.alert);
     addHookSlot(into, "DiePopupView", "parts.playVideo", parts.playVideo);
     addHookSlot(into, "DiePopupView", "parts.checkWatched", parts.checkWatched);
     addHookSlot(into, "DiePopupView", "parts.allowTeamChange", parts.allowTeamChange);
-    static_assert(sizeof(Parts) == 6 * sizeof(std::function<void()>), "a part is missing above");
+    static_assert(sizeof(Parts) == 4 * sizeof(std::function<void()>), "a part is missing above");
 }
 
 const DiePopupView::Parts& DiePopupView::parts() { return dieParts(); }

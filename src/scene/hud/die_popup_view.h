@@ -63,14 +63,12 @@ public:
     static ShopTabOpener SetShopTabOpener(ShopTabOpener opener);
     using EquipmentCraftingOpener = void (*)();
     static EquipmentCraftingOpener SetEquipmentCraftingOpener(EquipmentCraftingOpener opener);
-    // The system popups, the rewarded video and the heroes tab are the cell layer's above the HUD,
-    // which registers them; its buttons come through hud_buttons.
+    // The loading cover with its timeout, the rewarded video and the heroes tab are the cell
+    // layer's above the HUD, which registers them; its buttons come through hud_buttons, its alert
+    // and the cover's end through the message layer's screens.
     struct Parts {
         // The loading cover; with a timeout, it goes by itself after that many seconds.
         std::function<void(float timeout)> showLoading;
-        std::function<void()> hideLoading;
-        // A one-button alert.
-        std::function<void(const std::string& title, const std::string& text)> alert;
         // Plays a rewarded video; `done` gets the player's result.
         std::function<void(std::function<void(int result)> done)> playVideo;
         // Whether the result counts as a watched video; a failure toasts.
@@ -81,7 +79,6 @@ public:
     static void SetParts(Parts parts);
     static void ListHooks(HookSlots& into);
     static void openShopTab(int tab);
-    static const Parts& parts();
 
     // The HUD's defeat popup when it is this one.
     static DiePopupView* fromHud();
@@ -102,6 +99,7 @@ protected:
     DiePopupView() = default;
 
 private:
+    static const Parts& parts();
     void placeHeader();
     // Plays a rewarded video with this popup kept until `done` has run; without a player the
     // loading cover goes and nothing plays.

@@ -5,6 +5,7 @@
 #include "battle/battle.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
 #include "scene/game_scene.h"
@@ -34,13 +35,12 @@ void logReviveAdvert(bool skipped) {
 }  // namespace
 
 void DiePopupView::playVideo(std::function<void(int result)> done) {
-    const Parts& shown = parts();
-    if (!shown.playVideo) {
-        if (shown.hideLoading) shown.hideLoading();
+    if (!parts().playVideo) {
+        if (PacketManager::screens().hideLoading) PacketManager::screens().hideLoading();
         return;
     }
     retain();
-    shown.playVideo([this, done = std::move(done)](int result) {
+    parts().playVideo([this, done = std::move(done)](int result) {
         done(result);
         release();
     });
@@ -48,7 +48,7 @@ void DiePopupView::playVideo(std::function<void(int result)> done) {
 
 void DiePopupView::sendAdsTimeCheck() {
     if (!reviveAdvertAvailable()) return;
-    if (parts().showLoading) parts().showLoading(0.0f);
+    if (PacketManager::screens().showLoading) PacketManager::screens().showLoading();
     retain();
     PacketManager::Timers::readAdsTime(kReviveAdvertTimer, [this](const char*) {
         recvAdsTimeCheck();
@@ -57,15 +57,15 @@ void DiePopupView::sendAdsTimeCheck() {
 }
 
 void DiePopupView::recvAdsTimeCheck() {
-    const Parts& shown = parts();
+    MessageScreens& screens = PacketManager::screens();
     if (UserInfo::getInstance().getCoolTime(kReviveAdvertTimer) >= 1) {
-        if (shown.hideLoading) shown.hideLoading();
-        if (shown.alert) shown.alert(Language::Lang("common_1017"), Language::Lang("common_396"));
+        if (screens.hideLoading) screens.hideLoading();
+        if (screens.alert) screens.alert(Language::Lang("common_1017"), Language::Lang("common_396"));
         return;
     }
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) {
-        if (shown.hideLoading) shown.hideLoading();
+        if (screens.hideLoading) screens.hideLoading();
         return;
     }
     if (GameScene::isAdvertPassActive()) {
@@ -73,7 +73,7 @@ void DiePopupView::recvAdsTimeCheck() {
         logReviveAdvert(true);
         return;
     }
-    if (shown.showLoading) shown.showLoading(kDieVideoTimeout);
+    if (parts().showLoading) parts().showLoading(kDieVideoTimeout);
     playVideo([this](int result) { callBackUnityAds(result); });
     logReviveAdvert(false);
 }
@@ -81,7 +81,7 @@ void DiePopupView::recvAdsTimeCheck() {
 void DiePopupView::callBackUnityAds(int result) {
     GameScene* scene = GameScene::getInstance();
     if (!checkAdsResult(result) || scene == nullptr) {
-        if (parts().hideLoading) parts().hideLoading();
+        if (PacketManager::screens().hideLoading) PacketManager::screens().hideLoading();
         return;
     }
     scene->sendFinishAds(kReviveAdvertTimer, kDieAdsChoice, false, GameScene::FinishAdsDone(&finishAdsRevive));
@@ -110,7 +110,7 @@ void DiePopupView::sendAdsBuff() {
 void DiePopupView::callBackAdsBuff(int result) {
     GameScene* scene = GameScene::getInstance();
     if (!checkAdsResult(result) || scene == nullptr) {
-        if (parts().hideLoading) parts().hideLoading();
+        if (PacketManager::screens().hideLoading) PacketManager::screens().hideLoading();
         return;
     }
     scene->sendFinishAds(kPowerBuffAdvertTimer, kDieAdsChoice, false, GameScene::FinishAdsDone(&finishAdsBuff));
