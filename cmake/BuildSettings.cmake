@@ -30,7 +30,9 @@ set(ZUB_ADS_GAME_ID "5512034" CACHE STRING
     "Rewarded-advert service game identifier")
 set(ZUB_CHAT_SERVER_LOCAL_DEV "" CACHE STRING
     "Chat server address taken while no version file names one, such as the local chat counterpart; empty: no chat")
-option(ZUB_DEVELOPMENT_BUILD "A development build: plain-HTTP addresses from the version file are taken, for the local server" ON)
+# A build is a production build unless asked otherwise: scripts/test, scripts/play and CI's checked
+# builds ask for a development build, since the local server answers plain HTTP.
+option(ZUB_DEVELOPMENT_BUILD "A development build: plain-HTTP addresses from the version file are taken, for the local server" OFF)
 # Debug builds (the tests') offer the developer and test tools; Release builds, as scripts/play
 # makes, leave them out.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")

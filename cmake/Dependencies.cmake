@@ -18,7 +18,10 @@ if(NOT TARGET RapidJSON::RapidJSON)
   set_target_properties(RapidJSON::RapidJSON PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${RAPIDJSON_INCLUDE_DIRS}")
 endif()
-if(TARGET flatbuffers::flatbuffers)
+# Shared libraries of our own take the shared one: the static archive is not position-independent.
+if(ZUB_SHARED_LIBS AND TARGET flatbuffers::flatbuffers_shared)
+  set(ZUB_FLATBUFFERS_LIB flatbuffers::flatbuffers_shared)
+elseif(TARGET flatbuffers::flatbuffers)
   set(ZUB_FLATBUFFERS_LIB flatbuffers::flatbuffers)
 else()
   set(ZUB_FLATBUFFERS_LIB flatbuffers::flatbuffers_shared)

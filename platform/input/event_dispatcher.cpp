@@ -84,6 +84,7 @@ bool EventDispatcher::add(EventListener* listener) {
     listener->registered_ = true;
     listener->registration_ = ++nextRegistration_;
     listeners_.pushBack(listener);
+    if (listener->node_) ++listenedNodes_[listener->node_];
     return true;
 }
 
@@ -114,6 +115,10 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 void EventDispatcher::removeEventListener(EventListener* listener) {
     if (!listener || !listener->registered_) return;
     listener->registered_ = false;
+    if (listener->node_) {
+        auto owned = listenedNodes_.find(listener->node_);
+        if (owned != listenedNodes_.end() && --owned->second == 0) listenedNodes_.erase(owned);
+    }
     listener->node_ = nullptr;
     if (listener->getType() == EventListener::Type::TouchOneByOne) {
         static_cast<EventListenerTouchOneByOne*>(listener)->claimed_.clear();
@@ -123,8 +128,9 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
     if (!node) return;
-    // Every node's destructor asks, and a screen holds hundreds of listeners: only the ones to go
-    // are held while they go, not a copy of them all.
+    // Every node's destructor asks, and a screen holds hundreds of listeners: a node that owns none
+    // is done at once, and only the ones to go are held while they go, not a copy of them all.
+    if (!recursive && !listenedNodes_.contains(node)) return;
     RefVector<EventListener> leaving;
     for (EventListener* listener : listeners_) {
         Node* owner = listener->node_;

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -57,6 +58,9 @@ private:
     void dispatchTouch(EventTouch::EventCode code, int id, const Vec2& location);
 
     RefVector<EventListener> listeners_;
+    // How many registered listeners each node owns: most nodes own none, and every destroyed node
+    // asks for its own.
+    std::unordered_map<const Node*, std::size_t> listenedNodes_;
     std::map<int, Touch*> touches_;
     unsigned long nextRegistration_ = 0;
     bool enabled_ = true;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "build_settings.h"
 #include "net/global.h"
 #include "platform/android/java_bridge.h"
+#include "platform/core/log.h"
 #include "platform/net/http_client.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
@@ -144,6 +146,33 @@ TEST_F(GameUrlSettingTest, ABadReplyChangesNothing) {
         EXPECT_EQ(baseUrl(), "https://launch.invalid/");
         // Without a file the chat is the build's local address (empty by default: none).
         EXPECT_EQ(urls().GetChatUrl(), std::string(BuildSettings::kChatServerLocalDev));
+    }
+}
+
+// The local server answers plain HTTP, which only a development build takes from the file; a
+// production build (the default Release) refuses the whole file and says why.
+TEST_F(GameUrlSettingTest, PlainHttpServersAreTakenOnlyByADevelopmentBuild) {
+    std::string file = versionFile(kAppVersion, "2.3.9");
+    for (std::size_t at = file.find("https://"); at != std::string::npos; at = file.find("https://", at)) {
+        file.replace(at, 8, "http://");
+    }
+    std::vector<std::string> errors;
+    platform::Log::setSink([&errors](const platform::LogLine& line) {
+        if (line.level == platform::LogLevel::Error) errors.push_back(line.text);
+    });
+    Global::Instance()->Web()->SetBaseUrl("https://launch.invalid/");
+    serve(file);
+    load(false);
+    platform::Log::setSink({});
+    if (BuildSettings::kDevelopmentBuild) {
+        EXPECT_TRUE(urls().IsLoaded());
+        EXPECT_EQ(baseUrl(), "http://Review-aos.invalid/");
+        EXPECT_TRUE(errors.empty());
+    } else {
+        EXPECT_FALSE(urls().IsLoaded());
+        EXPECT_EQ(baseUrl(), "https://launch.invalid/");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], "version file: Dev.aos names an address that is not HTTPS");
     }
 }
 

@@ -205,6 +205,37 @@ TEST_F(TouchDispatchTest, ListenerGoesWithItsNode) {
     listener->release();
 }
 
+// The dispatcher keeps count of each node's listeners, so that a destroyed node finds its own
+// however they came and went: one removed by hand and one added again both leave with the node.
+TEST_F(TouchDispatchTest, EveryListenerStillHeldGoesWithItsNodeAfterOthersCameAndWent) {
+    auto* node = Layer::create();
+    node->retain();
+    auto listen = [this, node] {
+        auto* listener = EventListenerTouchOneByOne::create();
+        listener->retain();
+        dispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        return listener;
+    };
+    EventListenerTouchOneByOne* removed = listen();
+    EventListenerTouchOneByOne* kept = listen();
+    EventListenerTouchOneByOne* readded = listen();
+    dispatcher()->removeEventListener(removed);
+    dispatcher()->removeEventListener(readded);
+    dispatcher()->addEventListenerWithSceneGraphPriority(readded, node);
+    auto* bystander = Layer::create();
+    scene()->addChild(bystander);
+    EventListenerTouchOneByOne* other = EventListenerTouchOneByOne::create();
+    dispatcher()->addEventListenerWithSceneGraphPriority(other, bystander);
+
+    node->release();
+    AutoreleasePool::getInstance().clear();
+    EXPECT_FALSE(dispatcher()->hasEventListener(removed));
+    EXPECT_FALSE(dispatcher()->hasEventListener(kept));
+    EXPECT_FALSE(dispatcher()->hasEventListener(readded));
+    EXPECT_TRUE(dispatcher()->hasEventListener(other));
+    for (EventListenerTouchOneByOne* listener : {removed, kept, readded}) listener->release();
+}
+
 TEST_F(TouchDispatchTest, HandlerMayRemoveItsOwnNodeMidTouch) {
     addLayer(scene(), "back", Rect(0, 0, 400, 400), true);
     auto* doomed = Layer::create();
