@@ -638,7 +638,7 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
     std::vector<ScenarioStep> steps;
     // The ifs and setups whose end is still to come, innermost last.
     std::vector<std::size_t> openBlocks;
-    // The line of the part under way, none before the first.
+    // The index of the part under way, none before the first.
     std::optional<std::size_t> part;
     int lineNumber = 0;
     const auto refuse = [&error, &lineNumber](const std::string& reason) {
@@ -670,7 +670,6 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
                 if (before.kind == StepKind::Part && before.text == step.text)
                     return refuse("part " + step.text + " is named on line " + std::to_string(before.line) + " already");
             }
-            if (part) steps[*part].blockEnd = steps.size();
             part = steps.size();
         }
         if (step.kind == StepKind::Setup) {
@@ -685,7 +684,6 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
         }
         steps.push_back(std::move(step));
     }
-    if (part) steps[*part].blockEnd = steps.size();
     if (!openBlocks.empty()) {
         const ScenarioStep& open = steps[openBlocks.back()];
         error = "line " + std::to_string(open.line) + ": " + (open.kind == StepKind::If ? "an if" : "a setup") +

@@ -107,10 +107,10 @@ std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioSte
         if (step.kind == StepKind::If) {
             bool holds = false;
             miss = waitFor(step.check, step.numbers[0], holds);
-            // A block whose check did not hold is passed over to its end, and counts as passed.
+            // A block whose check did not hold is passed over, its end too, and counts as passed.
             if (!miss && !holds) {
                 passed += static_cast<std::size_t>(std::count(played.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                                              played.begin() + static_cast<std::ptrdiff_t>(step.blockEnd), true));
+                                                              played.begin() + static_cast<std::ptrdiff_t>(step.blockEnd) + 1, true));
                 i = step.blockEnd;
             }
         } else {

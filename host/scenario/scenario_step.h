@@ -131,7 +131,6 @@ struct ScenarioStep {
     std::vector<double> numbers;
     // Of an until, an if or an expect.
     ScenarioCheck check;
-    // Of an if or a setup: the index of its end among the scenario's steps; of a part: the index
-    // of the next part's line, or the count of steps for the last.
+    // Of an if or a setup: the index of its end among the scenario's steps.
     std::size_t blockEnd = 0;
 };

@@ -294,7 +294,7 @@ TEST(ScenarioParserTest, AnIfKnowsWhereItsBlockEndsAndEveryBlockIsClosed) {
     }
 }
 
-TEST(ScenarioParserTest, APartRunsToTheNextAndItsSetUpBlockToItsEnd) {
+TEST(ScenarioParserTest, APartIsNamedAndItsSetUpBlockKnowsItsEnd) {
     std::string error;
     const std::optional<std::vector<ScenarioStep>> steps =
         ScenarioParser::parse("back\npart town-1\nsetup\nif \"A\" 1\nback\nend\nend\nback\npart field_2\nback", error);
@@ -302,12 +302,11 @@ TEST(ScenarioParserTest, APartRunsToTheNextAndItsSetUpBlockToItsEnd) {
     ASSERT_EQ(steps->size(), 10u);
     EXPECT_EQ((*steps)[1].kind, Kind::Part);
     EXPECT_EQ((*steps)[1].text, "town-1");
-    EXPECT_EQ((*steps)[1].blockEnd, 8u);
     EXPECT_EQ((*steps)[2].kind, Kind::Setup);
     EXPECT_EQ((*steps)[2].blockEnd, 6u);
     EXPECT_EQ((*steps)[3].blockEnd, 5u);
+    EXPECT_EQ((*steps)[8].kind, Kind::Part);
     EXPECT_EQ((*steps)[8].text, "field_2");
-    EXPECT_EQ((*steps)[8].blockEnd, 10u);
 }
 
 TEST(ScenarioParserTest, PartsAndSetUpsOutOfPlaceNameTheirLine) {

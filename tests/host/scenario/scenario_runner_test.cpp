@@ -450,6 +450,13 @@ constexpr const char* kParts =
     "part c\n"
     "setup\n"
     "expect text \"Nowhere\"\n"
+    "end\n"
+    "part d\n"
+    "setup\n"
+    "if \"Nowhere\" 0.25\n"
+    "wait 8\n"
+    "end\n"
+    "expect text \"Nowhere\"\n"
     "end\n";
 
 TEST_F(ScenarioRunnerTest, APartAlonePlaysTheOpeningItsSetUpAndItsStepsAndTheWholeFilePassesSetUpsOver) {
@@ -462,7 +469,8 @@ TEST_F(ScenarioRunnerTest, APartAlonePlaysTheOpeningItsSetUpAndItsStepsAndTheWho
     };
     std::string error;
     const std::vector<ScenarioStep> steps = ScenarioParser::parse(kParts, error).value();
-    for (const Case& c : {Case{"", 5.25, 0, 0}, Case{"a", 1.75, 0, 0}, Case{"b", 6.5, 0, 0}, Case{"c", 0.25, 17, 1}}) {
+    for (const Case& c : {Case{"", 5.25, 0, 0}, Case{"a", 1.75, 0, 0}, Case{"b", 6.5, 0, 0}, Case{"c", 0.25, 17, 1},
+                        Case{"d", 0.5, 24, 4}}) {
         frames = FrameDriver([] { return false; });
         ScenarioRunner runner(frames, out, host);
         const std::optional<std::vector<bool>> played = ScenarioParts::select(steps, c.part);
@@ -477,14 +485,14 @@ TEST_F(ScenarioRunnerTest, APartAlonePlaysTheOpeningItsSetUpAndItsStepsAndTheWho
 TEST(ScenarioPartsTest, CountsTheStepsOfEachRunAndKnowsNoOtherPart) {
     std::string error;
     const std::vector<ScenarioStep> steps = ScenarioParser::parse(kParts, error).value();
-    EXPECT_EQ(ScenarioParts::names(steps), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ScenarioParts::names(steps), (std::vector<std::string>{"a", "b", "c", "d"}));
     // Part, setup and a set-up's end lines are marks, not steps of a run.
-    for (const auto& [part, count] : {std::pair{"", 3}, std::pair{"a", 3}, std::pair{"b", 6}, std::pair{"c", 2}}) {
+    for (const auto& [part, count] : {std::pair{"", 3}, std::pair{"a", 3}, std::pair{"b", 6}, std::pair{"c", 2}, std::pair{"d", 5}}) {
         const std::optional<std::vector<bool>> played = ScenarioParts::select(steps, part);
         ASSERT_TRUE(played) << part;
         EXPECT_EQ(std::count(played->begin(), played->end(), true), count) << part;
     }
-    EXPECT_FALSE(ScenarioParts::select(steps, "d"));
+    EXPECT_FALSE(ScenarioParts::select(steps, "e"));
     EXPECT_FALSE(ScenarioParts::select(ScenarioParser::parse("wait 1", error).value(), "a"));
     EXPECT_TRUE(ScenarioParts::names(ScenarioParser::parse("wait 1", error).value()).empty());
 }
