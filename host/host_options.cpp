@@ -152,6 +152,12 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
                 return std::nullopt;
             }
             options.scenarioFile = value;
+        } else if (option == "--part") {
+            if (!options.part.empty() || value.empty()) {
+                error = "--part needs one part name";
+                return std::nullopt;
+            }
+            options.part = value;
         } else if (option == "--fail-on-missing") {
             if (!readKinds(value, options.failOnMissing)) {
                 error = "--fail-on-missing needs one list of pictures, frames, fonts, skeletons and skeleton-parts, each once";
@@ -166,6 +172,10 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
         error = "--export-release-data plays no scenario";
         return std::nullopt;
     }
+    if (!options.part.empty() && options.scenarioFile.empty()) {
+        error = "--part names a part of the --scenario file";
+        return std::nullopt;
+    }
     if (!haveServer || options.resourceDirs.empty()) {
         error = "both --server and --resources are needed";
         return std::nullopt;
@@ -176,7 +186,7 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
 const char* HostOptions::usage() {
     return "usage: game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR]\n"
            "                 [--window WxH] [--language N] [--chat-server URL]\n"
-           "                 [--scenario FILE | --export-release-data] [--dump-to-console]\n"
+           "                 [--scenario FILE [--part NAME] | --export-release-data] [--dump-to-console]\n"
            "                 [--fail-on-missing KIND[,KIND...]]\n"
            "       game_host --help\n"
            "  the first --resources folder holds build_data/; later ones are searched first\n"
@@ -184,6 +194,8 @@ const char* HostOptions::usage() {
            "  --chat-server names the chat counterpart; without it the game has no chat\n"
            "  --export-release-data empties the first folder's build_data/ and downloads every\n"
            "  table of the server into it, enciphered, with build_data_version.txt\n"
+           "  --part plays the scenario's steps before its first part line, then that part alone,\n"
+           "  its set-up first\n"
            "  a scenario's dump goes to a numbered file in the writable folder, or with\n"
            "  --dump-to-console to standard output\n"
            "  at exit the names of missing resources are written to missing_resources.txt in the\n"

@@ -6,7 +6,7 @@
 #include "platform/io/missing_resources.h"
 
 // game_host --server URL --resources DIR [--resources DIR ...] [--writable DIR] [--window WxH]
-//           [--language N] [--scenario FILE | --export-release-data] [--dump-to-console]
+//           [--language N] [--scenario FILE [--part NAME] | --export-release-data] [--dump-to-console]
 //           [--fail-on-missing KIND[,KIND...]], or game_host --help
 struct HostOptions {
     std::string serverUrl;  // ends with "/"
@@ -19,6 +19,8 @@ struct HostOptions {
     int windowHeight = 1334;
     int language = 0;          // the engine's language number
     std::string scenarioFile;  // empty: load the tables and print the summary
+    // The one part of the scenario to play after its opening; empty: the whole file.
+    std::string part;
     // Downloads every table from the server into the first resource folder's build_data/, in
     // place of the table pass; a developer's command.
     bool exportReleaseData = false;
@@ -31,7 +33,7 @@ struct HostOptions {
 
     // Empty, with the reason in error, for a missing or repeated option, a server address that is
     // not plain HTTP ending in "/", a resource folder that is not there, a bad window size, a
-    // language the game does not ship, a scenario beside the export, a resource kind other than
+    // language the game does not ship, a scenario beside the export, a part without a scenario, a resource kind other than
     // "pictures", "frames", "fonts", "skeletons" and "skeleton-parts", or anything else on the line.
     static std::optional<HostOptions> parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();

@@ -1,5 +1,6 @@
 // Headless host: boots the game library against a game server, then either loads every table and
 // prints what the game holds, or plays a scenario against it.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "scenario/scenario_parser.h"
+#include "scenario/scenario_parts.h"
 #include "scenario/scenario_runner.h"
 #include "scratch_folder.h"
 
@@ -66,27 +68,29 @@ int exportReleaseData(HostBoot& boot, const HostOptions& options) {
     return 0;
 }
 
-int play(HostBoot& boot, const HostOptions& options, const std::vector<ScenarioStep>& steps) {
-    const std::string& file = options.scenarioFile;
+int play(HostBoot& boot, const HostOptions& options, const std::vector<ScenarioStep>& steps,
+         const std::vector<bool>& played) {
+    const std::string file = options.part.empty() ? options.scenarioFile : options.scenarioFile + " part " + options.part;
+    const auto total = static_cast<std::size_t>(std::count(played.begin(), played.end(), true));
     // Started before the intro's own start, which then finds it running: the host hears the
     // pass's progress and end.
     boot.startTables();
     boot.printStages();
     ScenarioRunner runner(boot.frames(), std::cout, {[&boot] { return boot.tablePass(); }});
     if (!options.dumpToConsole) runner.dumpInto(platform::FileUtils::getInstance().getWritablePath());
-    const std::optional<ScenarioFailure> failure = runner.run(steps);
+    const std::optional<ScenarioFailure> failure = runner.run(steps, played);
     // The player leaves the game as a phone lets them: it goes to the background first, which
     // saves what the device keeps, so that a second run on the same writable folder finds it.
     platform::Application::getInstance()->enterBackground();
     std::cout.flush();
     std::cout << "screens visited: " << runner.screens().count() << " (" << runner.screens().joined() << ")\n";
     if (!failure) {
-        std::cout << "scenario " << file << ": " << steps.size() << " steps passed\n";
+        std::cout << "scenario " << file << ": " << total << " steps passed\n";
         return 0;
     }
-    std::cout << "scenario " << file << ": " << failure->passed << " of " << steps.size() << " steps passed\n";
+    std::cout << "scenario " << file << ": " << failure->passed << " of " << total << " steps passed\n";
     std::cout.flush();
-    std::cerr << "game_host: " << file << ":" << failure->line << ": " << failure->step << '\n'
+    std::cerr << "game_host: " << options.scenarioFile << ":" << failure->line << ": " << failure->step << '\n'
               << "game_host:   expected: " << failure->expected << '\n'
               << "game_host:   found: " << failure->found << '\n';
     if (boot.passEnded()) {
@@ -110,10 +114,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::optional<std::vector<ScenarioStep>> steps;
+    std::optional<std::vector<bool>> played;
     if (!options->scenarioFile.empty()) {
         steps = readScenario(options->scenarioFile, error);
         if (!steps) {
             std::cerr << "game_host: " << options->scenarioFile << ": " << error << '\n';
+            return 2;
+        }
+        played = ScenarioParts::select(*steps, options->part);
+        if (!played) {
+            std::string parts;
+            for (const std::string& name : ScenarioParts::names(*steps)) parts += (parts.empty() ? "" : ", ") + name;
+            std::cerr << "game_host: " << options->scenarioFile << ": no part " << options->part
+                      << (parts.empty() ? "; it has no part lines" : "; its parts: " + parts) << '\n';
             return 2;
         }
     }
@@ -136,7 +149,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options->exportReleaseData) return exportReleaseData(boot, *options);
-    const int status = steps ? play(boot, *options, *steps) : loadAndSummarise(boot, *options);
+    const int status = steps ? play(boot, *options, *steps, *played) : loadAndSummarise(boot, *options);
     std::cout.flush();
     auto& files = platform::FileUtils::getInstance();
     const bool complete =

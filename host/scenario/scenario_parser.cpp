@@ -1,5 +1,6 @@
 #include "scenario_parser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -150,6 +151,13 @@ bool isPath(const Word& word, std::string& error) {
     }
 }
 
+// A part's name also names its CTest test, so it keeps to plain characters.
+bool isPartName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 class LineParser {
 public:
     LineParser(std::vector<Word> words, std::string& error) : words(std::move(words)), error(error) {}
@@ -205,6 +213,17 @@ public:
         }
         if (name == "end") {
             step.kind = StepKind::End;
+            return count(1);
+        }
+        if (name == "part") {
+            step.kind = StepKind::Part;
+            if (!count(2) || words[1].quoted || !isPartName(words[1].text))
+                return fail("part takes one name of letters, digits, - and _");
+            step.text = words[1].text;
+            return true;
+        }
+        if (name == "setup") {
+            step.kind = StepKind::Setup;
             return count(1);
         }
         if (name == "show" && words.size() == 3 && !words[1].quoted && words[1].text == "entry") {
@@ -617,9 +636,15 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
         return std::nullopt;
     }
     std::vector<ScenarioStep> steps;
-    // The ifs whose end is still to come, innermost last.
+    // The ifs and setups whose end is still to come, innermost last.
     std::vector<std::size_t> openBlocks;
+    // The index of the part under way, none before the first.
+    std::optional<std::size_t> part;
     int lineNumber = 0;
+    const auto refuse = [&error, &lineNumber](const std::string& reason) {
+        error = "line " + std::to_string(lineNumber) + ": " + reason;
+        return std::nullopt;
+    };
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
@@ -634,26 +659,35 @@ std::optional<std::vector<ScenarioStep>> ScenarioParser::parse(std::string_view 
         std::vector<Word> words;
         if (reason.empty() && splitWords(line, words, reason) && words.empty()) continue;
         ScenarioStep step;
-        if (reason.empty() && LineParser(std::move(words), reason).parse(step)) {
-            step.line = lineNumber;
-            step.source = std::string(trimmed(line));
-            if (step.kind == StepKind::If) openBlocks.push_back(steps.size());
-            if (step.kind == StepKind::End) {
-                if (openBlocks.empty()) {
-                    error = "line " + std::to_string(lineNumber) + ": an end without its if";
-                    return std::nullopt;
-                }
-                steps[openBlocks.back()].blockEnd = steps.size();
-                openBlocks.pop_back();
+        if (!reason.empty() || !LineParser(std::move(words), reason).parse(step)) return refuse(reason);
+        step.line = lineNumber;
+        step.source = std::string(trimmed(line));
+        if (step.kind == StepKind::Part) {
+            // A part played alone starts at its line, so no block may be open across it.
+            if (!openBlocks.empty())
+                return refuse("a part inside the block of line " + std::to_string(steps[openBlocks.back()].line));
+            for (const ScenarioStep& before : steps) {
+                if (before.kind == StepKind::Part && before.text == step.text)
+                    return refuse("part " + step.text + " is named on line " + std::to_string(before.line) + " already");
             }
-            steps.push_back(std::move(step));
-            continue;
+            part = steps.size();
         }
-        error = "line " + std::to_string(lineNumber) + ": " + reason;
-        return std::nullopt;
+        if (step.kind == StepKind::Setup) {
+            if (!part) return refuse("a setup outside a part: it comes right after a part line");
+            if (*part + 1 != steps.size()) return refuse("a setup comes right after its part line");
+        }
+        if (step.kind == StepKind::If || step.kind == StepKind::Setup) openBlocks.push_back(steps.size());
+        if (step.kind == StepKind::End) {
+            if (openBlocks.empty()) return refuse("an end without its if or setup");
+            steps[openBlocks.back()].blockEnd = steps.size();
+            openBlocks.pop_back();
+        }
+        steps.push_back(std::move(step));
     }
     if (!openBlocks.empty()) {
-        error = "line " + std::to_string(steps[openBlocks.back()].line) + ": an if without its end";
+        const ScenarioStep& open = steps[openBlocks.back()];
+        error = "line " + std::to_string(open.line) + ": " + (open.kind == StepKind::If ? "an if" : "a setup") +
+                " without its end";
         return std::nullopt;
     }
     return steps;
@@ -745,6 +779,12 @@ std::string ScenarioParser::help() {
            "                               second door), whose popup the main scene then opens\n"
            "  if CHECK LIMIT ... end       run the steps up to the end only if the check holds within "
            "LIMIT seconds\n"
+           "  part NAME                    start a part of the scenario, up to the next part or the end; with\n"
+           "                               --part NAME the host plays the steps before the first part, then\n"
+           "                               that part alone\n"
+           "  setup ... end                right after a part line: the steps that build, for the part played\n"
+           "                               alone, what the steps before it leave; a run of the whole file passes\n"
+           "                               them over\n"
            "  open item INDEX              show the HUD's item information popup on the player's item\n"
            "  report offer KIND            report a limited-time offer trigger of that kind, as the game's trigger\n"
            "                               points do: the offers it opens on the server show\n"

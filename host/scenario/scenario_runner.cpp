@@ -61,6 +61,7 @@
 #include "platform/ui/text_field.h"
 #include "quoted_text.h"
 #include "scenario_checks.h"
+#include "scenario_parts.h"
 #include "scene_query.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -94,19 +95,30 @@ ScenarioRunner::ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState
     : frames(frames), out(out), host(std::move(host)) {}
 
 std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioStep>& steps) {
+    return run(steps, ScenarioParts::select(steps, {}).value());
+}
+
+std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioStep>& steps, const std::vector<bool>& played) {
+    std::size_t passed = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!played[i]) continue;
         const ScenarioStep& step = steps[i];
         std::optional<Miss> miss;
         if (step.kind == StepKind::If) {
             bool holds = false;
             miss = waitFor(step.check, step.numbers[0], holds);
-            // A block whose check did not hold is passed over to its end.
-            if (!miss && !holds) i = step.blockEnd;
+            // A block whose check did not hold is passed over, its end too, and counts as passed.
+            if (!miss && !holds) {
+                passed += static_cast<std::size_t>(std::count(played.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                                              played.begin() + static_cast<std::ptrdiff_t>(step.blockEnd) + 1, true));
+                i = step.blockEnd;
+            }
         } else {
             miss = run(step);
         }
         tally.look();
-        if (miss) return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found), i};
+        if (miss) return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found), passed};
+        ++passed;
     }
     return std::nullopt;
 }
@@ -142,6 +154,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return dump();
         case StepKind::If:
         case StepKind::End:
+        case StepKind::Part:
+        case StepKind::Setup:
             return std::nullopt;
         case StepKind::ShowHeroWindow:
             if (step.text == "creature-seal") return showCreatureWindow(UnitPopup::TAB_SEAL);

@@ -17,7 +17,7 @@ struct ScenarioFailure {
     std::string step;
     std::string expected;
     std::string found;
-    // The steps before it, every one passed.
+    // The steps of the run before it, every one passed.
     std::size_t passed = 0;
 };
 
@@ -28,8 +28,11 @@ public:
     // Dumps go to out; the state keys that need the host read host.
     ScenarioRunner(FrameDriver& frames, std::ostream& out, HostState host = {});
 
-    // The steps in order, up to the first that fails.
+    // The steps in order, up to the first that fails: the whole file, its parts' set-ups passed over.
     std::optional<ScenarioFailure> run(const std::vector<ScenarioStep>& steps);
+    // Only the steps `played` marks (ScenarioParts::select); a failure counts the marked steps
+    // before it as passed.
+    std::optional<ScenarioFailure> run(const std::vector<ScenarioStep>& steps, const std::vector<bool>& played);
 
     // Each dump then writes the tree to the next numbered file of the folder ("dump_001.txt", ...)
     // and prints one line naming it; an empty folder prints the tree itself.

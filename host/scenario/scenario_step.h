@@ -115,7 +115,10 @@ struct ScenarioStep {
                       Background, Foreground,
                       // The frame-statistics display, the developer switch, turned on (numbers {1})
                       // or off ({0}).
-                      Statistics };
+                      Statistics,
+                      // A part's start (its name in `text`) and its set-up block, which only a
+                      // run of that part alone plays.
+                      Part, Setup };
 
     Kind kind = Kind::Wait;
     int line = 0;
@@ -128,6 +131,6 @@ struct ScenarioStep {
     std::vector<double> numbers;
     // Of an until, an if or an expect.
     ScenarioCheck check;
-    // Of an if: the index of its end among the scenario's steps.
+    // Of an if or a setup: the index of its end among the scenario's steps.
     std::size_t blockEnd = 0;
 };

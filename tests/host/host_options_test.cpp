@@ -34,7 +34,7 @@ TEST_F(HostOptionsTest, FullLineIsTakenAsGiven) {
     std::string error;
     const std::optional<HostOptions> options =
         parse(line({"--resources", assets.path(), "--writable", "/tmp/device", "--window", "640x1136",
-                    "--language", "4", "--scenario", "walk.txt"}),
+                    "--language", "4", "--scenario", "walk.txt", "--part", "town"}),
               error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->serverUrl, "http://127.0.0.1:8080/");
@@ -44,6 +44,7 @@ TEST_F(HostOptionsTest, FullLineIsTakenAsGiven) {
     EXPECT_EQ(options->windowHeight, 1136);
     EXPECT_EQ(options->language, 4);
     EXPECT_EQ(options->scenarioFile, "walk.txt");
+    EXPECT_EQ(options->part, "town");
     EXPECT_FALSE(options->help);
 }
 
@@ -66,6 +67,7 @@ TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
     EXPECT_EQ(options->windowHeight, 1334);
     EXPECT_EQ(options->language, 0);
     EXPECT_EQ(options->scenarioFile, "");
+    EXPECT_EQ(options->part, "");
     EXPECT_FALSE(options->exportReleaseData);
     EXPECT_FALSE(options->dumpToConsole);
     EXPECT_TRUE(options->failOnMissing.empty());
@@ -114,6 +116,9 @@ TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
         line({"--window"}),
         line({"--scenario", ""}),
         line({"--scenario", "a.txt", "--scenario", "b.txt"}),
+        line({"--part", "town"}),
+        line({"--scenario", "a.txt", "--part", ""}),
+        line({"--scenario", "a.txt", "--part", "town", "--part", "field"}),
         line({"--export-release-data", "--export-release-data"}),
         line({"--export-release-data", "--scenario", "a.txt"}),
         {"--export-release-data"},

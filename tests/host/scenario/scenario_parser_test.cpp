@@ -285,12 +285,49 @@ TEST(ScenarioParserTest, AnIfKnowsWhereItsBlockEndsAndEveryBlockIsClosed) {
     EXPECT_EQ((*steps)[1].check.kind, ScenarioCheck::Kind::State);
     EXPECT_DOUBLE_EQ((*steps)[1].numbers[0], 2.0);
     for (const auto& [text, reason] : {std::pair{"if \"A\" 1\nback", "line 1: an if without its end"},
-                                       std::pair{"back\nend", "line 2: an end without its if"},
+                                       std::pair{"back\nend", "line 2: an end without its if or setup"},
                                        std::pair{"if \"A\"", "line 1: if needs what to wait for and a limit in seconds"},
                                        std::pair<const char*, const char*>{"end 1", nullptr}}) {
         error.clear();
         EXPECT_FALSE(ScenarioParser::parse(text, error)) << text;
         if (reason) EXPECT_EQ(error, reason) << text;
+    }
+}
+
+TEST(ScenarioParserTest, APartIsNamedAndItsSetUpBlockKnowsItsEnd) {
+    std::string error;
+    const std::optional<std::vector<ScenarioStep>> steps =
+        ScenarioParser::parse("back\npart town-1\nsetup\nif \"A\" 1\nback\nend\nend\nback\npart field_2\nback", error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 10u);
+    EXPECT_EQ((*steps)[1].kind, Kind::Part);
+    EXPECT_EQ((*steps)[1].text, "town-1");
+    EXPECT_EQ((*steps)[2].kind, Kind::Setup);
+    EXPECT_EQ((*steps)[2].blockEnd, 6u);
+    EXPECT_EQ((*steps)[3].blockEnd, 5u);
+    EXPECT_EQ((*steps)[8].kind, Kind::Part);
+    EXPECT_EQ((*steps)[8].text, "field_2");
+}
+
+TEST(ScenarioParserTest, PartsAndSetUpsOutOfPlaceNameTheirLine) {
+    for (const auto& [text, reason] : {
+             std::pair{"back\nsetup\nend", "line 2: a setup outside a part: it comes right after a part line"},
+             std::pair{"part a\nback\nsetup\nend", "line 3: a setup comes right after its part line"},
+             std::pair{"part a\nsetup\nend\nsetup\nend", "line 4: a setup comes right after its part line"},
+             std::pair{"part a\nsetup\nback", "line 2: a setup without its end"},
+             std::pair{"part a\nsetup\nif \"A\" 1\nend", "line 2: a setup without its end"},
+             std::pair{"if \"A\" 1\npart a\nend", "line 2: a part inside the block of line 1"},
+             std::pair{"part a\nsetup\npart b\nend", "line 3: a part inside the block of line 2"},
+             std::pair{"part a\nback\npart a", "line 3: part a is named on line 1 already"},
+             std::pair{"part", "line 1: part takes one name of letters, digits, - and _"},
+             std::pair{"part a b", "line 1: part takes one name of letters, digits, - and _"},
+             std::pair{"part \"a\"", "line 1: part takes one name of letters, digits, - and _"},
+             std::pair{"part a.b", "line 1: part takes one name of letters, digits, - and _"},
+             std::pair{"part a\nsetup now", "line 2: setup takes nothing after it"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(ScenarioParser::parse(text, error)) << text;
+        EXPECT_EQ(error, reason) << text;
     }
 }
 
@@ -323,7 +360,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "pinch X Y FROM TO", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
-          "expect state KEY VALUE", "dump", "open equipment UNIQUE_ID", "take town-quest T N Q", "walk exit DIRECTION", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
+          "expect state KEY VALUE", "dump", "part NAME", "setup ... end", "open equipment UNIQUE_ID", "take town-quest T N Q", "walk exit DIRECTION", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }

@@ -24,6 +24,7 @@
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
 #include "scenario/scenario_parser.h"
+#include "scenario/scenario_parts.h"
 #include "support/platform_test.h"
 #include "support/temp_dir.h"
 
@@ -424,6 +425,76 @@ TEST_F(ScenarioRunnerTest, AnIfRunsItsBlockOnlyWhenItsCheckHoldsInTime) {
         EXPECT_NEAR(frames.elapsed(), c.elapsed, 1e-5) << c.shown;
         shown->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An opening, then three parts: each wait a power of two, so the clock tells which steps ran.
+constexpr const char* kParts =
+    "wait 0.25\n"
+    "part a\n"
+    "setup\n"
+    "wait 0.5\n"
+    "end\n"
+    "wait 1\n"
+    "part b\n"
+    "setup\n"
+    "if \"Nowhere\" 0.25\n"
+    "wait 8\n"
+    "end\n"
+    "wait 2\n"
+    "end\n"
+    "wait 4\n"
+    "part c\n"
+    "setup\n"
+    "expect text \"Nowhere\"\n"
+    "end\n"
+    "part d\n"
+    "setup\n"
+    "if \"Nowhere\" 0.25\n"
+    "wait 8\n"
+    "end\n"
+    "expect text \"Nowhere\"\n"
+    "end\n";
+
+TEST_F(ScenarioRunnerTest, APartAlonePlaysTheOpeningItsSetUpAndItsStepsAndTheWholeFilePassesSetUpsOver) {
+    struct Case {
+        const char* part;
+        double elapsed;
+        // The failing step's line, 0 when the run passes, and the steps of the run before it.
+        int failedLine;
+        std::size_t passed;
+    };
+    std::string error;
+    const std::vector<ScenarioStep> steps = ScenarioParser::parse(kParts, error).value();
+    for (const Case& c : {Case{"", 5.25, 0, 0}, Case{"a", 1.75, 0, 0}, Case{"b", 6.5, 0, 0}, Case{"c", 0.25, 17, 1},
+                        Case{"d", 0.5, 24, 4}}) {
+        frames = FrameDriver([] { return false; });
+        ScenarioRunner runner(frames, out, host);
+        const std::optional<std::vector<bool>> played = ScenarioParts::select(steps, c.part);
+        ASSERT_TRUE(played) << c.part;
+        const std::optional<ScenarioFailure> failure = runner.run(steps, *played);
+        EXPECT_NEAR(frames.elapsed(), c.elapsed, 1e-5) << c.part;
+        EXPECT_EQ(failure ? failure->line : 0, c.failedLine) << c.part;
+        if (failure) EXPECT_EQ(failure->passed, c.passed) << c.part;
+    }
+}
+
+TEST(ScenarioPartsTest, CountsTheStepsOfEachRunAndKnowsNoOtherPart) {
+    std::string error;
+    const std::vector<ScenarioStep> steps = ScenarioParser::parse(kParts, error).value();
+    EXPECT_EQ(ScenarioParts::names(steps), (std::vector<std::string>{"a", "b", "c", "d"}));
+    // Part, setup and a set-up's end lines are marks, not steps of a run.
+    for (const auto& [part, count] : {std::pair{"", 3}, std::pair{"a", 3}, std::pair{"b", 6}, std::pair{"c", 2}, std::pair{"d", 5}}) {
+        const std::optional<std::vector<bool>> played = ScenarioParts::select(steps, part);
+        ASSERT_TRUE(played) << part;
+        EXPECT_EQ(std::count(played->begin(), played->end(), true), count) << part;
+    }
+    EXPECT_FALSE(ScenarioParts::select(steps, "e"));
+    EXPECT_FALSE(ScenarioParts::select(ScenarioParser::parse("wait 1", error).value(), "a"));
+    EXPECT_TRUE(ScenarioParts::names(ScenarioParser::parse("wait 1", error).value()).empty());
 }
 
 }  // namespace
