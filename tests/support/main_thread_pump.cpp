@@ -43,6 +43,14 @@ bool pumpMainThreadUntil(const std::function<bool()>& done) {
     return pumpUntil([&done](const platform::MainThreadQueue&) { return done(); });
 }
 
+bool awaitMainThreadPost() {
+    const platform::MainThreadQueue& queue = platform::MainThreadQueue::getInstance();
+    for (int quiet = kQuietPolls; quiet > 0; --quiet) {
+        if (queue.pendingCount() > 0 || queue.waitForPost(kPoll)) return true;
+    }
+    return false;
+}
+
 bool nothingInFlight(const std::function<std::size_t()>& unanswered, const std::function<std::size_t()>& held) {
     // The client counts a request until its reply is queued, so it is read before the queue: a
     // reply queued after the queue was found empty would still be in its count.

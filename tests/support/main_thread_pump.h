@@ -10,6 +10,10 @@ namespace support {
 // takes seconds for what takes milliseconds alone, still gets there. Returns whether `done` held.
 bool pumpMainThreadUntil(const std::function<bool()>& done);
 
+// Waits, without draining, until something is posted to the main-thread queue; with the same
+// deadline. Returns whether something was.
+bool awaitMainThreadPost();
+
 // Waits until nothing more can arrive: drains the main-thread queue until it is empty, the HTTP
 // client has nothing in flight and the server the test talks to has answered every request it
 // received. `unanswered` counts those of the server (none when empty); `held` the replies it keeps
