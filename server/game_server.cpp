@@ -42,13 +42,14 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
     // body waits out the client's delayed acknowledgement on every request.
     server_->set_tcp_nodelay(true);
     server_->set_payload_max_length(kLargestBody);
-    // Logged once the reply is final but before it is sent: a logger that runs after the send lets
-    // the client's next request, on another worker, log first, and the log would swap the two.
+    // In hand from its routing until its reply is final.
     server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
         std::lock_guard lock(inHandMutex_);
         inHand_.insert(&request);
         return httplib::Server::HandlerResponse::Unhandled;
     });
+    // Logged once the reply is final but before it is sent: a logger that runs after the send lets
+    // the client's next request, on another worker, log first, and the log would swap the two.
     server_->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         log_.write(request, response);
         std::lock_guard lock(inHandMutex_);
