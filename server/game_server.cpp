@@ -42,10 +42,18 @@ bool GameServer::start(int port, std::function<void()> onEnd) {
     // body waits out the client's delayed acknowledgement on every request.
     server_->set_tcp_nodelay(true);
     server_->set_payload_max_length(kLargestBody);
+    // In hand from its routing until its reply is final.
+    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        std::lock_guard lock(inHandMutex_);
+        inHand_.insert(&request);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     // Logged once the reply is final but before it is sent: a logger that runs after the send lets
     // the client's next request, on another worker, log first, and the log would swap the two.
     server_->set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
         log_.write(request, response);
+        std::lock_guard lock(inHandMutex_);
+        inHand_.erase(&request);
     });
 
     if (port == 0) {
@@ -76,6 +84,11 @@ void GameServer::stop() {
     stopping_ = true;
     server_->stop();
     if (listener_.joinable()) listener_.join();
+}
+
+std::size_t GameServer::requestsInFlight() const {
+    std::lock_guard lock(inHandMutex_);
+    return inHand_.size();
 }
 
 std::string GameServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

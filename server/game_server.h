@@ -2,7 +2,9 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -14,7 +16,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+}  // namespace httplib
 
 // The local game server: loopback only, answering from a data folder and its player store on a
 // thread of its own, one log line per request. Stops in its destructor.
@@ -40,6 +43,9 @@ public:
     // True when listening ended without stop().
     bool failed() const { return failed_; }
     const std::string& error() const { return error_; }
+    // Requests received and not yet answered, so that a caller stepping its clock knows when the
+    // server has nothing left in hand.
+    std::size_t requestsInFlight() const;
 
 private:
     DataFolder data_;
@@ -54,4 +60,8 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> listenerDone_{false};
     std::atomic<bool> failed_{false};
+    mutable std::mutex inHandMutex_;
+    // The requests routed and not yet answered; a reply the library makes itself (a malformed
+    // request) is answered without being routed.
+    std::set<const httplib::Request*> inHand_;
 };

@@ -68,7 +68,7 @@ protected:
     }
 
     bool refreshSent() const {
-        support::pumpMainThreadUntil([] { return platform::HttpClient::getInstance().getRequestsInFlight() == 0; }, 50);
+        support::pumpMainThreadUntil([] { return platform::HttpClient::getInstance().getRequestsInFlight() == 0; });
         for (const platform::HttpTransfer& transfer : transport->transfers()) {
             if (transfer.url.find("v4/user/event") != std::string::npos) return true;
         }

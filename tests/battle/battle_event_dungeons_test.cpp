@@ -175,13 +175,13 @@ protected:
     // The body of the first request to the path, once it arrived.
     template <class Request>
     const Request* awaitBody(const std::string& path) {
-        if (!support::pumpMainThreadUntil([&] { return !sent(path).empty(); }, 50)) return nullptr;
+        if (!support::pumpMainThreadUntil([&] { return !sent(path).empty(); })) return nullptr;
         lastBody = sent(path).front().body;
         return flatbuffers::GetRoot<Request>(lastBody.data());
     }
     void answer(const std::string& path, std::string body) { server.route("POST", path, support::ScriptedReply{200, std::move(body)}); }
     bool awaitLoadingDone() {
-        return support::pumpMainThreadUntil([&] { return loading == 0; }, 50);
+        return support::pumpMainThreadUntil([&] { return loading == 0; });
     }
 
     support::LoopbackServer server;
@@ -467,7 +467,7 @@ TEST_F(AncientBossTest, AFallenTeamWithACandidateOpensTheHudsTeamChangeAndTheTak
     ASSERT_NE(body, nullptr);
     ASSERT_NE(body->team(), nullptr);
     EXPECT_EQ(body->team()->unit1(), 102);
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !popup->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !popup->isVisible(); }));
     EXPECT_EQ(user.getAncientBossChangeCount(), 1u);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
     const auto& fighting = battle->myTeamList();
@@ -871,7 +871,7 @@ TEST_F(MinimapRuinsTest, ARuinsFailureReportsTheBossHpLeft) {
         battle->setBattleState(Battle::kStateRunning);
         battle->sendDungeonRuinsExpeditionClear(false);
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return sent("/v0/user/event/finishEventRuinsExpedition").size() > before; }, 50));
+            [&] { return sent("/v0/user/event/finishEventRuinsExpedition").size() > before; }));
         const std::string body = sent("/v0/user/event/finishEventRuinsExpedition").back().body;
         const auto* request = flatbuffers::GetRoot<proto::proto_finishEventRuinsExpedition>(body.data());
         EXPECT_EQ(request->expedition(), 3u);
@@ -1079,7 +1079,7 @@ TEST_F(MirrorMapTest, AContinuousRunWalksItsQueueOpeningTilesWithKeys) {
     EXPECT_EQ(body->level(), 1u);
     EXPECT_EQ(body->x(), 3u);
     EXPECT_EQ(body->y(), 1u);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene()->getMoveAnimationStarts() > joinsAtB; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene()->getMoveAnimationStarts() > joinsAtB; }));
     EXPECT_EQ(scene()->getCurrentMirrorMap(), c);
     EXPECT_TRUE(c->getOpened(MIRROR_LEVEL_1));
     EXPECT_FALSE(c->getBesideCleared(MIRROR_LEVEL_1));

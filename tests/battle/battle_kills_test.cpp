@@ -153,7 +153,7 @@ protected:
     }
 
     bool awaitSent(const std::string& path, std::size_t count) {
-        return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; }, 50);
+        return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; });
     }
 
     // Sends the list reply that fills the given rewards and pumps until it is handled.
@@ -249,7 +249,7 @@ TEST_F(BattleKillsTest, TheLastKillOfAWorldTileSendsItsKillListAndClearsTheTileO
         EXPECT_EQ(actor->getState(), CharacterNode::STATE_RESPAWN);
 
     // The reply sends every icon flying and the event quests count each kill by its kind.
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return eventQuests.size() >= 3; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return eventQuests.size() >= 3; }));
     EXPECT_TRUE(battle->getDropItemSprites().empty());
     EXPECT_EQ(eventQuests, (std::vector<Quest>{{9, 0, 1}, {9, 0, 1}, {9, 4, 1}}));
 
@@ -344,7 +344,7 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     const std::size_t before = listsAnswered();
 
     kill(enemy(2001, 0, true));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.getEquip(4242) != nullptr; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.getEquip(4242) != nullptr; }));
     const InfoEquip* held = user.getEquip(4242);
     EXPECT_EQ(held->getIndex(), 7);
     EXPECT_EQ(held->getGrade(), 3);
@@ -357,7 +357,7 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 2));
     // Both kill lists answered (the scene's start-up player data read, sent before this server was
     // set, may still be trying its own address).
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return listsAnswered() == before + 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return listsAnswered() == before + 2; }));
     EXPECT_EQ(user.getEquip().size(), bag);
 
     user.subEquip(4242);
@@ -377,7 +377,7 @@ TEST_F(BattleKillsTest, TheListReplyAppliesItsRewardsAndShowsTheirBanners) {
     answerList(120, 12, 3400, {reward(3, 33029, 2), reward(5, 7, 1, 0), reward(2, 105, 5)});
 
     kill(enemy(2001, 0, true));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toasts.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toasts.empty(); }));
     EXPECT_EQ(user.getAccountLevel(), 12);
     EXPECT_EQ(user.getAccountExp(), 3400);
     EXPECT_EQ(user.getGoods(1), goldBefore + 120);
@@ -462,7 +462,7 @@ TEST_F(BattleKillsTest, ADungeonFloorReportsItsLastKillAndTheBossTileClearsTheDu
     Character* boss = enemy(3003, 0, true);
     kill(boss);
     const std::size_t fieldNodes = battle->getBattleField()->getChildrenCount();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toasts.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toasts.empty(); }));
     EXPECT_FALSE(dungeon->getPlaying());
     EXPECT_TRUE(dungeon->getCleared());
     EXPECT_EQ(scene()->getClearDungeonDraws(), 1);

@@ -293,7 +293,7 @@ TEST_F(BattleLabTest, APracticeRunIsOnlyKeptOnTheDeviceAsItsPageCloses) {
 
     EXPECT_EQ(stored("lab_boss_30002_time"), 210.75);
     EXPECT_EQ(ZubUtils::UserDefaultInt("lab_practice_30002", -1, false), 3);
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_TRUE(sent(kLabFinish).empty());
     EXPECT_TRUE(sent(kLabPractice).empty());
 }
@@ -324,7 +324,7 @@ TEST_F(BattleLabTest, AClosedLabAndOtherCodesAlertAndLeave) {
         battle->setBattleState(Battle::kStateRunning);
         const int hides = loadingHides;
         battle->sendDungeonContaminatedLab(true);
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return loadingHides > hides; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return loadingHides > hides; }));
         EXPECT_EQ(shown, std::vector<std::string>{c.alert});
     }
 }

@@ -152,7 +152,8 @@ TEST_F(BattlePetDungeonTest, OnTheDamageTestFieldTheClockEndSendsNothing) {
     battle->petDungeonTime = 1.0;
     step(1.5f);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
-    EXPECT_FALSE(awaitSent(kEggPath, 1));
+    support::settleMainThread(server);
+    EXPECT_TRUE(sent(kEggPath).empty());
 }
 
 // From the set-up popup's start through the egg deck's start to the running field: the target, the

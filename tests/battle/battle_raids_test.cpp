@@ -102,7 +102,8 @@ TEST_F(BattleGuildRaidTest, AFrameOvershootingTheLimitBy29SecondsOrMoreIsNotRepo
     battle->updatePlayGuildRaid(30.0f);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
     EXPECT_EQ(alertText(), "common_1373|common_711");
-    EXPECT_FALSE(awaitSent(kGuildRaidPath, 1));
+    support::settleMainThread(server);
+    EXPECT_TRUE(sent(kGuildRaidPath).empty());
     pressAlert();
     EXPECT_NE(GameSceneUI::getInstance()->getPopup("TownGuildRaidPopup"), nullptr);
 }

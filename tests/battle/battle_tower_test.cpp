@@ -206,7 +206,7 @@ TEST_F(BattleTowerTest, TheRepliesCodesEachLeadTheirOwnWay) {
         battle->setBattleState(Battle::kStateRunning);
         const int hidesBefore = loadingHides;
         battle->sendDungeonTowerClear(c.success);
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return loadingHides > hidesBefore; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return loadingHides > hidesBefore; }));
         EXPECT_EQ(UserInfo::getInstance().getDungeonTowerFloor(), c.floor);
         EXPECT_EQ(shown, c.shown);
         // A failed run the server accepts shows no page.

@@ -23,6 +23,7 @@
 #include "features/dungeons/dungeon_tribe_tower_popup.h"
 #include "scene/game_scene_ui.h"
 #include "shop_generated.h"
+#include "team_list_generated.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "timers_generated.h"
@@ -426,6 +427,10 @@ TEST_F(BattleTribeTowerTest, TheNextFloorButtonEntersTheNextFloorAfterAClearAndT
         data.dungeons().tribeTowerList.adopt(other);
     }
     GameManager::SetSettingValue(E_SETTING::TRIBE_TOWER, 20);
+    // Answered: a refused read is sent again at once, and its repeats would run into the next run.
+    server.route("GET", kDeckReadPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                  return proto::Createproto_userContentSlot(fbb, 30, 1);
+                                                              })});
     GameSceneUI* hud = GameSceneUI::getInstance();
     const auto tower = [hud] { return dynamic_cast<DungeonTribeTowerPopup*>(hud->getPopup(DungeonTribeTowerPopup::kName)); };
     for (const bool cleared : {true, false}) {
@@ -457,7 +462,10 @@ TEST_F(BattleTribeTowerTest, TheNextFloorButtonEntersTheNextFloorAfterAClearAndT
         EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
         EXPECT_EQ(UserInfo::getInstance().getTribeTowerFloor(), entered);
         // Entered by this button: the tower's deck popup reads its team.
-        EXPECT_TRUE(awaitThat([&] { return sent(kDeckReadPath).size() == deckReads + 1; }));
+        ASSERT_TRUE(awaitThat([&] { return sent(kDeckReadPath).size() > deckReads; }));
+        // Its reply handled before the next run starts.
+        support::settleMainThread(server);
+        EXPECT_EQ(sent(kDeckReadPath).size(), deckReads + 1);
         hud->allPopupClose(false);
     }
 }

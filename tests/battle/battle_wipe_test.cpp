@@ -153,7 +153,7 @@ TEST_F(BattleWipeTest, AGemShortageOffersTheShopOnlyOnDungeonFloors) {
     confirmed();
     EXPECT_TRUE(GameSceneUI::getInstance()->getIsChargingRubyWhenDie());
     EXPECT_FALSE(diePopup()->isVisible());
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread(server);
     EXPECT_TRUE(sent(kRevive).empty());
 }
 

@@ -51,10 +51,10 @@ std::vector<support::RecordedRequest> ContentClearTest::sent(const std::string& 
 }
 
 bool ContentClearTest::awaitSent(const std::string& path, std::size_t count) {
-    return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; }, 50);
+    return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; });
 }
 
-bool ContentClearTest::awaitUntil(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done, 50); }
+bool ContentClearTest::awaitUntil(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done); }
 
 std::string ContentClearTest::alertText() {
     PopupManager* popups = PopupManager::getInstance();

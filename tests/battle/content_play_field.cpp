@@ -53,12 +53,10 @@ std::vector<support::RecordedRequest> ContentPlayTest::sent(const std::string& p
 }
 
 bool ContentPlayTest::awaitSent(const std::string& path, std::size_t count) {
-    return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; }, 50);
+    return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; });
 }
 
-// Only what must happen is awaited here, so the wait ends as soon as it does; its limit is a minute
-// of quiet, which a loaded thread-checked run needs (five seconds ran out there).
-bool ContentPlayTest::awaitThat(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done, 600); }
+bool ContentPlayTest::awaitThat(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done); }
 
 InfoUnit* ContentPlayTest::tableHero(int id, int classType, int strength) {
     auto* record = new InfoUnit();

@@ -39,11 +39,11 @@ std::vector<support::RecordedRequest> ContentRunTest::sent(const std::string& pa
 }
 
 bool ContentRunTest::awaitSent(const std::string& path, std::size_t count) {
-    return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; }, 50);
+    return support::pumpMainThreadUntil([&] { return sent(path).size() >= count; });
 }
 
 bool ContentRunTest::awaitReply() {
-    return support::pumpMainThreadUntil([&] { return loadingHides >= loadingShows && loadingShows > 0; }, 50);
+    return support::pumpMainThreadUntil([&] { return loadingHides >= loadingShows && loadingShows > 0; });
 }
 
 Character* ContentRunTest::enemyAt(int id, const platform::Vec2& at, std::int64_t hp) {

@@ -241,7 +241,7 @@ protected:
     std::vector<TownPut> townPutsSettled() {
         const std::size_t markers = markerPuts() + 1;
         scene()->addUserQuestCount(1, 999, 0, 1, true, {});
-        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return markerPuts() >= markers; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return markerPuts() >= markers; }));
         std::vector<TownPut> found = townPuts();
         std::erase_if(found, [](const TownPut& put) { return std::get<0>(put) == 900u; });
         return found;
@@ -563,7 +563,7 @@ TEST_F(GameSceneCountersTest, TheMainQuestCountsWhereItsTypeAndPlaceMatchAndAnno
     QuestProgressNew* box = GameSceneUI::getInstance()->getMainQuestBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getCountLabel()->getString(), "3/3");
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !mainPuts().empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !mainPuts().empty(); }));
     EXPECT_EQ(mainPuts(), (std::vector<unsigned>{1}));
 
     // At its goal the quest is clamped and nothing more is sent.
@@ -598,7 +598,7 @@ TEST_F(GameSceneCountersTest, TheMainQuestOfChanceCountsTheTriesItsRateLetsThrou
     user.fieldX = 4;
     scene()->addUserMainQuestCount(4, 0, 3);
     EXPECT_EQ(user.mainQuestCount, 3);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !mainPuts().empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !mainPuts().empty(); }));
     EXPECT_EQ(mainPuts(), (std::vector<unsigned>{3}));
 }
 
@@ -644,7 +644,7 @@ TEST_F(GameSceneRewardsTest, ALevelRiseRunsTheLevelUpSequenceOnceAndTheSameLevel
     EXPECT_EQ(levels->getCount(), 11);
     EXPECT_TRUE(hud->getMailAlarm());
     // Both reads are sent at once, the timed offers' first; the paths end with the player.
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestedPaths(server).size() >= 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestedPaths(server).size() >= 2; }));
     const std::vector<std::string> reads = requestedPaths(server);
     EXPECT_EQ(reads[0], "/v0/limitpackagelist/55");
     EXPECT_EQ(reads[1], "/v0/npc/shop/readLimitPackagePayBack/55");
@@ -891,7 +891,7 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     // Read while no report is out: the reply may be applied within the next frames already.
     const int before = user.getBuffTime(1);
     step(0.2f);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 1; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 1; }));
     EXPECT_EQ(adReports(), (std::vector<std::pair<int, int>>{{11, 2}}));
     // The buff keeps counting down on the clock (at most one second more here); the reply adds
     // to what is left.
@@ -905,7 +905,7 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     adPass->setDay(1);
     toasts.clear();
     scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 2; }));
     EXPECT_EQ(toasts, (std::vector<std::string>{"Not yet"}));
     EXPECT_EQ(user.getBuffTime(1), left + 900);
     user.setBuffTime(1, 0);
@@ -959,7 +959,7 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
         server.route("POST", "/v3/user/resource/finishAds", support::ScriptedReply{200, reply});
         bool done = false;
         scene()->sendFinishAds(c.reported, 1, false, GameScene::FinishAdsDone([&done] { done = true; }));
-        ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(user.getBuffTime(1) > 0, c.answered == 11) << "only the buff's timer feeds buff 1";
         const ContentsTimer* stored = user.getTimer(c.reported);
@@ -998,12 +998,12 @@ TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehin
     EXPECT_TRUE(overlay.empty()) << "no quest, nothing shown or sent";
     scene()->sendFinishUserQuest(quest, false, true, record);
     EXPECT_EQ(overlay, (std::vector<std::string>{"show"}));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 1; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
 
     scene()->sendFinishUserQuest(quest, false, true, record);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answers.size() == 2; }));
     EXPECT_EQ(answers, (std::vector<bool>{false, true}));
     EXPECT_EQ(UserInfo::getInstance().getQuestNormalList(101, 1, 3), nullptr) << "the finished quest is handed in";
 }
@@ -1174,7 +1174,7 @@ TEST_F(GameSceneMainQuestFinishTest, AFinishedQuestCountsItsEventOpensItsOffersA
 
     scene()->sendFinishUserMainQuest();
     EXPECT_EQ(overlay, (std::vector<std::string>{"show"}));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !payBacksShown.empty() && offersOpened().size() >= 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !payBacksShown.empty() && offersOpened().size() >= 2; }));
 
     EXPECT_EQ(user.mainQuestIdx, 31);
     EXPECT_EQ(finishedEvent->getCurrentCount(), 1);
@@ -1212,7 +1212,7 @@ TEST_F(GameSceneMainQuestFinishTest, AFinishThatDoesNotMoveTheQuestOnOnlyTakesTh
         alerts.clear();
         server.route("POST", "/v0/user/mainQuest/finishUserMainQuest", c.reply);
         scene()->sendFinishUserMainQuest();
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return overlay.size() >= 2; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return overlay.size() >= 2; }));
         EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
         EXPECT_EQ(alerts, c.alerts);
         EXPECT_EQ(UserInfo::getInstance().mainQuestIdx, 30);
@@ -1253,7 +1253,7 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
     mainQuest(32, 1, 0, 3, 0, 0);
     user.mainQuestCount = 3;
     scene()->sendFinishUserMainQuest();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.mainQuestIdx == 32; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user.mainQuestIdx == 32; }));
     EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), 1u);
 }
 
@@ -1388,7 +1388,7 @@ TEST_F(GameScenePassTest, ASealAttemptCountsForTheCreaturePassAndAnnouncesItsFul
 
     bool answered = false;
     PacketManager::Pet::updateZazidudiLevel(3, 601, 0, [&answered](const char*) { answered = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }));
     EXPECT_EQ(tries->getQuestCurrent(), 1);
     EXPECT_EQ(toasts, (std::vector<std::string>{"[Creature Pass] Try 1 seals"}));
 
@@ -1493,7 +1493,7 @@ protected:
             press();
             if (c.finish) ++finishes;
             ASSERT_TRUE(support::pumpMainThreadUntil(
-                [&] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50));
+                [&] { return Global::Instance()->Web()->unansweredCount() == 0; }));
             EXPECT_EQ(mainPuts().size() - putsBefore, c.puts);
             EXPECT_EQ(talkSceneRan(story), c.story);
             EXPECT_EQ(sentTo("/v0/user/mainQuest/finishUserMainQuest"), finishes);
@@ -1854,7 +1854,7 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
     EXPECT_EQ(loadings, 1);
     GameSceneUI* hud = GameSceneUI::getInstance();
     EXPECT_EQ(hud->getPopup(TownNewArenaPopup::kName), nullptr) << "not before the formation is read";
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hud->getPopup(TownNewArenaPopup::kName) != nullptr; }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hud->getPopup(TownNewArenaPopup::kName) != nullptr; }));
     EXPECT_EQ(hidden, 1);
     // The new arena's kind hands over to its own hub.
     EXPECT_EQ(arena->getTownIndex(), 301);
@@ -1867,12 +1867,12 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
     quest.setQuestIdx1(2);
     standAt(12, 11, 2);
     // The new arena hub's own read is answered first.
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == loadings; }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == loadings; }));
     const int loadingsThen = loadings;
     EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
     EXPECT_EQ(user.getArenaSelectType(), 1);
     EXPECT_EQ(loadings, loadingsThen + 1);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == loadingsThen + 1; }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden == loadingsThen + 1; }));
     EXPECT_FALSE(arena->isVisible());
     user.setArenaSelectType(0);
 }
@@ -1905,7 +1905,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     EXPECT_TRUE(bingo->getClearFlag()->isVisible());
     EXPECT_EQ(user.getBingoSelectIdx(), 0);
     EXPECT_EQ(bingo->getSelectedQuestIdx(), 4) << "the window still shows the mission it cleared";
-    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }, 200));
+    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }));
 
     // Closed, the scene reads the board itself.
     bingo->removePopup();
@@ -1913,7 +1913,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     mission->setCurrentCount(0);
     user.setBingoSelectIdx(4);
     scene()->countEventQuests(3, 4, 0, 3);
-    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 2; }, 200));
+    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 2; }));
     user.setBingoBoadType(0);
     user.setBingoSelectIdx(0);
 }
@@ -1939,8 +1939,8 @@ TEST_F(GameSceneCountersTest, TheRunningBingoMissionCompletesThroughTheScenesCou
     scene()->addInfoEventQuestCount(3, 4, 0, 1);
     EXPECT_EQ(toasts, std::vector<std::string>{"[Event 51] Reach 3"});
     EXPECT_EQ(user.getBingoSelectIdx(), 0);
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }, 200));
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return user.getBingoBoadType() == 4; }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return user.getBingoBoadType() == 4; }));
     EXPECT_DOUBLE_EQ(user.getBingoLeftTime(), 60.0);
     user.setBingoBoadType(0);
     user.setBingoSelectIdx(0);

@@ -52,8 +52,9 @@ void SweepTest::TearDown() {
 }
 
 void SweepTest::settle() {
+    // A reply may start more requests, and a frame after it more again.
     for (int round = 0; round < 3; ++round) {
-        support::pumpMainThreadUntil([] { return sweepWeb().unansweredCount() == 0; }, 100, std::chrono::milliseconds(20));
+        support::settleMainThread();
         step(0.1f);
     }
     // A parked request waits for the retry popup; the sweep gives it up.

@@ -36,7 +36,7 @@ protected:
         manager.StartLanguageDataFileLoading([this](bool success) { results.push_back(success); });
     }
     void runUntilDone() {
-        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !results.empty(); }, 200));
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !results.empty(); }));
     }
 
     std::vector<bool> results;

@@ -104,8 +104,7 @@ TEST_F(RefreshUnderReadsTest, MainThreadReadsWhileTheLoadingThreadRefreshes) {
         [this] {
             readAndHold();
             return ended();
-        },
-        2000))
+        }))
         << describe();
     ASSERT_EQ(events.back(), "load ok") << describe();
 

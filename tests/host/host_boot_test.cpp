@@ -431,7 +431,7 @@ TEST_F(ServerErrorPassTest, DroppedVersionQueryEndsThePassAndARetryLoadsTheTable
 
     downloads.clear();
     manager.RetryDataFileLoading();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded() && !loads.empty(); }, 600));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded() && !loads.empty(); }));
     EXPECT_EQ(downloads, std::vector<bool>{true});
     EXPECT_EQ(loads, std::vector<bool>{true});
     EXPECT_TRUE(manager.IsDataLoadingComplete());
@@ -447,7 +447,7 @@ TEST_F(ServerErrorPassTest, QueryParkedByTheServerIsSentAgainAndThePassGoesOn) {
     EXPECT_TRUE(Global::Instance()->Web()->IsPendingRequest());
 
     Global::Instance()->Web()->SendPendingRequest();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded() && !loads.empty(); }, 600));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return passEnded() && !loads.empty(); }));
     EXPECT_EQ(downloads, std::vector<bool>{true});
     EXPECT_EQ(loads, std::vector<bool>{true});
     EXPECT_TRUE(manager.IsDataLoadingComplete());

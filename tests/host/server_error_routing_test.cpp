@@ -113,7 +113,7 @@ protected:
     // A restarted title loads the tables again; the test goes on once that pass has ended.
     static void waitForPass() {
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [] { return !GameManager::getInstance().IsDataLoadingProgress(); }, 600));
+            [] { return !GameManager::getInstance().IsDataLoadingProgress(); }));
         GameManager::getInstance().WaitForLoadingThread();
     }
     static void frame(float seconds = 0.0f) { platform::Director::getInstance()->step(seconds); }
@@ -392,7 +392,7 @@ TEST_F(ServerErrorRoutingTest, TablesChangedOutsideTheIntroReloadInPlaceThenRese
     // Parked until the reload is done; the reload is not a full one.
     EXPECT_TRUE(web().IsPendingRequest());
     EXPECT_FALSE(GameManager::getInstance().IsFullLoad());
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answered; }, 300));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return answered; }));
     EXPECT_EQ(IntroScene::getInstance(), nullptr);
     ASSERT_TRUE(support::pumpMainThreadUntil(
         [] { return platform::HttpClient::getInstance().getRequestsInFlight() == 0; }));

@@ -82,8 +82,7 @@ protected:
     }
     // The handled lists reported, in order, once `count` have arrived.
     std::vector<std::string> reported(std::size_t count) {
-        support::pumpMainThreadUntil([&] { return requestsTo(kHandledPath).size() >= count; }, 20,
-                                     std::chrono::milliseconds(50));
+        support::pumpMainThreadUntil([&] { return requestsTo(kHandledPath).size() >= count; });
         std::vector<std::string> lists;
         for (const support::RecordedRequest& request : requestsTo(kHandledPath)) {
             const auto* body = flatbuffers::GetRoot<proto::proto_updateUserTutorialInfo>(request.body.data());
@@ -196,10 +195,9 @@ TEST_F(ContentUnlockTest, ATileOpeningContentStartsItsTutorialOnlyOnAReplyCarryi
         EXPECT_EQ(UserInfo::getInstance().completedTutorials, std::vector<int>{40});
         EXPECT_EQ(tutorial().TutorialIndex, 0);
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return requestsTo(kTileOpenPath).size() > before && tutorial().TutorialIndex == c.playing; }, 20,
-            std::chrono::milliseconds(50)));
+            [&] { return requestsTo(kTileOpenPath).size() > before && tutorial().TutorialIndex == c.playing; }));
         // The reply has been handled once the next request's answer is in.
-        support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(50));
+        support::settleMainThread(server);
         EXPECT_EQ(tutorial().TutorialIndex, c.playing);
     }
 }
@@ -220,9 +218,8 @@ TEST_F(ContentUnlockTest, ARefusedOrDroppedTileOpeningLowersTheCoverAndStartsNoT
         GameScene::getInstance()->checkTutorial();
         EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return requestsTo(kTileOpenPath).size() > before && !PopupManager::getInstance()->isLoadingPopup(); },
-            20, std::chrono::milliseconds(50)));
-        support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(50));
+            [&] { return requestsTo(kTileOpenPath).size() > before && !PopupManager::getInstance()->isLoadingPopup(); }));
+        support::settleMainThread(server);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_EQ(tutorial().TutorialIndex, 0);
     }

@@ -110,7 +110,7 @@ protected:
     }
 
     bool awaitGrants(std::size_t count) {
-        return support::pumpMainThreadUntil([&] { return server.requestsTo(kGrantPath).size() >= count; }, 50);
+        return support::pumpMainThreadUntil([&] { return server.requestsTo(kGrantPath).size() >= count; });
     }
 
     // The player's heroes, standing in team 0 in that order.
@@ -228,7 +228,7 @@ TEST_F(GameScenePortraitsTest, TheThirtiethCallOfACountingTriggerGrantsItsTitle)
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{62}));
     // The reply re-runs trigger 61, which counts the call.
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene->getPortraitProgress().count(61) == 1; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene->getPortraitProgress().count(61) == 1; }));
 
     // Owned, it counts no more.
     scene->checkPortraitCondition(62, 0, 0);
@@ -328,7 +328,7 @@ TEST_F(GameScenePortraitsTest, TheHundredthPortraitEarnsPortraitSixtyOnceThrough
     // 99 owned before, 100 with 62: its reply re-runs 61, whose grant re-runs 61 once more.
     ASSERT_TRUE(awaitGrants(2));
     EXPECT_EQ(grantsSent(), (std::vector<int>{62, 61}));
-    support::pumpMainThreadUntil([] { return false; }, 10);
+    support::settleMainThread(server);
     EXPECT_EQ(grantsSent().size(), 2u);
 }
 
@@ -357,7 +357,7 @@ TEST_F(GameScenePortraitsTest, TheStorageReadTestsEveryPortraitAndTheEarnedTitle
 
     bool read = false;
     PacketManager::Storage::readEquipmentStorage([&read](const char*) { read = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }));
     EXPECT_TRUE(fifty->getIsOpen());
     EXPECT_EQ(toasts, (std::vector<std::string>{"Title earned: Veteran"}));
     ASSERT_TRUE(awaitGrants(1));
@@ -381,7 +381,7 @@ TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSkipsAnOwnedPort
     scene->checkPortraitCondition(1009, 100, 0);
     login->setIsOpen(true);
     director->step(101.0f);
-    support::pumpMainThreadUntil([] { return false; }, 10);
+    support::settleMainThread(server);
     EXPECT_EQ(grantsSent(), (std::vector<int>{1009}));
 }
 
@@ -426,7 +426,7 @@ TEST_F(GameScenePortraitsTest, EachMapDrawInAnAreaSixTownStartsATwelveHourGrantA
     EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 1u);
     town->setIsOpen(true);
     director->step(43201.0f);
-    support::pumpMainThreadUntil([] { return false; }, 10);
+    support::settleMainThread(server);
     EXPECT_EQ(grantsSent(), (std::vector<int>{1040}));
 }
 
@@ -732,12 +732,12 @@ TEST_F(GameScenePortraitsTest, FirstPlaceLastSeasonInTheArenaOrTheNewArenaEarnsT
     const auto readSummary = [] {
         bool read = false;
         PacketManager::Arena::readRankContent([&read](const char*) { read = true; });
-        return support::pumpMainThreadUntil([&read] { return read; }, 50);
+        return support::pumpMainThreadUntil([&read] { return read; });
     };
     const auto readPreviousSeason = [] {
         bool read = false;
         PacketManager::Arena::readNewArenaPrevSeaonRanking([&read](const char*) { read = true; });
-        return support::pumpMainThreadUntil([&read] { return read; }, 50);
+        return support::pumpMainThreadUntil([&read] { return read; });
     };
     const char* summaryPath = "/v0/user/resource/readRankContent/55";
     const char* previousPath = "/v0/user/arena/new/ranking/list/55/1";

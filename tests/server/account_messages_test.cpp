@@ -37,7 +37,7 @@ protected:
             letter = static_cast<char>(flatbuffers::GetRoot<proto::proto_userMembership>(reply)->membership());
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return letter;
     }
 
@@ -49,7 +49,7 @@ protected:
             servers = listed;
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return servers;
     }
 
@@ -61,7 +61,7 @@ protected:
             result = flatbuffers::GetRoot<proto::proto_updateUserNameReply>(reply)->result();
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return result;
     }
 

@@ -75,14 +75,14 @@ TEST_F(ArenaFinishMessagesTest, TheNewArenaAnswersTheBadgeTotalAndRefusesAnOppon
     EXPECT_EQ(badges, 3);
     bool answered = false;
     Arena::finishArenaNew(0, 9, [&](const char*) { answered = true; });
-    support::pumpMainThreadUntil([] { return false; }, 5, std::chrono::milliseconds(20));
+    settle();
     EXPECT_FALSE(answered);
 }
 
 TEST_F(ArenaFinishMessagesTest, AGuildFinishComesOnlyFromAMemberOfThatGuild) {
     bool answered = false;
     Arena::finishArenaGuild(55, 900, 2, 0, 0, [&](const char*) { answered = true; });
-    support::pumpMainThreadUntil([] { return false; }, 5, std::chrono::milliseconds(20));
+    settle();
     EXPECT_FALSE(answered);
 }
 

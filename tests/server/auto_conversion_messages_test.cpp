@@ -49,7 +49,7 @@ protected:
         Item::autoConversion([&replies](const char* reply) { replies.push_back(reply); }, false);
         EXPECT_TRUE(until([&replies] { return !replies.empty(); }));
         // Nothing more may follow.
-        support::pumpMainThreadUntil([] { return false; }, 3);
+        settle();
         return replies;
     }
 
@@ -58,7 +58,7 @@ protected:
         std::vector<const char*> replies;
         Item::autoConversion([&replies](const char* reply) { replies.push_back(reply); }, false);
         EXPECT_TRUE(until([this] { return !calls.empty() && calls.back() == "hideLoading"; }));
-        support::pumpMainThreadUntil([] { return false; }, 3);
+        settle();
         return replies;
     }
 

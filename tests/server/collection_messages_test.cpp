@@ -105,7 +105,7 @@ TEST_F(CollectionMessagesTest, ACountThatDiffersReadsThePiecesAgainAndHandsOnThe
             }
             called = true;
         });
-        return support::pumpMainThreadUntil([&called] { return called; }, 50);
+        return support::pumpMainThreadUntil([&called] { return called; });
     };
     ASSERT_TRUE(countOnce(true));
     EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading", "inventory", "topInfo"}));
@@ -156,7 +156,7 @@ TEST_F(CollectionMessagesTest, ARefusedConversionNamesTheTeamAndHeroThatWearTheP
     for (const auto& c : cases) {
         reports.clear();
         Equipment::readDontConversionEquipmentInfo(true, 11);
-        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }, 50)) << c.deck;
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); })) << c.deck;
         // The piece and hero the tables lack are named by nothing.
         EXPECT_EQ(reports, (std::vector<std::string>{std::string("|") + c.expected})) << c.deck;
     }
@@ -243,7 +243,7 @@ TEST_F(CollectionMessagesTest, AnotherPlayersHeroComesWithThePiecesItWearsInTheG
         received = hero;
         called = true;
     });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     ASSERT_NE(received, nullptr);
     EXPECT_EQ(received->getLevel(), 30);
     EXPECT_EQ(received->getEvolution(), 4);

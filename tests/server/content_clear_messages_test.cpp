@@ -55,7 +55,7 @@ protected:
             called = true;
             if (body != nullptr) read(*flatbuffers::GetRoot<Table>(body));
         });
-        return support::pumpMainThreadUntil([&called] { return called; }, 50);
+        return support::pumpMainThreadUntil([&called] { return called; });
     }
 };
 

@@ -98,9 +98,9 @@ TEST_F(ContentEntryServerTest, PaidEntriesChargeTheRisingPriceAndAdvertEntriesNe
     EXPECT_EQ(storedGems(), 50u);
     EXPECT_EQ(info.getDungeonPaidCount(), 3);
     // The next costs 250: refused, and the callback never runs.
-    EXPECT_FALSE(answered([](auto done) { Dungeons::joinDungeonPaid(5, false, done); }));
+    EXPECT_TRUE(neverAnswered([](auto done) { Dungeons::joinDungeonPaid(5, false, done); }));
     // No advert counted yet: refused too.
-    EXPECT_FALSE(answered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));
+    EXPECT_TRUE(neverAnswered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"|No gems", "|Refused"}));
     ASSERT_TRUE(answered([](auto done) { Timers::finishAds(30, 2, [done](int) { done(nullptr); }); }));
     ASSERT_TRUE(answered([](auto done) { Dungeons::joinDungeonPaid(5, true, done); }));

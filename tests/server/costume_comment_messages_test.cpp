@@ -49,7 +49,7 @@ protected:
             read = true;
             inspect(*flatbuffers::GetRoot<Reply>(got));
         });
-        return support::pumpMainThreadUntil([&called] { return called; }, 50) && read;
+        return support::pumpMainThreadUntil([&called] { return called; }) && read;
     }
     void holdCostume(bool owned, int level, int seconds) {
         CollectionStore::Costume costume;

@@ -159,7 +159,7 @@ TEST_F(CreatureMessagesTest, GrowthRepliesNeedTheMainScene) {
     bool called = false;
     PacketManager::Pet::levelupZuvuvor(kCreature, 1, [&](const char*) { called = true; });
     PacketManager::Pet::updateZuvuvorGrade(kCreature, {{kCreature, 1}}, [&](const char*) { called = true; });
-    support::pumpMainThreadUntil([] { return false; }, 10);
+    settle();
     EXPECT_FALSE(called);
     EXPECT_EQ(user().getZuvuvor(kCreature)->getLevel(), 1);
     EXPECT_EQ(user().getZuvuvor(kCreature)->getEvolution(), 0);

@@ -172,7 +172,7 @@ TEST_F(DailyEventServerTest, AfterTheCloudTheOffersOfTheDayOpen) {
     ASSERT_TRUE(answered([](auto done) { EventMessages::readDailyEvent(done); }));
     // Offers of types 1 and 2 are re-read; only the open one of type 2 opens, without replacing.
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [this] { return std::count(calls.begin(), calls.end(), "offer 9002") == 1 && calls.size() >= 3; }, 50));
+        [this] { return std::count(calls.begin(), calls.end(), "offer 9002") == 1 && calls.size() >= 3; }));
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "eventButtons"), 1);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "payBack 5"), 1);
     const std::vector<std::string> lines = stoppedLog();
@@ -208,7 +208,7 @@ TEST_F(EventListServerTest, CompanionsJoinTheRunningListAndTheRunningEventsStart
     start();
     bool called = false;
     EventMessages::sendEventList([&called](const char*) { called = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
 
     const UserInfo& user = UserInfo::getInstance();
     std::vector<std::pair<int, int>> running;

@@ -53,7 +53,7 @@ protected:
             ASSERT_NE(reply, nullptr);
             read(reply);
         });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }));
     }
     std::int32_t socketResult(bool mount, int chip, int socket, std::uint32_t uniqueId = 0) {
         std::int32_t result = -1;

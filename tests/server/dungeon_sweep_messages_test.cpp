@@ -62,7 +62,7 @@ protected:
                      reply->rewards() != nullptr ? reply->rewards()->size() : 0u};
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return swept;
     }
     std::int64_t storedValue(const char* sql) {
@@ -129,7 +129,7 @@ TEST_F(DungeonSweepServerTest, TheSweepTicketIsTakenFromTheItemsAndGivesTheFreeS
     start();
     bool used = false;
     PacketManager::Timers::sendUseTicket(1103, [&used](const char*) { used = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }));
     EXPECT_FALSE(used) << "no ticket held";
     std::unique_ptr<PlayerStore> store = openStore();
     store->run([](sqlite3* db) {

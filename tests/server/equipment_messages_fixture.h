@@ -164,7 +164,7 @@ protected:
     // Sends and waits until `done` holds.
     template <class Done>
     bool until(Done done) {
-        return support::pumpMainThreadUntil(done, 50);
+        return support::pumpMainThreadUntil(done);
     }
 
     std::unique_ptr<PlayerStore> players;

@@ -27,7 +27,7 @@ protected:
             answered = true;
             read(reply);
         });
-        return support::pumpMainThreadUntil([&answered] { return answered; }, 50);
+        return support::pumpMainThreadUntil([&answered] { return answered; });
     }
 };
 

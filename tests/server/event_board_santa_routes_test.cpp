@@ -97,7 +97,7 @@ protected:
             listed(move->charged(), found.charged);
             listed(move->gained(), found.gained);
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return found;
     }
     // (result, currency held) of one attempt.
@@ -110,7 +110,7 @@ protected:
             const auto* answer = flatbuffers::GetRoot<proto::proto_purchaseEventItemReply>(reply);
             found = {answer->result(), answer->currency()};
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return found;
     }
 };
@@ -140,7 +140,7 @@ TEST_F(EventBoardSantaServerTest, AFreshBoardsFirstThrowIsOneAndTwoAndPaysItsSlo
         EXPECT_EQ(state->pot(), 10u);
         EXPECT_FALSE(state->free_move());
     });
-    EXPECT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&read] { return read; }));
 }
 
 TEST_F(EventBoardSantaServerTest, AFreeMoveIsTakenOnlyWhenPendingAndNotToAFreeMoveSlot) {
@@ -176,7 +176,7 @@ TEST_F(EventBoardSantaServerTest, AnAttemptChargesItsPriceAndAWinLowersTheLinesC
     EXPECT_EQ(stored(kBell), 3);
     bool read = false;
     PacketManager::TownShops::readEventShopList([&read](const char*) { read = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }));
     const auto& lines = UserInfo::getInstance().getEventShopList(0)->getShopDataList();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].count, 1);

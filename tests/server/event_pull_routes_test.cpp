@@ -56,7 +56,7 @@ protected:
             called = true;
             read(*flatbuffers::GetRoot<Table>(reply));
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     }
     std::int32_t pulled(int type, std::size_t& rewards) {
         std::int32_t result = -1;

@@ -70,7 +70,7 @@ protected:
             got.ready = answer->reward_ready();
             got.heroes = answer->heroes() != nullptr ? answer->heroes()->size() : 0;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return got;
     }
     std::int32_t claimed() {
@@ -80,7 +80,7 @@ protected:
             called = true;
             result = flatbuffers::GetRoot<proto::proto_eventGameResultReply>(reply)->result();
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return result;
     }
 };

@@ -56,7 +56,7 @@ protected:
             called = true;
             if (body != nullptr) result = flatbuffers::GetRoot<Reply>(body)->result();
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return result;
     }
     int finish(int plate, unsigned hpLeft) {
@@ -72,7 +72,7 @@ protected:
     void watchAdvert() {
         bool called = false;
         PacketManager::Timers::finishAds(11, 0, [&called](int) { called = true; });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     }
     std::vector<int> readCompleted(std::vector<std::pair<int, int>>& hps) {
         std::vector<int> done;
@@ -85,7 +85,7 @@ protected:
             if (reply->plate_hps() != nullptr)
                 for (const proto::proto_ruinsPlateHp* hp : *reply->plate_hps()) hps.emplace_back(hp->plate(), hp->hp());
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return done;
     }
 };
@@ -123,7 +123,7 @@ TEST_F(RuinsAdsDrawServerTest, ADrawSpendsTheCountedAdvertsAndTheBigRewardIsPaid
     EXPECT_EQ(draw(2), 6);
     bool read = false;
     EventDungeons::readAdsDrawEvent([&read](const char*) { read = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }));
     const UserInfo& user = UserInfo::getInstance();
     EXPECT_EQ(user.getADSDrawCount(), 1u);
     EXPECT_EQ(user.getADSDrawProgress(), (std::vector<int>{2, 0, 0}));

@@ -45,7 +45,7 @@ protected:
             ASSERT_NE(body, nullptr);
             check(*flatbuffers::GetRoot<Reply>(body));
         });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     }
 };
 

@@ -105,14 +105,6 @@ protected:
         return GameScene::getInstance();
     }
     static void frame() { platform::Director::getInstance()->step(0.0f); }
-    static bool settleUntil(const std::function<bool()>& done) {
-        return support::pumpMainThreadUntil(
-            [&done] {
-                frame();
-                return done();
-            },
-            100, std::chrono::milliseconds(50));
-    }
     // A new player's intro leaves no finished run of the player data reads; then, until the 48
     // reads behind the office tutorial are answered.
     static void newPlayer() {
@@ -128,22 +120,8 @@ protected:
         row->setRestartKey("key_1");
         GameManager::getInstance().guide().tutorialList.adopt(row);
     }
-    static bool playerDataRead() {
-        return support::pumpMainThreadUntil(
-            [] {
-                frame();
-                return DataLoadingManager::getInstance()->getIsComplete();
-            },
-            400, std::chrono::milliseconds(50));
-    }
-    // A few rounds of frames and replies, for what must not happen.
-    static void settleRounds() {
-        support::pumpMainThreadUntil(
-            [] {
-                frame();
-                return false;
-            },
-            5, std::chrono::milliseconds(50));
+    bool playerDataRead() {
+        return framesUntil([] { return DataLoadingManager::getInstance()->getIsComplete(); });
     }
     // The next case of a table: a new scene against a new server over the same store.
     void nextCase() {
@@ -153,8 +131,8 @@ protected:
         log.str("");
     }
     // Replies until the first reads are done: the held loading popup has gone.
-    static bool firstReadsDone() {
-        return settleUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    bool firstReadsDone() {
+        return framesUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
     }
 
     // "METHOD path" of every answered request, without the player's index and the query.
@@ -225,7 +203,7 @@ TEST_F(FirstDataSequenceTest, SixReadsFollowTheResyncOneAfterAnotherUnderTheClou
     EXPECT_EQ(scene->getCloudLayer(), nullptr);
     EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(notice->getLocalZOrder(), 400);
-    ASSERT_TRUE(settleUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
     // A newcomer's check-in opens the popup; its reply carries no remaining time.
     auto* attend = dynamic_cast<AttendPopup*>(GameSceneUI::getInstance()->getPopup(AttendPopup::kName));
     ASSERT_NE(attend, nullptr);
@@ -287,7 +265,7 @@ TEST_F(FirstDataSequenceTest, APushTokenIsSentOnlyWhenTheDeviceHasOne) {
         start();
         runMainScene();
         ASSERT_TRUE(firstReadsDone());
-        settleRounds();
+        EXPECT_TRUE(framesSettle());
         const std::vector<std::string> requests = answered();
         EXPECT_EQ(std::count(requests.begin(), requests.end(), "POST v0/user/push"), c.sent);
         nextCase();
@@ -304,7 +282,7 @@ TEST_F(FirstDataSequenceTest, TheEndOfTheFirstReadsAsksForTheHuntRewardOnlyWhile
         start();
         runMainScene();
         ASSERT_TRUE(firstReadsDone());
-        settleRounds();
+        EXPECT_TRUE(framesSettle());
         const std::vector<std::string> requests = answered();
         EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v0/user/tile/rewardUserOfflineHunt"), asked);
         nextCase();
@@ -332,13 +310,13 @@ TEST_F(FirstDataSequenceTest, TheSecondAttendanceReadOpensThePopupWithItsRemaini
         support::stepFor(1.35f);
         ASSERT_EQ(GameScene::getInstance()->getCloudLayer(), nullptr);
         if (c.opens) {
-            ASSERT_TRUE(settleUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
+            ASSERT_TRUE(framesUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
             auto* attend = dynamic_cast<AttendPopup*>(GameSceneUI::getInstance()->getPopup(AttendPopup::kName));
             ASSERT_NE(attend, nullptr);
             EXPECT_EQ(attend->getRestTime(), c.restTime);
             EXPECT_EQ(attend->getLocalZOrder(), 310);
         } else {
-            settleRounds();
+            EXPECT_TRUE(framesSettle());
             EXPECT_EQ(GameSceneUI::getInstance()->getPopup(AttendPopup::kName), nullptr);
         }
         const std::vector<std::string> requests = answered();
@@ -389,13 +367,10 @@ TEST_F(FirstDataSequenceTest, WithoutItsStartRowTheOfficeTutorialReportsItsEndAn
             if (std::string(each->getTypeName()) == "ArenaSeasonPopup" && each->isVisible()) ++shown;
         return shown;
     };
-    ASSERT_TRUE(support::pumpMainThreadUntil(
-        [&] {
-            frame();
-            if (seasonPopups() > 0 && loading->getLoadIndex() < DataLoadingManager::kRankContentRead) openedEarly = true;
-            return loading->getIsComplete() && !PopupManager::getInstance()->isLoadingPopup();
-        },
-        400, std::chrono::milliseconds(50)));
+    ASSERT_TRUE(framesUntil([&] {
+        if (seasonPopups() > 0 && loading->getLoadIndex() < DataLoadingManager::kRankContentRead) openedEarly = true;
+        return loading->getIsComplete() && !PopupManager::getInstance()->isLoadingPopup();
+    }));
     EXPECT_FALSE(openedEarly);
     EXPECT_EQ(seasonPopups(), 1);
     EXPECT_FALSE(UserInfo::getInstance().getShowLastSeaonContent());
@@ -422,7 +397,7 @@ TEST_F(FirstDataSequenceTest, TheOfficeHoldsSixCharactersAndReadsThePlayerDataOn
     EXPECT_FALSE(GameSceneUI::getInstance()->getTutorialLayer()->isSkipBtnVisible());
     // A join once it is read replaces the characters and reads nothing more.
     office->joinOffice();
-    settleRounds();
+    EXPECT_TRUE(framesSettle());
     ASSERT_EQ(office->getNpc().size(), 6u);
     for (int type = 0; type < 6; ++type) EXPECT_EQ(office->getNpc().at(type)->getType(), type);
     OfficeNpc* clerk = office->getNpc(4);

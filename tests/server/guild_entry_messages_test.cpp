@@ -63,7 +63,7 @@ protected:
     int codeOf(Send send) {
         int result = -1;
         send([&result](int code) { result = code; });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }));
         return result;
     }
     struct Invested {
@@ -82,7 +82,7 @@ protected:
                     seen.resources.push_back({entry->type(), entry->index(), entry->count()});
             done = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&done] { return done; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
         return seen;
     }
     void addPiece(std::uint32_t uniqueId, std::int32_t grade, bool locked = false, std::int32_t wornDeck = -1) {
@@ -118,7 +118,7 @@ TEST_F(GuildEntryServerTest, AttendanceIsOnceADayWithTheServersRewardsAndTheGuil
             }
             done = true;
         });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
     }
     EXPECT_EQ(results, (std::vector<int>{0, 13}));
     EXPECT_EQ(rewards, 2);

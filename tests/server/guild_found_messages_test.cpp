@@ -56,7 +56,7 @@ protected:
             answer = reply;
             done = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }));
         return answer;
     }
     // The recommended list, the search's or, with `applied`, the requester's pending requests.
@@ -76,7 +76,7 @@ protected:
         } else {
             Found::recommendGuild(take);
         }
-        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }));
         return names;
     }
     bool withdrawn(std::uint32_t guild) {
@@ -86,7 +86,7 @@ protected:
             succeeded = reply != nullptr;
             done = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return done; }));
         return succeeded;
     }
     void seedGuild(std::uint32_t user, std::uint32_t guild, std::int64_t grade, const std::string& name) {

@@ -60,7 +60,7 @@ protected:
     int resultOf(Send send) {
         int result = -1;
         send([&result](int code) { result = code; });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }));
         return result;
     }
 
@@ -183,7 +183,7 @@ TEST_F(GuildMemberServerTest, MemosAreTheWritersToEditAndTheManagersToDeleteOnce
         ASSERT_EQ(reply.memos()->size(), 1u);
         EXPECT_EQ(reply.memos()->Get(0)->text()->str(), "mate's");
     });
-    EXPECT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&read] { return read; }));
     EXPECT_EQ(countOf(stoppedLog(), "GET /v0/guild/memo/55"), 1u);
 }
 
@@ -210,7 +210,7 @@ TEST_F(GuildMemberServerTest, ADonationIsOncePerDayAndTheGemsAreCharged) {
             came = true;
             answers.emplace_back(reply.result(), reply.gems() ? std::optional<int>(*reply.gems()) : std::nullopt);
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&came] { return came; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&came] { return came; }));
     };
     donate(false);
     donate(false);

@@ -60,7 +60,7 @@ protected:
     int codeOf(Send send) {
         int result = -1;
         send([&result](int code) { result = code; });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }));
         return result;
     }
     int buy(std::uint32_t kind) {
@@ -76,7 +76,7 @@ protected:
         send([&result](const char* body) {
             result = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_guildRaidResultReply>(body)->result();
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&result] { return result != -1; }));
         return result;
     }
     void readRaid() {

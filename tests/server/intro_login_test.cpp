@@ -82,7 +82,7 @@ protected:
     void kitSignedIn(const std::string& id) {
         kitId = id;
         ZubPelkin::Auth(-1, nullptr);
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return ZubPelkin::IsSigned(); }, 20));
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return ZubPelkin::IsSigned(); }));
     }
 
     // The tables count as loaded: a pass counts as running while the intro is built, so its own
@@ -99,16 +99,6 @@ protected:
     }
 
     static void frame() { platform::Director::getInstance()->step(0.0f); }
-
-    // Frames and replies until the check holds.
-    static bool settleUntil(const std::function<bool()>& done) {
-        return support::pumpMainThreadUntil(
-            [&done] {
-                frame();
-                return done();
-            },
-            100, std::chrono::milliseconds(50));
-    }
 
     static platform::Node* findNode(platform::Node* from, const std::function<bool(platform::Node*)>& match) {
         if (from == nullptr) return nullptr;
@@ -178,7 +168,7 @@ protected:
         intro = runIntro();
         ASSERT_NE(intro, nullptr);
         intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
-        ASSERT_TRUE(settleUntil([&popup] {
+        ASSERT_TRUE(framesUntil([&popup] {
             popup = dynamic_cast<SelectLinkedServerPopup*>(findNode(
                 running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }));
             return popup != nullptr;
@@ -210,7 +200,7 @@ TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerA
     EXPECT_TRUE(intro->isLoggedIn());
     EXPECT_FALSE(intro->getLoginPanel()->isVisible());
     DataLoadingManager::getInstance();
-    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(web.headerServer(), 3u);
     EXPECT_EQ(ZubUtils::UserDefaultInt("SERVER", 0, false), 3);
     EXPECT_EQ(UserInfo::getInstance().getNickname(), "Aria");
@@ -257,7 +247,7 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
     ASSERT_NE(intro, nullptr);
     ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
     intro->onClick_Start(intro->getStartButton());
-    ASSERT_TRUE(settleUntil([] { return entryOpen(); }));
+    ASSERT_TRUE(framesUntil([] { return entryOpen(); }));
     EXPECT_EQ(openStore()->find("fresh")->server, 2u);
 
     struct Case {
@@ -269,7 +259,7 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
                           Case{"Héro", "common_1059", false}, Case{"Taken", "common_267", true}}) {
         enterName(c.name);
         if (c.sent) {
-            ASSERT_TRUE(settleUntil([&c] { return textShown(c.toast); })) << c.name;
+            ASSERT_TRUE(framesUntil([&c] { return textShown(c.toast); })) << c.name;
         } else {
             frame();
             EXPECT_TRUE(textShown(c.toast)) << c.name;
@@ -278,7 +268,7 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
         EXPECT_EQ(GameScene::getInstance(), nullptr);
     }
     enterName("Hero1");
-    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(openStore()->find("fresh")->nickname, "Hero1");
     // Only the taken name and the last one reached the server.
     EXPECT_EQ(requestsTo("POST /v0/user/resource "), 2u);
@@ -303,7 +293,7 @@ TEST_F(IntroLoginTest, APlatformLoginWithNoServerChosenPicksItsServerFromTheList
     EXPECT_TRUE(intro->isLoggedIn());
     EXPECT_FALSE(intro->isNewbie());
     EXPECT_TRUE(UserInfo::isSelectedServer());
-    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(requestsTo("POST /v0/user/account/isMembershipList"), 1u);
     EXPECT_EQ(requestsTo("GET /v0/user/equipment/lock/"), 1u);
 }
@@ -329,7 +319,7 @@ TEST_F(IntroLoginTest, AnAccountCheckGivenUpOrRefusedLiftsTheCoverAndShowsTheLog
         const std::size_t before = hostile.requestCount();
         intro->authUiCallback(intro->getLoginPanel()->getChildren().at(0)->getChildByName("PELKIN"));
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return hostile.requestCount() == before + 1 && !popups.isLoadingPopup(); }, 50));
+            [&] { return hostile.requestCount() == before + 1 && !popups.isLoadingPopup(); }));
         EXPECT_TRUE(intro->getLoginPanel()->isVisible());
         EXPECT_FALSE(intro->isLoggedIn());
         EXPECT_EQ(findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }),
@@ -346,9 +336,9 @@ TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
     EXPECT_EQ(first->getData().server, 1);
     first->onClick_selectBtn(nullptr);
     EXPECT_TRUE(intro->isNewbie());
-    ASSERT_TRUE(settleUntil([] { return entryOpen(); }));
+    ASSERT_TRUE(framesUntil([] { return entryOpen(); }));
     enterName("Nomad");
-    ASSERT_TRUE(settleUntil([] { return GameScene::getInstance() != nullptr; }));
+    ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(openStore()->find("nomad")->server, 1u);
     for (const char* read : {"GET /v6/user/resource/(hidden)", "GET /v0/user/hero/slot/all/list/",
                              "GET /v1/user/resource/beforeAdsAll/", "GET /v0/user/zuvuvorPass/info/",

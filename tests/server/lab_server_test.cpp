@@ -153,7 +153,7 @@ TEST_F(LabServerTest, ABossOutsideTheLabIsRefused) {
     start();
     bool answeredReply = false;
     Dungeons::readLabRankList(false, 6, [&answeredReply](const char*) { answeredReply = true; }, [] {});
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    settle();
     EXPECT_FALSE(answeredReply);
     bool refused = false;
     for (const std::string& line : stoppedLog())

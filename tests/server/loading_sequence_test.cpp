@@ -40,8 +40,7 @@ protected:
     // Runs until the last read has answered or nothing more comes.
     void runToTheEnd() {
         support::pumpMainThreadUntil(
-            [] { return DataLoadingManager::getInstance()->getLoadIndex() == DataLoadingManager::getInstance()->getDataListSize(); },
-            100);
+            [] { return DataLoadingManager::getInstance()->getLoadIndex() == DataLoadingManager::getInstance()->getDataListSize(); });
     }
 
     std::uint32_t userIndex = 0;

@@ -118,7 +118,7 @@ protected:
         const std::size_t before = calls.size();
         MainQuest::finishMainQuest(std::move(callback));
         support::pumpMainThreadUntil(
-            [&] { return !PacketManager::getInstance()->isMainQuestFinishPending(); }, 50);
+            [&] { return !PacketManager::getInstance()->isMainQuestFinishPending(); });
         handled = !PacketManager::getInstance()->isMainQuestFinishPending();
         ASSERT_TRUE(handled) << "calls before: " << before;
     }
@@ -239,7 +239,7 @@ TEST_F(MainQuestServerTest, SomeNewIndexesLogOrSendANotice) {
         EXPECT_EQ(UserInfo::getInstance().mainQuestIdx, c.to);
         EXPECT_EQ(analytics(), c.events);
     }
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    settle();
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/systemNotice/123/1"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/resource/systemNotice/123/2"), 1u);
@@ -337,7 +337,7 @@ TEST_F(MainQuestServerTest, ReachingThePassQuestReadsThePassOnceNoneIsKnown) {
 
     finish();
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [this] { return std::count(calls.begin(), calls.end(), "passPopup 1") == 1; }, 50));
+        [this] { return std::count(calls.begin(), calls.end(), "passPopup 1") == 1; }));
     EXPECT_EQ(UserInfo::getInstance().getPassIdx(), 7);
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v0/user/seasonPass/info/123"), 1u);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,8 +16,12 @@
 #include "game_server.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "platform/net/http_client.h"
+#include "platform/runtime/director.h"
+#include "platform/runtime/main_thread_queue.h"
 #include "progress_store.h"
 #include "server/sample_data_folder.h"
+#include "server/settled_server.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
@@ -27,6 +32,8 @@
 class MessageServerFixture : public testing::Test {
 protected:
     static constexpr std::uint32_t kUser = 123;
+    // More frames than any flow of the game's start takes.
+    static constexpr int kMostFrames = 2000;
 
     void SetUp() override {
         Language::SetTextTable(0, {{"common_1004", "Error %d"},
@@ -121,7 +128,41 @@ protected:
     bool answered(Send send) {
         bool called = false;
         send([&called](const char*) { called = true; });
-        return support::pumpMainThreadUntil([&called] { return called; }, 50);
+        return support::pumpMainThreadUntil([&called] { return called; });
+    }
+    // Sends the same way and lets every reply arrive; true when the callback never ran.
+    template <class Send>
+    bool neverAnswered(Send send) {
+        bool called = false;
+        send([&called](const char*) { called = true; });
+        return settle() && !called;
+    }
+
+    // Until nothing more can arrive: every request the server received is answered and every reply
+    // handled; false when that did not come.
+    bool settle() { return server_testing::settled(server.get()); }
+    // Zero-length frames and replies until `done` holds, checked after every drain. A frame comes
+    // only once every reply so far is handled, so the frames fall between the replies alike on a
+    // fast and on a loaded machine.
+    bool framesUntil(const std::function<bool()>& done) {
+        for (int frames = 0; frames < kMostFrames; ++frames) {
+            if (!support::pumpMainThreadUntil([&] { return done() || server_testing::nothingInFlight(server.get()); }))
+                return false;
+            if (done()) return true;
+            platform::Director::getInstance()->step(0.0f);
+        }
+        return false;
+    }
+    // Frames and replies until a frame starts nothing, for what must not happen.
+    bool framesSettle() {
+        for (int frames = 0; frames < kMostFrames; ++frames) {
+            if (!settle()) return false;
+            platform::Director::getInstance()->step(0.0f);
+            if (platform::HttpClient::getInstance().getRequestsInFlight() == 0 &&
+                platform::MainThreadQueue::getInstance().pendingCount() == 0)
+                return settle();
+        }
+        return false;
     }
 
     // The log lines of the requests answered, once the server has stopped: its workers write the

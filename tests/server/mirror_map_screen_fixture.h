@@ -176,8 +176,8 @@ protected:
 
     // Until every request is answered and the loading cover is down, then a frame.
     static void settle() {
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
+        ASSERT_TRUE(support::settleMainThread());
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         platform::Director::getInstance()->step(0.0f);
     }
 
@@ -195,7 +195,7 @@ protected:
         EventPopup* list = hud->getEventPopup();
         EXPECT_NE(list, nullptr);
         if (list == nullptr) return nullptr;
-        support::pumpMainThreadUntil([list] { return list->isBuilt(); }, 200);
+        support::pumpMainThreadUntil([list] { return list->isBuilt(); });
         settle();
         return list;
     }

@@ -137,7 +137,7 @@ TEST_F(OfferServerTest, AReportHandsOnItsReplyAtOnceAndReReadsOnSuccess) {
         });
     }));
     EXPECT_EQ(handed, 127);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.getTimer() != 0; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.getTimer() != 0; }));
     EXPECT_EQ(offer.getTimer(), 1800u);
     EXPECT_EQ(calls, (std::vector<std::string>{"popup 9001 replacing"}));
     EXPECT_EQ(storedValue("timing_report_value1", 6), 4);
@@ -244,7 +244,7 @@ TEST_F(OfferServerTest, ArtNamedByAPathOnTheServerIsResolvedServedAndCachedByThe
         std::optional<std::string> path;
         DataLoadingManager::getInstance()->resourceLoading(c.key, c.address,
                                                            [&path](const std::string& saved) { path = saved; });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&path] { return path.has_value(); }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&path] { return path.has_value(); }));
         EXPECT_EQ(!path->empty(), c.saved);
         if (c.saved) {
             EXPECT_EQ(*path, platform::FileUtils::getInstance().getWritablePath() + c.key + ".png");

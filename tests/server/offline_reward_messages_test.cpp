@@ -62,7 +62,7 @@ protected:
             away = {true, reply->minutes(), reply->gold(), reply->account_exp_gained(), reply->account_level(),
                     reply->account_exp()};
         });
-        support::pumpMainThreadUntil([&away] { return away.answered; }, 50);
+        support::pumpMainThreadUntil([&away] { return away.answered; });
         return away;
     }
     Away advert() {
@@ -74,7 +74,7 @@ protected:
                     reply->account_exp(), reply->ads_count(), reply->ads_left()};
         });
         // A refused claim never reaches the callback: the report tells it.
-        support::pumpMainThreadUntil([&] { return away.answered || reports.size() > reported; }, 50);
+        support::pumpMainThreadUntil([&] { return away.answered || reports.size() > reported; });
         return away;
     }
     void reportLogOut() { ASSERT_TRUE(answered([](auto done) { PacketManager::LogOut::updateLogOutTime(done); })); }
@@ -159,7 +159,7 @@ TEST_F(OfflineRewardServerTest, OfflineHuntingPaysTheAbsenceOnTheChosenFieldOnce
             gold = reply->gold();
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return std::tuple{result, seconds, gold};
     };
     reportLogOut();

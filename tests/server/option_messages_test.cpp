@@ -33,7 +33,7 @@ protected:
             result = flatbuffers::GetRoot<proto::proto_accountDeleteReply>(reply)->result();
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return result;
     }
 };

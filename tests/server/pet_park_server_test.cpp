@@ -183,7 +183,7 @@ TEST_F(PetParkServerTest, ASweepWithoutARecordOrOfAPetOutsideTheTableIsRefused) 
     // Pet 999 is not in the table: the server answers no reply to read, and pays nothing.
     bool replied = false;
     Dungeons::clearDungeonEgg(999, 0, true, [&replied](const char*) { replied = true; }, [] {});
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    settle();
     EXPECT_FALSE(replied);
     EXPECT_EQ(holdings().gems, 1000u);
     readPets(seconds);

@@ -17,6 +17,7 @@
 #include "net/messages/packet_manager.h"
 #include "player_store.h"
 #include "server/sample_data_folder.h"
+#include "server/settled_server.h"
 #include "state/player_fixture.h"
 #include "support/main_thread_pump.h"
 
@@ -70,6 +71,10 @@ protected:
         });
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return called; }));
     }
+
+    // Until nothing more can arrive: every request the server received is answered and every reply
+    // handled; false when that did not come.
+    bool settle() { return server_testing::settled(server.get()); }
 
     std::vector<std::string> logLines() {
         server->stop();

@@ -69,7 +69,7 @@ protected:
                         got.holdings.emplace_back(holding->type(), holding->index(), holding->count());
             },
             [&done] { done = true; });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&done] { return done; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
         return got;
     }
 
@@ -137,7 +137,7 @@ TEST_F(PubContributeServerTest, ThePubRisesOnceItsMarkIsReachedAndItsItemsAreIn)
 
     bool read = false;
     Pub::getTownPubInfo([&read](const char*) { read = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&read] { return read; }));
     EXPECT_EQ(UserInfo::getInstance().getPubLV(), 2);
     EXPECT_EQ(UserInfo::getInstance().getPubEXP(), 200u);
     EXPECT_EQ(UserInfo::getInstance().getPubDayContribute(), 200u);

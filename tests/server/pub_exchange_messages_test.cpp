@@ -52,7 +52,7 @@ protected:
             ASSERT_NE(got, nullptr);
             check(*flatbuffers::GetRoot<Table>(got));
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     }
     std::uint32_t gems() { return holdings().gems; }
 

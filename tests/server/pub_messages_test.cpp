@@ -128,7 +128,7 @@ TEST_F(PubServerTest, AGuestTheTableLacksIsRefusedAndTheDaysSalesAreTakenOnce) {
     int finished = 0;
     const auto finish = [&finished](bool advert) {
         Pub::finishUserPubSales(advert, [&finished](bool, const char*) { ++finished; });
-        return support::pumpMainThreadUntil([&finished] { return finished > 0; }, 50);
+        return support::pumpMainThreadUntil([&finished] { return finished > 0; });
     };
     ASSERT_TRUE(finish(true));
     EXPECT_EQ(calls, (std::vector<std::string>{"addReward 1 1 200"}));

@@ -65,7 +65,7 @@ protected:
             got = {got.floors, reply->free_count(), reply->paid_count(), reply->weekday()};
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return got;
     }
     int sweep(unsigned weekday, unsigned floor, std::size_t* rewards = nullptr) {
@@ -80,14 +80,14 @@ protected:
                 called = true;
             },
             [&] { called = true; });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return result;
     }
     // A won battle on the weekday's floor, as the battle reports it.
     void win(unsigned weekday, unsigned floor) {
         bool called = false;
         PacketManager::ContentClears::clearDungeonDefense(weekday, floor, true, [&](const char*) { called = true; });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     }
     std::int64_t storedValue(const char* sql) {
         std::int64_t value = -1;
@@ -151,7 +151,7 @@ TEST_F(RelicDefenceServerTest, TheRelicTicketGivesTheFreeSweepsBackOnlyWhenHeld)
     start();
     bool used = false;
     PacketManager::Timers::sendUseTicket(1107, [&used](const char*) { used = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }));
     EXPECT_FALSE(used) << "no ticket held";
     EXPECT_EQ(storedValue("SELECT free_used FROM dungeon_counts WHERE user_index = 123 AND content = 3"), 2);
     exec("INSERT INTO items VALUES (123, 3, 1107, 1)");

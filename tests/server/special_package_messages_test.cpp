@@ -67,13 +67,13 @@ protected:
                                   ":[" + steps + "]");
             }
         });
-        support::pumpMainThreadUntil([&called] { return called; }, 50);
+        support::pumpMainThreadUntil([&called] { return called; });
         return entries;
     }
     static int claim(int type, int step) {
         int result = -100;
         Packages::receiveSpecialPackagebonusItem(type, step, [&result](int code) { result = code; });
-        support::pumpMainThreadUntil([&result] { return result != -100; }, 50);
+        support::pumpMainThreadUntil([&result] { return result != -100; });
         return result;
     }
 };

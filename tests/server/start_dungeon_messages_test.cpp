@@ -40,7 +40,7 @@ TEST_F(StartDungeonServerTest, ANewPlayerHoldsTheStartDungeonsOnceFromTheFirstLi
                     entries.emplace_back(entry->dungeon_index(), entry->cleared());
             called = true;
         });
-        support::pumpMainThreadUntil([&called] { return called; }, 50);
+        support::pumpMainThreadUntil([&called] { return called; });
         return entries;
     };
     EXPECT_EQ(list(), (std::vector<std::pair<int, bool>>{{110, true}})) << "the damaged rows are skipped";

@@ -75,7 +75,7 @@ TEST_F(StartUpReadsTest, TheReadsAfterTheResourceReadArriveInTurnAndFillThePlaye
     for (const Read& read : reads) ASSERT_TRUE(answered(read));
     // The costume taken off during the hero read is on its way.
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [this] { return CollectionStore(*store).hero(kUser, 105)->costume == 0; }, 50));
+        [this] { return CollectionStore(*store).hero(kUser, 105)->costume == 0; }));
 
     UserInfo& user = UserInfo::getInstance();
     EXPECT_EQ(heldIds(), (std::vector<std::uint32_t>{11, 12}));

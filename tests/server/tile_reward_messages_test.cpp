@@ -29,7 +29,7 @@ TileRewards::Reply listed(const std::vector<std::uint8_t>& kinds) {
         got = reply;
         called = true;
     });
-    EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     return got;
 }
 

@@ -45,7 +45,7 @@ TEST_F(TimerMessagesTest, ResyncReadsTheEventsThenTheSecondsThenTheAdvertTimes) 
     ASSERT_TRUE(answered([](auto done) { Timers::readBackground(done, true); }));
     // The advert times arrive after the callback; their total time is the server's.
     ASSERT_TRUE(
-        support::pumpMainThreadUntil([&info] { return info.getTimer(5)->getTotalTime() == 600; }, 50));
+        support::pumpMainThreadUntil([&info] { return info.getTimer(5)->getTotalTime() == 600; }));
 
     EXPECT_EQ(info.getCoolTime(5), 40);
     EXPECT_EQ(info.getTimer(5)->getUseCount(), 2);
@@ -173,7 +173,7 @@ TEST_F(TimerMessagesTest, AFailedTicketIsAnAlertAndNeverReachesTheCaller) {
     start();
     bool failedCalled = false;
     Timers::sendUseTicket(1103, [&failedCalled](const char*) { failedCalled = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }));
     EXPECT_FALSE(failedCalled);
     EXPECT_EQ(reports, (std::vector<std::string>{"Ticket|Not used"}));
     // The ticket waits behind the loading cover, which the reply lowers.

@@ -385,7 +385,7 @@ TEST_F(TownServerTest, TheGuildShopSellsCountsOfOneOrMoreThatTheGuildCoinsCover)
     EXPECT_EQ(reports, (std::vector<std::string>{"Notice|Too few"})) << "100 coins for 50 held";
     // A count of 0 is refused as a bad request, not taken as 1.
     buy(0)([](const char*) {});
-    support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50);
+    support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; });
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_GE(countOf(lines, "POST /v0/npc/townShop/purchaseItemOfTownGuildShop"), 3u) << "the refused request is sent again as any failed one";
     EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 407), 50);
@@ -453,7 +453,7 @@ TEST_F(TownServerTest, TheDailyCheckInMailsItsDayOnceAndTheNewcomersPaysAtOnce) 
         EXPECT_EQ(town.posts(kUser, {}).back().rewards.at(0).count, 100);
     }
     // Each take's reply sends the count read a moment later: the last one is answered before the stop.
-    support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+    support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; });
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v1/npc/shop/buycount/123"), 5u);
 }

@@ -108,7 +108,7 @@ TEST_F(TribeTowerRestServerTest, TheRankingListsEveryClimberHighestFirstWithTheP
             ranked.emplace_back(entry->user_index(), entry->nickname() != nullptr ? entry->nickname()->str() : "",
                                 entry->rank(), entry->floor());
     });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     EXPECT_EQ(own, std::make_tuple(2, 5));
     EXPECT_EQ(ranked, (std::vector<std::tuple<int, std::string, int, int>>{{124, "Rival", 1, 8}, {123, "Tester", 2, 5}}));
 
@@ -121,7 +121,7 @@ TEST_F(TribeTowerRestServerTest, TheRankingListsEveryClimberHighestFirstWithTheP
         own = {reply->rank(), reply->floor()};
         EXPECT_TRUE(reply->entries() == nullptr || reply->entries()->size() == 0);
     });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
     EXPECT_EQ(own, std::make_tuple(0, 0));
 }
 

@@ -155,7 +155,7 @@ TEST_F(WorldMessagesTest, ALevelIsClaimedOnlyWhenTheStoredLapEarnsItAndOnlyOnce)
             result = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_getUserTileLapTimeRewardReply>(body)
                          ->result();
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return result;
     };
     EXPECT_EQ(claimLevel(1), 8);
@@ -174,7 +174,7 @@ TEST_F(WorldMessagesTest, AContentLockThatOpensNoTileHidesTheLoadingAndNeverCall
     bool called = false;
     World::sendContentLockTileOpen(12, [&called](const char*) { called = true; });
     EXPECT_EQ(calls, (std::vector<std::string>{"showLoading"}));
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return calls.size() == 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return calls.size() == 2; }));
     EXPECT_EQ(calls.back(), "hideLoading");
     EXPECT_FALSE(called);
 }
@@ -215,7 +215,7 @@ TEST_F(WorldMessagesTest, TheOfflineHuntFieldMustBeAnOpenBattleFieldThatReachesA
             chosenX = reply->x();
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return std::pair{result, chosenX};
     };
     const auto read = [] {
@@ -225,7 +225,7 @@ TEST_F(WorldMessagesTest, TheOfflineHuntFieldMustBeAnOpenBattleFieldThatReachesA
             x = flatbuffers::GetRoot<proto::proto_readUserOfflineHuntReply>(body)->x();
             called = true;
         });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         return x;
     };
     EXPECT_EQ(read(), 0u);
@@ -266,7 +266,7 @@ TEST_F(WorldMessagesTest, ASaveIntoADungeonClosedToThePlayerIsRefusedAndKeepsThe
                              body)
                              ->result();
         });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
         EXPECT_EQ(result, c.result);
         int saved = -1;
         openStore()->run([&saved](sqlite3* db) {

@@ -19,7 +19,8 @@ extern char** environ;
 namespace support {
 namespace {
 
-constexpr int kStartWaitMs = 20000;
+// Node takes seconds to start on a loaded machine; the port line ends the wait as soon as it comes.
+constexpr int kStartWaitMs = 3 * 60 * 1000;
 const std::string kChatFolder = ZUB_SOURCE_DIR "/server/chat";
 
 std::optional<std::string> nodeOnPath() {

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "support/main_thread_pump.h"
+
 namespace support {
 namespace {
 
@@ -103,6 +105,16 @@ void LoopbackServer::release() {
     stopping_.notify_all();
 }
 
+std::size_t LoopbackServer::requestsUnanswered() const {
+    std::lock_guard lock(mutex_);
+    return unanswered_;
+}
+
+std::size_t LoopbackServer::requestsHeld() const {
+    std::lock_guard lock(mutex_);
+    return held_;
+}
+
 ScriptedReply LoopbackServer::replyFor(const std::string& method, const std::string& path) {
     auto it = routes_.find({method, path});
     if (it == routes_.end()) it = routes_.find({"*", path});
@@ -114,6 +126,10 @@ ScriptedReply LoopbackServer::replyFor(const std::string& method, const std::str
 }
 
 void LoopbackServer::handle(const httplib::Request& request, httplib::Response& response) {
+    {
+        std::lock_guard lock(mutex_);
+        ++unanswered_;
+    }
     RecordedRequest recorded;
     recorded.method = request.method;
     const std::size_t mark = request.target.find('?');
@@ -133,7 +149,15 @@ void LoopbackServer::handle(const httplib::Request& request, httplib::Response& 
         std::unique_lock lock(mutex_);
         reply = replyFor(recorded.method, recorded.path);
         requests_.push_back(std::move(recorded));
-        if (reply.held) stopping_.wait(lock, [this] { return stopped_ || released_; });
+        if (reply.held && !stopped_ && !released_) {
+            --unanswered_;
+            ++held_;
+            stopping_.wait(lock, [this] { return stopped_ || released_; });
+            --held_;
+            ++unanswered_;
+        }
+        // Counted as answered here: the client counts it on until its reply reaches the main thread.
+        --unanswered_;
     }
     response.status = reply.status;
     if (reply.dropConnection) {
@@ -144,6 +168,11 @@ void LoopbackServer::handle(const httplib::Request& request, httplib::Response& 
         return;
     }
     response.set_content(reply.body, reply.contentType);
+}
+
+bool settleMainThread(const LoopbackServer& server) {
+    return settleMainThread([&server] { return server.requestsUnanswered(); },
+                            [&server] { return server.requestsHeld(); });
 }
 
 }  // namespace support

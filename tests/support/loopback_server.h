@@ -75,6 +75,10 @@ public:
     // Lets every held reply go, those waiting now and any that come later.
     void release();
 
+    // Requests received and not yet answered, held ones left out; and the held ones waiting now.
+    std::size_t requestsUnanswered() const;
+    std::size_t requestsHeld() const;
+
 private:
     struct Route {
         std::vector<ScriptedReply> replies;
@@ -96,6 +100,12 @@ private:
     std::map<std::pair<std::string, std::string>, Route> routes_;
     ScriptedReply fallback_{404, "", "text/plain", false, false};
     std::vector<RecordedRequest> requests_;
+    std::size_t unanswered_ = 0;
+    std::size_t held_ = 0;
 };
+
+// Waits until nothing more can arrive from this server (support::settleMainThread); its held
+// replies stay out.
+bool settleMainThread(const LoopbackServer& server);
 
 }  // namespace support

@@ -11,7 +11,7 @@ namespace support {
 // process: lets those reads end (answered or given up), then runs `forget` on what the test's
 // transport or server recorded of them, so that a case run first counts only its own requests.
 inline void settleSceneStartReads(const std::function<void()>& forget = {}) {
-    pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+    pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; });
     if (forget) forget();
 }
 

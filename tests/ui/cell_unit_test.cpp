@@ -78,7 +78,7 @@ protected:
         JsonDocument row;
         row.Parse(json.c_str());
         ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table << " " << json;
-        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+        support::settleMainThread();
     }
 
     CellUnit* addCell(CellUnit::Type type, CellUnit::ClickCallback callback = {}) {

@@ -114,6 +114,9 @@ protected:
         director->replaceScene(GameScene::createScene());
         director->step(0.0f);
         support::settleSceneStartReads(forget);
+        // A toast the start reads raised goes with its pending hide: left to run, that hide would
+        // take down a reward toast of the case's own and the touch that closes it.
+        PopupManager::getInstance()->initToastPopupAction();
         PopupManager::getInstance()->hideToastPopup();
         return GameScene::getInstance();
     }

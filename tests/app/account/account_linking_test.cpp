@@ -155,7 +155,7 @@ TEST_F(AccountLinkingTest, ARefusedAccountCheckLiftsTheLoadingCoverAndBringsTheP
     popup->drawUI(AccountLinking::STEP_MEMBERSHIP);
     EXPECT_TRUE(manager()->isLoadingPopup());
     EXPECT_FALSE(popup->getPanel()->isVisible());
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }));
     EXPECT_TRUE(popup->getPanel()->isVisible());
     EXPECT_EQ(popup->getTitleLabel()->getString(), title);
     EXPECT_EQ(hud()->getPopup("SelectLinkedServerPopup"), nullptr);
@@ -186,7 +186,7 @@ TEST_F(AccountLinkingTest, TheAccountCheckEndsTheLinkAloneOrOffersTheServersAbov
         AccountLinking* popup = open(ACCOUNT_TYPE_PELKIN);
         popup->setLocalZOrder(40);
         popup->drawUI(AccountLinking::STEP_MEMBERSHIP);
-        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }));
         auto* choice = dynamic_cast<SelectLinkedServerPopup*>(childOfType<SelectLinkedServerPopup>());
         if (c.withServer) {
             ASSERT_NE(choice, nullptr);

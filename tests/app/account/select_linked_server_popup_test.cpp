@@ -185,7 +185,7 @@ TEST_F(SelectLinkedServerPopupTest, ALinkGivenUpOrRefusedTakesTheCoverDownAndLet
         cell->onClick_selectBtn(cell->getSelectButton());
         EXPECT_TRUE(popups.isLoadingPopup());
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }, 50));
+            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }));
         EXPECT_EQ(cell->getReferenceCount(), held);
         EXPECT_TRUE(heard.empty());
         popup->removeFromParent();

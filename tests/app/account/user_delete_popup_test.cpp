@@ -112,7 +112,7 @@ TEST_F(UserDeletePopupTest, OnlyTheExactWordEnablesTheButtonOnceEditingEnds) {
     EXPECT_EQ(field->getText(), "delet");
     EXPECT_TRUE(popup->getDeleteButton()->isEnabled());
     popup->onClick_DeleteBtn(popup->getDeleteButton());
-    support::pumpMainThreadUntil([] { return false; }, 3);  // a request sent would arrive by now
+    support::settleMainThread(server);  // a request sent would arrive by now
     // Only the deletion counts: the scene's other requests may reach this server too.
     EXPECT_TRUE(server.requestsTo(kDeletePath).empty());
 }
@@ -123,7 +123,7 @@ TEST_F(UserDeletePopupTest, AnAcceptedDeletionSendsTheKitIdAndServerThenSignsOut
     popup->getConfirmTextField()->typeText("delete");
     popup->getConfirmTextField()->pressReturn();
     popup->onClick_DeleteBtn(popup->getDeleteButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return deleteOuts == 1; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return deleteOuts == 1; }));
 
     const std::vector<support::RecordedRequest> deletions = server.requestsTo(kDeletePath);
     ASSERT_EQ(deletions.size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(UserDeletePopupTest, ARefusalToastsItsCodeAndAMissingResultReadsZero) {
         popup->getConfirmTextField()->pressReturn();
         const std::size_t before = server.requestCount();
         popup->onClick_DeleteBtn(popup->getDeleteButton());
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return runningToast() == c.toast; }, 50)) << c.result;
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return runningToast() == c.toast; })) << c.result;
         EXPECT_EQ(server.requestCount(), before + 1);
         EXPECT_EQ(deleteOuts, 0);
         EXPECT_TRUE(popup->getConfirmPage()->isVisible());
@@ -171,7 +171,7 @@ TEST_F(UserDeletePopupTest, ARefusedOrDroppedDeletionTakesTheCoverDownAndLetsThe
         popup->onClick_DeleteBtn(popup->getDeleteButton());
         EXPECT_TRUE(popups.isLoadingPopup());
         ASSERT_TRUE(support::pumpMainThreadUntil(
-            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }, 50));
+            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }));
         EXPECT_EQ(popup->getReferenceCount(), held);
         EXPECT_EQ(deleteOuts, 0);
         EXPECT_TRUE(popup->getConfirmPage()->isVisible());

@@ -148,7 +148,7 @@ TEST_F(StorePromptsTest, LikeReportsTheVisitAndTakesTheAchievementTheReplyGives)
     like->setName("LIKE");
     popup->onClick_Btn(like);
     EXPECT_TRUE(popup->isVisible());
-    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }));
     EXPECT_EQ(community->getLevel(), 2);
     EXPECT_EQ(community->getCount(), 1);
 
@@ -195,7 +195,7 @@ TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSk
         platform::Node* like = platform::Node::create();
         like->setName("LIKE");
         popup->onClick_Btn(like);
-        ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }, 50)) << c.result;
+        ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; })) << c.result;
         EXPECT_EQ(counted->getLevel(), c.step) << c.result;
         EXPECT_EQ(counted->getCount(), c.count) << c.result;
         EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)), c.gems) << c.result;
@@ -218,7 +218,7 @@ TEST_F(StorePromptsTest, ALikeRequestGivenUpOrRefusedClosesThePromptAndChangesNo
         platform::Node* like = platform::Node::create();
         like->setName("LIKE");
         popup->onClick_Btn(like);
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }));
         EXPECT_EQ(community->getLevel(), step);
         popup->release();
     }

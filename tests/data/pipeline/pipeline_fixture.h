@@ -184,7 +184,7 @@ protected:
 
     // Runs the main thread until a notification ends the pass for the caller.
     void runUntilEnded() {
-        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return ended(); }, 2000)) << describe();
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return ended(); })) << describe();
     }
     bool ended() const {
         for (const std::string& event : events) {

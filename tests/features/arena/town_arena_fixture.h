@@ -172,8 +172,10 @@ protected:
         ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); }));
         settleReads();
     }
+    // Every reply handled and the loading cover down, then a frame.
     void settleReads() {
-        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::settleMainThread();
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         stepSeconds(0.0f);
     }
     void tapButton(platform::Node* button) { tap(button->convertToWorldSpaceAR(platform::Vec2::ZERO)); }

@@ -211,7 +211,7 @@ protected:
         JsonDocument row;
         row.Parse(json.c_str());
         ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table << " " << json;
-        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+        support::settleMainThread();
     }
     // The matching reply: the heroes in order, the board, A wearing unique id 55 (and 66 unknown).
     void answerOpponent(std::uint8_t result, const std::vector<int>& heroes,

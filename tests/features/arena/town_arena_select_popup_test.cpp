@@ -124,7 +124,7 @@ TEST_F(TownArenaSelectPopupTest, TheRankCellReadsTheBoardThenTheStandingAndTheRa
     scene->getTown()->joinTown(kTown);
     transport->forgetTransfers();
     press(cellOf(0));
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); }, 50)) << testing::PrintToString(sentPaths());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); })) << testing::PrintToString(sentPaths());
     settleReads();
     const std::vector<std::string> first{"v0/user/arenaRanking/readArenaBoard/77/0", kRankRead, kRankList};
     EXPECT_EQ(sentPaths(), first);

@@ -233,7 +233,7 @@ protected:
         EXPECT_NE(popup, nullptr);
         if (popup == nullptr) return nullptr;
         popup->showPopup(ContentDeckPopup::DeckChanged{});
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         return popup;
     }
@@ -377,7 +377,7 @@ TEST_F(AncientBossEntryTest, TheEventScreensJoinStartsARunWithNoChangeMade) {
     event->onClick_Join(nullptr);
     auto* entry = dynamic_cast<AncientBossContentPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getAncientBoss());
     ASSERT_NE(entry, nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }));
     awaitReply();
     EXPECT_EQ(user().getAncientBossChangeCount(), 0u);
     EXPECT_EQ(entry->getDeckView()->getSlotType(), kAncientBoss);

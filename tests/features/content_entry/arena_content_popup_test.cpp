@@ -46,7 +46,7 @@ protected:
 
     void show(ArenaContentPopup::MATCHING_TYPE type) {
         popup->showPopup(ContentDeckPopup::DeckChanged{}, type);
-        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }));
         awaitReply();
     }
     static TownArenaPopup& hub() {

@@ -121,7 +121,7 @@ protected:
     Popup* open(Popup* popup) {
         GameSceneUI::getInstance()->addMenuPopup(popup);
         popup->showPopup(ContentDeckPopup::DeckChanged{});
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         return popup;
     }

@@ -243,7 +243,7 @@ TEST_F(DungeonContentPopupTest, AnEntryOrAVideoThatNeverEndsDoesNotKeepThePopup)
     });
     // An advert entry whose video never ends: the kit drops the result callback.
     popup->onClick_Ads(popup->getAdsEntryButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
     videoCallbacks().clear();
     EXPECT_EQ(popup->getReferenceCount(), held);
     // The cover's ten seconds run out.
@@ -252,7 +252,7 @@ TEST_F(DungeonContentPopupTest, AnEntryOrAVideoThatNeverEndsDoesNotKeepThePopup)
     // The power buff's video the same way.
     ASSERT_TRUE(popup->getBuffButton()->isVisible());
     tapNode(popup->getBuffButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
     videoCallbacks().clear();
     EXPECT_EQ(popup->getReferenceCount(), held);
     EXPECT_TRUE(joins().empty());
@@ -396,7 +396,7 @@ TEST_F(DungeonContentPopupTest, OnlyAWatchedVideoIsReportedAndEntersAfterTheWait
         SCOPED_TRACE(c.result);
         videoCallbacks().clear();
         popup->onClick_Ads(popup->getAdsEntryButton());
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
         videoCallbacks().front()(c.result);
         if (!c.reported) {
             EXPECT_EQ(toastText(), c.toast);
@@ -530,7 +530,7 @@ TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsC
         const std::uint32_t views = user().getADSDrawCount();
         tapNode(popup->getBuffButton());
         if (!c.pass) {
-            ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+            ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
             videoCallbacks().front()(0);
             settle();
             step(2.1f);

@@ -92,7 +92,7 @@ protected:
 
     void show(NewArenaContentPopup::MATCHING_TYPE type) {
         popup->showPopup(ContentDeckPopup::DeckChanged{}, type);
-        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }));
         awaitReply();
     }
     void answerStart(int result) {

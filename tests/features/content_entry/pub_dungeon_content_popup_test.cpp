@@ -126,7 +126,7 @@ protected:
         }
         popup->hidePopup();
         popup->showPopup(ContentDeckPopup::DeckChanged{});
-        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }));
         awaitReply();
         return popup;
     }

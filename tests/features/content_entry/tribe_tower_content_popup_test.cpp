@@ -99,7 +99,7 @@ protected:
             open(popup);
         } else {
             popup->showPopup(ContentDeckPopup::DeckChanged{});
-            EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }, 50));
+            EXPECT_TRUE(support::pumpMainThreadUntil([this] { return popup->isVisible(); }));
             awaitReply();
         }
         awaitRequests(support::kAdsTimePath, reads + 1);

@@ -499,7 +499,7 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     // and takes P1 one grade further.
     const std::size_t before = transport->transferCount();
     overlay->hidePopup();
-    support::pumpMainThreadUntil([&] { return transport->transferCount() > before; }, 10);
+    support::pumpMainThreadUntil([&] { return transport->transferCount() > before; });
     const std::vector<platform::HttpTransfer> transfers = sent();
     bool offers = false;
     for (std::size_t k = before; k < transfers.size(); ++k) offers |= transfers[k].url.find("v0/limitpackagelist") != std::string::npos;
@@ -556,7 +556,7 @@ TEST_F(TranscendenceTest, AnUnusableSuccessAppliesNothingAndReadsTheEquipmentAga
         }
         return false;
     };
-    EXPECT_TRUE(support::pumpMainThreadUntil(readAgain, 20));
+    EXPECT_TRUE(support::pumpMainThreadUntil(readAgain));
 }
 
 TEST_F(TranscendenceTest, APieceAtItsTopGradeDrawsTheNoRecipeBranch) {
@@ -590,7 +590,7 @@ TEST_F(TranscendenceTest, AMountedSocketAsksFirstAndNoSendsNothing) {
     shown->onClick_MakeBtn(nullptr);
     EXPECT_EQ(alertText(), "COMMON_1017/COMMON_233");
     PopupManager::getInstance()->hideAlertPopup();
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(transport->transferCount(), before);
 }
 

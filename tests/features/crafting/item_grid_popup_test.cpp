@@ -231,7 +231,7 @@ TEST_F(ItemGridPopupTest, EmptyAndSkippedReservations) {
         confirmMake(popup);
         ASSERT_TRUE(support::pumpMainThreadUntil(
             [&] { return c.requests.empty() || craftRequestsFrom(before).size() == c.requests.size(); }));
-        support::pumpMainThreadUntil([&] { return shownGrid() == nullptr; }, 10);
+        support::settleMainThread();
         EXPECT_EQ(craftRequestsFrom(before), c.requests);
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
@@ -302,7 +302,7 @@ TEST_F(ItemGridPopupTest, HidingThePopupMidRunKeepsTheReservations) {
     confirmMake(popup);
     popup->hidePopup();
     support::pumpMainThreadUntil([&] { return !craftRequestsFrom(before).empty(); });
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread();
     EXPECT_EQ(craftRequestsFrom(before), (std::vector<std::string>{"make"}));
     EXPECT_EQ(UserInfo::getInstance().makingCheckMap.size(), 1u);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());

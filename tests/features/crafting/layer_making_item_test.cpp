@@ -78,7 +78,7 @@ protected:
     }
     bool answered(std::size_t requests) {
         return support::pumpMainThreadUntil([&] { return transport->transferCount() >= requests; }) &&
-               support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 20);
+               support::pumpMainThreadUntil([&] { return !toastText().empty(); });
     }
     std::vector<std::string> portraitLines() const {
         std::vector<std::string> found;

@@ -153,7 +153,7 @@ TEST_F(MaterialAdsPopupTest, VideoResultsDecideWhatIsReported) {
             EXPECT_EQ(toastText(), c.toast);
             EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
             EXPECT_TRUE(shown());
-            support::pumpMainThreadUntil([] { return false; }, 3);
+            support::settleMainThread();
             EXPECT_EQ(finishedAdsFrom(before), 0u);
             popup->hidePopup();
         } else {

@@ -243,7 +243,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
             // the popup closes ends there.
             const std::size_t madeAtClose = popup->getListMadeIdx().size();
             popup->onClick_CloseBtn(nullptr);
-            support::pumpMainThreadUntil([] { return false; }, 20);
+            support::settleMainThread();
             ASSERT_LT(madeAtClose, 3u);
             const std::vector<std::string> urls = craftUrlsFrom(before);
             ASSERT_FALSE(urls.empty());

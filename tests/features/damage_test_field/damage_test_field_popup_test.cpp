@@ -86,7 +86,7 @@ TEST_F(DamageTestFieldPopupTest, TheSettingsStartStoresTheChoicesAndOpensTheEggD
     EXPECT_TRUE(scene->getDamageTestFieldHideTop());
     PopupBase* egg = GameSceneUI::getInstance()->getContentDeckManager()->getEgg();
     ASSERT_NE(dynamic_cast<EggContentPopup*>(egg), nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([egg] { return egg->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([egg] { return egg->isVisible(); }));
     // The manager keeps one popup per deck.
     EXPECT_EQ(GameSceneUI::getInstance()->getContentDeckManager()->getEgg(), egg);
 }

@@ -67,7 +67,7 @@ protected:
         tap(popup->okButton);
     }
     bool settled() {
-        return support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200);
+        return support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
     }
     std::size_t clears() const { return server.requestsTo(kClearPath).size(); }
 
@@ -80,8 +80,8 @@ TEST_F(ProbTestPopupTest, ARepeatOfThreeSendsOneClearAfterEachReplyAndWritesALin
                                                      reply(127, 41, {}), reply(127, 42, {{3, 30201, 1}})});
     run("2", "3", "3");
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-    support::pumpMainThreadUntil([this] { return clears() >= 1; }, 100);
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::pumpMainThreadUntil([this] { return clears() >= 1; });
+    support::settleMainThread(server);
     EXPECT_EQ(clears(), 1u) << "the next clear waits for the reply";
     server.release();
     ASSERT_TRUE(settled());

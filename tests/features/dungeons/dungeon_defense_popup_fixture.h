@@ -109,7 +109,7 @@ protected:
         DungeonDefensePopup* entry = popup();
         if (entry->isVisible()) entry->hidePopup(false);
         entry->showPopup();
-        EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }));
         awaitReply();
         return entry;
     }

@@ -127,7 +127,7 @@ protected:
         DungeonJoinPopup* entry = popup();
         if (entry->isVisible()) entry->hidePopup(false);
         entry->showPopup(DungeonJoinPopup::DUNGEON_POPUP_NORMAL, true);
-        EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }));
         awaitReply();
         return entry;
     }

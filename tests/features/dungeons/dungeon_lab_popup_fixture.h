@@ -113,7 +113,7 @@ protected:
         DungeonLabPopup* lab = labPopup();
         EXPECT_NE(lab, nullptr);
         if (lab == nullptr) return nullptr;
-        EXPECT_TRUE(support::pumpMainThreadUntil([lab] { return lab->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([lab] { return lab->isVisible(); }));
         awaitReply();
         EXPECT_EQ(requestsTo(labPath()), reads + 1);
         return lab;

@@ -95,7 +95,7 @@ TEST_F(DungeonLabPopupTest, TheEntryLeavesPracticeAndOpensTheLabDeckPopup) {
     EXPECT_FALSE(user().getContaminatedLabPractice());
     auto* deck = dynamic_cast<LabContentPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getLab());
     ASSERT_NE(deck, nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
     awaitReply();
     EXPECT_EQ(deck->getSlotType(), 18);
     deck->hidePopup();

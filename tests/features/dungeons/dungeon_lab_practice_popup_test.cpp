@@ -63,7 +63,7 @@ TEST_F(DungeonLabPracticeTest, AStartChoosesThePracticeAndClosingPutsTheBossBack
     EXPECT_EQ(user().getContaminatedLabBoss(), 30003);
     auto* deck = dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getContentDeckManager()->getLab());
     ASSERT_NE(deck, nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
     awaitReply();
     deck->hidePopup();
 

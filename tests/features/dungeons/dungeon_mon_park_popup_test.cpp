@@ -117,7 +117,7 @@ protected:
         auto* popup = dynamic_cast<DungeonMonParkPopup*>(hud->getPopup(DungeonMonParkPopup::kName));
         EXPECT_NE(popup, nullptr);
         if (popup == nullptr) return nullptr;
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         return popup;
     }

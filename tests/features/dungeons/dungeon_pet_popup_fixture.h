@@ -136,7 +136,7 @@ protected:
         if (popup == nullptr) return nullptr;
         const std::size_t reads = requestsTo(readPath());
         popup->showPopup();
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         EXPECT_EQ(requestsTo(readPath()), reads + 1);
         return popup;

@@ -163,7 +163,7 @@ protected:
         if (tower->isVisible()) tower->hidePopup(false);
         answerRead(state);
         tower->showPopup(withLevels);
-        EXPECT_TRUE(support::pumpMainThreadUntil([tower] { return tower->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([tower] { return tower->isVisible(); }));
         awaitReply();
         return tower;
     }

@@ -36,7 +36,7 @@ TEST_F(DungeonTowerPopupFlowTest, OpeningReadsTheTowerBehindTheCoverThenShowsWit
     tower->showPopup(true);
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_FALSE(tower->isVisible());
-    ASSERT_TRUE(support::pumpMainThreadUntil([tower] { return tower->isVisible(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([tower] { return tower->isVisible(); }));
     awaitReply();
     const auto reads = server.requestsTo(readPath());
     ASSERT_EQ(reads.size(), 1u);
@@ -273,7 +273,7 @@ TEST_F(DungeonTowerPopupFlowTest, JoinOpensTheTowersDeckPopupAndTheInfoButtonThe
     tapNode(tower->getJoinButton());
     PopupBase* deck = GameSceneUI::getInstance()->getPopup(GenomeTowerContentPopup::kName);
     ASSERT_NE(deck, nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
     awaitReply();
     deck->hidePopup();
 }

@@ -181,7 +181,7 @@ protected:
         EXPECT_NE(popup, nullptr);
         if (popup == nullptr) return nullptr;
         hud()->addPopup(popup, true);
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         return popup;
     }

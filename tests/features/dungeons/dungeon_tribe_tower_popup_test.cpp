@@ -67,7 +67,7 @@ TEST_F(TribeTowerPopupTest, TheShowCallbackRunsOnceAfterTheListIsDrawn) {
         EXPECT_TRUE(popup->getSelectMenu()->isVisible());
     });
     hud()->addPopup(popup, true);
-    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
     awaitReply();
     EXPECT_EQ(runs, 1);
     EXPECT_FLOAT_EQ(firstCellY, 700.0f);

@@ -115,7 +115,7 @@ protected:
         DungeonZuvuvorPopup* entry = popup();
         EXPECT_NE(entry, nullptr);
         if (entry == nullptr) return nullptr;
-        EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }));
         awaitReply();
         EXPECT_EQ(server.requestsTo(readPath()).size(), reads + 1);
         return entry;

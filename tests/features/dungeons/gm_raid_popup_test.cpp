@@ -91,7 +91,7 @@ protected:
         const std::size_t reads = requestsTo(kReadPath);
         GameSceneUI::getInstance()->addPopup(popup.get(), true);
         awaitRequests(kReadPath, reads + 1);
-        EXPECT_TRUE(support::pumpMainThreadUntil([&popup] { return popup->getPanel() != nullptr; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&popup] { return popup->getPanel() != nullptr; }));
         settle();
         return popup;
     }

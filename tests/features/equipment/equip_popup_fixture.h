@@ -153,8 +153,7 @@ protected:
             [&] {
                 platform::Director::getInstance()->step(0.0f);
                 return done();
-            },
-            50);
+            });
     }
     // The requests of that path, in order.
     std::vector<support::RecordedRequest> requestsTo(const std::string& path) const {

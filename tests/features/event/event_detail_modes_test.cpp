@@ -185,7 +185,7 @@ protected:
         transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", list);
         EventDetailPopup* detail = open(15);
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
-        support::pumpMainThreadUntil([] { return false; }, 3);
+        support::settleMainThread();
         return detail;
     }
     // A touch down and up on the middle of the node, as a finger gives it.
@@ -530,7 +530,7 @@ TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThe
         transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", drawList(0, {}));
         detail->drawEventDraw();
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
-        support::pumpMainThreadUntil([] { return false; }, 3);
+        support::settleMainThread();
     }
 }
 

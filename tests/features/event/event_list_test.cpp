@@ -395,7 +395,7 @@ TEST_F(EventListTest, BannerAddressesOtherThanWebOnesKeepThePackedPicture) {
         hud->addPopup(detail, true);
         detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(10));
         EXPECT_EQ(detail->getBannerImage(), "res/ui/event/event_10.png");
-        support::pumpMainThreadUntil([] { return false; }, 5);
+        support::settleMainThread();
         EXPECT_TRUE(sent().empty());
         detail->onClick_Close(nullptr);
     }
@@ -418,7 +418,7 @@ TEST_F(EventListTest, ARowReleasedByARebuildTakesNoLateBanner) {
         return list->isBuilt() && list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)) != old.get() &&
                !PopupManager::getInstance()->isLoadingPopup();
     }));
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread();
     EXPECT_EQ(old->getBannerImage(), "");
     EXPECT_EQ(list->getPendingImageCount(), 0);
     EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->getBannerImage(),
@@ -444,7 +444,7 @@ TEST_F(EventListTest, AWebBannerIsSavedUnderTheTypesKeyAndALateOneIsDropped) {
     const platform::RefPtr<EventDetailPopup> kept(late);
     late->onClick_Close(nullptr);
     support::pumpMainThreadUntil([&] { return platform::FileUtils::getInstance().isFileExist(saved); });
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread();
     EXPECT_EQ(kept->getBannerImage(), "");
 
     platform::FileUtils::getInstance().removeFile(saved);

@@ -143,7 +143,7 @@ protected:
     }
     static void settle() {
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
     void pressAlertYes() {
         PopupManager* popups = PopupManager::getInstance();
@@ -230,7 +230,7 @@ TEST_F(EventPullModeTest, TheMileageFillsTheGaugeAndOnlyTheFirstUnclaimedReached
         }
         EXPECT_EQ(UserInfo::getInstance().getPullEventDay(), 1);
         detail->hidePopup(false);
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
 }
 
@@ -262,7 +262,7 @@ TEST_F(EventPullModeTest, ATenPullAddsEveryRewardRevealsThemOneATapAndShowsEleve
     EXPECT_EQ(alertText(), "common_994/ten: Coin 30");
     pressAlertYes();
     support::pumpMainThreadUntil([this] { return sentTo(kPullSend) > 0 && !PopupManager::getInstance()->isLoadingPopup(); });
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     ASSERT_EQ(sentTo(kPullSend), 1u);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_summonDaliyPickEvent>(sent()[0].body.data())->summon_type(), 1);
     EXPECT_EQ(UserInfo::getInstance().getItemCount(kPullCoin), 1u);

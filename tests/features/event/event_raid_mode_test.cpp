@@ -138,7 +138,7 @@ protected:
         GameSceneUI::getInstance()->addPopup(detail, true);
         detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(17));
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
         return detail;
     }
     void attack(EventDetailPopup* detail, const Raid& answer) {
@@ -146,7 +146,7 @@ protected:
         transport->script(kAttack, reply(answer));
         tapNode(detail->getRaidAttackButton());
         support::pumpMainThreadUntil([this] { return !sent().empty() && !PopupManager::getInstance()->isLoadingPopup(); });
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
     static std::string animationOf(platform::SkeletonAnimation* skeleton) {
         platform::TrackEntry* entry = skeleton != nullptr ? skeleton->getCurrent(1) : nullptr;
@@ -197,7 +197,7 @@ TEST_F(EventRaidModeTest, TheHitPointsChooseTheSkyTheStageAndTheDamageFill) {
         EXPECT_EQ(detail->getRaidLevelCell(0)->getRewardCount(), 200);
         EXPECT_FALSE(detail->getRaidLevelCell(1)->isVisible());
         detail->hidePopup(false);
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(EventRaidModeTest, TheQuestShowsTheFirstStepNotReachedAndItsDoneMarkOnceA
         EXPECT_NEAR(detail->getRaidQuestGauge()->getPercentage(), std::min(c.gauge, 100.0f), 0.05f);
         EXPECT_EQ(detail->getRaidQuestDone()->isVisible(), c.done);
         detail->hidePopup(false);
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
 }
 
@@ -328,7 +328,7 @@ TEST_F(EventRaidModeTest, AnAttackAnsweredAfterTheScreenClosedStillKeepsWhatTheS
     detail->hidePopup(false);
     ASSERT_EQ(GameSceneUI::getInstance()->getEventDetailPopup(), nullptr);
     support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_EQ(UserInfo::getInstance().getItemCount(kRaidItem), 0u);
     EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("BossRaidLV"), 3);
     EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());

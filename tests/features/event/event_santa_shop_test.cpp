@@ -242,7 +242,7 @@ TEST_F(EventSantaShopTest, ClosingDuringARunKeepsTheAnsweredAttemptAndSendsNoMor
     detail->hidePopup(false);
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getItemCount(kBell) == 8; }));
     support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(purchases().size(), 1u);
     EXPECT_EQ(shopReads(), 0u);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());

@@ -79,7 +79,7 @@ protected:
 
     // Every request answered and the frame after it played.
     static void settle() {
-        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
+        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; });
         platform::Director::getInstance()->step(0.0f);
     }
 

@@ -157,8 +157,10 @@ protected:
         transport->script(std::string(kIndianaServer) + kIndianaFinish, boardReply(board));
     }
 
+    // Every reply handled and its loading cover down, then a few frames.
     static void settle() {
-        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::settleMainThread();
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         stepSeconds(0.05f);
     }
 

@@ -131,7 +131,7 @@ protected:
         tapNode(popup->getAllButton());
         EXPECT_EQ(alertText(), "common_1017|common_655");
         tapAlertYes();
-        support::pumpMainThreadUntil([] { return RewardPopup::shared()->isVisible(); }, 50);
+        support::pumpMainThreadUntil([] { return RewardPopup::shared()->isVisible(); });
         settle();
     }
     GiftPopup* popup = nullptr;

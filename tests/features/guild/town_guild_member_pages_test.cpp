@@ -188,7 +188,7 @@ protected:
         ASSERT_NE(entry, nullptr);
         hud()->addPopup(entry, true);
         // With a guild the entry popup shows once its reads are in.
-        ASSERT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }, 200));
+        ASSERT_TRUE(support::pumpMainThreadUntil([entry] { return entry->isVisible(); }));
         window = TownGuildPopup::shared();
         ASSERT_NE(window, nullptr);
         tapNode(entry->getGuildCell());

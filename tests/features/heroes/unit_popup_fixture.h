@@ -209,7 +209,7 @@ protected:
         server.route("POST", path, reply);
     }
     // Pumps the replies until the condition holds.
-    static bool until(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done, 50); }
+    static bool until(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done); }
     // The body of the n-th request the server received, read as its request table.
     template <class Table>
     const Table& sentBody(std::size_t n) {

@@ -153,9 +153,12 @@ protected:
         RewardPopup* rewards = RewardPopup::shared();
         return rewards && rewards->isVisible() && rewards->getParent() ? rewards : nullptr;
     }
-    // Pumps replies until the loading cover lifts, noting whether it ever lifted before.
+    // Lets the chain of batches run out, each reply sending the next, then until the loading cover
+    // lifts. The cover alone does not tell: one a case before left down, or never raised, would end
+    // the wait before the transport had even taken the first batch.
     bool runChain() {
-        return support::pumpMainThreadUntil([] { return !popups().isLoadingPopup(); });
+        return support::settleMainThread() &&
+               support::pumpMainThreadUntil([] { return !popups().isLoadingPopup(); });
     }
 
     std::shared_ptr<support::ScriptedTransport> transport = std::make_shared<support::ScriptedTransport>();

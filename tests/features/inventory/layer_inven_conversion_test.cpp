@@ -77,7 +77,7 @@ TEST_F(LayerInvenConversionTest, AFailedSecondBatchShowsTheFirstBatchsPartsAndKe
         if (cell->getInfoEquip()) EXPECT_TRUE(cell->getSelect());
     }
     pressAlertYes();
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread();
     EXPECT_EQ(sentTo(kFeedUrl).size(), 2u);
 }
 
@@ -164,7 +164,7 @@ TEST_F(LayerInvenConversionTest, ThePromptsCloseButtonRunsNeitherChoice) {
     EXPECT_EQ(prompt(), nullptr);
     EXPECT_FALSE(popups().isAlertPopup());
     EXPECT_FALSE(popups().isLoadingPopup());
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread();
     EXPECT_EQ(transport->transferCount(), startUp);
 }
 

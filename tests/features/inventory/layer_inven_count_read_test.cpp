@@ -54,7 +54,7 @@ protected:
         DataLoadingManager* loader = DataLoadingManager::getInstance();
         loader->setOnCompleteListener([] {});
         loader->loadDataWithoutResource();
-        ASSERT_TRUE(support::pumpMainThreadUntil([loader] { return loader->getIsComplete(); }, 400));
+        ASSERT_TRUE(support::pumpMainThreadUntil([loader] { return loader->getIsComplete(); }));
         newPaths();
     }
     static bool asked(const std::vector<std::string>& paths, const std::string& path) {
@@ -74,14 +74,14 @@ TEST_F(LayerInvenCountReadTest, TheEquipmentTabAsksTheCountAndRereadsThePiecesWh
                                         })});
     makeLayer();
     ASSERT_EQ(layer->getCurrentTab(), LayerInven::TAB_EQUIP);
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestCount() >= seen + 2; }, 100));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestCount() >= seen + 2; }));
     const std::vector<std::string> paths = newPaths();
     EXPECT_EQ(paths, (std::vector<std::string>{"GET /v0/user/equipment/count/123", "GET /v0/user/equipment/123"}));
 
     // Another tab asks nothing.
     layer->setCurrentTab(LayerInven::TAB_ITEM);
     layer->drawTapInfo();
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread(server);
     EXPECT_FALSE(asked(newPaths(), "GET /v0/user/equipment/count/123"));
 }
 
@@ -92,7 +92,7 @@ TEST_F(LayerInvenCountReadTest, NothingIsAskedBeforeThePlayerDataHasLoaded) {
     DataLoadingManager::getInstance()->loadDataWithoutResource();
     ASSERT_FALSE(DataLoadingManager::getInstance()->getIsComplete());
     makeLayer();
-    support::pumpMainThreadUntil([] { return false; }, 5);
+    support::settleMainThread(server);
     EXPECT_FALSE(asked(newPaths(), "GET /v0/user/equipment/count/123"));
     server.release();
 }

@@ -127,7 +127,7 @@ TEST_F(LayerMissionTest, ARefusedOrDroppedTabReadOrResetPriceLowersTheCoverAndTh
             c.tap();
             EXPECT_TRUE(support::pumpMainThreadUntil(
                 [&] { return sent().size() > before && !PopupManager::getInstance()->isLoadingPopup(); }));
-            support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(20));
+            support::settleMainThread();
             EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
             EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
         }

@@ -330,7 +330,7 @@ TEST_F(MissionListsTest, TheAchievementPercentCountsClaimedStepsAndNothingReache
     EXPECT_EQ(tab->getAchievementRows()[0]->getAchievement()->getIdx(), 1);
     tab->onClick_AllAchievementReward(nullptr);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo(kFinishAchievement).empty());
 }
 
@@ -451,7 +451,7 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
                        }),
                        ""});
     row->onClick_WorldMap(nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([join] { return join->isVisible(); }, 50));
+    EXPECT_TRUE(support::pumpMainThreadUntil([join] { return join->isVisible(); }));
     EXPECT_FALSE(worldMap->isVisible());
     EXPECT_EQ(user.fieldX, 12);
     EXPECT_EQ(user.fieldY, 14);

@@ -482,12 +482,12 @@ TEST_F(PassPopupTest, ARowClaimsItsFreeRewardOnlyOnTheServersSuccess) {
         EXPECT_EQ(row->getFreeClaimed()->isVisible(), c.claimed);
         EXPECT_EQ(GameSceneUI::getInstance()->getMailAlarm(), c.claimed);
         PopupManager::getInstance()->hideAlertPopup();
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
     // The locked pass cell shows the reward's information instead.
     const std::size_t claims = sentTo(kSeasonReward).size();
     row->onClick_PassReward(row->getPassCell());
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_EQ(sentTo(kSeasonReward).size(), claims);
     ASSERT_NE(ResourcePopup::shared(), nullptr);
     EXPECT_TRUE(ResourcePopup::shared()->isVisible());

@@ -358,7 +358,7 @@ TEST_F(ZuvuvorPassTest, SkipNeedsTheRubiesAndSendsTheCurrentMission) {
     popup->onClick_SkipYes();
     EXPECT_EQ(alertText(), "common_1017/common_611");
     PopupManager::getInstance()->hideAlertPopup();
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo(kSkip).empty());
 
     UserInfo::getInstance().setGoods(2, 50);
@@ -404,7 +404,7 @@ TEST_F(ZuvuvorPassTest, ARowScrolledOutOfTheListTakesNoTapWhileAShownOneClaims) 
     ASSERT_GT(cellAt(hidden).y, listTop);
     answerReward(127);
     tap(cellAt(hidden));
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo(kReward).empty());
     tap(cellAt(shown));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(kReward).empty(); }));
@@ -440,7 +440,7 @@ TEST_F(ZuvuvorPassTest, ARowClaimsItsFreeRewardAndShowsTheResult) {
     // The paid reward of an unbought pass is never claimed.
     const std::size_t claims = sentTo(kReward).size();
     row->onClick_PassReward(row->getPassCell());
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_EQ(sentTo(kReward).size(), claims);
 }
 

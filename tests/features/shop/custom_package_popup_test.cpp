@@ -79,7 +79,7 @@ protected:
         CustomPackagePopup* popup = CustomPackagePopup::create();
         GameSceneUI::getInstance()->addPopup(popup, false);
         popup->showPopup();
-        support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30);
+        support::pumpMainThreadUntil([popup] { return popup->isVisible(); });
         return popup;
     }
     static CustomPackagePopupCell* cellOf(const CustomPackagePopup* popup, int packageIdx) {
@@ -103,7 +103,7 @@ TEST_F(CustomPackagePopupTest, ThePopupShowsAfterTheReadAndLaysOutTheDrawnPackag
     GameSceneUI::getInstance()->addPopup(popup, false);
     popup->showPopup();
     EXPECT_FALSE(popup->isVisible()) << "the list waits for the read";
-    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
     bool asked = false;
     for (const platform::HttpTransfer& transfer : sent())
         asked |= transfer.url.substr(0, transfer.url.find('?')) == "http://game.test/v0/npc/packageShop/customPackage/123";
@@ -157,7 +157,7 @@ TEST_F(CustomPackagePopupTest, ARefusedReadLiftsTheLoadingCoverAndShowsThePicksH
         GameSceneUI::getInstance()->addPopup(popup, false);
         popup->showPopup();
         EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-        ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 30));
+        ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_EQ(order(popup), (std::vector<int>{801}));
         popup->hidePopup();
@@ -313,7 +313,7 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
     EXPECT_EQ(select->getSelected(), 6);
 
     select->onClick_FixedPackage(nullptr);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return select->getParent() == nullptr; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return select->getParent() == nullptr; }));
     const std::vector<platform::HttpTransfer> fixes = sentTo(sent(), "/v0/npc/packageShop/setCustomPackage");
     ASSERT_EQ(fixes.size(), 1u);
     const auto* body = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_setCustomPackage>(
@@ -324,7 +324,7 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
     EXPECT_EQ(std::vector<std::uint32_t>(body->choices()->begin(), body->choices()->end()),
               (std::vector<std::uint32_t>{7054, 7064, 7074}));
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsBefore; }, 30));
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsBefore; }));
     EXPECT_NE(list->getParent(), nullptr);
     stepSeconds(3.0f);
 
@@ -339,9 +339,9 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
     GameSceneUI::getInstance()->addPopup(select, true);
     select->selectCell(4, package);
     select->onClick_FixedPackage(nullptr);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == "error 9"; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == "error 9"; }));
     EXPECT_TRUE(support::pumpMainThreadUntil(
-        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsAfterFix; }, 30));
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsAfterFix; }));
 }
 
 TEST_F(CustomPackagePopupTest, ClosingForgetsUnfixedPicksAfterAskingAndRestoresAFixedOne) {
@@ -449,24 +449,24 @@ TEST_F(CustomPackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndReRead
     scriptFinish(127, 48, 1);
     const std::size_t reads = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
     advert->onClick_Ads(advert->getAdsButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
     const std::vector<platform::HttpTransfer> checks = sentTo(sent(), "/v1/user/resource/beforeAds");
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(checks[0].body.data())->resource_time_type(), 48);
     pendingVideo(0);
     stepSeconds(1.9f);
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo(sent(), "/v3/user/resource/finishAds").empty());
     stepSeconds(0.2f);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(sent(), "/v3/user/resource/finishAds").empty(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(sent(), "/v3/user/resource/finishAds").empty(); }));
     const std::vector<platform::HttpTransfer> reports = sentTo(sent(), "/v3/user/resource/finishAds");
     const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(reports[0].body.data());
     EXPECT_EQ(report->resource_time_type(), 48);
     EXPECT_EQ(report->ads_choice_type(), 2);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == Language::Lang("common_2033"); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == Language::Lang("common_2033"); }));
     EXPECT_EQ(advertQuestCount(), 1);
     EXPECT_TRUE(support::pumpMainThreadUntil(
-        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > reads; }, 30));
+        [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > reads; }));
 }
 
 TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
@@ -475,7 +475,7 @@ TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
     ASSERT_NE(advert, nullptr);
     scriptTimer(48, 30, 0);
     advert->onClick_Ads(advert->getAdsButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), "COMMON_1017/" + Language::Lang("common_396"));
     EXPECT_EQ(videosAsked, 0);
 }

@@ -110,7 +110,7 @@ TEST_F(LayerShopTest, ARefusedOrDroppedSummonStateLowersTheCoverAndTheTabReadsAg
         EXPECT_TRUE(support::pumpMainThreadUntil(
             [&] { return sent().size() >= before + 2 && !PopupManager::getInstance()->isLoadingPopup(); }))
             << c.outcome;
-        support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(20));
+        support::settleMainThread();
         EXPECT_EQ(sent().size(), before + 2) << c.outcome;
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
     }
@@ -255,7 +255,7 @@ TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied
     row->yesCB();
     EXPECT_EQ(alertText(), Language::Lang("common_1017") + "/" + Language::Lang("common_611"));
     PopupManager::getInstance()->hideAlertPopup();
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     for (const std::string& url : urls()) EXPECT_EQ(url.find("purchaseRubyItem"), std::string::npos) << url;
 
     const struct {

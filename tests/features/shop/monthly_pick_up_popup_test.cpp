@@ -147,7 +147,7 @@ protected:
         return found;
     }
     bool waitFor(const std::string& path, std::size_t count = 1) {
-        return support::pumpMainThreadUntil([&] { return sentTo(path).size() >= count; }, 30);
+        return support::pumpMainThreadUntil([&] { return sentTo(path).size() >= count; });
     }
     static const proto::proto_purchasePensionSelectItem& pickOf(const platform::HttpTransfer& transfer) {
         return *flatbuffers::GetRoot<proto::proto_purchasePensionSelectItem>(transfer.body.data());
@@ -234,7 +234,7 @@ TEST_F(MonthlyPickUpTest, TakingWithNothingChosenAlertsAndSendsNothing) {
     EXPECT_TRUE(popup->getTakeButton()->isEnabled());
     popup->onClick_TakeBtn(popup->getTakeButton());
     EXPECT_EQ(alertText(), "Notice/Choose a hero");
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo(kPickPath).empty());
 }
 
@@ -256,7 +256,7 @@ TEST_F(MonthlyPickUpTest, APickIsSentAppliedRememberedAndClosesThePopup) {
     const proto::proto_purchasePensionSelectItem& asked = pickOf(picks[0]);
     EXPECT_EQ(asked.product(), 4004u);
     EXPECT_EQ(asked.choice(), 10001u);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden; }));
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), gold + 500);
     EXPECT_TRUE(card(4004)->getReceivedToday());
     EXPECT_EQ(card(4004)->getNextTakeTime(), 3600);
@@ -273,7 +273,7 @@ TEST_F(MonthlyPickUpTest, APickWithNoTimeLeftReadsTheCardsAgainBeforeClosing) {
     scriptPick(127, 0, 0);
     pickHero(popup);
     ASSERT_TRUE(waitFor(kStatePath));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden; }));
     EXPECT_EQ(sent().back().url.find(kStatePath) != std::string::npos, true);
 }
 
@@ -284,7 +284,7 @@ TEST_F(MonthlyPickUpTest, ARefusedPickToastsItsCodeAndKeepsThePopupAndTheCard) {
     popup->setHideCallback([&] { hidden = true; });
     scriptBareRefusal(6);
     pickHero(popup);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !toastText().empty(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), "error 6");
     EXPECT_FALSE(hidden);
     EXPECT_TRUE(popup->isVisible());
@@ -299,7 +299,7 @@ TEST_F(MonthlyPickUpTest, AfterAPickTheSavedHeroIsFramedAndTheButtonCountsDownBu
     first->setHideCallback([&] { hidden = true; });
     scriptPick(127, 3600, 0);
     pickHero(first);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return hidden; }));
 
     MonthlyCardsPickUpPopup* popup = open<MonthlyCardsPickUpPopup>();
     EXPECT_TRUE(popup->getSelectFrame()->isVisible());
@@ -372,10 +372,10 @@ TEST_F(MonthlyEquipmentPickUpTest, TodaysExtraPiecesMustFitTheBagBeforeThePickIs
             const std::vector<platform::HttpTransfer> picks = sentTo(kPickPath);
             EXPECT_EQ(pickOf(picks.back()).product(), 4005u);
             EXPECT_EQ(pickOf(picks.back()).choice(), 1020501u);
-            support::pumpMainThreadUntil([] { return toastText() == "error 9"; }, 30);
+            support::pumpMainThreadUntil([] { return toastText() == "error 9"; });
         } else {
             EXPECT_EQ(toastText(), "Bag full");
-            support::pumpMainThreadUntil([] { return false; }, 2);
+            support::settleMainThread();
             EXPECT_EQ(sentTo(kPickPath).size(), before);
         }
         popup->hidePopup();

@@ -91,7 +91,7 @@ protected:
     // Waits until the offer's image has been drawn into its popup.
     static bool imageDrawn(const TimingPackagePopup* popup) {
         return support::pumpMainThreadUntil(
-            [popup] { return !popup->getBackImage()->getFileName().empty(); }, 30);
+            [popup] { return !popup->getBackImage()->getFileName().empty(); });
     }
     static float W() { return platform::Director::getInstance()->getVisibleSize().width; }
 
@@ -195,7 +195,7 @@ TEST_F(TimingOfferPopupTest, PagingWrapsAroundTheListAndTheImageRedrawsDotsAndRe
     popup->onClick_Right(nullptr);
     EXPECT_EQ(popup->getCursor(), 0);
     EXPECT_EQ(popup->getPackageId(), 901);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return dot(0)->getFileName() == "res/ui/common/common_order_2.png"; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return dot(0)->getFileName() == "res/ui/common/common_order_2.png"; }));
     EXPECT_EQ(dot(2)->getFileName(), "res/ui/common/common_order_1.png");
     popup->onClick_Left(nullptr);
     EXPECT_EQ(popup->getCursor(), 2);
@@ -241,8 +241,8 @@ TEST_F(TimingOfferPopupTest, APopupGoneBeforeItsImageLowersItsCoverAtOnceAndTheL
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << "nothing waits for the picture any more";
     // A cover another request raises before the late image comes stays up.
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return imageRequests(5) == 1; }, 30));
-    support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return imageRequests(5) == 1; }));
+    support::settleMainThread();
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     PopupManager::getInstance()->hideLoadingPopup(false);
     GameScene::getInstance()->createTimingPackagePopup(901, false);
@@ -250,7 +250,7 @@ TEST_F(TimingOfferPopupTest, APopupGoneBeforeItsImageLowersItsCoverAtOnceAndTheL
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first.get());
     ASSERT_TRUE(imageDrawn(second));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return imageRequests(5) == 1 && !PopupManager::getInstance()->isLoadingPopup(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return imageRequests(5) == 1 && !PopupManager::getInstance()->isLoadingPopup(); }));
     stepSeconds(0.1f);
     EXPECT_TRUE(firstImage->getFileName().empty());
     EXPECT_EQ(second->getName(), TimingPackagePopup::kName);
@@ -372,7 +372,7 @@ TEST_F(PayBackPopupTest, ASuccessfulClaimStoresTheDaysAlertsAndRedraws) {
     RubyBackPackagePopup* popup = open();
     scriptClaim(127, 3, {1, 2, 3});
     popup->onClick_Get(popup->getGetButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return record->getReceivedDay() == 3; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return record->getReceivedDay() == 3; }));
     const std::vector<platform::HttpTransfer> claims = sent();
     ASSERT_FALSE(claims.empty());
     const auto* asked = flatbuffers::GetRoot<proto::proto_rewardLimitPackagePayBack>(claims.back().body.data());
@@ -401,7 +401,7 @@ TEST_F(PayBackPopupTest, RefusedClaimsNameTheirReasonAndChangeNothing) {
         const std::size_t before = sent().size();
         scriptClaim(c.result, 9, {1, 2, 3, 4});
         popup->onClick_Get(popup->getGetButton());
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == c.toast; }, 30));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == c.toast; }));
         EXPECT_GT(sent().size(), before);
         EXPECT_EQ(record->getReceivedDays(), (std::vector<int>{1, 2}));
         EXPECT_EQ(record->getDays(), 3u);
@@ -445,7 +445,7 @@ TEST_F(PayBackPopupTest, AClaimAnsweredAfterItsPopupIsGoneDoesNotRedrawTheNewOne
     first->hidePopup();
     RubyBackPackagePopup* second = open();
     ASSERT_TRUE(second->getGetButton()->isEnabled());
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return record->getReceivedDay() == 3; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return record->getReceivedDay() == 3; }));
     EXPECT_TRUE(second->getGetButton()->isEnabled()) << "the claim of the first popup drew the second";
     EXPECT_TRUE(first->getGetButton()->isEnabled());
     EXPECT_EQ(UserInfo::getInstance().getExistGift(), 1);

@@ -137,8 +137,7 @@ TEST_F(PackageShopCellTest, TheClaimOpensTheDaysPickAndItsHidingReadsTheCardsAga
             const std::vector<std::string> sentUrls = urls();
             return std::find(sentUrls.begin(), sentUrls.end(), "http://game.test/v1/npc/shop/buycount/123") !=
                    sentUrls.end();
-        },
-        30));
+        }));
 
     // Without days left, and for a product that is not a card, the claim opens nothing.
     for (PackagePopupShopCell* idle : {drawn(4005, 0), drawn(4016, 3)}) {
@@ -179,7 +178,7 @@ TEST_F(PackageShopCellTest, TheCardsReadRedrawsTheShopAndItsCountdownEvenWhenRef
 
         cell->readPensionsData();
         EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 30));
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         EXPECT_FALSE(shop->getTimerBox()->isVisible());
         EXPECT_EQ(product(4004)->getDay(), c.daysAfter);
         shop->hidePopup();

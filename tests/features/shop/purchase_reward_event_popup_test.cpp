@@ -144,7 +144,7 @@ TEST_F(PurchaseRewardEventPopupTest, TheOpenerReadsTheStandingAndShowsTheNextTie
     // The notice form is never read for.
     UserInfo::getInstance().setPurchaseCount(100);
     GameSceneUI::getInstance()->showPurchaseRewardEventPopup(PurchaseRewardEventPopup::SHOW_NOTICE);
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(sentTo(kReadUrl), reads);
 }
 

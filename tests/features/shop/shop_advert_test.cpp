@@ -60,7 +60,7 @@ protected:
         return found;
     }
     bool waitFor(const std::string& path, std::size_t count) {
-        return support::pumpMainThreadUntil([&] { return sentTo(path).size() >= count; }, 30);
+        return support::pumpMainThreadUntil([&] { return sentTo(path).size() >= count; });
     }
     static const proto::proto_finishAds& reportOf(const platform::HttpTransfer& transfer) {
         return *flatbuffers::GetRoot<proto::proto_finishAds>(transfer.body.data());
@@ -91,12 +91,12 @@ TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRow
     const std::vector<platform::HttpTransfer> timerReads = sentTo("/v1/user/resource/beforeAds");
     const auto* asked = flatbuffers::GetRoot<proto::proto_beforeAds>(timerReads[0].body.data());
     EXPECT_EQ(asked->resource_time_type(), 26);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_shop_gold"});
 
     pendingVideo(0);
     stepSeconds(1.9f);
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     stepSeconds(0.2f);
     ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
@@ -104,7 +104,7 @@ TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRow
     const proto::proto_finishAds& report = reportOf(reports[0]);
     EXPECT_EQ(report.resource_time_type(), 26);
     EXPECT_EQ(report.ads_choice_type(), 2);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
     EXPECT_EQ(advertQuestCount(), 1);
     // The reply used up the day's three: the gem row takes the top.
@@ -123,7 +123,7 @@ TEST_F(ShopAdvertTest, AWatchedAdvertKeepsItsPressThroughARedrawOfTheRows) {
     scriptTimer(11, 0, 0);
     scriptFinish(127, 11, 1);
     buff->onClick_Buy(buff->getMainButton(), true);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
     shop->setCurrentTab(4);
     shop->drawTapInfo();
     EXPECT_FALSE(ShopListModel::getPressedMainButton());
@@ -144,11 +144,11 @@ TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
 
     scriptTimer(26, 0, 0);
     advert->onClick_Buy(advert->getMainButton(), true);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
     pendingVideo(1);
     EXPECT_EQ(toastText(), Language::Lang("common_942"));
     stepSeconds(3.0f);
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 
@@ -156,7 +156,7 @@ TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
     scriptTimer(26, 5, 0);
     UserInfo::getInstance().setTimer(26, 0, 0, 0);
     advert->onClick_Buy(advert->getMainButton(), true);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return PopupManager::getInstance()->isAlertPopup(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), Language::Lang("common_1017") + "/" + Language::Lang("common_396"));
     EXPECT_EQ(videosAsked, 1);
 }
@@ -180,7 +180,7 @@ TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) 
     EXPECT_EQ(report.ads_choice_type(), 2);
     EXPECT_EQ(videosAsked, 0);
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_power"});
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
 }
 
@@ -194,7 +194,7 @@ TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
     scriptFinish(127, 11, 1);
     buff->onClick_Buy(buff->getSecondButton(), false);
     ASSERT_TRUE(waitFor("/v1/user/resource/beforeAds", 1));
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     stepSeconds(2.05f);
     ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
@@ -202,7 +202,7 @@ TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
     const proto::proto_finishAds& report = reportOf(reports[0]);
     EXPECT_EQ(report.resource_time_type(), 11);
     EXPECT_EQ(report.ads_choice_type(), 1);
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(videosAsked, 0);
     EXPECT_EQ(toastText(), "");
 }
@@ -245,17 +245,17 @@ TEST_F(PackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndLoggedOnce) 
     const std::vector<platform::HttpTransfer> reads = sentTo("/v1/user/resource/beforeAds");
     const auto* asked = flatbuffers::GetRoot<proto::proto_beforeAds>(reads[0].body.data());
     EXPECT_EQ(asked->resource_time_type(), 33);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
     pendingVideo(0);
     stepSeconds(1.9f);
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     stepSeconds(0.2f);
     ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
     const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
     EXPECT_EQ(reportOf(reports[0]).resource_time_type(), 33);
     EXPECT_EQ(reportOf(reports[0]).ads_choice_type(), 2);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_package_daily"});
     EXPECT_EQ(advertQuestCount(), 1);
@@ -281,7 +281,7 @@ TEST_F(PackageAdvertTest, UsedUpUsesDisableTheButtonAndShowTheWaitRefreshedEachS
     EXPECT_TRUE(cell->getLimitPanel()->isVisible());
     EXPECT_EQ(buttonText(button), "01:02:05");
     cell->onClick_Ads(button);
-    support::pumpMainThreadUntil([] { return false; }, 2);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("/v1/user/resource/beforeAds").empty());
 
     UserInfo::getInstance().setTimer(33, 0, 3724, 2);

@@ -119,7 +119,7 @@ TEST_F(ShopListAdsPackageModelTest, ThePassShowsOneCentredAdvertButtonThatReport
     EXPECT_FLOAT_EQ(panel->getAdsButton()->getPositionX(), 0.5f * ShopListAdsPackageModel::kWidth);
     EXPECT_EQ(spriteFile(panel->getAdsIcon()), "res/ui/common/common_ad_icon_1.png");
     panel->onClick_Ads(panel->getAdsButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports().empty(); }, 30));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports().empty(); }));
     const std::vector<platform::HttpTransfer> sentReports = reports();
     const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(sentReports[0].body.data());
     EXPECT_EQ(report->resource_time_type(), 25);
@@ -135,7 +135,7 @@ TEST_F(ShopListAdsPackageModelTest, TheFreeClaimReportsChoiceOneAndACoolingPress
     platform::AudioEngine::getInstance().reset();
     cooling->onClick_Free(cooling->getFreeButton());
     cooling->onClick_Ads(cooling->getAdsButton());
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_TRUE(reports().empty());
     EXPECT_EQ(videosAsked, 0);
     EXPECT_EQ(platform::AudioEngine::getInstance().play2d("probe.mp3"), 2);
@@ -145,7 +145,7 @@ TEST_F(ShopListAdsPackageModelTest, TheFreeClaimReportsChoiceOneAndACoolingPress
     panel->onClick_Free(panel->getFreeButton());
     for (int i = 0; i < 3 && reports().empty(); ++i) {
         platform::Director::getInstance()->step(1.0f);
-        support::pumpMainThreadUntil([this] { return !reports().empty(); }, 5);
+        support::settleMainThread();
     }
     ASSERT_EQ(reports().size(), 1u);
     const std::vector<platform::HttpTransfer> sentReports = reports();

@@ -139,7 +139,7 @@ protected:
     template <class Popup>
     Popup* openPopup(Popup* popup) {
         GameSceneUI::getInstance()->addPopup(popup, true);
-        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         return popup;
     }

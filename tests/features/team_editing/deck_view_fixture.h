@@ -169,7 +169,7 @@ protected:
         row.Parse(json.c_str());
         ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table << " " << json;
         // A rewrite reaches the record at the next drain of the main-thread queue.
-        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+        support::settleMainThread();
     }
 
     // The battle score weights of a kind (1 hero, 2 pet, 3 creature) and class: the first stat's
@@ -300,19 +300,16 @@ protected:
 
     // Until the overlay of a sent change is gone, that is until its reply was handled.
     static void awaitReply() {
-        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     }
-    // Until the server has seen that many requests to the path, and a little after.
+    // Until the server has seen that many requests to the path, and every reply not held back has
+    // been handled.
     void awaitRequests(const std::string& path, std::size_t count) {
-        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(path) >= count; }, 50)) << path;
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(path) >= count; })) << path;
         settle();
     }
-    // Lets every reply in flight arrive.
-    void settle() {
-        const std::size_t seen = server.requestCount();
-        support::pumpMainThreadUntil([] { return false; }, 3, std::chrono::milliseconds(30));
-        if (server.requestCount() != seen) settle();
-    }
+    // Lets every reply in flight arrive, but those the server holds back.
+    void settle() { EXPECT_TRUE(support::settleMainThread(server)); }
 
     static void step(float seconds) { platform::Director::getInstance()->step(seconds); }
 

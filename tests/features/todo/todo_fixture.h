@@ -136,8 +136,10 @@ protected:
         return {body->quest_indexes()->begin(), body->quest_indexes()->end()};
     }
 
+    // Every reply handled and the loading cover down, then a few frames.
     static void settled() {
-        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::settleMainThread();
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         stepSeconds(0.1f);
     }
 

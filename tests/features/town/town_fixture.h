@@ -31,10 +31,9 @@ protected:
 
     // Until the loading cover is down and every request is answered, then one frame.
     static void awaitReply() {
+        ASSERT_TRUE(support::settleMainThread());
         ASSERT_TRUE(
-            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }, 200));
-        ASSERT_TRUE(support::pumpMainThreadUntil(
-            [] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200));
+            support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         platform::Director::getInstance()->step(0.0f);
     }
 

@@ -43,7 +43,7 @@ TEST_F(TownMultiShopPopupTest, EachOpeningFromTheHudCountsAndReportsTheVisit) {
         EXPECT_TRUE(street->isVisible());
         EXPECT_EQ(street->getInfoDraws(), visit);
         EXPECT_EQ(quest->getCount(), visit);
-        support::pumpMainThreadUntil([&] { return reportedDailyQuests().size() == static_cast<std::size_t>(visit); }, 50);
+        support::pumpMainThreadUntil([&] { return reportedDailyQuests().size() == static_cast<std::size_t>(visit); });
         EXPECT_EQ(reportedDailyQuests(), std::vector<int>(static_cast<std::size_t>(visit), 1032));
         street->hidePopup();
     }

@@ -280,7 +280,7 @@ TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNev
     for (int frame = 0; frame < 180; ++frame) {
         support::stepFor(1.0f / 60.0f);
         EXPECT_LE(Global::Instance()->Web()->unansweredCount(), 1u);
-        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 50);
+        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; });
     }
     const std::size_t reads = sentTo("/v1/npc/secretShop");
     EXPECT_GE(reads, 2u);

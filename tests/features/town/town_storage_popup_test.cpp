@@ -112,7 +112,7 @@ TEST_F(TownStoragePopupTest, FortyFiveSelectedPiecesGoInBatchesOfTwentyFromTheEn
     const std::vector<std::uint32_t> listed = listedIds();
     selectAll();
     storage->onClick_Update();
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kMove).size() == 2; }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kMove).size() == 2; }));
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the overlay stays up between batches";
     server.release();
     awaitReply();

@@ -64,7 +64,7 @@ protected:
         // As the first data load and the resume resync ask for it.
         MessageScreens::call(PacketManager::screens().sendOfflineHuntReward);
         ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !sentTo("rewardUserOfflineHunt").empty(); }));
-        support::pumpMainThreadUntil([] { return false; }, 4);
+        support::settleMainThread();
     }
     std::vector<const CellItem*> shownCells() const {
         std::vector<const CellItem*> shown;

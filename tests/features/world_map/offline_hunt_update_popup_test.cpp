@@ -50,7 +50,7 @@ protected:
         PopupManager::getInstance()->initPopupManager(GameScene::getInstance());
         map->showWorldMapPopup(0);
         support::pumpMainThreadUntil([this] { return !sentTo("readUserOfflineHunt").empty(); });
-        support::pumpMainThreadUntil([] { return false; }, 3);
+        support::settleMainThread();
         return map;
     }
     static const platform::Label* boxLabel(const WorldMapPopup* map, std::size_t n) {
@@ -71,7 +71,7 @@ TEST_F(OfflineHuntChoiceTest, TheChooserEstimatesAnHourOfTheShippedFieldAndChoos
     EXPECT_EQ(boxLine(map, 1), "common_2726");
     EXPECT_EQ(boxLabel(map, 1)->getColor(), platform::Color3B(255, 106, 73));
     map->drawInfo();
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(sentTo("readUserOfflineHunt").size(), 1u);
 
     map->selectTile(3, 7, true);
@@ -119,7 +119,7 @@ TEST_F(OfflineHuntChoiceTest, TheChooserEstimatesAnHourOfTheShippedFieldAndChoos
     popup->showPopup(platform::Vec2(3, 7));
     tapNode(popup->getConfirmButton());
     EXPECT_EQ(toastText(), "common_2733");
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(sentTo("updateUserOfflineHunt").size(), 1u);
 }
 

@@ -99,7 +99,7 @@ protected:
         popup->showPopup(closeIfEmpty, std::move(closed));
         ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !sentTo("rewardOffline").empty() &&
                                                                  !PopupManager::getInstance()->isLoadingPopup(); }));
-        support::pumpMainThreadUntil([] { return false; }, 3);
+        support::settleMainThread();
     }
     std::vector<const CellItem*> shownCells() const {
         std::vector<const CellItem*> shown;
@@ -199,7 +199,7 @@ TEST_F(OfflineRewardPopupTest, AdvertResultsAndTheAdFreePass) {
     rewarded_video::ResultCallback answer = std::move(offlineVideoAnswer);
     answer(2);
     EXPECT_EQ(toastText(), "common_393");
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("adsRewardOffline").empty());
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
               (std::vector<std::string>{"m_ad_excess_allowance"}));
@@ -263,7 +263,7 @@ TEST_F(OfflineRewardPopupTest, ARefusedAdvertClaimChangesNothing) {
 TEST_F(OfflineRewardPopupTest, TheTutorialKeepsTheClaimUnsent) {
     GameSceneUI::getInstance()->getTutorialLayer()->setVisible(true);
     popup->showPopup(false, {});
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_TRUE(sentTo("rewardOffline").empty());
     EXPECT_FALSE(popup->isVisible());
     GameSceneUI::getInstance()->getTutorialLayer()->setVisible(false);

@@ -131,7 +131,7 @@ TEST_F(LapTimeBoardTest, RecordRefusesWithoutFocusAndDuringTheCoolDownThenMovesA
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
     for (int i = 0; i < 10 && UserInfo::getInstance().getRecycleTimeMoveMap() < 0; ++i) {
         seconds(0.2f);
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread();
     }
     EXPECT_EQ(UserInfo::getInstance().fieldX, 3);
     EXPECT_EQ(UserInfo::getInstance().getRecycleTimeMoveMap(), 15);

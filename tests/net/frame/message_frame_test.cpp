@@ -338,7 +338,7 @@ TEST_F(MessageFrameTest, TheCoverOfACoveredMessageIsDownAfterEveryOutcome) {
         ASSERT_TRUE(support::pumpMainThreadUntil(
             [&] { return server.requestCount() > before && (handled > 0 || told > 0 || lowered > 0); }))
             << c.outcome;
-        support::pumpMainThreadUntil([] { return false; }, 2);
+        support::settleMainThread(server);
         EXPECT_EQ(lowered, 1) << c.outcome;
         EXPECT_EQ(handled, c.handled) << c.outcome;
         // A handler that sends the next covered message raises a cover that stays up.

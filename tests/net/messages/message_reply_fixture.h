@@ -130,7 +130,7 @@ protected:
                             [&settled](const VerifiedReply<GameWeb::Document::Protocol::Definition::proto_unreadReply>&) {
                                 settled = true;
                             });
-        EXPECT_TRUE(support::pumpMainThreadUntil([&settled] { return settled; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&settled] { return settled; }));
         return called;
     }
 

@@ -227,7 +227,7 @@ TEST_F(TownQuestMessagesTest, AFinishThatCannotBeAppliedStillCallsBackWithAFailu
             TownQuests::finishUserQuest(proto::userQuestFinishType(0), true, 1, 1, quest,
                                         [&results](int code) { results.push_back(code); });
         });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&results] { return !results.empty(); }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([&results] { return !results.empty(); }));
         EXPECT_EQ(results, (std::vector<int>{TownQuests::kNotFinished}));
         EXPECT_EQ(takenQuests(), (std::vector<std::string>{"2:3"})) << "the taken quest is left as it was";
     }

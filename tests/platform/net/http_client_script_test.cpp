@@ -96,8 +96,7 @@ TEST_F(HttpClientScriptTest, ResponsesOfAGoneClientAreDropped) {
         HttpClient client(transport);
         client.send(request("http://host/a"));
         MainThreadQueue& queue = MainThreadQueue::getInstance();
-        for (int i = 0; i < 100 && queue.pendingCount() == 0; ++i)
-            queue.waitForPost(std::chrono::milliseconds(100));
+        ASSERT_TRUE(support::awaitMainThreadPost());
         ASSERT_EQ(queue.pendingCount(), 1u);
     }
     MainThreadQueue::getInstance().drain();

@@ -14,7 +14,6 @@
 namespace platform {
 namespace {
 
-using namespace std::chrono_literals;
 using support::LoopbackServer;
 using support::ScriptedReply;
 
@@ -176,7 +175,7 @@ TEST_F(HttpClientTest, DeliversOnlyWhenTheMainThreadDrains) {
     client.send(request("a", "a"));
 
     MainThreadQueue& queue = MainThreadQueue::getInstance();
-    for (int i = 0; i < 100 && queue.pendingCount() == 0; ++i) queue.waitForPost(100ms);
+    ASSERT_TRUE(support::awaitMainThreadPost());
     ASSERT_EQ(queue.pendingCount(), 1u);
     EXPECT_TRUE(outcomes.empty());
 

@@ -57,12 +57,11 @@ protected:
     // The reply arrives, the 2 s wait passes and the result animation reaches its "hit".
     static void untilHit() {
         step(0.0f);
-        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+        support::settleMainThread();
         stepFor(2.55f);
     }
     void settleReply() {
-        for (int i = 0; i < 50 && server.requests().empty(); ++i)
-            support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(2));
+        EXPECT_TRUE(support::pumpMainThreadUntil([this] { return !server.requests().empty(); }));
         untilHit();
     }
 

@@ -57,18 +57,16 @@ protected:
         if (arena == nullptr) return nullptr;
         pauseAll(*arena);
         arena->enemyTeam.front()->die(arena->myTeam.front());
-        support::pumpMainThreadUntil([&] { return server.requestCount() > 0; });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() > 0; }));
         awaitAnswers();
         stepFor(2.55f);
         return arena;
     }
     // The finish reply is handled before the result plays on: a loaded machine takes longer than
     // a few milliseconds to answer it.
-    static void awaitAnswers() {
-        support::pumpMainThreadUntil([] { return Global::Instance()->Web()->unansweredCount() == 0; }, 200);
-    }
+    void awaitAnswers() { EXPECT_TRUE(support::settleMainThread(server)); }
     void awaitFinishAnswered() {
-        support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); });
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(kNewFinishPath).empty(); }));
         awaitAnswers();
     }
     static std::string countText(const ArenaScene& arena) { return arena.autoArenaButton->label2->getString(); }

@@ -108,7 +108,7 @@ TEST_F(ArenaRoundsTest, AWonRoundBringsTheBuffAndTheOpponentsNextTeamUntilNoneIs
     EXPECT_EQ(body->guild_index(), 55u);
     EXPECT_EQ(body->opponent(), 900u);
     EXPECT_EQ(body->round(), 1u);
-    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(arena->roundBuffEffect, 120);
     EXPECT_FLOAT_EQ(arena->roundBuffValue, 0.1f);
@@ -186,7 +186,7 @@ TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
     arena->finishBattle(1);
     stepFor(1.0f);
     awaitRequests(kRoundPath, 1);
-    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }));
     stepFor(2.8f);
     runIn(*arena);
     server.forgetRequests();
@@ -201,7 +201,7 @@ TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
     EXPECT_EQ(body->rounds_won(), 2u);
     EXPECT_EQ(body->rounds_lost(), 0u);
     EXPECT_EQ(static_cast<int>(body->finish_type()), 0);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getItemCount(402) == 6u; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getItemCount(402) == 6u; }));
     stepFor(0.3f);
     platform::Log::setSink({});
     EXPECT_TRUE(arena->resultPanel->isVisible());
@@ -224,7 +224,7 @@ TEST_F(ArenaRoundsTest, ARefusedRoundReplyDropsTheBuffAndTheRoundsGoOn) {
     arena->finishBattle(1);
     stepFor(1.0f);
     awaitRequests(kRoundPath, 1);
-    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->roundPanel->isVisible(); }));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(arena->roundBuffEffect, 0);
     EXPECT_EQ(arena->lastRoundResult, 1);

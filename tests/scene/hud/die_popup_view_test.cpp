@@ -314,7 +314,7 @@ TEST_F(DiePopupViewTest, AWatchedAdvertRevivesThePartyAfterTheReportsWait) {
     show();
     tapNode(popup->getAdsButton());
     awaitRequests(support::kAdsTimePath, 1);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames().back(), "m_ad_revive");
     videoCallbacks().front()(0);
     settle();
@@ -365,7 +365,7 @@ TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
         SCOPED_TRACE(c.result);
         videoCallbacks().clear();
         tapNode(popup->getAdsButton());
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
         videoCallbacks().front()(c.result);
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(PopupManager::getInstance()->isToastHoldingTouches(), c.holdsTouches);
@@ -398,7 +398,7 @@ TEST_F(DiePopupViewTest, AFailedPowerBuffVideoGrantsNothingAndTellsWhy) {
         SCOPED_TRACE(c.result);
         videoCallbacks().clear();
         tapNode(buff);
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }, 50));
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
         videoCallbacks().front()(c.result);
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(PopupManager::getInstance()->isToastHoldingTouches(), c.holdsTouches);

@@ -57,7 +57,7 @@ protected:
     static bool answered(Send send) {
         bool called = false;
         send([&called](const char*) { called = true; });
-        return support::pumpMainThreadUntil([&called] { return called; }, 50);
+        return support::pumpMainThreadUntil([&called] { return called; });
     }
 
     support::LoopbackServer server;

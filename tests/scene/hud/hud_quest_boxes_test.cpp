@@ -91,7 +91,7 @@ protected:
         JsonDocument row;
         row.Parse(json.c_str());
         ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, true, row)) << table;
-        support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+        support::settleMainThread();
     }
 };
 
@@ -316,8 +316,8 @@ TEST_F(HudQuestBoxesTest, ARefusedTownQuestFinishLeavesTheAutoRunAsItWas) {
         user.setNormalQuestAutoEnabled(running);
         const std::size_t before = server.requestCount();
         hud()->startNormalQuestAuto();
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() > before; }, 50)) << running;
-        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); }, 50)) << running;
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() > before; })) << running;
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !manager()->isLoadingPopup(); })) << running;
         EXPECT_EQ(user.getNormalQuestAutoEnabled(), running);
         EXPECT_EQ(user.getQuestNormalList(2, 3, 4), quest) << "the refused quest stays taken";
     }

@@ -262,7 +262,7 @@ TEST_F(SupporterLegendTest, ASupporterPlacedInTheFieldTeamJoinsTheFightAndTheStr
 
     bool answered = false;
     PacketManager::Team::updateUserHeroSupporterSlot(deckIdx, 1, 121, [&answered](const char*) { answered = true; });
-    ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&answered] { return answered; }));
     ASSERT_EQ(battle->mySupportTeamList().size(), 1u);
     EXPECT_EQ(battle->mySupportTeamList().front()->getInfo()->getIdx(), 121);
     ASSERT_EQ(ui->supportIconList.size(), 1u);

@@ -289,7 +289,7 @@ TEST_F(TopEventButtonsTest, ATapOnTheTimedOfferReadsThePackagesThenOpensItsPopup
     EXPECT_EQ(ui->getPopup("TimingPackagePopup"), nullptr) << "the popup waits for the read";
     EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty()) << "logged with the reply";
     EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return ui->getPopup("TimingPackagePopup") != nullptr; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return ui->getPopup("TimingPackagePopup") != nullptr; }));
     auto* popup = dynamic_cast<TimingPackagePopup*>(ui->getPopup("TimingPackagePopup"));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getPackageId(), 5001);
@@ -334,7 +334,7 @@ TEST_F(TopEventButtonsTest, ARefusedReadBehindATapLiftsTheLoadingCoverAndOpensNo
         const std::size_t listed = ui->popupList.size();
         button->onClick_Btn(button->getButton());
         EXPECT_TRUE(covered);
-        EXPECT_TRUE(support::pumpMainThreadUntil([&covered] { return !covered; }, 50));
+        EXPECT_TRUE(support::pumpMainThreadUntil([&covered] { return !covered; }));
         EXPECT_EQ(ui->popupList.size(), listed);
         button->removeFromParent();
     }

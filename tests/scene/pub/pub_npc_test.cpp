@@ -409,7 +409,7 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
     GameManager::getInstance().guide().contentLockList.clear();
     setLock(87, true);
     book->getTalkBox()->onClick();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(sentPaths(), (std::vector<std::string>{"v0/user/pub/guestList", "v0/user/pub/guestquestList"}));
     EXPECT_EQ(opened, std::vector<int>{6});
 
@@ -417,7 +417,7 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
     opened.clear();
     const platform::RefPtr<PubNPC> dungeon = standAlone(8);
     dungeon->getTalkBox()->onClick();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<int>{8});
     const std::size_t sent = transport->transfers().size();
     const platform::RefPtr<PubNPC> board = standAlone(5);
@@ -467,7 +467,7 @@ TEST_F(PubNpcTest, EnteringThePubCountsItsDailyQuestWhileTheDayOrWeekStillWantsI
         }
         transport->forgetTransfers();
         scene->getTownPub()->joinPub();
-        support::pumpMainThreadUntil([&] { return !reportedDailyQuests().empty(); }, c.counted ? 50 : 5);
+        support::settleMainThread();
         EXPECT_EQ(reportedDailyQuests(), c.counted ? std::vector<int>{1034} : std::vector<int>{});
         for (std::size_t i = 0; i < made.size(); ++i) {
             const Quest& q = c.quests[i];
@@ -569,7 +569,7 @@ TEST_F(PubNpcTest, AFirstVisitAtAYoungPubPointsAtTheMasterWhoseTapStoresTheKey) 
     EXPECT_EQ(tutorial->TutorialIndex, 21) << "the index stays after the end";
     EXPECT_FALSE(tutorial->isVisible());
     EXPECT_TRUE(UserInfo::getSaveBoolValue(TownPub::kFirstVisitKey));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened, std::vector<int>{1}) << "the master's screen opens after its reads";
 
     // Once stored, the next young visit starts nothing.
@@ -603,7 +603,7 @@ TEST_F(PubNpcTest, ReopeningThePubReadsItAndWalksBackIntoIt) {
     standAt(12, 7);
     const int starts = scene->getMoveAnimationStarts();
     scene->getTownPub()->reopenPub();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene->getMoveAnimationStarts() > starts; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return scene->getMoveAnimationStarts() > starts; }));
     bool read = false;
     for (const platform::HttpTransfer& transfer : transport->transfers())
         if (transfer.url.find("v1/user/pub/") != std::string::npos) read = true;

@@ -35,6 +35,7 @@
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "ui/popup_manager.h"
+#include "common_generated.h"
 #include "pub_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -195,7 +196,7 @@ TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
     user.fieldDungeonIdx = 4;
     user.setPubDungeonFloorNum(3);
     npc(101, 13, 1)->onClick_Click();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&user] { return user.fieldX == 1115; }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&user] { return user.fieldX == 1115; }));
     EXPECT_EQ(user.fieldY, 1115);
     EXPECT_EQ(user.prevFieldX, 31);
     EXPECT_EQ(user.prevFieldY, 22);
@@ -214,6 +215,11 @@ TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHa
     WebClient& web = *Global::Instance()->Web();
     web.SetBaseUrl(server.baseUrl());
     web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    // Answered, so that the count is not sent again as a refused request is.
+    server.route("PUT", "/v0/user/mainQuest/count",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb);
+                                        })});
     lockAtLevel(4, 1);
     questGiver(101, 3);
     mainQuest(5, 2, 1010103, 1, 1010201);
@@ -228,7 +234,9 @@ TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHa
     TownNPC* board = npc(101, 1, 3);
     ASSERT_EQ(board->getNpcCode(), 1010103);
     EXPECT_FALSE(board->onClick_Click());
-    ASSERT_TRUE(support::pumpMainThreadUntil([&server] { return !server.requestsTo("/v0/user/mainQuest/count").empty(); }, 200));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&server] { return !server.requestsTo("/v0/user/mainQuest/count").empty(); }));
+    // Its reply handled, and whatever that starts.
+    support::settleMainThread(server);
     EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/count").size(), 1u);
     ASSERT_NE(ui->getEventLayer(), nullptr);
     EXPECT_TRUE(ui->getEventLayer()->isPlaying()) << "the story layer tells the talk";
@@ -241,7 +249,8 @@ TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHa
     user.mainQuestCount = 1;
     EXPECT_TRUE(board->onClick_Click());
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [&server] { return !server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty(); }, 200));
+        [&server] { return !server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty(); }));
+    support::settleMainThread(server);
     EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").at(0).method, "POST");
     EXPECT_FALSE(opened("TownQuestPopup"));
 }

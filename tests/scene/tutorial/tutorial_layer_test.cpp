@@ -112,7 +112,7 @@ protected:
         system.showLoadingPopup(false);
         layer().skipAll();
         for (int frame = 0; frame < 200 && system.isLoadingPopup(); ++frame) {
-            support::pumpMainThreadUntil([] { return false; }, 1, std::chrono::milliseconds(1));
+            support::settleMainThread();
             platform::Director::getInstance()->step(support::kFrame);
         }
     }
@@ -162,12 +162,12 @@ TEST_F(TutorialLayerTest, OnlyATouchThatAdvancesAKeyedStepReportsIt) {
     // The wait moves on by itself on the next frame, and the pause step jumps at once.
     support::stepFrames(1);
     EXPECT_EQ(layer().getStep(), 4);
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(progressReports(), std::vector<unsigned>{7});
 
     transport->forgetTransfers();
     TutorialLayer::sendTutorialIndex(0);
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     ASSERT_EQ(progressReports().size(), 1u);
     EXPECT_FALSE(progressFieldPresent()) << "a progress of 0 is the field's default and stays out";
 }
@@ -176,7 +176,7 @@ TEST_F(TutorialLayerTest, WithoutItsStartRowTheOfficeReportsTheEndAndStaysHidden
     DataLoadingManager::getInstance()->clearComplete();
     addStep(1, 2, "line_1");
     layer().startTutorial(1);
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(progressReports(), std::vector<unsigned>{100});
     EXPECT_FALSE(layer().isVisible());
     EXPECT_EQ(layer().TutorialIndex, 0);
@@ -256,7 +256,7 @@ TEST_F(TutorialLayerTest, TheOfficeLineTypesItselfOutAndTwoTouchesMoveOn) {
     EXPECT_EQ(layer().getStep(), 2);
     const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
     EXPECT_NE(std::find(events.begin(), events.end(), "m_office_001"), events.end());
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread();
     EXPECT_EQ(progressReports(), std::vector<unsigned>{1});
 
     // The comic cut holds the step while it opens, and lets it go once it loops.
@@ -287,7 +287,7 @@ TEST_F(TutorialLayerTest, TheOfficeSkipLeavesForTheFieldAndStartsTheFirstData) {
     // Outside the office the skip button shows only with the frame statistics.
     EXPECT_FALSE(layer().isSkipBtnVisible());
     EXPECT_EQ(layer().getDialogBox()->getPosition(), platform::Vec2(375.0f, 255.0f));
-    support::pumpMainThreadUntil([this] { return requestsTo("getSecondOfAllUpdateDate") > 0; }, 20);
+    support::pumpMainThreadUntil([this] { return requestsTo("getSecondOfAllUpdateDate") > 0; });
     std::vector<std::string> skips;
     for (const platform::HttpTransfer& transfer : transport->transfers())
         if (transfer.url.find("v0/user/resource/updateUserTutorialSkip/") != std::string::npos)

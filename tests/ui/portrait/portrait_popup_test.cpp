@@ -111,7 +111,7 @@ protected:
     }
 
     bool awaitRequests(std::size_t count) {
-        return support::pumpMainThreadUntil([&] { return server.requestsTo(kWearPath).size() >= count; }, 50);
+        return support::pumpMainThreadUntil([&] { return server.requestsTo(kWearPath).size() >= count; });
     }
 
     support::LoopbackServer server;
@@ -152,7 +152,7 @@ TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     ASSERT_NE(wear->header(), nullptr);
     EXPECT_EQ(wear->emblem_index(), 2u);
     EXPECT_EQ(wear->take_off(), 0);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getPortraitIdx() == 2; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getPortraitIdx() == 2; }));
     EXPECT_TRUE(popup->portraitCellAt(1)->getEquip()->isVisible());
     EXPECT_FALSE(popup->portraitCellAt(0)->getEquip()->isVisible());
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "TAKE OFF");
@@ -163,7 +163,7 @@ TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     ASSERT_TRUE(awaitRequests(2));
     EXPECT_EQ(lastWear()->emblem_index(), 2u);
     EXPECT_EQ(lastWear()->take_off(), 1);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getPortraitIdx() == 0; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getPortraitIdx() == 0; }));
     EXPECT_EQ(popup->getWornTitle()->getString(), "NONE WORN");
     EXPECT_FALSE(popup->portraitCellAt(1)->getEquip()->isVisible());
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "WEAR");
@@ -187,7 +187,7 @@ TEST_F(PortraitPopupTest, TheButtonsWordDecidesWhetherATapWearsOrTakesOff) {
     EXPECT_EQ(lastWear()->emblem_index(), 2u);
     EXPECT_EQ(lastWear()->take_off(), 1);
     ASSERT_TRUE(support::pumpMainThreadUntil(
-        [popup] { return popup->getEquipButton()->label->getString() == "WEAR"; }, 50));
+        [popup] { return popup->getEquipButton()->label->getString() == "WEAR"; }));
     EXPECT_EQ(UserInfo::getInstance().getPortraitIdx(), 0);
 }
 
@@ -199,7 +199,7 @@ TEST_F(PortraitPopupTest, ARefusedReplyChangesNothing) {
     tapPortrait(popup, 3);
     popup->onclickPortraitEquip();
     ASSERT_TRUE(awaitRequests(1));
-    support::pumpMainThreadUntil([] { return false; }, 3);
+    support::settleMainThread(server);
     EXPECT_EQ(UserInfo::getInstance().getPortraitIdx(), 0);
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "WEAR");
 }
@@ -215,7 +215,7 @@ TEST_F(PortraitPopupTest, ClosingClearsTheNewFlagsAndALateReplyTouchesNoPopupNod
         EXPECT_FALSE(portrait->getIsNew()) << portrait->getIdx();
     EXPECT_EQ(popup->getParent(), nullptr);
     server.release();
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getPortraitIdx() == 3; }, 50));
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getPortraitIdx() == 3; }));
     EXPECT_EQ(popup->getEquipButton()->label->getString(), "WEAR") << "the removed popup is left alone";
     EXPECT_FALSE(popup->portraitCellAt(2)->getEquip()->isVisible());
 }

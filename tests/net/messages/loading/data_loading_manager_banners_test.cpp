@@ -28,7 +28,7 @@ protected:
         DataLoadingManager::getInstance()->resourceLoading(key, url, [&heard](const std::string& path) {
             heard.push_back(path);
         });
-        support::pumpMainThreadUntil([&] { return !heard.empty() && server.requestCount() >= requestsAfter; }, 30);
+        support::pumpMainThreadUntil([&] { return !heard.empty() && server.requestCount() >= requestsAfter; });
         return heard;
     }
     std::string url(const std::string& name) const { return server.baseUrl() + name; }
