@@ -1,5 +1,6 @@
-# The linker: mold when it is installed, else lld, else the compiler's default. A checked test
-# program is about a gigabyte, which the default linker takes the better part of a minute for.
+# The linker: mold when it is installed, else lld, else the compiler's default. A checked layer of
+# the game is a few hundred megabytes (a static test program holding them all, a gigabyte), which the
+# default linker takes the better part of a minute for.
 include(CheckLinkerFlag)
 set(ZUB_LINKER "" CACHE STRING "Linker for -fuse-ld= (mold, lld, ...); empty: the fastest one found")
 if(ZUB_LINKER)
