@@ -1,9 +1,9 @@
 // The table load path over a generated data set of about 30 MB of rows: deciphering, parsing and
 // dispatching each on its own, the whole load from the stored files (on the loading thread alone
 // and with its pool), and beside them OpenSSL's Base64 decoder and AES-256-CBC and RapidJSON's
-// in-place and standard parses alone over the same bytes. Every benchmark counts the same plaintext bytes. The measures
-// run in interleaved rounds and the ratios are read off the medians, so that a busy machine moves
-// both sides of a ratio alike.
+// in-place and standard parses alone over the same bytes. Every benchmark counts the same
+// plaintext bytes. The measures run in interleaved rounds and the ratios are read off the medians,
+// so that a busy machine moves both sides of a ratio alike.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <rapidjson/document.h>
@@ -340,7 +340,8 @@ void BM_Parse(benchmark::State& state) {
         for (std::string& text : freshTexts(state)) {
             std::swap(table->text, text);
             table->parse();
-            if (table->state != PreparedTable::State::Parsed) state.SkipWithError("a generated table does not parse");
+            if (table->state != PreparedTable::State::Parsed)
+                state.SkipWithError("a generated table does not parse");
             benchmark::DoNotOptimize(table->document.Size());
             std::swap(table->text, text);
         }
@@ -545,14 +546,15 @@ void printLoadRatio(const RecordingReporter& reporter, int rounds) {
     const double whole = reporter.median("BM_Whole");
     const double pool = reporter.median("BM_WholePool");
     if (limits <= 0.0 || whole <= 0.0) return;
-    std::printf("medians of %d rounds: limits %.1f ms (Base64 %.1f + AES %.1f + in-place parse %.1f)\n", rounds,
-                limits * 1e3, base64 * 1e3, aes * 1e3, insitu * 1e3);
+    std::printf("medians of %d rounds: limits %.1f ms (Base64 %.1f + AES %.1f + in-place parse %.1f)\n",
+                rounds, limits * 1e3, base64 * 1e3, aes * 1e3, insitu * 1e3);
     std::printf("with the standard parse: limits %.1f ms (parse %.1f)\n", copyingLimits * 1e3, copying * 1e3);
     std::printf("whole load, one thread: %.1f ms, ratio %.2f (goal 1.3), against the standard parse %.2f\n",
                 whole * 1e3, whole / limits, whole / copyingLimits);
     if (pool > 0.0) {
-        std::printf("whole load, %d workers: %.1f ms, ratio %.2f (goal 0.5), against the standard parse %.2f\n",
-                    TablePrefetch::workersForThisMachine(), pool * 1e3, pool / limits, pool / copyingLimits);
+        std::printf(
+            "whole load, %d workers: %.1f ms, ratio %.2f (goal 0.5), against the standard parse %.2f\n",
+            TablePrefetch::workersForThisMachine(), pool * 1e3, pool / limits, pool / copyingLimits);
     }
     std::printf("stages: decipher %.1f ms, parse %.1f ms, dispatch %.1f ms\n", reporter.median("BM_Decipher") * 1e3,
                 reporter.median("BM_Parse") * 1e3, reporter.median("BM_Dispatch") * 1e3);
