@@ -1,9 +1,9 @@
 // The table load path over a generated data set of about 30 MB of rows: deciphering, parsing and
 // dispatching each on its own, the whole load from the stored files (on the loading thread alone
 // and with its pool), and beside them OpenSSL's Base64 decoder and AES-256-CBC and RapidJSON's
-// parse alone over the same bytes. Every benchmark counts the same plaintext bytes. The measures
-// run in interleaved rounds and the ratios are read off the medians, so that a busy machine moves
-// both sides of a ratio alike.
+// in-place and standard parses alone over the same bytes. Every benchmark counts the same
+// plaintext bytes. The measures run in interleaved rounds and the ratios are read off the medians,
+// so that a busy machine moves both sides of a ratio alike.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <rapidjson/document.h>
@@ -322,13 +322,28 @@ void BM_Decipher(benchmark::State& state) {
     countBytes(state);
 }
 
+// Fresh copies of every table's text, made with the timing paused: an in-place parse writes into
+// its text. The copies keep their buffers from round to round.
+std::vector<std::string>& freshTexts(benchmark::State& state) {
+    static std::vector<std::string> texts(dataSet().size());
+    state.PauseTiming();
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i].assign(dataSet()[i].json);
+    state.ResumeTiming();
+    return texts;
+}
+
+// The load's own parse stage: each text parsed in place into the pool of the table prepared
+// before it, with the row names compared, as a pass on one thread does.
 void BM_Parse(benchmark::State& state) {
+    auto table = std::make_unique<PreparedTable>();
     for (auto _ : state) {
-        for (const Table& table : dataSet()) {
-            JsonDocument document;
-            if (!TableFile::parse(table.json, document))
+        for (std::string& text : freshTexts(state)) {
+            std::swap(table->text, text);
+            table->parse();
+            if (table->state != PreparedTable::State::Parsed)
                 state.SkipWithError("a generated table does not parse");
-            benchmark::DoNotOptimize(document.Size());
+            benchmark::DoNotOptimize(table->document.Size());
+            std::swap(table->text, text);
         }
     }
     countBytes(state);
@@ -455,6 +470,18 @@ void BM_RawRapidJsonParse(benchmark::State& state) {
     countBytes(state);
 }
 
+// RapidJSON's own in-place parse, on a fresh copy of each text.
+void BM_RawRapidJsonParseInsitu(benchmark::State& state) {
+    for (auto _ : state) {
+        for (std::string& text : freshTexts(state)) {
+            rapidjson::Document document;
+            document.ParseInsitu(text.data());
+            benchmark::DoNotOptimize(document.HasParseError());
+        }
+    }
+    countBytes(state);
+}
+
 // What one round measures, in that order; every round runs them all, so that a busy machine
 // slows the whole load and its limits alike.
 struct Measure {
@@ -469,6 +496,7 @@ constexpr Measure kMeasures[] = {
     {"BM_RawBase64Decode", BM_RawBase64Decode, false},
     {"BM_RawAes256Cbc", BM_RawAes256Cbc, false},
     {"BM_RawRapidJsonParse", BM_RawRapidJsonParse, false},
+    {"BM_RawRapidJsonParseInsitu", BM_RawRapidJsonParseInsitu, false},
     {"BM_Decipher", BM_Decipher, false},
     {"BM_Parse", BM_Parse, false},
     {"BM_Dispatch", BM_Dispatch, false},
@@ -505,22 +533,28 @@ public:
 };
 
 // The whole load against what its steps cannot beat on one thread: OpenSSL's Base64 decoder and
-// AES-256-CBC and RapidJSON's parse alone, over the same bytes. Medians over the rounds, in CPU
-// time (the pool's in real time).
+// AES-256-CBC and RapidJSON's in-place parse, over the same bytes; beside it the limit with
+// RapidJSON's standard parse, which copies every text. Medians over the rounds, in CPU time (the
+// pool's in real time).
 void printLoadRatio(const RecordingReporter& reporter, int rounds) {
     const double base64 = reporter.median("BM_RawBase64Decode");
     const double aes = reporter.median("BM_RawAes256Cbc");
-    const double parse = reporter.median("BM_RawRapidJsonParse");
-    const double limits = base64 + aes + parse;
+    const double insitu = reporter.median("BM_RawRapidJsonParseInsitu");
+    const double copying = reporter.median("BM_RawRapidJsonParse");
+    const double limits = base64 + aes + insitu;
+    const double copyingLimits = base64 + aes + copying;
     const double whole = reporter.median("BM_Whole");
     const double pool = reporter.median("BM_WholePool");
     if (limits <= 0.0 || whole <= 0.0) return;
-    std::printf("medians of %d rounds: limits %.1f ms (Base64 %.1f + AES %.1f + parse %.1f)\n", rounds,
-                limits * 1e3, base64 * 1e3, aes * 1e3, parse * 1e3);
-    std::printf("whole load, one thread: %.1f ms, ratio %.2f (goal 1.2)\n", whole * 1e3, whole / limits);
+    std::printf("medians of %d rounds: limits %.1f ms (Base64 %.1f + AES %.1f + in-place parse %.1f)\n",
+                rounds, limits * 1e3, base64 * 1e3, aes * 1e3, insitu * 1e3);
+    std::printf("with the standard parse: limits %.1f ms (parse %.1f)\n", copyingLimits * 1e3, copying * 1e3);
+    std::printf("whole load, one thread: %.1f ms, ratio %.2f (goal 1.3), against the standard parse %.2f\n",
+                whole * 1e3, whole / limits, whole / copyingLimits);
     if (pool > 0.0) {
-        std::printf("whole load, %d workers: %.1f ms, ratio %.2f (goal 0.5)\n", TablePrefetch::workersForThisMachine(),
-                    pool * 1e3, pool / limits);
+        std::printf(
+            "whole load, %d workers: %.1f ms, ratio %.2f (goal 0.5), against the standard parse %.2f\n",
+            TablePrefetch::workersForThisMachine(), pool * 1e3, pool / limits, pool / copyingLimits);
     }
     std::printf("stages: decipher %.1f ms, parse %.1f ms, dispatch %.1f ms\n", reporter.median("BM_Decipher") * 1e3,
                 reporter.median("BM_Parse") * 1e3, reporter.median("BM_Dispatch") * 1e3);

@@ -183,8 +183,10 @@ inline RowMembers::RowMembers(const JsonRow& row, MemberNames& names)
 
 // The place the pass found in the row before is taken inline; a column met for the first time in
 // rows of these names, or at another turn of the row's lookups, is searched out of line
-// (row_members.cpp).
-inline bool RowMembers::placedMember(const char* name, int number, const JsonRow*& member) const {
+// (row_members.cpp). Forced inline: the compiler left it a call in the columns' reads, which cost
+// a fifth of dispatch.
+[[gnu::always_inline]] inline bool RowMembers::placedMember(const char* name, int number,
+                                                            const JsonRow*& member) const {
     // Another row's names taken since this row's (a nested read) leave the places to a search.
     if (names_ == nullptr || names_->shape_ != shape_) return false;
     const std::size_t at = lookup_;

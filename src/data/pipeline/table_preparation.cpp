@@ -40,8 +40,12 @@ std::unique_ptr<PreparedTable> PreparedTable::fromEnciphered(const std::string& 
 }
 
 void PreparedTable::decipherAndParse(std::string_view enciphered) {
-    sameNamesAsRowBefore.clear();
     ZubAes256::Decrypt(enciphered, text);
+    parse();
+}
+
+void PreparedTable::parse() {
+    sameNamesAsRowBefore.clear();
     // The earlier table's values are dropped with their pool; they need no destructor.
     const std::size_t wanted = poolBytesFor(text.size());
     if (wanted > poolBytes) {

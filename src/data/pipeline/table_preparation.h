@@ -45,6 +45,10 @@ public:
     static std::unique_ptr<PreparedTable> fromEnciphered(const std::string& enciphered,
                                                          std::unique_ptr<PreparedTable> reused = nullptr);
 
+    // Parses `text`, deciphered already, in place into the table's pool: the preparation's last
+    // step on its own.
+    void parse();
+
 private:
     void decipherAndParse(std::string_view enciphered);
 };
