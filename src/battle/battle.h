@@ -584,9 +584,9 @@ public:
     void recvSelectBuffOfDungeonPub(const PubBuffOffer& buff);
     void onCompleteDungeonPubTile();
     void updateMove_DungeonPubAuto(float dt);
-    // The buff choice after a cleared tile, opened by the layer that owns the popup; without one
-    // the first offer is taken at once.
-    using PubBuffSelectOpener = std::function<void(const std::vector<PubBuffOffer>& offers,
+    // The buff choice after a cleared tile, opened by the layer that owns the popup; it answers
+    // false when it could not open one, and then, as without one, the first offer is taken at once.
+    using PubBuffSelectOpener = std::function<bool(const std::vector<PubBuffOffer>& offers,
                                                    std::function<void(const PubBuffOffer&)> chosen)>;
     static void SetPubBuffSelectOpener(PubBuffSelectOpener opener);
     static void ListHooks(HookSlots& into);

@@ -278,10 +278,10 @@ void Battle::createEnemyTeam_Default() {
     const InfoWorldMap* tile = scene != nullptr ? scene->getCurrentWorldMap() : nullptr;
     if (tile == nullptr) return;
     const std::vector<InfoWorldMapPattern*> pattern = GameManager::getInstance().world().GetWorldMapPattern(tile->getFieldIdx());
-    const std::vector<InfoMonster*> monsters = scene->getCurrentMonster(0, 0, 0);
+    const platform::RefVector<InfoMonster> monsters = scene->getCurrentMonster(0, 0, 0);
     // Only as many as both the pattern and the tile's records have.
     const std::size_t count = std::min(pattern.size(), monsters.size());
-    for (std::size_t i = 0; i < count; ++i) spawnEnemy(monsters[i], pattern[i]->getPosition(), -1, 0, 0);
+    for (std::size_t i = 0; i < count; ++i) spawnEnemy(monsters.at(i), pattern[i]->getPosition(), -1, 0, 0);
 }
 
 void Battle::createEnemyTeam_Egg(bool carrots) {

@@ -223,10 +223,9 @@ void Battle::recvDungeonPubTileClear(const char* reply) {
         offers.push_back({buff->kind(), buff->value()});
     }
     const auto chosen = [this](const PubBuffOffer& buff) { recvSelectBuffOfDungeonPub(buff); };
-    if (pubBuffSelectOpener() && !offers.empty()) {
-        pubBuffSelectOpener()(offers, chosen);
-        return;
-    }
+    // Without a popup to choose with (none installed, no HUD) the run goes on with the first offer
+    // rather than wait for a choice that never comes.
+    if (!offers.empty() && pubBuffSelectOpener() && pubBuffSelectOpener()(offers, chosen)) return;
     platform::Log::info("pub dungeon: no buff popup to choose with; the first offer is taken");
     if (offers.empty()) onCompleteDungeonPubTile();
     else chosen(offers.front());

@@ -1,5 +1,7 @@
 #include "battle/battle_run_pages.h"
 
+#include <optional>
+
 #include "battle/character.h"
 #include "battle/game_effect.h"
 #include "data/game_manager.h"
@@ -47,13 +49,15 @@ std::vector<StructReward> rewardsOf(const RewardList* list) {
 void releaseNextWave(const std::vector<Character*>& enemies, const Character* dead, bool resume) {
     if (dead == nullptr) return;
     const float group = dead->getRespawnStartTime();
-    float next = 0.0f;
+    // No next group yet is told apart from a group that starts at 0 s: taking 0 for "none" let a
+    // standing first group pass and released the group after it.
+    std::optional<float> next;
     for (Character* enemy : enemies) {
         if (enemy->getState() == CharacterNode::STATE_DIE) continue;
         const float start = enemy->getRespawnStartTime();
         if (start == group) return;
-        if (next == 0.0f) next = start;
-        if (start != next) return;
+        if (!next) next = start;
+        if (start != *next) return;
         enemy->setRespawnTime(0.0f);
         if (resume) enemy->resumeCharacter();
     }

@@ -26,6 +26,10 @@ ActiveSkill* Character::createActiveSkill(int skill) {
     node->SkeletonAnimation::update(0.0f);
     node->setScale(kActiveSkillScale);
     node->setVisible(false);
+    node->setEventListener([this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+        skillEventListener(entry, event);
+    });
+    node->setCompleteListener([this, node](platform::TrackEntry* entry) { skillCompleteListener(entry, node); });
     node->setSkin(saveSkinName);
     node->setName("NOT_REMOVE_NAME");
     if (field) field->addChild(node, kActiveSkillZOrder);
@@ -44,12 +48,8 @@ ActiveSkill* Character::getActiveSkill(int skill) {
     }
     if (found == nullptr) found = createActiveSkill(skill);
     if (found == nullptr) return nullptr;
-    // Every use starts from the pool's defaults; one that needs its own listener sets it after.
-    found->setEventListener([this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
-        skillEventListener(entry, event);
-    });
-    found->setCompleteListener([this, found](platform::TrackEntry* entry) { skillCompleteListener(entry, found); });
-    found->followEffect = EFFECT_NONE;
+    // A listener or watched effect a class set on this node stays for its later uses, until a
+    // class sets it again.
     found->setScaleX(kActiveSkillScale);
     return found;
 }

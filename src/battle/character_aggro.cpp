@@ -82,8 +82,9 @@ void Character::addAggro(Character* attacker, double amount, bool taunt) {
     }
     if (attacker == nullptr || aggroNeverHeld(info)) return;
     if (place == PLACE_MONPARK || !aggroActing(this) || !aggroActing(attacker)) return;
-    if (attacker->isTamedMonster(attacker->getInfo())) {
-        // The creature's side member that this actor already fears most takes the threat.
+    // Asked of this actor with the attacker's record: a forced flag is this actor's own.
+    if (isTamedMonster(attacker->getInfo())) {
+        // The attacker's side member that this actor already fears most takes the threat.
         const Team side = teamOf(attacker->myTeam);
         if (side.empty()) return;
         const auto feared = [this](Character* member) {

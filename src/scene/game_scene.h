@@ -497,9 +497,9 @@ public:
     // the content, else by the side the team arrived from, keeping its formation offset.
     platform::Vec2 getUnitSpawnPosition(int slot) const;
     // The monster records of tile (x, y) of that numbered dungeon, or of the current tile for
-    // dungeon 0: one per pattern row, null where the row names no record so that each stays
-    // beside its pattern row, with the tile's levels written into them. Borrowed from the tables.
-    std::vector<InfoMonster*> getCurrentMonster(int dungeonIndex, int x, int y) const;
+    // dungeon 0: one per pattern row that names a record (rows naming none or a missing one are
+    // skipped), with the tile's levels written into them; the list holds each record.
+    platform::RefVector<InfoMonster> getCurrentMonster(int dungeonIndex, int x, int y) const;
     // The field's scale set to `startScale`, then after `delay` scaled to the player's field scale
     // over `duration`; `done` runs at the end.
     void cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done);

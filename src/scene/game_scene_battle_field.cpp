@@ -33,8 +33,8 @@ float fieldScaleOrOne() {
 
 }  // namespace
 
-std::vector<InfoMonster*> GameScene::getCurrentMonster(int dungeonIndex, int x, int y) const {
-    std::vector<InfoMonster*> records;
+platform::RefVector<InfoMonster> GameScene::getCurrentMonster(int dungeonIndex, int x, int y) const {
+    platform::RefVector<InfoMonster> records;
     const GameManager& data = GameManager::getInstance();
     const InfoWorldMap* tile = getCurrentWorldMap();
     if (dungeonIndex != 0) {
@@ -48,19 +48,19 @@ std::vector<InfoMonster*> GameScene::getCurrentMonster(int dungeonIndex, int x, 
         // The tables are downloaded: a column outside the tile's five spawns nothing.
         if (column < 1 || column > kBattleFieldMonsterColumns) {
             platform::Log::info(ZubUtils::format("getCurrentMonster: pattern %d names monster column %d", row->getIdx(), column));
-            records.push_back(nullptr);
             continue;
         }
         const int id = tile->getMonster(column);
+        if (id == 0) continue;
         InfoMonster* record = boss ? data.characters().GetBossInfo(id) : data.characters().GetMonsterInfo(id);
         if (record == nullptr) {
             platform::Log::info(ZubUtils::format("getCurrentMonster: no record %d for tile (%d, %d)", id, tile->getX(), tile->getY()));
-        } else {
-            record->setLevel(tile->getLevel());
-            record->setEvolution(tile->getEvolutionLevel());
-            record->setReinforce(tile->getReinforceLevel());
+            continue;
         }
-        records.push_back(record);
+        record->setLevel(tile->getLevel());
+        record->setEvolution(tile->getEvolutionLevel());
+        record->setReinforce(tile->getReinforceLevel());
+        records.pushBack(record);
     }
     return records;
 }

@@ -86,11 +86,9 @@ InfoTown* GameScene::getFindNearTown() const {
         }
     }
     if (nearest != nullptr) return nearest;
+    // No town entered yet: the first town, whether or not its tile is known.
     InfoTown* first = world.GetTownInfo(kFirstTown);
-    if (first == nullptr || world.GetWorldMapInfo(first->getWorldX(), first->getWorldY()) == nullptr) {
-        platform::Log::info("getFindNearTown: no town entered and no first town");
-        return nullptr;
-    }
+    if (first == nullptr) platform::Log::info("getFindNearTown: no town entered and no first town in the tables");
     return first;
 }
 

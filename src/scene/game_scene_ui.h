@@ -460,13 +460,6 @@ private:
     bool topButtonsShown = true;
 
 public:
-    platform::Node* getTeamUI() const { return teamUI; }
-
-private:
-    // One portrait node per member of the battle's team.
-    void drawTeamPortraits();
-    platform::Node* teamUI = nullptr;
-public:
     // --- The field's kill handling (game_scene_ui_bottom_buttons.cpp): the bottom menu and the
     // field buttons shown or hidden together ---
     void showBottomButtons(bool shown);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr const char* kTeamUIName = "team_ui";
-constexpr float kTeamUIPortraitStep = 90.0f;
 constexpr int kOfficeField = 9;
 constexpr int kMonParkField = 20;
 constexpr int kZuvuvorField = 22;
@@ -23,7 +21,6 @@ void setShown(platform::Node* node, bool shown) {
 
 void GameSceneUI::setTeamUI() {
     ++teamUIDraws;
-    drawTeamPortraits();
     const GameScene* current = GameScene::getInstance();
     const int type = current != nullptr ? current->getCurrentFieldType() : 0;
     if (type == kOfficeField || type == kMonParkField || type == kPubField) {
@@ -64,22 +61,3 @@ void GameSceneUI::setTeamUI() {
     }
 }
 
-void GameSceneUI::drawTeamPortraits() {
-    if (teamUI == nullptr) {
-        teamUI = platform::Node::create();
-        teamUI->setName(kTeamUIName);
-        addChild(teamUI);
-    }
-    teamUI->removeAllChildren();
-    const Battle* battle = Battle::getInstance();
-    if (battle == nullptr) return;
-    float x = 0.0f;
-    for (Character* member : battle->getMyTeam()) {
-        if (member == nullptr || member->getInfo() == nullptr) continue;
-        platform::Node* portrait = platform::Node::create();
-        portrait->setName("hero_" + std::to_string(member->getInfo()->getIdx()));
-        portrait->setPosition(x, 0.0f);
-        teamUI->addChild(portrait);
-        x += kTeamUIPortraitStep;
-    }
-}

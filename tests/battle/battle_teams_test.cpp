@@ -335,6 +335,38 @@ TEST_F(BattleTeamsTest, TheDefenseDungeonBuildsEveryWaveHiddenAndGuardsThreeBuil
     EXPECT_FALSE(battle->isAnotherTeamAllDie());
 }
 
+TEST_F(BattleTeamsTest, AFieldTilesEnemiesSkipThePatternRowsThatNameNoRecord) {
+    InfoWorldMap* tile = addTile(3, 3, 1);
+    tile->setFieldIdx(71);
+    tile->setMonster(1, 701);
+    tile->setMonster(3, 799);  // no such record
+    tile->setMonster(4, 702);
+    tile->setLevel(7);
+    tableMonster(701);
+    tableMonster(702);
+    // Column 2 names no monster, column 3 a missing one, column 9 is no column of a tile.
+    addPattern(71, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 9, 4, 1});
+    standAt(3, 3, 1);
+
+    const platform::RefVector<InfoMonster> listed = scene()->getCurrentMonster(0, 0, 0);
+    std::vector<int> ids;
+    for (const InfoMonster* record : listed) {
+        ids.push_back(record->getIdx());
+        EXPECT_EQ(record->getLevel(), 7);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{701, 702, 701}));
+    // The list holds its records: one reference each time a record is listed.
+    EXPECT_EQ(listed.at(0)->getReferenceCount(), listed.at(2)->getReferenceCount());
+    EXPECT_GT(listed.at(0)->getReferenceCount(), listed.at(1)->getReferenceCount());
+
+    // The i-th listed record spawns on the i-th pattern row's position.
+    battle->createEnemyTeam();
+    EXPECT_EQ(idsOf(battle->enemyTeamList()), (std::vector<int>{701, 702, 701}));
+    std::vector<int> slots;
+    for (const Character* enemy : battle->enemyTeamList()) slots.push_back(enemy->getEquip());
+    EXPECT_EQ(slots, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(BattleTeamsTest, TheMainQuestBoostsItsTileAndTheTutorialWeakensTheFirstBattle) {
     InfoWorldMap* tile = questTile();
     standAt(3, 3, 1);

@@ -318,6 +318,27 @@ TEST_F(BattleTribeTowerTest, WipingASpawnGroupReleasesTheNextOneAtOnce) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
+TEST_F(BattleTribeTowerTest, AGroupThatEnteredAtTheStartStillHoldsBackTheGroupsAfterIt) {
+    floor->setStageType(2);
+    floor->setWaveIdx(901);
+    enemies->setMonsterOf(1, 2001);
+    strongMonster(2001);
+    int pos = 1;
+    for (int time : {0, 10, 20}) addWaveRow(901, time, pos++, 1);
+    battle->createEnemyTeam_TribeTower();
+    const std::vector<Character*> wave = battle->enemyTeamList();
+    ASSERT_EQ(wave.size(), 3u);
+    for (Character* enemy : wave) {
+        enemy->setRespawnTime(enemy->getRespawnStartTime());
+        enemy->pauseCharacter();
+    }
+    // The 10-s group falls while the group of 0 s still stands: nothing after it comes early.
+    wave[1]->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyTribeTower(wave[1]);
+    EXPECT_EQ(wave[2]->respawnTime, 20.0f);
+    EXPECT_TRUE(wave[2]->paused);
+}
+
 TEST_F(BattleTribeTowerTest, AWaveStageWithoutWavesNeverEndsByKills) {
     floor->setStageType(2);
     floor->setWaveIdx(0);

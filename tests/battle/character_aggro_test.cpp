@@ -138,12 +138,30 @@ TEST_F(CharacterAggroTest, SupportersAndTamedCreaturesPassTheirThreatOn) {
     victim->addAggro(supporterHero, 11, false);
     EXPECT_DOUBLE_EQ(victim->getAggroDataInfo(leader), 10);
 
-    FixedFighter* creature = fighter(true, {130, 100});
-    creature->isForcedTamedMonster = true;
+    InfoMonster* tamedRecord = monster(8);
+    tamedRecord->setIsZuvuvor(true);
+    FixedFighter* creature = FixedFighter::make(tamedRecord, true, CharacterNode::PLACE_FIELD);
+    place(creature, true, {130, 100});
+    creature->setMaxHp(1000);
+    creature->abilities[16] = 1.0;
+    creature->realAggro = true;
     victim->addAggro(creature, 6, false);
     // The side member already feared most, the leader, takes it.
     EXPECT_DOUBLE_EQ(victim->getAggroDataInfo(leader), 16);
     EXPECT_DOUBLE_EQ(victim->getAggroDataInfo(creature), -1);
+
+    // The forced flag counts for the actor whose table takes the threat, not for the hitter.
+    FixedFighter* forcedHitter = fighter(true, {140, 100});
+    forcedHitter->isForcedTamedMonster = true;
+    FixedFighter* plain = fighter(false, {160, 100});
+    plain->addAggro(forcedHitter, 5, false);
+    EXPECT_DOUBLE_EQ(plain->getAggroDataInfo(forcedHitter), 4);
+    FixedFighter* forcedVictim = fighter(false, {170, 100});
+    forcedVictim->isForcedTamedMonster = true;
+    FixedFighter* hitter = fighter(true, {180, 100});
+    forcedVictim->addAggro(hitter, 7, false);
+    EXPECT_DOUBLE_EQ(forcedVictim->getAggroDataInfo(leader), 6) << "all fresh: the first of the hitter's side";
+    EXPECT_DOUBLE_EQ(forcedVictim->getAggroDataInfo(hitter), -1);
 }
 
 TEST_F(CharacterAggroTest, TheRelicDefenseKeepsItsSeededEntriesAndTheCountIsOfVisibleEnemies) {

@@ -211,10 +211,9 @@ TEST_F(SkillVisualsTest, PooledSkillNodesStartCleanAndFollowTheirTarget) {
     EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(node->getFollowTarget(), nullptr);
 
-    // A hidden node is the next one handed out, with its watch cleared.
-    node->followEffect = EFFECT_STUN;
+    // A hidden node is the next one handed out, still watching what it watched.
     EXPECT_EQ(caster->getActiveSkill(1), node);
-    EXPECT_EQ(node->followEffect, EFFECT_NONE);
+    EXPECT_EQ(node->followEffect, EFFECT_STUN);
 }
 
 TEST_F(SkillVisualsTest, SkillNodesHideAfterTheirLifeTimeTheirOneShotOrAMissingAnimation) {

@@ -452,6 +452,8 @@ TEST_F(SpawnPointTest, TheNearestEnteredTownIsTheWayBackAndTown101TheFallback) {
     scene->setCurrentWorldMapData();
     EXPECT_EQ(scene->getFindNearTown(), nullptr) << "no town 101 in the tables";
     town(101, 40, 40);
+    ASSERT_NE(scene->getFindNearTown(), nullptr) << "town 101 is the way back even before its tile is known";
+    EXPECT_EQ(scene->getFindNearTown()->getTownIdx(), 101);
     addField(40, 40, 2);
     town(102, 22, 20);
     InfoWorldMap* near = addField(22, 20, 2);

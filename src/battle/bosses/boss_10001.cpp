@@ -40,8 +40,10 @@ bool Boss_10001::pickTarget(int n) {
     const auto range = static_cast<float>(skill != nullptr ? skill->getTargetRange() : 0);
     const Team candidates = getRangeInEnemy(getPosition(), range);
     if (candidates.empty()) {
-        // The skill is dropped; the time scale stays until a later skill end or the death.
+        // The skill is dropped; the skill's time scale stays until a later skill end or the death,
+        // though standing idle plays at 1.
         idle(true);
+        if (spine != nullptr) spine->setTimeScale(skillTimeScale);
         return false;
     }
     const int pick = wholeRoll(0, static_cast<int>(candidates.size()) - 1);

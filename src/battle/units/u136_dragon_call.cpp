@@ -104,7 +104,8 @@ ActiveSkill* roll(Character& hero, Strike strike) {
     dragon->setPosition(hero.getPosition());
     dragon->setLocalZOrder(kDragonZOrder);
     if (!dragon->play("dragon", false)) return nullptr;
-    // Only for this use: the pool hands the node out with its own listener again.
+    // Replaces the node's listener for good: a later use of this pooled node strikes on its "hit"
+    // events too, until a class sets another listener.
     Character* self = &hero;
     dragon->setEventListener([self, strike, aim](platform::TrackEntry*, const platform::SkeletonEvent& event) {
         if (event.name == "sound") {

@@ -61,11 +61,14 @@ const bool offlineRewardPopupSlot = [] {
     return true;
 }();
 
-// The extra-work strip opens the HUD's popup straight into the advert.
+// The extra-work strip opens the HUD's popup: a tap on the strip claims the away reward, its ad
+// button goes straight into the advert.
 const bool offlineRewardOpenerInstalled = [] {
-    ExtraWorkLayer::SetRewardPopupOpener([](std::function<void()> collected) {
-        if (auto* popup = hudPrebuiltPopup<OfflineRewardPopup>(OfflineRewardPopup::kName))
-            popup->showRewardPopup(std::move(collected));
+    ExtraWorkLayer::SetRewardPopupOpener([](bool advert, std::function<void()> collected) {
+        auto* popup = hudPrebuiltPopup<OfflineRewardPopup>(OfflineRewardPopup::kName);
+        if (popup == nullptr) return;
+        if (advert) popup->showRewardPopup(std::move(collected));
+        else popup->showPopup(false, std::move(collected));
     });
     return true;
 }();

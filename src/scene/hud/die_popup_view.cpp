@@ -423,11 +423,7 @@ void DiePopupView::onClick_Btn(ZubNode::ZubButtonItem* sender) {
 void DiePopupView::goTo(int type) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
-    for (PopupBase* popup : hud->popupList) {
-        if (popup == nullptr || !popup->isVisible()) continue;
-        hud->hidePopup(popup->getName());
-        break;
-    }
+    hud->hidePopup();
     GameScene* scene = GameScene::getInstance();
     if (scene != nullptr && (scene->isDungeon() || scene->isDungeonZuvuvor())) hud->endedMainQuestAuto();
     const auto openMenu = [hud](E_MENU menu) {

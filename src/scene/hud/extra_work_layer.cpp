@@ -347,10 +347,10 @@ void ExtraWorkLayer::redrawIcon() {
 
 void ExtraWorkLayer::onClick_Btn(ZubNode::ZubButtonItem*) { openReward(false); }
 
-void ExtraWorkLayer::openReward(bool reported) {
+void ExtraWorkLayer::openReward(bool stripTap) {
     if (UserInfo::getInstance().getAccountLevel() < kExtraWorkAdLevel) return;
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    if (reported) ZubAnalyticsManager::LogEvent("m_click_extra_work", {}, {}, false);
+    if (stripTap) ZubAnalyticsManager::LogEvent("m_click_extra_work", {}, {}, false);
     RewardPopupOpener opener = extraWorkRewardOpener();
     if (opener == nullptr) {
         platform::Log::warning("ExtraWorkLayer: no reward popup to open");
@@ -359,7 +359,7 @@ void ExtraWorkLayer::openReward(bool reported) {
     // The layer lives as long as the HUD, which holds the popup too.
     // The icons fly for the box as it was at the tap.
     const BOX_TYPE tapped = boxType;
-    opener([this, tapped] { rewardAction(tapped); });
+    opener(!stripTap, [this, tapped] { rewardAction(tapped); });
 }
 
 void ExtraWorkLayer::rewardAction(int type) {

@@ -53,16 +53,19 @@ public:
     // Shown only at stage 1 once the extra-work advert may be offered again.
     void showADSButton();
     void redrawIcon();
-    // The ad button: from player level 5, opens the reward popup; its collect flies the icons.
+    // The ad button: from player level 5, opens the reward popup's advert view; its collect flies
+    // the icons.
     void onClick_Btn(ZubNode::ZubButtonItem* sender);
-    // The same opening; a tap on the strip itself is also reported to the analytics kit.
-    void openReward(bool reported);
+    // The ad button's opening, or a tap on the strip itself, which claims the away reward instead
+    // and is also reported to the analytics kit.
+    void openReward(bool stripTap);
     // 5 to 30 icons, by stage, fly to the top bar's experience and gold counters.
     void rewardAction(int type);
 
-    // The away-time reward popup of the layers above: it shows the extra-work reward and runs the
+    // The away-time reward popup of the layers above: the tap on the strip claims the away reward
+    // (`advert` false), the ad button opens its advert view (`advert` true); either runs the
     // callback once the reward is collected. Registered once at start; returns the one before.
-    using RewardPopupOpener = void (*)(std::function<void()> collected);
+    using RewardPopupOpener = void (*)(bool advert, std::function<void()> collected);
     static RewardPopupOpener SetRewardPopupOpener(RewardPopupOpener opener);
     static void ListHooks(HookSlots& into);
 

@@ -31,10 +31,11 @@ const bool pubBuffSelectScreen = [] {
     Battle::SetPubBuffSelectOpener([](const std::vector<Battle::PubBuffOffer>& offers,
                                       std::function<void(const Battle::PubBuffOffer&)> chosen) {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        PubDungeonBuffSelectPopup* popup = PubDungeonBuffSelectPopup::create();
-        if (hud == nullptr || popup == nullptr) return;
+        PubDungeonBuffSelectPopup* popup = hud != nullptr ? PubDungeonBuffSelectPopup::create() : nullptr;
+        if (popup == nullptr) return false;
         popup->showPopup(offers, std::move(chosen));
         hud->addPopup(popup, true);
+        return true;
     });
     return true;
 }();

@@ -190,6 +190,21 @@ TEST_F(RaidBossTest, ThePumpkinBossPlaysItsSkillsAThirdFasterAtLevel400Only) {
     }
 }
 
+TEST_F(RaidBossTest, AFastPumpkinKeepsItsSkillTimeScaleFromADroppedSkillUntilTheNextSkillEnds) {
+    SkilledRecord* record = skilled(E_CHARACTER_TYPE::BOSS, 10001, 10001);
+    record->setLevel(400);
+    auto* pumpkin = dynamic_cast<Boss_10001*>(onField(record, false, {300, 300}));
+    ASSERT_NE(pumpkin, nullptr);
+    pumpkin->getInfo()->getInfoSkill(3)->setTargetRange(100);
+    takerAt({700, 300}, true);
+    pumpkin->setState(CharacterNode::STATE_SKILL3);
+    pumpkin->skill3_Start(3);
+    ASSERT_EQ(pumpkin->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_FLOAT_EQ(pumpkin->spine->getTimeScale(), 1.33f) << "no candidate: the skill is dropped, not its pace";
+    pumpkin->skill3_End(3);
+    EXPECT_FLOAT_EQ(pumpkin->spine->getTimeScale(), 1.0f);
+}
+
 // Whether the actor was given an effect node of the kind (its visual may have hidden it already).
 bool givenMark(const Character* actor, int kind) {
     for (const EffectSkill* node : actor->effects) {

@@ -11,6 +11,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/character_status_item.h"
 #include "state/user_info.h"
 #include "../../data/loader_kit.h"
 #include "../skill_field.h"
@@ -90,7 +91,13 @@ protected:
                            [](const EffectSkill* one) { return one->isVisible() && one->effect == 8; });
     }
 
-    static std::size_t teamShown() { return GameSceneUI::getInstance()->getTeamUI()->getChildrenCount(); }
+    // The hero status items the HUD's team display bound to a member.
+    static std::size_t teamShown() {
+        std::size_t bound = 0;
+        for (const CharacterStatusItem* item : GameSceneUI::getInstance()->statusItems)
+            if (item != nullptr && item->getCharacter() != nullptr) ++bound;
+        return bound;
+    }
 
     // Exit portals standing on the field.
     static int exitPortals() {

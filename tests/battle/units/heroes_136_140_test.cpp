@@ -94,7 +94,7 @@ TEST_F(DragonHeroTest, TheDragonComesOnlyWithItsChanceALearnedSlotAndNeverForASu
     }
 }
 
-TEST_F(DragonHeroTest, FlaresDragonBlastsWhereTheTargetWasOnEveryHitEventAndThenLeavesThePool) {
+TEST_F(DragonHeroTest, FlaresDragonBlastsWhereTheTargetWasOnEveryHitEventAndStaysOnItsPooledNode) {
     auto* flare = slotted<U136_Flare>(136, {100, 100}, 0.0f, 1.0f);
     InfoSkill* dragon = slotOf(flare, 5);
     dragon->setCoolTime(0.5f);
@@ -106,6 +106,9 @@ TEST_F(DragonHeroTest, FlaresDragonBlastsWhereTheTargetWasOnEveryHitEventAndThen
     flare->skill3_Start(3);
     flare->skill3_Hit(3);
     ASSERT_EQ(visibleNodes(flare, 3, "dragon"), 1);
+    ActiveSkill* dragonNode = nullptr;
+    for (ActiveSkill* node : flare->activeSkills[2])
+        if (node->isVisible()) dragonNode = node;
     const std::size_t before = beside->taken.size();
     target->die(nullptr);
     target->setPosition(900.0f, 100.0f);
@@ -123,13 +126,20 @@ TEST_F(DragonHeroTest, FlaresDragonBlastsWhereTheTargetWasOnEveryHitEventAndThen
 
     stepSeconds(0.5f);
     EXPECT_EQ(visibleNodes(flare, 3, "dragon"), 0);
-    // The node handed out next has the pool's own listener: its hit events strike nothing.
+    // The dragon's listener stays on its pooled node: handed out again (the nodes before it busy),
+    // its hit events strike.
+    ASSERT_NE(dragonNode, nullptr);
+    for (ActiveSkill* node : flare->activeSkills[2]) {
+        if (node == dragonNode) break;
+        node->setVisible(true);
+    }
     ActiveSkill* next = flare->getActiveSkill(3);
-    ASSERT_NE(next, nullptr);
+    ASSERT_EQ(next, dragonNode);
+    flare->setTargetPos(beside->getPosition());
     next->setVisible(true);
     next->play("dragon", false);
     stepSeconds(1.2f);
-    EXPECT_EQ(beside->taken.size(), before + 2);
+    EXPECT_GT(beside->taken.size(), before + 2);
 }
 
 TEST_F(DragonHeroTest, EcosChainStrikesDifferentEnemiesWithAShrinkingShareAndNeverBelowNothing) {

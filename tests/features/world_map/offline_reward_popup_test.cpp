@@ -10,6 +10,8 @@
 #include "features/world_map/offline_popup_fixture.h"
 #include "features/world_map/offline_reward_info_popup.h"
 #include "offline_reward_generated.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/extra_work_layer.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/cell_item.h"
@@ -258,6 +260,26 @@ TEST_F(OfflineRewardPopupTest, ARefusedAdvertClaimChangesNothing) {
     EXPECT_EQ(UserInfo::getInstance().getOvertimeAdsCount(), 0);
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 0u);
     EXPECT_EQ(toastText(), "error 129");
+}
+
+TEST_F(OfflineRewardPopupTest, TheStripsTapClaimsTheAwayRewardAndItsAdButtonGoesToTheAdvert) {
+    ExtraWorkLayer* strip = GameSceneUI::getInstance()->getExtraWorkLayer();
+    ASSERT_NE(strip, nullptr);
+    UserInfo::getInstance().setAccountLevel(5);
+    transport->script(kClaimUrl, claimReply({.minutes = 90, .exp = 180, .gold = 247, .item = 0, .level = 5, .levelExp = 80}));
+    GameSceneUI::getInstance()->onClick_ExtraMenu(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !sentTo("rewardOffline").empty() &&
+                                                             !PopupManager::getInstance()->isLoadingPopup(); }));
+    support::settleMainThread();
+    EXPECT_EQ(sentTo("rewardOffline").size(), 1u);
+    EXPECT_EQ(offlineVideos, 0) << "a tap on the strip asks for no advert";
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 247u);
+    popup->hidePopup();
+
+    strip->onClick_Btn(strip->getAdButton());
+    EXPECT_EQ(offlineVideos, 1) << "the ad button opens the advert view";
+    EXPECT_EQ(sentTo("rewardOffline").size(), 1u);
 }
 
 TEST_F(OfflineRewardPopupTest, TheTutorialKeepsTheClaimUnsent) {

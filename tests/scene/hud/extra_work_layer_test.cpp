@@ -26,7 +26,7 @@ using platform::Vec2;
 std::function<void()> openedWith;
 int openings = 0;
 
-void recordOpening(std::function<void()> collected) {
+void recordOpening(bool, std::function<void()> collected) {
     ++openings;
     openedWith = std::move(collected);
 }

@@ -361,7 +361,7 @@ class HudExtraWorkTapTest : public HudQuestBoxesTest {
 protected:
     void SetUp() override {
         HudQuestBoxesTest::SetUp();
-        before = ExtraWorkLayer::SetRewardPopupOpener([](std::function<void()> collected) {
+        before = ExtraWorkLayer::SetRewardPopupOpener([](bool, std::function<void()> collected) {
             ++stripOpenings;
             stripCollected = std::move(collected);
         });
