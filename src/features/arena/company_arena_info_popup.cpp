@@ -252,6 +252,12 @@ void CompanyArenaInfoPopup::onClick_Hero(CellUnit* cell) {
     PacketManager::Hero::readUnitDetailInfo(hero->getUserIdxForCvC(), hero->getIdx(),
                                             [self](const std::string& caption, InfoUnit* read) {
                                                 if (read == nullptr) return;
+                                                // A hero read after the record closed shows nothing.
+                                                GameSceneUI* hud = GameSceneUI::getInstance();
+                                                if (hud == nullptr || !hud->popupList.contains(self.get())) {
+                                                    static_cast<platform::Ref*>(read)->release();
+                                                    return;
+                                                }
                                                 if (self->detailHero != nullptr)
                                                     static_cast<platform::Ref*>(self->detailHero)->release();
                                                 self->detailHero = read;

@@ -227,13 +227,16 @@ void CompanyArenaPopup::onClickTeams() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const platform::RefPtr<CompanyArenaPopup> self(this);
     PacketManager::GuildArena::readGuildArenaRank(
-        [](const char* body) {
+        [self](const char* body) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             if (body == nullptr) return;
             const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(body);
             UserInfo::getInstance().guildArenaValue = read->used_count();
+            // The team editor opens only from a guild arena still on screen.
             GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr || !hud->popupList.contains(self.get())) return;
             auto* deck = hud != nullptr ? dynamic_cast<UnitDeckPopup*>(hud->getPrebuilt("UnitDeckPopup")) : nullptr;
             if (deck == nullptr) {
                 platform::Log::info("guild arena: no team editor to open");

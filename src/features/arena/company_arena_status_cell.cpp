@@ -140,10 +140,14 @@ void CompanyArenaStatusCell::readHeroes(std::vector<std::pair<int, int>> pending
     const platform::RefPtr<CompanyArenaStatusCell> self(this);
     PacketManager::Hero::readUnitDetailInfo(
         member->getIdx(), number, [self, mark, pending = std::move(pending)](const std::string& caption, InfoUnit* read) {
+            // The read record comes with one reference, which this answer owns.
+            const platform::RefPtr<platform::Ref> owned(read);
+            if (read != nullptr) static_cast<platform::Ref*>(read)->release();
+            // A row whose list has closed is off the screen: its answer reads nothing further.
+            if (!self->isRunning()) return;
             if (read != nullptr) {
                 read->setTempValue(static_cast<float>(mark));
                 self->heroes.pushBack(read);
-                static_cast<platform::Ref*>(read)->release();
             }
             if (!pending.empty()) {
                 self->readHeroes(pending);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/scale9_sprite.h"
 
@@ -15,7 +16,8 @@ class ZubSpriteButton;
 
 // One guild member of the guild-arena member status: the place (a crown on gold for the first),
 // portrait, member grade, name, record, and a button to the member's two guild-arena heroes. The
-// member record is the list's; the read heroes are the row's until its next press.
+// row holds its member record too, so a hero read still out when the list goes reads a live one;
+// the read heroes are the row's until its next press.
 class CompanyArenaStatusCell : public platform::Scale9Sprite {
 public:
     static const platform::Size kSize;
@@ -27,7 +29,7 @@ public:
     void onClick_Record(ZubNode::ZubButtonItem* sender);
 
     int getPlace() const { return place; }
-    InfoGuildUser* getMember() const { return member; }
+    InfoGuildUser* getMember() const { return member.get(); }
     const platform::RefVector<InfoUnit>& getHeroes() const { return heroes; }
     ZubNode::ZubLabel* getPlaceLabel() const { return placeLabel; }
     platform::Sprite* getCrown() const { return crown; }
@@ -45,7 +47,7 @@ private:
     void readHeroes(std::vector<std::pair<int, int>> pending);
 
     int place = 0;
-    InfoGuildUser* member = nullptr;
+    platform::RefPtr<InfoGuildUser> member;
     platform::RefVector<InfoUnit> heroes;
     ZubNode::ZubLabel* placeLabel = nullptr;
     platform::Sprite* crown = nullptr;

@@ -41,6 +41,9 @@ constexpr int kHubNpc = 1;
 constexpr float kListMargin = 10.0f;
 const platform::Color3B kDisabledTint(50, 50, 50);
 
+// The setting counts as a whole number.
+bool bothArenaKinds() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS)) != 0; }
+
 // What the chooser shows of an arena kind.
 struct ArenaKindLook {
     const char* title;
@@ -59,8 +62,7 @@ ArenaKindLook lookOf(int kind) {
         case kGrandArena:
             return {"10 vs 10", "common_498", 4, 2, 410, 13, "common_18"};
         default: {
-            const bool both = GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS) != 0.0f;
-            return {both ? "New 5 vs 5" : "5 vs 5", "common_3220", 5, 1, 0, 12, "common_19"};
+            return {bothArenaKinds() ? "New 5 vs 5" : "5 vs 5", "common_3220", 5, 1, 0, 12, "common_19"};
         }
     }
 }
@@ -243,8 +245,7 @@ void TownArenaSelectPopup::setCellList() {
         cell->release();
     }
     cells.clear();
-    const bool both = GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS) != 0.0f;
-    const std::vector<std::int16_t> kinds = both ? std::vector<std::int16_t>{kRankArena, kGrandArena, kNewArena}
+    const std::vector<std::int16_t> kinds = bothArenaKinds() ? std::vector<std::int16_t>{kRankArena, kGrandArena, kNewArena}
                                                  : std::vector<std::int16_t>{kNewArena, kGrandArena};
     const float width = scrollView->getViewSize().width;
     float height = kListMargin;

@@ -14,6 +14,7 @@
 #include "features/content_entry/player_deck_popup.h"
 #include "net/messages/packet_manager_another_team.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -200,12 +201,15 @@ void TownNewArenaEnemyCell::onClick_Info(ZubNode::ZubButtonItem*) {
     // The row may be refilled by the time the team arrives: the reply carries its own copy.
     const PlayerDeckView::Entry entry{userName,  gradeIdx + 1, rank, static_cast<std::uint64_t>(points < 0 ? 0 : points),
                                       record[0], record[2],    record[1]};
+    const platform::RefPtr<TownNewArenaEnemyCell> self(this);
     PacketManager::AnotherTeam::readAnotherUserInfo(
         static_cast<int>(userIdx), kNewArenaSlot,
-        [entry](const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
-                platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
-                platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> zuvuvors) {
+        [self, entry](const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
+                      platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
+                      platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> zuvuvors) {
             arena_hub_look::hideLoading();
+            // A row whose hub has closed is off the screen: the team is not shown.
+            if (!self->isRunning()) return;
             GameSceneUI* hud = GameSceneUI::getInstance();
             PlayerDeckPopup* popup = PlayerDeckPopup::create(kNewArenaSlot);
             if (hud == nullptr || popup == nullptr) return;

@@ -11,6 +11,7 @@
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/world_map/event_drop_rules.h"
 #include "features/world_map/lap_time_popup.h"
 #include "features/world_map/offline_reward_popup.h"
 #include "features/world_map/world_map_popup.h"
@@ -45,7 +46,6 @@ constexpr const char* kHuntSound = "sound/ui/ui_button.mp3";
 constexpr int kHuntLock = 61;
 constexpr int kHuntItem = 10001;
 constexpr int kUnlistedIndex = 600;
-constexpr int kPassPoints = 18;
 constexpr int kDropSlots = 10;
 constexpr int kHuntChosen = 127;
 constexpr float kHuntPanelWidth = 660.0f;
@@ -74,17 +74,6 @@ void appendOnce(std::vector<StructReward>& estimate, int type, int index, int co
     entry.index = index;
     entry.count = count;
     estimate.push_back(entry);
-}
-
-// A pass-points drop counts only for the pass or the event it belongs to.
-bool passPointsCount(int index) {
-    const UserInfo& info = UserInfo::getInstance();
-    switch (index) {
-        case 3: return info.isEvent(60);
-        case 2: return info.isEvent(56);
-        case 1: return info.getPassType() == 1;
-        default: return true;
-    }
 }
 
 ZubNode::ZubLabel* hourBox(platform::Node* box, const platform::Vec2& at, const platform::Vec2& anchor, int type, int index) {
@@ -286,9 +275,7 @@ void OfflineHuntUpdatePopup::redraw() {
     for (int event = 1001; event <= 1099; ++event) {
         if (!UserInfo::getInstance().isEvent(event)) continue;
         const InfoEventDropItem* drop = events.GetInfoEventDropItem(event, field->getFieldType(), field->getFieldIdx());
-        if (drop == nullptr || !(drop->getDropProb() > 0.0f) || drop->getDropIdx() == kUnlistedIndex || drop->getDropType() == 0)
-            continue;
-        if (drop->getDropType() == kPassPoints && !passPointsCount(drop->getDropIdx())) continue;
+        if (!event_drop_rules::counts(drop)) continue;
         const int count =
             static_cast<int>(drop->getDropProb() * static_cast<float>(drop->getDropCount()) * static_cast<float>(kills));
         appendOnce(huntEstimate, drop->getDropType(), drop->getDropIdx(), count);

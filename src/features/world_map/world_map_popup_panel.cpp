@@ -25,6 +25,7 @@
 #include "data/world/info_world_map_pattern.h"
 #include "data/world/world_tables.h"
 #include "features/monsters/monster_popup.h"
+#include "features/world_map/event_drop_rules.h"
 #include "features/world_map/world_map_widgets.h"
 #include "features/world_map/world_map_popup.h"
 #include "platform/core/log.h"
@@ -477,14 +478,7 @@ void WorldMapPopup::createItemIcon(InfoWorldMap* record) {
         } else {
             drop = events.GetInfoEventDropItem(event, record->getFieldType(), record->getFieldIdx());
         }
-        if (drop == nullptr || drop->getDropProb() <= 0.0f || drop->getDropIdx() == 600 || drop->getDropType() == 0)
-            continue;
-        if (drop->getDropType() == 18) {
-            const int index = drop->getDropIdx();
-            if (index == 1 && user.getPassType() != 1) continue;
-            if (index == 2 && !user.isEvent(56)) continue;
-            if (index == 3 && !user.isEvent(60)) continue;
-        }
+        if (!event_drop_rules::counts(drop)) continue;
         if (showsReward(drop->getDropType(), drop->getDropIdx())) continue;
         addRewardCell(drop->getDropType(), drop->getDropIdx(), drop->getDropCount());
     }

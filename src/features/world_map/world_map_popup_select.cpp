@@ -144,12 +144,7 @@ void WorldMapPopup::onClick_Move(ZubNode::ZubButtonItem* sender) {
     if (record == nullptr) return;
     const bool developerMove = sender != nullptr && sender->getName() == "MOVE_TEST";
     if (!developerMove && mapType != AIRSHIP && record->getState() != kPopupSelectClearedState) return;
-    // Code paths that call this besides the button keep the rule the disabled button shows.
-    if (!developerMove) {
-        const int kind = moveButton->getTag();
-        if (kind == kPopupSelectNoMove) return;
-        if (kind == kPopupSelectCooledMove && UserInfo::getInstance().getRecycleTimeMoveMap() >= 0) return;
-    }
+    // The cool-down is the button's: a disabled Move button takes no tap.
     GameSceneUI* hud = GameSceneUI::getInstance();
     GameScene* scene = GameScene::getInstance();
     if (hud == nullptr || scene == nullptr) return;

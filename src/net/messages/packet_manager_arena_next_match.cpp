@@ -115,7 +115,7 @@ void costumes(const Info& info, Opponent& opponent) {
         const InfoCostume* costume = characters.GetCharacterCostume(entry->costume_idx());
         if (costume == nullptr) return;
         for (InfoUnit* hero : opponent.team)
-            if (hero->getRid() == costume->getCharacterId()) hero->setCostumeLv(entry->level());
+            if (hero->getIdx() == costume->getCharacterId()) hero->setCostumeLv(entry->level());
     });
 }
 

@@ -107,8 +107,13 @@ protected:
                std::to_string(UserInfo::getInstance().getGuildInfo()->getIdx()) + "/" + std::to_string(kUser);
     }
 
-    void answerRank(int grade, int rank, int point, std::vector<Entry> entries, bool withRanks = true, int used = 0) {
-        server.route("GET", rankPath(), support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+    void answerRank(int grade, int rank, int point, std::vector<Entry> entries, bool withRanks = true, int used = 0,
+                    bool held = false) {
+        server.route("GET", rankPath(), rankReply(grade, rank, point, entries, withRanks, used, held));
+    }
+    static support::ScriptedReply rankReply(int grade, int rank, int point, const std::vector<Entry>& entries,
+                                            bool withRanks, int used, bool held) {
+        support::ScriptedReply scripted{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                                                                    std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> list;
                                                                    for (const Entry& e : entries)
                                                                        list.push_back(proto::Createproto_guildArenaRankEntryDirect(
@@ -124,7 +129,19 @@ protected:
                                                                    reply.add_point(point);
                                                                    if (withRanks) reply.add_ranks(ranks);
                                                                    return reply.Finish();
-                                                               })});
+                                                               })};
+        scripted.held = held;
+        return scripted;
+    }
+    // A hero read in detail, with the text the hero window shows.
+    static support::ScriptedReply heroReply(std::uint32_t hero, const char* text, bool held = false) {
+        support::ScriptedReply reply{200, support::finishedBuffer([hero, text](flatbuffers::FlatBufferBuilder& fbb) {
+                                         const proto::proto_userHero read(hero, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
+                                         const auto detail = proto::Createproto_heroDetail(fbb, &read);
+                                         return proto::Createproto_userHeroDetailDirect(fbb, text, detail);
+                                     })};
+        reply.held = held;
+        return reply;
     }
     // Opens the popup by name, as the return from a guild-arena match does, and waits for its read.
     CompanyArenaPopup* open() {
@@ -320,6 +337,24 @@ TEST_F(CompanyArenaPopupTest, EditTeamsInTownReadsTheEntriesAndOpensTheGuildTeam
     settle();
 }
 
+TEST_F(CompanyArenaPopupTest, EntriesReadAfterThePopupClosedOpenNoTeamEditor) {
+    standOn(2);
+    answerRank(1, 0, 0, {});
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    answerRank(1, 0, 0, {}, true, 4, true);
+    tapNode(shown->getTeamsButton());
+    awaitRequests(rankPath(), 2);
+    shown->hidePopup();
+    server.release();
+    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return user().guildArenaValue == 4; }));
+    settle();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    auto* deck = dynamic_cast<UnitDeckPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitDeckPopup"));
+    EXPECT_TRUE(deck == nullptr || !deck->isVisible());
+    standOn(1);
+}
+
 TEST_F(CompanyArenaPopupTest, TheSeasonRankingButtonOpensTheGuildArenaRankingWithItsChain) {
     user().getGuildInfo()->setIdx(55);
     answerRank(1, 0, 0, {});
@@ -364,6 +399,17 @@ protected:
                      })});
     }
     CompanyArenaInfoPopup* info() const { return hudSharedPopup<CompanyArenaInfoPopup>(); }
+    // The record of guild 41 (hero 4 of owner 900 at team 1, slot 1), opened from its ranking row.
+    CompanyArenaInfoPopup* openOwlsRecord(int grade) {
+        answerRank(1, 0, 0, {{41, "Owls", 100, 1, 900}});
+        answerSlots(41, grade, {{1, 4}});
+        CompanyArenaPopup* shown = open();
+        if (shown == nullptr) return nullptr;
+        tapNode(shown->getRankCells().at(0)->getRecordButton());
+        awaitRequests(slotPath(41), 1);
+        awaitReply();
+        return info();
+    }
     void SetUp() override {
         CompanyArenaPopupTest::SetUp();
         for (int tier : {103, 122}) resources.writePng(ZubUtils::format("res/icon/arena/tier_%d.png", tier), 40, 40);
@@ -423,19 +469,8 @@ TEST_F(CompanyArenaInfoPopupTest, ARowsRecordButtonOpensTheGuildsRecordWithItsEm
 }
 
 TEST_F(CompanyArenaInfoPopupTest, AHighGradeShowsTheTopTierIconAndAHeroTapReadsItFromItsOwner) {
-    answerRank(1, 0, 0, {{41, "Owls", 100, 1, 900}});
-    answerSlots(41, 7, {{1, 4}});
-    server.route("GET", "/v4/user/hero/900/4/12", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                     const proto::proto_userHero read(4, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
-                     const auto detail = proto::Createproto_heroDetail(fbb, &read);
-                     return proto::Createproto_userHeroDetailDirect(fbb, "owner note", detail);
-                 })});
-    CompanyArenaPopup* shown = open();
-    ASSERT_NE(shown, nullptr);
-    tapNode(shown->getRankCells().at(0)->getRecordButton());
-    awaitRequests(slotPath(41), 1);
-    awaitReply();
-    CompanyArenaInfoPopup* record = info();
+    server.route("GET", "/v4/user/hero/900/4/12", heroReply(4, "owner note"));
+    CompanyArenaInfoPopup* record = openOwlsRecord(7);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->getGradeIcon()->getFileName(), "res/icon/arena/tier_122.png");
     tapNode(record->getCells(1).at(0)->getButton());
@@ -450,6 +485,21 @@ TEST_F(CompanyArenaInfoPopupTest, AHighGradeShowsTheTopTierIconAndAHeroTapReadsI
     EXPECT_TRUE(window->getCaptionLabel()->isVisible());
     window->hidePopup();
     record->hidePopup();
+}
+
+TEST_F(CompanyArenaInfoPopupTest, AHeroReadAnsweredAfterTheRecordClosedShowsNothing) {
+    server.route("GET", "/v4/user/hero/900/4/12", heroReply(4, "owner note", true));
+    CompanyArenaInfoPopup* record = openOwlsRecord(0);
+    ASSERT_NE(record, nullptr);
+    tapNode(record->getCells(1).at(0)->getButton());
+    awaitRequests("/v4/user/hero/900/4/12", 1);
+    record->hidePopup();
+    server.release();
+    awaitReply();
+    settle();
+    UnitPopup* window = UnitPopup::getInstance();
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 // The member status popup opened from the guild arena popup's button.
@@ -504,15 +554,6 @@ protected:
         std::vector<std::string> shown;
         for (const CompanyArenaStatusCell* row : status.getRows()) shown.push_back(row->getNameLabel()->getString());
         return shown;
-    }
-    static support::ScriptedReply heroReply(std::uint32_t hero, const char* text, bool held = false) {
-        support::ScriptedReply reply{200, support::finishedBuffer([hero, text](flatbuffers::FlatBufferBuilder& fbb) {
-                                         const proto::proto_userHero read(hero, 15, 2, 0, 0, 0, 1, 0, 0, 0, 0);
-                                         const auto detail = proto::Createproto_heroDetail(fbb, &read);
-                                         return proto::Createproto_userHeroDetailDirect(fbb, text, detail);
-                                     })};
-        reply.held = held;
-        return reply;
     }
 };
 
@@ -584,6 +625,29 @@ TEST_F(CompanyArenaStatusTest, TheRecordButtonAlertsWithoutHeroesAndReadsTheTwoH
     EXPECT_TRUE(window->getIsForCvC());
     EXPECT_EQ(window->getCaptionLabel()->getString(), "second");
     window->hidePopup();
+}
+
+TEST_F(CompanyArenaStatusTest, AHeroReadAnsweredAfterThePopupClosedTouchesNothing) {
+    answerMembers({{502, "Bob", 2, 12, 7, 9}});
+    server.route("GET", "/v4/user/hero/502/12/12", heroReply(4, "first", true));
+    server.route("GET", "/v4/user/hero/502/7/12", heroReply(5, "second"));
+    CompanyArenaStatusPopup* status = openStatus();
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->getRows().size(), 1u);
+    const platform::RefPtr<CompanyArenaStatusCell> bob(status->getRows().at(0));
+    tapNode(bob->getRecordButton());
+    awaitRequests("/v4/user/hero/502/12/12", 1);
+    // The popup goes with its member records while the first read is out.
+    status->hidePopup();
+    settle();
+    server.release();
+    awaitReply();
+    settle();
+    EXPECT_TRUE(server.requestsTo("/v4/user/hero/502/7/12").empty()) << "no second read for a closed list";
+    EXPECT_TRUE(bob->getHeroes().empty());
+    UnitPopup* window = UnitPopup::getInstance();
+    EXPECT_TRUE(window == nullptr || !window->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 }  // namespace

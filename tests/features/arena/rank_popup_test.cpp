@@ -23,6 +23,8 @@
 #include "ranking_generated.h"
 #include "timers_generated.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
 #include "ui/text_button.h"
@@ -101,11 +103,11 @@ protected:
                }));
     }
     static std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>> arenaEntries(
-        flatbuffers::FlatBufferBuilder& fbb, int count) {
+        flatbuffers::FlatBufferBuilder& fbb, int count, std::uint8_t grade = 0) {
         std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>> entries;
         for (int i = 0; i < count; ++i)
             entries.push_back(proto::Createproto_arenaRankingEntryDirect(
-                fbb, 500 + i, ("P" + std::to_string(i + 1)).c_str(), 1500 - i, i + 1, 101, 0, 0, 0, "", 0, 0, 0, 0));
+                fbb, 500 + i, ("P" + std::to_string(i + 1)).c_str(), 1500 - i, i + 1, 101, 0, 0, 0, "", 0, 0, 0, grade));
         return entries;
     }
     void answerArenaLists(std::uint8_t result, int rank, int rows, int prevRows) {
@@ -386,6 +388,59 @@ TEST_F(RankPopupTest, TheNewArenaListsBothSeasonsRowsAndStoresTheStandingOfEach)
     EXPECT_EQ(user.arenaStanding.point[3], 880);
     EXPECT_EQ(user.arenaPrevStanding.rank[3], 7);
     user.arenaStanding = {};
+}
+
+// An entry's grade is counted from 0; the row's tier icon is that of the grade counted from 1.
+TEST_F(RankPopupTest, EachArenaRowShowsTheTierOfItsEntrysGradeCountedFromOne) {
+    for (int tier : {101, 102, 103, 104, 105, 106}) resources.writePng(ZubUtils::format("res/icon/arena/tier_%d.png", tier), 40, 40);
+    const auto tierOf = [](const CellRankList* row) { return row->getPointsIcon()->getFileName(); };
+
+    answer(kArenaTop, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               const auto entries = arenaEntries(fbb, 1, 2);
+               return proto::Createproto_arenaTopListReplyDirect(fbb, 0, 0, &entries);
+           }));
+    answer(kArenaPrevTop, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               const auto entries = arenaEntries(fbb, 1, 0);
+               return proto::Createproto_arenaSeasonTopListReplyDirect(fbb, 0, 0, 0, 0, &entries);
+           }));
+    RankPopup* shown = open(RANKPOPUP_ARENA);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->getCurrentRows().size(), 1u);
+    ASSERT_EQ(shown->getPreviousRows().size(), 1u);
+    EXPECT_EQ(tierOf(shown->getCurrentRows().at(0)), "res/icon/arena/tier_103.png");
+    EXPECT_EQ(tierOf(shown->getPreviousRows().at(0)), "res/icon/arena/tier_101.png");
+    EXPECT_EQ(shown->getCurrentRows().at(0)->getPointsLabel()->getString(), "1500");
+    EXPECT_EQ(shown->getCurrentRows().at(0)->getRankLabel()->getString(), "1");
+    shown->hidePopup();
+
+    for (const char* season : {"v1/user/arenaGrand/readUserArenaGrandAllRankingTopList/77/1",
+                               "v1/user/arenaGrand/readUserArenaGrandAllRankingTopList/77/0"})
+        answer(season, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                   const auto entries = arenaEntries(fbb, 1, 4);
+                   return proto::Createproto_arenaSeasonTopListReplyDirect(fbb, 0, 0, 0, 0, &entries);
+               }));
+    shown = open(RANKPOPUP_GRAND_ARENA);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->getCurrentRows().size(), 1u);
+    EXPECT_EQ(tierOf(shown->getCurrentRows().at(0)), "res/icon/arena/tier_105.png");
+    EXPECT_EQ(tierOf(shown->getPreviousRows().at(0)), "res/icon/arena/tier_105.png");
+    shown->hidePopup();
+
+    const auto newArena = [](std::uint8_t grade) {
+        return support::finishedBuffer([grade](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<flatbuffers::Offset<proto::proto_userArenaRankingInfo_v4>> entries{
+                proto::Createproto_userArenaRankingInfo_v4Direct(fbb, 600, "N1", 900, 1, 101, 4, 2, 1, "", 0, 0, 0, grade)};
+            return proto::Createproto_readNewArenaRankingReplyDirect(fbb, 0, 0, 0, &entries);
+        });
+    };
+    answer("v0/user/arena/new/ranking/list/77/1", newArena(0));
+    answer("v0/user/arena/new/ranking/list/77/0", newArena(3));
+    shown = open(RANKPOPUP_NEW_ARENA);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->getCurrentRows().size(), 1u);
+    EXPECT_EQ(tierOf(shown->getCurrentRows().at(0)), "res/icon/arena/tier_104.png");
+    EXPECT_EQ(tierOf(shown->getPreviousRows().at(0)), "res/icon/arena/tier_101.png");
+    UserInfo::getInstance().arenaStanding = {};
 }
 
 TEST_F(RankPopupTest, AFailedResultMakesNoRowsAndTheChainGoesOn) {

@@ -215,7 +215,8 @@ protected:
     }
     // The matching reply: the heroes in order, the board, A wearing unique id 55 (and 66 unknown).
     void answerOpponent(std::uint8_t result, const std::vector<int>& heroes,
-                        const std::vector<proto::proto_matchingBoard>& board) {
+                        const std::vector<proto::proto_matchingBoard>& board,
+                        const std::vector<proto::proto_matchingCostume>& costumes = {}) {
         answer(kMatching, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
             std::vector<proto::proto_matchingHero> list;
             for (int id : heroes)
@@ -223,7 +224,8 @@ protected:
             std::vector<flatbuffers::Offset<proto::proto_matchingEquipment>> pieces{
                 proto::Createproto_matchingEquipmentDirect(fbb, 9001, 55, 1, 4, nullptr, 0, "")};
             const auto info = proto::Createproto_matchingUserInfoDirect(fbb, 901, "Rival", 0, 1100, 1, 0, 0, 0, 0, &list,
-                                                                        nullptr, &pieces, nullptr, nullptr, nullptr, &board);
+                                                                        nullptr, &pieces, nullptr, nullptr, nullptr, &board,
+                                                                        costumes.empty() ? nullptr : &costumes);
             return proto::Createproto_matchingUserReply(fbb, result, info);
         }));
     }
@@ -248,6 +250,20 @@ TEST_F(TownArenaOpponentTest, TheSceneGetsTheHeroesReversedOnTheirSlotsAndCells)
     ASSERT_NE(relic, nullptr);
     EXPECT_EQ(relic->getRareLevel(), 1);
     EXPECT_EQ(arena->enemyUnitInfos.at(2)->getEquipment(2), nullptr) << "unique id 66 is in no list";
+}
+
+// Costume 40 belongs to hero 102, whose table resource number is another.
+TEST_F(TownArenaOpponentTest, ACostumeLevelGoesToTheHeroesOfItsHeroIndex) {
+    loadRow("character_costume", loader_test::rowJson(character_rows::costume(40, 102), {}));
+    openHub();
+    answerOpponent(0, {101, 102}, {}, {{40, 7}, {99, 5}});
+    ArenaScene* arena = matched("");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 2u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 102);
+    EXPECT_NE(arena->enemyUnitInfos.at(0)->getRid(), 102);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getCostumeLv(), 7);
+    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getCostumeLv(), 1) << "an unknown costume changes nothing";
 }
 
 TEST_F(TownArenaOpponentTest, APlacedHeroKeepsItsSlotAndTheOtherTakesTheFirstFreeOne) {

@@ -84,14 +84,18 @@ TEST_F(TownArenaSelectPopupTest, ThreeKindsTopDownWithTheirTicketsAndTheRankAren
 }
 
 TEST_F(TownArenaSelectPopupTest, WithoutTheSettingTheNewArenaTakesTheTopUnderTheRankArenasTitle) {
-    GameManager::SetSettingValue(E_SETTING::ARENA_CONTENT_STATUS, 0.0f);
-    chooser->setCellList();
-    const std::vector<TownArenaSelectCell*> cells = topDown();
-    ASSERT_EQ(cells.size(), 2u);
-    EXPECT_EQ(cells[0]->getSelectType(), 3);
-    EXPECT_EQ(cells[0]->titleLabel->getString(), "5 vs 5");
-    EXPECT_EQ(cells[1]->titleLabel->getString(), "10 vs 10");
-    EXPECT_EQ(chooser->getFirstCell(), cells[0]);
+    // The setting counts as a whole number: a fraction of one is still off.
+    for (float status : {0.0f, 0.5f}) {
+        SCOPED_TRACE(status);
+        GameManager::SetSettingValue(E_SETTING::ARENA_CONTENT_STATUS, status);
+        chooser->setCellList();
+        const std::vector<TownArenaSelectCell*> cells = topDown();
+        ASSERT_EQ(cells.size(), 2u);
+        EXPECT_EQ(cells[0]->getSelectType(), 3);
+        EXPECT_EQ(cells[0]->titleLabel->getString(), "5 vs 5");
+        EXPECT_EQ(cells[1]->titleLabel->getString(), "10 vs 10");
+        EXPECT_EQ(chooser->getFirstCell(), cells[0]);
+    }
 }
 
 TEST_F(TownArenaSelectPopupTest, ABelowLevelGrandCellIsCoveredAndTakesNoTapAnEqualLevelOpensIt) {

@@ -573,6 +573,23 @@ TEST_F(TownNewArenaPopupTest, TheInfoButtonShowsTheOpponentsTeamOrSaysItCannot) 
     deck->hidePopup();
 }
 
+TEST_F(TownNewArenaPopupTest, AnOpponentsTeamAnsweredAfterTheHubClosedOpensNothing) {
+    Standing one;
+    one.opponents = {{812, "Rin", 2, false, 0, 3}};
+    answerStanding(one);
+    answer("v4/user/hero/list/812/27", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_anotherUserTeam(fbb);
+    }));
+    TownNewArenaPopup* hub = open();
+    ASSERT_NE(hub, nullptr);
+    tapNode(row(hub, 0)->infoButton);
+    hub->hidePopup();
+    settleReads();
+    EXPECT_EQ(requestsTo("v4/user/hero/list/812/27"), 1u);
+    EXPECT_EQ(hud->getPopup("PlayerDeckPopup"), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(TownNewArenaPopupTest, TheSeasonRankingButtonOpensTheNewArenasRanking) {
     answer("v0/user/resource/readRankContent/77", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                return proto::Createproto_readRankContentReply(fbb, true, 3, 2);

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_drop_item.h"
+#include "data/world/info_world_map.h"
 #include "features/world_map/offline_popup_fixture.h"
+#include "state/user_info.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/cell_item.h"
 #include "ui/text_button.h"
@@ -156,6 +160,158 @@ TEST_F(OfflineHuntChoiceTest, AFieldReachingNoLevelOrWithoutALapCannotBeChosen) 
         popup->hidePopup(false);
     }
     EXPECT_TRUE(sentTo("updateUserOfflineHunt").empty());
+}
+
+// The estimate's own rules on a field of known drops: K monsters an hour (read back as the account
+// experience of a field giving 1 a kill), repeated slots, item 10001, the unlisted drops, and the
+// event drops with their pass-point gates.
+class OfflineHuntEstimateTest : public OfflineHuntChoiceTest {
+protected:
+    struct Drop {
+        int type;
+        int index;
+        int count;
+        float prob;
+    };
+    void TearDown() override {
+        UserInfo::getInstance().clearEvents();
+        UserInfo::getInstance().setPassType(0);
+        GameManager::getInstance().eventRewards().eventDropItemList.clear();
+        OfflineHuntChoiceTest::TearDown();
+    }
+    static void drops(const std::vector<Drop>& slots) {
+        InfoWorldMap* field = record(3, 7);
+        for (int slot = 1; slot <= InfoWorldMap::kDrops; ++slot) {
+            const Drop d = slot <= static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(slot - 1)] : Drop{0, 0, 0, 0.0f};
+            field->setDropType(slot, d.type);
+            field->setDropIdx(slot, d.index);
+            field->setDropCount(slot, d.count);
+            field->setDropProb(slot, d.prob);
+        }
+    }
+    // An event whose drop on the field is `drop`, running unless said otherwise.
+    static void eventDrop(int event, const Drop& drop, bool running = true) {
+        if (running) UserInfo::getInstance().addEvent(event, event, false, 3600);
+        auto* record = new InfoEventDropItem();
+        record->setIdx(event);
+        record->setFieldType(OfflineHuntChoiceTest::record(3, 7)->getFieldType());
+        record->setFieldIdx(OfflineHuntChoiceTest::record(3, 7)->getFieldIdx());
+        record->setDropType(drop.type);
+        record->setDropIdx(drop.index);
+        record->setDropCount(drop.count);
+        record->setDropProb(drop.prob);
+        GameManager::getInstance().eventRewards().eventDropItemList.adopt(record);
+    }
+    static std::vector<std::string> listed(const OfflineHuntUpdatePopup& popup, int perHour) {
+        std::vector<std::string> shown;
+        for (const StructReward& r : popup.getHuntEstimate())
+            shown.push_back(std::to_string(r.type) + "," + std::to_string(r.index) + "," +
+                            (r.count == perHour ? std::string("K") : std::to_string(r.count)));
+        return shown;
+    }
+    OfflineHuntUpdatePopup* openField() {
+        openMap();
+        record(3, 7)->setLapTime(36000);
+        record(3, 7)->setDropExp(1);
+        record(3, 7)->setDropGold(2);
+        return chooser();
+    }
+};
+
+TEST_F(OfflineHuntEstimateTest, RepeatedSlotsListTheFirstItem10001CountsApartAndUnlistedDropsStayOut) {
+    OfflineHuntUpdatePopup* popup = openField();
+    drops({{3, 501, 2, 0.5f},
+           {3, 501, 9, 1.0f},
+           {3, 10001, 1, 1.0f},
+           {1, 1, 5, 1.0f},
+           {3, 600, 1, 1.0f},
+           {0, 700, 1, 1.0f},
+           {3, 10001, 3, 1.0f},
+           {1, 2, 1, 1.0f},
+           {3, 502, 1, 0.25f}});
+    popup->showPopup(platform::Vec2(3, 7));
+    ASSERT_TRUE(popup->getCanHunt());
+    ASSERT_FALSE(popup->getHuntEstimate().empty());
+    const int perHour = popup->getHuntEstimate()[0].count;
+    ASSERT_GT(perHour, 0);
+    EXPECT_EQ(perHour % 100, 0) << "a 36 s lap kills the pattern 100 times an hour";
+    EXPECT_EQ(listed(*popup, perHour),
+              (std::vector<std::string>{"10,0,K", "3,501,K", "1,2,K", "3,502," + std::to_string(perHour / 4)}));
+    EXPECT_EQ(popup->getGoldLabel()->getString(), "+" + std::to_string(2 * perHour));
+    EXPECT_EQ(popup->getItemLabel()->getString(), "+" + std::to_string(3 * perHour)) << "the last slot of 10001 wins";
+    popup->hidePopup(false);
+}
+
+TEST_F(OfflineHuntEstimateTest, EventDropsAreListedOnceAndPassPointsOnlyForTheirPassOrEvent) {
+    OfflineHuntUpdatePopup* popup = openField();
+    drops({{3, 501, 1, 1.0f}});
+    eventDrop(1001, {18, 1, 1, 1.0f});
+    eventDrop(1002, {18, 2, 1, 1.0f});
+    eventDrop(1003, {18, 3, 1, 1.0f});
+    eventDrop(1004, {18, 4, 1, 1.0f});
+    eventDrop(1005, {3, 501, 7, 1.0f});
+    eventDrop(1006, {3, 901, 1, 0.0f});
+    eventDrop(1007, {3, 600, 1, 1.0f});
+    eventDrop(1008, {0, 902, 1, 1.0f});
+    eventDrop(1099, {3, 903, 2, 0.5f});
+    // A drop of an event not running is not counted.
+    eventDrop(1050, {3, 904, 1, 1.0f}, false);
+
+    const struct {
+        int passType;
+        bool event56;
+        bool event60;
+        std::vector<std::string> points;
+    } cases[] = {
+        {0, false, false, {"18,4,K"}},
+        {1, false, false, {"18,1,K", "18,4,K"}},
+        {0, true, false, {"18,2,K", "18,4,K"}},
+        {0, false, true, {"18,3,K", "18,4,K"}},
+        {1, true, true, {"18,1,K", "18,2,K", "18,3,K", "18,4,K"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.passType << c.event56 << c.event60);
+        UserInfo& info = UserInfo::getInstance();
+        info.setPassType(static_cast<std::uint8_t>(c.passType));
+        if (c.event56) info.addEvent(56, 56, false, 3600);
+        if (c.event60) info.addEvent(60, 60, false, 3600);
+        popup->showPopup(platform::Vec2(3, 7));
+        const int perHour = popup->getHuntEstimate().empty() ? 0 : popup->getHuntEstimate()[0].count;
+        std::vector<std::string> expected{"10,0,K", "3,501,K"};
+        expected.insert(expected.end(), c.points.begin(), c.points.end());
+        expected.push_back("3,903,K");
+        EXPECT_EQ(listed(*popup, perHour), expected);
+        popup->hidePopup(false);
+        if (c.event56) info.addEvent(56, 56, false, 0);
+        if (c.event60) info.addEvent(60, 60, false, 0);
+    }
+}
+
+TEST_F(OfflineHuntEstimateTest, TwentyThreeEntriesShowTwentyTwoCellsInFiveRows) {
+    OfflineHuntUpdatePopup* popup = openField();
+    drops({{3, 501, 1, 1.0f}});
+    for (int n = 0; n < 21; ++n) eventDrop(1010 + n, {3, 700 + n, 1, 1.0f});
+    popup->showPopup(platform::Vec2(3, 7));
+    ASSERT_EQ(popup->getHuntEstimate().size(), 23u);
+    ASSERT_EQ(popup->getCells().size(), 22u);
+    for (std::size_t j = 0; j < 22; ++j) {
+        const CellItem* cell = popup->getCells()[j];
+        EXPECT_TRUE(cell->isVisible()) << j;
+        EXPECT_EQ(cell->getRewardIndex(), popup->getHuntEstimate()[j].index) << j;
+    }
+    EXPECT_FLOAT_EQ(popup->getEstimateView()->getContainerSize().height, 650.0f);
+    EXPECT_EQ(popup->getCells()[21]->getPosition(), platform::Vec2(147, 650 - 55 - 4 * 107));
+    EXPECT_EQ(popup->getCells()[5]->getPosition(), platform::Vec2(45, 650 - 55 - 107));
+
+    // A shorter list hides the cells past it.
+    GameManager::getInstance().eventRewards().eventDropItemList.clear();
+    popup->hidePopup(false);
+    popup->showPopup(platform::Vec2(3, 7));
+    ASSERT_EQ(popup->getHuntEstimate().size(), 2u);
+    EXPECT_TRUE(popup->getCells()[1]->isVisible());
+    EXPECT_FALSE(popup->getCells()[2]->isVisible());
+    EXPECT_FLOAT_EQ(popup->getEstimateView()->getContainerSize().height, 130.0f);
+    popup->hidePopup(false);
 }
 
 TEST_F(OfflineHuntChoiceTest, ARefusedChoiceToastsItsCodeAndKeepsTheMarker) {

@@ -117,9 +117,13 @@ TEST_F(WorldMapGridTest, TheMoveButtonFollowsTheCoolDownAndMovesTheTeam) {
     seconds(0.05f);
     EXPECT_FALSE(map->getMoveButton()->isEnabled());
     EXPECT_EQ(moveText(map), "WAIT 15");
-    // A press the disabled button would not give moves nothing either.
-    map->onClick_Move(map->getMoveButton());
+    // A tap on the disabled button moves nothing.
+    const platform::Size face = map->getMoveButton()->getContentSize();
+    const platform::Vec2 at = map->getMoveButton()->convertToWorldSpace(platform::Vec2(face.width / 2, face.height / 2));
+    down(at);
+    up(at);
     EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(user.fieldX, 2);
     seconds(15.0f);
     EXPECT_EQ(moveText(map), "WAIT 0");
     seconds(1.0f);
