@@ -1,11 +1,12 @@
 // Every screen the running main scene opens, through the openers the HUD and the town register,
-// with each of its buttons pressed in turn against a transport that answers through the HTTP
-// client. Each request a screen sends is answered with generated replies, refused with each failure
+// with each of its buttons pressed in turn against a transport that answers on the HttpClient's
+// thread. Each request a screen sends is answered with generated replies, refused with each failure
 // code and an unknown one, with a reply failing verification, dropped, and once with the screen
 // closed while it is out; after each answer the cover is down, no popup outlives its screen, a
 // refused screen takes the tap again, and the sanitizers report nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "popup_census.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
 #include "screen_walk_fixture.h"
 #include "screen_walk_reasons.h"
 
@@ -60,6 +63,43 @@ std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, walkOpeners().size()), caseName);
+
+// A popup of no screen, for the watch.
+class ProbePopup : public PopupBase {
+public:
+    static ProbePopup* create() {
+        auto* popup = new ProbePopup;
+        popup->init();
+        popup->autorelease();
+        return popup;
+    }
+    void initUI() override {}
+};
+
+class PopupWatchTest : public screen_walk::ScreenWalkTest {};
+
+TEST_F(PopupWatchTest, NamesThePopupSomethingStillHoldsOutOfTheSceneAndForgetsThoseGone) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ProbePopup* held = ProbePopup::create();
+    ProbePopup* dropped = ProbePopup::create();
+    hud->addPopup(held, true);
+    hud->addPopup(dropped, true);
+    screen_walk::PopupWatch watch;
+    watch.watchScene();
+    EXPECT_TRUE(watch.leaked().empty());
+    // As a screen keeping itself across a request that never answers.
+    held->retain();
+    held->removePopup();
+    dropped->removePopup();
+    settle();
+    EXPECT_EQ(watch.lifeOf(dropped), nullptr);
+    EXPECT_EQ(watch.leaked(), std::vector<std::string>{"ProbePopup lives out of the scene"});
+    held->release();
+    EXPECT_TRUE(watch.leaked().empty());
+    const std::vector<std::string> seen = watch.classesSeen();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "ProbePopup"), seen.end());
+}
 
 class ScreenWalkSummary : public screen_walk::ScreenWalkTest {};
 
