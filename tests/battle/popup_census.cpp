@@ -10,7 +10,7 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "scene/popup_base.h"
+#include "platform/scene/node.h"
 
 namespace screen_walk {
 
@@ -80,8 +80,8 @@ std::set<std::string> PopupCensus::withBases(const std::string& name) const {
     return all;
 }
 
-std::string popupClassOf(const PopupBase& popup) {
-    const char* mangled = typeid(popup).name();
+std::string classOf(const platform::Node& node) {
+    const char* mangled = typeid(node).name();
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);

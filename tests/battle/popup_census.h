@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-class PopupBase;
+namespace platform {
+class Node;
+}  // namespace platform
 
 namespace screen_walk {
 
@@ -21,7 +23,7 @@ struct PopupCensus {
     std::set<std::string> withBases(const std::string& name) const;
 };
 
-// The class a popup was made as, without its namespaces ("EquipPopup").
-std::string popupClassOf(const PopupBase& popup);
+// The class a node was made as, without its namespaces ("EquipPopup").
+std::string classOf(const platform::Node& node);
 
 }  // namespace screen_walk

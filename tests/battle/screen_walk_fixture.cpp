@@ -60,10 +60,9 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
 void ScreenWalkTest::findScreen() {
     if (screen == nullptr) screen = newlyShown(shownBefore);
     watch.watchScene();
-    if (auto* popup = dynamic_cast<PopupBase*>(screen)) {
-        screenClass = popupClassOf(*popup);
-        screenLife = watch.lifeOf(popup);
-    }
+    if (screen == nullptr) return;
+    screenClass = classOf(*screen);
+    if (auto* popup = dynamic_cast<PopupBase*>(screen)) screenLife = watch.lifeOf(popup);
 }
 
 bool ScreenWalkTest::screenStands() const {
@@ -132,7 +131,7 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
 const char* ScreenWalkTest::knownFault(const MessageDriver&) const {
     std::string shown = screenClass;
     if (shown.empty() && screen == nullptr) {
-        if (const PopupBase* popup = newlyShown(shownBefore)) shown = popupClassOf(*popup);
+        if (const PopupBase* popup = newlyShown(shownBefore)) shown = classOf(*popup);
     }
     // A screen that never showed is known by the way it opens.
     const char* byClass = shown.empty() ? nullptr : screen_walk::knownFault(shown);

@@ -22,7 +22,7 @@ namespace screen_walk {
 
 // What walking one opener found.
 struct Walked {
-    // The class of the screen it opened; empty when nothing opened.
+    // The class of the screen it opened (a popup or a tab); empty when nothing opened.
     std::string screenClass;
     std::size_t presses = 0;
     // The popup classes seen while it was walked: its screen and what its presses opened.

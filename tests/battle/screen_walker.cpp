@@ -178,7 +178,7 @@ void PopupWatch::watchScene() {
         auto* mark = new Mark(alive);
         popup->setUserObject(mark);
         mark->release();
-        watched[popup] = {popupClassOf(*popup), alive};
+        watched[popup] = {classOf(*popup), alive};
     }
 }
 
@@ -194,7 +194,7 @@ std::vector<std::string> PopupWatch::leaked() const {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) {
         for (const PopupBase* popup : hud->popupList)
             if (!inScene(popup))
-                leaks.push_back(popupClassOf(*popup) + " is listed by the HUD out of the scene");
+                leaks.push_back(classOf(*popup) + " is listed by the HUD out of the scene");
     }
     return leaks;
 }

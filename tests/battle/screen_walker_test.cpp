@@ -114,7 +114,7 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
             const std::set<std::string> with = census.withBases(name);
             opened.insert(with.begin(), with.end());
         }
-        if (walked.sent && !walked.screenClass.empty()) sending.insert(walked.screenClass);
+        if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
     }
     std::vector<std::string> unexplained;
     std::string notOpened;
