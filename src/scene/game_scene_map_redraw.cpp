@@ -177,9 +177,11 @@ void GameScene::sendSaveCurrentPos() {
     setCurrentFieldNew(false);
     UserInfo& user = UserInfo::getInstance();
     if (user.fieldDungeonIdx >= 1) {
-        PacketManager::World::updateCurrentPosition(0, [](const char* reply) {
+        // Unsaved, the move still ends: the cover goes and the player walks on.
+        const auto saved = [](const char* reply) {
             if (GameScene* scene = GameScene::getInstance()) scene->recvSaveCurrentPosDungeon(reply);
-        });
+        };
+        PacketManager::World::updateCurrentPosition(0, saved, [saved] { saved(nullptr); });
         return;
     }
     if (user.getPubDungeonFloorNum() != 0) {
@@ -197,9 +199,10 @@ void GameScene::sendSaveCurrentPos() {
         state = field->getFieldType() == kRedrawBattleFieldType ? kRedrawStateEntered : kRedrawStateCleared;
         field->setState(state);
     }
-    PacketManager::World::updateCurrentPosition(state, [](const char* reply) {
+    const auto saved = [](const char* reply) {
         if (GameScene* scene = GameScene::getInstance()) scene->recvSaveCurrentPosField(reply);
-    });
+    };
+    PacketManager::World::updateCurrentPosition(state, saved, [saved] { saved(nullptr); });
 }
 
 void GameScene::recvSaveCurrentPosField(const char*) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
@@ -35,6 +36,13 @@ Factory replaceFactory(FactoryMap<Factory>& factories, const std::string& name, 
         factories.erase(found);
     }
     return before;
+}
+
+template <class Factory>
+std::vector<std::string> namesOf(const FactoryMap<Factory>& factories) {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : factories) names.push_back(name);
+    return names;
 }
 
 GameSceneUI::MapOpener mapOpener = nullptr;
@@ -114,6 +122,10 @@ void hud_hooks::listScreens(HookSlots& into) {
     addHookSlot(into, "GameSceneUI", "mapTileFinder", mapTileFinder);
     addHookSlot(into, "GameSceneUI", "mapRedrawer", mapRedrawer);
 }
+
+std::vector<std::string> hud_hooks::screenNames() { return namesOf(screenFactories()); }
+
+std::vector<std::string> hud_hooks::valueScreenNames() { return namesOf(valueScreenFactories()); }
 
 void GameSceneUI::openMap(MapKind kind, int mode) { openMap(kind, mode, MapFocus{}); }
 

@@ -52,8 +52,11 @@ void SweepTest::TearDown() {
 }
 
 void SweepTest::settle() {
-    // A reply may start more requests, and a frame after it more again.
-    for (int round = 0; round < 3; ++round) {
+    // A reply may start more requests, and a frame after it more again; a frame that sent one is
+    // followed until its answer has run, within a bound for the HUD's own periodic reads.
+    constexpr int kRounds = 3;
+    constexpr int kMostRounds = 8;
+    for (int round = 0; round < kRounds || (round < kMostRounds && !support::nothingInFlight()); ++round) {
         support::settleMainThread();
         step(0.1f);
     }
@@ -61,17 +64,7 @@ void SweepTest::settle() {
     sweepWeb().ClearPendingRequest();
 }
 
-std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTransport::Mode mode, std::uint32_t seed,
-                                            std::int32_t code, const std::string& how) {
-    transport->answer(mode, seed, code);
-    transport->sending(senderOf(driver));
-    driver.send();
-    settle();
-    ++replies;
-    const std::vector<std::string> paths = transport->takePaths();
-    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup())
-        << driver.name << " " << how << ", sent " << testing::PrintToString(paths);
-    // Out of the way of the next message.
+void SweepTest::closeScreens() {
     PopupManager::getInstance()->hideLoadingPopup(true);
     PopupManager::getInstance()->hideAlertPopup();
     PopupManager::getInstance()->hideEditPopup();
@@ -81,10 +74,35 @@ std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTr
         // next message's answers.
         if (auto* calendar = dynamic_cast<PopupBase*>(hud->getChildByName(AttendPopup::kName))) calendar->removePopup();
     }
-    return transport->takeReached();
 }
 
-void SweepTest::sweep(const MessageDriver& driver) {
+std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTransport::Mode mode, std::uint32_t seed,
+                                            std::int32_t code, const std::string& how, Closing closing) {
+    answering = {mode, seed, code};
+    transport->answer(mode, seed, code);
+    transport->sending(senderOf(driver));
+    driver.send();
+    if (closing == Closing::WhileOut) closeScreens();
+    settle();
+    ++replies;
+    const std::vector<std::string> paths = transport->takePaths();
+    std::set<const Descriptor*> reached = transport->takeReached();
+    if (const char* known = knownFault(driver); known == nullptr) {
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup())
+            << driver.name << " " << how << ", sent " << testing::PrintToString(paths);
+    } else if (PopupManager::getInstance()->isLoadingPopup()) {
+        std::printf("%s %s: the cover stays up (known: %s)\n", driver.name, how.c_str(), known);
+    }
+    if (closing == Closing::AfterAnswer) answered(driver, how, mode);
+    // Out of the way of the next message.
+    closeScreens();
+    closed(driver, how);
+    const std::set<const Descriptor*> afterClosing = transport->takeReached();
+    reached.insert(afterClosing.begin(), afterClosing.end());
+    return reached;
+}
+
+void SweepTest::sweep(const MessageDriver& driver, bool whileOut) {
     SCOPED_TRACE(driver.name);
     std::set<const Descriptor*> reached;
     for (std::uint32_t seed : kSweepSeeds) {
@@ -100,7 +118,10 @@ void SweepTest::sweep(const MessageDriver& driver) {
     }
     for (std::int32_t code : codes)
         send(driver, ReplyTransport::Mode::Code, static_cast<std::uint32_t>(code), code, "code " + std::to_string(code));
-    if (!reached.empty()) send(driver, ReplyTransport::Mode::Dropped, 0, 0, "dropped");
+    if (reached.empty()) return;
+    send(driver, ReplyTransport::Mode::Unverifiable, 1, 0, "unverifiable");
+    send(driver, ReplyTransport::Mode::Dropped, 0, 0, "dropped");
+    if (whileOut) send(driver, ReplyTransport::Mode::Generated, 1, 0, "closed while out", Closing::WhileOut);
 }
 
 }  // namespace message_sweep

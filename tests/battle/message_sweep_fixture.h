@@ -1,7 +1,8 @@
 #pragma once
 // The booted main scene, with its HUD and battle, that the message and screen sweeps send from: a
-// transport answering with generated replies, refusals and drops, and the player state in which
-// every message can be sent. After each answer the loading cover must be down.
+// transport answering with generated replies, refusals, replies failing verification and drops,
+// and the player state in which every message can be sent. After each answer the loading cover
+// must be down.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,18 +30,36 @@ protected:
     // Until every request has its answer and what the answers started has run.
     static void settle();
 
+    // Whether the screens are closed before the answers arrive or after them.
+    enum class Closing { AfterAnswer, WhileOut };
     // The driver sent once with its requests answered so; the cover down afterwards and the popups
     // it left closed. Answers the descriptors its requests named.
     std::set<const Descriptor*> send(const MessageDriver& driver, ReplyTransport::Mode mode, std::uint32_t seed,
-                                     std::int32_t code, const std::string& how);
+                                     std::int32_t code, const std::string& how,
+                                     Closing closing = Closing::AfterAnswer);
     // The driver sent with each seed, then with each failure code its messages know and an unknown
-    // one, then dropped.
-    void sweep(const MessageDriver& driver);
+    // one, then with replies failing verification, then dropped. With `whileOut`, once more with its
+    // screens closed while the requests are out.
+    void sweep(const MessageDriver& driver, bool whileOut = false);
+
+    // What a sweep of screens checks beside the cover: after the answers, with the screens still
+    // as the answers left them, and right after they are closed.
+    virtual void answered(const MessageDriver&, const std::string&, ReplyTransport::Mode) {}
+    virtual void closed(const MessageDriver&, const std::string&) {}
+    // A fault known of what the driver opens, whose fix is still to come: reported, not failed.
+    virtual const char* knownFault(const MessageDriver&) const { return nullptr; }
+    static void closeScreens();
 
     std::optional<support::ReplyGenerator> generator;
     std::vector<Descriptor> all;
     std::shared_ptr<ReplyTransport> transport;
     std::size_t replies = 0;
+    // The answers of the send running now.
+    struct Answer {
+        ReplyTransport::Mode mode = ReplyTransport::Mode::Generated;
+        std::uint32_t seed = 0;
+        std::int32_t code = 0;
+    } answering;
 };
 
 }  // namespace message_sweep

@@ -62,6 +62,8 @@ platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfe
         body = generator.generate(descriptor->reply, seed, code);
     } else {
         body = generator.generate(descriptor->reply, seed);
+        // A root offset no reply can hold.
+        if (mode == Mode::Unverifiable && body.size() >= 4) body.replace(0, 4, "\xf0\xff\xff\x7f");
     }
     result.body.assign(body.begin(), body.end());
     return result;

@@ -176,8 +176,9 @@ void TownGuildPopup::onClick_PaperUser(ZubNode::ZubButtonItem* sender) {
 void TownGuildPopup::sendGuildUser() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     platform::RefPtr<TownGuildPopup> self(this);
-    PacketManager::Guild::readGuildUser(UserInfo::getInstance().getGuildInfo()->getIdx(),
-                                        [self](const char* reply) { self->recvGuildUser(reply); });
+    PacketManager::Guild::readGuildUser(
+        UserInfo::getInstance().getGuildInfo()->getIdx(), [self](const char* reply) { self->recvGuildUser(reply); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void TownGuildPopup::recvGuildUser(const char*) {

@@ -147,7 +147,15 @@ void LevelPassPopup::hidePopup() {
 void LevelPassPopup::loadData() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<LevelPassPopup> held = keepAlive();
-    PacketManager::Pass::readEventPassInfo([held](const char* reply) { held->recvData(reply); });
+    PacketManager::Pass::readEventPassInfo([held](const char* reply) { held->recvData(reply); },
+                                           [held] { held->loadFailed(); });
+}
+
+void LevelPassPopup::loadFailed() {
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    // Never shown without its pass; it leaves the list as it came.
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud != nullptr && hud->getPopup(levelLookOf(passKind).name) == this) hidePopup();
 }
 
 void LevelPassPopup::initUI() {
@@ -479,7 +487,8 @@ void LevelPassPopup::checkReceiveAllFreeReward() {
     const std::shared_ptr<LevelPassPopup> kept = keepAlive();
     std::function<void()> offer;
     if (passKind == kPremiumPass) offer = [popup = kept.get()] { popup->openOffer(); };
-    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readEventPassInfo, kept, std::move(offer));
+    const auto reread = [](std::function<void(const char*)> done) { PacketManager::Pass::readEventPassInfo(std::move(done)); };
+    pass_claims::checkFreeRewards(track(), reread, kept, std::move(offer));
 }
 
 void LevelPassPopup::onClick_ExpBtn(ZubNode::ZubButtonItem*) {

@@ -156,7 +156,7 @@ void PacketManager::Pass::readPassInfoFromPassPopup(int passKind) {
     });
 }
 
-void PacketManager::Pass::readEventPassInfo(ReplyCallback callback) {
+void PacketManager::Pass::readEventPassInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadEventPassInfo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventPassReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         resetEventPassHeaders(user);
@@ -171,7 +171,7 @@ void PacketManager::Pass::readEventPassInfo(ReplyCallback callback) {
             }
         }
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::Pass::readZuvuvorPassInfo(ReplyCallback callback) {

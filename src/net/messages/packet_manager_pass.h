@@ -12,7 +12,8 @@ public:
     // Reads the season pass again when a pass popup closes; kinds 1 and above 3 open the pass
     // popup of the kind the server gives.
     static void readPassInfoFromPassPopup(int passKind);
-    static void readEventPassInfo(ReplyCallback callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void readEventPassInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readZuvuvorPassInfo(ReplyCallback callback);
     static void getPassReward(int passKind, int passIdx, int season, int order, bool passReward,
                               ReplyCallback callback);

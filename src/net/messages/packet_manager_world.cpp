@@ -108,7 +108,8 @@ void PacketManager::World::readTileInfo(ReplyCallback callback) {
                 });
 }
 
-void PacketManager::World::updateCurrentPosition(int tileState, ReplyCallback callback) {
+void PacketManager::World::updateCurrentPosition(int tileState, ReplyCallback callback,
+                                                 const std::function<void()>& failed) {
     const UserInfo& info = UserInfo::getInstance();
     const auto dungeon = static_cast<unsigned int>(info.fieldDungeonIdx);
     const auto x = static_cast<unsigned int>(info.fieldX);
@@ -119,7 +120,7 @@ void PacketManager::World::updateCurrentPosition(int tileState, ReplyCallback ca
             return proto::Createproto_saveCurrentPosition(fbb, header, dungeon, x, y,
                                                           static_cast<unsigned int>(tileState));
         },
-        passThrough<proto::proto_saveCurrentPositionReply>(std::move(callback)));
+        passThrough<proto::proto_saveCurrentPositionReply>(std::move(callback)), failed);
 }
 
 void PacketManager::World::updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback,

@@ -17,8 +17,9 @@ public:
     // its bookmark from the device.
     static void readTileInfo(ReplyCallback callback);
     // The player's current field and position, with the state just stored for a tile entered for
-    // the first time (0 otherwise).
-    static void updateCurrentPosition(int tileState, ReplyCallback callback);
+    // the first time (0 otherwise). `failed` runs instead of the callback when the request was given
+    // up or its reply refused.
+    static void updateCurrentPosition(int tileState, ReplyCallback callback, const std::function<void()>& failed = {});
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void updateLapTime(double lapTimeMs, int x, int y, ReplyCallback callback,
                               const std::function<void()>& failed = {});

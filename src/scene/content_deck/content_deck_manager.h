@@ -78,8 +78,11 @@ public:
 protected:
     ContentDeckManager() = default;
 
-private:
+public:
+    // The entry popup of any content, made on first use as the getters above make theirs.
     PopupBase* getDeck(Deck deck);
+
+private:
 
     // One reference each.
     std::array<PopupBase*, DECK_COUNT> decks{};

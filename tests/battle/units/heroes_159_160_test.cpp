@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/active_skill.h"
 #include "battle/effect_skill.h"
 #include "battle/units/u159_bugranger.h"
 #include "battle/units/u160_bugcaster.h"

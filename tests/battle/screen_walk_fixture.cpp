@@ -1,0 +1,161 @@
+#include "screen_walk_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/menu_item.h"
+#include "popup_census.h"
+#include "scene/popup_base.h"
+#include "screen_walk_reasons.h"
+#include "ui/popup_manager.h"
+
+namespace screen_walk {
+
+namespace {
+
+using message_sweep::MessageDriver;
+using message_sweep::ReplyTransport;
+
+bool refused(ReplyTransport::Mode mode) {
+    return mode == ReplyTransport::Mode::Code || mode == ReplyTransport::Mode::Unverifiable ||
+           mode == ReplyTransport::Mode::Dropped;
+}
+
+}  // namespace
+
+void ScreenWalkTest::SetUp() {
+    SweepTest::SetUp();
+    // Every advert is watched at once, so that what a screen sends after one is swept too.
+    previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback watched) { watched(0); });
+}
+
+void ScreenWalkTest::TearDown() {
+    rewarded_video::setPlayer(previousPlayer);
+    SweepTest::TearDown();
+}
+
+void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
+    closeScreens();
+    button = nullptr;
+    screenClass.clear();
+    screenLife.reset();
+    openerName = opener.name;
+    shownBefore = shownPopups();
+    screen = opener.open();
+    if (index < 0) return;
+    // The screen opens on answered reads; only the press meets the answers swept.
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    settle();
+    transport->takePaths();
+    transport->takeReached();
+    findScreen();
+    transport->answer(answering.mode, answering.seed, answering.code);
+    if (screen == nullptr) return;
+    const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
+    if (static_cast<std::size_t>(index) >= buttons.size()) return;
+    button = buttons[static_cast<std::size_t>(index)];
+    press(button);
+    watch.watchScene();
+}
+
+void ScreenWalkTest::findScreen() {
+    if (screen == nullptr) screen = newlyShown(shownBefore);
+    watch.watchScene();
+    if (screen == nullptr) return;
+    screenClass = classOf(*screen);
+    if (auto* popup = dynamic_cast<PopupBase*>(screen)) screenLife = watch.lifeOf(popup);
+}
+
+bool ScreenWalkTest::screenStands() const {
+    if (screen == nullptr || (screenLife != nullptr && !*screenLife)) return false;
+    return inScene(screen) && screen->isVisible();
+}
+
+Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) {
+    Walked walked;
+    checking = sweepEach;
+    const MessageDriver opening{opener.name.c_str(), [this, &opener] { openAndPress(opener, -1); }};
+    const std::size_t sentOnOpening = send(opening, ReplyTransport::Mode::Generated, 1, 0, "opened").size();
+    std::size_t presses = 0;
+    // The opening again, its requests answered, to count what it offers to press.
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    openAndPress(opener, -1);
+    settle();
+    findScreen();
+    walked.screenClass = screenClass;
+    if (screenStands()) presses = pressableButtons(screen).size();
+    if (!sweepEach && !screenClass.empty() && !pressedClasses.insert(screenClass).second) presses = 0;
+    closeScreens();
+    settle();
+    transport->takePaths();
+    transport->takeReached();
+    walked.sent = sentOnOpening > 0;
+    if (sweepEach && sentOnOpening > 0) sweep(opening, true);
+    for (std::size_t index = 0; index < presses; ++index) {
+        const std::string name = opener.name + ", button " + std::to_string(index);
+        const MessageDriver pressing{
+            name.c_str(), [this, &opener, index] { openAndPress(opener, static_cast<int>(index)); }};
+        const bool sent = !send(pressing, ReplyTransport::Mode::Generated, 1, 0, "pressed").empty();
+        walked.sent = walked.sent || sent;
+        if (sweepEach && sent) sweep(pressing, true);
+    }
+    walked.presses = presses;
+    const std::vector<std::string> seen = watch.classesSeen();
+    walked.classesSeen.insert(seen.begin(), seen.end());
+    return walked;
+}
+
+void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& how,
+                              ReplyTransport::Mode mode) {
+    watch.watchScene();
+    if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;
+    // The tap that sent, after a refusal: the screen is as it was before it and sends again.
+    const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
+    if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) return;
+    PopupManager::getInstance()->hideAlertPopup();
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    press(button);
+    settle();
+    const bool sentAgain = !transport->takePaths().empty();
+    transport->takeReached();
+    const bool coverUp = PopupManager::getInstance()->isLoadingPopup();
+    if (const char* fault = knownFault(driver)) {
+        if (!sentAgain || coverUp)
+            std::printf("screen walker: %s, tapped again after %s, %s (known: %s)\n", screenClass.c_str(),
+                        how.c_str(), coverUp ? "leaves the cover up" : "sends nothing", fault);
+        return;
+    }
+    EXPECT_TRUE(sentAgain) << driver.name << " " << how << ": " << screenClass << " takes no next tap";
+    EXPECT_FALSE(coverUp) << driver.name << " " << how << ", tapped again";
+}
+
+const char* ScreenWalkTest::knownFault(const MessageDriver&) const {
+    std::string shown = screenClass;
+    if (shown.empty() && screen == nullptr) {
+        if (const PopupBase* popup = newlyShown(shownBefore)) shown = classOf(*popup);
+    }
+    // A screen that never showed is known by the way it opens.
+    const char* byClass = shown.empty() ? nullptr : screen_walk::knownFault(shown);
+    return byClass != nullptr ? byClass : screen_walk::knownFault(openerName);
+}
+
+void ScreenWalkTest::closed(const MessageDriver& driver, const std::string& how) {
+    screen = nullptr;
+    screenLife.reset();
+    button = nullptr;
+    // Unchecked, what the close sends is answered and dropped by the next press's opening.
+    if (!checking) return;
+    settle();
+    // What the close itself sends is not the press's.
+    transport->takePaths();
+    transport->takeReached();
+    const std::vector<std::string> leaks = watch.leaked();
+    if (leaks.empty()) return;
+    if (const char* fault = knownFault(driver)) {
+        std::printf("screen walker: %s leaks after %s (known: %s)\n", screenClass.c_str(), how.c_str(),
+                    fault);
+        return;
+    }
+    ADD_FAILURE() << driver.name << " " << how << ": " << testing::PrintToString(leaks);
+}
+
+}  // namespace screen_walk

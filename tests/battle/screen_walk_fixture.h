@@ -1,0 +1,72 @@
+#pragma once
+// The sweep's main scene with the walker's hands: each screen opened through its opener, each of
+// its buttons pressed in turn on a fresh opening, and each request that sends swept. Beside the
+// cover, every answer is checked for popups that outlive their screens and for a screen that no
+// longer takes the tap that sent.
+#include <cstddef>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "message_sweep_fixture.h"
+#include "screen_walker.h"
+#include "ui/rewarded_video.h"
+
+namespace platform {
+class MenuItem;
+class Node;
+}  // namespace platform
+
+namespace screen_walk {
+
+// What walking one opener found.
+struct Walked {
+    // The class of the screen it opened (a popup or a tab); empty when nothing opened.
+    std::string screenClass;
+    std::size_t presses = 0;
+    // The popup classes seen while it was walked: its screen and what its presses opened.
+    std::set<std::string> classesSeen;
+    // Whether its opening or a press sent a request the messages declare.
+    bool sent = false;
+};
+
+class ScreenWalkTest : public message_sweep::SweepTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Presses each button of the opener's screen once, with generated replies; with `sweepEach`,
+    // sweeps each request an opening or a press sends and checks every answer. Without, it only
+    // finds what opens and what sends, and a screen of a class walked before is not pressed again.
+    Walked walk(const Opener& opener, bool sweepEach);
+
+    void answered(const message_sweep::MessageDriver& driver, const std::string& how,
+                  message_sweep::ReplyTransport::Mode mode) override;
+    void closed(const message_sweep::MessageDriver& driver, const std::string& how) override;
+    const char* knownFault(const message_sweep::MessageDriver& driver) const override;
+
+private:
+    // Opens the screen afresh and presses its button at `index` (none for -1).
+    void openAndPress(const Opener& opener, int index);
+    // The screen the opening showed, once its reads are answered.
+    void findScreen();
+    // Whether the screen of the last press stands: a tab stays with the HUD.
+    bool screenStands() const;
+
+    PopupWatch watch;
+    // The screen and button of the last press, for the next tap.
+    platform::Node* screen = nullptr;
+    // The screen's life when it is a popup; a tab lives with the HUD.
+    std::shared_ptr<const bool> screenLife;
+    platform::MenuItem* button = nullptr;
+    std::string screenClass;
+    std::string openerName;
+    std::set<const PopupBase*> shownBefore;
+    // Whether the answers are checked beyond the cover; the classes pressed so far without.
+    bool checking = true;
+    std::set<std::string> pressedClasses;
+    rewarded_video::Player previousPlayer = nullptr;
+};
+
+}  // namespace screen_walk

@@ -1,0 +1,28 @@
+#pragma once
+// The popup classes the walker does not open, each with why, and the screens it opens whose
+// known fault waits for its fix elsewhere. Both lists only shrink: a class listed here that opens
+// fails the walk until its line goes.
+#include <string>
+#include <vector>
+
+namespace screen_walk {
+
+struct NotOpened {
+    const char* reason;
+    std::vector<const char*> classes;
+};
+const std::vector<NotOpened>& notOpened();
+// Why the class is not opened; null when it should be.
+const char* notOpenedReason(const std::string& popupClass);
+
+// A screen whose press leaves something held or up, or whose button after a failed read sends
+// nothing again, with what: its cover, leak and next-tap checks are reported, not failed. Listed
+// by the class of the screen, or by its opener's name where the screen never shows.
+struct KnownFault {
+    const char* popupClass;
+    const char* fault;
+};
+const std::vector<KnownFault>& knownFaults();
+const char* knownFault(const std::string& popupClass);
+
+}  // namespace screen_walk

@@ -1,0 +1,69 @@
+#include "screen_walk_setups.h"
+
+#include <map>
+
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_npc_shop_list.h"
+#include "data/world/world_tables.h"
+#include "features/equipment/equip_popup.h"
+#include "message_sweep_drivers.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "state/user_info.h"
+
+namespace screen_walk {
+
+namespace {
+
+using message_sweep::kSweepHero;
+using message_sweep::kSweepPiece;
+
+}  // namespace
+
+SlotSetUp slotSetUp(const std::string& slot) {
+    static const std::map<std::string, SlotSetUp> setUps = {
+        {"UnitPopup",
+         [](GameSceneUI& hud, PopupBase&) {
+             hud.showUnitPopup(UserInfo::getInstance().getCharacter(kSweepHero));
+         }},
+        {"EquipPopup",
+         [](GameSceneUI&, PopupBase& popup) {
+             if (auto* equip = dynamic_cast<EquipPopup*>(&popup))
+                 equip->showPopup(UserInfo::getInstance().getEquip(kSweepPiece),
+                                  UserInfo::getInstance().getCharacter(kSweepHero), EquipPopup::VIEW_FULL, 0);
+         }},
+        {"TownShopPopup",
+         [](GameSceneUI& hud, PopupBase&) {
+             hud.showTownShopPopup(static_cast<E_NpcShopType>(1), kWalkTown, kWalkNpc);
+         }},
+        {"TownArenaPopup", [](GameSceneUI& hud, PopupBase&) { hud.showTownArenaPopup(kWalkTown, kWalkNpc); }},
+        {"TownQuestPopup", [](GameSceneUI& hud, PopupBase&) { hud.showTownQuestPopup(kWalkTown, kWalkNpc); }},
+        {"TownCostumePopup", [](GameSceneUI& hud, PopupBase&) { hud.showTownCostumePopup(); }},
+        {"TownGuildShopPopup", [](GameSceneUI& hud, PopupBase&) { hud.showTownGuildShopPopup(); }},
+        {"TownMultiShopPopup", [](GameSceneUI& hud, PopupBase&) { hud.showTownMultiShopPopup(); }},
+        {"EventCoinShopPopup",
+         [](GameSceneUI& hud, PopupBase&) { hud.showEventCoinShopPopup(static_cast<E_NpcShopType>(1)); }},
+        {"WorldMapPopup", [](GameSceneUI& hud, PopupBase&) { hud.openMap(GameSceneUI::MapKind::World, 0); }},
+    };
+    const auto found = setUps.find(slot);
+    return found != setUps.end() ? found->second : SlotSetUp{};
+}
+
+SlotSetUp deckSetUp(int deck) {
+    if (deck != ContentDeckManager::DECK_DUNGEON) return {};
+    // The world-map dungeon the player stands at, as its door opens it.
+    return [](GameSceneUI&, PopupBase&) {
+        GameScene* scene = GameScene::getInstance();
+        InfoDungeon* dungeon =
+            GameManager::getInstance().world().dungeonMap.find(message_sweep::kSweepDungeon);
+        if (scene == nullptr || dungeon == nullptr) return;
+        scene->setCurrentDungeon(dungeon);
+    };
+}
+
+ScreenValue screenValue(const std::string&) { return {}; }
+
+}  // namespace screen_walk

@@ -1,0 +1,29 @@
+#pragma once
+// What the walker gives the screens that need more than a plain show: the record or argument
+// their own openers pass, from the sample world the sweep's player state builds.
+#include <functional>
+#include <string>
+
+class GameSceneUI;
+class PopupBase;
+
+namespace screen_walk {
+
+// The sample world's first town and its first NPC, where the town's screens open.
+inline constexpr int kWalkTown = 301;
+inline constexpr int kWalkNpc = 1;
+
+// Shows a HUD slot's popup as its production opener does; unset where a plain show is how.
+using SlotSetUp = std::function<void(GameSceneUI& hud, PopupBase& popup)>;
+SlotSetUp slotSetUp(const std::string& slot);
+// What a content's entry popup needs before its show (ContentDeckManager::Deck); unset for none.
+SlotSetUp deckSetUp(int deck);
+
+// The number and flag a screen made from them is opened with.
+struct ScreenValue {
+    int value = 0;
+    bool flag = false;
+};
+ScreenValue screenValue(const std::string& name);
+
+}  // namespace screen_walk

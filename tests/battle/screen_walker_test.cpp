@@ -1,0 +1,140 @@
+// Every screen the running main scene opens, through the openers the HUD and the town register,
+// with each of its buttons pressed in turn against a transport that answers on the HttpClient's
+// thread. Each request a screen sends is answered with generated replies, refused with each failure
+// code and an unknown one, with a reply failing verification, dropped, and once with the screen
+// closed while it is out; after each answer the cover is down, no popup outlives its screen, a
+// refused screen takes the tap again, and the sanitizers report nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "popup_census.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "screen_walk_fixture.h"
+#include "screen_walk_reasons.h"
+
+namespace {
+
+using screen_walk::Opener;
+using screen_walk::Walked;
+
+const std::vector<Opener>& walkOpeners() {
+    static const std::vector<Opener> all = screen_walk::openers();
+    return all;
+}
+
+// The summary, printed after every case of the process.
+std::string& summaryLine() {
+    static std::string line;
+    return line;
+}
+
+class SummaryPrinter : public testing::Environment {
+public:
+    void TearDown() override {
+        if (!summaryLine().empty()) std::printf("%s\n", summaryLine().c_str());
+    }
+};
+
+const testing::Environment* const printer = testing::AddGlobalTestEnvironment(new SummaryPrinter);
+
+class ScreenWalk : public screen_walk::ScreenWalkTest, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ScreenWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    const Opener& opener = walkOpeners()[GetParam()];
+    SCOPED_TRACE(opener.name);
+    const Walked walked = walk(opener, true);
+    std::printf("screen walker %s: %s, %zu buttons, %zu replies\n", opener.name.c_str(),
+                walked.screenClass.empty() ? "opened nothing" : walked.screenClass.c_str(), walked.presses,
+                replies);
+}
+
+std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
+    std::string name;
+    for (char c : walkOpeners()[info.param].name)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, walkOpeners().size()), caseName);
+
+// A popup of no screen, for the watch.
+class ProbePopup : public PopupBase {
+public:
+    static ProbePopup* create() {
+        auto* popup = new ProbePopup;
+        popup->init();
+        popup->autorelease();
+        return popup;
+    }
+    void initUI() override {}
+};
+
+class PopupWatchTest : public screen_walk::ScreenWalkTest {};
+
+TEST_F(PopupWatchTest, NamesThePopupSomethingStillHoldsOutOfTheSceneAndForgetsThoseGone) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ProbePopup* held = ProbePopup::create();
+    ProbePopup* dropped = ProbePopup::create();
+    hud->addPopup(held, true);
+    hud->addPopup(dropped, true);
+    screen_walk::PopupWatch watch;
+    watch.watchScene();
+    EXPECT_TRUE(watch.leaked().empty());
+    // As a screen keeping itself across a request that never answers.
+    held->retain();
+    held->removePopup();
+    dropped->removePopup();
+    settle();
+    EXPECT_EQ(watch.lifeOf(dropped), nullptr);
+    EXPECT_EQ(watch.leaked(), std::vector<std::string>{"ProbePopup lives out of the scene"});
+    held->release();
+    EXPECT_TRUE(watch.leaked().empty());
+    const std::vector<std::string> seen = watch.classesSeen();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "ProbePopup"), seen.end());
+}
+
+class ScreenWalkSummary : public screen_walk::ScreenWalkTest {};
+
+TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
+    const screen_walk::PopupCensus census = screen_walk::PopupCensus::read(ZUB_SOURCE_DIR "/src");
+    ASSERT_GT(census.size(), 100u);
+    std::set<std::string> opened;
+    std::set<std::string> sending;
+    for (const Opener& opener : walkOpeners()) {
+        const Walked walked = walk(opener, false);
+        for (const std::string& name : walked.classesSeen) {
+            const std::set<std::string> with = census.withBases(name);
+            opened.insert(with.begin(), with.end());
+        }
+        if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
+    }
+    std::vector<std::string> unexplained;
+    std::string notOpened;
+    std::size_t openedCount = 0;
+    for (const auto& [name, bases] : census.popupBases) {
+        const char* reason = screen_walk::notOpenedReason(name);
+        if (opened.contains(name)) {
+            ++openedCount;
+            EXPECT_EQ(reason, nullptr) << name << " opens; its line in the list of those not opened goes";
+            continue;
+        }
+        if (reason == nullptr) unexplained.push_back(name);
+        notOpened +=
+            (notOpened.empty() ? "" : ", ") + name + " (" + (reason != nullptr ? reason : "no reason") + ")";
+    }
+    EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " popup classes neither open nor say why: "
+                                     << testing::PrintToString(unexplained);
+    summaryLine() = "screen walker: opened " + std::to_string(openedCount) + " of " +
+                    std::to_string(census.size()) + " popup classes, " + std::to_string(sending.size()) +
+                    " sent a request; not opened: " + notOpened;
+}
+
+}  // namespace
