@@ -51,7 +51,7 @@ struct EventRead {
 };
 const EventRead kFirstEventReads[] = {
     {{35}, [](PacketManager::ReplyCallback done) { PacketManager::Dungeons::readGmRaidInfo(std::move(done)); }},
-    {{36, 56, 2036}, &PacketManager::Pass::readEventPassInfo},
+    {{36, 56, 2036}, [](PacketManager::ReplyCallback done) { PacketManager::Pass::readEventPassInfo(std::move(done)); }},
     {{39}, &PacketManager::Packages::readPurchaseReward},
     {{15}, &PacketManager::EventGames::readEventTouch},
     {{45}, &PacketManager::EventRewards::readEventUserHeroEvolution},

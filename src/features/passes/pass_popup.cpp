@@ -149,6 +149,10 @@ void PassPopup::showPopup() {
             store.flush();
         }
         held->recvPassData(reply);
+    }, [held] {
+        pass_claims::lowerCover();
+        // Never shown: it leaves the HUD's list without the closing re-read.
+        if (held->getParent() != nullptr) held->PopupBase::hidePopup();
     });
 }
 
