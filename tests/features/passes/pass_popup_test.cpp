@@ -541,6 +541,8 @@ TEST_F(PassPopupTest, WithoutThePassOnlyFreeClaimsGoAndThePassIsReadAgain) {
 }
 
 TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
+    for (const char* look : {"res/ui/common/common_btn_price_2.png", "res/ui/common/common_btn_price_off.png"})
+        resources.writePng(look, 60, 60);
     GameManager::SetSettingValue(E_SETTING::PASS_MISSION_SKIP, 50.0f);
     setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}, {1, 10, 0, false, false}});
     platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
@@ -583,10 +585,23 @@ TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
     EXPECT_EQ(toastText(), "pass_mission_skip_error");
     EXPECT_EQ(user.getGoods(2), 50u);
 
-    // A main-quest mission cannot be skipped.
-    GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1)->setQuestType(MissionPassItem::kMainQuestMission);
+    // A main-quest mission cannot be skipped, and its enabled skip button wears the off look.
+    const PriceButton* skip = popup->getSkipButton();
+    const auto shownLook = [skip] {
+        const std::string& file = skip->scale9Sprite->getSprite()->getFileName();
+        return file.substr(file.rfind('/') + 1);
+    };
+    InfoPass* current = GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1);
+    current->setQuestType(MissionPassItem::kMainQuestMission);
     popup->onClick_MissionSkip(nullptr);
     EXPECT_EQ(toastText(), "common_3331");
+    popup->drawBottomButtons();
+    ASSERT_TRUE(skip->isVisible());
+    ASSERT_TRUE(skip->isEnabled());
+    EXPECT_EQ(shownLook(), "common_btn_price_off.png");
+    current->setQuestType(1);
+    popup->drawBottomButtons();
+    EXPECT_EQ(shownLook(), "common_btn_price_2.png");
 }
 
 // Each pass request that ends without a handled reply (given up, or its reply refused) lowers the
