@@ -237,14 +237,12 @@ void DungeonDefensePopup::recvDefenseDungeonClear(const char* body) {
     }
     RewardPopup* rewards = RewardPopup::shared();
     std::string text = Language::Lang("common_1691");
-    bool nothingAdded = false;
     if (const auto* list = reply->rewards()) {
         for (const proto::proto_totalResourceInfo* entry : *list) {
             const StructReward reward = GameManager::GetRewardData(entry);
+            // Each entry that converts to nothing says so in the text.
             if (reward.type == 0) {
-                // Once, however many such entries came.
-                if (!nothingAdded) text += Language::Lang("common_20");
-                nothingAdded = true;
+                text += Language::Lang("common_20");
                 continue;
             }
             if (scene != nullptr) {

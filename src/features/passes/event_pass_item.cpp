@@ -94,7 +94,7 @@ void EventPassItem::initUI() {
         cell->setPosition(half.width / 2.0f, half.height / 2.0f);
         if (ZubNode::ZubSpriteButton* button = cell->getButton()) button->setTouchEnabled(true, true);
     }
-    parts.addFrame(this, kLevelRowScreen, kLevelRowTop);
+    parts.addFrame(this, kLevelRowScreen, kLevelRowTop, 0.0f);
 }
 
 void EventPassItem::setIdx(int value) {

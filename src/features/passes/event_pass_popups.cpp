@@ -13,6 +13,7 @@
 #include "data/passes/pass_tables.h"
 #include "features/passes/event_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/passes/pass_claims.h"
 #include "features/passes/pass_offer_parts.h"
 #include "features/passes/pass_time_box.h"
 #include "features/passes/premium_pass_exp_buying_popup.h"
@@ -148,14 +149,11 @@ void LevelPassPopup::loadData() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::shared_ptr<LevelPassPopup> held = keepAlive();
     PacketManager::Pass::readEventPassInfo([held](const char* reply) { held->recvData(reply); },
-                                           [held] { held->loadFailed(); });
-}
-
-void LevelPassPopup::loadFailed() {
-    PopupManager::getInstance()->hideLoadingPopup(false);
-    // Never shown without its pass; it leaves the list as it came.
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud != nullptr && hud->getPopup(levelLookOf(passKind).name) == this) hidePopup();
+                                           [held] {
+                                               pass_claims::lowerCover();
+                                               // Shown only by its read: it leaves the HUD's list.
+                                               if (held->getParent() != nullptr) held->hidePopup();
+                                           });
 }
 
 void LevelPassPopup::initUI() {

@@ -39,8 +39,6 @@ public:
 
     void loadData();
     void recvData(const char* reply);
-    // The pass could not be read: the cover goes and the popup with it.
-    void loadFailed();
     void drawUI();
     void drawCdn(const std::string& path);
     void scrollViewDidScroll(platform::ScrollView* view) override;

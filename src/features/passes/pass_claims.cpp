@@ -26,6 +26,8 @@ constexpr int kPassClaimEquipment = 5;
 
 }  // namespace
 
+void lowerCover() { PopupManager::getInstance()->hideLoadingPopup(false); }
+
 int resultOf(const char* reply) {
     if (reply == nullptr) return 0;
     namespace proto = GameWeb::Document::Protocol::Definition;
@@ -57,7 +59,8 @@ void claimOne(const Claim& claim, std::function<InfoPass*()> mission, std::funct
                 }
             }
             if (claimed) claimed();
-        });
+        },
+        lowerCover);
 }
 
 void showRewardInfo(const CellItem* cell, bool passNote) {

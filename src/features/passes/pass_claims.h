@@ -16,11 +16,13 @@ struct Claim {
     bool passTrack = false;
 };
 
+// Lowers the loading cover: what a pass request given up or refused leaves behind.
+void lowerCover();
 // The claim reply's result; 0 when absent.
 int resultOf(const char* reply);
 // Sends the claim under the loading cover. On result 127 the success alert shows, the HUD's mail
 // alarm turns on, the reward of `mission()` is marked claimed and `claimed` runs; any other result
-// alerts its code and changes nothing.
+// alerts its code and changes nothing. A claim given up or refused only lowers the cover.
 void claimOne(const Claim& claim, std::function<InfoPass*()> mission, std::function<void()> claimed);
 // Equipment opens the compact equipment popup; any other reward the resource popup.
 void showRewardInfo(const CellItem* cell, bool passNote);

@@ -54,6 +54,8 @@ constexpr int kPowerMission = 1027;
 constexpr int kGaugePassKind = 1;
 constexpr int kJumpingKind = 2;
 constexpr int kSeasonGuide = 8;
+constexpr const char* kSkipLook = "res/ui/common/common_btn_price_2.png";
+constexpr const char* kSkipOffLook = "res/ui/common/common_btn_price_off.png";
 
 struct PassKindLook {
     const char* title;
@@ -149,6 +151,10 @@ void PassPopup::showPopup() {
             store.flush();
         }
         held->recvPassData(reply);
+    }, [held] {
+        pass_claims::lowerCover();
+        // Never shown: it leaves the HUD's list without the closing re-read.
+        if (held->getParent() != nullptr) held->PopupBase::hidePopup();
     });
 }
 
@@ -462,6 +468,14 @@ void PassPopup::drawBottomButtons() {
     placeButton(skipButton, third, kBarWidth * 0.2f);
     placeButton(offerButton, third, kBarWidth * 0.5f);
     placeButton(receiveAllButton, third, kBarWidth * 0.8f);
+    // A main-quest mission cannot be skipped: the button wears its off look in every state.
+    if (skipButton == nullptr) return;
+    const InfoPass* current = currentMission();
+    if (current != nullptr && current->getQuestType() == MissionPassItem::kMainQuestMission) {
+        skipButton->setTexture(kSkipOffLook, kSkipOffLook, kSkipOffLook);
+    } else {
+        skipButton->setTexture(kSkipLook, kSkipLook, kSkipOffLook);
+    }
 }
 
 void PassPopup::drawLeftTime() {

@@ -37,10 +37,12 @@ bool allFreeClaimed(const std::vector<InfoPass*>& missions) {
 void checkFreeRewards(const Track& track, const Reread& reread, std::shared_ptr<void> keep, std::function<void()> offer) {
     if (track.held()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    reread([missions = track.missions, keep = std::move(keep), offer = std::move(offer)](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (offer && allFreeClaimed(missions())) offer();
-    });
+    reread(
+        [missions = track.missions, keep = std::move(keep), offer = std::move(offer)](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (offer && allFreeClaimed(missions())) offer();
+        },
+        lowerCover);
 }
 
 ClaimChain::ClaimChain(Track track, std::function<void()> redrawRows, std::function<void()> finished)
@@ -81,10 +83,13 @@ void ClaimChain::run(std::shared_ptr<void> keep) {
 
 void ClaimChain::send(int order, bool passTrack, bool thenPass, bool alone, std::shared_ptr<void> keep) {
     const Claim claim = track.claimOf(order, passTrack, alone);
-    PacketManager::Pass::getPassReward(claim.passKind, claim.passIdx, claim.season, claim.order, claim.passTrack,
-                                       [this, passTrack, thenPass, keep = std::move(keep)](const char* reply) {
-                                           after(reply, passTrack, thenPass, keep);
-                                       });
+    PacketManager::Pass::getPassReward(
+        claim.passKind, claim.passIdx, claim.season, claim.order, claim.passTrack,
+        [this, passTrack, thenPass, keep](const char* reply) { after(reply, passTrack, thenPass, keep); },
+        [this, keep] {
+            lowerCover();
+            if (redrawRows) redrawRows();
+        });
 }
 
 void ClaimChain::after(const char* reply, bool passTrack, bool thenPass, std::shared_ptr<void> keep) {

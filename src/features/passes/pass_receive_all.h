@@ -27,8 +27,9 @@ bool hasClaimable(const Track& track);
 // empty pass: never).
 bool allFreeClaimed(const std::vector<InfoPass*>& missions);
 
-// A pass re-read: sends the read and calls back with its reply.
-using Reread = std::function<void(std::function<void(const char*)>)>;
+// A pass re-read: sends the read and calls back with its reply, or runs `failed` when the read was
+// given up or its reply refused.
+using Reread = std::function<void(std::function<void(const char*)>, const std::function<void()>& failed)>;
 
 // After a claim: a player without the pass has the pass re-read under the loading cover, and
 // `offer` runs when every free reward is then claimed. Nothing for a player holding the pass.
@@ -44,7 +45,8 @@ public:
     void start(std::shared_ptr<void> keep);
     // One step from the cursor: claims the next claimable reward, or at the end hides the cover,
     // shows "common_994" / "common_2033" and runs `finished`. Only a reply of 127 marks a reward
-    // claimed; a refused claim stays open and the chain goes on.
+    // claimed; a refused claim stays open and the chain goes on. A claim given up without a reply
+    // ends the chain: the cover comes down and the rows are redrawn.
     void run(std::shared_ptr<void> keep);
 
 private:

@@ -73,10 +73,11 @@ PassRowParts PassRowParts::make(platform::Node* freeHalf, platform::Node* passHa
     return parts;
 }
 
-void PassRowParts::addFrame(platform::Node* row, const std::string& screen, int z) {
+void PassRowParts::addFrame(platform::Node* row, const std::string& screen, int z, float insetsBack) {
     frame = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", screen);
     const platform::Size image = frame->getContentSize();
-    frame->setCapInsets(platform::Rect(image.width / 2.0f - 5.0f, image.height / 2.0f - 5.0f, 10.0f, 10.0f));
+    frame->setCapInsets(
+        platform::Rect(image.width / 2.0f - insetsBack, image.height / 2.0f - insetsBack, 10.0f, 10.0f));
     const platform::Size size = row->getContentSize();
     frame->setContentSize(size);
     frame->setPosition(size.width / 2.0f, size.height / 2.0f);
@@ -142,7 +143,7 @@ void addMilestoneEffects(platform::Node* parent, const platform::Vec2& at, int z
                                                                        "res/ui/effect/ui_effect.atlas")) {
         effect->setName("chapter_reward_effect");
         effect->setScale(0.5f);
-        effect->setAnimation(0, "quest_reward_fx2", true);
+        effect->setAnimation(1, "quest_reward_fx2", true);
         effect->setPosition(at);
         parent->addChild(effect, z);
     }
@@ -150,7 +151,7 @@ void addMilestoneEffects(platform::Node* parent, const platform::Vec2& at, int z
         if (auto* glitter = platform::SkeletonAnimation::createWithData(effects)) {
             glitter->setName("glitter");
             glitter->setScale(0.75f);
-            glitter->setAnimation(0, "event_reward_fx", true);
+            glitter->setAnimation(1, "event_reward_fx", true);
             glitter->setPosition(at);
             parent->addChild(glitter, z);
         }

@@ -47,8 +47,9 @@ struct PassRowParts {
     // The cells, the lock and the marks in their halves; the covers, the size of each half, over
     // them. The cells are placed by the row.
     static PassRowParts make(platform::Node* freeHalf, platform::Node* passHalf, const Look& look);
-    // The current row's frame, the row's size, stretching only the picture's 10 by 10 middle.
-    void addFrame(platform::Node* row, const std::string& screen, int z);
+    // The current row's frame, the row's size, stretching only a 10 by 10 rect of the picture that
+    // starts `insetsBack` before its centre (5 centres it; the level rows start it at the centre).
+    void addFrame(platform::Node* row, const std::string& screen, int z, float insetsBack = 5.0f);
     // Sizes the covers to their halves again after the row laid the halves out.
     void fitCovers();
 

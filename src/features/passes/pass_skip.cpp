@@ -39,7 +39,7 @@ void send(const Request& request, std::function<void(const char*)> replied) {
     }
     popups->showLoadingPopup(false, 0.0f);
     PacketManager::Pass::skipSeasonPassMission(request.passKind, request.season, request.passIdx, request.order,
-                                               std::move(replied));
+                                               std::move(replied), pass_claims::lowerCover);
 }
 
 void afterSkip(const char* reply, const pass_claims::Reread& reread, std::function<void(const char*)> read) {
@@ -49,7 +49,7 @@ void afterSkip(const char* reply, const pass_claims::Reread& reread, std::functi
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }
-    reread(std::move(read));
+    reread(std::move(read), pass_claims::lowerCover);
 }
 
 }  // namespace pass_skip

@@ -13,6 +13,7 @@
 #include "data/passes/pass_tables.h"
 #include "event_generated.h"
 #include "features/passes/event_pass_popups.h"
+#include "features/passes/pass_claims.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
@@ -235,7 +236,8 @@ void PremiumPassExpBuyingPopup::sendBuy() {
     const UserInfo& user = UserInfo::getInstance();
     const std::shared_ptr<PremiumPassExpBuyingPopup> held = keepAlive();
     PacketManager::Pass::buyEventSeasonPass(kPassKind, user.getEventPass2Idx(), user.getEventPass2Season(), getTarget(),
-                                            [held](const char* reply) { held->recvBuy(reply); });
+                                            [held](const char* reply) { held->recvBuy(reply); },
+                                            pass_claims::lowerCover);
 }
 
 void PremiumPassExpBuyingPopup::recvBuy(const char* reply) {

@@ -256,7 +256,8 @@ void PetPopup::onClick_Evolution(ZubNode::ZubButtonItem* /*sender*/) {
     evolutionSent = true;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<PetPopup> self(this);
-    PacketManager::Pet::updatePetGrade(shownPet->getIdx(), [self](const char* reply) { self->recvEvolution(reply); });
+    PacketManager::Pet::updatePetGrade(shownPet->getIdx(), [self](const char* reply) { self->recvEvolution(reply); },
+                                       [self] { self->recvEvolution(nullptr); });
 }
 
 void PetPopup::recvEvolution(const char* reply) {

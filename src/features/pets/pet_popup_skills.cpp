@@ -511,8 +511,11 @@ void PetPopup::onClick_Level() {
     // Disabled until the tab is drawn again, so a second press sends nothing.
     levelButton->setEnabled(false);
     const platform::RefPtr<PetPopup> self(this);
+    // Given up or refused: the cover comes down and, as after a refusal, the button waits for the
+    // tab's next drawing.
     PacketManager::Pet::updatePetSkillLevel(shownPet->getIdx(), levelUpCount, getSelectSkill() - 1,
-                                            [self](const char* reply) { self->recvLevel(reply); });
+                                            [self](const char* reply) { self->recvLevel(reply); },
+                                            [self] { self->recvLevel(nullptr); });
 }
 
 void PetPopup::recvLevel(const char* reply) {

@@ -141,8 +141,8 @@ void applyEventPass(UserInfo& user, const proto::proto_eventPassInfo& pass) {
 
 }  // namespace
 
-void PacketManager::Pass::readPassInfo(ReplyCallback callback) {
-    sendForUser(kReadPassInfo, seasonPassHandler(kSeasonPassHeader, std::move(callback)));
+void PacketManager::Pass::readPassInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadPassInfo, seasonPassHandler(kSeasonPassHeader, std::move(callback)), failed);
 }
 
 void PacketManager::Pass::readPassInfoFromPassPopup(int passKind) {
@@ -174,12 +174,12 @@ void PacketManager::Pass::readEventPassInfo(ReplyCallback callback, const std::f
     }, failed);
 }
 
-void PacketManager::Pass::readZuvuvorPassInfo(ReplyCallback callback) {
-    sendForUser(kReadZuvuvorPassInfo, seasonPassHandler(kZuvuvorPassHeader, std::move(callback)));
+void PacketManager::Pass::readZuvuvorPassInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(kReadZuvuvorPassInfo, seasonPassHandler(kZuvuvorPassHeader, std::move(callback)), failed);
 }
 
 void PacketManager::Pass::getPassReward(int passKind, int passIdx, int season, int order, bool passReward,
-                                        ReplyCallback callback) {
+                                        ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kGetPassReward,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -188,11 +188,11 @@ void PacketManager::Pass::getPassReward(int passKind, int passIdx, int season, i
                                                           static_cast<std::uint32_t>(season),
                                                           static_cast<std::uint32_t>(order), passReward);
         },
-        passThrough<proto::proto_rewardSeasonPassReply>(std::move(callback)));
+        passThrough<proto::proto_rewardSeasonPassReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Pass::skipSeasonPassMission(int passKind, int season, int passIdx, int order,
-                                                ReplyCallback callback) {
+                                                ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kSkipSeasonPassMission,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -207,11 +207,12 @@ void PacketManager::Pass::skipSeasonPassMission(int passKind, int season, int pa
                 MessageScreens::call(screens().drawTopInfo);
             }
             if (callback) callback(reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Pass::buyEventSeasonPass(int passKind, int passIdx, int season, int targetOrder,
-                                             ReplyCallback callback) {
+                                             ReplyCallback callback, const std::function<void()>& failed) {
     send(
         kBuyEventSeasonPass,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -220,7 +221,7 @@ void PacketManager::Pass::buyEventSeasonPass(int passKind, int passIdx, int seas
                                                          static_cast<std::uint32_t>(season),
                                                          static_cast<std::uint32_t>(targetOrder));
         },
-        passThrough<proto::proto_buyEventSeasonPassReply>(std::move(callback)));
+        passThrough<proto::proto_buyEventSeasonPassReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Pass::getChapterPass(ReplyCallback callback, const std::function<void()>& failed) {

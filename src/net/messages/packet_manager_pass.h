@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "net/messages/packet_manager.h"
 
 // The pass messages: the season, event and creature pass reads with their missions' progress,
@@ -8,18 +10,21 @@ class PacketManager::Pass {
 public:
     Pass() = delete;
 
-    static void readPassInfo(ReplyCallback callback);
+    // The reads, rewards, skips and level purchases take `failed`, run instead of the callback
+    // when the request was given up or its reply refused, so a screen behind the cover lowers it.
+    static void readPassInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     // Reads the season pass again when a pass popup closes; kinds 1 and above 3 open the pass
     // popup of the kind the server gives.
     static void readPassInfoFromPassPopup(int passKind);
-    // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void readEventPassInfo(ReplyCallback callback, const std::function<void()>& failed = {});
-    static void readZuvuvorPassInfo(ReplyCallback callback);
+    static void readZuvuvorPassInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     static void getPassReward(int passKind, int passIdx, int season, int order, bool passReward,
-                              ReplyCallback callback);
+                              ReplyCallback callback, const std::function<void()>& failed = {});
     // Calls back on every code; on success the gems are the reply's.
-    static void skipSeasonPassMission(int passKind, int season, int passIdx, int order, ReplyCallback callback);
-    static void buyEventSeasonPass(int passKind, int passIdx, int season, int targetOrder, ReplyCallback callback);
+    static void skipSeasonPassMission(int passKind, int season, int passIdx, int order, ReplyCallback callback,
+                                      const std::function<void()>& failed = {});
+    static void buyEventSeasonPass(int passKind, int passIdx, int season, int targetOrder, ReplyCallback callback,
+                                   const std::function<void()>& failed = {});
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void getChapterPass(ReplyCallback callback, const std::function<void()>& failed = {});
     // Reads the chapter pass when one starts at the player's main quest or ended at the quest

@@ -226,23 +226,24 @@ void PacketManager::Pet::updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int
         });
 }
 
-void PacketManager::Pet::updatePetGrade(int petIdx, const ReplyCallback& callback) {
+void PacketManager::Pet::updatePetGrade(int petIdx, const ReplyCallback& callback, const std::function<void()>& failed) {
     send(
         kPetUpdateGrade,
         [petIdx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserPetGrade(fbb, header, static_cast<std::uint32_t>(petIdx));
         },
-        passThrough<proto::proto_updateUserPetGradeResult>(callback));
+        passThrough<proto::proto_updateUserPetGradeResult>(callback), failed);
 }
 
-void PacketManager::Pet::updatePetSkillLevel(int petIdx, unsigned count, int skillType, const ReplyCallback& callback) {
+void PacketManager::Pet::updatePetSkillLevel(int petIdx, unsigned count, int skillType, const ReplyCallback& callback,
+                                              const std::function<void()>& failed) {
     send(
         kPetSkillLevel,
         [petIdx, count, skillType](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserPetSkillLevel(fbb, header, static_cast<std::uint32_t>(petIdx), count,
                                                               static_cast<proto::E_PetSkillType>(skillType));
         },
-        passThrough<proto::proto_updateUserPetSkillLevelResult>(callback));
+        passThrough<proto::proto_updateUserPetSkillLevelResult>(callback), failed);
 }
 
 void PacketManager::Pet::readZazidudiInfo(const ReplyCallback& callback) {

@@ -22,10 +22,12 @@ public:
     // Passive slot 0 or 1, with the type it holds now.
     static void updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType,
                                           const ReplyCallback& callback);
-    // The deck view applies the reply itself.
-    static void updatePetGrade(int petIdx, const ReplyCallback& callback);
+    // The deck view applies the reply itself; `failed` runs instead when the request was given up
+    // or its reply refused.
+    static void updatePetGrade(int petIdx, const ReplyCallback& callback, const std::function<void()>& failed = {});
     // `count` levels of skill slot `skillType` (slot - 1); the pet window applies the reply itself.
-    static void updatePetSkillLevel(int petIdx, unsigned count, int skillType, const ReplyCallback& callback);
+    static void updatePetSkillLevel(int petIdx, unsigned count, int skillType, const ReplyCallback& callback,
+                                    const std::function<void()>& failed = {});
     // Clears every seal level and fail count before it asks; the fail counts come back from the
     // device.
     static void readZazidudiInfo(const ReplyCallback& callback);

@@ -294,7 +294,7 @@ TEST_F(DungeonDefensePopupFlowTest, ASweepAdvancesThePassMissionTheGuildQuestAnd
     GameManager::getInstance().quests().questDailyList.clear();
 }
 
-TEST_F(DungeonDefensePopupFlowTest, EntriesWithoutARewardAddTheirTextOnceBesideTheOthers) {
+TEST_F(DungeonDefensePopupFlowTest, EachEntryWithoutARewardAddsItsTextBesideTheOthers) {
     // Gold and two entries that convert to nothing.
     answerSweep(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards{
@@ -316,7 +316,7 @@ TEST_F(DungeonDefensePopupFlowTest, EntriesWithoutARewardAddTheirTextOnceBesideT
     awaitRequests(kSweepPath, 1);
     awaitReply();
     ASSERT_TRUE(rewards->isVisible());
-    EXPECT_EQ(rewards->getText(), "common_1691common_20");
+    EXPECT_EQ(rewards->getText(), "common_1691common_20common_20");
     rewards->hidePopup();
 }
 

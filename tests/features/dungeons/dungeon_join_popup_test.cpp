@@ -2,6 +2,8 @@
 // once-a-second refresh.
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "features/dungeons/dungeon_join_popup_fixture.h"
 #include "platform/scene/sprite.h"
 #include "state/contents_timer.h"
@@ -129,20 +131,60 @@ TEST_F(DungeonJoinPopupTest, AnEndlessDungeonShowsTheVolcanoAndNoSweepAndLimitsI
 }
 
 TEST_F(DungeonJoinPopupTest, ClosingAfterADeckChangeRebuildsTheTeamUnlessACharacterChangeRuns) {
+    GameScene* scene = GameScene::getInstance();
+    Battle* battle = scene->getBattle();
+    ASSERT_NE(battle, nullptr);
+    // Hero 1 stands on the field.
+    DeckInfo* field = user().getDeckInfo(0);
+    ASSERT_NE(field, nullptr);
+    const int fieldHero = field->getUnit(0);
+    field->setUnit(0, 1);
+    battle->changeMyTeam();
+    ASSERT_FALSE(battle->getMyTeam().empty());
+    // A rebuilt team starts its damage meters again; a closing tap puts the heroes back.
+    const auto closeAfterEdit = [&](DungeonJoinPopup* entry) {
+        entry->onChangeDeck(true);
+        user().setMainQuestAutoEnabled(true);
+        user().setMeterSendDamage(0, 5.0);
+        for (Character* hero : battle->getMyTeam()) hero->setPosition(hero->getPosition() + platform::Vec2(300.0f, 200.0f));
+        tapNode(entry->getBackground()->getChildByName("closeButton"));
+        EXPECT_FALSE(entry->isVisible());
+        EXPECT_FALSE(user().getMainQuestAutoEnabled()) << "auto play ends on every closing tap";
+        EXPECT_EQ(user().getLocalMoveDirection(), 7);
+        for (Character* hero : battle->getMyTeam())
+            EXPECT_EQ(hero->getPosition(), scene->getUnitSpawnPosition(hero->getEquip())) << hero->getEquip();
+    };
+
     DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
-    entry->onChangeDeck(true);
-    GameScene::getInstance()->setChangeCharacter(true);
-    tapNode(entry->getBackground()->getChildByName("closeButton"));
-    EXPECT_FALSE(entry->isVisible());
+    scene->setChangeCharacter(true);
+    closeAfterEdit(entry);
     EXPECT_TRUE(entry->getDeckChanged()) << "kept for the next close";
-    EXPECT_EQ(user().getLocalMoveDirection(), 7);
-    GameScene::getInstance()->setChangeCharacter(false);
+    EXPECT_DOUBLE_EQ(user().getMeterData(0).sendDamage, 5.0) << "no rebuild during a character change";
+    scene->setChangeCharacter(false);
 
     entry = openOn(dungeon, 0, 0);
     EXPECT_FALSE(entry->getDeckChanged()) << "every show clears it";
-    entry->onChangeDeck(true);
-    entry->hidePopup();
+    closeAfterEdit(entry);
     EXPECT_FALSE(entry->getDeckChanged());
+    EXPECT_DOUBLE_EQ(user().getMeterData(0).sendDamage, 0.0) << "the team was rebuilt";
+
+    // Without an edit the closing rebuilds nothing; a battle's start closes without any of it.
+    entry = openOn(dungeon, 0, 0);
+    user().setMeterSendDamage(0, 5.0);
+    user().setMainQuestAutoEnabled(true);
+    entry->hidePopup();
+    EXPECT_DOUBLE_EQ(user().getMeterData(0).sendDamage, 5.0);
+    EXPECT_FALSE(user().getMainQuestAutoEnabled());
+    entry = openOn(dungeon, 0, 0);
+    entry->onChangeDeck(true);
+    user().setMainQuestAutoEnabled(true);
+    entry->hidePopup(false);
+    EXPECT_TRUE(user().getMainQuestAutoEnabled());
+    EXPECT_DOUBLE_EQ(user().getMeterData(0).sendDamage, 5.0);
+    EXPECT_TRUE(entry->getDeckChanged());
+    user().setMainQuestAutoEnabled(false);
+    user().initMeterData(0);
+    field->setUnit(0, fieldHero);
 }
 
 }  // namespace

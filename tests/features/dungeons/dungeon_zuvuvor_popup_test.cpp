@@ -2,6 +2,7 @@
 // strip, the floor's monsters, statue and rewards, the join, and the sweeps with their replies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "features/content_entry/zuvuvor_deck_popup.h"
@@ -184,6 +185,12 @@ TEST_F(DungeonZuvuvorPopupFlowTest, TheFreeSweepCountsDownAndJoinOpensTheCreatur
     auto* deck = dynamic_cast<ZuvuvorDeckPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getZuvuvorDungeon());
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->isVisible());
+    // Its second show only brings it to the front: listed once, on top.
+    const auto& listed = GameSceneUI::getInstance()->popupList;
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), deck), 1);
+    EXPECT_EQ(*listed.begin(), deck);
+    // The creature team is not the field team: the entry popup is never told of a change.
+    EXPECT_FALSE(entry->getIsDeckChanged());
     deck->hidePopup();
 }
 

@@ -11,7 +11,9 @@
 #include "features/passes/pass_buy_popups.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/text_button.h"
@@ -58,6 +60,22 @@ TEST_F(EventPassTest, TheEventPassShowsWhileTimeIsLeftAndClosesWithoutIt) {
     ASSERT_NE(ended, nullptr);
     EXPECT_EQ(toastText(), "common_1161");
     EXPECT_EQ(listed<EventPassPopup>(), 0);
+}
+
+TEST_F(EventPassTest, AReadEndingWithoutAReplyLowersTheCoverAndListsNoPopup) {
+    addLevels(kEventIdx, 5);
+    UserInfo::getInstance().addEvent(1, kEventIdx, false, 3600);
+    const std::string good = readReply({{.kind = kEventIdx, .left = 120, .levels = levelsUpTo(5, 2)}});
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        transport->script(kRead, {c.reply.status, c.reply.body, ""});
+        const std::size_t before = sentTo(kRead).size();
+        auto* popup = dynamic_cast<EventPassPopup*>(GameSceneUI::getInstance()->pushScreen(EventPassPopup::kName));
+        ASSERT_NE(popup, nullptr) << c.outcome;
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kRead).size() > before; })) << c.outcome;
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }))
+            << c.outcome;
+        EXPECT_EQ(listed<EventPassPopup>(), 0) << c.outcome;
+    }
 }
 
 TEST_F(EventPassTest, ThePremiumPassOffersItselfOnceADayAndHidesBehindTheOffer) {
@@ -134,6 +152,7 @@ TEST_F(EventPassTest, RowsShowMilestonesOnceTheCurrentFrameCoversAndLocks) {
     resources.write("res/ui/effect/ui_effect.json",
                     R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
     resources.write("res/ui/effect/ui_effect.atlas", "");
+    resources.writePng("res/ui/common/common_icon_skill_select.png", 40, 30);
     addLevels(kPremiumIdx, 26);
     UserInfo& user = UserInfo::getInstance();
     user.setEventPass2Idx(kPremiumIdx);
@@ -143,6 +162,22 @@ TEST_F(EventPassTest, RowsShowMilestonesOnceTheCurrentFrameCoversAndLocks) {
     for (int redraw = 0; redraw < 3; ++redraw) twenty->drawUI();
     EXPECT_EQ(childrenNamed(twenty->getPassHalf(), "chapter_reward_effect"), 1);
     EXPECT_EQ(childrenNamed(twenty->getPassHalf(), "glitter"), 1);
+    // Both effects loop on track 1.
+    for (const char* name : {"chapter_reward_effect", "glitter"}) {
+        const auto* effect = dynamic_cast<platform::SkeletonAnimation*>(twenty->getPassHalf()->getChildByName(name));
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_EQ(effect->getCurrent(0), nullptr) << name;
+        ASSERT_NE(effect->getCurrent(1), nullptr) << name;
+        EXPECT_EQ(effect->getCurrent(1)->getAnimationName(),
+                  std::string(name) == "glitter" ? "event_reward_fx" : "quest_reward_fx2");
+        EXPECT_TRUE(effect->getCurrent(1)->getLoop()) << name;
+    }
+    // The frame's stretched rect starts at the picture's centre.
+    const platform::Rect insets = twenty->getParts().frame->getCapInsets();
+    EXPECT_FLOAT_EQ(insets.origin.x, 20.0f);
+    EXPECT_FLOAT_EQ(insets.origin.y, 15.0f);
+    EXPECT_FLOAT_EQ(insets.size.width, 10.0f);
+    EXPECT_FLOAT_EQ(insets.size.height, 10.0f);
     EXPECT_TRUE(twenty->getMilestoneBackground()->isVisible());
     EXPECT_FALSE(twenty->getPassBackground()->isVisible());
     // Beyond the current level 3: covered on both halves, no frame.

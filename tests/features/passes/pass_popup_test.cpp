@@ -43,6 +43,7 @@
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
@@ -132,18 +133,18 @@ protected:
             GameManager::getInstance().passes().passList.adopt(mission);
         }
     }
+    static std::string infoBody(int kind, bool bought, const std::vector<Mission>& missions, unsigned left = 90061) {
+        return support::finishedBuffer([&](auto& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
+            for (std::size_t i = 0; i < missions.size(); ++i)
+                list.push_back(proto::Createproto_passMissionInfo(fbb, static_cast<int>(i), missions[i].progress,
+                                                                  missions[i].rewarded, missions[i].passRewarded));
+            return proto::Createproto_readSeasonPassReplyDirect(fbb, static_cast<std::uint8_t>(kind), kSeasonIdx,
+                                                                kSeasonNo, bought, left, &list);
+        });
+    }
     void answerInfo(int kind, bool bought, const std::vector<Mission>& missions, unsigned left = 90061) {
-        transport->script(kSeasonInfo, {200, support::finishedBuffer([&](auto& fbb) {
-                                             std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
-                                             for (std::size_t i = 0; i < missions.size(); ++i)
-                                                 list.push_back(proto::Createproto_passMissionInfo(
-                                                     fbb, static_cast<int>(i), missions[i].progress,
-                                                     missions[i].rewarded, missions[i].passRewarded));
-                                             return proto::Createproto_readSeasonPassReplyDirect(
-                                                 fbb, static_cast<std::uint8_t>(kind), kSeasonIdx, kSeasonNo, bought, left,
-                                                 &list);
-                                         }),
-                                         ""});
+        transport->script(kSeasonInfo, {200, infoBody(kind, bought, missions, left), ""});
     }
     void answerReward(int result) {
         transport->script(kSeasonReward, {200, support::finishedBuffer([&](auto& fbb) {
@@ -540,6 +541,8 @@ TEST_F(PassPopupTest, WithoutThePassOnlyFreeClaimsGoAndThePassIsReadAgain) {
 }
 
 TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
+    for (const char* look : {"res/ui/common/common_btn_price_2.png", "res/ui/common/common_btn_price_off.png"})
+        resources.writePng(look, 60, 60);
     GameManager::SetSettingValue(E_SETTING::PASS_MISSION_SKIP, 50.0f);
     setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}, {1, 10, 0, false, false}});
     platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
@@ -582,10 +585,81 @@ TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
     EXPECT_EQ(toastText(), "pass_mission_skip_error");
     EXPECT_EQ(user.getGoods(2), 50u);
 
-    // A main-quest mission cannot be skipped.
-    GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1)->setQuestType(MissionPassItem::kMainQuestMission);
+    // A main-quest mission cannot be skipped, and its enabled skip button wears the off look.
+    const PriceButton* skip = popup->getSkipButton();
+    const auto shownLook = [skip] {
+        const std::string& file = skip->scale9Sprite->getSprite()->getFileName();
+        return file.substr(file.rfind('/') + 1);
+    };
+    InfoPass* current = GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1);
+    current->setQuestType(MissionPassItem::kMainQuestMission);
     popup->onClick_MissionSkip(nullptr);
     EXPECT_EQ(toastText(), "common_3331");
+    popup->drawBottomButtons();
+    ASSERT_TRUE(skip->isVisible());
+    ASSERT_TRUE(skip->isEnabled());
+    EXPECT_EQ(shownLook(), "common_btn_price_off.png");
+    current->setQuestType(1);
+    popup->drawBottomButtons();
+    EXPECT_EQ(shownLook(), "common_btn_price_2.png");
+}
+
+// Each pass request that ends without a handled reply (given up, or its reply refused) lowers the
+// cover: the opening read takes the never-shown popup off the HUD's list, the others leave the
+// popup as it was and usable.
+TEST_F(PassPopupTest, APassRequestEndingWithoutAReplyLowersTheCover) {
+    GameManager::SetSettingValue(E_SETTING::PASS_MISSION_SKIP, 50.0f);
+    const std::vector<Mission> missions = {{1, 10, 10, true, false}, {1, 10, 10, false, false}, {1, 10, 0, false, false}};
+    setPass(2, false, missions);
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    UserInfo& user = UserInfo::getInstance();
+    const auto coverDown = [] {
+        return support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    };
+    const std::string goodReward =
+        support::finishedBuffer([](auto& fbb) { return proto::Createproto_rewardSeasonPassReply(fbb, 127); });
+    const std::string goodSkip =
+        support::finishedBuffer([](auto& fbb) { return proto::Createproto_skipSeasonPassReply(fbb, 127, 0); });
+    for (const support::UnansweredReply& failed : support::unansweredReplies(infoBody(2, false, missions))) {
+        SCOPED_TRACE(failed.outcome);
+        const support::ScriptedTransport::Reply unanswered{failed.reply.status, failed.reply.body, ""};
+        // Opening.
+        transport->script(kSeasonInfo, unanswered);
+        GameSceneUI::getInstance()->addPopup(PassPopup::create(2), true);
+        EXPECT_TRUE(coverDown());
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+
+        answerInfo(2, false, missions);
+        PassPopup* popup = openPass(2);
+        const auto cutShort = [&](const char* url, const std::string& good, const std::function<void()>& send) {
+            SCOPED_TRACE(url);
+            support::ScriptedTransport::Reply same{0, "", ""};
+            for (const support::UnansweredReply& c : support::unansweredReplies(good))
+                if (std::string(c.outcome) == failed.outcome) same = {c.reply.status, c.reply.body, ""};
+            ASSERT_NE(same.responseCode, 0);
+            transport->script(url, same);
+            const std::size_t before = sentTo(url).size();
+            send();
+            EXPECT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(url).size() > before; }));
+            EXPECT_TRUE(coverDown());
+            EXPECT_TRUE(popup->isVisible());
+        };
+        // A row's claim, the receive-all chain, the skip and the skip's re-read.
+        MissionPassItem* row = popup->getRows()[1];
+        cutShort(kSeasonReward, goodReward, [&] { row->onClick_FreeReward(row->getFreeCell()); });
+        EXPECT_FALSE(row->getMission()->getIsRewarded());
+        cutShort(kSeasonReward, goodReward, [&] { popup->onClick_ReceiveAll(nullptr); });
+        EXPECT_FALSE(row->getMission()->getIsRewarded());
+        user.setGoods(2, 50);
+        cutShort(kSeasonSkip, goodSkip, [&] { popup->onClick_SkipYes(); });
+        EXPECT_EQ(user.getGoods(2), 50u);
+        transport->script(kSeasonSkip, {200, goodSkip, ""});
+        cutShort(kSeasonInfo, infoBody(2, false, missions), [&] { popup->onClick_SkipYes(); });
+        PopupManager::getInstance()->hideAlertPopup();
+        answerInfo(2, false, missions);
+        popup->hidePopup();
+        support::settleMainThread();
+    }
 }
 
 }  // namespace

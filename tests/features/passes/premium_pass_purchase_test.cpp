@@ -15,6 +15,7 @@
 #include "features/passes/event_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/premium_pass_exp_buying_popup.h"
+#include "support/unanswered_replies.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -130,6 +131,19 @@ TEST_F(PremiumPurchaseTest, ARefusalKeepsThePopupAndItsCount) {
         EXPECT_EQ(popup->getCount(), 3);
         EXPECT_EQ(UserInfo::getInstance().getGoods(2), 1000u);
         PopupManager::getInstance()->hideToastPopup();
+    }
+    // A purchase given up, or whose reply is refused, lowers the cover and keeps the same.
+    for (const support::UnansweredReply& c : support::unansweredReplies(buyReply(127, 400, {7, 8, 9}))) {
+        transport->script(kBuy, {c.reply.status, c.reply.body, ""});
+        const std::size_t before = sentTo(kBuy).size();
+        popup->sendBuy();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kBuy).size() > before; })) << c.outcome;
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }))
+            << c.outcome;
+        EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance()) << c.outcome;
+        EXPECT_EQ(popup->getCount(), 3) << c.outcome;
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), 1000u) << c.outcome;
+        EXPECT_FALSE(level(kPremiumIdx, 7)->getQuestCurrent() >= 10) << c.outcome;
     }
 }
 

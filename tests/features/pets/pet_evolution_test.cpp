@@ -9,6 +9,7 @@
 #include "pet_generated.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "ui/hud_shared_popup.h"
+#include "support/unanswered_replies.h"
 #include "ui/price_button.h"
 
 namespace pet_test {
@@ -143,6 +144,25 @@ TEST_F(PetEvolutionTest, OnlyResult127Evolves) {
         EXPECT_EQ(user().getGoods(1), 6000u);
         EXPECT_FALSE(window->isEvolutionSent());
         PopupManager::getInstance()->hideToastPopup();
+    }
+    // Given up, or refused: the cover comes down, nothing evolves and the button sends again.
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        proto::proto_updateUserPetGradeResultBuilder reply(fbb);
+        reply.add_result(127);
+        reply.add_pet_index(101);
+        return reply.Finish();
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", kGradePath, c.reply);
+        PetPopup* window = open();
+        const std::size_t before = requestsTo(kGradePath);
+        tapNode(window->getEvolutionButton());
+        awaitRequests(kGradePath, before + 1);
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+        EXPECT_EQ(pet()->getEvolution(), 3);
+        EXPECT_EQ(user().getGoods(1), 6000u);
+        EXPECT_FALSE(window->isEvolutionSent());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "features/team_editing/deck_view_fixture.h"
 #include "pet_generated.h"
 #include "ui/hud_shared_popup.h"
+#include "support/unanswered_replies.h"
 #include "ui/price_button.h"
 
 namespace pet_test {
@@ -151,6 +152,21 @@ TEST_F(PetSkillTest, OnlyResult127RaisesTheSkill) {
         // The button stays disabled until the tab is drawn again.
         EXPECT_FALSE(window->getLevelButton()->isEnabled());
         PopupManager::getInstance()->hideToastPopup();
+        window->hidePopup();
+    }
+    // A level-up given up, or whose reply is refused, lowers the cover and changes nothing.
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserPetSkillLevelResult(fbb, 127, 0, 500, 9, 8);
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", kSkillPath, c.reply);
+        PetPopup* window = openOnSkillTwo();
+        const std::size_t before = requestsTo(kSkillPath);
+        tapNode(window->getLevelButton());
+        awaitRequests(kSkillPath, before + 1);
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+        expectUnchanged();
         window->hidePopup();
     }
 }

@@ -36,8 +36,15 @@ TEST_F(GachaPopupTest, EachKindReadsItsOwnStateWhenShown) {
     EXPECT_EQ(requestsTo(kZuvuvorReadPath), 1u);
     EXPECT_EQ(requestsTo(kDataChipReadPath), chips);
     EXPECT_TRUE(zuvuvor->isVisible());
-    EXPECT_EQ(zuvuvor->getLine(0)->getString(), "common_8 200");
-    EXPECT_EQ(zuvuvor->getLine(2)->getString(), "common_2171 1");
+    // The bonus lines carry the rates as per cents.
+    const char* const texts[] = {"common_8 200",  "common_6",         "common_2171 1",    "common_2172",
+                                 "common_9",      "common_442 5 1.0", "common_802 2 10.0"};
+    const float ys[] = {606.0f, 563.0f, 502.0f, 470.0f, 430.0f, 390.0f, 358.0f};
+    for (std::size_t i = 0; i < 7; ++i) {
+        EXPECT_EQ(zuvuvor->getLine(i)->getString(), texts[i]) << i;
+        EXPECT_FLOAT_EQ(zuvuvor->getLine(i)->getPositionY(), ys[i]) << i;
+    }
+    EXPECT_EQ(zuvuvor->getLine(7)->getString(), "");
     EXPECT_FALSE(zuvuvor->getBar().ready->isVisible());
     EXPECT_TRUE(zuvuvor->getBar().startTen->isVisible());
     open(GachaPopup::GACHA_DATACHIP);
