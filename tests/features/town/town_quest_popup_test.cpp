@@ -218,35 +218,35 @@ TEST_F(TownQuestPopupTest, AVideoRerollWaitsForItsCoolTimeAndAWatchedVideoOrTheA
         }
         return n;
     };
+    const auto askVideoReroll = [this] {
+        board->onClick_Change(board->getVideoButton());
+        pressYes();
+    };
 
     // Cooling down: the button waits and a confirmation asks for no video.
     offer({}, 0, 0, 65);
     open();
     EXPECT_FALSE(board->getVideoButton()->isEnabled());
-    board->onClick_Change(board->getVideoButton());
-    pressYes();
+    askVideoReroll();
     EXPECT_EQ(rerollVideosAsked, 0);
 
     offer({}, 0, 0, 0);
     open();
     ASSERT_TRUE(board->getVideoButton()->isEnabled());
-    board->onClick_Change(board->getVideoButton());
-    pressYes();
+    askVideoReroll();
     ASSERT_EQ(rerollVideosAsked, 1);
     rerollPendingVideo(2);
     EXPECT_EQ(videoRerolls(), 0u) << "no video, no reroll";
     PopupManager::getInstance()->hideToastPopup();
 
-    board->onClick_Change(board->getVideoButton());
-    pressYes();
+    askVideoReroll();
     ASSERT_EQ(rerollVideosAsked, 2);
     rerollPendingVideo(0);
     awaitReply();
     EXPECT_EQ(videoRerolls(), 1u);
 
     InfoShop* pass = support::turnAdvertPassOn();
-    board->onClick_Change(board->getVideoButton());
-    pressYes();
+    askVideoReroll();
     awaitReply();
     EXPECT_EQ(rerollVideosAsked, 2);
     EXPECT_EQ(videoRerolls(), 2u);
