@@ -637,7 +637,7 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     EXPECT_EQ(linesWith("pass missions of type 1013: +1"), 1);
     PopupManager::getInstance()->hideAlertPopup();
 
-    // A gem donation leaves the advert flag out; a reply without gems has none left.
+    // A gem donation leaves the advert flag out; a reply without gems keeps them.
     server.route("POST", "/v1/guild/contributeGuild",
                  support::ScriptedReply{200, donated(900, flatbuffers::nullopt)});
     window->sendGuildDonate(0);
@@ -648,9 +648,8 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
                      ->CheckField(proto::proto_contributeGuild::VT_ADVERT));
     EXPECT_EQ(own.getGuildDonateTime(), 900);
     EXPECT_EQ(own.getGuildDonateAdsTime(), 600);
-    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 750u);
     PopupManager::getInstance()->hideAlertPopup();
-    UserInfo::getInstance().setGoods(2, 750);
 
     server.route("POST", "/v1/guild/contributeGuild", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                      const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> none;
