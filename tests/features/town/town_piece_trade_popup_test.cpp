@@ -17,6 +17,9 @@
 #include "data/quests/quest_tables.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "features/town/select_trade_gold_popup.h"
 #include "features/tutorial/guide_popup.h"
 #include "features/town/town_fixture.h"
@@ -486,6 +489,48 @@ TEST_F(TownPieceTradePopupTest, TheGuideButtonTakesTapsOverTwiceItsPicture) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getGuideType(), 0);
     shown->hidePopup();
+}
+
+TEST_F(TownPieceTradePopupTest, OnlyAnNpcWithARecordSpeaksAndItsTopTextCountsTheFreeTrades) {
+    Language::TextTable texts{{"common_1521", "Free %.0f"}, {"trader", "Trader"}};
+    for (int i = 1; i <= 5; ++i) texts["str_speech_cardchange" + std::to_string(i)] = "Hello";
+    Language::SetTextTable(0, texts);
+    // Town 101 has no exchange NPC 1: the bubble keeps its stand-in and never repeats.
+    open(0);
+    EXPECT_EQ(popup->getNpcInfo(), nullptr);
+    EXPECT_EQ(popup->getNpcNameLabel()->getString(), "NpcName");
+    EXPECT_EQ(popup->getSpeechText()->getString(), "NpcName");
+    EXPECT_EQ(popup->getTopText()->getString(), "Free 10");
+    platform::Director::getInstance()->step(10.5f);
+    EXPECT_EQ(popup->getSpeechText()->getString(), "NpcName");
+    popup->hidePopup();
+
+    WorldTables& world = GameManager::getInstance().world();
+    auto* town = new InfoTown();
+    town->setTownIdx(101);
+    auto* trader = new InfoNpc();
+    trader->setTownIdx(101);
+    trader->setNpcType(7);
+    trader->setNpcNum(2);
+    trader->setNameKey("trader");
+    town->addNpc(trader);
+    world.townMap.adopt(101, town);
+    server.route("POST", kTradeReadPath, support::ScriptedReply{200, readReply(0)});
+    popup = TownPieceTradePopup::create();
+    ASSERT_NE(popup, nullptr);
+    hud()->addPopup(popup, false);
+    popup->showPopup(101, 2, 0);
+    awaitReply();
+    ASSERT_NE(popup->getNpcInfo(), nullptr);
+    EXPECT_EQ(popup->getNpcNameLabel()->getString(), "Trader");
+    EXPECT_EQ(popup->getSpeechText()->getString(), "Hello");
+    popup->getSpeechText()->setString("-");
+    platform::Director::getInstance()->step(9.0f);
+    EXPECT_EQ(popup->getSpeechText()->getString(), "-") << "not before ten seconds";
+    platform::Director::getInstance()->step(1.5f);
+    EXPECT_EQ(popup->getSpeechText()->getString(), "Hello");
+    popup->hidePopup();
+    world.townMap.clear();
 }
 
 TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAWatchedVideo) {
