@@ -7,6 +7,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/table_view_cell.h"
@@ -292,7 +293,8 @@ void LogoMakingPopup::onClick_Confirm(ZubNode::ZubButtonItem*) {
         return;
     }
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"),
-                                                Language::Lang("common_1753"), [this] { confirm(); }, {});
+                                                Language::Lang("common_1753"),
+                                                [self = platform::RefPtr<LogoMakingPopup>(this)] { self->confirm(); }, {});
 }
 
 void LogoMakingPopup::confirm() {

@@ -13,6 +13,7 @@
 #include "net/messages/packet_manager_town_shops.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
@@ -157,7 +158,8 @@ void CellCostumeShop::onClick_Buy(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const std::string title = costume != nullptr ? costume->getName() : std::string();
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, title,
-                                                Language::Lang("common_415"), [this] { buy(); }, {});
+                                                Language::Lang("common_415"),
+                                                [self = platform::RefPtr<CellCostumeShop>(this)] { self->buy(); }, {});
 }
 
 void CellCostumeShop::buy() {

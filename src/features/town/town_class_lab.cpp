@@ -485,10 +485,10 @@ void TownClassLab::sendUpdateJobSkill() {
                                                               hero->setPiece(card->count(), false);
                                                       }
                                                   }
-                                                  user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
                                                   TownClassLab* lab = findOpen();
-                                                  // Without the window the level still goes to the first list.
+                                                  // Without the window the gold and the level still go to the first list.
                                                   if (lab == nullptr) {
+                                                      user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
                                                       user.addJobPassiveLevel(0, reply->job_type(), reply->job_skill(), 1, true);
                                                       return;
                                                   }
@@ -499,6 +499,7 @@ void TownClassLab::sendUpdateJobSkill() {
 void TownClassLab::recvUpdateJobSkill(const PacketManager::TownTrades::JobSkillReply* reply) {
     UserInfo& user = UserInfo::getInstance();
     if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitConditionAll();
+    user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
     user.addJobPassiveLevel(listKind(), reply->job_type(), reply->job_skill(), 1, true);
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
     if (TownJobSkillList* row = getSelectedItem()) {

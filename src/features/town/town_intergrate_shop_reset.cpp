@@ -136,7 +136,8 @@ void TownIntergrateShopPopup::confirmReset() {
 }
 
 void TownIntergrateShopPopup::recvAdvert(int result) {
-    // Checks the advert portrait and toasts a failure the kit's way.
+    // Checks the advert portrait and toasts a failure the kit's way. Only a watched video counts
+    // toward the advert quests and the draw count.
     const bool watched = rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
     if (!watched) {
         PopupManager::getInstance()->hideLoadingPopup(false);
@@ -169,6 +170,7 @@ void TownIntergrateShopPopup::refreshShopInfo() {
             shop->scheduleUpdate();
             switch (result) {
                 case kIntegratedResetResetDone:
+                    // A refusal's counters would read 0; the read that follows brings the true ones.
                     shop->freeResetCount = reply.free_reset_count();
                     shop->adResetCount = reply.ad_reset_count();
                     shop->remainSeconds = reply.remain_seconds();

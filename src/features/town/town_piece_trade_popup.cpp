@@ -315,6 +315,9 @@ void TownPieceTradePopup::initUI() {
     guideButton->setScale(0.8f);
     guideButton->actionScale(0.1f, 0.8f, 0.7f, 0.8f);
     guideButton->setPosition(paper->getContentSize().width - 50.0f, 48.0f);
+    // The small button takes taps over twice its picture.
+    const platform::Size guidePicture = guideButton->getContentSize();
+    guideButton->setContentSize(platform::Size(guidePicture.width * 2.0f, guidePicture.height * 2.0f));
     paper->addChild(guideButton, 50);
     const char* slotNames[3] = {"cardSlots", "goldSlots", "zuvuvorSlots"};
     for (int i = 0; i < 3; ++i) {

@@ -129,6 +129,8 @@ TEST_F(TownClassLabTest, TheFirstRowShowsItsValueAndTheBarItsPricesByLevel) {
 }
 
 TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) {
+    // Every class icon exists, so only the right one's name can match.
+    for (int classType = 0; classType <= 5; ++classType) addFrame("i_class_" + std::to_string(classType) + ".png", 20, 20);
     open();
     lab->onClickPieceSlot();
     auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
@@ -141,7 +143,13 @@ TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) 
     EXPECT_EQ(lab->getPieceCountLabel()->getString(), "1/1");
     EXPECT_EQ(lab->getPieceCountLabel()->getColor(), platform::Color3B(172, 244, 88));
     ASSERT_TRUE(lab->getLevelUpButton()->isEnabled());
-    EXPECT_NE(lab->getPieceSlot()->getChildByName("icon"), nullptr);
+    // The slot shows the icon of the class on show, centred and scaled up.
+    auto* icon = dynamic_cast<platform::Sprite*>(lab->getPieceSlot()->getChildByName("icon"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getSpriteFrameName(), "i_class_1.png");
+    EXPECT_FLOAT_EQ(icon->getScale(), 2.25f);
+    const platform::Size slotSize = lab->getPieceSlot()->getContentSize();
+    EXPECT_EQ(icon->getPosition(), platform::Vec2(slotSize.width / 2, slotSize.height / 2));
 
     const int hero = first->getInfo()->getIdx();
     server.route("POST", kLabLevelUpPath, support::ScriptedReply{200, support::finishedBuffer([hero](auto& fbb) {

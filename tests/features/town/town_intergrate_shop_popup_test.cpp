@@ -23,6 +23,7 @@
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "state/user_info.h"
+#include "support/advert_routes.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -30,6 +31,7 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
+#include "ui/rewarded_video.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -40,6 +42,9 @@ using Goods = proto::proto_integratedShopGoods;
 constexpr const char* kRead = "/v2/npc/readShop";
 constexpr const char* kBuy = "/v2/npc/townShop/purchaseItemOfTownShop";
 constexpr const char* kReset = "/v2/npc/updateShop";
+
+int resetVideosAsked = 0;
+rewarded_video::ResultCallback resetPendingVideo;
 
 class TownIntergrateShopPopupTest : public town_test::TownServerTest {
 protected:
@@ -55,7 +60,8 @@ protected:
                                    {"common_611", "Too few gems"},
                                    {"common_994", "Buy"},
                                    {"common_839", "Sold out"},
-                                   {"common_357", "Bought"}});
+                                   {"common_357", "Bought"},
+                                   {"common_942", "No video"}});
         for (int lock : {49, 50, 53}) lockAtLevel(lock, 0);
         setting("townshop_max_free_count", 1);
         setting("townshop_max_ads_count", 3);
@@ -268,6 +274,65 @@ TEST_F(TownIntergrateShopPopupTest, AGemResetNeedsTheGemsAndSendsTheCountsAndCat
     awaitReply();
     EXPECT_EQ(toastText(), "Error 0");
     EXPECT_EQ(server.requestsTo(kRead).size(), 2u);
+}
+
+TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOnceWithThePass) {
+    const rewarded_video::Player previous = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+        ++resetVideosAsked;
+        resetPendingVideo = std::move(callback);
+    });
+    resetVideosAsked = 0;
+    answerRead(goldGoods(3), 3600, 0, 1);
+    open();
+    const std::string label = shop->getAdvertButton()->label->getString();
+    EXPECT_EQ(label.substr(label.size() - 5), "(2/3)");
+    ASSERT_TRUE(shop->getAdvertButton()->isEnabled());
+    server.forgetRequests();
+    server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                           return proto::Createproto_updateNpcShop_v2Reply(fbb, 127, 0, 0,
+                                                                                                           2, 3600);
+                                                       })});
+    UserInfo& user = UserInfo::getInstance();
+    const std::uint32_t draws = user.getADSDrawCount();
+
+    // A video not shown: its toast, the cover down, nothing sent and nothing counted.
+    tapNode(shop->getAdvertButton());
+    pressYes();
+    ASSERT_EQ(resetVideosAsked, 1);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    resetPendingVideo(3);
+    EXPECT_EQ(toastText(), "No video");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(server.requestsTo(kReset).empty());
+    EXPECT_EQ(user.getADSDrawCount(), draws);
+    clearToast();
+
+    // A watched video sends the advert reset with the advert count, and counts the draw.
+    tapNode(shop->getAdvertButton());
+    pressYes();
+    ASSERT_EQ(resetVideosAsked, 2);
+    resetPendingVideo(0);
+    awaitReply();
+    std::vector<support::RecordedRequest> sent = server.requestsTo(kReset);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[0].body.data());
+    EXPECT_EQ(static_cast<int>(body->update_type()), 2);
+    EXPECT_EQ(body->reset_count(), 1u);
+    EXPECT_EQ(user.getADSDrawCount(), draws + 1);
+
+    // With the advert pass the reset goes without a video.
+    InfoShop* pass = support::turnAdvertPassOn();
+    tapNode(shop->getAdvertButton());
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(resetVideosAsked, 2);
+    sent = server.requestsTo(kReset);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[1].body.data())->update_type()), 2);
+    EXPECT_EQ(user.getADSDrawCount(), draws + 2);
+    pass->setDay(0);
+    resetPendingVideo = nullptr;
+    rewarded_video::setPlayer(previous);
 }
 
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {

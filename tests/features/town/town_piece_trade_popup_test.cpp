@@ -17,7 +17,11 @@
 #include "data/quests/quest_tables.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "data/world/info_npc.h"
+#include "data/world/info_town.h"
+#include "data/world/world_tables.h"
 #include "features/town/select_trade_gold_popup.h"
+#include "features/tutorial/guide_popup.h"
 #include "features/town/town_fixture.h"
 #include "hero_generated.h"
 #include "pet_generated.h"
@@ -423,6 +427,110 @@ TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) 
     awaitReply();
     EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1007"}));
     EXPECT_FALSE(popup->isBusy());
+}
+
+TEST_F(TownPieceTradePopupTest, AWatchedVideoSendsTheAdvertTradeAndCountsTheDraw) {
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    InfoQuestDaily* daily = support::addFarDailyQuest(1036);
+    UserInfo& user = UserInfo::getInstance();
+    const std::uint32_t draws = user.getADSDrawCount();
+    server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
+    tapNode(popup->getAdvertButton());
+    ASSERT_EQ(tradeVideosAsked, 1);
+    EXPECT_TRUE(requestsTo(kTradeHeroPath).empty()) << "nothing goes before the video answers";
+    tradePendingVideo(0);
+    EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
+    awaitReply();
+    const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data())->advert());
+    EXPECT_EQ(daily->getCount(), 1);
+    EXPECT_EQ(user.getADSDrawCount(), draws + 1);
+    GameManager::getInstance().quests().questDailyList.clear();
+}
+
+TEST_F(TownPieceTradePopupTest, AnAdvertCounterOfOneOrMoreClosesTheAdvertButton) {
+    struct Case {
+        int advertCounter;
+        bool ready;
+        bool enabled;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, true, true, "common_1519"}, Case{0, false, false, "common_1519"},
+                          Case{-1, true, true, "common_1519"}, Case{1, true, false, "common_401"},
+                          Case{2, true, false, "common_401"}, Case{1, false, false, "common_401"}}) {
+        UserInfo::setCardTradeSlot(2, c.ready ? 101 : 0);
+        UserInfo::setCardTradeSlot(1, c.ready ? 102 : 0);
+        open(0, 0, c.advertCounter);
+        EXPECT_EQ(popup->getAdvertButton()->isEnabled(), c.enabled) << c.advertCounter << " " << c.ready;
+        ASSERT_NE(popup->getAdvertButton()->label, nullptr);
+        EXPECT_EQ(popup->getAdvertButton()->label->getString(), c.text) << c.advertCounter << " " << c.ready;
+        popup->hidePopup();
+    }
+}
+
+TEST_F(TownPieceTradePopupTest, TheGuideButtonTakesTapsOverTwiceItsPicture) {
+    const platform::Size picture(40.0f, 40.0f);
+    resources.writePng("res/ui/common/common_btn_info.png", 40, 40);
+    open(0);
+    ZubNode::ZubSpriteButton* guide = popup->getGuideButton();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->isVisible());
+    // Off the picture's corner by a quarter of its size on each axis.
+    const platform::Vec2 centre = guide->getParent()->convertToWorldSpace(guide->getPosition());
+    const float scale = guide->getScale();
+    const platform::Vec2 beside(centre.x - 0.75f * picture.width * scale, centre.y + 0.75f * picture.height * scale);
+    auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+    dispatcher->injectTouchBegan(0, beside);
+    dispatcher->injectTouchEnded(0, beside);
+    auto* shown = dynamic_cast<GuidePopup*>(hud()->getPopup("GuidePopup"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getGuideType(), 0);
+    shown->hidePopup();
+}
+
+TEST_F(TownPieceTradePopupTest, OnlyAnNpcWithARecordSpeaksAndItsTopTextCountsTheFreeTrades) {
+    Language::TextTable texts{{"common_1521", "Free %.0f"}, {"trader", "Trader"}};
+    for (int i = 1; i <= 5; ++i) texts["str_speech_cardchange" + std::to_string(i)] = "Hello";
+    Language::SetTextTable(0, texts);
+    // Town 101 has no exchange NPC 1: the bubble keeps its stand-in and never repeats.
+    open(0);
+    EXPECT_EQ(popup->getNpcInfo(), nullptr);
+    EXPECT_EQ(popup->getNpcNameLabel()->getString(), "NpcName");
+    EXPECT_EQ(popup->getSpeechText()->getString(), "NpcName");
+    EXPECT_EQ(popup->getTopText()->getString(), "Free 10");
+    platform::Director::getInstance()->step(10.5f);
+    EXPECT_EQ(popup->getSpeechText()->getString(), "NpcName");
+    popup->hidePopup();
+
+    WorldTables& world = GameManager::getInstance().world();
+    auto* town = new InfoTown();
+    town->setTownIdx(101);
+    auto* trader = new InfoNpc();
+    trader->setTownIdx(101);
+    trader->setNpcType(7);
+    trader->setNpcNum(2);
+    trader->setNameKey("trader");
+    town->addNpc(trader);
+    world.townMap.adopt(101, town);
+    server.route("POST", kTradeReadPath, support::ScriptedReply{200, readReply(0)});
+    popup = TownPieceTradePopup::create();
+    ASSERT_NE(popup, nullptr);
+    hud()->addPopup(popup, false);
+    popup->showPopup(101, 2, 0);
+    awaitReply();
+    ASSERT_NE(popup->getNpcInfo(), nullptr);
+    EXPECT_EQ(popup->getNpcNameLabel()->getString(), "Trader");
+    EXPECT_EQ(popup->getSpeechText()->getString(), "Hello");
+    popup->getSpeechText()->setString("-");
+    platform::Director::getInstance()->step(9.0f);
+    EXPECT_EQ(popup->getSpeechText()->getString(), "-") << "not before ten seconds";
+    platform::Director::getInstance()->step(1.5f);
+    EXPECT_EQ(popup->getSpeechText()->getString(), "Hello");
+    popup->hidePopup();
+    world.townMap.clear();
 }
 
 TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAWatchedVideo) {

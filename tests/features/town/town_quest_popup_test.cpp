@@ -29,6 +29,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
+#include "support/advert_routes.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
@@ -38,10 +39,14 @@
 #include "town_quest_generated.h"
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
+#include "ui/rewarded_video.h"
 
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+
+int rerollVideosAsked = 0;
+rewarded_video::ResultCallback rerollPendingVideo;
 
 // The quest board of town 101's NPC 3, offering its quests 1 to 5, against a scripted server.
 class TownQuestPopupTest : public town_test::TownServerTest {
@@ -196,6 +201,58 @@ TEST_F(TownQuestPopupTest, TheGemRerollIsPricedFromTheSettingsAndNeedsThatManyGe
     const auto* body = flatbuffers::GetRoot<proto::proto_updateNpcQuest>(sent[0].body.data());
     EXPECT_EQ(static_cast<int>(body->update_type()), TownQuestPopup::kChangeGems);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << "a refused reroll lowers the cover";
+}
+
+TEST_F(TownQuestPopupTest, AVideoRerollWaitsForItsCoolTimeAndAWatchedVideoOrTheAdvertPass) {
+    const rewarded_video::Player previous = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
+        ++rerollVideosAsked;
+        rerollPendingVideo = std::move(callback);
+    });
+    rerollVideosAsked = 0;
+    const auto videoRerolls = [this] {
+        std::size_t n = 0;
+        for (const support::RecordedRequest& request : server.requestsTo("/v1/npc/quest")) {
+            if (static_cast<int>(flatbuffers::GetRoot<proto::proto_updateNpcQuest>(request.body.data())->update_type()) ==
+                TownQuestPopup::kChangeVideo)
+                ++n;
+        }
+        return n;
+    };
+    const auto askVideoReroll = [this] {
+        board->onClick_Change(board->getVideoButton());
+        pressYes();
+    };
+
+    // Cooling down: the button waits and a confirmation asks for no video.
+    offer({}, 0, 0, 65);
+    open();
+    EXPECT_FALSE(board->getVideoButton()->isEnabled());
+    askVideoReroll();
+    EXPECT_EQ(rerollVideosAsked, 0);
+
+    offer({}, 0, 0, 0);
+    open();
+    ASSERT_TRUE(board->getVideoButton()->isEnabled());
+    askVideoReroll();
+    ASSERT_EQ(rerollVideosAsked, 1);
+    rerollPendingVideo(2);
+    EXPECT_EQ(videoRerolls(), 0u) << "no video, no reroll";
+    PopupManager::getInstance()->hideToastPopup();
+
+    askVideoReroll();
+    ASSERT_EQ(rerollVideosAsked, 2);
+    rerollPendingVideo(0);
+    awaitReply();
+    EXPECT_EQ(videoRerolls(), 1u);
+
+    InfoShop* pass = support::turnAdvertPassOn();
+    askVideoReroll();
+    awaitReply();
+    EXPECT_EQ(rerollVideosAsked, 2);
+    EXPECT_EQ(videoRerolls(), 2u);
+    pass->setDay(0);
+    rerollPendingVideo = nullptr;
+    rewarded_video::setPlayer(previous);
 }
 
 TEST_F(TownQuestPopupTest, TheFreeTimerCountsDownAndAtZeroTheRerollIsFree) {

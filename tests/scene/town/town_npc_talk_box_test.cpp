@@ -15,6 +15,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/town/town_facility_popups.h"
+#include "features/town/town_shop_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/global.h"
 #include "net/web_client.h"
@@ -153,18 +154,21 @@ TEST_F(TownNpcTalkBoxTest, ATapOpensTheFacilityOfTheNpcsType) {
 }
 
 TEST_F(TownNpcTalkBoxTest, AClosedLockToastsItsMessageAndOpensNothing) {
-    // The quest board behind lock 4, the exchange behind 18, the pub behind 69 (no row: closed).
+    // The quest board behind lock 4, the exchange behind 18, the secret shop behind 54, the pub
+    // behind 69 (no row: closed).
     lockAtLevel(4, 10);
     lockAtLevel(18, 10);
+    lockAtLevel(54, 10);
     npc(101, 1, 3)->onClick_Click();
     npc(101, 7, 1)->onClick_Click();
     const std::size_t requests = Global::Instance()->Web()->unansweredCount();
+    npc(101, 3, 1)->onClick_Click();
     npc(101, 13, 1)->onClick_Click();
     EXPECT_EQ(toasts, (std::vector<std::string>{ContentLocks::GetContentLockMsgIdx(4), ContentLocks::GetContentLockMsgIdx(18),
-                                                ContentLocks::GetContentLockMsgIdx(69)}));
+                                                ContentLocks::GetContentLockMsgIdx(54), ContentLocks::GetContentLockMsgIdx(69)}));
     EXPECT_FALSE(opened("TownQuestPopup"));
     EXPECT_FALSE(opened(TownPieceTradePopup::kName));
-    EXPECT_EQ(Global::Instance()->Web()->unansweredCount(), requests) << "the pub is not read";
+    EXPECT_EQ(Global::Instance()->Web()->unansweredCount(), requests) << "neither the secret shop nor the pub is read";
 
     // A type without a facility does nothing, and says nothing.
     toasts.clear();
@@ -179,6 +183,23 @@ TEST_F(TownNpcTalkBoxTest, TheBoatOpensTheWorldMapInBoatModeFromItsTown) {
     npc(704, 5, 1)->onClick_Click();
     EXPECT_EQ(map->getNpcTown(), 704);
     EXPECT_EQ(map->getMode(), 6);
+}
+
+TEST_F(TownNpcTalkBoxTest, TheSecretShopNpcOpensItsShopBehindLock54AndThePortalThePlainMap) {
+    auto* shop = dynamic_cast<TownShopPopup*>(ui->getPrebuilt("TownShopPopup"));
+    ASSERT_NE(shop, nullptr);
+    lockAtLevel(54, 1);
+    npc(203, 3, 2)->onClick_Click();
+    EXPECT_EQ(static_cast<int>(shop->getShopType()), 1);
+    EXPECT_EQ(shop->getTownIndex(), 203);
+    EXPECT_EQ(shop->getNpcIndex(), 2);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "it shows once its read is answered";
+
+    auto* map = dynamic_cast<WorldMapPopup*>(ui->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(map, nullptr);
+    npc(203, 6, 1)->onClick_Click();
+    EXPECT_EQ(map->getMode(), 0);
+    EXPECT_TRUE(toasts.empty());
 }
 
 TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
