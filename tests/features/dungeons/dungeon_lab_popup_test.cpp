@@ -208,10 +208,9 @@ TEST_F(DungeonLabPopupTest, AReadForAPopupGoneOnlyTakesTheCoverDown) {
 // The first popup's read is held back while a second popup opens: the first reply keeps the
 // first popup alive until it comes, then touches neither popup; the second reply shows the second.
 TEST_F(DungeonLabPopupTest, AReadHoldsItsPopupAndTouchesNoPopupOpenedAfterIt) {
-    server.route("GET", labPath(), support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                                              return proto::Createproto_readDungeonLabReply(fbb, DungeonLabPopup::kClosedState, 1);
-                                                          }),
-                                                          "application/octet-stream", true});
+    server.route("GET", labPath(), support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_readDungeonLabReply(fbb, DungeonLabPopup::kClosedState, 1);
+                 })));
     ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
     const platform::RefPtr<DungeonLabPopup> first(labPopup());
     ASSERT_TRUE(first);

@@ -99,11 +99,9 @@ TEST_F(DungeonPetPopupSweepTest, ATicketAnsweredAfterThePopupClosedKeepsTheState
     DungeonEggPopup* popup = open(egg());
     ASSERT_NE(popup, nullptr);
     const std::string before = caption(popup->getSweepButton());
-    support::ScriptedReply held{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                    return proto::Createproto_useTicketReply(fbb, 127);
-                                })};
-    held.held = true;
-    server.route("POST", kTicketPath, held);
+    server.route("POST", kTicketPath, support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_useTicketReply(fbb, 127);
+                 })));
     tapNode(popup->getSweepButton());
     tapAlertYes();
     awaitRequests(kTicketPath, 1);

@@ -252,11 +252,9 @@ TEST_F(DungeonTowerPopupFlowTest, ALevelIsChosenFromNothingThroughTheAlert) {
 TEST_F(DungeonTowerPopupFlowTest, ALevelChosenAfterThePopupClosedKeepsTheStateAndDrawsNothing) {
     DungeonTowerPopup* tower = open({1, 0, 0}, true);
     ASSERT_NE(tower, nullptr);
-    support::ScriptedReply held{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                    return proto::Createproto_selectDungeonTowerLevelReply(fbb, 127, 1, 1);
-                                })};
-    held.held = true;
-    server.route("POST", kSelectPath, held);
+    server.route("POST", kSelectPath, support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_selectDungeonTowerLevelReply(fbb, 127, 1, 1);
+                 })));
     tapNode(tower->getSelectButton());
     tapAlertYes();
     awaitRequests(kSelectPath, 1);
