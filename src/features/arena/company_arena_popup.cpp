@@ -228,12 +228,14 @@ void CompanyArenaPopup::onClickTeams() {
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::GuildArena::readGuildArenaRank(
-        [](const char* body) {
+        [self = platform::RefPtr<CompanyArenaPopup>(this)](const char* body) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             if (body == nullptr) return;
             const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(body);
             UserInfo::getInstance().guildArenaValue = read->used_count();
             GameSceneUI* hud = GameSceneUI::getInstance();
+            // The entries are stored; the editor opens only from the popup still shown.
+            if (hud == nullptr || hud->getPopup(kName) != self.get()) return;
             auto* deck = hud != nullptr ? dynamic_cast<UnitDeckPopup*>(hud->getPrebuilt("UnitDeckPopup")) : nullptr;
             if (deck == nullptr) {
                 platform::Log::info("guild arena: no team editor to open");

@@ -107,24 +107,28 @@ protected:
                std::to_string(UserInfo::getInstance().getGuildInfo()->getIdx()) + "/" + std::to_string(kUser);
     }
 
+    static std::string rankReply(int grade, int rank, int point, const std::vector<Entry>& entries, bool withRanks = true,
+                                 int used = 0) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> list;
+            for (const Entry& e : entries)
+                list.push_back(proto::Createproto_guildArenaRankEntryDirect(fbb, e.guild, e.name, e.exp, e.emblem0, e.emblem1,
+                                                                            e.emblem2, e.rank, 0, e.point));
+            const auto ranks = fbb.CreateVector(list);
+            proto::proto_readArenaGuildGradeRankListReplyBuilder reply(fbb);
+            reply.add_stat1(3);
+            reply.add_stat2(1);
+            reply.add_stat3(2);
+            reply.add_used_count(used);
+            reply.add_grade(grade);
+            reply.add_rank(rank);
+            reply.add_point(point);
+            if (withRanks) reply.add_ranks(ranks);
+            return reply.Finish();
+        });
+    }
     void answerRank(int grade, int rank, int point, std::vector<Entry> entries, bool withRanks = true, int used = 0) {
-        server.route("GET", rankPath(), support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                   std::vector<flatbuffers::Offset<proto::proto_guildArenaRankEntry>> list;
-                                                                   for (const Entry& e : entries)
-                                                                       list.push_back(proto::Createproto_guildArenaRankEntryDirect(
-                                                                           fbb, e.guild, e.name, e.exp, e.emblem0, e.emblem1, e.emblem2, e.rank, 0, e.point));
-                                                                   const auto ranks = fbb.CreateVector(list);
-                                                                   proto::proto_readArenaGuildGradeRankListReplyBuilder reply(fbb);
-                                                                   reply.add_stat1(3);
-                                                                   reply.add_stat2(1);
-                                                                   reply.add_stat3(2);
-                                                                   reply.add_used_count(used);
-                                                                   reply.add_grade(grade);
-                                                                   reply.add_rank(rank);
-                                                                   reply.add_point(point);
-                                                                   if (withRanks) reply.add_ranks(ranks);
-                                                                   return reply.Finish();
-                                                               })});
+        server.route("GET", rankPath(), support::ScriptedReply{200, rankReply(grade, rank, point, entries, withRanks, used)});
     }
     // Opens the popup by name, as the return from a guild-arena match does, and waits for its read.
     CompanyArenaPopup* open() {
@@ -318,6 +322,25 @@ TEST_F(CompanyArenaPopupTest, EditTeamsInTownReadsTheEntriesAndOpensTheGuildTeam
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->getCvcFlag());
     settle();
+}
+
+TEST_F(CompanyArenaPopupTest, EditTeamsAnsweredAfterThePopupClosedStoresTheEntriesAndOpensNothing) {
+    standOn(2);
+    answerRank(1, 0, 0, {});
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    auto* deck = dynamic_cast<UnitDeckPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitDeckPopup"));
+    ASSERT_NE(deck, nullptr);
+    ASSERT_FALSE(deck->isVisible());
+    server.route("GET", rankPath(), support::heldReply(rankReply(1, 0, 0, {}, true, 5)));
+    tapNode(shown->getTeamsButton());
+    awaitRequests(rankPath(), 2);
+    shown->hidePopup();
+    server.release();
+    awaitReply();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(user().guildArenaValue, 5);
+    EXPECT_FALSE(deck->isVisible()) << "no team editor for a popup closed meanwhile";
 }
 
 TEST_F(CompanyArenaPopupTest, TheSeasonRankingButtonOpensTheGuildArenaRankingWithItsChain) {
