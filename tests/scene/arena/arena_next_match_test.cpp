@@ -70,6 +70,18 @@ protected:
         awaitAnswers();
     }
     static std::string countText(const ArenaScene& arena) { return arena.autoArenaButton->label2->getString(); }
+    // The ranked formation's cells of team slots 1 to `slots`, and the team slots of the opponent's
+    // heroes in list order.
+    static std::vector<int> cellsOfSlots(int slots) {
+        std::vector<int> cells;
+        for (int slot = 1; slot <= slots; ++slot) cells.push_back(user().getArenaEnemyLocationInSlot(0, slot).location);
+        return cells;
+    }
+    static std::vector<int> heroSlots(const ArenaScene& arena) {
+        std::vector<int> slots;
+        for (const InfoUnit* hero : arena.enemyUnitInfos) slots.push_back(hero->getSlot());
+        return slots;
+    }
 };
 
 TEST_F(ArenaNextMatchTest, TheNextRankedOpponentIsFetchedAndFoughtInTheSameScene) {
@@ -90,15 +102,11 @@ TEST_F(ArenaNextMatchTest, TheNextRankedOpponentIsFetchedAndFoughtInTheSameScene
     EXPECT_EQ(body->nickname()->str(), "");
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 901; }));
     UserInfo& info = user();
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 1).location, 11);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 2).location, 12);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 3).location, 13);
+    EXPECT_EQ(cellsOfSlots(3), (std::vector<int>{11, 12, 13}));
     ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
     EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
-    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getSlot(), 1);
-    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getSlot(), 2);
     EXPECT_EQ(arena->enemyUnitInfos.at(2)->getIdx(), 101);
-    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getSlot(), 3);
+    EXPECT_EQ(heroSlots(*arena), (std::vector<int>{1, 2, 3}));
     const InfoEquip* relic = arena->enemyUnitInfos.at(2)->getEquipment(1);
     ASSERT_NE(relic, nullptr);
     EXPECT_EQ(relic->getRareLevel(), 1);
@@ -122,16 +130,10 @@ TEST_F(ArenaNextMatchTest, ABoardEntryOfAMissingHeroKeepsItsSlotFromTheOthers) {
     stepFor(0.55f);
     awaitRequests(kRankedMatchingPath, 1);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 901; }));
-    const UserInfo& info = user();
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 1).location, 11);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 2).location, 12);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 3).location, 13);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 4).location, 14);
+    EXPECT_EQ(cellsOfSlots(4), (std::vector<int>{11, 12, 13, 14}));
     ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
     EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
-    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getSlot(), 2);
-    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getSlot(), 3);
-    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getSlot(), 4);
+    EXPECT_EQ(heroSlots(*arena), (std::vector<int>{2, 3, 4}));
 }
 
 TEST_F(ArenaNextMatchTest, TheGrandArenaAsksItsOwnPathAndARefusalLeavesTheArena) {
