@@ -43,6 +43,13 @@ struct ScriptedReply {
     bool dropConnection = false;
 };
 
+// A 200 reply of that body, held back until release().
+inline ScriptedReply heldReply(std::string body) {
+    ScriptedReply reply{200, std::move(body)};
+    reply.held = true;
+    return reply;
+}
+
 // An HTTP server on 127.0.0.1 at a free port, answering from scripted routes and recording every
 // request. Unscripted paths get 404. Stops in its destructor.
 class LoopbackServer {

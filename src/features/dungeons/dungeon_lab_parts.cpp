@@ -13,6 +13,7 @@
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -96,27 +97,35 @@ int slotTypeOf(int boss) {
     }
 }
 
-bool listed(const PopupBase* popup) {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || popup == nullptr) return false;
-    for (const PopupBase* entry : hud->popupList) {
-        if (entry == popup) return true;
+namespace {
+
+// The HUD's own entry for that popup, or null when it is not listed.
+PopupBase* listedEntry(const PopupBase* popup) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr || popup == nullptr) return nullptr;
+    for (PopupBase* entry : hud->popupList) {
+        if (entry == popup) return entry;
     }
-    return false;
+    return nullptr;
 }
+
+}  // namespace
+
+bool listed(const PopupBase* popup) { return listedEntry(popup) != nullptr; }
 
 void showRankedTeam(int user, int readKind, int viewSlot, const std::string& name, const PopupBase* owner,
                     const char* what) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The team arrives with its own copies: the row may be reused or gone by then.
+    // The team arrives with its own copies: the row may be reused or gone by then. The reply holds
+    // the ranking, so no later popup can take its address.
     PacketManager::AnotherTeam::readAnotherUserInfo(
         user, readKind,
-        [viewSlot, name, owner, what = std::string(what)](
+        [viewSlot, name, owner = platform::RefPtr<PopupBase>(listedEntry(owner)), what = std::string(what)](
             const char*, platform::RefVector<InfoUnit> heroes, platform::RefVector<InfoPet> pets,
             platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
             platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> creatures) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!listed(owner)) return;
+            if (!listed(owner.get())) return;
             GameSceneUI* hud = GameSceneUI::getInstance();
             PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(viewSlot) : nullptr;
             if (popup == nullptr) {

@@ -59,8 +59,8 @@ void focusBoss(const std::array<ZubNode::ZubSpriteButton*, kBosses>& buttons, in
 // The deck slot of a lab boss's team: 30001 and anything unknown 11, then 18 to 21.
 int slotTypeOf(int boss);
 
-// Whether the HUD still lists this popup: replies and callbacks that outlive a removed popup
-// compare its address only.
+// Whether the HUD still lists this popup. A reply or callback asks it of a popup it holds, so
+// that no new popup can have taken the address.
 bool listed(const PopupBase* popup);
 
 // A ranking row's record button: reads the ranked player's team of deck kind `readKind` under the

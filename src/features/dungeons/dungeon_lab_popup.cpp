@@ -67,12 +67,13 @@ void DungeonLabPopup::showPopup() {
     platform::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // A reply for a popup the HUD no longer lists only takes the cover down (the message has
-    // stored the lab's values itself).
+    // stored the lab's values itself). The reply holds the popup, so no later one can share its
+    // address.
     PacketManager::Dungeons::readContaminatedLabInfo(
-        [this](const char* reply) {
+        [self = platform::RefPtr<DungeonLabPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(this)) return;
-            onRead(reply);
+            if (!parts::listed(self.get())) return;
+            self->onRead(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
@@ -164,8 +165,8 @@ void DungeonLabPopup::onClickEntry() {
         platform::Log::info("lab popup: no lab deck popup to open");
         return;
     }
-    deck->showPopup([this](bool changed) {
-        if (parts::listed(this)) onChangeDeck(changed);
+    deck->showPopup([self = platform::RefPtr<DungeonLabPopup>(this)](bool changed) {
+        if (parts::listed(self.get())) self->onChangeDeck(changed);
     });
 }
 

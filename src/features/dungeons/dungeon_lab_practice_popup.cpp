@@ -139,8 +139,8 @@ void DungeonLabPracticePopup::onClickStart(int boss) {
         platform::Log::info("lab practice popup: no lab deck popup to open");
         return;
     }
-    deck->showPopup([this](bool changed) {
-        if (parts::listed(this)) onChangeDeck(changed);
+    deck->showPopup([self = platform::RefPtr<DungeonLabPracticePopup>(this)](bool changed) {
+        if (parts::listed(self.get())) self->onChangeDeck(changed);
     });
 }
 

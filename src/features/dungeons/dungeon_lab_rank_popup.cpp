@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_timers.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -69,10 +70,10 @@ DungeonLabRankPopup::~DungeonLabRankPopup() {
 void DungeonLabRankPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::Timers::readUserSeason(
-        [this](const char*) {
+        [self = platform::RefPtr<DungeonLabRankPopup>(this)](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(this)) return;
-            PopupBase::showPopup();
+            if (!parts::listed(self.get())) return;
+            self->PopupBase::showPopup();
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
@@ -295,10 +296,10 @@ void DungeonLabRankPopup::sendRankList(bool previous) {
     }
     PacketManager::Dungeons::readLabRankList(
         previous, selectedBoss - 30000,
-        [this, previous](const char* reply) {
+        [self = platform::RefPtr<DungeonLabRankPopup>(this), previous](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(this)) return;
-            onRankList(reply, previous);
+            if (!parts::listed(self.get())) return;
+            self->onRankList(reply, previous);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }

@@ -254,7 +254,8 @@ void DungeonPetPopup::useTicket() {
         PopupManager::getInstance()->hideLoadingPopup(false);
         UserInfo::getInstance().subItem(self->content.ticketItem, 1);
         self->counts().freeUsed = 0;
-        self->drawInfo();
+        // The popup is kept by the HUD when hidden: only a shown one is redrawn.
+        if (self->isVisible()) self->drawInfo();
     });
 }
 

@@ -206,8 +206,6 @@ void DungeonTowerPopup::chooseLevel() {
         if (levelPanel != nullptr) levelPanel->setVisible(false);
         return;
     }
-    // Only a level the player may choose is sent; the server checks it again.
-    if (selectLevel < 1 || selectLevel > user.getDungeonTowerMaxLevel()) return;
     const std::string message = level != 0 ? Language::Lang("common_2146")
                                            : ZubUtils::format(Language::Lang("common_2147").c_str(), selectLevel);
     // The alert keeps its callback after it ran: it finds the HUD's popup again rather than hold it.
@@ -236,8 +234,9 @@ void DungeonTowerPopup::onLevelChosen(const char* body) {
     selectedFloor = reply->floor();
     user.setDungeonTowerLevel(reply->level());
     user.setDungeonTowerFloor(selectedFloor);
-    // A reply after the popup was taken down keeps the state and draws nothing.
-    if (towerPanel == nullptr || getParent() == nullptr) return;
+    // A reply after the popup was taken down (the HUD keeps it, hidden) keeps the state and draws
+    // nothing.
+    if (towerPanel == nullptr || !isVisible()) return;
     drawInfo();
     if (levelPanel != nullptr) levelPanel->setVisible(false);
 }
@@ -282,7 +281,7 @@ void DungeonTowerPopup::recvOnceClearReward(const char* body) {
     user.setDungeonTowerPaidClear(static_cast<int>(reply->paid_clear()));
     user.setGoods(kGemsTower, reply->gems());
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
-    if (towerPanel == nullptr || getParent() == nullptr) return;
+    if (towerPanel == nullptr || !isVisible()) return;
     drawInfo();
     showLevelPanel();
 }

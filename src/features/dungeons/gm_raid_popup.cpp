@@ -182,7 +182,8 @@ void GmRaidPopup::initUI() {
     const InfoEvent* event = UserInfo::getInstance().getEvent(kBannerEvent);
     if (event == nullptr) return;
     if (event->url1.empty()) {
-        placeBanner(ZubUtils::format("res/ui/event/%s.png", kBannerKey));
+        // The packaged banner is centred on the popup, the downloaded one on the panel.
+        placeBanner(ZubUtils::format("res/ui/event/%s.png", kBannerKey), screen.width / 2.0f);
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
@@ -191,12 +192,12 @@ void GmRaidPopup::initUI() {
                                                        [self](const std::string& path) { self->drawCdn(path); });
 }
 
-void GmRaidPopup::placeBanner(const std::string& file) {
+void GmRaidPopup::placeBanner(const std::string& file, float x) {
     platform::Sprite* banner = ui_nodes::sprite(file, kScreenGmRaid);
     banner->setName("BANNER");
     banner->setScale(2.0f);
     banner->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    banner->setPosition(panel->getContentSize().width / 2.0f, kBannerTop);
+    banner->setPosition(x, kBannerTop);
     panel->addChild(banner, 1);
 }
 
@@ -205,7 +206,7 @@ void GmRaidPopup::drawCdn(const std::string& path) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     // A banner that arrives after the popup left the HUD is dropped.
     if (hud == nullptr || hud->getPopup(kName) != this || path.empty() || panel == nullptr) return;
-    placeBanner(path);
+    placeBanner(path, panel->getContentSize().width / 2.0f);
 }
 
 void GmRaidPopup::onClickButton(ZubNode::ZubButtonItem* sender) {

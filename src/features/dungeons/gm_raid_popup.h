@@ -67,7 +67,7 @@ protected:
     GmRaidPopup() = default;
 
 private:
-    void placeBanner(const std::string& file);
+    void placeBanner(const std::string& file, float x);
     void drawLeftTime();
 
     platform::Scale9Sprite* panel = nullptr;

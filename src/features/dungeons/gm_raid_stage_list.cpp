@@ -99,8 +99,8 @@ void GmRaidStageList::setNormal() {
 
 void GmRaidStageList::setClicked() { setCircle(cleared ? kChosenClearedGmStage : kNextGmStage); }
 
-void GmRaidStageList::setAuto(bool clear) {
-    if (clear) {
+void GmRaidStageList::setAuto() {
+    if (cleared) {
         setClear();
     } else {
         setNormal();

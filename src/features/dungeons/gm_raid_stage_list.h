@@ -34,7 +34,8 @@ public:
     void setNormal();
     // The selected look: the cleared or the next stage's circle.
     void setClicked();
-    void setAuto(bool cleared);
+    // Back to the row's own look, cleared or normal, as its flag says.
+    void setAuto();
 
     int getStage() const { return stage; }
     bool isCleared() const { return cleared; }

@@ -151,10 +151,10 @@ void passives(const Info& info) {
     }
 }
 
-// Board entries naming a hero give each hero of that index their slot, one free slot taken per
-// such hero; the others hand the free slots 1 to 5, in order, to the heroes still without one,
-// each on the cell of the next such entry. Entries off the board or outside the team's slots are
-// left out.
+// Board entries naming a hero give each hero of that index their slot, which leaves the free
+// slots whether or not such a hero is fielded; the others hand the free slots 1 to 5, in order,
+// to the heroes still without one, each on the cell of the next such entry. Entries off the board
+// or outside the team's slots are left out.
 void formation(const Info& info, int kind, Opponent& opponent) {
     UserInfo& user = UserInfo::getInstance();
     std::vector<int> freeSlots;
@@ -177,11 +177,11 @@ void formation(const Info& info, int kind, Opponent& opponent) {
             continue;
         }
         for (InfoUnit* hero : opponent.team) {
-            if (hero->getIdx() != entry.hero_idx()) continue;
-            hero->setSlot(entry.slot());
-            const auto taken = std::find(freeSlots.rbegin(), freeSlots.rend(), entry.slot());
-            if (taken != freeSlots.rend()) freeSlots.erase(std::next(taken).base());
+            if (hero->getIdx() == entry.hero_idx()) hero->setSlot(entry.slot());
         }
+        // The named slot is taken even when no hero of the team has that index.
+        const auto taken = std::find(freeSlots.begin(), freeSlots.end(), entry.slot());
+        if (taken != freeSlots.end()) freeSlots.erase(taken);
     }
     std::sort(withoutHero.begin(), withoutHero.end());
     std::size_t next = 0;

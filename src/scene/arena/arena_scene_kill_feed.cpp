@@ -106,15 +106,16 @@ void ArenaScene::initKillUI() {
 }
 
 void ArenaScene::showKillUI(Character* dead, Character* killer) {
-    if (phase == PHASE_FINISHED || dead == nullptr) return;
+    // A death without a killer changes nothing: the clock still ends a fight left without a side.
+    if (phase == PHASE_FINISHED || dead == nullptr || killer == nullptr) return;
     // The opponent's side first: both wiped out in one blow is a win.
     if (isEnemyTeamAllDie())
         finishBattle(1);
     else if (isMyTeamAllDie())
         finishBattle(-1);
     redrawAreneStatus();
-    // Without a killer nobody is named; a Zuvuvor's kill gets no banner.
-    if (killer == nullptr || killer->getInfo() == nullptr || killer->getInfo()->isZuvuvor()) return;
+    // A Zuvuvor's kill gets no banner.
+    if (killer->getInfo() == nullptr || killer->getInfo()->isZuvuvor()) return;
     if (killFeedPanel == nullptr) return;
     killFeedPanel->setVisible(true);
     killFeedPanel->setOpacity(0);

@@ -127,29 +127,29 @@ void ArenaScene::finishRound(int result) {
 void ArenaScene::nextRound(int result) {
     const float winCool = GameManager::GetSettingValue(E_SETTING::GUILD_ARENA_WIN_COOL) * 0.01f;
     const float loseCool = GameManager::GetSettingValue(E_SETTING::GUILD_ARENA_LOSE_COOL) * 0.01f;
-    // The side that won the round is reset for a new one; the losing side's new team only has
-    // its cool-downs set.
-    const auto resetWinners = [winCool](Team& meter) {
+    // Whichever side won, my fighters take the win cool-down and the opponent's the lose one; the
+    // round's winner is reset for a new round, the loser's new team only has its cool-downs set.
+    const auto resetForNewRound = [](Team& meter, float cool) {
         for (Character* actor : meter) {
             actor->pauseCharacter();
-            actor->resetCharacterInArena(winCool);
+            actor->resetCharacterInArena(cool);
         }
     };
-    const auto coolLosers = [loseCool](Team& meter) {
-        for (Character* actor : meter) actor->resetSkillCooltime(loseCool);
+    const auto setCoolDowns = [](Team& meter, float cool) {
+        for (Character* actor : meter) actor->resetSkillCooltime(cool);
     };
     if (result == 1) {
         grayMarker(enemyTeamIcons, enemyTeamNumber - 1);
         markCurrentTeam(enemyTeamIcons, enemyTeamLabel, enemyTeamNumber);
-        resetWinners(myMeterFighters);
+        resetForNewRound(myMeterFighters, winCool);
         initCvCTeam(false);
-        coolLosers(enemyMeterFighters);
+        setCoolDowns(enemyMeterFighters, loseCool);
     } else if (result == -1) {
         grayMarker(myTeamIcons, myTeamNumber - 1);
         markCurrentTeam(myTeamIcons, myTeamLabel, myTeamNumber);
         initCvCTeam(true);
-        coolLosers(myMeterFighters);
-        resetWinners(enemyMeterFighters);
+        setCoolDowns(myMeterFighters, winCool);
+        resetForNewRound(enemyMeterFighters, loseCool);
     } else {
         grayMarker(myTeamIcons, myTeamNumber - 1);
         grayMarker(enemyTeamIcons, enemyTeamNumber - 1);

@@ -5,6 +5,7 @@
 
 #include "features/content_entry/counted_content_popups.h"
 #include "features/dungeons/dungeon_lab_popup_fixture.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/scene/scale9_sprite.h"
@@ -202,6 +203,36 @@ TEST_F(DungeonLabPopupTest, AReadForAPopupGoneOnlyTakesTheCoverDown) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(labPopup(), nullptr);
     EXPECT_EQ(user().getContaminatedLabPlayCount(), 4) << "the message stores the count itself";
+}
+
+// The first popup's read is held back while a second popup opens: the first reply keeps the
+// first popup alive until it comes, then touches neither popup; the second reply shows the second.
+TEST_F(DungeonLabPopupTest, AReadHoldsItsPopupAndTouchesNoPopupOpenedAfterIt) {
+    server.route("GET", labPath(), support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_readDungeonLabReply(fbb, DungeonLabPopup::kClosedState, 1);
+                 })));
+    ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
+    const platform::RefPtr<DungeonLabPopup> first(labPopup());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsHeld() == 1; }));
+    first->hidePopup(false);
+    settle();
+    const unsigned whileAsked = first->getReferenceCount();
+    answerLab(DungeonLabPopup::kOpenState, 2);
+    ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
+    DungeonLabPopup* second = labPopup();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first.get());
+    server.release();
+    ASSERT_TRUE(support::pumpMainThreadUntil([second] { return second->isVisible(); }));
+    awaitReply();
+    EXPECT_EQ(first->getReferenceCount(), whileAsked - 1) << "the read held the popup until its reply";
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(first->getLabState(), 0);
+    EXPECT_EQ(first->getBackground(), nullptr) << "the late reply built nothing";
+    EXPECT_EQ(second->getLabState(), DungeonLabPopup::kOpenState);
+    EXPECT_EQ(entryText(second), "common_761");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(DungeonLabPopupTest, AnUnansweredReadTakesTheCoverDown) {

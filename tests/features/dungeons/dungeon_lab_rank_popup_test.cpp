@@ -204,7 +204,9 @@ TEST_F(DungeonLabRankPopupTest, TheMapButtonAsksForTheTeamOfTheBossShown) {
                                                          })});
     DungeonLabRankPopup* ranks = openRanks();
     ASSERT_NE(ranks, nullptr);
-    // The lab popup's choice stays unset; the row follows the boss shown here.
+    // The lab popup's choice stays unset; the row follows the boss shown here. Following that
+    // choice instead (reset to none on every lab visit) would show every ranked player's team of
+    // the first boss under the other bosses' rankings.
     EXPECT_EQ(user().getContaminatedLabBoss(), -1);
     tapNode(ranks->getBossButton(3));
     awaitRequests(rankPath(false, 4), 1);

@@ -93,6 +93,28 @@ TEST_F(DungeonPetPopupSweepTest, TheTicketStateAsksAndAnAcceptedTicketGivesTheFr
     EXPECT_EQ(confirmation(), nullptr) << "a ticket sweeps nothing";
 }
 
+TEST_F(DungeonPetPopupSweepTest, ATicketAnsweredAfterThePopupClosedKeepsTheStateAndRedrawsNothing) {
+    user().setItem(1104, 1);
+    answerRead({{1, 3, 0, 12345, 7}}, 86400);
+    DungeonEggPopup* popup = open(egg());
+    ASSERT_NE(popup, nullptr);
+    const std::string before = caption(popup->getSweepButton());
+    server.route("POST", kTicketPath, support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_useTicketReply(fbb, 127);
+                 })));
+    tapNode(popup->getSweepButton());
+    tapAlertYes();
+    awaitRequests(kTicketPath, 1);
+    popup->hidePopup(false);
+    server.release();
+    awaitReply();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(user().getItemCount(1104), 0u);
+    EXPECT_EQ(user().eggDungeon.freeUsed, 0);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(caption(popup->getSweepButton()), before);
+}
+
 TEST_F(DungeonPetPopupSweepTest, TheGemStateAsksThenWantsThePriceInGemsBeforeTheConfirmation) {
     DungeonEggPopup* popup = openGemState();
     ASSERT_NE(popup, nullptr);

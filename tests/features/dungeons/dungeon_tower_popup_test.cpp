@@ -249,6 +249,25 @@ TEST_F(DungeonTowerPopupFlowTest, ALevelIsChosenFromNothingThroughTheAlert) {
     EXPECT_EQ(segment(tower, 1)->icon->isVisible(), false) << "floor 1 is the current one";
 }
 
+TEST_F(DungeonTowerPopupFlowTest, ALevelChosenAfterThePopupClosedKeepsTheStateAndDrawsNothing) {
+    DungeonTowerPopup* tower = open({1, 0, 0}, true);
+    ASSERT_NE(tower, nullptr);
+    server.route("POST", kSelectPath, support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_selectDungeonTowerLevelReply(fbb, 127, 1, 1);
+                 })));
+    tapNode(tower->getSelectButton());
+    tapAlertYes();
+    awaitRequests(kSelectPath, 1);
+    tower->hidePopup(false);
+    server.release();
+    awaitReply();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(user().getDungeonTowerLevel(), 1);
+    EXPECT_EQ(user().getDungeonTowerFloor(), 1);
+    EXPECT_FALSE(tower->isVisible());
+    EXPECT_TRUE(tower->getLevelPanel()->isVisible()) << "the hidden popup was not redrawn";
+}
+
 TEST_F(DungeonTowerPopupFlowTest, SelectOnTheCurrentLevelOnlyClosesThePanel) {
     DungeonTowerPopup* tower = open({3, 1, 7}, true);
     ASSERT_NE(tower, nullptr);

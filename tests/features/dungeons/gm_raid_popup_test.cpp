@@ -177,6 +177,26 @@ TEST_F(GmRaidPopupTest, NothingClearedMarksTheFirstStageNext) {
     EXPECT_FLOAT_EQ(line(popup, "STAGE_FRONT_LINE")->getContentSize().width, 0.0f);
 }
 
+// A selected row goes back to the look its own cleared flag gives.
+TEST_F(GmRaidPopupTest, ARowsAutoLookFollowsItsOwnClearedFlag) {
+    const platform::RefPtr<GmRaidPopup> popup = openRaid();
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->getStageRows().size(), 5u);
+    GmRaidStageList* cleared = popup->getStageRows().at(1);
+    GmRaidStageList* next = popup->getStageRows().at(3);
+    cleared->setClicked();
+    EXPECT_EQ(cleared->getCircleImage(), "res/ui/dungeon_defense/dungeon_defense_stage3.png");
+    cleared->setAuto();
+    EXPECT_EQ(cleared->getCircleImage(), kCleared);
+    EXPECT_TRUE(cleared->getCheck()->isVisible());
+    EXPECT_TRUE(cleared->isCleared());
+    ASSERT_EQ(next->getCircleImage(), kNext);
+    next->setAuto();
+    EXPECT_EQ(next->getCircleImage(), kNormal);
+    EXPECT_FALSE(next->getCheck()->isVisible());
+    EXPECT_FALSE(next->isCleared());
+}
+
 TEST_F(GmRaidPopupTest, DayZeroClosesThePopupWithoutStages) {
     answerRead(0, 0, 0);
     const platform::RefPtr<GmRaidPopup> popup = openRaid();
@@ -225,6 +245,7 @@ TEST_F(GmRaidPopupTest, TheBannerIsDownloadedOrPackagedAndDroppedOnceThePopupIsG
     sprite = dynamic_cast<platform::Sprite*>(packaged->getPanel()->getChildByName("BANNER"));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getFileName(), "res/ui/event/event_2nd_1.png");
+    EXPECT_EQ(sprite->getPosition(), platform::Vec2(packaged->getContentSize().width / 2.0f, 1042.5f));
     packaged->hidePopup(false);
 }
 

@@ -162,13 +162,14 @@ TEST_F(ArenaIntroTest, BothLastHeroesFallingInOneBlowIsAWin) {
     EXPECT_EQ(arena->phase, ArenaScene::PHASE_FINISHED);
 }
 
-TEST_F(ArenaIntroTest, AKillWithoutAKillerOrByAZuvuvorShowsNoBannerButCounts) {
+TEST_F(ArenaIntroTest, AKillWithoutAKillerChangesNothingAndOneByAZuvuvorCountsWithoutABanner) {
     ArenaScene* arena = startedMatch(0, {101, 1}, {102, 2});
     ASSERT_NE(arena, nullptr);
     pauseAll(*arena);
+    const std::string before = arena->enemyLiveLabel->getString();
     fighterOf(arena->enemyTeam, 102)->die(nullptr);
     EXPECT_FALSE(arena->killFeedPanel->isVisible());
-    EXPECT_EQ(arena->enemyLiveLabel->getString(), "1");
+    EXPECT_EQ(arena->enemyLiveLabel->getString(), before) << "no redraw for a death without a killer";
     // A Zuvuvor's kill is counted, without a banner.
     auto* record = new InfoMonster(*GameManager::getInstance().characters().GetZuvuvorInfo(12));
     record->setIsZuvuvor(true);
@@ -180,8 +181,12 @@ TEST_F(ArenaIntroTest, AKillWithoutAKillerOrByAZuvuvorShowsNoBannerButCounts) {
     EXPECT_EQ(arena->myLiveLabel->getString(), "1");
     zuvuvor->removeFromParent();
     static_cast<platform::Ref*>(record)->release();
-    // The opponent's last hero falls to nobody: the fight still ends.
+    // The opponent's last hero falls to nobody: the fight goes on until the clock ends it, on the
+    // count of living heroes.
     fighterOf(arena->enemyTeam, 2)->die(nullptr);
+    EXPECT_FALSE(arena->finish.reached);
+    EXPECT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+    for (int second = 0; second < 61 && !arena->finish.reached; ++second) step(1.0f);
     EXPECT_TRUE(arena->finish.reached);
     EXPECT_EQ(arena->finish.result, 1);
 }

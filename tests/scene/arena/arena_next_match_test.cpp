@@ -35,14 +35,14 @@ protected:
         user().setArenaAutoMax(3);
     }
 
-    // Heroes 101, 102 and 103 without a hero named on the board, whose entries at 0, 1 and 2 stand
-    // on cells 11, 12 and 13; hero 101 wears a relic of rare level 4 in slot 1.
-    void answerRankedMatching(const char* path, std::uint8_t result) {
+    // Heroes 101, 102 and 103 without a hero named on the board (by default), whose entries at 0, 1
+    // and 2 stand on cells 11, 12 and 13; hero 101 wears a relic of rare level 4 in slot 1.
+    void answerRankedMatching(const char* path, std::uint8_t result,
+                              const std::vector<proto::proto_matchingBoard>& board = {{11, 1, 0}, {12, 2, 0}, {13, 3, 0}}) {
         server.route("POST", path, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
             std::vector<proto::proto_matchingHero> heroes;
             for (int id : {101, 102, 103})
                 heroes.emplace_back(id, 10, id == 101 ? 55 : 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-            const std::vector<proto::proto_matchingBoard> board{{11, 1, 0}, {12, 2, 0}, {13, 3, 0}};
             std::vector<flatbuffers::Offset<proto::proto_matchingEquipment>> pieces{
                 proto::Createproto_matchingEquipmentDirect(fbb, kRelic, 55, 1, 4, nullptr, 0, nullptr)};
             const auto info = proto::Createproto_matchingUserInfoDirect(fbb, 901, "Next", 0, 1100, 1, 0, 0, 0, 0, &heroes,
@@ -70,6 +70,18 @@ protected:
         awaitAnswers();
     }
     static std::string countText(const ArenaScene& arena) { return arena.autoArenaButton->label2->getString(); }
+    // The ranked formation's cells of team slots 1 to `slots`, and the team slots of the opponent's
+    // heroes in list order.
+    static std::vector<int> cellsOfSlots(int slots) {
+        std::vector<int> cells;
+        for (int slot = 1; slot <= slots; ++slot) cells.push_back(user().getArenaEnemyLocationInSlot(0, slot).location);
+        return cells;
+    }
+    static std::vector<int> heroSlots(const ArenaScene& arena) {
+        std::vector<int> slots;
+        for (const InfoUnit* hero : arena.enemyUnitInfos) slots.push_back(hero->getSlot());
+        return slots;
+    }
 };
 
 TEST_F(ArenaNextMatchTest, TheNextRankedOpponentIsFetchedAndFoughtInTheSameScene) {
@@ -90,15 +102,11 @@ TEST_F(ArenaNextMatchTest, TheNextRankedOpponentIsFetchedAndFoughtInTheSameScene
     EXPECT_EQ(body->nickname()->str(), "");
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 901; }));
     UserInfo& info = user();
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 1).location, 11);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 2).location, 12);
-    EXPECT_EQ(info.getArenaEnemyLocationInSlot(0, 3).location, 13);
+    EXPECT_EQ(cellsOfSlots(3), (std::vector<int>{11, 12, 13}));
     ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
     EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
-    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getSlot(), 1);
-    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getSlot(), 2);
     EXPECT_EQ(arena->enemyUnitInfos.at(2)->getIdx(), 101);
-    EXPECT_EQ(arena->enemyUnitInfos.at(2)->getSlot(), 3);
+    EXPECT_EQ(heroSlots(*arena), (std::vector<int>{1, 2, 3}));
     const InfoEquip* relic = arena->enemyUnitInfos.at(2)->getEquipment(1);
     ASSERT_NE(relic, nullptr);
     EXPECT_EQ(relic->getRareLevel(), 1);
@@ -111,6 +119,21 @@ TEST_F(ArenaNextMatchTest, TheNextRankedOpponentIsFetchedAndFoughtInTheSameScene
     EXPECT_EQ(countText(*arena), "2/3");
     stepFor(0.55f);
     EXPECT_FALSE(arena->autoArenaOverlay->isVisible());
+}
+
+// A board entry naming a hero the opponent does not field still holds its slot: the heroes without
+// a named cell take the slots after it.
+TEST_F(ArenaNextMatchTest, ABoardEntryOfAMissingHeroKeepsItsSlotFromTheOthers) {
+    answerRankedMatching(kRankedMatchingPath, 0, {{11, 1, 999}, {12, 2, 0}, {13, 3, 0}, {14, 4, 0}});
+    ArenaScene* arena = firstMatchWon(0);
+    ASSERT_NE(arena, nullptr);
+    stepFor(0.55f);
+    awaitRequests(kRankedMatchingPath, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 901; }));
+    EXPECT_EQ(cellsOfSlots(4), (std::vector<int>{11, 12, 13, 14}));
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
+    EXPECT_EQ(heroSlots(*arena), (std::vector<int>{2, 3, 4}));
 }
 
 TEST_F(ArenaNextMatchTest, TheGrandArenaAsksItsOwnPathAndARefusalLeavesTheArena) {

@@ -15,7 +15,10 @@
 #include "platform/core/log.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/arena/arena_scene_fixture.h"
+#include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
@@ -57,12 +60,14 @@ protected:
     // The guild match of the Done list: my one team of heroes 1 and 2, the opponent's teams 1
     // (hero 5) and 2 (heroes 6 and 4), run in and fighting.
     ArenaScene* guildMatch() {
+        return guildMatch({{1, {{1, opponentHero(1, 1)}, {2, opponentHero(2, 2)}}}},
+                          {{1, {{1, opponentHero(5, 1)}}}, {2, {{1, opponentHero(6, 1)}, {2, opponentHero(4, 2)}}}});
+    }
+    ArenaScene* guildMatch(const PacketManager::GuildArena::TeamsMap& mine,
+                           const PacketManager::GuildArena::TeamsMap& theirs) {
         ArenaScene* arena = openArena(2);
         if (arena == nullptr) return nullptr;
         arena->setOtherDataForCvC(900, "Rivals", 10, 3, {1, 2, 3});
-        const PacketManager::GuildArena::TeamsMap mine{{1, {{1, opponentHero(1, 1)}, {2, opponentHero(2, 2)}}}};
-        const PacketManager::GuildArena::TeamsMap theirs{
-            {1, {{1, opponentHero(5, 1)}}}, {2, {{1, opponentHero(6, 1)}, {2, opponentHero(4, 2)}}}};
         arena->setMyDataForCvC(mine);
         arena->setEnemyDataForCvC(theirs);
         arena->setReadyPosition();
@@ -71,6 +76,30 @@ protected:
         return arena;
     }
     // Where the intro's end would: the run-in, and 2 s later the fight.
+    // Two teams a side: mine of heroes 1 and 2, then 4; theirs of 5, then 6.
+    ArenaScene* twoTeamsEach() {
+        return guildMatch({{1, {{1, opponentHero(1, 1)}, {2, opponentHero(2, 2)}}}, {2, {{1, opponentHero(4, 1)}}}},
+                          {{1, {{1, opponentHero(5, 1)}}}, {2, {{1, opponentHero(6, 1)}}}});
+    }
+    // The round fought to `result`, through the round reply and the panel, up to the next intro.
+    void fightRoundTo(ArenaScene& arena, int result) {
+        arena.finishBattle(result);
+        stepFor(1.0f);
+        awaitRequests(kRoundPath, 1);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&arena] { return arena.roundPanel->isVisible(); }));
+        stepFor(2.8f);
+        ASSERT_EQ(arena.phase, ArenaScene::PHASE_INTRO);
+    }
+    // Each fighter's skill cool-downs stand at that share of their full length.
+    static void expectCoolDowns(const ArenaScene::Team& fighters, float share, const char* side) {
+        for (const Character* fighter : fighters) {
+            for (int skill = 1; skill <= 3; ++skill) {
+                ASSERT_GT(fighter->getSkillCooltime(skill), 0.0f) << side << " skill " << skill;
+                EXPECT_NEAR(fighter->getSkillCooltimeCurrent(skill), fighter->getSkillCooltime(skill) * share, 1e-4f)
+                    << side << " hero " << fighter->getInfo()->getIdx() << " skill " << skill;
+            }
+        }
+    }
     static void runIn(ArenaScene& arena) {
         arena.readyBattle();
         for (int frame = 0; frame < 45; ++frame) step(0.05f);
@@ -229,6 +258,107 @@ TEST_F(ArenaRoundsTest, ARefusedRoundReplyDropsTheBuffAndTheRoundsGoOn) {
     EXPECT_EQ(arena->roundBuffEffect, 0);
     EXPECT_EQ(arena->lastRoundResult, 1);
     EXPECT_EQ(arena->roundNumber, 2);
+}
+
+// Whichever side wins a round, my fighters take the win cool-down (30 %) and the opponent's the
+// lose one (60 %); the winner is the side reset for a new round.
+TEST_F(ArenaRoundsTest, ARoundsCoolDownsGoByTheSideNotByTheWinner) {
+    for (const int result : {1, -1}) {
+        SCOPED_TRACE(result);
+        ArenaScene* arena = twoTeamsEach();
+        ASSERT_NE(arena, nullptr);
+        fightRoundTo(*arena, result);
+        ASSERT_EQ(arena->myMeterFighters.size(), result == 1 ? 2u : 3u);
+        ASSERT_EQ(arena->enemyMeterFighters.size(), result == 1 ? 2u : 1u);
+        expectCoolDowns(arena->myMeterFighters, 0.3f, "mine");
+        expectCoolDowns(arena->enemyMeterFighters, 0.6f, "theirs");
+        leaveArena();
+    }
+}
+
+TEST_F(ArenaRoundsTest, ALostRoundBringsMyNextTeamAndKeepsTheirs) {
+    ArenaScene* arena = twoTeamsEach();
+    ASSERT_NE(arena, nullptr);
+    fightRoundTo(*arena, -1);
+    EXPECT_EQ(textureOf(arena->roundResultImage), "res/ui/common/common_lose.png");
+    EXPECT_EQ(arena->roundScoreLabel->getString(), "0    :    1");
+    EXPECT_EQ(arena->myTeamNumber, 2);
+    EXPECT_EQ(arena->enemyTeamNumber, 1);
+    EXPECT_EQ(textureOf(arena->myTeamIcons[2]), "res/ui/common/common_alarm_gray.png");
+    EXPECT_NE(textureOf(arena->enemyTeamIcons[2]), "res/ui/common/common_alarm_gray.png");
+    EXPECT_EQ(arena->myTeamLabel->getString(), "common_163 2");
+    EXPECT_FLOAT_EQ(arena->myTeamIcons[1]->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(arena->myTeamIcons[2]->getScale(), 0.8f);
+    ASSERT_EQ(arena->myTeam.size(), 1u);
+    EXPECT_EQ(arena->myTeam.at(0)->getInfo()->getIdx(), 4);
+    // Only my new team runs in and takes a shield; their team stays and keeps none.
+    runIn(*arena);
+    ASSERT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+    for (const Character* hero : arena->myTeam) EXPECT_NE(effectOf(*hero, 108), nullptr);
+    for (const Character* hero : arena->enemyTeam) EXPECT_EQ(effectOf(*hero, 108), nullptr);
+    // A second lost round leaves me no team: the match is lost, 0 rounds to 2.
+    arena->finishBattle(-1);
+    ASSERT_TRUE(arena->finish.reached);
+    EXPECT_EQ(arena->finish.result, -1);
+    EXPECT_EQ(arena->myTeamNumber, 3);
+    EXPECT_EQ(textureOf(arena->myTeamIcons[1]), "res/ui/common/common_alarm_gray.png");
+}
+
+TEST_F(ArenaRoundsTest, ADrawnRoundBringsBothNextTeamsAndALastDrawDrawsTheMatch) {
+    ArenaScene* arena = twoTeamsEach();
+    ASSERT_NE(arena, nullptr);
+    fightRoundTo(*arena, 0);
+    EXPECT_EQ(textureOf(arena->roundResultImage), "res/ui/common/common_draw.png");
+    EXPECT_EQ(arena->roundScoreLabel->getString(), "1    :    1");
+    for (const auto* icons : {&arena->myTeamIcons, &arena->enemyTeamIcons}) {
+        EXPECT_EQ(textureOf((*icons)[2]), "res/ui/common/common_alarm_gray.png");
+        EXPECT_FLOAT_EQ((*icons)[1]->getScale(), 1.0f);
+    }
+    EXPECT_EQ(arena->myTeamLabel->getString(), "common_163 2");
+    EXPECT_EQ(arena->enemyTeamLabel->getString(), "common_163 2");
+    ASSERT_EQ(arena->myTeam.size(), 1u);
+    EXPECT_EQ(arena->myTeam.at(0)->getInfo()->getIdx(), 4);
+    ASSERT_EQ(arena->enemyTeam.size(), 1u);
+    EXPECT_EQ(arena->enemyTeam.at(0)->getInfo()->getIdx(), 6);
+    runIn(*arena);
+    ASSERT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+    for (const ArenaScene::Team* side : {&arena->myTeam, &arena->enemyTeam})
+        for (const Character* hero : *side) EXPECT_NE(effectOf(*hero, 108), nullptr);
+    arena->finishBattle(0);
+    ASSERT_TRUE(arena->finish.reached);
+    EXPECT_EQ(arena->finish.result, 0);
+    EXPECT_EQ(textureOf(arena->myTeamIcons[1]), "res/ui/common/common_alarm_gray.png");
+    EXPECT_EQ(textureOf(arena->enemyTeamIcons[1]), "res/ui/common/common_alarm_gray.png");
+}
+
+// The round's buff plays the buff look for kinds 100 to 139 and the debuff look for the rest.
+TEST_F(ArenaRoundsTest, TheRoundBuffsLookFollowsItsKind) {
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
+    GameManager::ClearSpineData();
+    const struct {
+        int effect;
+        const char* look;
+    } cases[] = {{99, "all_debuff_1"}, {100, "all_buff_1"}, {139, "all_buff_1"}, {140, "all_debuff_1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        answerRound(0, {{c.effect, 0.1f}});
+        ArenaScene* arena = guildMatch();
+        ASSERT_NE(arena, nullptr);
+        fightRoundTo(*arena, 1);
+        ASSERT_NE(arena->buffEffect, nullptr);
+        arena->myRoundBuffIcon->setVisible(true);
+        // Up to the frame the fight starts in, before the animation's own events.
+        arena->readyBattle();
+        for (int frame = 0; frame < 60 && arena->phase != ArenaScene::PHASE_FIGHTING; ++frame) step(0.05f);
+        ASSERT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+        EXPECT_EQ(arena->buffEffect->getTag(), c.effect);
+        EXPECT_TRUE(arena->buffEffect->isVisible());
+        const platform::TrackEntry* track = arena->buffEffect->getCurrent(1);
+        ASSERT_NE(track, nullptr);
+        EXPECT_EQ(track->getAnimationName(), c.look);
+        EXPECT_FALSE(arena->myRoundBuffIcon->isVisible());
+        leaveArena();
+    }
 }
 
 TEST_F(ArenaRoundsTest, ExistNextTeamAsksForTheTeamsTheResultNeeds) {
