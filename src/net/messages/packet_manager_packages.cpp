@@ -47,7 +47,10 @@ constexpr Message<NoBody, proto::proto_readPurchaseRewardReply> kReadPurchaseRew
 constexpr Message<NoBody, proto::proto_readLimitShopReply> kReadLimitShop{
     .name = "readLimitShop", .path = "v0/user/item/limitShop", .method = HttpMethod::Get};
 constexpr Message<proto::proto_purchaseShopItem, proto::proto_purchaseShopItemReply> kPurchaseShopItem{
-    .name = "purchaseShopItem", .path = "v0/user/item/purchaseShopItem", .result = ResultKind::Int32,
+    .name = "purchaseShopItem",
+    .path = "v0/user/item/purchaseShopItem",
+    .result = ResultKind::Int32,
+    .cover = true,
     .failures = kPurchaseFailures};
 constexpr Message<NoBody, proto::proto_specialPackageList> kReadSpecialPackageList{
     .name = "readSpecialPackageList", .path = "v0/specialpackagelist", .method = HttpMethod::Get};
