@@ -47,10 +47,7 @@ constexpr Message<NoBody, proto::proto_readPurchaseRewardReply> kReadPurchaseRew
 constexpr Message<NoBody, proto::proto_readLimitShopReply> kReadLimitShop{
     .name = "readLimitShop", .path = "v0/user/item/limitShop", .method = HttpMethod::Get};
 constexpr Message<proto::proto_purchaseShopItem, proto::proto_purchaseShopItemReply> kPurchaseShopItem{
-    .name = "purchaseShopItem",
-    .path = "v0/user/item/purchaseShopItem",
-    .result = ResultKind::Int32,
-    .cover = true,
+    .name = "purchaseShopItem", .path = "v0/user/item/purchaseShopItem", .result = ResultKind::Int32,
     .failures = kPurchaseFailures};
 constexpr Message<NoBody, proto::proto_specialPackageList> kReadSpecialPackageList{
     .name = "readSpecialPackageList", .path = "v0/specialpackagelist", .method = HttpMethod::Get};
@@ -300,7 +297,7 @@ void PacketManager::Packages::purchaseShopItem(int shopIdx, int count, ReplyCall
             return proto::Createproto_purchaseShopItem(fbb, header, static_cast<std::uint32_t>(shopIdx),
                                                        static_cast<std::uint32_t>(count));
         },
-        [shopIdx, callback = std::move(callback)](const VerifiedReply<proto::proto_purchaseShopItemReply>& reply) {
+        [shopIdx, callback](const VerifiedReply<proto::proto_purchaseShopItemReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
             if (!sceneShown() || (screens.mainSceneExists && !screens.mainSceneExists())) return;
             if (reply.succeeded()) {
@@ -311,7 +308,8 @@ void PacketManager::Packages::purchaseShopItem(int shopIdx, int count, ReplyCall
                 checkResult(kPurchaseShopItem, reply);
             }
             if (callback) callback(reply.body());
-        });
+        },
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::Packages::readCustomPackage(ReplyCallback callback) {
