@@ -205,6 +205,7 @@ CharacterNode::PLACE Battle::getPlace() const {
 }
 
 void Battle::addMyTeam(Character* actor) {
+    // `myTeam` holds this reference until it is cleared; a list member, not a request hold.
     actor->retain();
     myTeam.push_back(actor);
 }
@@ -242,6 +243,7 @@ Character* Battle::getMyTeam(int heroIndex) const {
 }
 
 void Battle::addEnemyTeam(Character* actor) {
+    // `enemyTeam` holds this reference until it is cleared; a list member, not a request hold.
     actor->retain();
     enemyTeam.push_back(actor);
 }

@@ -470,6 +470,7 @@ void Battle::createAnotherTeam() {
         member->enemyTeam = &enemyTeam;
         member->anotherTeam = &anotherTeam;
         if (field != nullptr) field->addChild(member);
+        // `anotherTeam` holds this reference until it is cleared; a list member, not a request hold.
         member->retain();
         anotherTeam.push_back(member);
     };

@@ -48,6 +48,7 @@ public:
         auto* guard = new LeaderLeftGuard;
         guard->initWithDuration(duration);
         guard->leader = leader;
+        // The guard holds the leader until the action ends; not a request hold.
         leader->retain();
         guard->autorelease();
         return guard;
@@ -194,6 +195,7 @@ void Battle::dropEnemyItemSprite(const platform::Vec2& position) {
         sprite->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         sprite->setPosition(dropSpread(position));
         field->addChild(sprite, 0);
+        // `dropItemSprites` holds this reference until it is cleared; a list member, not a request hold.
         sprite->retain();
         dropItemSprites.push_back(sprite);
     }

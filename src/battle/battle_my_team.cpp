@@ -50,6 +50,7 @@ void Battle::createMyTeam_Default() {
     std::vector<InfoUnit*> records = user.getEquipUnitList(slots);
     if (records.empty()) {
         if (InfoUnit* hero = user.getCharacter(kMyTeamFallbackHero)) {
+            // `records` holds a reference to each hero, as the list it came from does; not a request hold.
             hero->retain();
             records.push_back(hero);
         }
@@ -67,6 +68,7 @@ void Battle::createMyTeam_Default() {
         bindTeams(actor, true);
         if (summons) actor->createSummonCharacter();
         if (field != nullptr) field->addChild(actor);
+        // `list` holds this reference until it is cleared; a list member, not a request hold.
         actor->retain();
         list.push_back(actor);
     };
@@ -104,6 +106,7 @@ void Battle::createMySupportTeam() {
                 supporter->setPosition(kMyTeamSupporterPlace);
                 supporter->resetCharacter();
                 supporter->readyCharacter();
+                // `mySupporters` holds this reference until it is cleared; a list member, not a request hold.
                 supporter->retain();
                 mySupporters.push_back(supporter);
             }
@@ -192,6 +195,7 @@ void Battle::setSupporterSkillActivate(Character* supporter, bool active) {
 
 void Battle::addSupporterSummon(Character* summon) {
     if (summon == nullptr) return;
+    // `supporterSummons` holds this reference until it is cleared; a list member, not a request hold.
     summon->retain();
     supporterSummons.push_back(summon);
     changeFollowingOfSupporterSummon();

@@ -99,6 +99,7 @@ void Battle::offerBuffSelect() {
 void Battle::onBuffSelected(InfoContaminatedLabBuff* buff) {
     battleState = kStateRunning;
     if (buff != nullptr) {
+        // `buffSelectBuffs` holds this reference until it is cleared; a list member, not a request hold.
         buff->retain();
         buffSelectBuffs.push_back(buff);
         const int kind = buff->getBuffIdx();

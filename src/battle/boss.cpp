@@ -136,6 +136,7 @@ Character* Boss::createSummonMonster(int resource, bool bossTable) {
         summon->setDieAfterFewSec(kBossZuvuvorSummonSeconds);
         summons.pushBack(summon);
     } else {
+        // `myTeam` holds this reference until it is cleared; a list member, not a request hold.
         summon->retain();
         myTeam->push_back(summon);
     }

@@ -59,8 +59,10 @@ void Character::initAnimation() {
         if (spine) spine->setColor(spineColor);
     });
     hitColorAction = platform::Sequence::create(tint, platform::DelayTime::create(kCharacterHitFlashSeconds), back);
+    // Kept for every hit, released with the fighter; an action, not a request hold.
     hitColorAction->retain();
     dieFadeAction = platform::Sequence::create(platform::FadeOut::create(kCharacterDieFadeSeconds), platform::Hide::create());
+    // Kept for the death, released with the fighter; an action, not a request hold.
     dieFadeAction->retain();
 }
 

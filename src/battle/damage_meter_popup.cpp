@@ -170,6 +170,7 @@ void DamageMeterPopup::initUI() {
         for (DamageMeterItem::Type type : {DamageMeterItem::LEFT, DamageMeterItem::RIGHT}) {
             DamageMeterItem* item = DamageMeterItem::create(type);
             if (item == nullptr) continue;
+            // Its side's item list holds this reference until cleared; a list member, not a request hold.
             item->retain();
             item->setPositionX(type == DamageMeterItem::LEFT ? kRowX : w - kRowX);
             scrollView->getContainer()->addChild(item);

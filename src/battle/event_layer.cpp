@@ -315,6 +315,7 @@ void EventLayer::showLayer(int type, std::function<void()> ended) {
     eventType = type;
     endCallback = std::move(ended);
     mainQuest = story.GetMainQuest(quest);
+    // The layer's own references to the rows it plays, let go with the next play; not a request hold.
     for (InfoMainEvent* row : rows) row->retain();
     releaseEvents();
     events = std::move(rows);
@@ -428,6 +429,7 @@ void EventLayer::setCharacter() {
         if (findCharacter(row->getTargetIdx()) != nullptr) continue;
         EventCharacter* figure = EventCharacter::create();
         figure->setInfo(row->getTargetIdx(), type, row->getObjState(1));
+        // `leftCharacters` holds this reference until it is cleared; a list member, not a request hold.
         figure->retain();
         characterArea->addChild(figure, kFigureZ);
         if (type == EventCharacter::kHeroTarget) {

@@ -69,6 +69,7 @@ void ZubHttp::encode() {
 
 void ZubHttp::dispatch() {
     --sendsLeft_;
+    // The request holds itself while in flight, until its response; the transport, not a screen.
     retain();
     inFlight().push_back(this);
     platform::HttpClient::getInstance().send(request_);

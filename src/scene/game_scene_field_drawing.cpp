@@ -425,6 +425,7 @@ void GameScene::drawFieldEvent() {
 std::vector<CellMainObject*> GameScene::getMainObj() const {
     std::vector<CellMainObject*> copy;
     for (CellMainObject* cell : mainObjectCells) {
+        // Each one handed back carries a reference its caller releases; not a request hold.
         cell->retain();
         copy.push_back(cell);
     }

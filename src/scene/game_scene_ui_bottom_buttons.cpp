@@ -67,6 +67,7 @@ void GameSceneUI::initBottomButtons() {
         icon->setPosition(0.5f * size.width, 0.5f * size.height + 1.5f);
         button->addChild(icon);
         if (fieldLayer != nullptr) fieldLayer->addChild(button);
+        // `fieldButtons` holds this reference until it is cleared; a list member, not a request hold.
         button->retain();
         fieldButtons[static_cast<std::size_t>(i)] = button;
     }

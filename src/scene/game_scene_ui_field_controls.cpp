@@ -112,6 +112,7 @@ void GameSceneUI::drawAutoButton() {
     }
     if (user.getLocalAutoBattle()) {
         autoSpin = icon->runAction(platform::RepeatForever::create(platform::RotateBy::create(1.0f, kAutoSpinPerSecond)));
+        // Kept so that the spin can be stopped later; an action, not a request hold.
         if (autoSpin != nullptr) autoSpin->retain();
     } else {
         icon->stopAllActions();

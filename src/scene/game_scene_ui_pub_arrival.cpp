@@ -19,9 +19,12 @@ constexpr int kPubArrivalCode = 1115;
 
 void GameSceneUI::openPubFromShortcut() {
     MessageScreens::call(PacketManager::screens().showLoading);
-    PacketManager::Pub::getTownPubInfo([](const char* reply) {
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->recvPubInfo(reply);
-    });
+    // A read refused or given up opens nothing, but the cover must not stay up.
+    PacketManager::Pub::getTownPubInfo(
+        [](const char* reply) {
+            if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->recvPubInfo(reply);
+        },
+        [] { MessageScreens::call(PacketManager::screens().hideLoading); });
 }
 
 void GameSceneUI::recvPubInfo(const char* /*reply*/) {

@@ -50,6 +50,7 @@ std::vector<InfoUnit*> UserInfo::getEvolHigherCharacter(int level) const {
     std::vector<InfoUnit*> heroes;
     for (InfoUnit* hero : characters) {
         if (hero->getEvolution() < level) continue;
+        // Each one handed back carries a reference its caller releases; not a request hold.
         hero->retain();
         heroes.push_back(hero);
     }
@@ -60,6 +61,7 @@ std::vector<InfoMonster*> UserInfo::getZuvuvorFromRarity(int rarity) const {
     std::vector<InfoMonster*> owned;
     for (InfoMonster* creature : zuvuvors) {
         if (creature->getLevel() <= 0 || creature->getRarity() != rarity) continue;
+        // Each one handed back carries a reference its caller releases; not a request hold.
         creature->retain();
         owned.push_back(creature);
     }

@@ -52,6 +52,7 @@ DeckInfo* UserInfo::getDeckInfo(int slotType) {
 }
 
 std::vector<DeckInfo*> UserInfo::getDeckInfos() const {
+    // Each one handed back carries a reference its caller releases; not a request hold.
     for (DeckInfo* deck : deckInfos) deck->retain();
     return deckInfos;
 }
@@ -256,6 +257,7 @@ std::vector<InfoUnit*> UserInfo::unitsOf(DeckInfo* deck, int slots) {
         InfoUnit* hero = getCharacter(deck->getUnit(slot));
         if (hero == nullptr) continue;
         hero->setSlot(slot);
+        // Each one handed back carries a reference its caller releases; not a request hold.
         hero->retain();
         members.push_back(hero);
     }
@@ -270,6 +272,7 @@ std::vector<InfoUnit*> UserInfo::supportersOf(DeckInfo* deck) {
         if (hero == nullptr) continue;
         hero->setSlot(slot);
         hero->setSupportSkill(deck->getSupporterSkill(hero->getIdx()));
+        // Each one handed back carries a reference its caller releases; not a request hold.
         hero->retain();
         members.push_back(hero);
     }
@@ -286,6 +289,7 @@ std::vector<InfoUnit*> UserInfo::getEquipUnitList(int slotType) {
             InfoMonster* zuvuvor = getEquipZuvuvorDungeon(slot);
             if (zuvuvor == nullptr) continue;
             zuvuvor->setSlot(slot);
+            // Each one handed back carries a reference its caller releases; not a request hold.
             zuvuvor->retain();
             members.push_back(zuvuvor);
         }
@@ -296,6 +300,7 @@ std::vector<InfoUnit*> UserInfo::getEquipUnitList(int slotType) {
             const int towerSlot = getTribeTowerSlot(hero->getIdx());
             if (towerSlot <= 0) continue;
             hero->setSlot(towerSlot - 1);
+            // Each one handed back carries a reference its caller releases; not a request hold.
             hero->retain();
             members.push_back(hero);
         }
@@ -329,6 +334,7 @@ std::vector<InfoUnit*> UserInfo::getSupportingPossibleCharactersWithoutDeck(int 
     std::vector<InfoUnit*> candidates;
     for (InfoUnit* hero : characters) {
         if (std::find(placed.begin(), placed.end(), hero) != placed.end()) continue;
+        // Each one handed back carries a reference its caller releases; not a request hold.
         hero->retain();
         candidates.push_back(hero);
     }

@@ -33,6 +33,7 @@ std::vector<InfoEquip*> UserInfo::ownedPiecesWhere(Match match) const {
     std::vector<InfoEquip*> pieces;
     for (InfoEquip* piece : equips) {
         if (!match(*piece)) continue;
+        // Each one handed back carries a reference its caller releases; not a request hold.
         piece->retain();
         pieces.push_back(piece);
     }

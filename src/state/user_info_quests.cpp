@@ -66,6 +66,7 @@ InfoQuestNormal* UserInfo::getQuestNormalList(int town, int npc, int questNum) c
 
 std::vector<InfoQuestNormal*> UserInfo::getQuestNormalList() const {
     std::vector<InfoQuestNormal*> taken(questNormals.begin(), questNormals.end());
+    // Each one handed back carries a reference its caller releases; not a request hold.
     for (InfoQuestNormal* quest : taken) quest->retain();
     return taken;
 }

@@ -44,6 +44,7 @@ InfoHierarchy::~InfoHierarchy() {
 }
 
 void InfoHierarchy::setData(platform::Node* root, platform::Node* listed, int level, InfoHierarchy* parent) {
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (listed) listed->retain();
     if (node) node->release();
     rootNode = root;

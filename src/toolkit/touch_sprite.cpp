@@ -55,6 +55,7 @@ void TouchSprite::setScrollView(platform::ScrollView* view) {
         touchListener_->release();
     }
     touchListener_ = platform::EventListenerTouchOneByOne::create();
+    // The sprite's own listener, released when replaced or with the sprite; not a request hold.
     touchListener_->retain();
     touchListener_->setSwallowTouches(view == nullptr);
     touchListener_->onTouchBegan = [this](Touch* touch, platform::Event*) { return onTouchBegan(touch); };

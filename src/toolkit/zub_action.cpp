@@ -21,6 +21,7 @@ platform::Sequence* styleSequence(ZubAction::ACT_STYLE style) {
     platform::Sequence*& kept = style == ZubAction::ACT_SCALE_IN ? scaleIn : bounce;
     if (!kept) {
         kept = buildStyle(style);
+        // Built once and kept for every later use; a cache, not a request hold.
         kept->retain();
     }
     return kept;

@@ -53,6 +53,7 @@ bool ZubButton::onTouchBegan(Touch* touch, Event*) {
     setState(State::TRACKING_TOUCH);
     item->selected();
     if (item->touchBeganListener) {
+        // Held through the call, which may remove it, and let go before returning; no request holds it.
         item->retain();
         const ZubButtonItem::Listener listener = item->touchBeganListener;
         listener(item);
@@ -70,6 +71,7 @@ void ZubButton::onTouchMoved(Touch* touch, Event*) {
         item->selected();
     }
     if (item && item->pressMovedListener) {
+        // Held through the call, which may remove it, and let go before returning; no request holds it.
         item->retain();
         const ZubButtonItem::Listener listener = item->pressMovedListener;
         listener(item);
@@ -81,6 +83,7 @@ void ZubButton::onTouchEnded(Touch*, Event*) {
     // The click may remove the container or the item.
     retain();
     if (ZubButtonItem* item = selectedItem()) {
+        // Held through the call, which may remove it, and let go before returning; no request holds it.
         item->retain();
         setSelectedItem(nullptr);
         item->unselected();

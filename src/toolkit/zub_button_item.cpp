@@ -365,6 +365,7 @@ void ZubButtonItem::runClickListener() {
     if (!clickListener) return;
     // The handler may replace itself or release the button.
     const Listener listener = clickListener;
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     listener(this);
     release();

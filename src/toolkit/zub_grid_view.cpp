@@ -243,6 +243,7 @@ void ZubGridView::_addCellIfNecessary(TableViewCell* cell) {
 TableViewCell* ZubGridView::dequeueCell() {
     if (cellsFree.empty()) return nullptr;
     TableViewCell* cell = cellsFree.front();
+    // Out of the free list, handed back autoreleased; not a request hold.
     cell->retain();
     cell->autorelease();
     cellsFree.erase(0);

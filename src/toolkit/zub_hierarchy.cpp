@@ -63,6 +63,7 @@ void ZubHierarchy::changeNode(platform::Node* node) {
 void ZubHierarchy::setRoot(platform::Node* node) {
     if (node == root) return;
     if (node) {
+        // The inspected root, let go when another is set or it leaves; not a request hold.
         node->retain();
         // Held weakly: the inspector may be gone before the root leaves.
         node->setOnExitCallback([link = std::weak_ptr<ZubHierarchy*>(exitLink), node] {

@@ -114,6 +114,7 @@ void ZubHierarchy::tableCellTouched(ZubGridView* view, platform::TableViewCell* 
         // A second touch on the selection opens or closes it.
         if (info->isSelected()) info->setOpen(!info->isOpen());
         info->setSelected(true);
+        // The selection's own reference, let go when another is selected; not a request hold.
         info->retain();
         selectedInfo = info;
         textEditable = info->getClassName() == "ZubLabel" || info->getClassName() == "Label";

@@ -25,6 +25,7 @@ void ZubHoldButton::setTouchEnabled(bool enabled, bool) { ZubSpriteButton::setTo
 
 bool ZubHoldButton::onTouchBegan(Touch* t, Event*) {
     if (!mayClaim(t)) return false;
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     beginPress(t);
     holdCount = 1;
@@ -54,6 +55,7 @@ void ZubHoldButton::repeatAction() {
 }
 
 void ZubHoldButton::onTouchEnded(Touch* t, Event*) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     touchLocation = t->getLocation();
     notify(touchEndedListener);

@@ -51,6 +51,7 @@ bool ZubJoystick::init(const std::string& baseFrame, const std::string& thumbFra
     touchRect = platform::Rect(Vec2::ZERO, platform::Director::getInstance()->getVisibleSize());
 
     touchListener = platform::EventListenerTouchOneByOne::create();
+    // The joystick's own listener, released with it; not a request hold.
     touchListener->retain();
     touchListener->setSwallowTouches(false);
     touchListener->onTouchBegan = [this](platform::Touch* touch, platform::Event* event) {

@@ -97,6 +97,7 @@ bool ZubScrollBar::init(ScrollView* scrollView, const std::string& barVFile, con
 }
 
 void ZubScrollBar::setScrollView(ScrollView* scrollView) {
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (scrollView) scrollView->retain();
     if (scrollView_) scrollView_->release();
     scrollView_ = scrollView;

@@ -233,6 +233,7 @@ void ZubSpriteButton::beginPress(Touch* t) {
 
 void ZubSpriteButton::notify(const Listener& listener) {
     if (!listener) return;
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     const Listener call = listener;
     call(this);
@@ -255,6 +256,7 @@ bool ZubSpriteButton::onTouchBegan(Touch* t, Event*) {
 }
 
 void ZubSpriteButton::onTouchMoved(Touch* t, Event*) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     touch = t;
     touchLocation = t->getLocation();
@@ -276,6 +278,7 @@ void ZubSpriteButton::onTouchMoved(Touch* t, Event*) {
 }
 
 void ZubSpriteButton::onTouchEnded(Touch* t, Event*) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     touchLocation = t->getLocation();
     notify(touchEndedListener);
@@ -288,6 +291,7 @@ void ZubSpriteButton::onTouchEnded(Touch* t, Event*) {
 }
 
 void ZubSpriteButton::onTouchCancelled(Touch* t, Event*) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     touchLocation = t->getLocation();
     notify(touchEndedListener);

@@ -122,6 +122,7 @@ CellUnit::~CellUnit() {
 
 void CellUnit::setInfo(InfoCharacter* recordIn) {
     if (recordIn == record) return;
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (recordIn) recordIn->retain();
     if (record) static_cast<platform::Ref*>(record)->release();
     record = recordIn;
@@ -129,6 +130,7 @@ void CellUnit::setInfo(InfoCharacter* recordIn) {
 
 void CellUnit::setInfoPet(InfoPet* petIn) {
     if (petIn == pet) return;
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (petIn) petIn->retain();
     if (pet) static_cast<platform::Ref*>(pet)->release();
     pet = petIn;
@@ -322,6 +324,7 @@ void CellUnit::buildGauges(platform::ScrollView* scrollView) {
           static_cast<platform::Node*>(checkMarks[1]), static_cast<platform::Node*>(checkMarks[2])}) {
         textParent->addChild(part, kUnitCellTextZ);
         if (!inView) continue;
+        // `overlayParts` holds this reference until it is cleared; a list member, not a request hold.
         part->retain();
         overlayParts.push_back(part);
     }

@@ -156,6 +156,7 @@ platform::EventListenerTouchOneByOne* PopupManager::addToastListener() {
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](platform::Touch*, platform::Event*) { return true; };
     toastLayer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, toastLayer);
+    // The toast layer keeps its touch blocker; released with the layer. Not a request hold.
     listener->retain();
     return listener;
 }

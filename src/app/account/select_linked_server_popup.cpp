@@ -256,6 +256,7 @@ void SelectLinkedServerPopup::onSelectServer(int, bool newAccount) {
 }
 
 void SelectLinkedServerPopup::onClick_CloseBtn(platform::Ref*) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     const ResultCallback callback = resultCallback;
     if (callback) callback(false, false);

@@ -216,6 +216,7 @@ void Boss_30004::backToMyTeam(Character* hero) {
     const platform::RefPtr<Character> keep(hero);
     heldHeroes.eraseObject(hero);
     if (enemyTeam != nullptr) {
+        // `enemyTeam` holds this reference until it is cleared; a list member, not a request hold.
         hero->retain();
         enemyTeam->push_back(hero);
     }

@@ -81,6 +81,7 @@ bool actorAt(const CombatActor* actor, ActorPlace place) {
 
 void retainAlly(std::vector<InfoCharacter*>& list, InfoCharacter* record) {
     if (record == nullptr) return;
+    // `list` holds this reference until it is cleared; a list member, not a request hold.
     static_cast<platform::Ref*>(record)->retain();
     list.push_back(record);
 }

@@ -5,6 +5,7 @@
 
 InfoPubDungeonFloorTile::InfoPubDungeonFloorTile(InfoPubDungeonTile* tile, InfoWorldMap* map)
     : tile(tile), map(map) {
+    // The tile holds its row and its map for its own life; not a request hold.
     if (tile != nullptr) tile->retain();
     if (map != nullptr) map->retain();
 }
@@ -20,6 +21,7 @@ InfoPubDungeonFloor::~InfoPubDungeonFloor() {
 
 void InfoPubDungeonFloor::addTile(InfoPubDungeonFloorTile* tile) {
     if (tile == nullptr) return;
+    // `tiles` holds this reference until it is cleared; a list member, not a request hold.
     tile->retain();
     tiles.push_back(tile);
 }

@@ -23,6 +23,7 @@ platform::SkeletonData* SpineCache::get(const std::string& key, const std::strin
         return nullptr;
     }
     if (uncounted) renderer->getSkeletonData()->setUseCount(0);
+    // The cache's own reference, let go when the cache is cleared; not a request hold.
     renderer->retain();
     renderers_.emplace(key, renderer);
     return renderer->getSkeletonData();

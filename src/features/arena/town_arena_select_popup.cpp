@@ -259,6 +259,7 @@ void TownArenaSelectPopup::setCellList() {
         cell->setSelectType(*kind);
         cell->setName(ZubUtils::format("arenaCell_%d", static_cast<int>(*kind)));
         scrollView->getContainer()->addChild(cell);
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cells.push_back(cell);
         height += cell->getContentSize().height;

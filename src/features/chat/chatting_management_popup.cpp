@@ -82,6 +82,7 @@ void ChattingManagementPopup::drawList() {
         if (i >= cells.size()) {
             ChattingManagementCell* made = ChattingManagementCell::create();
             if (made == nullptr) break;
+            // `cells` holds this reference until it is cleared; a list member, not a request hold.
             made->retain();
             list->addChild(made);
             cells.push_back(made);

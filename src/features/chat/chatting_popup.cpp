@@ -314,6 +314,7 @@ void ChattingPopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
 ChattingText* ChattingPopup::newRow(int room) {
     ChattingText* row = ChattingText::create(messageArea);
     if (row == nullptr) return nullptr;
+    // The caller's row list holds this reference until it is cleared; a list member, not a request hold.
     row->retain();
     containers[windowRoomOf(room)]->addChild(row);
     return row;

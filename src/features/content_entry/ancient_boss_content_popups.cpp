@@ -87,7 +87,7 @@ void AncientBossChangingContentPopup::onChangeDeckCount(int refilled, bool allCh
 }
 
 void AncientBossChangingContentPopup::startBattle() {
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // The message raises and lowers the cover; with no team to send it calls back at once.
     // Cached for the run; the hold only covers a scene torn down mid-request.
     PacketManager::EventDungeons::changeHeroAncientBossEvent(
         [this, keep = platform::RefPtr<AncientBossChangingContentPopup>(this)](const char* reply) {
@@ -97,8 +97,7 @@ void AncientBossChangingContentPopup::startBattle() {
 
 void AncientBossChangingContentPopup::recvChangeDeckData(const char* reply) {
     PopupManager* popups = PopupManager::getInstance();
-    popups->hideLoadingPopup(false);
-    // The message verified the reply before handing it on; none arrives as a failure.
+    // Verified by the message; null when there was no team to send, which is refused as any other.
     const auto* answer = reply != nullptr ? flatbuffers::GetRoot<proto::proto_changeHeroAncientBossEventReply>(reply)
                                           : nullptr;
     const int result = answer != nullptr ? answer->result() : 0;

@@ -169,6 +169,7 @@ float PlayerDeckPopup::buildSection(const char* titleKey, float titleY, int cell
             platform::Log::warning("PlayerDeckPopup: a team cell could not be built");
             continue;
         }
+        // The row's cell list holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cell->setScale(kCellScale);
         cell->setPosition(cellX(i), cellY(titleY, i));

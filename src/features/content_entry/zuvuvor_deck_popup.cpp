@@ -178,6 +178,7 @@ void ZuvuvorDeckPopup::initUI() {
         CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, nullptr, listView,
                                           [this](CellUnit* tapped) { onClick_UnitListSelect(tapped); });
         if (cell == nullptr) continue;
+        // `listCells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         listView->addChild(cell);
         listCells.push_back(cell);
@@ -215,6 +216,7 @@ void ZuvuvorDeckPopup::createSlotCells() {
         CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, nullptr, nullptr,
                                           [this](CellUnit* tapped) { onClick_UnitEquipSelect(tapped); });
         if (cell == nullptr) return;
+        // `slotCells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cell->setTag(slot);
         cell->setPosition(cell->getContentSize().width * static_cast<float>(slot % kSlots) + kCellStartX, kSlotRowY);
@@ -284,6 +286,7 @@ std::vector<InfoMonster*> ZuvuvorDeckPopup::getZuvuvorList() const {
                                         [team](const InfoMonster* record) { return record->getIdx() == team->getIdx(); });
         if (found != order.end()) std::rotate(order.begin(), found, found + 1);
     }
+    // Each one handed back carries a reference its caller releases; not a request hold.
     for (InfoMonster* record : order) record->retain();
     return order;
 }

@@ -16,6 +16,7 @@
 #include "features/crafting/layer_making_trans_material.h"
 #include "net/messages/packet_manager_crafting.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -369,18 +370,13 @@ void EquipmentTransMaterialPopup::onClick_Making(ZubNode::ZubButtonItem*) {
     if (ids.empty()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
     // The overlay covers the popup until the reply; the request holds it so the reply finds it.
-    retain();
     PacketManager::Crafting::createTransMaterial(
         infoMaking->getResultIdx(), infoMaking->getCount() * static_cast<int>(ids.size()), ids,
-        [this](const char* reply) {
+        [self = platform::RefPtr<EquipmentTransMaterialPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            applyMade(reply);
-            release();
+            self->applyMade(reply);
         },
-        [this] {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            release();
-        });
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void EquipmentTransMaterialPopup::applyMade(const char* reply) {

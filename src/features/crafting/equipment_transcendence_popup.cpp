@@ -107,6 +107,7 @@ void EquipmentTranscendencePopup::initUI() {
     setName(kName);
     if (checker == nullptr) {
         checker = CheckEquipment::create();
+        // The popup's own checker, released with the popup; not a request hold.
         checker->retain();
     }
     const float w = visibleSize.width;

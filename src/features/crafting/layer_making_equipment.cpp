@@ -20,6 +20,7 @@
 #include "net/messages/packet_manager_growth.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -356,11 +357,8 @@ void LayerMakingEquipment::onClick_GoMake(platform::Ref*) {
 void LayerMakingEquipment::startInject() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     injectFailures.clear();
-    retain();
-    sendInject([this] {
-        injectEnded();
-        release();
-    });
+    // The chain of injections holds the tab until its last reply.
+    sendInject([self = platform::RefPtr<LayerMakingEquipment>(this)] { self->injectEnded(); });
 }
 
 void LayerMakingEquipment::injectEnded() {

@@ -18,6 +18,7 @@
 #include "features/crafting/making_selection_bar.h"
 #include "features/tutorial/guide_popup.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -317,14 +318,14 @@ void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
         [this] {
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
             injectFailures.clear();
-            retain();
-            sendInject([this] {
+            // The chain of injections holds the tab until its last reply.
+            sendInject([this, keep = platform::RefPtr<LayerMakingTransMaterial>(this)] {
                 PopupManager::getInstance()->hideLoadingPopup(false);
                 onClick_CancelMake(cancelButton);
                 // A refused injection is not reported as done.
-                PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                                            making_run::injectEndText(injectFailures), {}, {});
-                release();
+                PopupManager::getInstance()->showAlertPopup(
+                    PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                    making_run::injectEndText(injectFailures), {}, {});
             });
         },
         {});

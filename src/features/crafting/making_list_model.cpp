@@ -22,6 +22,7 @@
 #include "net/messages/packet_manager_crafting.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -266,12 +267,12 @@ void MakingListModel::onClick_Buy(ZubNode::ZubButtonItem*) {
         }
         popup->autorelease();
         hud->addPopup(popup, true);
-        retain();
-        popup->setHideCallback([this] { release(); });
-        popup->showPopup(MakingMaterialSelectPopup::TYPE_MAIN_ITEM, static_cast<unsigned>(making->getResultIdx()),
-                         [this](int materialIdx, int spent, int count) {
-                             if (materialIdx != 0 && spent != 0) sendMake(count, materialIdx);
-                         });
+        // The chooser's answer holds the row for as long as the chooser stands.
+        popup->showPopup(
+            MakingMaterialSelectPopup::TYPE_MAIN_ITEM, static_cast<unsigned>(making->getResultIdx()),
+            [this, keep = platform::RefPtr<MakingListModel>(this)](int materialIdx, int spent, int count) {
+                if (materialIdx != 0 && spent != 0) sendMake(count, materialIdx);
+            });
         return;
     }
     sendMake(1, 0);
@@ -279,12 +280,9 @@ void MakingListModel::onClick_Buy(ZubNode::ZubButtonItem*) {
 
 void MakingListModel::sendMake(int count, int materialIdx) {
     // The row may leave the list before the reply; the request keeps it.
-    retain();
     PacketManager::Crafting::createUserItem(making->getResultIdx(), kItemBoxMaking, count, materialIdx,
-                                            [this](const char* reply) {
-                                                createUserItemCallback(reply);
-                                                release();
-                                            });
+                                            [self = platform::RefPtr<MakingListModel>(this)](
+                                                const char* reply) { self->createUserItemCallback(reply); });
 }
 
 void MakingListModel::createUserItemCallback(const char* reply) {

@@ -11,6 +11,7 @@
 #include "data/shop/shop_tables.h"
 #include "features/crafting/making_nodes.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -192,11 +193,8 @@ void MaterialAdsPopup::onClick_AdButton(ZubNode::ZubButtonItem*) {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    rewarded_video::show([this](int result) {
-        callBackUnityAds(result);
-        release();
-    });
+    rewarded_video::show(
+        [self = platform::RefPtr<MaterialAdsPopup>(this)](int result) { self->callBackUnityAds(result); });
 }
 
 bool MaterialAdsPopup::checkAdsResult(int result) {
@@ -216,11 +214,9 @@ void MaterialAdsPopup::callBackUnityAds(int result) {
 void MaterialAdsPopup::reportFinishedAd() {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
-    retain();
-    scene->sendFinishAds(kAdsResource, kAdsChoice, false, GameScene::FinishAdsDone([this] {
-                             onFinishAds();
-                             release();
-                         }));
+    scene->sendFinishAds(
+        kAdsResource, kAdsChoice, false,
+        GameScene::FinishAdsDone([self = platform::RefPtr<MaterialAdsPopup>(this)] { self->onFinishAds(); }));
 }
 
 void MaterialAdsPopup::onFinishAds() {

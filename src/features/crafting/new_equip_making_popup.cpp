@@ -117,6 +117,7 @@ void NewEquipMakingPopup::initUI() {
     const float w = visibleSize.width;
     const float h = visibleSize.height - (ZubNative::IsDeviceiPhoneX() ? 126.0f : 70.0f);
     checkEquipment = CheckEquipment::create();
+    // The popup's own checker, released with the popup; not a request hold.
     checkEquipment->retain();
     listEquip = getDefaultList();
     EquipmentTables& equipment = GameManager::getInstance().equipment();

@@ -82,6 +82,7 @@ bool CharacterViewPopup::spawn(bool mine, const InfoCharacter* record, Character
     made->enemyTeam = &teamOf(!mine);
     made->createSummonCharacter();
     stage->addChild(made);
+    // `team` holds this reference until it is cleared; a list member, not a request hold.
     made->retain();
     team.push_back(made);
     made->resetCharacter();

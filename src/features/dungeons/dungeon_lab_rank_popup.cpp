@@ -323,6 +323,7 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
             if (shown >= rankCells.size()) {
                 DungeonLabRankCell* made = DungeonLabRankCell::create();
                 if (made == nullptr) break;
+                // `rankCells` holds this reference until it is cleared; a list member, not a request hold.
                 made->retain();
                 made->setOwner(this);
                 rankScroll->addChild(made);

@@ -148,6 +148,7 @@ void DungeonTribeTowerRankPopup::onRankList(const char* body) {
             if (shown >= rankCells.size()) {
                 DungeonTribeTowerRankCell* made = DungeonTribeTowerRankCell::create();
                 if (made == nullptr) break;
+                // `rankCells` holds this reference until it is cleared; a list member, not a request hold.
                 made->retain();
                 listView->addChild(made);
                 rankCells.push_back(made);

@@ -17,6 +17,7 @@
 #include "net/messages/packet_manager_data_chip.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -223,6 +224,7 @@ void DataChipListPopup::makeMissingCells() {
         if (cell->getButton()) cell->getButton()->setScale(0.75f);
         cell->setVisible(false);
         listView->getContainer()->addChild(cell);
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cells.push_back(cell);
     }
@@ -427,21 +429,19 @@ void DataChipListPopup::onClick_Btn(platform::Ref* sender) {
 void DataChipListPopup::sendMount() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const int chipIdx = picked;
-    retain();
-    PacketManager::DataChip::sendEquipMountSocket(uniqueId, chipIdx, socket,
-                                                  [this, chipIdx](const char* reply) {
-                                                      recvSocket(reply, chipIdx);
-                                                      release();
-                                                  });
+    PacketManager::DataChip::sendEquipMountSocket(
+        uniqueId, chipIdx, socket,
+        [self = platform::RefPtr<DataChipListPopup>(this), chipIdx](const char* reply) {
+            self->recvSocket(reply, chipIdx);
+        });
 }
 
 void DataChipListPopup::sendRelease() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::DataChip::sendEquipReleaseSocket(uniqueId, socketValue, socket, [this](const char* reply) {
-        recvSocket(reply, 0);
-        release();
-    });
+    PacketManager::DataChip::sendEquipReleaseSocket(
+        uniqueId, socketValue, socket, [self = platform::RefPtr<DataChipListPopup>(this)](const char* reply) {
+            self->recvSocket(reply, 0);
+        });
 }
 
 void DataChipListPopup::recvSocket(const char* reply, int chipIdx) {

@@ -15,6 +15,7 @@
 #include "net/messages/packet_manager_data_chip.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
@@ -259,11 +260,9 @@ void DataChipPopup::sendDataChipLock() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::DataChip::sendDataChipLock(chip->getIdx(), item->getLock(), [this](const char* reply) {
-        recvDataChipLock(reply);
-        release();
-    });
+    PacketManager::DataChip::sendDataChipLock(
+        chip->getIdx(), item->getLock(),
+        [self = platform::RefPtr<DataChipPopup>(this)](const char* reply) { self->recvDataChipLock(reply); });
 }
 
 void DataChipPopup::recvDataChipLock(const char* reply) {

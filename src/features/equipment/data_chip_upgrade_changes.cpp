@@ -18,6 +18,7 @@
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
@@ -93,12 +94,11 @@ platform::Node* resultBox(platform::Node* layer, const char* name) {
 void DataChipUpgradePopup::optionChange() {
     if (!chip) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::DataChip::sendDataChipOptionChange(uniqueId, socket, chip->getIdx(),
-                                                      [this](const char* reply) {
-                                                          recvOptionChange(reply);
-                                                          release();
-                                                      });
+    PacketManager::DataChip::sendDataChipOptionChange(
+        uniqueId, socket, chip->getIdx(),
+        [self = platform::RefPtr<DataChipUpgradePopup>(this)](const char* reply) {
+            self->recvOptionChange(reply);
+        });
 }
 
 void DataChipUpgradePopup::recvOptionChange(const char* reply) {
@@ -155,12 +155,11 @@ void DataChipUpgradePopup::gradeChange() {
     const std::vector<int> used(materials.begin(), materials.end());
     for (const int slot : used) records.push_back(chipRecord(slot));
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::DataChip::sendDataChipGradeChange(uniqueId, socket, chip->getIdx(), records,
-                                                     [this, used](const char* reply) {
-                                                         recvGradeChange(reply, used);
-                                                         release();
-                                                     });
+    PacketManager::DataChip::sendDataChipGradeChange(
+        uniqueId, socket, chip->getIdx(), records,
+        [self = platform::RefPtr<DataChipUpgradePopup>(this), used](const char* reply) {
+            self->recvGradeChange(reply, used);
+        });
 }
 
 void DataChipUpgradePopup::payMaterials(const std::vector<int>& used) {
@@ -273,16 +272,16 @@ void DataChipUpgradePopup::spineEventListener(platform::TrackEntry*, const platf
 void DataChipUpgradePopup::spineCompleteListener(platform::TrackEntry* entry) {
     effectLayer->setVisible(false);
     if (mode != TYPE_GRADE || !entry || entry->getAnimationName() != "chip_upgrade") return;
-    retain();
+    // The step holds the popup; a popup removed first stops it, and the hold goes with it.
     runAction(platform::Sequence::create(
-        platform::DelayTime::create(0.2f), platform::CallFunc::create([this] {
+        platform::DelayTime::create(0.2f),
+        platform::CallFunc::create([this, keep = platform::RefPtr<DataChipUpgradePopup>(this)] {
             resultInfoLayer();
             if (effect) {
                 effectLayer->setVisible(true);
                 effect->setPosition(effectLayer->getContentSize().width / 2.0f, 0.0f);
                 effect->setAnimation(kEffectTrack, success ? "chip_success" : "chip_fail", true);
             }
-            release();
         })));
 }
 

@@ -193,6 +193,7 @@ void HalloweenDungeonPopup::initStages(platform::Scale9Sprite* parent, float top
         const float buttonHeight = button->getContentSize().height * 0.86f;
         button->setPosition(x, top - buttonHeight * 0.5f);
         parent->addChild(button, 1);
+        // `stageButtons` holds this reference until it is cleared; a list member, not a request hold.
         button->retain();
         stageButtons.push_back(button);
         platform::Sprite* skull =
@@ -226,6 +227,7 @@ void HalloweenDungeonPopup::initStages(platform::Scale9Sprite* parent, float top
         score->setName("SCORE");
         score->setPosition(86.0f, 20.0f);
         scorePlate->addChild(score);
+        // `stageScoreLabels` holds this reference until it is cleared; a list member, not a request hold.
         score->retain();
         stageScoreLabels.push_back(score);
         rowBottom = std::min(rowBottom, bottomOf(scorePlate));

@@ -313,6 +313,7 @@ void BuffSelectEventPopup::drawStageList() {
         row->setRewardItem(reward);
         row->setName(ZubUtils::format("STAGE_%d", static_cast<int>(k) + 1));
         trackContainer->addChild(row);
+        // `stageRows` holds this reference until it is cleared; a list member, not a request hold.
         row->retain();
         stageRows.push_back(row);
         if (k == 0) step = row->getContentSize().width + 60.0f;

@@ -67,6 +67,7 @@ template <class Record, class Attach>
 void reversedEventTierRows(const std::vector<Record*>& records, std::vector<CellArenaGrade*>& made, const platform::Size& page,
                       CellArenaGrade::TYPE kind, Attach attach) {
     std::vector<Record*> copy = records;
+    // The reversed copy holds the records while the rows are built, and lets go below; not a request hold.
     for (Record* record : copy) record->retain();
     std::reverse(copy.begin(), copy.end());
     for (std::size_t i = 0; i < copy.size(); ++i) {
@@ -255,6 +256,7 @@ void EventRankPopup::drawRanking(const EventRankStanding& own, const std::vector
         if (shown >= rows.size()) {
             EventRankCell* made = makeRow();
             if (made == nullptr) break;
+            // `rows` holds this reference until it is cleared; a list member, not a request hold.
             made->retain();
             made->setOwner(this);
             rankScroll->addChild(made);

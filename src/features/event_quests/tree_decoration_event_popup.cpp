@@ -170,6 +170,7 @@ void TreeDecorationEventPopup::initUI() {
             object->icon2->setVisible(false);
         }
         tree->addChild(object, 1004);
+        // `objects` holds this reference until it is cleared; a list member, not a request hold.
         object->retain();
         objects.push_back(object);
     }

@@ -143,6 +143,7 @@ void ArtifactPopup::onCardsSelected(const std::vector<CellUnit*>& cells) {
     releaseSelection();
     for (CellUnit* cell : cells) {
         if (cell == nullptr) continue;
+        // `selectedCards` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         selectedCards.push_back(cell);
     }

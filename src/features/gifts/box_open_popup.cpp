@@ -282,6 +282,7 @@ void BoxOpenPopup::spineEffCompleteListener(platform::TrackEntry* entry) {
 bool BoxOpenPopup::onTouchBegan(platform::Touch* touch, platform::Event* event) {
     if (!isVisible() || !PopupBase::onTouchBegan(touch, event)) return false;
     if (closeAllowed) {
+        // Held through the call, which may remove it, and let go before returning; no request holds it.
         retain();
         const Callback closed = std::exchange(closeCallback, nullptr);
         hidePopup();
@@ -358,6 +359,7 @@ void BoxOpenPopup::onClick_Skip() {
 }
 
 void BoxOpenPopup::onClick_Ok(ZubNode::ZubButtonItem*) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     const Callback closed = std::exchange(closeCallback, nullptr);
     hidePopup();

@@ -54,6 +54,7 @@ bool DefaultItem::init() {
     };
     listener->onTouchEnded = [this](platform::Touch* touch, platform::Event*) {
         if (!touchEnabled || !holds(touch->getLocation()) || !tapCallback) return;
+        // Held through the call, which may remove it, and let go before returning; no request holds it.
         retain();
         const TapCallback call = tapCallback;
         call(this);
@@ -61,6 +62,7 @@ bool DefaultItem::init() {
     };
     listener->setSwallowTouches(true);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    // Held here too, so that a dispatcher reset cannot leave this pointing at a freed listener.
     listener->retain();
     touchListener = listener;
     return true;

@@ -155,6 +155,7 @@ void TownGuildInfoPopup::initUI() {
 }
 
 void TownGuildInfoPopup::showGuildInfoPopup(InfoGuild* record) {
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (record != nullptr) record->retain();
     if (guild != nullptr) guild->release();
     guild = record;

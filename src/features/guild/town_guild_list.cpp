@@ -49,6 +49,7 @@ TownGuildList::~TownGuildList() {
 }
 
 void TownGuildList::setGuild(InfoGuild* guild) {
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (guild != nullptr) guild->retain();
     if (_guild != nullptr) _guild->release();
     _guild = guild;

@@ -68,6 +68,7 @@ TownGuildUserList::TownGuildUserList(int isApplicant) : _isApplicant(isApplicant
 TownGuildUserList::~TownGuildUserList() { setMember(nullptr); }
 
 void TownGuildUserList::setMember(InfoGuildUser* member) {
+    // The holder's own reference, taken before the old one goes; not a request hold.
     if (member != nullptr) member->retain();
     if (_member != nullptr) _member->release();
     _member = member;

@@ -12,6 +12,7 @@
 #include "features/heroes/unit_popup.h"
 #include "features/team_editing/unit_deck_popup.h"
 #include "net/messages/packet_manager_hero.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -151,13 +152,13 @@ void UnitCostumePopup::onConfirm() {
     if (chosen == worn) return removePopup();
     const bool takeOff = chosen == 0;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Hero::setCostumeWearState(hero->getIdx(), takeOff ? worn : chosen,
-                                             takeOff ? PacketManager::Hero::kTakeOff : PacketManager::Hero::kWear,
-                                             [this, chosen](const char* reply) {
-                                                 recvCostumeEquip(reply, chosen);
-                                                 release();
-                                             });
+    PacketManager::Hero::setCostumeWearState(
+        hero->getIdx(), takeOff ? worn : chosen,
+        takeOff ? PacketManager::Hero::kTakeOff : PacketManager::Hero::kWear,
+        [this, keep = platform::RefPtr<UnitCostumePopup>(this), chosen](const char* reply) {
+            recvCostumeEquip(reply, chosen);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void UnitCostumePopup::recvCostumeEquip(const char* reply, int chosen) {

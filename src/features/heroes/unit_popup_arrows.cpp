@@ -119,6 +119,7 @@ std::vector<InfoUnit*> UnitPopup::getZuvuvorList() {
             if (first != order.end()) std::rotate(order.begin(), first, first + 1);
         }
     }
+    // Each one handed back carries a reference its caller releases; not a request hold.
     for (InfoUnit* entry : order) entry->retain();
     return order;
 }

@@ -26,6 +26,7 @@
 #include "net/messages/packet_manager_costume.h"
 #include "net/messages/packet_manager_hero.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
@@ -397,21 +398,16 @@ void UnitPopupCostumeCell::onClick_LevelUp() {
         }
         text += "\n(" + entries + ")";
     }
-    retain();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, costumeCellAlertTitle(), text,
-        [this] {
-            sendLevelUp();
-            release();
-        },
-        [this] { release(); });
+        [this, keep = platform::RefPtr<UnitPopupCostumeCell>(this)] { sendLevelUp(); }, {});
 }
 
 void UnitPopupCostumeCell::sendLevelUp() {
     if (costume == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Costume::levelUp(costume->getIdx(), [this](const char* reply) {
+    const platform::RefPtr<UnitPopupCostumeCell> keep(this);
+    PacketManager::Costume::levelUp(costume->getIdx(), [this, keep](const char* reply) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_updateCostumeLevelResult>(reply) : nullptr;
         if (result != nullptr && result->result() != PacketManager::Costume::kDone) {
@@ -423,7 +419,6 @@ void UnitPopupCostumeCell::sendLevelUp() {
                 window->redrawCostumeTab();
             }
         }
-        release();
     });
 }
 
@@ -432,22 +427,17 @@ void UnitPopupCostumeCell::onClick_TryOn() {
     if (costume == nullptr) return;
     const InfoUnit* hero = UserInfo::getInstance().getCharacter(costume->getCharacterId());
     if (hero == nullptr || hero->getLevel() < 1) return costumeCellAlert("common_2259");
-    retain();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, costumeCellAlertTitle(), Language::Lang("common_1695"),
-        [this] {
-            sendCostumeTest();
-            release();
-        },
-        [this] { release(); });
+        [this, keep = platform::RefPtr<UnitPopupCostumeCell>(this)] { sendCostumeTest(); }, {});
 }
 
 void UnitPopupCostumeCell::sendCostumeTest() {
     if (costume == nullptr) return;
     tryOnPending = true;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::Costume::tryOn(costume->getIdx(), [this](const char* reply) {
+    const platform::RefPtr<UnitPopupCostumeCell> keep(this);
+    PacketManager::Costume::tryOn(costume->getIdx(), [this, keep](const char* reply) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         const auto* result =
             reply != nullptr ? flatbuffers::GetRoot<proto::proto_updateCostumeExperienceResult>(reply) : nullptr;
@@ -460,7 +450,6 @@ void UnitPopupCostumeCell::sendCostumeTest() {
             tryOnPending = false;
             if (result != nullptr) costumeCellAlert(code == PacketManager::Costume::kTryOnUsed ? "common_2260" : "common_1007");
         }
-        release();
     });
 }
 
@@ -476,15 +465,13 @@ void UnitPopupCostumeCell::sendCostumeEquip() {
     }
     const int costumeIdx = takeOff ? hero->getCostumeIdx() : costume->getIdx();
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    if (hero != nullptr) hero->retain();
-    PacketManager::Hero::setCostumeWearState(heroId, costumeIdx,
-                                             takeOff ? PacketManager::Hero::kTakeOff : PacketManager::Hero::kWear,
-                                             [this, hero](const char* reply) {
-                                                 recvCostumeEquip(reply, hero);
-                                                 if (hero != nullptr) static_cast<platform::Ref*>(hero)->release();
-                                                 release();
-                                             });
+    PacketManager::Hero::setCostumeWearState(
+        heroId, costumeIdx, takeOff ? PacketManager::Hero::kTakeOff : PacketManager::Hero::kWear,
+        [this, keep = platform::RefPtr<UnitPopupCostumeCell>(this), hero,
+         keptHero = platform::RefPtr<platform::Ref>(hero)](const char* reply) {
+            recvCostumeEquip(reply, hero);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void UnitPopupCostumeCell::recvCostumeEquip(const char* reply, InfoUnit* hero) {

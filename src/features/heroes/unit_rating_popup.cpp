@@ -211,21 +211,23 @@ void UnitRatingList::deleteBest() {
 
 void UnitRatingList::onClick_Like() {
     hero_window::playButtonSound();
-    retain();
-    PacketManager::HeroComment::updateCommentLike(heroIndex, commentIndex, [this](const char* reply) {
-        const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_updateCommentLikeResult>(reply) : nullptr;
-        if (result != nullptr) {
-            if (result->result() == 0) {
-                ratingAlert(ratingCodeText(0));
-            } else {
-                // Any refusal but 0 means the like was counted before.
-                likeCount = result->result() == PacketManager::HeroComment::kDone ? result->like_count()
-                                                                                 : std::max(likeCount - 1, 0);
-                likeLabel->setString(std::to_string(likeCount));
+    PacketManager::HeroComment::updateCommentLike(
+        heroIndex, commentIndex, [this, keep = platform::RefPtr<UnitRatingList>(this)](const char* reply) {
+            const auto* result = reply != nullptr
+                                     ? flatbuffers::GetRoot<proto::proto_updateCommentLikeResult>(reply)
+                                     : nullptr;
+            if (result != nullptr) {
+                if (result->result() == 0) {
+                    ratingAlert(ratingCodeText(0));
+                } else {
+                    // Any refusal but 0 means the like was counted before.
+                    likeCount = result->result() == PacketManager::HeroComment::kDone
+                                    ? result->like_count()
+                                    : std::max(likeCount - 1, 0);
+                    likeLabel->setString(std::to_string(likeCount));
+                }
             }
-        }
-        release();
-    });
+        });
 }
 
 // --- The board ---
@@ -338,11 +340,9 @@ void UnitRatingPopup::removePopup() {
 
 void UnitRatingPopup::loadUnitRating() {
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::HeroComment::readHeroComment(heroIndex, [this](const char* reply) {
-        recvUnitRating(reply);
-        release();
-    });
+    PacketManager::HeroComment::readHeroComment(
+        heroIndex,
+        [this, keep = platform::RefPtr<UnitRatingPopup>(this)](const char* reply) { recvUnitRating(reply); });
 }
 
 void UnitRatingPopup::recvUnitRating(const char* reply) {
@@ -558,33 +558,28 @@ void UnitRatingWritePopup::onClick_Star(int star) {
 
 void UnitRatingWritePopup::onClick_Submit() {
     if (editBox == nullptr || editBox->getText().empty()) return;
-    retain();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_418"),
-        [this] {
-            send();
-            release();
-        },
-        [this] { release(); });
+        [this, keep = platform::RefPtr<UnitRatingWritePopup>(this)] { send(); }, {});
 }
 
 void UnitRatingWritePopup::send() {
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    retain();
-    PacketManager::HeroComment::updateHeroComment(heroIndex, editBox->getText(), rating, [this](const char* reply) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (reply != nullptr) {
-            const int code = flatbuffers::GetRoot<proto::proto_costumeWearResult>(reply)->result();
-            if (code == PacketManager::HeroComment::kDone) {
-                hero_window::toast(Language::Lang("common_1664"));
-                if (doneCallback) doneCallback();
-                hidePopup();
-            } else {
-                hero_window::toast(ratingCodeText(code));
+    PacketManager::HeroComment::updateHeroComment(
+        heroIndex, editBox->getText(), rating,
+        [this, keep = platform::RefPtr<UnitRatingWritePopup>(this)](const char* reply) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (reply != nullptr) {
+                const int code = flatbuffers::GetRoot<proto::proto_costumeWearResult>(reply)->result();
+                if (code == PacketManager::HeroComment::kDone) {
+                    hero_window::toast(Language::Lang("common_1664"));
+                    if (doneCallback) doneCallback();
+                    hidePopup();
+                } else {
+                    hero_window::toast(ratingCodeText(code));
+                }
             }
-        }
-        release();
-    });
+        });
 }
 
 void UnitRatingWritePopup::showPopup() { PopupBase::showPopup(); }

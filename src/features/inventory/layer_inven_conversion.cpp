@@ -18,6 +18,7 @@
 #include "net/messages/packet_manager_item.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene_ui.h"
 #include "team_list_generated.h"
 #include "toolkit/language.h"
@@ -71,10 +72,8 @@ CheckEquipment::List checkListOf(const platform::RefVector<CellItem>& cells) {
 // A reply step that keeps the tab alive until its reply has been handled.
 template <class Handle>
 PacketManager::ReplyCallback holding(LayerInven* layer, Handle handle) {
-    layer->retain();
-    return [layer, handle = std::move(handle)](const char* reply) {
+    return [held = platform::RefPtr<LayerInven>(layer), handle = std::move(handle)](const char* reply) {
         handle(reply);
-        layer->release();
     };
 }
 

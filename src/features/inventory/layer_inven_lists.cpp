@@ -13,6 +13,7 @@
 #include "features/inventory/layer_inven_parts.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
@@ -127,15 +128,10 @@ void LayerInven::onClick_CellItem(CellItem* cell) {
         InfoItem* item = cell->getInfoItem();
         GameSceneUI* hud = GameSceneUI::getInstance();
         if (!item || !hud) return;
-        cell->retain();
-        CountPopup* popup = CountPopup::create([this, cell](int count) {
-            onCountChosen(cell, count);
-            cell->release();
-        });
-        if (!popup) {
-            cell->release();
-            return;
-        }
+        // The chooser's answer holds the cell for as long as the chooser stands.
+        CountPopup* popup = CountPopup::create([this, cell, keptCell = platform::RefPtr<CellItem>(cell)](
+                                                   int count) { onCountChosen(cell, count); });
+        if (!popup) return;
         const int most = static_cast<int>(std::min<std::uint32_t>(item->getCount(), kMaxPick));
         if (popup->getConfirmButton()) popup->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
         if (popup->getTitleLabel()) popup->getTitleLabel()->setString(Language::Lang("common_2305"));

@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_item_use.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -56,17 +57,13 @@ void LayerInven::sendSellItem() {
                                  static_cast<int>(std::min<std::uint32_t>(item->getCount(), INT32_MAX)));
         }
     }
-    retain();
+    const platform::RefPtr<LayerInven> self(this);
     PacketManager::ItemUse::sellItems(
         records,
-        [this](const VerifiedReply<proto::proto_sellUserItemReply>& reply) {
-            recvSellItem(reply.body());
-            release();
+        [self](const VerifiedReply<proto::proto_sellUserItemReply>& reply) {
+            self->recvSellItem(reply.body());
         },
-        [this] {
-            recvSellItem(nullptr);
-            release();
-        });
+        [self] { self->recvSellItem(nullptr); });
 }
 
 void LayerInven::recvSellItem(const char* reply) {
@@ -103,11 +100,8 @@ void LayerInven::sendSellEquip() {
     }
     std::vector<std::uint32_t> ids;
     for (const InfoEquip* piece : takeBatch()) ids.push_back(piece->getUniqueId());
-    retain();
-    PacketManager::Item::sellUserEquipment(ids, [this, ids](const char* reply) {
-        recvSellEquip(reply, ids);
-        release();
-    });
+    PacketManager::Item::sellUserEquipment(ids, [self = platform::RefPtr<LayerInven>(this), ids](
+                                                    const char* reply) { self->recvSellEquip(reply, ids); });
 }
 
 void LayerInven::recvSellEquip(const char* reply, const std::vector<std::uint32_t>&) {

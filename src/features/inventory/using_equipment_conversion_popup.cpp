@@ -108,6 +108,7 @@ void UsingEquipmentConversionPopup::setData(const std::string& title, const std:
 
 // The popup may be the last holder of itself and of the step, so both outlive the removal.
 void UsingEquipmentConversionPopup::choose(const Step& step) {
+    // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     const Step chosen = step;
     if (chosen) chosen();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "data/quests/info_achievement.h"
@@ -10,6 +9,7 @@
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_quests.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
@@ -237,8 +237,7 @@ void CellMission::onClick_Complete(ZubNode::ZubButtonItem*) {
     if (!readShown(shown) || shown.finished || shown.count < shown.target) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // The row stays alive until the reply has come or the request is given up.
-    retain();
-    const std::shared_ptr<CellMission> held(this, [](CellMission* cell) { cell->release(); });
+    const platform::RefPtr<CellMission> held(this);
     auto redraw = [held](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         held->drawInfo(false);

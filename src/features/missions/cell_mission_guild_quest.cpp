@@ -1,7 +1,6 @@
 #include "features/missions/cell_mission_guild_quest.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -276,8 +276,7 @@ void CellMissionGuildQuest::onClick_Complete(ZubNode::ZubButtonItem*) {
 
 void CellMissionGuildQuest::onClick_Fail(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kButtonSound);
-    retain();
-    const std::shared_ptr<CellMissionGuildQuest> held(this, [](CellMissionGuildQuest* cell) { cell->release(); });
+    const platform::RefPtr<CellMissionGuildQuest> held(this);
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                                                 Language::Lang("common_1563"), [held] { held->questFailYesCB(); }, {});
 }

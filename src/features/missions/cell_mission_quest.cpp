@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -253,8 +253,7 @@ void CellMissionQuest::sendFinish(bool paid) {
 void CellMissionQuest::onClick_Complete(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kCellMissionQuestButtonSound);
     if (sender != nullptr && sender->getTag() == kTagPaidFinish) {
-        retain();
-        const std::shared_ptr<CellMissionQuest> held(this, [](CellMissionQuest* cell) { cell->release(); });
+        const platform::RefPtr<CellMissionQuest> held(this);
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                                                     Language::Lang("common_1560"), [held] { held->questClearYesCB(); }, {});
         return;
@@ -281,8 +280,7 @@ void CellMissionQuest::questClearYesCB() {
 
 void CellMissionQuest::onClick_Fail(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kCellMissionQuestButtonSound);
-    retain();
-    const std::shared_ptr<CellMissionQuest> held(this, [](CellMissionQuest* cell) { cell->release(); });
+    const platform::RefPtr<CellMissionQuest> held(this);
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                                                 Language::Lang("common_1563"), [held] { held->questFailYesCB(); }, {});
 }

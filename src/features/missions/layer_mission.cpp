@@ -1,6 +1,5 @@
 #include "features/missions/layer_mission.h"
 
-#include <memory>
 #include <string>
 
 #include "build_settings.h"
@@ -11,6 +10,7 @@
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -212,8 +212,7 @@ void LayerMission::drawTapInfo() {
         case MAIN_QUEST: drawMainQuest(); break;
         case TOWN_QUEST: {
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-            retain();
-            const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+            const platform::RefPtr<LayerMission> held(this);
             PacketManager::TownQuests::readUserQuestClearCount(
                 [held](const char*) {
                     PopupManager::getInstance()->hideLoadingPopup(false);

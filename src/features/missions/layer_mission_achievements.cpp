@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "features/missions/layer_mission.h"
 #include "net/messages/packet_manager_quests.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -177,8 +177,7 @@ void LayerMission::onClick_AllAchievementReward(ZubNode::ZubButtonItem*) {
     }
     if (indices.empty()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    const platform::RefPtr<LayerMission> held(this);
     PacketManager::Quests::finishAchievementQuest(std::move(indices), false, [held](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         held->drawAchieveList();

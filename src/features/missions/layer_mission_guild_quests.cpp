@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "data/e_setting.h"
@@ -13,6 +12,7 @@
 #include "features/missions/layer_mission.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
@@ -97,8 +97,7 @@ void LayerMission::createGuildQuestUI() {
 void LayerMission::drawGuildQuestList(bool scrollToTop) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // The tab stays alive until the reply has come or the request is given up.
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    const platform::RefPtr<LayerMission> held(this);
     PacketManager::Guild::readGuildQuest(
         [held, scrollToTop](const char* reply) { held->fillGuildQuestList(reply, scrollToTop); },
         [held] { PopupManager::getInstance()->hideLoadingPopup(false); });
@@ -150,8 +149,7 @@ void LayerMission::onClick_GoGuildQuestNPC(ZubNode::ZubButtonItem*) {
     if (hud == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     const InfoGuild* guild = user.getGuildInfo();
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    const platform::RefPtr<LayerMission> held(this);
     const auto redraw = [held] { held->drawGuildQuestList(true); };
     if (guild != nullptr && guild->getIdx() != 0) {
         if (!user.guildQuests.empty()) {

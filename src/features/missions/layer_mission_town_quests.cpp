@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "net/messages/packet_manager_town_quests.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -228,15 +228,13 @@ void LayerMission::onClick_GoQuestNPC(ZubNode::ZubButtonItem*) {
 
 void LayerMission::onClick_QuestCount(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kButtonSound);
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    const platform::RefPtr<LayerMission> held(this);
     PacketManager::TownQuests::readQuestResetPrice([held](std::uint32_t price) { held->recvQuestResetRuby(price); });
 }
 
 void LayerMission::recvQuestResetRuby(std::uint32_t price) {
     PopupManager* popups = PopupManager::getInstance();
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    const platform::RefPtr<LayerMission> held(this);
     popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1188"),
                            ZubUtils::format(Language::Lang("common_615").c_str(), raiseAmount()),
                            [held, price] {
@@ -252,8 +250,7 @@ void LayerMission::recvQuestResetRuby(std::uint32_t price) {
 }
 
 void LayerMission::sendQuestResetCount() {
-    retain();
-    const std::shared_ptr<LayerMission> held(this, [](LayerMission* tab) { tab->release(); });
+    const platform::RefPtr<LayerMission> held(this);
     PacketManager::TownQuests::resetQuestCount([held](std::int32_t result) { held->recvQuestResetCount(result); });
 }
 

@@ -21,6 +21,7 @@
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -105,9 +106,8 @@ LevelPassPopup::~LevelPassPopup() {
     if (list != nullptr) list->setDelegate(nullptr);
 }
 
-std::shared_ptr<LevelPassPopup> LevelPassPopup::keepAlive() {
-    retain();
-    return {this, [](LevelPassPopup* popup) { popup->release(); }};
+platform::RefPtr<LevelPassPopup> LevelPassPopup::keepAlive() {
+    return platform::RefPtr<LevelPassPopup>(this);
 }
 
 int LevelPassPopup::passIdx() const {
@@ -147,7 +147,7 @@ void LevelPassPopup::hidePopup() {
 
 void LevelPassPopup::loadData() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const std::shared_ptr<LevelPassPopup> held = keepAlive();
+    const platform::RefPtr<LevelPassPopup> held = keepAlive();
     PacketManager::Pass::readEventPassInfo([held](const char* reply) { held->recvData(reply); },
                                            [held] {
                                                pass_claims::lowerCover();
@@ -306,7 +306,7 @@ void LevelPassPopup::initUI() {
 
     const UserInfo& user = UserInfo::getInstance();
     if (const InfoEvent* event = user.getEvent(passKind)) {
-        const std::shared_ptr<LevelPassPopup> kept = keepAlive();
+        const platform::RefPtr<LevelPassPopup> kept = keepAlive();
         DataLoadingManager::getInstance()->resourceLoading(look.imageKey, event->url1,
                                                            [kept](const std::string& path) { kept->drawCdn(path); });
     }
@@ -330,6 +330,7 @@ void LevelPassPopup::buildRows() {
         row->setScrollView(list);
         row->setPosition(0.0f, EventPassItem::kHeight * (count - 1.0f - static_cast<float>(i)));
         list->getContainer()->addChild(row);
+        // `rows` holds this reference until it is cleared; a list member, not a request hold.
         row->retain();
         rows.push_back(row);
     }
@@ -465,9 +466,11 @@ void LevelPassPopup::updateReceiveAllBtn() {
     if (receiveAllButton != nullptr) receiveAllButton->setEnabled(pass_claims::hasClaimable(track()));
 }
 
-void LevelPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) { chain.start(keepAlive()); }
+void LevelPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) {
+    chain.start(platform::RefPtr<platform::Ref>(this));
+}
 
-void LevelPassPopup::receiveAll() { chain.run(keepAlive()); }
+void LevelPassPopup::receiveAll() { chain.run(platform::RefPtr<platform::Ref>(this)); }
 
 void LevelPassPopup::redrawRewards() {
     for (EventPassItem* row : rows) row->drawReward();
@@ -482,11 +485,11 @@ void LevelPassPopup::finishClaims() {
 }
 
 void LevelPassPopup::checkReceiveAllFreeReward() {
-    const std::shared_ptr<LevelPassPopup> kept = keepAlive();
+    const platform::RefPtr<LevelPassPopup> kept = keepAlive();
     std::function<void()> offer;
     if (passKind == kPremiumPass) offer = [popup = kept.get()] { popup->openOffer(); };
-    const auto reread = [](std::function<void(const char*)> done) { PacketManager::Pass::readEventPassInfo(std::move(done)); };
-    pass_claims::checkFreeRewards(track(), reread, kept, std::move(offer));
+    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readEventPassInfo,
+                                  platform::RefPtr<platform::Ref>(kept.get()), std::move(offer));
 }
 
 void LevelPassPopup::onClick_ExpBtn(ZubNode::ZubButtonItem*) {

@@ -1,9 +1,9 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/passes/pass_receive_all.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
@@ -70,7 +70,7 @@ protected:
     void onClick_ExpBtn(ZubNode::ZubButtonItem* sender);
 
 private:
-    std::shared_ptr<LevelPassPopup> keepAlive();
+    platform::RefPtr<LevelPassPopup> keepAlive();
     int passIdx() const;
     bool held() const;
     double leftTime() const;

@@ -21,6 +21,7 @@
 #include "net/sound_manager.h"
 #include "pass_generated.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -230,12 +231,11 @@ void LayerChapterPassMissionCell::onClick_Take(ZubNode::ZubButtonItem*) {
     }
     chapterPassPopups().showLoadingPopup(false, 0.0f);
     // The row stays alive until its reply has been handled.
-    retain();
-    PacketManager::Pass::recvChapterPassReward(UserInfo::getInstance().getChapterPassType(), mission->getIdx(),
-                                               mission->getOrder(), [this](const char* reply) {
-                                                   recvReward(reply);
-                                                   release();
-                                               });
+    PacketManager::Pass::recvChapterPassReward(
+        UserInfo::getInstance().getChapterPassType(), mission->getIdx(), mission->getOrder(),
+        [this, keep = platform::RefPtr<LayerChapterPassMissionCell>(this)](const char* reply) {
+            recvReward(reply);
+        });
 }
 
 void LayerChapterPassMissionCell::recvReward(const char* reply) {
@@ -433,6 +433,7 @@ void LayerChapterPassMission::drawInfo() {
             break;
         }
         scrollView->getContainer()->addChild(cell);
+        // Each one handed back carries a reference its caller releases; not a request hold.
         cell->retain();
         cells.push_back(cell);
     }

@@ -1,7 +1,6 @@
 #include "features/passes/mission_pass_item.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -322,8 +321,7 @@ void MissionPassItem::onClick_PassReward(CellItem* cell) {
 
 void MissionPassItem::claim(bool passTrack) {
     const UserInfo& user = UserInfo::getInstance();
-    retain();
-    const std::shared_ptr<MissionPassItem> held(this, [](MissionPassItem* row) { row->release(); });
+    const platform::RefPtr<MissionPassItem> held(this);
     pass_claims::claimOne({passKind, user.getPassIdx(), user.getPassSeason(), order, passTrack},
                           [held] { return held->getMission(); },
                           [held, passTrack] {

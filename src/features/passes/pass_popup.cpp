@@ -1,7 +1,6 @@
 #include "features/passes/pass_popup.h"
 
 #include <algorithm>
-#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -123,17 +123,14 @@ PassPopup::~PassPopup() {
     for (MissionPassItem* row : rows) row->release();
 }
 
-std::shared_ptr<PassPopup> PassPopup::keepAlive() {
-    retain();
-    return {this, [](PassPopup* popup) { popup->release(); }};
-}
+platform::RefPtr<PassPopup> PassPopup::keepAlive() { return platform::RefPtr<PassPopup>(this); }
 
 void PassPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const InfoPass* current = currentMission();
     if (current != nullptr && current->getQuestType() == kPowerMission) PacketManager::BattleScore::updateBattleScore(0, {});
     if (Battle* battle = Battle::getInstance()) battle->sendAcquireTileRewardList();
-    const std::shared_ptr<PassPopup> held = keepAlive();
+    const platform::RefPtr<PassPopup> held = keepAlive();
     PacketManager::Pass::readPassInfo([held](const char* reply) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         // A popup already gone only keeps the pass state the read stored.
@@ -280,6 +277,7 @@ void PassPopup::initUI() {
                          rowsHeight - MissionPassItem::kHeight / 2.0f - MissionPassItem::kHeight * static_cast<float>(i));
         list->getContainer()->addChild(row);
         row->setIdx(static_cast<int>(i));
+        // `rows` holds this reference until it is cleared; a list member, not a request hold.
         row->retain();
         rows.push_back(row);
     }
@@ -525,7 +523,7 @@ void PassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_3331"));
         return;
     }
-    const std::shared_ptr<PassPopup> held = keepAlive();
+    const platform::RefPtr<PassPopup> held = keepAlive();
     pass_skip::ask(MissionPassItem::missionText(*current), [held] { held->onClick_SkipYes(); });
 }
 
@@ -534,13 +532,13 @@ void PassPopup::onClick_SkipYes() {
     const UserInfo& user = UserInfo::getInstance();
     const InfoPass* current = currentMission();
     if (current == nullptr) return;
-    const std::shared_ptr<PassPopup> held = keepAlive();
+    const platform::RefPtr<PassPopup> held = keepAlive();
     pass_skip::send({passKind, user.getPassSeason(), user.getPassIdx(), current->getOrder()},
                     [held](const char* reply) { held->recvMissionSkip(reply); });
 }
 
 void PassPopup::recvMissionSkip(const char* reply) {
-    const std::shared_ptr<PassPopup> held = keepAlive();
+    const platform::RefPtr<PassPopup> held = keepAlive();
     pass_skip::afterSkip(reply, PacketManager::Pass::readPassInfo, [held](const char* next) { held->recvPassData(next); });
 }
 
@@ -557,9 +555,11 @@ void PassPopup::updateReceiveAllBtn() {
     receiveAllButton->setEnabled(currentMission() != nullptr && pass_claims::hasClaimable(track()));
 }
 
-void PassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) { chain.start(keepAlive()); }
+void PassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) {
+    chain.start(platform::RefPtr<platform::Ref>(this));
+}
 
-void PassPopup::receiveAll() { chain.run(keepAlive()); }
+void PassPopup::receiveAll() { chain.run(platform::RefPtr<platform::Ref>(this)); }
 
 void PassPopup::redrawRewards() {
     for (MissionPassItem* row : rows) row->redrawReward();
@@ -571,10 +571,11 @@ void PassPopup::finishClaims() {
 }
 
 void PassPopup::checkReceiveAllFreeReward() {
-    const std::shared_ptr<PassPopup> held = keepAlive();
-    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readPassInfo, held, [popup = held.get()] {
-        if (popup->getParent() != nullptr) popup->openOffer();
-    });
+    const platform::RefPtr<PassPopup> held = keepAlive();
+    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readPassInfo,
+                                  platform::RefPtr<platform::Ref>(held.get()), [popup = held.get()] {
+                                      if (popup->getParent() != nullptr) popup->openOffer();
+                                  });
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "features/passes/pass_receive_all.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 
 namespace platform {
@@ -70,7 +70,7 @@ protected:
 
 private:
     // Keeps the popup alive until a reply has come or its request is given up.
-    std::shared_ptr<PassPopup> keepAlive();
+    platform::RefPtr<PassPopup> keepAlive();
     void openOffer();
     void drawLeftTime();
     void drawGauge();

@@ -34,7 +34,8 @@ bool allFreeClaimed(const std::vector<InfoPass*>& missions) {
     return true;
 }
 
-void checkFreeRewards(const Track& track, const Reread& reread, std::shared_ptr<void> keep, std::function<void()> offer) {
+void checkFreeRewards(const Track& track, const Reread& reread, platform::RefPtr<platform::Ref> keep,
+                      std::function<void()> offer) {
     if (track.held()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     reread(
@@ -48,13 +49,13 @@ void checkFreeRewards(const Track& track, const Reread& reread, std::shared_ptr<
 ClaimChain::ClaimChain(Track track, std::function<void()> redrawRows, std::function<void()> finished)
     : track(std::move(track)), redrawRows(std::move(redrawRows)), finished(std::move(finished)) {}
 
-void ClaimChain::start(std::shared_ptr<void> keep) {
+void ClaimChain::start(platform::RefPtr<platform::Ref> keep) {
     cursor = 0;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     run(std::move(keep));
 }
 
-void ClaimChain::run(std::shared_ptr<void> keep) {
+void ClaimChain::run(platform::RefPtr<platform::Ref> keep) {
     const std::vector<InfoPass*> shown = track.missions();
     const bool held = track.held();
     // Missions that need no claim are passed over here rather than by calling back in.
@@ -81,7 +82,8 @@ void ClaimChain::run(std::shared_ptr<void> keep) {
     }
 }
 
-void ClaimChain::send(int order, bool passTrack, bool thenPass, bool alone, std::shared_ptr<void> keep) {
+void ClaimChain::send(int order, bool passTrack, bool thenPass, bool alone,
+                      platform::RefPtr<platform::Ref> keep) {
     const Claim claim = track.claimOf(order, passTrack, alone);
     PacketManager::Pass::getPassReward(
         claim.passKind, claim.passIdx, claim.season, claim.order, claim.passTrack,
@@ -92,7 +94,8 @@ void ClaimChain::send(int order, bool passTrack, bool thenPass, bool alone, std:
         });
 }
 
-void ClaimChain::after(const char* reply, bool passTrack, bool thenPass, std::shared_ptr<void> keep) {
+void ClaimChain::after(const char* reply, bool passTrack, bool thenPass,
+                       platform::RefPtr<platform::Ref> keep) {
     const std::vector<InfoPass*> shown = track.missions();
     if (cursor >= static_cast<int>(shown.size())) {
         run(std::move(keep));

@@ -1,9 +1,10 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "features/passes/pass_claims.h"
+#include "platform/core/ref.h"
+#include "platform/core/ref_ptr.h"
 
 class InfoPass;
 
@@ -33,7 +34,8 @@ using Reread = std::function<void(std::function<void(const char*)>, const std::f
 
 // After a claim: a player without the pass has the pass re-read under the loading cover, and
 // `offer` runs when every free reward is then claimed. Nothing for a player holding the pass.
-void checkFreeRewards(const Track& track, const Reread& reread, std::shared_ptr<void> keep, std::function<void()> offer);
+void checkFreeRewards(const Track& track, const Reread& reread, platform::RefPtr<platform::Ref> keep,
+                      std::function<void()> offer);
 
 // The claim chain of one popup. The popup owns it; every reply holds the popup through `keep`.
 class ClaimChain {
@@ -42,16 +44,16 @@ public:
 
     int getCursor() const { return cursor; }
     // The receive-all button: from the first mission, under the loading cover.
-    void start(std::shared_ptr<void> keep);
+    void start(platform::RefPtr<platform::Ref> keep);
     // One step from the cursor: claims the next claimable reward, or at the end hides the cover,
     // shows "common_994" / "common_2033" and runs `finished`. Only a reply of 127 marks a reward
     // claimed; a refused claim stays open and the chain goes on. A claim given up without a reply
     // ends the chain: the cover comes down and the rows are redrawn.
-    void run(std::shared_ptr<void> keep);
+    void run(platform::RefPtr<platform::Ref> keep);
 
 private:
-    void send(int order, bool passTrack, bool thenPass, bool alone, std::shared_ptr<void> keep);
-    void after(const char* reply, bool passTrack, bool thenPass, std::shared_ptr<void> keep);
+    void send(int order, bool passTrack, bool thenPass, bool alone, platform::RefPtr<platform::Ref> keep);
+    void after(const char* reply, bool passTrack, bool thenPass, platform::RefPtr<platform::Ref> keep);
 
     Track track;
     std::function<void()> redrawRows;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <memory>
 #include <tuple>
 #include <utility>
 #include <string>
@@ -17,6 +16,7 @@
 #include "features/passes/pass_offer_parts.h"
 #include "features/passes/pass_time_box.h"
 #include "net/messages/loading/data_loading_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -205,6 +205,7 @@ void PremiumPassBuyPopup::initUI() {
         row->setScrollView(premiumList);
         row->setPosition(0.0f, PremiumPassBuyPremiumItem::kHeight * (count - 1.0f - static_cast<float>(j)));
         premiumList->getContainer()->addChild(row);
+        // `premiumRows` holds this reference until it is cleared; a list member, not a request hold.
         row->retain();
         premiumRows.push_back(row);
     }
@@ -229,6 +230,7 @@ void PremiumPassBuyPopup::initUI() {
     for (std::size_t k = 0; k < made.size(); ++k) {
         made[k]->setPosition(0.0f, PremiumPassBuyDeluxItem::kHeight * (rowsMade - 1.0f - static_cast<float>(k)));
         deluxeList->getContainer()->addChild(made[k]);
+        // `deluxeRows` holds this reference until it is cleared; a list member, not a request hold.
         made[k]->retain();
         deluxeRows.push_back(made[k]);
     }
@@ -243,8 +245,7 @@ void PremiumPassBuyPopup::initUI() {
     startLeftTime([] { return UserInfo::getInstance().getEventPass2LeftTime(); });
 
     if (const InfoEvent* event = user.getEvent(kPassKind)) {
-        retain();
-        const std::shared_ptr<PremiumPassBuyPopup> held(this, [](PremiumPassBuyPopup* popup) { popup->release(); });
+        const platform::RefPtr<PremiumPassBuyPopup> held(this);
         DataLoadingManager::getInstance()->resourceLoading("event_pass_2_2", event->url2,
                                                            [held](const std::string& path) { held->drawCdn(path); });
     }

@@ -16,6 +16,7 @@
 #include "features/passes/pass_claims.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
@@ -58,9 +59,8 @@ PremiumPassExpBuyingPopup::~PremiumPassExpBuyingPopup() {
     for (CellItem* cell : cells) cell->release();
 }
 
-std::shared_ptr<PremiumPassExpBuyingPopup> PremiumPassExpBuyingPopup::keepAlive() {
-    retain();
-    return {this, [](PremiumPassExpBuyingPopup* popup) { popup->release(); }};
+platform::RefPtr<PremiumPassExpBuyingPopup> PremiumPassExpBuyingPopup::keepAlive() {
+    return platform::RefPtr<PremiumPassExpBuyingPopup>(this);
 }
 
 int PremiumPassExpBuyingPopup::levelPrice() {
@@ -176,6 +176,7 @@ void PremiumPassExpBuyingPopup::drawRewards(int first) {
         if (cell == nullptr) break;
         cell->setScale(kLevelBuyCellScale);
         rewardView->getContainer()->addChild(cell);
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cells.push_back(cell);
     }
@@ -226,7 +227,7 @@ void PremiumPassExpBuyingPopup::onClick_BuyBtn(ZubNode::ZubButtonItem*) {
         popups->showToastPopup(Language::Lang("common_611"));
         return;
     }
-    const std::shared_ptr<PremiumPassExpBuyingPopup> held = keepAlive();
+    const platform::RefPtr<PremiumPassExpBuyingPopup> held = keepAlive();
     popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_1353"),
                            [held] { held->sendBuy(); }, {});
 }
@@ -234,7 +235,7 @@ void PremiumPassExpBuyingPopup::onClick_BuyBtn(ZubNode::ZubButtonItem*) {
 void PremiumPassExpBuyingPopup::sendBuy() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const UserInfo& user = UserInfo::getInstance();
-    const std::shared_ptr<PremiumPassExpBuyingPopup> held = keepAlive();
+    const platform::RefPtr<PremiumPassExpBuyingPopup> held = keepAlive();
     PacketManager::Pass::buyEventSeasonPass(kPassKind, user.getEventPass2Idx(), user.getEventPass2Season(), getTarget(),
                                             [held](const char* reply) { held->recvBuy(reply); },
                                             pass_claims::lowerCover);

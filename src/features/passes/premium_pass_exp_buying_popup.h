@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 
 namespace platform {
@@ -57,7 +57,7 @@ protected:
     ~PremiumPassExpBuyingPopup() override;
 
 private:
-    std::shared_ptr<PremiumPassExpBuyingPopup> keepAlive();
+    platform::RefPtr<PremiumPassExpBuyingPopup> keepAlive();
     void drawRewards(int first);
 
     platform::ScrollView* rewardView = nullptr;

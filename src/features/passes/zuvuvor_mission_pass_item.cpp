@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "net/messages/packet_manager_pass.h"
 #include "pass_generated.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -193,8 +193,7 @@ void ZuvuvorMissionPassItem::onClick_PassReward(CellItem* cell) {
 
 void ZuvuvorMissionPassItem::claim(bool paid) {
     const UserInfo& user = UserInfo::getInstance();
-    retain();
-    const std::shared_ptr<ZuvuvorMissionPassItem> held(this, [](ZuvuvorMissionPassItem* row) { row->release(); });
+    const platform::RefPtr<ZuvuvorMissionPassItem> held(this);
     pass_claims::claimOne({passType, user.getZuvuvorPassIdx(), user.getZuvuvorPassSeason(), rowIdx, paid},
                           [held] { return held->getMission(); },
                           [held, paid] {

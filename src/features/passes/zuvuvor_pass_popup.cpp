@@ -1,6 +1,5 @@
 #include "features/passes/zuvuvor_pass_popup.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -73,9 +73,8 @@ void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
 
 ZuvuvorPassPopup* ZuvuvorPassPopup::create() { return initSharedPopup(new ZuvuvorPassPopup); }
 
-std::shared_ptr<ZuvuvorPassPopup> ZuvuvorPassPopup::keepAlive() {
-    retain();
-    return {this, [](ZuvuvorPassPopup* popup) { popup->release(); }};
+platform::RefPtr<ZuvuvorPassPopup> ZuvuvorPassPopup::keepAlive() {
+    return platform::RefPtr<ZuvuvorPassPopup>(this);
 }
 
 void ZuvuvorPassPopup::showPopup() {
@@ -84,7 +83,7 @@ void ZuvuvorPassPopup::showPopup() {
     if (current != nullptr && current->getQuestType() == kBattleScoreMission)
         PacketManager::BattleScore::updateBattleScore(0, {});
     if (Battle* battle = Battle::getInstance()) battle->sendAcquireTileRewardList();
-    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
     PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         held->PopupBase::showPopup();
@@ -330,9 +329,11 @@ void ZuvuvorPassPopup::drawBottomButtons() {
     sizeButton(receiveAllButton, 200.0f, kBarWidth * 0.65f);
 }
 
-void ZuvuvorPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) { chain.start(keepAlive()); }
+void ZuvuvorPassPopup::onClick_ReceiveAll(ZubNode::ZubButtonItem*) {
+    chain.start(platform::RefPtr<platform::Ref>(this));
+}
 
-void ZuvuvorPassPopup::receiveAll() { chain.run(keepAlive()); }
+void ZuvuvorPassPopup::receiveAll() { chain.run(platform::RefPtr<platform::Ref>(this)); }
 
 void ZuvuvorPassPopup::redrawRewards() {
     for (ZuvuvorMissionPassItem* row : rows) row->redrawReward();
@@ -347,8 +348,9 @@ void ZuvuvorPassPopup::finishClaims() {
 }
 
 void ZuvuvorPassPopup::checkReceiveAllFreeReward() {
-    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
-    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readZuvuvorPassInfo, held,
+    const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
+    pass_claims::checkFreeRewards(track(), PacketManager::Pass::readZuvuvorPassInfo,
+                                  platform::RefPtr<platform::Ref>(held.get()),
                                   [popup = held.get()] { popup->openOffer(); });
 }
 
@@ -358,7 +360,7 @@ void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {
     const std::string name = current != nullptr ? ZubUtils::format(Language::Lang(current->getQuestTitle().c_str()).c_str(),
                                                                    current->getQuestCount())
                                                 : std::string();
-    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
     pass_skip::ask(name, [held] { held->onClick_SkipYes(); });
 }
 
@@ -366,7 +368,7 @@ void ZuvuvorPassPopup::onClick_SkipYes() {
     SoundManager::SoundEffectStart(kPassSound);
     const UserInfo& user = UserInfo::getInstance();
     const InfoPass* current = passTables().GetCurrentInfoPass(user.getZuvuvorPassIdx());
-    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
     const int order = current != nullptr ? current->getOrder() : -1;
     // Too few rubies say so before anything else; no current mission sends nothing.
     if (order < 0 && static_cast<long long>(user.getGoods(kRubies)) >= pass_skip::price()) return;
@@ -375,7 +377,7 @@ void ZuvuvorPassPopup::onClick_SkipYes() {
 }
 
 void ZuvuvorPassPopup::recvMissionSkip(const char* reply) {
-    const std::shared_ptr<ZuvuvorPassPopup> held = keepAlive();
+    const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
     pass_skip::afterSkip(reply, PacketManager::Pass::readZuvuvorPassInfo,
                          [held](const char* next) { held->recvPassData(next); });
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "features/passes/pass_receive_all.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 
 namespace platform {
@@ -61,7 +61,7 @@ protected:
 
 private:
     // Keeps the popup alive until a reply has come or its request is given up.
-    std::shared_ptr<ZuvuvorPassPopup> keepAlive();
+    platform::RefPtr<ZuvuvorPassPopup> keepAlive();
     void openOffer();
     void drawLeftTime();
     pass_claims::Track track() const;

@@ -255,6 +255,7 @@ void TownPubInfoPopup::drawSalesGrid() {
     while (static_cast<int>(salesCells.size()) < n) {
         TownPubTodaySalesCell* cell = TownPubTodaySalesCell::create();
         if (cell == nullptr) return;
+        // `salesCells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         salesView->getContainer()->addChild(cell);
         salesCells.push_back(cell);

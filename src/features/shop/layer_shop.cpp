@@ -1,7 +1,6 @@
 #include "features/shop/layer_shop.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "data/e_setting.h"
@@ -18,6 +17,7 @@
 #include "features/summons/pickup_gacha_popup.h"
 #include "net/messages/packet_manager_summons.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -323,8 +323,7 @@ void LayerShop::drawTapInfo() {
 
 void LayerShop::readSummonStates() {
     // Each read raises and lowers the cover itself.
-    retain();
-    const std::shared_ptr<LayerShop> held(this, [](LayerShop* tab) { tab->release(); });
+    const platform::RefPtr<LayerShop> held(this);
     // Each read is sent from the previous reply; a reply that never comes ends the chain.
     PacketManager::Summons::readPickupGacha([held](const char*) {
         PacketManager::Summons::readZuvuvorGacha([held](const char*) {
@@ -480,6 +479,7 @@ void LayerShop::setLayerShopAlarms() {
 std::vector<ShopListModel*> LayerShop::getAdsGoods() const {
     std::vector<ShopListModel*> list;
     for (ShopListModel* row : rows[slot(4)]) {
+        // Each one handed back carries a reference its caller releases; not a request hold.
         row->retain();
         list.push_back(row);
     }

@@ -12,6 +12,7 @@
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -243,11 +244,9 @@ void MonthlyPickUpPopup::onClick_TakeBtn(ZubNode::ZubButtonItem*) {
     }
     if (!canTake()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::TownShops::getPurchasePensionSelectItem(kind.product, chosenIdx, [this](const char* reply) {
-        getCard(reply);
-        release();
-    });
+    PacketManager::TownShops::getPurchasePensionSelectItem(
+        kind.product, chosenIdx,
+        [this, keep = platform::RefPtr<MonthlyPickUpPopup>(this)](const char* reply) { getCard(reply); });
 }
 
 void MonthlyPickUpPopup::getCard(const char* body) {
@@ -277,11 +276,8 @@ void MonthlyPickUpPopup::getCard(const char* body) {
         return;
     }
     popups->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::TownShops::readReadShopPension([this](const char* read) {
-        recvPensionData(read);
-        release();
-    });
+    PacketManager::TownShops::readReadShopPension([this, keep = platform::RefPtr<MonthlyPickUpPopup>(this)](
+                                                      const char* read) { recvPensionData(read); });
 }
 
 void MonthlyPickUpPopup::recvPensionData(const char*) {

@@ -15,6 +15,7 @@
 #include "features/town/premium_costume_popup.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -377,11 +378,10 @@ void PackagePopupCell::onClick_Ads(ZubNode::ZubButtonItem*) { sendAdsTimeCheck()
 void PackagePopupCell::sendAdsTimeCheck() {
     if (!UserInfo::getInstance().isAvailableCoolTime(adsTimeType, adsLimit())) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::Timers::readAdsTime(adsTimeType, [this](const char*) {
-        recvAdsTimeCheck();
-        release();
-    });
+    PacketManager::Timers::readAdsTime(
+        adsTimeType,
+        [self = platform::RefPtr<PackagePopupCell>(this)](const char*) { self->recvAdsTimeCheck(); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void PackagePopupCell::recvAdsTimeCheck() {
@@ -403,11 +403,8 @@ void PackagePopupCell::recvAdsTimeCheck() {
         return;
     }
     popups->showLoadingPopup(false, kVideoTimeout);
-    retain();
-    rewarded_video::show([this](int result) {
-        callBackUnityAds(result);
-        release();
-    });
+    rewarded_video::show(
+        [this, keep = platform::RefPtr<PackagePopupCell>(this)](int result) { callBackUnityAds(result); });
     logAdvert();
 }
 

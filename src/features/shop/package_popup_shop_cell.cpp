@@ -277,11 +277,8 @@ void PackagePopupShopCell::onClick_Get(ZubNode::ZubButtonItem*) {
 
 void PackagePopupShopCell::readPensionsData() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
-    PacketManager::TownShops::readReadShopPension([this](const char* reply) {
-        redrawPackagePopup(reply);
-        release();
-    });
+    PacketManager::TownShops::readReadShopPension([this, keep = platform::RefPtr<PackagePopupShopCell>(this)](
+                                                      const char* reply) { redrawPackagePopup(reply); });
 }
 
 void PackagePopupShopCell::redrawPackagePopup(const char*) {

@@ -23,6 +23,7 @@
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "package_generated.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -497,17 +498,10 @@ void ShopListModel::onClick_Buy(ZubNode::ZubButtonItem*, bool main) {
             if (UserInfo::getInstance().getCoolTime(info->getAdResourceTimeType()) < 1) sendAdsTimeCheck(main);
             break;
         case kPriceGems:
-            retain();
             PopupManager::getInstance()->showAlertPopup(
                 PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_1353"),
-                [this] {
-                    yesCB();
-                    release();
-                },
-                [this] {
-                    noCB();
-                    release();
-                });
+                [self = platform::RefPtr<ShopListModel>(this)] { self->yesCB(); },
+                [self = platform::RefPtr<ShopListModel>(this)] { self->noCB(); });
             break;
         default: break;
     }
@@ -525,12 +519,11 @@ void ShopListModel::yesCB() {
 void ShopListModel::sendShopItemBuy(int count) {
     if (info == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    retain();
+    const platform::RefPtr<ShopListModel> self(this);
     if (info->getPriceType() == kPriceGems) {
-        PacketManager::Packages::purchaseRubyItem(info->getIdx(), [this](const proto::proto_purchaseRubyItemReply* reply) {
-            recvShopRubyItemBuy(reply);
-            release();
-        });
+        PacketManager::Packages::purchaseRubyItem(
+            info->getIdx(),
+            [self](const proto::proto_purchaseRubyItemReply* reply) { self->recvShopRubyItemBuy(reply); });
         return;
     }
     // What the purchase would hold must still fit the 32-bit counters.
@@ -551,15 +544,13 @@ void ShopListModel::sendShopItemBuy(int count) {
         }
         if (held + adding > std::numeric_limits<std::uint32_t>::max()) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            PopupManager::getInstance()->showToastPopup(ZubUtils::format(Language::Lang("common_44").c_str(), what.c_str()));
-            release();
+            PopupManager::getInstance()->showToastPopup(
+                ZubUtils::format(Language::Lang("common_44").c_str(), what.c_str()));
             return;
         }
     }
-    PacketManager::Packages::purchaseShopItem(info->getIdx(), count, [this](const char* reply) {
-        recvShopItemBuy(reply);
-        release();
-    });
+    PacketManager::Packages::purchaseShopItem(info->getIdx(), count,
+                                              [self](const char* reply) { self->recvShopItemBuy(reply); });
 }
 
 void ShopListModel::recvShopRubyItemBuy(const proto::proto_purchaseRubyItemReply* reply) {

@@ -1,4 +1,3 @@
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "features/shop/shop_list_model.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -31,12 +31,6 @@ bool rowAdvertPassRuns() {
     return pass != nullptr && pass->getDay() >= 1;
 }
 
-// Keeps the row alive while a claim is under way.
-std::shared_ptr<ShopListModel> heldRow(ShopListModel* row) {
-    row->retain();
-    return std::shared_ptr<ShopListModel>(row, [](ShopListModel* held) { held->release(); });
-}
-
 void refreshShopGoldList() {
     if (LayerShop* shop = LayerShop::fromHud()) shop->refreshGoldList();
 }
@@ -54,7 +48,8 @@ bool ShopListModel::isGoldAdvertRow() const {
 void ShopListModel::sendAdsTimeCheck(bool main) {
     if (info == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const std::shared_ptr<ShopListModel> held = heldRow(this);
+    // The row stays alive while a claim is under way.
+    const platform::RefPtr<ShopListModel> held(this);
     PacketManager::Timers::readAdsTime(info->getAdResourceTimeType(), [held, main](const char*) {
         held->recvAdsTimeCheck(main);
     });
@@ -77,7 +72,8 @@ void ShopListModel::recvAdsTimeCheck(bool main) {
         return;
     }
     const char* event = isGoldAdvertRow() ? "m_ad_shop_gold" : "m_ad_power";
-    const std::shared_ptr<ShopListModel> held = heldRow(this);
+    // The row stays alive while a claim is under way.
+    const platform::RefPtr<ShopListModel> held(this);
     if (rowAdvertPassRuns()) {
         if (scene) {
             scene->sendFinishAds(timer, kAdsWatched, false, GameScene::FinishAdsResult([held](int result) {
@@ -126,7 +122,8 @@ void ShopListModel::callBackUnityAdsBuff(int result, bool main) {
         return;
     }
     // The report names the row's own timer, so one product's advert never grants another's.
-    const std::shared_ptr<ShopListModel> held = heldRow(this);
+    // The row stays alive while a claim is under way.
+    const platform::RefPtr<ShopListModel> held(this);
     scene->sendFinishAds(info->getAdResourceTimeType(), choice, false, GameScene::FinishAdsResult([held, main](int) {
                              if (main) {
                                  held->checkDailyQuestADS();

@@ -62,6 +62,7 @@ void DeckView::setSelectCell(CellUnit* cell, bool animate) {
 
 void DeckView::placeSelectPanel(CellUnit* cell, bool animate) {
     platform::Scale9Sprite* panel = parts.selectPanel;
+    // Held while the panel moves to the cell's parent; let go below, so no request holds it.
     panel->retain();
     panel->removeFromParentAndCleanup(false);
     panel->setPosition(cell->getPosition());

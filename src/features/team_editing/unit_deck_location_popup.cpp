@@ -67,6 +67,8 @@ UnitDeckLocationPopup* UnitDeckLocationPopup::create(const PacketManager::GuildA
     popup->cvcTeams = teams;
     for (const auto& [team, slots] : popup->cvcTeams)
         for (const auto& [slot, hero] : slots)
+            // The popup's copy holds its own reference to each hero, released with the popup; not a request
+            // hold.
             if (hero != nullptr) static_cast<platform::Ref*>(hero)->retain();
     return finish(popup);
 }

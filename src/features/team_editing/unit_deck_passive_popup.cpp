@@ -243,6 +243,7 @@ void UnitDeckPassivePopup::buildCells() {
             byHeroList ? PassiveInfoCell::create(heroes, passive) : PassiveInfoCell::create(slotType, passive);
         if (cell == nullptr) continue;
         if (cell->activeLevel() >= 0) ++activeCount;
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         scrollView->addChild(cell);
         cells.push_back(cell);

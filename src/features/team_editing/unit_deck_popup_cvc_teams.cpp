@@ -251,6 +251,7 @@ void UnitDeckPopup::pickCvC(CellUnit* cell) {
     if (free == 0) return;
     cvcLoading();
     InfoUnit*& held = cvcTeams[cvcTeamNumber][free];
+    // The holder's own reference, taken before the old one goes; not a request hold.
     static_cast<platform::Ref*>(hero)->retain();
     if (held != nullptr) static_cast<platform::Ref*>(held)->release();
     held = hero;

@@ -399,6 +399,7 @@ std::vector<InfoUnit*> UnitDeckPopup::getCharacterList() const {
         if (InfoUnit* hero = chosen != 0 ? user.getCharacter(chosen) : nullptr) list.push_back(hero);
     for (InfoUnit* hero : user.getCharacter())
         if (std::find(list.begin(), list.end(), hero) == list.end()) list.push_back(hero);
+    // Each one handed back carries a reference its caller releases; not a request hold.
     for (InfoUnit* hero : list) static_cast<platform::Ref*>(hero)->retain();
     return list;
 }
@@ -411,6 +412,7 @@ std::vector<InfoUnit*> UnitDeckPopup::getZuvuvorList() {
     }
     std::vector<InfoUnit*> list;
     for (InfoMonster* record : records) {
+        // Each one handed back carries a reference its caller releases; not a request hold.
         static_cast<platform::Ref*>(record)->retain();
         list.push_back(record);
     }

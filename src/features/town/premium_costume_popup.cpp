@@ -54,6 +54,7 @@ void PremiumCostumePopup::initUI() {
         CellCostumeShop* cell =
             CellCostumeShop::create(costumeIdx, characters.GetCharacterCostume(costumeIdx));
         if (cell == nullptr) continue;
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cell->setName("costumeCard_" + std::to_string(costumeIdx));
         cell->setUserObject(packages[j]);

@@ -306,6 +306,7 @@ void TownClassLab::drawList(bool toTop) {
             const int index = static_cast<int>(i);
             row = TownJobSkillList::create(scrollView, records[i], [this, index] { onClickRow(index); });
             if (row == nullptr) continue;
+            // `rows` holds this reference until it is cleared; a list member, not a request hold.
             row->retain();
             container->addChild(row);
             rows.push_back(row);

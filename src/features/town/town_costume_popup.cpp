@@ -126,6 +126,7 @@ void TownCostumePopup::initUI() {
         if (costume == nullptr || !costumeOnSale(*costume)) continue;
         CellCostumeShop* cell = CellCostumeShop::create(costume->getIdx(), costume);
         if (cell == nullptr) continue;
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cell->setName("costumeCard_" + std::to_string(costume->getIdx()));
         cell->setScrollView(listView);

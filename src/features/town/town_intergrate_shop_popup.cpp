@@ -382,6 +382,7 @@ void TownIntergrateShopPopup::drawList(bool scrollToTop) {
             };
             cell->setName("goods_" + std::to_string(i));
             grid->getContainer()->addChild(cell);
+            // `cellList` holds this reference until it is cleared; a list member, not a request hold.
             cell->retain();
             cellList.push_back(cell);
         }

@@ -87,6 +87,7 @@ void TownMultiShopPopup::initUI() {
     for (int type = 1; type <= kStreetShopCount; ++type) {
         TownMultiShopCell* cell = TownMultiShopCell::create(static_cast<E_NpcShopType>(type), listView);
         if (cell == nullptr) continue;
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cell->setName("shopCard_" + std::to_string(type));
         listView->getContainer()->addChild(cell);

@@ -27,6 +27,7 @@ void draw(std::vector<CellTownShop*>& cells, E_NpcShopType type, const std::vect
         }
         CellTownShop* cell = CellTownShop::create();
         if (cell == nullptr) break;
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cell->setName("shopCell_" + std::to_string(i + 1));
         cell->setInfo(type, lines[i], gradePoint);

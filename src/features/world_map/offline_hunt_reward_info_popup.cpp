@@ -153,6 +153,7 @@ void OfflineHuntRewardInfoPopup::initUI() {
         cell->setScale(0.62f);
         cell->setVisible(false);
         rewardView->addChild(cell);
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cells.push_back(cell);
     }

@@ -170,6 +170,7 @@ void OfflineHuntUpdatePopup::initUI() {
         cell->setScale(0.5f);
         cell->setVisible(false);
         estimateView->addChild(cell);
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cells.push_back(cell);
     }

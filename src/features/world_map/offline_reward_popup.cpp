@@ -210,6 +210,7 @@ void OfflineRewardPopup::initUI() {
         cell->setScale(0.5f);
         cell->setVisible(false);
         rewardView->addChild(cell);
+        // `rewardCells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         rewardCells.push_back(cell);
     }

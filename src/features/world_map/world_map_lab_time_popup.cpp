@@ -211,6 +211,7 @@ void WorldMapLabTimePopup::drawInfo() {
             row->setTag(kRowTag);
             row->setPosition(listView->getViewSize().width / 2, height - 72.5f - kRowStep * static_cast<float>(i));
             listView->addChild(row);
+            // `rows` holds this reference until it is cleared; a list member, not a request hold.
             row->retain();
             rows.push_back(row);
         }

@@ -552,6 +552,7 @@ CellItem* WorldMapPopup::getVoidItem() {
         if (!cell->isVisible()) return cell;
     CellItem* cell = CellItem::create(CellItem::CELLITEM_OWNED, rewardView, {});
     if (cell == nullptr) return nullptr;
+    // `itemCells` holds this reference until it is cleared; a list member, not a request hold.
     cell->retain();
     cell->setScale(0.4f);
     if (cell->getCountLabel() != nullptr) cell->getCountLabel()->setVisible(false);

@@ -223,6 +223,7 @@ void WorldMapTilePopup::drawInfo() {
             if (row == nullptr) continue;
             row->setScrollView(listView);
             listView->addChild(row);
+            // `rows` holds this reference until it is cleared; a list member, not a request hold.
             row->retain();
             rows.push_back(row);
         }

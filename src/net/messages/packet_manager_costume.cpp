@@ -14,10 +14,12 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr Message<proto::proto_updateCostumeExperience, proto::proto_updateCostumeExperienceResult> kCostumeTryOn{
-    .name = "updateCostumeExperience", .path = "v0/user/hero/costume/updateExperience"};
+// The costume card waits behind the cover for both.
+constexpr Message<proto::proto_updateCostumeExperience, proto::proto_updateCostumeExperienceResult>
+    kCostumeTryOn{
+        .name = "updateCostumeExperience", .path = "v0/user/hero/costume/updateExperience", .cover = true};
 constexpr Message<proto::proto_updateCostumeLevel, proto::proto_updateCostumeLevelResult> kCostumeLevel{
-    .name = "updateCostumeLevel", .path = "v1/user/hero/costume/updateCostumeLevel"};
+    .name = "updateCostumeLevel", .path = "v1/user/hero/costume/updateCostumeLevel", .cover = true};
 
 }  // namespace
 

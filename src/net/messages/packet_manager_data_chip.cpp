@@ -14,21 +14,25 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 
 // The screen reads the result and the gold itself; the frame only verifies the table.
-constexpr Message<proto::proto_updateUserEquipmentUnlockSocket, proto::proto_updateUserEquipmentUnlockSocketReply>
-    kUnlockSocket{.name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket"};
+// Each is sent from a chip screen waiting behind the cover.
+constexpr Message<proto::proto_updateUserEquipmentUnlockSocket,
+                  proto::proto_updateUserEquipmentUnlockSocketReply>
+    kUnlockSocket{.name = "sendEquipUnLockSocket", .path = "v0/user/equipment/unlockSocket", .cover = true};
 constexpr Message<proto::proto_updateUserEquipmentMountSocket, proto::proto_updateUserEquipmentSocketReply>
-    kMountSocket{.name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket"};
+    kMountSocket{.name = "sendEquipMountSocket", .path = "v0/user/equipment/mountSocket", .cover = true};
 constexpr Message<proto::proto_updateUserEquipmentReleaseSocket, proto::proto_updateUserEquipmentSocketReply>
-    kReleaseSocket{.name = "sendEquipReleaseSocket", .path = "v0/user/equipment/releaseSocket"};
+    kReleaseSocket{
+        .name = "sendEquipReleaseSocket", .path = "v0/user/equipment/releaseSocket", .cover = true};
 constexpr Message<proto::proto_updateUserEquipmentDataChipChangeOption,
                   proto::proto_updateUserEquipmentDataChipChangeOptionReply>
-    kChangeOption{.name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption"};
+    kChangeOption{
+        .name = "sendDataChipOptionChange", .path = "v0/user/equipment/datachip/changeOption", .cover = true};
 constexpr Message<proto::proto_updateUserEquipmentDataChipGrade,
                   proto::proto_updateUserEquipmentDataChipGradeReply>
-    kChipGrade{.name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade"};
+    kChipGrade{.name = "sendDataChipGradeChange", .path = "v0/user/equipment/datachip/grade", .cover = true};
 constexpr Message<proto::proto_updateUserEquipmentDataChipLock,
                   proto::proto_updateUserEquipmentDataChipLockReply>
-    kChipLock{.name = "sendDataChipLock", .path = "v0/user/equipment/datachip/updateLock"};
+    kChipLock{.name = "sendDataChipLock", .path = "v0/user/equipment/datachip/updateLock", .cover = true};
 
 constexpr Message<NoBody, proto::proto_readUserDataChipLockReply> kChipLocks{
     .name = "readUserDataChipLock", .path = "v0/user/equipment/datachip/lock", .method = HttpMethod::Get};

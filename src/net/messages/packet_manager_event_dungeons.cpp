@@ -238,6 +238,7 @@ void PacketManager::EventDungeons::changeHeroAncientBossEvent(ReplyCallback call
     const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(kAncientBossSlot);
     if (deck == nullptr) {
         platform::Log::info("ancient boss team change: no team of slot type 25; nothing sent");
+        callBack(callback, nullptr);
         return;
     }
     const int deckIdx = deck->getDeckIdx();

@@ -24,7 +24,7 @@ public:
     static void finishAncientBossEvent(int level, unsigned long long damage, ReplyCallback callback);
     static void readAncientBossEventRankingList(ReplyCallback callback);
     static void readAncientBossEventRankingList(ReplyCallback callback, const std::function<void()>& failed);
-    // Sends the ancient boss team.
+    // Sends the ancient boss team; without one nothing is sent and the callback gets null.
     static void changeHeroAncientBossEvent(ReplyCallback callback);
     static void recvAncientBossEventRankingReward(ReplyCallback callback);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "guild_generated.h"
 #include "net/messages/frame/reply_rewards.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -63,13 +63,6 @@ bool guildGradeSeesStandby(int grade) { return grade >= 0 && grade <= kGuildGrad
 bool guildMainSceneExists() {
     const auto& exists = PacketManager::screens().mainSceneExists;
     return exists && exists();
-}
-
-// Keeps a record alive until the reply that writes it has come, or the request is given up.
-std::shared_ptr<InfoGuild> heldGuild(InfoGuild* guild) {
-    if (guild == nullptr) return {};
-    guild->retain();
-    return {guild, [](InfoGuild* held) { held->release(); }};
 }
 
 std::string guildText(const flatbuffers::String* text) {
@@ -130,32 +123,35 @@ void PacketManager::Guild::readGuild(ReplyCallback callback, const std::function
 
 void PacketManager::Guild::readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback,
                                          const std::function<void()>& failed) {
-    send(kReadGuildInfo, std::vector<std::string>{std::to_string(guildIdx)},
-         [guildIdx, held = heldGuild(target),
-          callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildInfoReply>& reply) {
-             if (guildIdx == 0) {
-                 callBack(callback, reply.body());
-                 return;
-             }
-             const std::string name = guildText(reply->name());
-             InfoGuild& own = ownGuild();
-             if (static_cast<int>(guildIdx) == own.getIdx()) {
-                 if (own.getName().empty() && !name.empty() && guildMainSceneExists())
-                     MessageScreens::call(screens().joinChatRoom, "Guild-" + std::to_string(own.getIdx()));
-                 own.setName(name);
-                 own.setLogo(0, reply->logo_edge());
-                 own.setLogo(1, reply->logo_background());
-                 own.setLogo(2, reply->logo_symbol());
-             }
-             if (held) {
-                 held->setData(static_cast<int>(guildIdx), name, guildText(reply->master_name()),
-                               reply->logo_edge(), reply->logo_background(), reply->logo_symbol(),
-                               reply->exp(), reply->point(), reply->member_count(), reply->member_max(),
-                               reply->member_extra(), reply->join_type(), reply->master_time());
-                 held->setNotice(guildText(reply->notice()));
-             }
-             callBack(callback, reply.body());
-         }, failed);
+    send(
+        kReadGuildInfo, std::vector<std::string>{std::to_string(guildIdx)},
+        // The record is held until the reply that writes it has come, or the request is given up.
+        [guildIdx, held = platform::RefPtr<InfoGuild>(target),
+         callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildInfoReply>& reply) {
+            if (guildIdx == 0) {
+                callBack(callback, reply.body());
+                return;
+            }
+            const std::string name = guildText(reply->name());
+            InfoGuild& own = ownGuild();
+            if (static_cast<int>(guildIdx) == own.getIdx()) {
+                if (own.getName().empty() && !name.empty() && guildMainSceneExists())
+                    MessageScreens::call(screens().joinChatRoom, "Guild-" + std::to_string(own.getIdx()));
+                own.setName(name);
+                own.setLogo(0, reply->logo_edge());
+                own.setLogo(1, reply->logo_background());
+                own.setLogo(2, reply->logo_symbol());
+            }
+            if (held) {
+                held->setData(static_cast<int>(guildIdx), name, guildText(reply->master_name()),
+                              reply->logo_edge(), reply->logo_background(), reply->logo_symbol(),
+                              reply->exp(), reply->point(), reply->member_count(), reply->member_max(),
+                              reply->member_extra(), reply->join_type(), reply->master_time());
+                held->setNotice(guildText(reply->notice()));
+            }
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Guild::readGuildInfoMy(ReplyCallback callback) {

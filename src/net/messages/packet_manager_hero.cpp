@@ -179,7 +179,8 @@ void PacketManager::Hero::readUserCostumeList(const ReplyCallback& callback) {
 }
 
 void PacketManager::Hero::setCostumeWearState(int heroId, int costumeIdx, int wearType,
-                                              const ReplyCallback& callback) {
+                                              const ReplyCallback& callback,
+                                              const std::function<void()>& failed) {
     send(
         kHeroCostumeWear,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -190,7 +191,8 @@ void PacketManager::Hero::setCostumeWearState(int heroId, int costumeIdx, int we
         [callback](const VerifiedReply<proto::proto_costumeWearResult>& reply) {
             if (reply->result() == kCostumeDone) MessageScreens::call(screens().refreshFighterStats);
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback& callback) {

@@ -23,7 +23,9 @@ public:
     // Refills the rented-costume list from scratch.
     static void readUserCostumeList(const ReplyCallback& callback);
     // The reply's result is 127 (or absent) when the server took the change; the caller applies it.
-    static void setCostumeWearState(int heroId, int costumeIdx, int wearType, const ReplyCallback& callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void setCostumeWearState(int heroId, int costumeIdx, int wearType, const ReplyCallback& callback,
+                                    const std::function<void()>& failed = {});
     static void updateHeroEvolve(unsigned heroId, const ReplyCallback& callback);
     // One level-up and several travel on different paths with the same table.
     // `failed` runs instead of the callback when the request was given up or its reply refused.

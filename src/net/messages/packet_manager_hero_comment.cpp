@@ -11,11 +11,14 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr Message<NoBody, proto::proto_readHeroCommentResult> kHeroCommentRead{
-    .name = "readHeroComment", .path = "v0/user/hero/readHeroComment", .method = platform::HttpMethod::Get};
+    .name = "readHeroComment",
+    .path = "v0/user/hero/readHeroComment",
+    .method = platform::HttpMethod::Get,
+    .cover = true};
 constexpr Message<proto::proto_updateCommentLike, proto::proto_updateCommentLikeResult> kHeroCommentLike{
     .name = "updateCommentLike", .path = "v0/user/hero/updateCommentLike", .cover = true};
 constexpr Message<proto::proto_updateHeroComment, proto::proto_costumeWearResult> kHeroCommentWrite{
-    .name = "updateHeroComment", .path = "v0/user/hero/updateHeroComment"};
+    .name = "updateHeroComment", .path = "v0/user/hero/updateHeroComment", .cover = true};
 
 template <class Reply>
 auto heroCommentHandler(const PacketManager::ReplyCallback& callback) {

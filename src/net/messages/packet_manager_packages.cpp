@@ -297,7 +297,7 @@ void PacketManager::Packages::purchaseShopItem(int shopIdx, int count, ReplyCall
             return proto::Createproto_purchaseShopItem(fbb, header, static_cast<std::uint32_t>(shopIdx),
                                                        static_cast<std::uint32_t>(count));
         },
-        [shopIdx, callback = std::move(callback)](const VerifiedReply<proto::proto_purchaseShopItemReply>& reply) {
+        [shopIdx, callback](const VerifiedReply<proto::proto_purchaseShopItemReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
             if (!sceneShown() || (screens.mainSceneExists && !screens.mainSceneExists())) return;
             if (reply.succeeded()) {
@@ -308,7 +308,8 @@ void PacketManager::Packages::purchaseShopItem(int shopIdx, int count, ReplyCall
                 checkResult(kPurchaseShopItem, reply);
             }
             if (callback) callback(reply.body());
-        });
+        },
+        [callback] { callBack(callback, nullptr); });
 }
 
 void PacketManager::Packages::readCustomPackage(ReplyCallback callback) {

@@ -27,7 +27,8 @@ public:
     // The same, with `failed` run instead when the request was given up or its reply refused.
     static void readPurchaseReward(ReplyCallback callback, const std::function<void()>& failed);
     static void readLimitShop(ReplyCallback callback);
-    // Dropped, callback included, without the main scene or the popups.
+    // Dropped, callback included, without the main scene or the popups. The callback gets null
+    // when the request was given up or its reply refused.
     static void purchaseShopItem(int shopIdx, int count, ReplyCallback callback);
     // Gets null when the request was given up or its reply refused.
     static void readCustomPackage(ReplyCallback callback);

@@ -29,6 +29,7 @@ ArenaScene::GuildTeams retainedCopy(const PacketManager::GuildArena::TeamsMap& t
     for (const auto& [team, slots] : teams) {
         auto& into = copy[team];
         for (const auto& [slot, hero] : slots) {
+            // The copy holds its own reference to each hero, released with the copy; not a request hold.
             if (hero != nullptr) static_cast<platform::Ref*>(hero)->retain();
             into[slot] = hero;
         }
@@ -116,6 +117,7 @@ void ArenaScene::initCvCTeam(bool mine) {
     }
     Team& meter = mine ? myMeterFighters : enemyMeterFighters;
     for (Character* actor : side) {
+        // `meter` holds this reference until it is cleared; a list member, not a request hold.
         static_cast<platform::Ref*>(actor)->retain();
         meter.push_back(actor);
     }

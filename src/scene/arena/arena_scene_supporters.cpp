@@ -132,6 +132,7 @@ void ArenaScene::buildSupporterSide(bool mine) {
             icon->setPosition(mine ? column : -(size.width * kIconScale / 2.0f), y);
             strip->addChild(icon);
         }
+        // `icons` holds this reference until it is cleared; a list member, not a request hold.
         icon->retain();
         icons.push_back(icon);
     }

@@ -35,6 +35,7 @@ const platform::Vec2 kZuvuvorOffset(120.0f, -120.0f);
 const platform::Vec2 kSupporterPlace(300.0f, 200.0f);
 
 void retainInto(ArenaScene::Team& list, Character* actor) {
+    // `list` holds this reference until it is cleared; a list member, not a request hold.
     static_cast<platform::Ref*>(actor)->retain();
     list.push_back(actor);
 }

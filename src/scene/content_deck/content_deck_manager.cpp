@@ -44,6 +44,7 @@ PopupBase* ContentDeckManager::getDeck(Deck deck) {
         platform::Log::warning("content decks: no deck popup " + std::to_string(deck) + " could be made");
         return nullptr;
     }
+    // `decks` caches the popup for the run (hidden, never removed); not a request hold.
     popup->retain();
     decks[slot] = popup;
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->addPopup(popup, false);

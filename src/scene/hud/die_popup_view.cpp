@@ -168,6 +168,7 @@ void DiePopupView::initUI() {
         const DieCellRow& row = kDieCellRows[n];
         cell->setData(static_cast<DiePopupCell::TYPE>(n), Language::Lang(row.name), row.icon, row.spriteFrame);
         cell->setPosition(panel.width * 0.5f, subBottom - kDieRowStep * static_cast<float>(n + 1) + 50.0f);
+        // `cells` holds this reference until it is cleared; a list member, not a request hold.
         cell->retain();
         cells[static_cast<std::size_t>(n)] = cell;
         getGuideCells().push_back(cell);

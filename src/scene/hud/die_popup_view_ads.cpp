@@ -8,6 +8,7 @@
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
 #include "scene/hud/die_popup_view.h"
 #include "state/user_info.h"
@@ -39,21 +40,17 @@ void DiePopupView::playVideo(std::function<void(int result)> done) {
         if (PacketManager::screens().hideLoading) PacketManager::screens().hideLoading();
         return;
     }
-    retain();
-    parts().playVideo([this, done = std::move(done)](int result) {
-        done(result);
-        release();
-    });
+    parts().playVideo(
+        [self = platform::RefPtr<DiePopupView>(this), done = std::move(done)](int result) { done(result); });
 }
 
 void DiePopupView::sendAdsTimeCheck() {
     if (!reviveAdvertAvailable()) return;
     if (PacketManager::screens().showLoading) PacketManager::screens().showLoading();
-    retain();
-    PacketManager::Timers::readAdsTime(kReviveAdvertTimer, [this](const char*) {
-        recvAdsTimeCheck();
-        release();
-    });
+    PacketManager::Timers::readAdsTime(
+        kReviveAdvertTimer,
+        [self = platform::RefPtr<DiePopupView>(this)](const char*) { self->recvAdsTimeCheck(); },
+        [] { MessageScreens::call(PacketManager::screens().hideLoading); });
 }
 
 void DiePopupView::recvAdsTimeCheck() {

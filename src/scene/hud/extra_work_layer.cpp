@@ -197,6 +197,7 @@ void ExtraWorkLayer::drawUI() {
         monster->setScaleY(s);
         monster->setTag(tag);
         addChild(monster, 2);
+        // `monsters` holds this reference until it is cleared; a list member, not a request hold.
         monster->retain();
         monsters.push_back(monster);
     }
@@ -207,6 +208,7 @@ void ExtraWorkLayer::drawUI() {
         drop->setScale(2.0f);
         drop->setVisible(false);
         addChild(drop, 1);
+        // `drops` holds this reference until it is cleared; a list member, not a request hold.
         drop->retain();
         drops.push_back(drop);
     }
@@ -218,6 +220,7 @@ void ExtraWorkLayer::drawUI() {
         icon->setPosition(kCollectX, kGroundY);
         icon->setVisible(false);
         addChild(icon, 1);
+        // `rewardIcons` holds this reference until it is cleared; a list member, not a request hold.
         icon->retain();
         rewardIcons.push_back(icon);
     }

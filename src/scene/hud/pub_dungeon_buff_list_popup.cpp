@@ -75,6 +75,7 @@ void PubDungeonBuffListPopup::drawUI() {
     if (Battle* battle = Battle::getInstance()) {
         for (platform::Ref* buff : battle->pubDungeonBuffList()) {
             if (dynamic_cast<InfoContaminatedLabBuff*>(buff) == nullptr) continue;
+            // `shown` holds this reference until it is cleared; a list member, not a request hold.
             buff->retain();
             shown.push_back(buff);
         }
@@ -93,6 +94,7 @@ void PubDungeonBuffListPopup::drawUI() {
         button->setTouchEnabled(true, true);
         button->setVisible(false);
         checks.push_back(BuffSelectListPopup::addCheckIcon(button, platform::Vec2::ANCHOR_TOP_RIGHT, platform::Vec2(0.98f, 0.98f)));
+        // `buttons` holds this reference until it is cleared; a list member, not a request hold.
         button->retain();
         scroll->getContainer()->addChild(button);
         buttons.push_back(button);

@@ -136,6 +136,7 @@ void TownPub::removeNPC() {
 std::vector<PubNPC*> TownPub::getNPC() const {
     std::vector<PubNPC*> copy;
     for (PubNPC* npc : npcs) {
+        // Each one handed back carries a reference its caller releases; not a request hold.
         npc->retain();
         copy.push_back(npc);
     }

@@ -193,6 +193,7 @@ TownNPC::~TownNPC() {
 
 void TownNPC::setNpc(InfoNpc* record, const platform::Vec2& pos) {
     if (record == nullptr) return;
+    // The holder's own reference, taken before the old one goes; not a request hold.
     record->retain();
     if (info != nullptr) info->release();
     info = record;

@@ -16,7 +16,9 @@ constexpr int kTownNpcPubPosition = 1115;
 
 void TownNPC::loadPubInfo() {
     MessageScreens::call(PacketManager::screens().showLoading);
-    PacketManager::Pub::getTownPubInfo(&TownNPC::recvPubInfo);
+    // A read refused or given up opens nothing, but the cover must not stay up.
+    PacketManager::Pub::getTownPubInfo(&TownNPC::recvPubInfo,
+                                       [] { MessageScreens::call(PacketManager::screens().hideLoading); });
 }
 
 void TownNPC::recvPubInfo(const char* /*reply*/) {

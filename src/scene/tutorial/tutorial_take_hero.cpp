@@ -90,6 +90,8 @@ void TutorialLayer::showTakeHero() {
                 illustration->removeFromParent();
                 caption->removeFromParent();
                 if (summon != nullptr) summon->removeFromParent();
+                // Held through the call, which may remove it, and let go before returning; no request holds
+                // it.
                 retain();
                 shade->removeFromParent();
                 onClick_Next(nullptr);

@@ -213,6 +213,7 @@ void ResourceSelectPopup::redrawUI() {
             });
             if (!made) return;
             made->setScale(kSelectCellScale);
+            // `cells` holds this reference until it is cleared; a list member, not a request hold.
             made->retain();
             scrollView->getContainer()->addChild(made);
             cells.push_back(made);

@@ -95,6 +95,7 @@ void PortraitPopup::initUI() {
     releasePortraits();
     for (InfoPortrait* portrait : GameManager::getInstance().characters().GetPortrait().records()) {
         if (portrait == nullptr) continue;
+        // `portraits` holds this reference until it is cleared; a list member, not a request hold.
         portrait->retain();
         portraits.push_back(portrait);
     }

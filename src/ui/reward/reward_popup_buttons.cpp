@@ -10,6 +10,7 @@
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -161,11 +162,8 @@ void RewardPopup::donateByAd() {
         sendRewardGuildDonate(kRewardDonateAd);
         return;
     }
-    retain();
-    rewarded_video::show([this](int result) {
-        onAdsResult(result);
-        release();
-    });
+    rewarded_video::show(
+        [self = platform::RefPtr<RewardPopup>(this)](int result) { self->onAdsResult(result); });
     logDonateEvent("N");
 }
 

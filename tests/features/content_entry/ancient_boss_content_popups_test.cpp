@@ -171,6 +171,24 @@ TEST_F(AncientBossChangeTest, AChangeThatNeverAnswersDoesNotKeepThePopup) {
     EXPECT_TRUE(calls.empty());
 }
 
+// The team the change sends is gone (its deck index names no deck): nothing is sent, and the tap
+// ends as a refused change, not behind a cover that nothing lowers.
+TEST_F(AncientBossChangeTest, AChangeWithNoTeamToSendIsRefusedWithTheCoverDown) {
+    AncientBossChangingContentPopup* popup = openRefilled();
+    ASSERT_NE(popup, nullptr);
+    user().setContentDeckIdx(kAncientBoss, 99);
+    ASSERT_EQ(user().getDeckInfo(kAncientBoss), nullptr);
+    tapFree(*popup);
+    settle();
+    user().setContentDeckIdx(kAncientBoss, kBossDeck);
+    EXPECT_EQ(requestsTo(kChangePath), 0u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(toastText(), "common_2165");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(user().getAncientBossChangeCount(), 1u);
+}
+
 // --- The entry ---
 
 constexpr const char* kEnterPath = "/v0/user/event/enterAncientBossEvent/77";

@@ -12,6 +12,9 @@
 #include "item_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
 
@@ -187,6 +190,27 @@ TEST_F(DataChipPopupsTest, TheLockSendsTheFlagOfThatMomentAndAppliesTheReply) {
     EXPECT_EQ(relative(chipPopup().getLockButton()->sprite->getFileName()),
               "res/ui/common/common_icon_lock_3.png");
     EXPECT_EQ(textOf(chipPopup().getLockLabel()), "common_1235");
+}
+
+// A lock that ends without a handled reply leaves the kind as it was, the cover down and the popup
+// held by nothing the request left behind.
+TEST_F(DataChipPopupsTest, ALockRefusedOrGivenUpLowersTheCoverAndLetsThePopupGo) {
+    chipPopup().showPopup(chip(2101), false);
+    const std::string locked = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentDataChipLockReply(fbb);
+    });
+    const unsigned held = chipPopup().getReferenceCount();
+    for (const support::UnansweredReply& c : support::unansweredReplies(locked)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", kLockPath, c.reply);
+        const std::size_t sent = requestsTo(kLockPath).size();
+        tap(chipPopup().getLockButton());
+        ASSERT_TRUE(until([&] { return requestsTo(kLockPath).size() > sent; }));
+        ASSERT_TRUE(support::settleMainThread(server));
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(chipPopup().getReferenceCount(), held);
+        EXPECT_FALSE(item(2101)->getLock());
+    }
 }
 
 TEST_F(DataChipPopupsTest, AChipKindWithoutAnItemRecordShowsUnlockedAndSendsNoLock) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/event_layer.h"
 #include "data/guide/guide_tables.h"
+#include "data/event_rewards/info_event_quest.h"
 #include "data/story/info_main_event.h"
 #include "data/story/info_main_object.h"
 #include "data/story/info_main_quest.h"
@@ -35,6 +37,7 @@
 #include "support/frame_stepper.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "ui/popup_manager.h"
 #include "common_generated.h"
 #include "pub_generated.h"
@@ -229,6 +232,44 @@ TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
     EXPECT_EQ(user.getLocalMoveDirection(), -1);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// Both doors into the pub, the town's NPC and an event quest's shortcut: a pub read that ends
+// without a handled reply lowers the cover and leaves the player where they stood.
+TEST_F(TownNpcTalkBoxTest, APubReadRefusedOrGivenUpLowersTheCoverAndMovesNobody) {
+    support::LoopbackServer server;
+    WebClient& web = *Global::Instance()->Web();
+    web.SetBaseUrl(server.baseUrl());
+    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+    for (int lock : {69, 72}) lockAtLevel(lock, 1);
+    const std::string read = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return GameWeb::Document::Protocol::Definition::Createproto_readPubReply(fbb);
+    });
+    TownNPC* door = npc(101, 13, 1);
+    InfoEventQuest shortcut;
+    shortcut.setQuestType(17);
+    const struct {
+        const char* door;
+        std::function<void()> open;
+    } doors[] = {
+        {"town NPC", [door] { door->onClick_Click(); }},
+        {"event quest shortcut", [this, &shortcut] { EXPECT_TRUE(ui->goToEventQuest(&shortcut, false)); }}};
+    UserInfo& user = UserInfo::getInstance();
+    for (const auto& d : doors) {
+        for (const support::UnansweredReply& c : support::unansweredReplies(read)) {
+            SCOPED_TRACE(std::string(d.door) + ", " + c.outcome);
+            server.fallback(c.reply);
+            user.fieldX = 31;
+            user.fieldY = 22;
+            const std::size_t sent = server.requests().size();
+            d.open();
+            ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requests().size() > sent; }));
+            ASSERT_TRUE(support::settleMainThread(server));
+            EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+            EXPECT_EQ(user.fieldX, 31);
+            EXPECT_EQ(user.fieldY, 22);
+        }
+    }
 }
 
 TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHandInOpensNothing) {
