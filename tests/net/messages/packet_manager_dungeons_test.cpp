@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_dungeons.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -171,6 +172,21 @@ TEST_F(DungeonMessagesTest, EventDungeonEntriesAboveTheDailyLimitArePaid) {
     EXPECT_EQ(user.eventDungeonFree.at(1), 3);
     EXPECT_EQ(user.eventDungeonPaid.at(1), 2);
     EXPECT_EQ(user.eventDungeonFree.at(2), 3);
+    EXPECT_EQ(user.eventDungeonPaid.at(2), 0);
+}
+
+TEST_F(DungeonMessagesTest, EventDungeonEntriesBeyondTheIntRangeClampTheirPaidCount) {
+    GameManager::SetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT, 3.0f);
+    answer("GET", "/v0/user/dungeonEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_eventDungeonCount> counts = {
+            {1, std::numeric_limits<std::uint32_t>::max()}, {2, 2}};
+        return proto::Createproto_readDungeonEventReplyDirect(fbb, &counts);
+    });
+    handled([](auto done) { Dungeons::readDungeonEvent(done); });
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.eventDungeonFree.at(1), 3);
+    EXPECT_EQ(user.eventDungeonPaid.at(1), std::numeric_limits<int>::max());
+    EXPECT_EQ(user.eventDungeonFree.at(2), 2);
     EXPECT_EQ(user.eventDungeonPaid.at(2), 0);
 }
 
