@@ -189,7 +189,8 @@ void GameSceneUI::setGuildSystemAlarm(E_Guild_Message_Type type) {
 }
 
 void GameSceneUI::setRouletteSystemAlarm(const std::string& text) {
-    const auto from = static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_BROADCAST_MAINQUEST));
+    const auto from =
+        truncatedInt(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_BROADCAST_MAINQUEST));
     if (UserInfo::getInstance().mainQuestIdx < from) return;
     runAction(platform::Sequence::create(platform::DelayTime::create(kRouletteBannerDelay), platform::CallFunc::create([text] {
         MessageScreens::call(PacketManager::screens().chatNotice, text);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace support {
@@ -36,25 +37,43 @@ std::size_t pick(Random& random, std::size_t count) {
 
 bool chance(Random& random, int percent) { return static_cast<int>(pick(random, 100)) < percent; }
 
+struct IntegerRange {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+};
+
+// What an integer type holds; the unsigned 64-bit edges are written as their bit patterns, so -1
+// is its maximum. Empty for the types that are no integer.
+std::optional<IntegerRange> rangeOf(fb::BaseType type) {
+    switch (type) {
+        case fb::BASE_TYPE_CHAR:
+            return IntegerRange{INT8_MIN, INT8_MAX};
+        case fb::BASE_TYPE_UTYPE:
+        case fb::BASE_TYPE_UCHAR:
+            return IntegerRange{0, UINT8_MAX};
+        case fb::BASE_TYPE_SHORT:
+            return IntegerRange{INT16_MIN, INT16_MAX};
+        case fb::BASE_TYPE_USHORT:
+            return IntegerRange{0, UINT16_MAX};
+        case fb::BASE_TYPE_INT:
+            return IntegerRange{INT32_MIN, INT32_MAX};
+        case fb::BASE_TYPE_UINT:
+            return IntegerRange{0, UINT32_MAX};
+        case fb::BASE_TYPE_LONG:
+        case fb::BASE_TYPE_ULONG:
+            return IntegerRange{INT64_MIN, INT64_MAX};
+        default:
+            return std::nullopt;
+    }
+}
+
 // An integer the field's type can hold: the edges, the small numbers indices and counts take,
 // and numbers a little past what a table or an enumeration could mean.
 std::int64_t integerFor(fb::BaseType type, Random& random) {
-    std::int64_t low = 0;
-    std::int64_t high = 0;
-    switch (type) {
-        case fb::BASE_TYPE_BOOL: return static_cast<std::int64_t>(pick(random, 3));  // 2 is no bool
-        case fb::BASE_TYPE_CHAR: low = INT8_MIN; high = INT8_MAX; break;
-        case fb::BASE_TYPE_UTYPE:
-        case fb::BASE_TYPE_UCHAR: low = 0; high = UINT8_MAX; break;
-        case fb::BASE_TYPE_SHORT: low = INT16_MIN; high = INT16_MAX; break;
-        case fb::BASE_TYPE_USHORT: low = 0; high = UINT16_MAX; break;
-        case fb::BASE_TYPE_INT: low = INT32_MIN; high = INT32_MAX; break;
-        case fb::BASE_TYPE_UINT: low = 0; high = UINT32_MAX; break;
-        // The unsigned 64-bit edge is written as its bit pattern.
-        case fb::BASE_TYPE_LONG:
-        case fb::BASE_TYPE_ULONG: low = INT64_MIN; high = INT64_MAX; break;
-        default: return 0;
-    }
+    if (type == fb::BASE_TYPE_BOOL) return static_cast<std::int64_t>(pick(random, 3));  // 2 is no bool
+    const std::optional<IntegerRange> range = rangeOf(type);
+    if (!range) return 0;
+    const auto [low, high] = *range;
     const std::int64_t candidates[] = {0, 1, -1, 2, 3, 5, 7, 10, 99, 100, 128, 255, 256, 1000, 65535, 99999,
                                        -2, -100, low, high, high - 1, low + 1};
     for (;;) {
@@ -67,40 +86,8 @@ std::int64_t integerFor(fb::BaseType type, Random& random) {
 std::int64_t integerEdge(fb::BaseType type, ReplyGenerator::Edge edge) {
     using Edge = ReplyGenerator::Edge;
     if (type == fb::BASE_TYPE_BOOL) return edge == Edge::Zero ? 0 : edge == Edge::One ? 1 : 2;
-    std::int64_t low = 0;
-    std::int64_t high = 0;
-    switch (type) {
-        case fb::BASE_TYPE_CHAR:
-            low = INT8_MIN;
-            high = INT8_MAX;
-            break;
-        case fb::BASE_TYPE_UTYPE:
-        case fb::BASE_TYPE_UCHAR:
-            high = UINT8_MAX;
-            break;
-        case fb::BASE_TYPE_SHORT:
-            low = INT16_MIN;
-            high = INT16_MAX;
-            break;
-        case fb::BASE_TYPE_USHORT:
-            high = UINT16_MAX;
-            break;
-        case fb::BASE_TYPE_INT:
-            low = INT32_MIN;
-            high = INT32_MAX;
-            break;
-        case fb::BASE_TYPE_UINT:
-            high = UINT32_MAX;
-            break;
-        // The unsigned 64-bit edges are written as bit patterns: -1 is its maximum.
-        case fb::BASE_TYPE_LONG:
-        case fb::BASE_TYPE_ULONG:
-            low = INT64_MIN;
-            high = INT64_MAX;
-            break;
-        default:
-            return 0;
-    }
+    const std::optional<IntegerRange> range = rangeOf(type);
+    if (!range) return 0;
     switch (edge) {
         case Edge::Zero:
         case Edge::NotANumber:
@@ -111,10 +98,10 @@ std::int64_t integerEdge(fb::BaseType type, ReplyGenerator::Edge edge) {
             return -1;
         case Edge::Lowest:
         case Edge::MinusInfinity:
-            return low;
+            return range->low;
         case Edge::Highest:
         case Edge::Infinity:
-            return high;
+            return range->high;
     }
     return 0;
 }

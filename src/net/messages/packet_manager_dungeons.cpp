@@ -534,7 +534,7 @@ void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback, const std::
         kReadGmRaid,
         [callback = std::move(callback)](const VerifiedReply<proto::proto_readGMRaidReply>& reply) {
             UserInfo& user = UserInfo::getInstance();
-            user.setGMRaidStage(reply->stage() + 1);
+            user.setGMRaidStage(clampedNumber<int>(std::int64_t{reply->stage()} + 1, reply.field("stage")));
             user.setGMRaidDay(reply->day());
             user.setGMRaidLeftTime(clampedNumber<double>(reply->seconds_left(), reply.field("seconds_left")));
             if (callback) callback(reply.body());

@@ -206,7 +206,8 @@ void applyIndianaRead(const IndianaReply& reply) {
         user.setIndianaGoblinCount(
             clampedNumber<std::int32_t>(reply.goblin()->Get(1), {"indiana", "goblin"}));
     } else {
-        user.setIndianaGoblinCount(static_cast<std::int32_t>(GameManager::GetSettingValue(E_SETTING::INDIANA_OBJECT_COUNT)));
+        user.setIndianaGoblinCount(
+            truncatedInt(GameManager::GetSettingValue(E_SETTING::INDIANA_OBJECT_COUNT)));
     }
 }
 
@@ -309,7 +310,7 @@ void PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(ReplyCallback callback,
                     UserInfo& info = UserInfo::getInstance();
                     const std::int32_t used = reply->entries_used();
                     const auto free =
-                        static_cast<std::int32_t>(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT));
+                        truncatedInt(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT));
                     info.setZuvuvorDungeonFreeUsed(used <= free ? used : free);
                     info.setZuvuvorDungeonPaidUsed(used > free ? used - free : 0);
                     storeZuvuvorSlotsReversed(reply->slots());

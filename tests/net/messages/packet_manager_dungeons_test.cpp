@@ -192,6 +192,12 @@ TEST_F(DungeonMessagesTest, EventDungeonEntriesBeyondTheIntRangeClampTheirPaidCo
 
 TEST_F(DungeonMessagesTest, TheGmRaidReadStoresTheStageAfterTheOneSent) {
     answer("GET", "/v0/user/event/readGMRaid/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readGMRaidReply(fbb, std::numeric_limits<int>::max(), 2, 3600);
+    });
+    handled([](auto done) { Dungeons::readGmRaidInfo(done); });
+    // The last stage has no next one: the stage stays at the largest.
+    EXPECT_EQ(UserInfo::getInstance().getGMRaidStage(), std::numeric_limits<int>::max());
+    answer("GET", "/v0/user/event/readGMRaid/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_readGMRaidReply(fbb, 4, 2, 3600);
     });
     handled([](auto done) { Dungeons::readGmRaidInfo(done); });
