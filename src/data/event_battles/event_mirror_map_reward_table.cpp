@@ -1,11 +1,8 @@
-#include <optional>
-
 #include "data/event_battles/event_battle_tables.h"
 #include "data/event_battles/event_reward_columns.h"
 #include "data/event_battles/info_mirror_map_reward.h"
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
-#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -33,10 +30,8 @@ RecordTable<InfoMirrorMapReward> eventMirrorMapRewardTable() {
         .keyColumn = "level",
         .existingRow =
             [](GameManager& manager, std::string_view, const JsonRow& row) {
-                const std::optional<MIRROR_LEVEL> level =
-                    checkedEnum(intColumn(row, "level"), MIRROR_LEVEL_3, {"mirror_map_reward", "level"});
-                return level ? manager.eventBattles().GetInfoMirrorMapReward(*level, intColumn(row, "idx"))
-                             : nullptr;
+                return manager.eventBattles().GetInfoMirrorMapReward(
+                    static_cast<MIRROR_LEVEL>(intColumn(row, "level")), intColumn(row, "idx"));
             },
         .emptyTable =
             [](GameManager& manager, std::string_view) {
