@@ -1,8 +1,9 @@
 // Replies to the game's messages as a hostile server would send them, in a booted main scene with
 // its HUD, as the message sweep has: the fuzzer's bytes pick a message (through its sending
 // method) or a main-road screen (through its open path and tap), the seed of the generated reply,
-// whether its result field carries a failure code, or the raw body itself. The reply goes through
-// the transport, the message frame's verification, the message's handler and the screen reading it.
+// whether its result field carries a failure code or its every number one edge, or the raw body
+// itself. The reply goes through the transport, the message frame's verification, the message's
+// handler and the screen reading it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -102,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Sweep& made = sweep();
     const message_sweep::MessageDriver& driver = made.drivers[readNumber(data, 2) % made.drivers.size()];
     const std::uint32_t seed = readNumber(data + 2, 4);
-    const auto mode = static_cast<ReplyTransport::Mode>(data[6] % 4);
+    const auto mode = static_cast<ReplyTransport::Mode>(data[6] % 5);
     const auto code = static_cast<std::int32_t>(readNumber(data + 7, 4));
     made.transport->answer(mode, seed, code, std::string(reinterpret_cast<const char*>(data + 11), size - 11));
     made.transport->sending(message_sweep::senderOf(driver));

@@ -1,5 +1,6 @@
 // The receiving end of the chat on the HUD: the kept lines of each room, the chat bar's line, the
 // server's notices and answers, and the alarms and banners notices raise.
+#include <optional>
 #include <string>
 
 #include "data/e_setting.h"
@@ -18,6 +19,7 @@
 #include "scene/network_manager.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -87,7 +89,13 @@ void GameSceneUI::recvChat(const std::string& time, const std::string& name, std
     const bool notice = system && category != kChatGuildRoom;
     if (system && !notice) {
         text = GameManager::GetGuildMessageTypeText(raw.c_str());
-        if (showOnBar) setGuildSystemAlarm(static_cast<E_Guild_Message_Type>(GameManager::GetGuildMessageType(raw.c_str())));
+        if (showOnBar) {
+            const NumberSource source{"chat message", "guild message type"};
+            const int kind = GameManager::GetGuildMessageType(raw.c_str());
+            if (const std::optional<E_Guild_Message_Type> alarm =
+                    checkedEnum(kind, GUILD_MESSAGE_RAID, source))
+                setGuildSystemAlarm(*alarm);
+        }
     }
     if (!notice) {
         CHATMSG line;
@@ -181,7 +189,8 @@ void GameSceneUI::setGuildSystemAlarm(E_Guild_Message_Type type) {
 }
 
 void GameSceneUI::setRouletteSystemAlarm(const std::string& text) {
-    const auto from = static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_BROADCAST_MAINQUEST));
+    const auto from =
+        truncatedInt(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_BROADCAST_MAINQUEST));
     if (UserInfo::getInstance().mainQuestIdx < from) return;
     runAction(platform::Sequence::create(platform::DelayTime::create(kRouletteBannerDelay), platform::CallFunc::create([text] {
         MessageScreens::call(PacketManager::screens().chatNotice, text);

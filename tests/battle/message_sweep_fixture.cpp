@@ -110,6 +110,9 @@ void SweepTest::sweep(const MessageDriver& driver, bool whileOut) {
             send(driver, ReplyTransport::Mode::Generated, seed, 0, "seed " + std::to_string(seed));
         reached.insert(named.begin(), named.end());
     }
+    for (std::size_t edge = 0; edge < std::size(support::ReplyGenerator::kEdges); ++edge)
+        send(driver, ReplyTransport::Mode::Edge, static_cast<std::uint32_t>(edge), 0,
+             "edge " + std::to_string(edge));
     std::set<std::int32_t> codes;
     for (const Descriptor* d : reached) {
         if (d->result == ResultKind::None) continue;

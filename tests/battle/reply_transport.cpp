@@ -58,6 +58,9 @@ platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfe
         body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
             return GameWeb::Document::Protocol::Definition::Createproto_onException(fbb, 3, 0);
         });
+    } else if (mode == Mode::Edge) {
+        const auto& edges = support::ReplyGenerator::kEdges;
+        body = generator.generateEdge(descriptor->reply, edges[seed % std::size(edges)]);
     } else if (mode == Mode::Code && descriptor->result != ResultKind::None) {
         body = generator.generate(descriptor->reply, seed, code);
     } else {

@@ -13,12 +13,13 @@
 namespace message_sweep {
 
 // Answers each request at once with a reply built for the message its path names: generated from
-// a seed, generated with a failure code in its result field, generated but failing verification
-// (its root offset points past its end), given up (status 500 with an error record that does not
-// park it), or exactly the bytes set. Records the paths it was asked for.
+// a seed, generated with every number at one edge of its type (the seed picks the edge), generated
+// with a failure code in its result field, generated but failing verification (its root offset
+// points past its end), given up (status 500 with an error record that does not park it), or
+// exactly the bytes set. Records the paths it was asked for.
 class ReplyTransport : public platform::HttpTransport {
 public:
-    enum class Mode { Generated, Code, Unverifiable, Dropped, Bytes };
+    enum class Mode { Generated, Code, Unverifiable, Dropped, Bytes, Edge };
 
     ReplyTransport(const support::ReplyGenerator& generator, const std::vector<Descriptor>& descriptors)
         : generator(generator), descriptors(descriptors) {}

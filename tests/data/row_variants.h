@@ -29,15 +29,35 @@ inline std::string sample(std::string_view wrongType) {
     return "1";
 }
 
-// Values at the edges of the kind and just past them, and texts no table holds.
+// Values at the edges of the kind (0, 1, -1, its lowest and highest) and just past them, and texts
+// no table holds. A table file is JSON, which has no NaN nor infinity, and a number too large for a
+// double fails the file's parse.
 inline std::vector<std::string> extremes(std::string_view wrongType) {
     if (wrongType == "Not Int")
-        return {"0", "-1", "2147483647", "-2147483648", "2147483648", "-2147483649", "1e3", "9999999999999999999999"};
-    if (wrongType == "Not Uint") return {"0", "4294967295", "4294967296", "-0"};
+        return {"0",           "1",           "-1",
+                "2147483647",  "-2147483648", "2147483648",
+                "-2147483649", "1e3",         "9999999999999999999999"};
+    if (wrongType == "Not Uint") return {"0", "1", "-1", "4294967295", "4294967296", "-0"};
     if (wrongType == "Not Long" || wrongType == "Not Int64")
-        return {"0", "-1", "9223372036854775807", "-9223372036854775808", "18446744073709551615"};
+        return {"0", "1", "-1", "9223372036854775807", "-9223372036854775808", "18446744073709551615"};
     if (wrongType == "Not Float" || wrongType == "Not Double")
-        return {"0", "-0.0", "-1", "3.4e38", "3.5e38", "-3.5e38", "1e308", "-1e308", "1e-320", "2147483648.5"};
+        return {"0",
+                "1",
+                "-0.0",
+                "-1",
+                "3.4028234663852886e38",
+                "-3.4028234663852886e38",
+                "3.4e38",
+                "3.5e38",
+                "-3.5e38",
+                "1e308",
+                "-1e308",
+                "1.7976931348623157e308",
+                "-1.7976931348623157e308",
+                "1e-320",
+                "2147483648.5",
+                "4294967296.5",
+                "-2147483649.5"};
     if (wrongType == "Not Bool") return {"false", "0", "1"};
     return {"\"\"", "\"" + std::string(4096, 'x') + "\"", "\"a\\u0000b\"", "\"%s%n%d\"", "\"\\u00ff\\ud83d\\ude00\"",
             "\"-1\"", "\"2147483648\"", "\"1,2,,3\"", "\"[1,2]\""};

@@ -8,9 +8,16 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace support {
+
+// The seed's choices, or one edge that every scalar holds.
+struct GeneratedValues {
+    std::mt19937 random;
+    std::optional<ReplyGenerator::Edge> edge;
+};
 
 namespace {
 
@@ -22,6 +29,7 @@ constexpr std::size_t kLongVector = 40;
 constexpr std::size_t kLongString = 300;
 
 using Random = std::mt19937;
+using Values = GeneratedValues;
 
 std::size_t pick(Random& random, std::size_t count) {
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
@@ -29,31 +37,98 @@ std::size_t pick(Random& random, std::size_t count) {
 
 bool chance(Random& random, int percent) { return static_cast<int>(pick(random, 100)) < percent; }
 
+struct IntegerRange {
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+};
+
+// What an integer type holds; the unsigned 64-bit edges are written as their bit patterns, so -1
+// is its maximum. Empty for the types that are no integer.
+std::optional<IntegerRange> rangeOf(fb::BaseType type) {
+    switch (type) {
+        case fb::BASE_TYPE_CHAR:
+            return IntegerRange{INT8_MIN, INT8_MAX};
+        case fb::BASE_TYPE_UTYPE:
+        case fb::BASE_TYPE_UCHAR:
+            return IntegerRange{0, UINT8_MAX};
+        case fb::BASE_TYPE_SHORT:
+            return IntegerRange{INT16_MIN, INT16_MAX};
+        case fb::BASE_TYPE_USHORT:
+            return IntegerRange{0, UINT16_MAX};
+        case fb::BASE_TYPE_INT:
+            return IntegerRange{INT32_MIN, INT32_MAX};
+        case fb::BASE_TYPE_UINT:
+            return IntegerRange{0, UINT32_MAX};
+        case fb::BASE_TYPE_LONG:
+        case fb::BASE_TYPE_ULONG:
+            return IntegerRange{INT64_MIN, INT64_MAX};
+        default:
+            return std::nullopt;
+    }
+}
+
 // An integer the field's type can hold: the edges, the small numbers indices and counts take,
 // and numbers a little past what a table or an enumeration could mean.
 std::int64_t integerFor(fb::BaseType type, Random& random) {
-    std::int64_t low = 0;
-    std::int64_t high = 0;
-    switch (type) {
-        case fb::BASE_TYPE_BOOL: return static_cast<std::int64_t>(pick(random, 3));  // 2 is no bool
-        case fb::BASE_TYPE_CHAR: low = INT8_MIN; high = INT8_MAX; break;
-        case fb::BASE_TYPE_UTYPE:
-        case fb::BASE_TYPE_UCHAR: low = 0; high = UINT8_MAX; break;
-        case fb::BASE_TYPE_SHORT: low = INT16_MIN; high = INT16_MAX; break;
-        case fb::BASE_TYPE_USHORT: low = 0; high = UINT16_MAX; break;
-        case fb::BASE_TYPE_INT: low = INT32_MIN; high = INT32_MAX; break;
-        case fb::BASE_TYPE_UINT: low = 0; high = UINT32_MAX; break;
-        // The unsigned 64-bit edge is written as its bit pattern.
-        case fb::BASE_TYPE_LONG:
-        case fb::BASE_TYPE_ULONG: low = INT64_MIN; high = INT64_MAX; break;
-        default: return 0;
-    }
+    if (type == fb::BASE_TYPE_BOOL) return static_cast<std::int64_t>(pick(random, 3));  // 2 is no bool
+    const std::optional<IntegerRange> range = rangeOf(type);
+    if (!range) return 0;
+    const auto [low, high] = *range;
     const std::int64_t candidates[] = {0, 1, -1, 2, 3, 5, 7, 10, 99, 100, 128, 255, 256, 1000, 65535, 99999,
                                        -2, -100, low, high, high - 1, low + 1};
     for (;;) {
         const std::int64_t value = candidates[pick(random, std::size(candidates))];
         if (value >= low && value <= high) return value;
     }
+}
+
+// The edge an integer type holds; the float-only edges give the nearest integer ones.
+std::int64_t integerEdge(fb::BaseType type, ReplyGenerator::Edge edge) {
+    using Edge = ReplyGenerator::Edge;
+    if (type == fb::BASE_TYPE_BOOL) return edge == Edge::Zero ? 0 : edge == Edge::One ? 1 : 2;
+    const std::optional<IntegerRange> range = rangeOf(type);
+    if (!range) return 0;
+    switch (edge) {
+        case Edge::Zero:
+        case Edge::NotANumber:
+            return 0;
+        case Edge::One:
+            return 1;
+        case Edge::MinusOne:
+            return -1;
+        case Edge::Lowest:
+        case Edge::MinusInfinity:
+            return range->low;
+        case Edge::Highest:
+        case Edge::Infinity:
+            return range->high;
+    }
+    return 0;
+}
+
+template <class Float>
+Float floatEdge(ReplyGenerator::Edge edge) {
+    using Edge = ReplyGenerator::Edge;
+    using Limits = std::numeric_limits<Float>;
+    switch (edge) {
+        case Edge::Zero:
+            return 0;
+        case Edge::One:
+            return 1;
+        case Edge::MinusOne:
+            return -1;
+        case Edge::Lowest:
+            return Limits::lowest();
+        case Edge::Highest:
+            return Limits::max();
+        case Edge::NotANumber:
+            return Limits::quiet_NaN();
+        case Edge::Infinity:
+            return Limits::infinity();
+        case Edge::MinusInfinity:
+            return -Limits::infinity();
+    }
+    return 0;
 }
 
 double floatFor(Random& random) {
@@ -83,30 +158,32 @@ std::size_t vectorLength(Random& random) {
 }
 
 // The little-endian bytes of a scalar of that type.
-void writeScalar(fb::BaseType type, Random& random, std::uint8_t* at) {
+void writeScalar(fb::BaseType type, Values& values, std::uint8_t* at) {
     if (type == fb::BASE_TYPE_FLOAT) {
-        const auto value = static_cast<float>(floatFor(random));
+        const auto value =
+            values.edge ? floatEdge<float>(*values.edge) : static_cast<float>(floatFor(values.random));
         std::memcpy(at, &value, sizeof value);
         return;
     }
     if (type == fb::BASE_TYPE_DOUBLE) {
-        const double value = floatFor(random);
+        const double value = values.edge ? floatEdge<double>(*values.edge) : floatFor(values.random);
         std::memcpy(at, &value, sizeof value);
         return;
     }
-    const std::int64_t value = integerFor(type, random);
+    const std::int64_t value =
+        values.edge ? integerEdge(type, *values.edge) : integerFor(type, values.random);
     for (std::size_t i = 0; i < fb::SizeOf(type); ++i)
         at[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> (8 * i));
 }
 
 // A struct's bytes: each field at its offset, padding zero.
-std::vector<std::uint8_t> structBytes(const fb::StructDef& def, Random& random) {
+std::vector<std::uint8_t> structBytes(const fb::StructDef& def, Values& values) {
     std::vector<std::uint8_t> bytes(def.bytesize, 0);
     for (const fb::FieldDef* field : def.fields.vec) {
         const fb::Type& type = field->value.type;
         std::uint8_t* at = bytes.data() + field->value.offset;
         if (type.base_type == fb::BASE_TYPE_STRUCT) {
-            const std::vector<std::uint8_t> inner = structBytes(*type.struct_def, random);
+            const std::vector<std::uint8_t> inner = structBytes(*type.struct_def, values);
             std::copy(inner.begin(), inner.end(), at);
         } else if (type.base_type == fb::BASE_TYPE_ARRAY) {
             const fb::Type element = type.VectorType();
@@ -114,14 +191,14 @@ std::vector<std::uint8_t> structBytes(const fb::StructDef& def, Random& random) 
                                                                                : fb::SizeOf(element.base_type);
             for (std::uint16_t i = 0; i < type.fixed_length; ++i) {
                 if (element.base_type == fb::BASE_TYPE_STRUCT) {
-                    const std::vector<std::uint8_t> inner = structBytes(*element.struct_def, random);
+                    const std::vector<std::uint8_t> inner = structBytes(*element.struct_def, values);
                     std::copy(inner.begin(), inner.end(), at + i * size);
                 } else {
-                    writeScalar(element.base_type, random, at + i * size);
+                    writeScalar(element.base_type, values, at + i * size);
                 }
             }
         } else {
-            writeScalar(type.base_type, random, at);
+            writeScalar(type.base_type, values, at);
         }
     }
     return bytes;
@@ -129,7 +206,8 @@ std::vector<std::uint8_t> structBytes(const fb::StructDef& def, Random& random) 
 
 class TableBuilder {
 public:
-    TableBuilder(fb::FlatBufferBuilder& fbb, Random& random) : fbb(fbb), random(random) {}
+    TableBuilder(fb::FlatBufferBuilder& fbb, Values& values)
+        : fbb(fbb), values(values), random(values.random) {}
 
     fb::uoffset_t table(const fb::StructDef& def, int depth, std::optional<std::int64_t> firstField) {
         // Out-of-line values first: a table is built after what it points to.
@@ -146,7 +224,8 @@ public:
                 inline_.push_back(field);
                 continue;
             }
-            if (!field->IsRequired() && !chance(random, 70)) continue;
+            // At an edge every field is there, so that each one meets it.
+            if (!field->IsRequired() && !values.edge && !chance(random, 70)) continue;
             const fb::Type& type = field->value.type;
             switch (type.base_type) {
                 case fb::BASE_TYPE_STRING:
@@ -177,7 +256,7 @@ public:
             const fb::Type& type = field->value.type;
             const bool first = field->value.offset == fb::FieldIndexToOffset(0);
             if (type.base_type == fb::BASE_TYPE_STRUCT) {
-                const std::vector<std::uint8_t> bytes = structBytes(*type.struct_def, random);
+                const std::vector<std::uint8_t> bytes = structBytes(*type.struct_def, values);
                 fbb.Align(type.struct_def->minalign);
                 fbb.PushBytes(bytes.data(), bytes.size());
                 fbb.AddStructOffset(field->value.offset, fbb.GetSize());
@@ -214,7 +293,7 @@ private:
             fbb.ForceVectorAlignment(length, def.bytesize, def.minalign);
             fbb.StartVector(length, def.bytesize);
             for (std::size_t i = 0; i < length; ++i) {
-                const std::vector<std::uint8_t> bytes = structBytes(def, random);
+                const std::vector<std::uint8_t> bytes = structBytes(def, values);
                 fbb.PushBytes(bytes.data(), bytes.size());
             }
             return fbb.EndVector(length);
@@ -224,7 +303,7 @@ private:
         fbb.StartVector(length, size);
         std::vector<std::uint8_t> bytes(size);
         for (std::size_t i = 0; i < length; ++i) {
-            writeScalar(element.base_type, random, bytes.data());
+            writeScalar(element.base_type, values, bytes.data());
             fbb.PushBytes(bytes.data(), size);
         }
         return fbb.EndVector(length);
@@ -237,7 +316,7 @@ private:
             for (std::size_t i = 0; i < fb::SizeOf(type); ++i)
                 bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint64_t>(*forced) >> (8 * i));
         } else {
-            writeScalar(type, random, bytes);
+            writeScalar(type, values, bytes);
         }
         const std::size_t size = fb::SizeOf(type);
         fbb.Align(size);
@@ -246,6 +325,7 @@ private:
     }
 
     fb::FlatBufferBuilder& fbb;
+    Values& values;
     Random& random;
 };
 
@@ -292,11 +372,20 @@ const fb::StructDef* ReplyGenerator::table(std::string_view name) const {
 
 std::string ReplyGenerator::generate(std::string_view name, std::uint32_t seed,
                                      std::optional<std::int64_t> firstField) const {
+    return build(name, Values{Random(seed), std::nullopt}, firstField);
+}
+
+std::string ReplyGenerator::generateEdge(std::string_view name, Edge edge,
+                                         std::optional<std::int64_t> firstField) const {
+    return build(name, Values{Random(static_cast<std::uint32_t>(edge)), edge}, firstField);
+}
+
+std::string ReplyGenerator::build(std::string_view name, GeneratedValues values,
+                                  std::optional<std::int64_t> firstField) const {
     const fb::StructDef* def = table(name);
     if (def == nullptr) return {};
-    Random random(seed);
     fb::FlatBufferBuilder fbb(256);
-    TableBuilder builder(fbb, random);
+    TableBuilder builder(fbb, values);
     fbb.Finish(fb::Offset<void>(builder.table(*def, 0, firstField)));
     return {reinterpret_cast<const char*>(fbb.GetBufferPointer()), fbb.GetSize()};
 }

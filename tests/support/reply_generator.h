@@ -16,6 +16,8 @@ struct Type;
 
 namespace support {
 
+struct GeneratedValues;
+
 // Hostile but schema-valid replies built from the game's own .fbs files: for any table, a seed
 // picks for each field whether it is present and which value it holds (integers at 0, 1, -1, the
 // type's extremes and small out-of-range numbers, strings empty, long or of odd bytes, vectors
@@ -37,8 +39,20 @@ public:
     std::string generate(std::string_view table, std::uint32_t seed,
                          std::optional<std::int64_t> firstField = std::nullopt) const;
 
+    // The boundary values a number of each type can hold; the float-only ones give an integer
+    // field the nearest integer edge.
+    enum class Edge { Zero, One, MinusOne, Lowest, Highest, NotANumber, Infinity, MinusInfinity };
+    static constexpr Edge kEdges[] = {Edge::Zero,    Edge::One,        Edge::MinusOne, Edge::Lowest,
+                                      Edge::Highest, Edge::NotANumber, Edge::Infinity, Edge::MinusInfinity};
+    // A buffer of the table whose every field is present and whose every scalar, nested ones too,
+    // holds `edge` (field 0 `firstField` when given).
+    std::string generateEdge(std::string_view table, Edge edge,
+                             std::optional<std::int64_t> firstField = std::nullopt) const;
+
 private:
     ReplyGenerator();
+    std::string build(std::string_view table, GeneratedValues values,
+                      std::optional<std::int64_t> firstField) const;
 
     std::unique_ptr<flatbuffers::Parser> parser_;
 };

@@ -14,8 +14,8 @@
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
-#include "data/loading/truncated_int.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

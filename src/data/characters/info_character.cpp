@@ -13,9 +13,9 @@
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_data_unit_level.h"
 #include "data/growth/info_data_unit_max_level.h"
-#include "data/loading/truncated_int.h"
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "data/growth/info_data_unit_evolution.h"
 #include "data/growth/info_data_unit_level.h"
 #include "data/growth/info_data_unit_max_level.h"
-#include "data/loading/truncated_int.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "data/growth/info_data_unit_evolution.h"
 #include "data/growth/info_data_unit_level.h"
 #include "data/growth/info_data_unit_reinforce.h"
-#include "data/loading/truncated_int.h"
 #include "data/records/info_equip.h"
 #include "platform/io/file_utils.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 

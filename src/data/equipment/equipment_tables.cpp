@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "data/equipment/info_data_chip_gacha.h"
 #include "data/equipment/info_equip_change_essence.h"
@@ -16,6 +17,7 @@
 #include "data/records/info_equip_grade.h"
 #include "data/skills/info_character_passive.h"
 #include "data/skills/skill_tables.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ std::vector<int> EquipmentTables::GetEquipClass(int subType) {
 int EquipmentTables::GetEquipAddOption(int grade) {
     if (grade < 1 || grade > kAddOptionGrades) return 0;
     const int first = static_cast<int>(E_SETTING::EQUIP_SUBOPTION_COUNT_GRADE1);
-    return static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(first + grade - 1)));
+    return truncatedInt(GameManager::GetSettingValue(static_cast<E_SETTING>(first + grade - 1)));
 }
 
 int EquipmentTables::GetEquipAddOption(const InfoEquip* piece) {
@@ -100,10 +102,9 @@ InfoEquipReinforce* EquipmentTables::GetEquipReinforce(int level, bool fallback)
 int EquipmentTables::GetEquipReinforceMax() const {
     // The setting converts as an unsigned count: a negative one would be no limit at all, so it
     // is taken as 0 rather than wrapped.
-    const float limit = std::max(GameManager::GetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT), 0.0f);
-    const auto rows = static_cast<unsigned long long>(equipReinforceList.size());
-    const auto cap = static_cast<unsigned long long>(std::min(limit, 4294967295.0f));
-    return static_cast<int>(std::min({rows, cap, 2147483647ull}));
+    const std::uint64_t cap = checked_number::clampedValue<std::uint32_t>(
+        GameManager::GetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT));
+    return checked_number::clampedValue<int>(std::min<std::uint64_t>(equipReinforceList.size(), cap));
 }
 
 InfoEquipDrop* EquipmentTables::GetEquipDrop(int index, bool fallback) const {

@@ -14,7 +14,7 @@
 #include "data/loading/column_kind.h"
 #include "data/loading/column_read.h"
 #include "data/loading/row_members.h"
-#include "data/loading/truncated_int.h"
+#include "toolkit/checked_number.h"
 
 // One column of a table, bound straight to the record field or named setter that receives it.
 // The same column list checks a row on the loading thread and writes it into a record, there or

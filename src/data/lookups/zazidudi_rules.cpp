@@ -7,6 +7,7 @@
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_zuvuvor_groth.h"
 #include "data/player_state.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr const char* kZazidudiNoIcon = "7001_1.png";
 
 bool zazidudiSlotInside(int slot) { return slot >= 0 && slot < kZazidudiSlots; }
 
-int zazidudiSettingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int zazidudiSettingInt(E_SETTING setting) { return truncatedInt(GameManager::GetSettingValue(setting)); }
 
 const InfoZuvuvorGroth* zazidudiGrowth(int sealValue) {
     return GameManager::getInstance().growth().GetInfoZuvuvorGroth(sealValue);

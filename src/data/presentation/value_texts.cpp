@@ -3,6 +3,7 @@
 #include "data/characters/info_pet.h"
 #include "data/game_manager.h"
 #include "data/skills/info_skill.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -21,7 +22,7 @@ std::string formatText(const char* key, const Args&... args) {
 // The top of a stat at the highest rarity, in single precision as the equipment screens compute it.
 int valueTextTop(int value) {
     const float increment = GameManager::GetSettingValue(E_SETTING::EQUIP_RARE_INCREMENT5);
-    return static_cast<int>(static_cast<float>(value) * increment + static_cast<float>(value));
+    return truncatedInt(static_cast<float>(value) * increment + static_cast<float>(value));
 }
 
 // A passive slot's label: the name of the passive its skill carries.

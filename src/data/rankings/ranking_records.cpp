@@ -2,7 +2,7 @@
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/loading/truncated_int.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 

@@ -10,6 +10,7 @@
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
 #include "data/records/team_equip_text.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -32,7 +33,7 @@ int rareCap(const InfoEquipGrade* gradeRow) {
 }
 
 unsigned int heldOfSetting(E_SETTING item) {
-    return readinessTables().GetItemCount(static_cast<int>(GameManager::GetSettingValue(item)));
+    return readinessTables().GetItemCount(truncatedInt(GameManager::GetSettingValue(item)));
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_equip_reinforce.h"
 #include "data/game_manager.h"
-#include "toolkit/language.h"
-#include "data/loading/truncated_int.h"
 #include "data/records/info_equip.h"
 #include "data/records/info_equip_grade.h"
+#include "toolkit/checked_number.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

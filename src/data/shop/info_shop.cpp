@@ -1,11 +1,11 @@
 #include "data/shop/info_shop.h"
 
 #include "data/game_manager.h"
-#include "toolkit/language.h"
-#include "data/loading/truncated_int.h"
 #include "data/shop/shop_tables.h"
 #include "data/shop/store_price_text.h"
 #include "net/zub_native.h"
+#include "toolkit/checked_number.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
 namespace {

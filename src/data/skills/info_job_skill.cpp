@@ -1,7 +1,7 @@
 #include "data/skills/info_job_skill.h"
 
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
-#include "data/loading/truncated_int.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
+#include <cstdint>
+
 #include "data/game_manager.h"
 #include "data/loading/record_table.h"
 #include "data/loading/translated_text.h"
 #include "data/story/info_main_object.h"
 #include "data/story/story_tables.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -21,7 +24,10 @@ std::int32_t mainObjectTileKey(const JsonRow& row) {
     std::string text;
     readColumnValue(row, "xy", text, false);
     const platform::Vec2 tile = GameManager::ConvertStringPosition(text, '_');
-    return static_cast<std::int32_t>(tile.x) * 10000 + static_cast<std::int32_t>(tile.y);
+    const NumberSource source{"main_object", "xy"};
+    const std::int64_t key = std::int64_t{clampedNumber<std::int32_t>(tile.x, source)} * 10000 +
+                             clampedNumber<std::int32_t>(tile.y, source);
+    return clampedNumber<std::int32_t>(key, source);
 }
 
 // Objects are numbered per tile in file order; a refresh rewrites the object of the same tile and

@@ -12,6 +12,7 @@
 #include "data/world/info_world_map_object.h"
 #include "data/world/info_world_map_pattern.h"
 #include "platform/io/user_default.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -184,7 +185,7 @@ int WorldTables::GetTownShopPriceIndex(E_NpcShopType type) {
     const TownShopPay* pay = townShopPay(type);
     if (pay == nullptr) return kShopPayGold;
     if (pay->priceIndex == 0) {
-        return static_cast<int>(GameManager::GetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM));
+        return truncatedInt(GameManager::GetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM));
     }
     return pay->priceIndex;
 }

@@ -13,6 +13,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -138,7 +139,8 @@ void ChattingBlockPopup::drawInfo() {
     if (!built) return;
     nameLabel->setString(message.name);
     messageLabel->setString(message.message);
-    const std::string frame = GameManager::getInstance().characters().GetPortraitIconName(static_cast<int>(message.emblemIdx));
+    const std::string frame = GameManager::getInstance().characters().GetPortraitIconName(
+        clampedNumber<int>(message.emblemIdx, {"chat message", "emblemIdx"}));
     portrait->setSpriteFrame(frame);
     const bool inGuild = !message.guildName.empty();
     guildLabel->setVisible(inGuild);
@@ -146,7 +148,9 @@ void ChattingBlockPopup::drawInfo() {
     for (std::size_t layer = 0; layer < emblemLayers.size(); ++layer) {
         emblemLayers[layer]->setVisible(inGuild);
         if (inGuild)
-            emblemLayers[layer]->setTexture(GameManager::GetGuildIconPath(static_cast<int>(layer), static_cast<int>(numbers[layer])));
+            emblemLayers[layer]->setTexture(GameManager::GetGuildIconPath(
+                static_cast<int>(layer),
+                clampedNumber<int>(numbers[layer], {"chat message", "guild emblem"})));
     }
     if (inGuild) guildLabel->setString(message.guildName);
     if (blockButton != nullptr)

@@ -10,6 +10,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -97,13 +98,14 @@ void ChattingManagementCell::setScrollView(platform::ScrollView* view) {
 }
 
 void ChattingManagementCell::drawUI() {
-    portrait->setSpriteFrame(GameManager::getInstance().characters().GetPortraitIconName(static_cast<int>(message.emblemIdx)));
+    portrait->setSpriteFrame(GameManager::getInstance().characters().GetPortraitIconName(
+        clampedNumber<int>(message.emblemIdx, {"chat message", "emblemIdx"})));
     nameLabel->setString(message.name);
     const bool inGuild = !message.guildName.empty();
     const std::array<std::uint32_t, 3> numbers{message.emblem1, message.emblem2, message.emblem3};
     for (std::size_t layer = 0; layer < emblemLayers.size(); ++layer) {
         // Without a guild each layer shows its number-0 picture.
-        const int number = inGuild ? static_cast<int>(numbers[layer]) : 0;
+        const int number = inGuild ? clampedNumber<int>(numbers[layer], {"chat message", "guild emblem"}) : 0;
         emblemLayers[layer]->setTexture(GameManager::GetGuildIconPath(static_cast<int>(layer), number));
     }
     guildLabel->setString(inGuild ? message.guildName : Language::Lang("common_1508"));

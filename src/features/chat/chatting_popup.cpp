@@ -22,6 +22,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/network_manager.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -59,7 +60,9 @@ const bool chattingPopupSlot = [] {
 
 std::size_t windowRoomOf(int category) { return category == 0 || category == 1 ? static_cast<std::size_t>(category) : 2; }
 
-bool windowChatEnabled() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHATTING_ENABLE)) != 0; }
+bool windowChatEnabled() {
+    return truncatedInt(GameManager::GetSettingValue(E_SETTING::CHATTING_ENABLE)) != 0;
+}
 
 InfoGuild& windowGuild() { return *UserInfo::getInstance().getGuildInfo(); }
 

@@ -11,6 +11,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -176,14 +177,16 @@ void ChattingText::setText(const std::string& name, std::uint32_t emblemIdx, con
 
     if (kind == OTHER) {
         if (portrait != nullptr) {
-            portrait->setTexture(GameManager::getInstance().characters().GetPortraitIconName(static_cast<int>(emblemIdx)));
+            portrait->setTexture(GameManager::getInstance().characters().GetPortraitIconName(
+                clampedNumber<int>(emblemIdx, {"chat message", "emblemIdx"})));
             portrait->setVisible(true);
         }
         if (!guildName.empty()) {
             const std::array<std::uint32_t, 3> numbers{emblem1, emblem2, emblem3};
             for (std::size_t layer = 0; layer < emblemLayers.size(); ++layer)
-                emblemLayers[layer]->setTexture(
-                    GameManager::GetGuildIconPath(static_cast<int>(layer), static_cast<int>(numbers[layer])));
+                emblemLayers[layer]->setTexture(GameManager::GetGuildIconPath(
+                    static_cast<int>(layer),
+                    clampedNumber<int>(numbers[layer], {"chat message", "guild emblem"})));
             emblem->setPositionX(76);
             emblem->setVisible(true);
             guildLabel->setPositionX(110);

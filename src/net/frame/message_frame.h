@@ -93,7 +93,7 @@ public:
                 return false;
             }
             if (message.needsScene && gate && !gate()) return true;
-            handler(VerifiedReply<Reply>(*table, body, length, message.result, result));
+            handler(VerifiedReply<Reply>(*table, body, length, message.result, result, message.name));
             return true;
         };
     }

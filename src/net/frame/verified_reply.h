@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "net/frame/message.h"
+#include "toolkit/checked_number.h"
 
 // A reply body that passed verification against its reply table, with its result field read.
 // Valid only during the handler's call; a handler that keeps data copies it.
@@ -10,8 +12,8 @@ template <class Table>
 class VerifiedReply {
 public:
     VerifiedReply(const Table& table, const char* body, std::size_t size, ResultKind kind,
-                  std::int32_t result)
-        : table_(table), body_(body), size_(size), kind_(kind), result_(result) {}
+                  std::int32_t result, std::string_view name = {})
+        : table_(table), body_(body), size_(size), kind_(kind), result_(result), name_(name) {}
 
     const Table& operator*() const { return table_; }
     const Table* operator->() const { return &table_; }
@@ -21,6 +23,8 @@ public:
     // 0 for messages without a result field.
     std::int32_t result() const { return result_; }
     bool succeeded() const;
+    // A field of this reply, for the checked conversion of the number it holds.
+    NumberSource field(std::string_view name) const { return {name_, name}; }
 
 private:
     const Table& table_;
@@ -28,6 +32,7 @@ private:
     std::size_t size_;
     ResultKind kind_;
     std::int32_t result_;
+    std::string_view name_;
 };
 
 namespace reply_result {

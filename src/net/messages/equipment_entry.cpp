@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "platform/core/log.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 UserInfo::OwnedPiece EquipmentEntry::pieceOf(
@@ -22,9 +23,10 @@ UserInfo::OwnedPiece EquipmentEntry::pieceOf(
     piece.storage = storage;
     if (const auto* options = entry.options()) {
         if (options->size() > piece.optionKinds.size()) {
-            platform::Log::warning(ZubUtils::format("%s: piece %lld carries %d options; those past the sixth are dropped",
-                                                    std::string(message), static_cast<long long>(entry.unique_id()),
-                                                    static_cast<int>(options->size())));
+            platform::Log::warning(ZubUtils::format(
+                "%s: piece %lld carries %d options; those past the sixth are dropped", std::string(message),
+                clampedNumber<long long>(entry.unique_id(), {message, "unique_id"}),
+                clampedNumber<int>(options->size(), {message, "options"})));
         }
         for (std::size_t n = 0; n < options->size() && n < piece.optionKinds.size(); ++n) {
             const auto* option = options->Get(static_cast<flatbuffers::uoffset_t>(n));

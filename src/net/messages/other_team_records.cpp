@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "platform/core/log.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace other_team {
@@ -18,7 +19,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 InfoUnit* heroOf(const proto::proto_userHero& entry) {
     const CharacterTables& characters = GameManager::getInstance().characters();
     const bool legend = entry.legend() != 0;
-    const auto heroId = static_cast<int>(entry.hero_id());
+    const auto heroId = clampedNumber<int>(entry.hero_id(), {"heroOf", "hero_id"});
     const InfoUnit* record = legend ? characters.GetLegendCharacterInfo(heroId) : characters.GetCharacterInfo(heroId);
     if (record == nullptr) {
         platform::Log::info(ZubUtils::format("another team: no %s hero %d in the tables", legend ? "legend" : "character",

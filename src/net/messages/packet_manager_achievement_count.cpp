@@ -8,6 +8,7 @@
 #include "net/messages/packet_manager_quests.h"
 #include "platform/core/log.h"
 #include "quest_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -38,15 +39,18 @@ void PacketManager::Quests::updateUserAchievementCount(unsigned int achievementI
                 const QuestTables& quests = GameManager::getInstance().quests();
                 if (const auto* progress = reply->quests()) {
                     for (const proto::proto_finishedQuestProgress* entry : *progress) {
-                        const int index = static_cast<int>(entry->index());
+                        const int index =
+                            clampedNumber<int>(entry->index(), {"updateUserAchievementCount", "index"});
                         InfoAchievement* achievement = quests.GetAchievement(index);
                         if (achievement == nullptr) {
                             platform::Log::info(ZubUtils::format("%s: no achievement %d in the tables",
                                                                  kUpdateAchievementCount.name, index));
                             continue;
                         }
-                        achievement->setLevel(static_cast<int>(entry->step()));
-                        achievement->setCount(static_cast<std::int64_t>(entry->count()));
+                        achievement->setLevel(
+                            clampedNumber<int>(entry->step(), {"updateUserAchievementCount", "step"}));
+                        achievement->setCount(clampedNumber<std::int64_t>(
+                            entry->count(), {"updateUserAchievementCount", "count"}));
                     }
                 }
                 ReplyRewards::apply(reply->rewards());

@@ -9,6 +9,7 @@
 #include "guild_generated.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -111,9 +112,10 @@ void PacketManager::Arena::readArena(ReplyCallback callback, const std::function
         if (const proto::proto_arenaRankingInfo* info = reply->info()) {
             writeArenaRecords(user.arenaStanding, kClassicArena, *info);
             user.arenaStanding.rank[kClassicArena] = info->rank();
-            platform::Log::info(ZubUtils::format("arena: score %d, grade %d, rank %d, records %d/%d/%d", info->score(),
-                                                 static_cast<int>(info->grade()), info->rank(), info->record_1(),
-                                                 info->record_2(), info->record_3()));
+            platform::Log::info(
+                ZubUtils::format("arena: score %d, grade %d, rank %d, records %d/%d/%d", info->score(),
+                                 clampedNumber<int>(info->grade(), {"readArena", "grade"}), info->rank(),
+                                 info->record_1(), info->record_2(), info->record_3()));
         }
         // Only a countdown is taken: a 0 would run the daily reset again after every arena read.
         if (reply->timer_4() >= 1) setArenaTimer(kClassicTimerWait, reply->timer_4());
@@ -136,8 +138,10 @@ void PacketManager::Arena::readRankContent(ReplyCallback callback, const std::fu
         user.eggDungeonRanks.prevScore = reply->egg_score();
         user.carrotDungeonRanks.prevRank = reply->carrot_rank();
         user.carrotDungeonRanks.prevScore = reply->carrot_score();
-        user.setZuvuvorRankingPrevRank(static_cast<std::int32_t>(reply->park_rank()));
-        user.setZuvuvorRankingPrevScore(static_cast<std::int32_t>(reply->park_score()));
+        user.setZuvuvorRankingPrevRank(
+            clampedNumber<std::int32_t>(reply->park_rank(), reply.field("park_rank")));
+        user.setZuvuvorRankingPrevScore(
+            clampedNumber<std::int32_t>(reply->park_score(), reply.field("park_score")));
         last.rank[kNewArena] = reply->new_arena_rank();
         last.grade[kNewArena] = reply->new_arena_grade();
         if (callback) callback(reply.body());
@@ -220,7 +224,7 @@ void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback, std::functio
         UserInfo::ArenaStanding& standing = UserInfo::getInstance().arenaStanding;
         standing.point[kNewArena] = reply->score();
         standing.grade[kNewArena] = reply->grade();
-        standing.rank[kNewArena] = static_cast<int>(reply->rank());
+        standing.rank[kNewArena] = clampedNumber<int>(reply->rank(), reply.field("rank"));
         // The new arena has no free entries: the slot keeps its refresh count.
         standing.freeMatches[kNewArena] = reply->refresh_count();
         standing.win[kNewArena] = reply->record_1();

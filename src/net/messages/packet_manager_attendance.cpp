@@ -1,11 +1,13 @@
 #include "net/messages/packet_manager_attendance.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "attendance_generated.h"
 #include "net/messages/packet_manager_town_shops.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -60,7 +62,9 @@ void checkInEvent(const EventCheckIn& checkIn, bool automatic, PacketManager::Re
                 MessageScreens::call(screens.addUserPassQuestCount, kCheckInPassQuest, 1);
                 MessageScreens::call(screens.addUserDailyQuestCount, kCheckInDailyQuest, 1);
             }
-            const bool paid = checkedIn && static_cast<std::uint32_t>(reply->day()) <= kLastScreenDay;
+            const std::optional<std::uint32_t> day =
+                exactNumber<std::uint32_t>(reply->day(), reply.field("day"));
+            const bool paid = checkedIn && day && *day <= kLastScreenDay;
             // While the opening cloud shows, the start-up opens the screen for a paid day only.
             const bool underCloud = screens.cloudAnimationShown && screens.cloudAnimationShown();
             if (underCloud ? paid : (!automatic || paid))

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -58,7 +59,7 @@ void PacketManager::BattleScore::updateBattleScore(int slotType, const ReplyCall
     for (const proto::proto_BattlePowerInfo& power : powers) total += power.battle_power();
     for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot)
         total += battleScoreOf(user.getCharacter(user.getSupportUnitSlot(slotType, slot)));
-    const int reported = static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+    const int reported = clampedNumber<int>(total, {"updateBattleScore", "battle_power"});
     const auto deckIdx = static_cast<std::uint32_t>(deck->getDeckIdx());
     send(
         kBattleScoreUpdate,

@@ -15,6 +15,7 @@
 #include "net/messages/equipment_entry.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -87,8 +88,8 @@ void setCraftedGoods(std::uint32_t gold, std::uint32_t gems) {
 void setCraftedCounts(const ItemCounts* counts) {
     if (counts == nullptr) return;
     for (const proto::proto_resourceInfo* entry : *counts)
-        UserInfo::getInstance().setItem(entry->index(),
-                                        static_cast<std::uint32_t>(std::max(entry->count(), 0)));
+        UserInfo::getInstance().setItem(
+            entry->index(), clampedNumber<std::uint32_t>(entry->count(), {"crafting entries", "count"}));
 }
 
 StructReward craftedPiece(const proto::proto_userEquipmentInfo& entry) {
@@ -186,7 +187,9 @@ void PacketManager::Crafting::createEquipment(const InfoMaking& recipe, CraftedC
             MessageScreens::call(screens().addReward, craftedPiece(*entry), false);
             countCraftedPiece(entry->index());
             MessageScreens::call(screens().drawTopInfo);
-            if (callback) callback(static_cast<int>(entry->unique_id()), entry->rare_level(), entry->grade());
+            if (callback)
+                callback(clampedNumber<int>(entry->unique_id(), {"createEquipment", "unique_id"}),
+                         entry->rare_level(), entry->grade());
         });
 }
 
@@ -258,7 +261,7 @@ void PacketManager::Crafting::createTransMaterial(int outputIdx, int count,
                 const int item = reply->item_index();
                 const int made = std::max(reply->count(), 0);
                 // Before the counts the server sent, which win when they list the item made.
-                user.addItem(item, static_cast<std::uint32_t>(made));
+                user.addItem(item, clampedNumber<std::uint32_t>(made, reply.field("count")));
                 setCraftedCounts(reply->items());
                 MessageScreens::call(screens().addPopupReward, StructReward{.type = reward_kind::kItem, .index = item, .count = made});
             }

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "content_clears_generated.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
-#include "content_clears_generated.h"
 #include "dungeon_defence_generated.h"
 #include "dungeon_entries_generated.h"
 #include "dungeon_generated.h"
@@ -17,6 +17,7 @@
 #include "net/messages/frame/result_texts.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -123,8 +124,8 @@ void applyDungeonEntry(const proto::proto_dungeonEntry& entry, bool keepLastFloo
 auto dungeonEntriesHandler(bool keepLastFloorOpen, PacketManager::ReplyCallback callback) {
     return [keepLastFloorOpen, callback = std::move(callback)](const VerifiedReply<DungeonReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
-        user.setDungeonFreeCount(static_cast<std::int32_t>(reply->free_count()));
-        user.setDungeonPaidCount(static_cast<std::int32_t>(reply->paid_count()));
+        user.setDungeonFreeCount(clampedNumber<std::int32_t>(reply->free_count(), reply.field("free_count")));
+        user.setDungeonPaidCount(clampedNumber<std::int32_t>(reply->paid_count(), reply.field("paid_count")));
         platform::Log::info(ZubUtils::format("dungeon entries: %d free used, %d paid", user.getDungeonFreeCount(),
                                              user.getDungeonPaidCount()));
         if (const auto* dungeons = reply->dungeons()) {
@@ -185,7 +186,9 @@ auto petClearHandler(const PetDungeon& pet, PacketManager::ReplyCallback callbac
 auto countsHandler(DungeonEntryCounts UserInfo::*counts, bool storesStage, PacketManager::ReplyCallback callback) {
     return [counts, storesStage, callback = std::move(callback)](const VerifiedReply<CountReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
-        if (storesStage) user.setMonParkClearStage(static_cast<std::int32_t>(reply->clear_stage()));
+        if (storesStage)
+            user.setMonParkClearStage(
+                clampedNumber<std::int32_t>(reply->clear_stage(), reply.field("clear_stage")));
         (user.*counts).freeUsed = reply->free_count();
         (user.*counts).paidMade = reply->paid_count();
         if (callback) callback(reply.body());
@@ -196,8 +199,8 @@ auto rankingHandler(bool previousSeason, PacketManager::ReplyCallback callback) 
     return [previousSeason, callback = std::move(callback)](const VerifiedReply<RankingReply>& reply) {
         if (reply.succeeded()) {
             UserInfo& user = UserInfo::getInstance();
-            const auto rank = static_cast<std::int32_t>(reply->rank());
-            const auto score = static_cast<std::int32_t>(reply->score());
+            const auto rank = clampedNumber<std::int32_t>(reply->rank(), reply.field("rank"));
+            const auto score = clampedNumber<std::int32_t>(reply->score(), reply.field("score"));
             if (previousSeason) {
                 user.setZuvuvorRankingPrevRank(rank);
                 user.setZuvuvorRankingPrevScore(score);
@@ -266,7 +269,8 @@ void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd
             }
             if (flatbuffers::GetRoot<flatbuffers::Table>(reply.body())
                     ->CheckField(proto::proto_resetUserDungeonReply::VT_GEMS))
-                MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems, static_cast<unsigned int>(reply->gems()));
+                MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems,
+                                     clampedNumber<unsigned int>(reply->gems(), reply.field("gems")));
             if (callback) callback(reply.body());
         });
 }
@@ -348,14 +352,20 @@ namespace {
 auto towerReadHandler(PacketManager::ReplyCallback callback) {
     return [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonTowerReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
-        user.setDungeonTowerMaxLevel(static_cast<std::int32_t>(reply->max_level()));
-        user.setDungeonTowerLevel(static_cast<std::int32_t>(reply->level()));
-        user.setDungeonTowerFloor(static_cast<std::int32_t>(reply->floor()));
-        user.setDungeonTowerFreeClear(static_cast<std::int32_t>(reply->free_clear()));
-        user.setDungeonTowerPaidClear(static_cast<std::int32_t>(reply->paid_clear()));
-        user.setDungeonBossDamage(static_cast<std::int64_t>(reply->boss_damage()));
-        user.setDungeonTowerFreeCount(static_cast<std::int32_t>(reply->free_count()));
-        user.setDungeonTowerPaidCount(static_cast<std::int32_t>(reply->paid_count()));
+        user.setDungeonTowerMaxLevel(
+            clampedNumber<std::int32_t>(reply->max_level(), reply.field("max_level")));
+        user.setDungeonTowerLevel(clampedNumber<std::int32_t>(reply->level(), reply.field("level")));
+        user.setDungeonTowerFloor(clampedNumber<std::int32_t>(reply->floor(), reply.field("floor")));
+        user.setDungeonTowerFreeClear(
+            clampedNumber<std::int32_t>(reply->free_clear(), reply.field("free_clear")));
+        user.setDungeonTowerPaidClear(
+            clampedNumber<std::int32_t>(reply->paid_clear(), reply.field("paid_clear")));
+        user.setDungeonBossDamage(
+            clampedNumber<std::int64_t>(reply->boss_damage(), reply.field("boss_damage")));
+        user.setDungeonTowerFreeCount(
+            clampedNumber<std::int32_t>(reply->free_count(), reply.field("free_count")));
+        user.setDungeonTowerPaidCount(
+            clampedNumber<std::int32_t>(reply->paid_count(), reply.field("paid_count")));
         if (callback) callback(reply.body());
     };
 }
@@ -421,11 +431,14 @@ void PacketManager::Dungeons::readDungeonEvent(ReplyCallback callback) {
                     UserInfo& user = UserInfo::getInstance();
                     if (const auto* counts = reply->counts()) {
                         for (const proto::proto_eventDungeonCount* count : *counts) {
-                            const auto entries = static_cast<float>(count->entries());
+                            const auto entries =
+                                clampedNumber<float>(count->entries(), reply.field("entries"));
                             const bool paid = entries > limit;
                             user.eventDungeonFree[count->kind()] =
-                                paid ? static_cast<int>(limit) : static_cast<int>(count->entries());
-                            user.eventDungeonPaid[count->kind()] = paid ? static_cast<int>(entries - limit) : 0;
+                                paid ? truncatedInt(limit)
+                                     : clampedNumber<int>(count->entries(), reply.field("entries"));
+                            user.eventDungeonPaid[count->kind()] =
+                                paid ? clampedNumber<int>(entries - limit, reply.field("entries")) : 0;
                         }
                     }
                     if (callback) callback(reply.body());
@@ -508,7 +521,8 @@ void PacketManager::Dungeons::readContaminatedLabInfo(ReplyCallback callback, co
         kReadLab,
         [callback = std::move(callback)](const VerifiedReply<proto::proto_readDungeonLabReply>& reply) {
             UserInfo& user = UserInfo::getInstance();
-            user.setContaminatedLabPlayCount(static_cast<std::int32_t>(reply->play_count()));
+            user.setContaminatedLabPlayCount(
+                clampedNumber<std::int32_t>(reply->play_count(), reply.field("play_count")));
             user.setContaminatedLabOpen(reply->state() != kLabClosed ? 1 : 0);
             if (callback) callback(reply.body());
         },
@@ -520,9 +534,9 @@ void PacketManager::Dungeons::readGmRaidInfo(ReplyCallback callback, const std::
         kReadGmRaid,
         [callback = std::move(callback)](const VerifiedReply<proto::proto_readGMRaidReply>& reply) {
             UserInfo& user = UserInfo::getInstance();
-            user.setGMRaidStage(reply->stage() + 1);
+            user.setGMRaidStage(clampedNumber<int>(std::int64_t{reply->stage()} + 1, reply.field("stage")));
             user.setGMRaidDay(reply->day());
-            user.setGMRaidLeftTime(static_cast<double>(reply->seconds_left()));
+            user.setGMRaidLeftTime(clampedNumber<double>(reply->seconds_left(), reply.field("seconds_left")));
             if (callback) callback(reply.body());
         },
         failed);

@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -108,8 +109,8 @@ void PacketManager::Equipment::readUserItem(const ReplyCallback& callback) {
         if (const auto* items = reply->items()) {
             for (const proto::proto_resourceInfo* item : *items) {
                 // A count below zero is no count the player can hold.
-                UserInfo::getInstance().setItem(item->index(),
-                                                static_cast<std::uint32_t>(item->count() < 0 ? 0 : item->count()));
+                UserInfo::getInstance().setItem(
+                    item->index(), clampedNumber<std::uint32_t>(item->count(), {"equipment items", "count"}));
             }
         }
         callBack(callback, reply.body());

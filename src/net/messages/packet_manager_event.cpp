@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "data/events/event_tables.h"
 #include "data/events/info_event_data.h"
 #include "data/game_manager.h"
 #include "event_generated.h"
+#include "net/messages/frame/reply_rewards.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_event_games.h"
-#include "net/messages/frame/reply_rewards.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -42,12 +44,13 @@ void addListedEvents(const EventListReply& reply, AddEvent add, bool announcedOn
     if (events == nullptr) return;
     UserInfo& info = UserInfo::getInstance();
     for (const proto::proto_eventInfo* event : *events) {
-        if (static_cast<std::uint32_t>(event->event_type()) > PacketManager::Event::kLastEventType) continue;
-        const auto kind = static_cast<std::uint16_t>(event->event_type());
-        if (announcedOnly && kind == kUnannouncedEvent) continue;
-        const auto seconds =
-            std::min<std::uint32_t>(event->remaining_seconds(), std::numeric_limits<int>::max());
-        (info.*add)(event->event_index(), kind, event->outside(), static_cast<int>(seconds));
+        const std::optional<std::uint16_t> kind =
+            exactNumber<std::uint16_t>(event->event_type(), {"addListedEvents", "event_type"});
+        if (!kind || *kind > PacketManager::Event::kLastEventType) continue;
+        if (announcedOnly && *kind == kUnannouncedEvent) continue;
+        const int seconds =
+            clampedNumber<int>(event->remaining_seconds(), {"addListedEvents", "remaining_seconds"});
+        (info.*add)(event->event_index(), *kind, event->outside(), seconds);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -113,10 +115,10 @@ bool legendMirrorOpen() {
 }
 
 // A level of a reply, checked before it indexes the tiles' four flag sets.
-bool mirrorReplyLevel(std::int32_t level, const char* message) {
-    if (level >= 0 && level < UserInfo::kMirrorLevels) return true;
-    platform::Log::info(ZubUtils::format("%s reply: level %d is no mirror level; nothing changed", message, level));
-    return false;
+// The reply's level; nothing, logged, when it names none, and nothing changes then.
+template <class Reply>
+std::optional<MIRROR_LEVEL> mirrorReplyLevel(const VerifiedReply<Reply>& reply) {
+    return checkedEnum(reply->level(), MIRROR_LEVEL_3, reply.field("level"));
 }
 
 std::vector<InfoMirrorMap*> mirrorTiles() { return GameManager::getInstance().eventBattles().GetInfoMirrorMap(); }
@@ -153,13 +155,14 @@ void storeLegendQuests(const flatbuffers::Vector<const proto::proto_legendHeroQu
     if (quests == nullptr) return;
     const EventRewardTables& tables = GameManager::getInstance().eventRewards();
     for (const proto::proto_legendHeroQuest* quest : *quests) {
-        InfoEventQuest* record = tables.GetInfoEventQuest(kLegendEvent, static_cast<int>(quest->quest_index()));
+        InfoEventQuest* record = tables.GetInfoEventQuest(
+            kLegendEvent, clampedNumber<int>(quest->quest_index(), {"storeLegendQuests", "quest_index"}));
         if (record == nullptr) {
             platform::Log::info(ZubUtils::format("legend quest %u: no event quest record", quest->quest_index()));
             continue;
         }
-        record->setQuestCount(static_cast<int>(quest->target()));
-        record->setCurrentCount(static_cast<int>(quest->progress()));
+        record->setQuestCount(clampedNumber<int>(quest->target(), {"storeLegendQuests", "target"}));
+        record->setCurrentCount(clampedNumber<int>(quest->progress(), {"storeLegendQuests", "progress"}));
         record->setIsReward(quest->rewarded());
     }
 }
@@ -186,11 +189,13 @@ void PacketManager::EventDungeons::readAncientBossEvent(ReplyCallback callback, 
                     user.setAncientBossFreeCount(reply->free_count());
                     user.setAncientBossBestLevel(reply->best_level());
                     user.setAncientBossBestHP(reply->best_hp());
-                    user.setAncientBossEventLeftTime(static_cast<double>(reply->seconds_left()));
+                    user.setAncientBossEventLeftTime(
+                        clampedNumber<double>(reply->seconds_left(), reply.field("seconds_left")));
                     std::vector<int>& taken = user.getAncientBossRewards();
                     taken.clear();
                     if (const auto* levels = reply->rewarded_levels()) {
-                        for (std::uint32_t level : *levels) taken.push_back(static_cast<int>(level));
+                        for (std::uint32_t level : *levels)
+                            taken.push_back(clampedNumber<int>(level, reply.field("rewarded_levels")));
                     }
                     callBack(callback, reply.body());
                 },
@@ -332,7 +337,8 @@ void PacketManager::EventDungeons::readHalloweenDungeon(ReplyCallback callback, 
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readHalloweenDungeonEventReply>& reply) {
                     if (!mainSceneShown()) return;
                     UserInfo& user = UserInfo::getInstance();
-                    user.setHalloweenDungeonTotalPoint(static_cast<std::int32_t>(reply->total_point()));
+                    user.setHalloweenDungeonTotalPoint(
+                        clampedNumber<std::int32_t>(reply->total_point(), reply.field("total_point")));
                     user.setHalloweenDungeonRemainTime(reply->seconds_left());
                     std::vector<int>& taken = user.getHalloweenDungeonRewards();
                     taken.clear();
@@ -441,7 +447,7 @@ void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback, const
             }
         }
         UserInfo& user = UserInfo::getInstance();
-        user.setMirrorMapKeyCount(static_cast<std::int32_t>(reply->keys()));
+        user.setMirrorMapKeyCount(clampedNumber<std::int32_t>(reply->keys(), reply.field("keys")));
         const std::array<const TileList*, 4> cleared = {reply->cleared0(), reply->cleared1(), reply->cleared2(),
                                                         reply->cleared3()};
         const std::array<const TileList*, 4> opened = {reply->opened0(), reply->opened1(), reply->opened2(),
@@ -467,9 +473,12 @@ void PacketManager::EventDungeons::readMirrorEvent(ReplyCallback callback, const
 
 void PacketManager::EventDungeons::finishMirrorEventTile(int level, int x, int y, ReplyCallback callback) {
     send(kFinishMirrorTile, mirrorFill(level, x, y, proto::Createproto_finishMirrorEventTile_v1),
-         [x, y, callback = std::move(callback)](const VerifiedReply<proto::proto_finishMirrorEventTileReply>& reply) {
-             if (reply.succeeded() && mirrorReplyLevel(reply->level(), "finishMirrorEventTile")) {
-                 const auto mirrorLevel = static_cast<MIRROR_LEVEL>(reply->level());
+         [x, y, callback = std::move(callback)](
+             const VerifiedReply<proto::proto_finishMirrorEventTileReply>& reply) {
+             const std::optional<MIRROR_LEVEL> replied =
+                 reply.succeeded() ? mirrorReplyLevel(reply) : std::nullopt;
+             if (replied) {
+                 const MIRROR_LEVEL mirrorLevel = *replied;
                  for (InfoMirrorMap* tile : mirrorTiles()) tile->setCleared(mirrorLevel, false);
                  markMirrorTiles(reply->cleared(), [mirrorLevel](InfoMirrorMap& tile) { tile.setCleared(mirrorLevel, true); });
                  const std::array<std::pair<int, int>, 4> neighbours = {
@@ -499,10 +508,14 @@ void PacketManager::EventDungeons::rewardMirrorEvent(int level, int rewardIdx, R
 
 void PacketManager::EventDungeons::openMirrorTile(int level, int x, int y, ReplyCallback callback) {
     send(kOpenMirrorTile, mirrorFill(level, x, y, proto::Createproto_updateMirrorEventTileInfo_v1),
-         [callback = std::move(callback)](const VerifiedReply<proto::proto_updateMirrorEventTileInfoReply>& reply) {
-             if (checkResult(kOpenMirrorTile, reply) && mirrorReplyLevel(reply->level(), "openMirrorTile")) {
-                 UserInfo::getInstance().setMirrorMapKeyCount(static_cast<std::int32_t>(reply->keys()));
-                 const auto mirrorLevel = static_cast<MIRROR_LEVEL>(reply->level());
+         [callback =
+              std::move(callback)](const VerifiedReply<proto::proto_updateMirrorEventTileInfoReply>& reply) {
+             const std::optional<MIRROR_LEVEL> replied =
+                 checkResult(kOpenMirrorTile, reply) ? mirrorReplyLevel(reply) : std::nullopt;
+             if (replied) {
+                 UserInfo::getInstance().setMirrorMapKeyCount(
+                     clampedNumber<std::int32_t>(reply->keys(), reply.field("keys")));
+                 const MIRROR_LEVEL mirrorLevel = *replied;
                  for (InfoMirrorMap* tile : mirrorTiles()) tile->setOpened(mirrorLevel, false);
                  markMirrorTiles(reply->opened(), [mirrorLevel](InfoMirrorMap& tile) { tile.setOpened(mirrorLevel, true); });
              }

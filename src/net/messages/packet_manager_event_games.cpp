@@ -14,6 +14,7 @@
 #include "event_generated.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -246,7 +247,7 @@ void PacketManager::EventGames::updateEventHand(HandCoinCallback callback, const
     sendForUser(kUpdateEventHand,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_updateUserHandGameCoinReply>& reply) {
                     if (reply.succeeded()) {
-                        const auto value = static_cast<double>(reply->value());
+                        const auto value = clampedNumber<double>(reply->value(), reply.field("value"));
                         UserInfo::getInstance().setItem(kGameCoinItem, reply->coins());
                         if (callback) callback(true, value);
                         return;
@@ -303,7 +304,10 @@ void PacketManager::EventGames::readEventDraw(DrawListCallback callback) {
                     }
                     std::vector<std::uint32_t> opened;
                     if (const auto* slots = reply->opened_slots()) opened.assign(slots->begin(), slots->end());
-                    if (callback) callback(true, static_cast<double>(reply->marked_slot()), std::move(opened));
+                    if (callback)
+                        callback(true,
+                                 clampedNumber<double>(reply->marked_slot(), reply.field("marked_slot")),
+                                 std::move(opened));
                 });
 }
 
@@ -342,7 +346,7 @@ void PacketManager::EventGames::readEventTouch(ReplyCallback callback) {
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readChristmasTreeCountReply>& reply) {
                     const std::int32_t counted = reply->count();
                     const auto cap =
-                        static_cast<std::int32_t>(GameManager::GetSettingValue(E_SETTING::EVENT_TREE_REWARD_LIMIT));
+                        truncatedInt(GameManager::GetSettingValue(E_SETTING::EVENT_TREE_REWARD_LIMIT));
                     UserInfo::getInstance().setTreeCount(std::min(counted, cap));
                     callBack(callback, reply.body());
                 });

@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/equipment/info_item.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
 #include "data/events/event_tables.h"
-#include "data/equipment/info_item.h"
 #include "data/events/info_tree_decoration.h"
 #include "data/game_manager.h"
 #include "event_minimap_generated.h"
@@ -17,6 +17,7 @@
 #include "net/messages/frame/result_texts.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -145,10 +146,10 @@ bool applyBingoState(const proto::proto_bingoGameInfo* bingo) {
     }
     UserInfo& user = UserInfo::getInstance();
     user.setBingoBoadType(bingo->board_type());
-    user.setBingoLeftTime(static_cast<double>(bingo->seconds_left()));
+    user.setBingoLeftTime(clampedNumber<double>(bingo->seconds_left(), {"applyBingoState", "seconds_left"}));
     user.setBingoRewardAble(bingoRewardOpen(bingo->history(), bingo->line_count()));
     if (const proto::proto_bingoQuestInfo* selected = bingo->selected()) {
-        const auto questIdx = static_cast<int>(selected->quest_index());
+        const auto questIdx = clampedNumber<int>(selected->quest_index(), {"applyBingoState", "quest_index"});
         if (InfoEventQuest* quest = GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoEvent, questIdx)) {
             quest->setQuestCount(selected->target());
             quest->setCurrentCount(selected->progress());
@@ -269,7 +270,10 @@ void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callbac
                 UserInfo& user = UserInfo::getInstance();
                 user.setRuinsExpeditionEventCount(reply->expedition_count());
                 const auto* completed = reply->completed();
-                user.setRuinsExpeditionEventCompleteCount(completed != nullptr ? static_cast<std::int32_t>(completed->size()) : 0);
+                user.setRuinsExpeditionEventCompleteCount(
+                    completed != nullptr
+                        ? clampedNumber<std::int32_t>(completed->size(), reply.field("completed"))
+                        : 0);
             }
             if (callback) callback(reply.body());
         },
@@ -281,8 +285,9 @@ void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callb
         if (reply.succeeded() && reply->quests() != nullptr) {
             const EventRewardTables& tables = GameManager::getInstance().eventRewards();
             for (const proto::proto_heroEvolutionQuestInfo* progress : *reply->quests()) {
-                InfoEventQuest* quest =
-                    tables.GetInfoEventQuest(kHeroEvolutionEvent, static_cast<int>(progress->quest_index()));
+                InfoEventQuest* quest = tables.GetInfoEventQuest(
+                    kHeroEvolutionEvent, clampedNumber<int>(progress->quest_index(),
+                                                            {"readEventUserHeroEvolution", "quest_index"}));
                 if (quest == nullptr) {
                     platform::Log::info(ZubUtils::format("hero growth quest %u is not in the tables",
                                                          progress->quest_index()));
@@ -348,7 +353,8 @@ void PacketManager::EventRewards::exchangeTreeDecorationEvent(int idx, ReplyCall
                 if (InfoTreeDecoration* record = GameManager::getInstance().events().GetInfoTreeDecoration(idx))
                     record->setRewardState(true);
                 if (InfoItem* item = UserInfo::getInstance().getItem(reply->item_index()))
-                    item->setCount(static_cast<std::uint32_t>(std::max(0, reply->item_count())));
+                    item->setCount(
+                        clampedNumber<std::uint32_t>(reply->item_count(), reply.field("item_count")));
             }
             if (callback) callback(reply.body());
         },
@@ -362,11 +368,13 @@ void PacketManager::EventRewards::readSelectBuffRankingList(ReplyCallback callba
 void PacketManager::EventRewards::readEventBuffSelect(ReplyCallback callback) {
     sendForUser(kReadBuffSelect, [callback = std::move(callback)](const VerifiedReply<proto::proto_readSelectBuffEventReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
-        user.setBuffSelectWave(reply->wave() + 1);
+        // The reply holds the wave before the current one.
+        user.setBuffSelectWave(clampedNumber<int>(std::int64_t{reply->wave()} + 1, reply.field("wave")));
         user.setBuffSelectDay(reply->day());
         user.setBuffSelectBestWave(reply->best_wave());
-        user.setBuffSelectBestTime(static_cast<double>(reply->best_time_ms()) / kMillisecondsPerSecond);
-        user.setBuffSelectLeftTime(static_cast<double>(reply->seconds_left()));
+        user.setBuffSelectBestTime(clampedNumber<double>(reply->best_time_ms(), reply.field("best_time_ms")) /
+                                   kMillisecondsPerSecond);
+        user.setBuffSelectLeftTime(clampedNumber<double>(reply->seconds_left(), reply.field("seconds_left")));
         if (callback) callback(reply.body());
     });
 }

@@ -10,6 +10,7 @@
 #include "net/messages/packet_manager_timers.h"
 #include "state/user_info.h"
 #include "timers_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -44,7 +45,9 @@ void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
         user.setTimer(type, timer->cool_time() != 0 ? timer->cool_time() : -2, timer->total_time(), timer->use_count());
     // What follows goes by the timer the server answered; a reply without one is taken as the
     // advert that was reported.
-    const int kind = timer != nullptr ? static_cast<int>(timer->resource_time_type()) : type;
+    const int kind = timer != nullptr ? clampedNumber<int>(timer->resource_time_type(),
+                                                           {"grantAdvert", "resource_time_type"})
+                                      : type;
     if (const auto* rewards = reply.rewards()) {
         for (const proto::proto_totalResourceInfo* record : *rewards) {
             const StructReward reward = GameManager::GetRewardData(record);

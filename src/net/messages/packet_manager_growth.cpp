@@ -14,6 +14,7 @@
 #include "equipment_generated.h"
 #include "net/messages/equipment/equipment_replies.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -72,8 +73,10 @@ void applyReinforce(const proto::proto_reinforceUserEquipmentReply& reply, bool 
             }
         }
     }
-    user.setItem(reply.item_a(), static_cast<std::uint32_t>(reply.count_a()));
-    user.setItem(reply.item_b(), static_cast<std::uint32_t>(reply.count_b()));
+    user.setItem(reply.item_a(),
+                 clampedNumber<std::uint32_t>(reply.count_a(), {"updateEquipReinforce", "count_a"}));
+    user.setItem(reply.item_b(),
+                 clampedNumber<std::uint32_t>(reply.count_b(), {"updateEquipReinforce", "count_b"}));
     user.setGoods(static_cast<int>(E_GOODS::GOLD), reply.gold());
     for (const int trigger : kReinforcePortraits)
         MessageScreens::call(screens.checkPortraitCondition, trigger, 0, 0);
@@ -83,17 +86,21 @@ void applyReinforce(const proto::proto_reinforceUserEquipmentReply& reply, bool 
 // A hero the player does not hold gets no record; the amounts and stocks still apply.
 void applyArtifactReinforce(const proto::proto_reinforceHeroArtifactReply& reply) {
     UserInfo& user = UserInfo::getInstance();
-    if (InfoUnit* hero = user.getCharacter(static_cast<int>(reply.hero_index())))
+    if (InfoUnit* hero = user.getCharacter(
+            clampedNumber<int>(reply.hero_index(), {"reinforceHeroArtifact", "hero_index"})))
         hero->setArtifactLevel(std::max(0, reply.artifact_level()));
-    user.setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(std::max(0, reply.gem())));
-    user.setGoods(static_cast<int>(E_GOODS::GOLD), static_cast<std::uint32_t>(std::max(0, reply.gold())));
+    user.setGoods(static_cast<int>(E_GOODS::GEM),
+                  clampedNumber<std::uint32_t>(reply.gem(), {"reinforceHeroArtifact", "gem"}));
+    user.setGoods(static_cast<int>(E_GOODS::GOLD),
+                  clampedNumber<std::uint32_t>(reply.gold(), {"reinforceHeroArtifact", "gold"}));
     if (const auto* stocks = reply.stocks()) {
         for (const proto::proto_itemInfo* stock : *stocks) {
             if (stock == nullptr) continue;
-            const int index = static_cast<int>(std::min<std::uint32_t>(stock->index(), INT32_MAX));
+            const int index = clampedNumber<int>(stock->index(), {"reinforceHeroArtifact", "stock index"});
             if (stock->type() == kStockHeroPiece) {
                 if (InfoUnit* hero = user.getCharacter(index))
-                    hero->setPiece(static_cast<int>(std::min<std::uint32_t>(stock->count(), INT32_MAX)), false);
+                    hero->setPiece(
+                        clampedNumber<int>(stock->count(), {"reinforceHeroArtifact", "stock count"}), false);
             } else if (stock->type() == kStockItem) {
                 user.setItem(index, stock->count());
             }

@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -189,7 +190,8 @@ void PacketManager::Guild::readGuildStandByUser(ReplyCallback callback) {
                  const auto& members = *reply->members();
                  own.setStanbyMember(
                      std::any_of(members.begin(), members.end(), [](const proto::proto_guildMember* m) {
-                         return static_cast<int>(m->grade()) == kGuildGradeStandby;
+                         return clampedNumber<int>(m->grade(), {"readGuildStandByUser", "grade"}) ==
+                                kGuildGradeStandby;
                      }));
              }
              callBack(callback, reply.body());
@@ -210,7 +212,7 @@ void PacketManager::Guild::readGuildUser(int guildIdx, ReplyCallback callback, c
                  ownList ? player.guildUsers : player.anotherGuildUsers;
              if (const auto* members = reply->members()) {
                  for (const proto::proto_guildMember* m : *members) {
-                     const int grade = static_cast<int>(m->grade());
+                     const int grade = clampedNumber<int>(m->grade(), {"readGuildUser", "grade"});
                      if (!ownList && (grade == kGuildGradeStandby || grade == kGuildGradeWaiting)) continue;
                      if (ownList && guildGradeSeesStandby(own.getGuildMyGrade()) &&
                          grade == kGuildGradeStandby)
@@ -245,9 +247,9 @@ void PacketManager::Guild::readGuildQuest(ReplyCallback callback, const std::fun
                 InfoGuildQuest* quest = tables.GetGuildQuestInfo(entry->quest_index());
                 if (quest == nullptr) continue;
                 // Counts never go down here: the server may answer before it saw the last step.
-                const std::uint32_t count =
-                    std::max(static_cast<std::uint32_t>(quest->getProgress()), entry->count());
-                quest->setProgress(static_cast<int>(count));
+                const int count =
+                    std::max(quest->getProgress(), clampedNumber<int>(entry->count(), reply.field("count")));
+                quest->setProgress(count);
                 quest->setReceived(entry->completed());
             }
         }

@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_guild_arena.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "net/messages/other_hero_record.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -117,8 +119,8 @@ InfoUnit* arenaUnitOf(const proto::proto_arenaGuildUnitDetail& table,
     OtherHeroRecord* unit = arenaHeroOf(hero, hero.legend());
     if (unit == nullptr) return nullptr;
     unit->setCostumeLv(1);
-    unit->setUserIdxForCvC(static_cast<int>(slot.user_index()));
-    unit->setTempValue(static_cast<float>(slot.temp_value()));
+    unit->setUserIdxForCvC(clampedNumber<int>(slot.user_index(), {"arenaUnitOf", "user_index"}));
+    unit->setTempValue(clampedNumber<float>(slot.temp_value(), {"arenaUnitOf", "temp_value"}));
     unit->setRosterIdForCvC(slot.temp_value());
     unit->isLegend(hero.legend());
     unit->setLegendUnlocked(hero.legend_unlocked());
@@ -140,7 +142,8 @@ InfoUnit* arenaSlotUnit(const UnitList<proto::proto_arenaGuildUnit>* units,
                         const proto::proto_arenaGuildSlot_v1& slot) {
     if (units == nullptr) return nullptr;
     for (const proto::proto_arenaGuildUnit* table : *units) {
-        if (static_cast<std::uint32_t>(table->user_index()) == slot.user_index() &&
+        if (exactNumber<std::uint32_t>(table->user_index(), {"arenaSlotUnit", "user_index"}) ==
+                slot.user_index() &&
             table->temp_value() == slot.temp_value())
             return arenaUnitOf(*table, slot.temp_value());
     }
@@ -153,7 +156,8 @@ InfoUnit* arenaSlotUnit(const UnitList<proto::proto_arenaGuildUnitDetail>* units
     if (units == nullptr) return nullptr;
     const proto::proto_arenaGuildUnitDetail* found = nullptr;
     for (const proto::proto_arenaGuildUnitDetail* table : *units) {
-        if (static_cast<std::uint32_t>(table->user_index()) == slot.user_index() &&
+        if (exactNumber<std::uint32_t>(table->user_index(), {"arenaSlotUnit", "user_index"}) ==
+                slot.user_index() &&
             table->temp_value() == slot.temp_value())
             found = table;
     }
@@ -165,7 +169,10 @@ TeamsMap arenaTeamsOf(const SlotList* slots, const UnitList<Unit>* units) {
     TeamsMap teams = emptyArenaTeams();
     if (slots == nullptr) return teams;
     for (const proto::proto_arenaGuildSlot_v1* slot : *slots) {
-        InfoUnit*& held = teams[static_cast<int>(slot->team())][static_cast<int>(slot->slot())];
+        const std::optional<int> team = exactNumber<int>(slot->team(), {"arenaTeamsOf", "team"});
+        const std::optional<int> place = exactNumber<int>(slot->slot(), {"arenaTeamsOf", "slot"});
+        if (!team || !place) continue;
+        InfoUnit*& held = teams[*team][*place];
         // A slot sent twice keeps the later hero; the earlier one is nobody's.
         if (held != nullptr) static_cast<platform::Ref*>(held)->release();
         held = arenaSlotUnit(units, *slot);
@@ -186,9 +193,9 @@ void applyArenaFormation(bool own, const BoardList* boards, TeamsMap* teams) {
     UserInfo& user = UserInfo::getInstance();
     if (boards != nullptr && boards->size() >= kArenaFullBoard) {
         for (const proto::proto_arenaGuildBorad* board : *boards) {
-            const auto team = static_cast<int>(board->team());
-            const auto cell = static_cast<int>(board->cell());
-            const auto slot = static_cast<int>(board->slot());
+            const auto team = clampedNumber<int>(board->team(), {"applyArenaFormation", "team"});
+            const auto cell = clampedNumber<int>(board->cell(), {"applyArenaFormation", "cell"});
+            const auto slot = clampedNumber<int>(board->slot(), {"applyArenaFormation", "slot"});
             if (board->team() < 1 || board->team() > kArenaTeams || board->cell() < 1 ||
                 board->cell() > static_cast<std::uint32_t>(kArenaBoardCells)) {
                 platform::Log::info(

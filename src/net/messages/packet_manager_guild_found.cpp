@@ -8,6 +8,7 @@
 #include "data/guild/info_guild.h"
 #include "guild_generated.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void PacketManager::GuildFound::createGuild(const std::string& name, std::uint32
         [answer](const VerifiedReply<CreateReply>& reply) {
             if (!guildSucceeded(reply, answer)) return;
             InfoGuild& guild = *UserInfo::getInstance().getGuildInfo();
-            guild.setIdx(static_cast<int>(reply->guild_index()));
+            guild.setIdx(clampedNumber<int>(reply->guild_index(), reply.field("guild_index")));
             guild.setGuildMyGrade(kMasterGrade);
             const MessageScreens& screens = PacketManager::screens();
             MessageScreens::call(screens.checkPortraitCondition, kFoundPortraitTrigger, 0, 0);

@@ -13,6 +13,7 @@
 #include "net/messages/frame/reply_rewards.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -87,9 +88,10 @@ void applyRaidBoss(int raidIdx, const proto::proto_guildRaidBoss& table) {
 
 PacketManager::GuildRaid::EntrySplit PacketManager::GuildRaid::splitEntries(std::uint32_t entries) {
     const float freeCount = GameManager::GetSettingValue(E_SETTING::GUILD_RAID_RESPAWN_COUNT);
-    const auto taken = static_cast<float>(entries);
-    if (freeCount >= taken) return {static_cast<int>(entries), 0};
-    return {static_cast<int>(freeCount), static_cast<int>(taken - freeCount)};
+    const NumberSource source{"readGuildRaid", "entries"};
+    const auto taken = clampedNumber<float>(entries, source);
+    if (freeCount >= taken) return {clampedNumber<int>(entries, source), 0};
+    return {truncatedInt(freeCount), clampedNumber<int>(taken - freeCount, source)};
 }
 
 void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback, const std::function<void()>& failed) {

@@ -20,6 +20,7 @@
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -80,7 +81,8 @@ CharacterTables& heroTables() { return GameManager::getInstance().characters(); 
 void setHeroGold(std::uint32_t gold) { UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), gold); }
 
 void applyHeroEntry(const proto::proto_userHero& entry) {
-    InfoUnit* hero = UserInfo::getInstance().getCharacter(static_cast<int>(entry.hero_id()));
+    InfoUnit* hero = UserInfo::getInstance().getCharacter(
+        clampedNumber<int>(entry.hero_id(), {"applyHeroEntry", "hero_id"}));
     if (hero == nullptr) return;
     if (entry.legend() != 0) {
         if (const InfoUnit* legend = heroTables().GetLegendCharacterInfo(hero->getIdx())) {
@@ -91,7 +93,7 @@ void applyHeroEntry(const proto::proto_userHero& entry) {
     hero->setLevel(entry.level());
     hero->setEvolution(entry.evolution());
     hero->setReinforce(entry.reinforce());
-    hero->setPiece(static_cast<int>(entry.piece()), false);
+    hero->setPiece(clampedNumber<int>(entry.piece(), {"applyHeroEntry", "piece"}), false);
     hero->setArtifactLevel(entry.artifact_level());
     hero->isLegend(entry.legend() != 0);
     hero->setLegendUnlocked(entry.legend_acquired() != 0);
@@ -118,13 +120,13 @@ void applyCostumeEntry(const proto::proto_userCostume& entry) {
 }
 
 void applyStarEntry(const proto::proto_heroStar& entry) {
-    const int id = static_cast<int>(entry.hero_id());
+    const int id = clampedNumber<int>(entry.hero_id(), {"applyStarEntry", "hero_id"});
     InfoUnit* own = UserInfo::getInstance().getCharacter(id);
     InfoUnit* table = heroTables().GetCharacterInfo(id);
     const InfoUnit* known = own != nullptr ? own : table;
     if (known == nullptr) return;
     const bool fullStars = known->getTribe() == kHeroRatedTribe &&
-                           static_cast<int>(GameManager::GetSettingValue(E_SETTING::GPA_LIMIT_TIME)) == 1;
+                           truncatedInt(GameManager::GetSettingValue(E_SETTING::GPA_LIMIT_TIME)) == 1;
     const float stars = fullStars ? kHeroFullStars : entry.star();
     if (own != nullptr) own->setGradePoint(stars);
     if (table != nullptr) table->setGradePoint(stars);
@@ -134,7 +136,7 @@ void applyStarEntry(const proto::proto_heroStar& entry) {
 InfoUnit* otherHeroOf(const proto::proto_heroDetail& detail) {
     const proto::proto_userHero* entry = detail.hero();
     if (entry == nullptr) return nullptr;
-    const int id = static_cast<int>(entry->hero_id());
+    const int id = clampedNumber<int>(entry->hero_id(), {"otherHeroOf", "hero_id"});
     const InfoUnit* table =
         entry->legend() != 0 ? heroTables().GetLegendCharacterInfo(id) : heroTables().GetCharacterInfo(id);
     if (table == nullptr) return nullptr;
@@ -205,11 +207,12 @@ void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback&
             if (reply.succeeded()) {
                 SoundManager::SoundEffectStart(kHeroLevelUpSound);
                 MessageScreens& shown = screens();
-                if (InfoUnit* hero = UserInfo::getInstance().getCharacter(static_cast<int>(reply->hero_id()))) {
+                if (InfoUnit* hero = UserInfo::getInstance().getCharacter(
+                        clampedNumber<int>(reply->hero_id(), reply.field("hero_id")))) {
                     // Evolving a hero not owned yet recruits it.
                     if (hero->getLevel() == 0) hero->setLevel(1);
                     hero->setEvolution(reply->evolution());
-                    hero->setPiece(static_cast<int>(reply->piece()), false);
+                    hero->setPiece(clampedNumber<int>(reply->piece(), reply.field("piece")), false);
                     MessageScreens::call(shown.addEventQuestCount, kHeroEvolveQuest, reply->evolution(), 0, 1);
                     MessageScreens::call(shown.addInternQuestCount, kHeroEvolveQuest, reply->evolution(), 0, 1);
                 }
@@ -236,10 +239,12 @@ void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const
                     hero->setLevel(reply->level());
                     MessageScreens::call(shown.addEventQuestCount, kHeroLevelQuest, hero->getIdx(), 0, reply->level());
                     if (const InfoItem* item = hero->getUpgradeLevelItem()) {
-                        const auto left = static_cast<std::uint32_t>(reply->item_count() < 0 ? 0 : reply->item_count());
+                        const auto left =
+                            clampedNumber<std::uint32_t>(reply->item_count(), reply.field("item_count"));
                         if (item->getIdx() == kHeroPotionItem) {
-                            const auto used = static_cast<int>(user.getItemCount(item->getIdx())) -
-                                              static_cast<int>(left);
+                            const int used = clampedNumber<int>(
+                                std::int64_t{user.getItemCount(item->getIdx())} - std::int64_t{left},
+                                reply.field("item_count"));
                             MessageScreens::call(shown.addUserDailyQuestCount, kHeroPotionQuest, used);
                         }
                         user.setItem(item->getIdx(), left);

@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_main_quest.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,12 +63,15 @@ void announceNewQuest(int finished, int next) {
     if (next == 98) PacketManager::Timers::sendSystemNoti(1);
 }
 
+// The quest before `quest`; the lowest int, which a reply may carry, has none and stays itself.
+int questBefore(int quest) { return quest == std::numeric_limits<int>::min() ? quest : quest - 1; }
+
 // What the new quest unlocks: the pub's upgrade and the hero evolution event.
 void startUnlocks(int next) {
     const int pub = unlockOf(kPubContentLock);
     if (pub >= 0 && next == pub) ZubAnalyticsManager::LogEvent("m_upgrade_pub", "level", 1, false);
     const int evolution = unlockOf(kHeroEvolutionContentLock);
-    if (evolution >= 0 && next - 1 == evolution) {
+    if (evolution >= 0 && questBefore(next) == evolution) {
         PacketManager::Event::sendEventList([](const char*) {
             if (UserInfo::getInstance().isEvent(kHeroEvolutionEvent))
                 PacketManager::EventRewards::readEventUserHeroEvolution({});
@@ -127,12 +131,12 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
             MessageScreens::call(screens.addReward, GameManager::GetRewardData(reward), false);
     }
     readPassWhenReached(finished);
-    MessageScreens::call(screens.showStorePrompts, next - 1);
+    MessageScreens::call(screens.showStorePrompts, questBefore(next));
     PacketManager::Pass::loadChapterPass();
 
     const bool hasStory = !GameManager::getInstance().story().GetMainEvent(next, kStoryOfQuestStart).empty();
     // The quest before the one held when the toast is built, which may be after the story.
-    auto toast = [resume] { showFinishToast(UserInfo::getInstance().mainQuestIdx - 1, resume); };
+    auto toast = [resume] { showFinishToast(questBefore(UserInfo::getInstance().mainQuestIdx), resume); };
     if (hasStory) {
         MessageScreens::call(screens.hideLoading);
         if (screens.showStoryLayer && screens.showStoryLayer(kStoryOfQuestStart, toast)) return;

@@ -12,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "shop_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -151,7 +152,8 @@ void PacketManager::Offer::readRubyPayBack(ReplyCallback callback, const std::fu
                             record->setDays(entry->days());
                             record->clearReceivedDays();
                             if (const auto* received = entry->received()) {
-                                for (const std::uint32_t day : *received) record->addReceivedDay(static_cast<int>(day));
+                                for (const std::uint32_t day : *received)
+                                    record->addReceivedDay(clampedNumber<int>(day, reply.field("received")));
                             }
                         }
                     }

@@ -19,6 +19,7 @@
 #include "platform/io/user_default.h"
 #include "shop_generated.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -171,7 +172,7 @@ platform::RefPtr<InfoWeekPackage> adFreeCustomPackage(const std::vector<InfoWeek
     package->setPackageType(first != nullptr ? first->getPackageType() : 0);
     package->setPackageIdx(Packages::kAdFreeCustomPackage);
     package->setPackageTitle(row->getNameKey());
-    package->setSellCount(static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_CUSTOM)));
+    package->setSellCount(truncatedInt(GameManager::GetSettingValue(E_SETTING::AD_FREE_CUSTOM)));
     package->setSellConditionLv(1);
     for (int slot = 1; slot <= InfoShop::kContents; ++slot) {
         package->setItemType(slot, row->getRewardType(slot));
@@ -203,7 +204,7 @@ void PacketManager::Packages::parseCustomPackage(const PackageIndexes* packages,
     UserInfo& user = UserInfo::getInstance();
     long position = items != nullptr ? static_cast<long>(items->size()) - 1 : -1;
     for (auto listed = packages->rbegin(); listed != packages->rend(); ++listed) {
-        const auto packageIdx = static_cast<int>(*listed);
+        const auto packageIdx = clampedNumber<int>(*listed, {"parseCustomPackage", "packages"});
         platform::RefPtr<InfoWeekPackage> package =
             packageIdx == kAdFreeCustomPackage ? adFreeCustomPackage(group)
                                                : platform::RefPtr<InfoWeekPackage>(tables.GetPackageCustom(packageIdx));
@@ -220,9 +221,11 @@ void PacketManager::Packages::parseCustomPackage(const PackageIndexes* packages,
                                                package->getItemCount(slot + 1)));
         for (int slot = fixed; slot < fixed + choice && position >= 0; ++slot, --position) {
             const proto::proto_itemInfo* item = items->Get(static_cast<flatbuffers::uoffset_t>(position));
-            user.setCustomPackageSlot(packageIdx, slot,
-                                      customSlotReward(static_cast<int>(item->type()), static_cast<int>(item->index()),
-                                               static_cast<int>(item->count())));
+            user.setCustomPackageSlot(
+                packageIdx, slot,
+                customSlotReward(clampedNumber<int>(item->type(), {"parseCustomPackage", "type"}),
+                                 clampedNumber<int>(item->index(), {"parseCustomPackage", "index"}),
+                                 clampedNumber<int>(item->count(), {"parseCustomPackage", "count"})));
         }
     }
 }
@@ -324,7 +327,8 @@ void PacketManager::Packages::readCustomPackage(ReplyCallback callback) {
                             parseCustomPackage(packages, reply->items());
                             const auto* bought = reply->bought();
                             for (flatbuffers::uoffset_t i = 0; i < packages->size(); ++i) {
-                                const auto packageIdx = static_cast<int>(packages->Get(i));
+                                const auto packageIdx =
+                                    clampedNumber<int>(packages->Get(i), reply.field("packages"));
                                 user.fixedCustomPackage(packageIdx, true);
                                 user.buyCustomPackage(packageIdx,
                                                       bought != nullptr && i < bought->size() && bought->Get(i) != 0);

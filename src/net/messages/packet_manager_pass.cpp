@@ -7,11 +7,12 @@
 #include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
-#include "pass_generated.h"
 #include "event_generated.h"
+#include "pass_generated.h"
 #include "platform/core/log.h"
 #include "state/info_event.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -93,11 +94,11 @@ auto seasonPassHandler(const PassHeader& header, PacketManager::ReplyCallback ca
         (user.*header.setKind)(reply->pass_kind());
         (user.*header.setIdx)(reply->pass_index());
         (user.*header.setSeason)(reply->season());
-        (user.*header.setLeftTime)(static_cast<double>(reply->time_left()));
+        (user.*header.setLeftTime)(clampedNumber<double>(reply->time_left(), reply.field("time_left")));
         (user.*header.setBought)(reply->bought());
         platform::Log::info(ZubUtils::format("%s: kind %d, index %d, season %d, bought %d", header.name,
-                                             static_cast<int>(reply->pass_kind()), reply->pass_index(),
-                                             reply->season(), reply->bought() ? 1 : 0));
+                                             clampedNumber<int>(reply->pass_kind(), reply.field("pass_kind")),
+                                             reply->pass_index(), reply->season(), reply->bought() ? 1 : 0));
         updatePassMissions(reply->pass_index(), reply->missions());
         if (callback) callback(reply.body());
     };
@@ -123,7 +124,7 @@ bool eventPassTaken(const UserInfo& user, const proto::proto_eventPassInfo& pass
 }
 
 void applyEventPass(UserInfo& user, const proto::proto_eventPassInfo& pass) {
-    const auto leftTime = static_cast<double>(pass.time_left());
+    const auto leftTime = clampedNumber<double>(pass.time_left(), {"applyEventPass", "time_left"});
     if (pass.event_type() == kPremiumPassType) {
         user.setEventPass2Idx(pass.pass_index());
         user.setEventPass2Season(pass.season());
@@ -227,8 +228,8 @@ void PacketManager::Pass::buyEventSeasonPass(int passKind, int passIdx, int seas
 void PacketManager::Pass::getChapterPass(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kGetChapterPass, [callback = std::move(callback)](const VerifiedReply<proto::proto_readChapterPassReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
-        user.setChapterPassType(static_cast<std::int32_t>(reply->pass_kind()));
-        user.setChapterPassIdx(static_cast<std::int32_t>(reply->pass_index()));
+        user.setChapterPassType(clampedNumber<std::int32_t>(reply->pass_kind(), reply.field("pass_kind")));
+        user.setChapterPassIdx(clampedNumber<std::int32_t>(reply->pass_index(), reply.field("pass_index")));
         user.setChapterPassBuy(reply->bought());
         user.chapterPassOrders.clear();
         if (const auto* orders = reply->orders()) user.chapterPassOrders.assign(orders->begin(), orders->end());

@@ -16,6 +16,7 @@
 #include "pet_generated.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -172,10 +173,10 @@ void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyC
                 if (const InfoItem* item = zuvuvor->getUpgradeLevelItem()) {
                     const int itemIdx = item->getIdx();
                     if (itemIdx == kPetLevelUpStone) {
-                        const long long spent =
-                            static_cast<long long>(user.getItemCount(itemIdx)) - reply->item_count();
+                        const std::int64_t spent =
+                            std::int64_t{user.getItemCount(itemIdx)} - reply->item_count();
                         MessageScreens::call(petScreens().addUserDailyQuestCount, kPetDailyLevelUpItemQuest,
-                                             static_cast<int>(spent));
+                                             clampedNumber<int>(spent, reply.field("item_count")));
                     }
                     user.setItem(itemIdx, reply->item_count());
                 }

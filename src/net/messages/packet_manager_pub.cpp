@@ -18,6 +18,7 @@
 #include "state/pub/info_pub_my_quest.h"
 #include "state/pub/info_pub_today_sales.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -115,12 +116,14 @@ void PacketManager::Pub::getTownPubInfo(ReplyCallback callback, const std::funct
         UserInfo& user = UserInfo::getInstance();
         user.setPubLV(reply->level());
         user.setPubEXP(reply->exp());
-        user.setPubLevelUpItemCount(static_cast<std::uint32_t>(reply->level_up_items()));
+        user.setPubLevelUpItemCount(
+            clampedNumber<std::uint32_t>(reply->level_up_items(), reply.field("level_up_items")));
         user.setPubGuestCount(reply->guest_count());
         user.setPubAdsContributeSeconds(reply->advert_contribute_seconds());
         user.setIsContributeAtPub(reply->contributed());
         user.setPubQuestCount(reply->quest_count());
-        user.setPubDayContribute(static_cast<std::uint32_t>(reply->day_contribute()));
+        user.setPubDayContribute(
+            clampedNumber<std::uint32_t>(reply->day_contribute(), reply.field("day_contribute")));
         platform::Log::info(ZubUtils::format("pub: level %d, %d guests", user.getPubLV(), user.getPubGuestCount()));
         callBack(callback, reply.body());
     }, failed);
@@ -155,9 +158,12 @@ void PacketManager::Pub::getPubBonusEquipment(ReplyCallback callback, const std:
     sendForUser(kReadBonusEquipment,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubBonusEquipmentReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
-                    user.setPubADSItemExchangeSeconds(static_cast<std::int32_t>(reply->advert_exchange_seconds()));
-                    user.setPubItemExchangeIdx(static_cast<std::int32_t>(reply->exchange_index()));
-                    user.setPubItemExchangeSeconds(static_cast<std::int32_t>(reply->exchange_seconds()));
+                    user.setPubADSItemExchangeSeconds(clampedNumber<std::int32_t>(
+                        reply->advert_exchange_seconds(), reply.field("advert_exchange_seconds")));
+                    user.setPubItemExchangeIdx(
+                        clampedNumber<std::int32_t>(reply->exchange_index(), reply.field("exchange_index")));
+                    user.setPubItemExchangeSeconds(clampedNumber<std::int32_t>(
+                        reply->exchange_seconds(), reply.field("exchange_seconds")));
                     callBack(callback, reply.body());
                 },
                 failed);
@@ -186,8 +192,10 @@ void PacketManager::Pub::getPubExchangeBuffInfo(ReplyCallback callback, const st
     sendForUser(kReadExchangeBuff,
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readPubExchangeBuffReply>& reply) {
                     UserInfo& user = UserInfo::getInstance();
-                    user.setPubExchangeBuffADS(static_cast<std::int32_t>(reply->advert_exchanges()));
-                    user.setPubExchangeBuffRuby(static_cast<std::int32_t>(reply->gem_exchanges()));
+                    user.setPubExchangeBuffADS(clampedNumber<std::int32_t>(reply->advert_exchanges(),
+                                                                           reply.field("advert_exchanges")));
+                    user.setPubExchangeBuffRuby(
+                        clampedNumber<std::int32_t>(reply->gem_exchanges(), reply.field("gem_exchanges")));
                     callBack(callback, reply.body());
                 },
                 failed);
@@ -348,7 +356,8 @@ void PacketManager::Pub::getPubDungeonInfo(ReplyCallback callback, const std::fu
                     UserInfo& user = UserInfo::getInstance();
                     user.setPubDungeonEnterCount(reply->enter_count());
                     user.setPubDungeonMaxStage(reply->max_stage());
-                    user.setPubDungeonStage(reply->stage() != 0 ? static_cast<std::uint32_t>(reply->stage())
+                    user.setPubDungeonStage(reply->stage() != 0 ? clampedNumber<std::uint32_t>(
+                                                                      reply->stage(), reply.field("stage"))
                                                                 : reply->max_stage() + 1);
                     callBack(callback, reply.body());
                 },

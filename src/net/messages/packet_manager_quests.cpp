@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -15,6 +15,7 @@
 #include "net/messages/frame/reply_rewards.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -112,9 +113,9 @@ void readQuestFamily(const QuestFamily& family, PacketManager::ReplyCallback cal
         }
         if (const auto* quests = reply->quests()) {
             for (const proto::proto_questProgress* quest : *quests) {
-                const int index = static_cast<int>(quest->index());
+                const int index = clampedNumber<int>(quest->index(), {"readQuestFamily", "index"});
                 const bool found = withQuestRecord(family, index, [&](auto& record) {
-                    record.setLevel(static_cast<int>(quest->step()));
+                    record.setLevel(clampedNumber<int>(quest->step(), {"readQuestFamily", "step"}));
                     const std::int64_t count = quest->count();
                     record.setCount(neverLowered(family, index) ? std::max(record.getCount(), count) : count);
                     platform::Log::info(ZubUtils::format("%s: quest %d at step %d, count %lld", family.read.name,
@@ -150,13 +151,13 @@ void applyFinishedQuests(const QuestFamily& family, const FinishReply& reply) {
     if (quests == nullptr) return;
     const MessageScreens& screens = PacketManager::screens();
     for (const proto::proto_finishedQuestProgress* quest : *quests) {
-        const int index = static_cast<int>(quest->index());
+        const int index = clampedNumber<int>(quest->index(), {"applyFinishedQuests", "index"});
         bool countsForCounter = false;
         int stepsGained = 0;
         const bool found = withQuestRecord(family, index, [&](auto& record) {
             const int previousStep = record.getLevel();
-            record.setLevel(static_cast<int>(quest->step()));
-            record.setCount(static_cast<std::int64_t>(quest->count()));
+            record.setLevel(clampedNumber<int>(quest->step(), {"applyFinishedQuests", "step"}));
+            record.setCount(clampedNumber<std::int64_t>(quest->count(), {"applyFinishedQuests", "count"}));
             stepsGained = record.getLevel() - previousStep;
             if constexpr (requires { record.getQuestType(); })
                 countsForCounter = record.getQuestType() == 0;

@@ -1,11 +1,13 @@
 #include "net/messages/packet_manager_resource.h"
 
+#include <bit>
 #include <cstdint>
 
 #include "account_generated.h"
 #include "data/e_goods.h"
 #include "net/global.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -22,8 +24,9 @@ void moveFieldCoordinate(int& current, int& previous, int value) {
 
 void applyUserResource(const proto::proto_userResource& reply) {
     UserInfo& info = UserInfo::getInstance();
-    Global::Instance()->Web()->SetHeaderUserData(static_cast<std::uint32_t>(reply.user_index()),
-                                                 static_cast<std::uint32_t>(reply.login_token()));
+    // The headers echo the two numbers bit for bit, whatever their sign.
+    Global::Instance()->Web()->SetHeaderUserData(std::bit_cast<std::uint32_t>(reply.user_index()),
+                                                 std::bit_cast<std::uint32_t>(reply.login_token()));
     info.setUserIdx(reply.user_index());
     // The device-kept values are keyed by the user index, so they load once it is known and
     // before the account values below.
@@ -47,15 +50,19 @@ void applyUserResource(const proto::proto_userResource& reply) {
     info.prevFieldDungeonIdx = info.fieldDungeonIdx;
     info.fieldDungeonIdx = reply.field_dungeon_idx();
 
-    info.setDungeonFreeCount(static_cast<std::int32_t>(reply.dungeon_free_count()));
-    info.setDungeonPaidCount(static_cast<std::int32_t>(reply.dungeon_paid_count()));
-    info.setOvertimeAdsCount(static_cast<std::int32_t>(reply.overtime_ads_count()));
-    info.setOvertimeAdsLeft(static_cast<std::int32_t>(reply.overtime_ads_left()));
+    info.setDungeonFreeCount(
+        clampedNumber<std::int32_t>(reply.dungeon_free_count(), {"userResource", "dungeon_free_count"}));
+    info.setDungeonPaidCount(
+        clampedNumber<std::int32_t>(reply.dungeon_paid_count(), {"userResource", "dungeon_paid_count"}));
+    info.setOvertimeAdsCount(
+        clampedNumber<std::int32_t>(reply.overtime_ads_count(), {"userResource", "overtime_ads_count"}));
+    info.setOvertimeAdsLeft(
+        clampedNumber<std::int32_t>(reply.overtime_ads_left(), {"userResource", "overtime_ads_left"}));
 
     // Last to first, so the first id of the list is the last one added.
     if (const auto* products = reply.bought_products()) {
         for (auto product = products->rbegin(); product != products->rend(); ++product)
-            info.setBuyRubyProduct(static_cast<int>(*product));
+            info.setBuyRubyProduct(clampedNumber<int>(*product, {"userResource", "bought_products"}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/e_goods.h"
 #include "hero_generated.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ void PacketManager::Revive::reviveHeroInBattle(bool byAds, Done done) {
             // A refusal leaves the party down without a word: the popup stays for another choice.
             const bool revived = reply.result() != kRefused && checkResult(kReviveHero, reply);
             if (revived && reply->ruby() >= 0)
-                UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(reply->ruby()));
+                UserInfo::getInstance().setGoods(
+                    static_cast<int>(E_GOODS::GEM),
+                    clampedNumber<std::uint32_t>(reply->ruby(), reply.field("ruby")));
             if (*shared) (*shared)(revived);
         },
         [shared] {

@@ -9,6 +9,7 @@
 #include "data/e_goods.h"
 #include "net/messages/packet_manager_timers.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -74,15 +75,18 @@ void storePickupRates(const flatbuffers::Vector<const proto::proto_pickupRate*>*
     std::int64_t sum = 0;
     if (rates != nullptr) {
         for (const proto::proto_pickupRate* rate : *rates) {
-            InfoUnit* hero = user.getCharacter(static_cast<int>(rate->hero_index()));
+            InfoUnit* hero =
+                user.getCharacter(clampedNumber<int>(rate->hero_index(), {"storePickupRates", "hero_index"}));
             if (hero == nullptr) continue;
-            hero->setTempValue(static_cast<float>(rate->weight()));
+            hero->setTempValue(clampedNumber<float>(rate->weight(), {"storePickupRates", "weight"}));
             sum += rate->weight();
         }
     }
     float highest = 0.0f;
     for (InfoUnit* hero : heroes) {
-        const float rate = sum < 1 ? 0.0f : hero->getTempValue() / static_cast<float>(sum) * 100.0f;
+        const float rate = sum < 1 ? 0.0f
+                                   : hero->getTempValue() /
+                                         clampedNumber<float>(sum, {"storePickupRates", "weight"}) * 100.0f;
         hero->setTempValue(rate);
         highest = std::max(highest, rate);
     }

@@ -10,6 +10,7 @@
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
 #include "team_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -100,7 +101,7 @@ std::string decimalTeamValue(int value) { return std::to_string(value); }
 void PacketManager::Team::readUnitSlot(int slotType, const ReplyCallback& callback) {
     sendForUser(kTeamReadUnitSlot, {decimalTeamValue(slotType)},
                 [callback](const VerifiedReply<proto::proto_userHeroSlot>& reply) {
-                    const int replied = static_cast<int>(reply->slot_type());
+                    const int replied = clampedNumber<int>(reply->slot_type(), reply.field("slot_type"));
                     const std::array<int, DeckInfo::kUnitSlots> ids{reply->id1(), reply->id2(), reply->id3(),
                                                                     reply->id4(), reply->id5()};
                     if (teamSlotTypeUsable(kTeamReadUnitSlot.name, replied)) {
@@ -144,7 +145,7 @@ void PacketManager::Team::updateUnitSlot(int slotType, int position, int heroId,
                 static_cast<std::uint32_t>(heroId));
         },
         [callback](const VerifiedReply<proto::proto_updateUserHeroSlotResult>& reply) {
-            const int replied = static_cast<int>(reply->slot_type());
+            const int replied = clampedNumber<int>(reply->slot_type(), reply.field("slot_type"));
             const bool usable = teamSlotTypeUsable(kTeamUpdateUnitSlot.name, replied);
             if (usable && reply.succeeded() &&
                 teamPositionUsable(kTeamUpdateUnitSlot.name, reply->position())) {
@@ -216,7 +217,7 @@ void PacketManager::Team::updateUserHeroSupportSlot(int slotType, int position, 
                 static_cast<std::uint32_t>(heroId));
         },
         [callback](const VerifiedReply<proto::proto_updateUserHeroSupportSlotResult>& reply) {
-            const int replied = static_cast<int>(reply->slot_type());
+            const int replied = clampedNumber<int>(reply->slot_type(), reply.field("slot_type"));
             if (reply.succeeded() && teamSlotTypeUsable(kTeamUpdateSupportSlot.name, replied) &&
                 teamPositionUsable(kTeamUpdateSupportSlot.name, reply->position())) {
                 UserInfo::getInstance().setSupportUnitSlot(replied, reply->position() - 1, reply->hero_id());

@@ -11,6 +11,7 @@
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
 #include "team_list_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -149,13 +150,17 @@ void applyUserHeroSlotAllList(const proto::proto_userHeroSlotAll& reply) {
     }
     if (const auto* equipments = reply.equipments()) {
         for (const proto::proto_heroLayerSlotInfo* entry : *equipments) {
-            if (DeckInfo* deck = teamListDeckOf(kTeamListReadAll.name, static_cast<int>(entry->deck_index())))
+            if (DeckInfo* deck = teamListDeckOf(
+                    kTeamListReadAll.name,
+                    clampedNumber<int>(entry->deck_index(), {"applyUserHeroSlotAllList", "deck_index"})))
                 deck->setEquipments(teamListTextOf(*entry));
         }
     }
     if (const auto* skills = reply.skills()) {
         for (const proto::proto_heroLayerSlotInfo* entry : *skills) {
-            if (DeckInfo* deck = teamListDeckOf(kTeamListReadAll.name, static_cast<int>(entry->deck_index())))
+            if (DeckInfo* deck = teamListDeckOf(
+                    kTeamListReadAll.name,
+                    clampedNumber<int>(entry->deck_index(), {"applyUserHeroSlotAllList", "deck_index"})))
                 deck->setSupporterSkill(teamListTextOf(*entry));
         }
     }

@@ -4,6 +4,7 @@
 
 #include "data/game_manager.h"
 #include "tile_reward_generated.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ PacketManager::TileRewards::Reply tileRewardReplyOf(const Body& body) {
     PacketManager::TileRewards::Reply read;
     read.gold = body.gold();
     if (const proto::proto_tileAccountExp* account = body.account()) {
-        read.accountLevel = static_cast<int>(account->level());
-        read.accountExp = static_cast<int>(account->exp());
+        read.accountLevel = clampedNumber<int>(account->level(), {"tileRewardReplyOf", "level"});
+        read.accountExp = clampedNumber<int>(account->exp(), {"tileRewardReplyOf", "exp"});
     }
     if (const auto* rewards = body.rewards()) {
         for (const proto::proto_totalResourceInfo* reward : *rewards)

@@ -16,6 +16,7 @@
 #include "platform/core/random.h"
 #include "state/user_info.h"
 #include "timers_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -77,9 +78,9 @@ std::string timerUserPart() { return std::to_string(UserInfo::getInstance().getU
 
 void applyResync(const VerifiedReply<proto::proto_getSecondOfAllUpdateDateReply>& reply) {
     UserInfo& info = UserInfo::getInstance();
-    info.setBuffTime(1, static_cast<int>(reply->buff_1()));
-    info.setBuffTime(2, static_cast<int>(reply->buff_2()));
-    info.setBuffTime(3, static_cast<int>(reply->buff_3()));
+    info.setBuffTime(1, clampedNumber<int>(reply->buff_1(), reply.field("buff_1")));
+    info.setBuffTime(2, clampedNumber<int>(reply->buff_2(), reply.field("buff_2")));
+    info.setBuffTime(3, clampedNumber<int>(reply->buff_3(), reply.field("buff_3")));
     if (const auto* timers = reply->timers()) {
         for (const proto::proto_timerSecondsInfo* timer : *timers)
             PacketManager::Timers::resyncTimer(timer->resource_time_type(), timer->seconds());
@@ -95,7 +96,8 @@ void PacketManager::Timers::resyncTimer(int type, int seconds) {
         // The server counts the time since the last offline reward; the client counts down.
         const double limit =
             static_cast<double>(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_LIMIT_TIME));
-        info.setTimer(type, static_cast<int>(limit * 60.0 - seconds), keep, keep);
+        info.setTimer(type, clampedNumber<int>(limit * 60.0 - seconds, {"resyncTimer", "seconds"}), keep,
+                      keep);
     } else if (type == kAdvertTimer) {
         info.setTimer(kAdvertFollowerTimer, seconds, keep, keep);
     }

@@ -22,6 +22,7 @@
 #include "platform/core/ref_ptr.h"
 #include "quest_generated.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "town_quest_generated.h"
@@ -150,7 +151,7 @@ void applyFinishedTownQuest(InfoQuestNormal& quest, const proto::proto_finishUse
     user.removeQuestNormal(&quest);
     if (reply.has_gems() == 1)
         MessageScreens::call(screens.setReward, 1, static_cast<int>(E_GOODS::GEM),
-                             static_cast<unsigned int>(reply.gems()));
+                             clampedNumber<unsigned int>(reply.gems(), {"finishUserQuest", "gems"}));
     MessageScreens::call(screens.drawMissionQuestList, true);
     MessageScreens::call(screens.redrawTownQuestList, town, npc);
     MessageScreens::call(screens.drawTopInfo);
@@ -189,9 +190,10 @@ void PacketManager::TownQuests::readUserQuest(ReplyCallback callback) {
         user.clearQuestNormals();
         if (const auto* quests = reply->quests()) {
             for (const proto::proto_userQuestInfo* taken : *quests) {
-                InfoQuestNormal* record = townQuestRecord(static_cast<unsigned int>(taken->town()),
-                                                          static_cast<unsigned int>(taken->npc()),
-                                                          static_cast<unsigned int>(taken->quest()));
+                InfoQuestNormal* record =
+                    townQuestRecord(clampedNumber<unsigned int>(taken->town(), {"readUserQuest", "town"}),
+                                    clampedNumber<unsigned int>(taken->npc(), {"readUserQuest", "npc"}),
+                                    clampedNumber<unsigned int>(taken->quest(), {"readUserQuest", "quest"}));
                 if (record == nullptr) {
                     platform::Log::info(ZubUtils::format("readUserQuest: no town quest %d/%d/%d in the tables",
                                                          taken->town(), taken->npc(), taken->quest()));
@@ -350,8 +352,9 @@ void PacketManager::TownQuests::resetQuestCount(ResetCallback callback) {
             constexpr int kRaised = 127;
             if (body.result() == kRaised) {
                 UserInfo::getInstance().questClearCount = body.count();
-                MessageScreens::call(PacketManager::screens().setReward, 1, static_cast<int>(E_GOODS::GEM),
-                                     static_cast<unsigned int>(std::max(body.gems(), 0)));
+                MessageScreens::call(
+                    PacketManager::screens().setReward, 1, static_cast<int>(E_GOODS::GEM),
+                    clampedNumber<unsigned int>(body.gems(), {"raiseQuestClearCount", "gems"}));
             }
             if (callback) callback(reply.result());
         });

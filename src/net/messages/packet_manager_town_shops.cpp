@@ -14,14 +14,15 @@
 #include "data/world/info_npc_shop.h"
 #include "data/world/world_tables.h"
 #include "guild_generated.h"
-#include "net/messages/packet_manager_item.h"
 #include "net/global.h"
+#include "net/messages/packet_manager_item.h"
 #include "net/web_client.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "shop_generated.h"
 #include "state/presentation/town_shops.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "town_shop_generated.h"
@@ -158,9 +159,11 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
     if (!amount.has_value()) {
         platform::Log::info("town shop purchase: the reply carries no amount; the balance stays");
     } else if (type != 0) {
-        ::TownShops::SetTownShopPriceExistCount(type, static_cast<std::uint32_t>(*amount));
+        ::TownShops::SetTownShopPriceExistCount(
+            type, clampedNumber<std::uint32_t>(*amount, {"town shop purchase", "amount"}));
     } else {
-        user.setGoods(reply.goods_kind(), static_cast<std::uint32_t>(*amount));
+        user.setGoods(reply.goods_kind(),
+                      clampedNumber<std::uint32_t>(*amount, {"town shop purchase", "amount"}));
     }
     MessageScreens::call(screens.drawTopInfo);
     if (type >= 9 && type <= 11) {
@@ -245,7 +248,7 @@ void PacketManager::TownShops::readEventShopList(ReplyCallback callback, const s
     sendForUser(kReadEventShop, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventShopReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         if (reply->result() == 127) {
-            user.setEventShopDayTime(static_cast<double>(reply->day_time()));
+            user.setEventShopDayTime(clampedNumber<double>(reply->day_time(), reply.field("day_time")));
             user.setEventShopDayOpen(true);
             refillEventShopList(1, reply->second());
             refillEventShopList(0, reply->first());
@@ -304,9 +307,12 @@ void PacketManager::TownShops::readTrade(ReplyCallback callback, const std::func
             user.pieceTradeCount = reply->piece_trades();
             user.goldTradeCount = reply->gold_trades();
             user.zuvuvorTradeCount = reply->zuvuvor_trades();
-            user.setPieceTradeAdsLeft(static_cast<std::int32_t>(reply->piece_ads_left()));
-            user.setGoldTradeAdsLeft(static_cast<std::int32_t>(reply->gold_ads_left()));
-            user.setZuvuvorTradeAdsLeft(static_cast<std::int32_t>(reply->zuvuvor_ads_left()));
+            user.setPieceTradeAdsLeft(
+                clampedNumber<std::int32_t>(reply->piece_ads_left(), reply.field("piece_ads_left")));
+            user.setGoldTradeAdsLeft(
+                clampedNumber<std::int32_t>(reply->gold_ads_left(), reply.field("gold_ads_left")));
+            user.setZuvuvorTradeAdsLeft(
+                clampedNumber<std::int32_t>(reply->zuvuvor_ads_left(), reply.field("zuvuvor_ads_left")));
             callBack(callback, reply.body());
         },
         failed);
@@ -348,7 +354,9 @@ void PacketManager::TownShops::buyGuildShopItem(int itemIdx, int count, ReplyCal
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_purchaseItemOfTownGuildShopReply>& reply) {
             if (checkResult(kBuyGuildShop, reply)) {
-                UserInfo::getInstance().setItem(kGuildShopItem, static_cast<std::uint32_t>(reply->item_count()));
+                UserInfo::getInstance().setItem(
+                    kGuildShopItem,
+                    clampedNumber<std::uint32_t>(reply->item_count(), reply.field("item_count")));
                 addBoughtReward(reply->reward());
                 const MessageScreens& screens = PacketManager::screens();
                 MessageScreens::call(screens.drawGuildShop);

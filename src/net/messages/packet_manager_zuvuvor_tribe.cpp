@@ -1,9 +1,9 @@
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -18,6 +18,7 @@
 #include "data/game_manager.h"
 #include "platform/core/log.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 #include "zuvuvor_tribe_generated.h"
 
@@ -85,7 +86,10 @@ void storeZuvuvorSlotsReversed(const SlotVector* slots) {
     }
     UserInfo& user = UserInfo::getInstance();
     for (int slot = 0; slot < kZuvuvorSlots; ++slot)
-        user.setZuvuvorDungeonSlot(slot, static_cast<int>(slots->Get(static_cast<flatbuffers::uoffset_t>(kZuvuvorSlots - 1 - slot))));
+        user.setZuvuvorDungeonSlot(
+            slot,
+            clampedNumber<int>(slots->Get(static_cast<flatbuffers::uoffset_t>(kZuvuvorSlots - 1 - slot)),
+                               {"zuvuvor dungeon", "slots"}));
 }
 
 // Marks a known stage cleared; its linear number, or 0 for a stage the table lacks.
@@ -137,9 +141,8 @@ void storeIndianaKeys(int stage, std::int32_t keysUsed) {
     const InfoIndianaMain* main = GameManager::getInstance().eventBattles().GetInfoIndianaMain(stage);
     if (main == nullptr) platform::Log::warning(ZubUtils::format("tile-digging stage %d is not in the tables; no keys", stage));
     // A reply's count may be anything: the difference is kept within an int.
-    const std::int64_t keys = static_cast<std::int64_t>(main != nullptr ? main->getKeyNum() : 0) - keysUsed;
-    UserInfo::getInstance().setIndianaKeyCount(static_cast<int>(
-        std::clamp<std::int64_t>(keys, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+    const std::int64_t keys = std::int64_t{main != nullptr ? main->getKeyNum() : 0} - keysUsed;
+    UserInfo::getInstance().setIndianaKeyCount(clampedNumber<int>(keys, {"storeIndianaKeys", "keys"}));
 }
 
 // A goblin entry holds the goblin tile and the count; a shorter one counts as none.
@@ -167,8 +170,9 @@ void placeIndianaRandomTiles(int stage, int group, const IndianaReply& reply) {
             platform::Log::info(ZubUtils::format("tile-digging: no unplaced tile left for tile %u", placement->tile()));
             continue;
         }
-        unplaced->setTileNum(static_cast<int>(placement->tile()));
-        unplaced->setTileType(static_cast<int>(placement->tile_type()));
+        unplaced->setTileNum(clampedNumber<int>(placement->tile(), {"placeIndianaRandomTiles", "tile"}));
+        unplaced->setTileType(
+            clampedNumber<int>(placement->tile_type(), {"placeIndianaRandomTiles", "tile_type"}));
     }
 }
 
@@ -194,12 +198,16 @@ void applyIndianaRead(const IndianaReply& reply) {
     }
     user.clearIndianaBuffList();
     if (const auto* buffs = reply.buffs())
-        for (const proto::proto_indianaBuffInfo* buff : *buffs) user.addIndianaBuff(static_cast<int>(buff->buff_index()), buff->value());
+        for (const proto::proto_indianaBuffInfo* buff : *buffs)
+            user.addIndianaBuff(clampedNumber<int>(buff->buff_index(), {"applyIndianaRead", "buff_index"}),
+                                buff->value());
     if (indianaGoblinGiven(reply)) {
         openIndianaTile(reply.goblin()->Get(0));
-        user.setIndianaGoblinCount(static_cast<std::int32_t>(reply.goblin()->Get(1)));
+        user.setIndianaGoblinCount(
+            clampedNumber<std::int32_t>(reply.goblin()->Get(1), {"indiana", "goblin"}));
     } else {
-        user.setIndianaGoblinCount(static_cast<std::int32_t>(GameManager::GetSettingValue(E_SETTING::INDIANA_OBJECT_COUNT)));
+        user.setIndianaGoblinCount(
+            truncatedInt(GameManager::GetSettingValue(E_SETTING::INDIANA_OBJECT_COUNT)));
     }
 }
 
@@ -240,15 +248,18 @@ void applyIndianaFinish(const IndianaReply& reply) {
         user.clearIndianaBuffList();
     } else if (newBuff) {
         user.clearIndianaBuffList();
-        notedBuff = static_cast<int>(buffs->Get(0)->buff_index());
+        notedBuff = clampedNumber<int>(buffs->Get(0)->buff_index(), {"applyIndianaFinish", "buff_index"});
         for (const proto::proto_indianaBuffInfo* buff : *buffs) {
             if (buff->buff_index() <= kLastIndianaBuff)
-                user.addIndianaBuff(static_cast<int>(buff->buff_index()), buff->value());
+                user.addIndianaBuff(
+                    clampedNumber<int>(buff->buff_index(), {"applyIndianaFinish", "buff_index"}),
+                    buff->value());
         }
     }
     if (indianaGoblinGiven(reply)) {
         openIndianaTile(reply.goblin()->Get(0));
-        user.setIndianaGoblinCount(static_cast<std::int32_t>(reply.goblin()->Get(1)));
+        user.setIndianaGoblinCount(
+            clampedNumber<std::int32_t>(reply.goblin()->Get(1), {"indiana", "goblin"}));
     }
     const MessageScreens& screens = PacketManager::screens();
     if (newBuff) MessageScreens::call(screens.indianaDrawGoblin, notedBuff);
@@ -299,7 +310,7 @@ void PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(ReplyCallback callback,
                     UserInfo& info = UserInfo::getInstance();
                     const std::int32_t used = reply->entries_used();
                     const auto free =
-                        static_cast<std::int32_t>(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT));
+                        truncatedInt(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT));
                     info.setZuvuvorDungeonFreeUsed(used <= free ? used : free);
                     info.setZuvuvorDungeonPaidUsed(used > free ? used - free : 0);
                     storeZuvuvorSlotsReversed(reply->slots());

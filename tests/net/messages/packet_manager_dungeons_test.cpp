@@ -1,6 +1,7 @@
 #include "net/messages/packet_manager_dungeons.h"
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -174,7 +175,28 @@ TEST_F(DungeonMessagesTest, EventDungeonEntriesAboveTheDailyLimitArePaid) {
     EXPECT_EQ(user.eventDungeonPaid.at(2), 0);
 }
 
+TEST_F(DungeonMessagesTest, EventDungeonEntriesBeyondTheIntRangeClampTheirPaidCount) {
+    GameManager::SetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT, 3.0f);
+    answer("GET", "/v0/user/dungeonEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_eventDungeonCount> counts = {
+            {1, std::numeric_limits<std::uint32_t>::max()}, {2, 2}};
+        return proto::Createproto_readDungeonEventReplyDirect(fbb, &counts);
+    });
+    handled([](auto done) { Dungeons::readDungeonEvent(done); });
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.eventDungeonFree.at(1), 3);
+    EXPECT_EQ(user.eventDungeonPaid.at(1), std::numeric_limits<int>::max());
+    EXPECT_EQ(user.eventDungeonFree.at(2), 2);
+    EXPECT_EQ(user.eventDungeonPaid.at(2), 0);
+}
+
 TEST_F(DungeonMessagesTest, TheGmRaidReadStoresTheStageAfterTheOneSent) {
+    answer("GET", "/v0/user/event/readGMRaid/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readGMRaidReply(fbb, std::numeric_limits<int>::max(), 2, 3600);
+    });
+    handled([](auto done) { Dungeons::readGmRaidInfo(done); });
+    // The last stage has no next one: the stage stays at the largest.
+    EXPECT_EQ(UserInfo::getInstance().getGMRaidStage(), std::numeric_limits<int>::max());
     answer("GET", "/v0/user/event/readGMRaid/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_readGMRaidReply(fbb, 4, 2, 3600);
     });

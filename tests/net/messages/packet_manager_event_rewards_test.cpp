@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_event_rewards.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,16 @@ TEST_F(EventRewardMessagesTest, TheBuffSelectionStoresTheNextWaveAndTimesInSecon
     EXPECT_EQ(user.getBuffSelectBestWave(), 9);
     EXPECT_DOUBLE_EQ(user.getBuffSelectBestTime(), 83.25);
     EXPECT_DOUBLE_EQ(user.getBuffSelectLeftTime(), 600.0);
+}
+
+TEST_F(EventRewardMessagesTest, TheBuffSelectionWaveAtTheIntMaximumStaysThere) {
+    answer("GET", "/v0/user/event/readSelectBuffEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readSelectBuffEventReply(fbb, std::numeric_limits<int>::max(), 2, 9, 83250,
+                                                           600);
+    });
+    EXPECT_EQ(handled([](auto done) { EventRewards::readEventBuffSelect(done); }), 1);
+    EXPECT_EQ(UserInfo::getInstance().getBuffSelectWave(), std::numeric_limits<int>::max());
+    EXPECT_EQ(UserInfo::getInstance().getBuffSelectDay(), 2);
 }
 
 TEST_F(EventRewardMessagesTest, TheBingoRewardIsOpenOnlyWhenAnUntakenEntryLiesInTheWindowFromTheLast) {

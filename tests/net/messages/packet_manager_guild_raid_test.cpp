@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_guild_raid.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -153,7 +154,13 @@ TEST_F(GuildRaidMessagesTest, TheEntrySplitGivesTheFreeEntriesFirst) {
         std::uint32_t entries;
         int free;
         int paid;
-    } cases[] = {{3, 5, 3, 2}, {3, 2, 2, 0}, {3, 3, 3, 0}, {2.5f, 4, 2, 1}, {0, 0, 0, 0}};
+    } cases[] = {{3, 5, 3, 2},
+                 {3, 2, 2, 0},
+                 {3, 3, 3, 0},
+                 {2.5f, 4, 2, 1},
+                 {0, 0, 0, 0},
+                 {3, std::numeric_limits<std::uint32_t>::max(), 3, std::numeric_limits<int>::max()},
+                 {1e10f, std::numeric_limits<std::uint32_t>::max(), std::numeric_limits<int>::max(), 0}};
     for (const auto& c : cases) {
         GameManager::SetSettingValue(E_SETTING::GUILD_RAID_RESPAWN_COUNT, c.freeCount);
         const GuildRaid::EntrySplit split = GuildRaid::splitEntries(c.entries);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "platform/core/log.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -38,12 +40,13 @@ std::unordered_set<int> applyItemChanges(const ChangeList* items,
     UserInfo& user = UserInfo::getInstance();
     for (const proto::proto_goodsResource* item : *items) {
         const int index = item->index();
-        const auto held = static_cast<std::int64_t>(user.getItemCount(index));
-        const std::int64_t now = item->count() < 0 ? 0 : item->count();
+        const std::int64_t held = user.getItemCount(index);
+        const std::uint32_t now = clampedNumber<std::uint32_t>(item->count(), {"goods resources", "count"});
         listed.insert(index);
         if (now == held) continue;
-        if (changed) changed(item->type(), index, static_cast<int>(now - held));
-        user.setItem(index, static_cast<std::uint32_t>(now));
+        if (changed)
+            changed(item->type(), index, clampedNumber<int>(now - held, {"goods resources", "count"}));
+        user.setItem(index, now);
     }
     return listed;
 }
@@ -56,8 +59,10 @@ void reportListedFailure(std::span<const ResultText> known, std::int32_t code) {
 
 void reportWornPiece(const ChangeList* entries) {
     if (entries != nullptr && entries->size() > 0) {
-        PacketManager::Equipment::readDontConversionEquipmentInfo(
-            true, static_cast<std::uint32_t>(entries->Get(0)->index()));
+        const NumberSource source{"equipment change list", "index"};
+        if (const std::optional<std::uint32_t> uniqueId =
+                exactNumber<std::uint32_t>(entries->Get(0)->index(), source))
+            PacketManager::Equipment::readDontConversionEquipmentInfo(true, *uniqueId);
         return;
     }
     PacketManager::show({ResultReport::Toast, {}, Language::Lang(kPieceWorn)});
