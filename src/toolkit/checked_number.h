@@ -118,3 +118,7 @@ std::optional<Enum> checkedEnum(From value, Enum last, NumberSource source) {
 // beyond the int range clamped, NaN read as 0. Silent, as a setting read on every frame would
 // otherwise log on every frame.
 inline int truncatedInt(float value) { return checked_number::clampedValue<int>(value); }
+
+// What is left of a limit once `used` is taken from it, both as replies give them: taken wide and
+// clamped to int, so that counts at the ends of the range give an end rather than an overflow.
+inline int countLeft(long long limit, long long used) { return checked_number::clampedValue<int>(limit - used); }

@@ -20,7 +20,9 @@
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/character_status_item.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -333,6 +335,30 @@ TEST_F(BattleTeamsTest, TheDefenseDungeonBuildsEveryWaveHiddenAndGuardsThreeBuil
     buildings[1]->setState(CharacterNode::STATE_DIE);
     EXPECT_TRUE(battle->isMyTeamAllDie());
     EXPECT_FALSE(battle->isAnotherTeamAllDie());
+}
+
+TEST_F(BattleTeamsTest, AnEditedTeamIsBuiltBeforeTheHudBindsItAndTheMetersStartAgain) {
+    ownHeroes({101, 102, 103});
+    UserInfo& user = UserInfo::getInstance();
+    DeckInfo* deck = user.getDeckInfo(0);
+    ASSERT_NE(deck, nullptr);
+    deck->setUnit(0, 101);
+    battle->createMyTeam();
+    for (int meter = 0; meter < UserInfo::kMeterPositions; ++meter) user.setMeterSendDamage(meter, 50.0);
+
+    deck->setUnit(1, 102);
+    deck->setUnit(2, 103);
+    battle->setBattleState(Battle::kStateEnded);
+    scene()->setMyTeam();
+    EXPECT_EQ(idsOf(battle->getMyTeam()), (std::vector<int>{101, 102, 103}));
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    for (int meter = 0; meter < UserInfo::kMeterPositions; ++meter) EXPECT_EQ(user.getMeterData(meter).sendDamage, 0.0) << meter;
+    // The HUD's team display was drawn from the new team, so it ran after the team was built.
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (int slot = 1; slot <= 3; ++slot) {
+        ASSERT_NE(hud->statusItems[static_cast<std::size_t>(slot - 1)], nullptr);
+        EXPECT_EQ(hud->statusItems[static_cast<std::size_t>(slot - 1)]->getCharacter(), battle->getMyTeam_Equip(slot)) << slot;
+    }
 }
 
 TEST_F(BattleTeamsTest, AFieldTilesEnemiesSkipThePatternRowsThatNameNoRecord) {

@@ -7,6 +7,7 @@
 #include "scene/popup_base.h"
 #include "screen_walk_reasons.h"
 #include "ui/popup_manager.h"
+#include "state/user_info.h"
 
 namespace screen_walk {
 
@@ -30,6 +31,8 @@ void ScreenWalkTest::SetUp() {
 
 void ScreenWalkTest::TearDown() {
     rewarded_video::setPlayer(previousPlayer);
+    // A press on the options may leave the battery saver on, which the player state keeps.
+    UserInfo::getInstance().setIsRDMode(false);
     SweepTest::TearDown();
 }
 

@@ -32,9 +32,8 @@ const std::vector<NotOpened>& notOpened() {
         {"opened inside a content run's window, which does not open in the sample world",
          {"ClearGuidePopup", "DungeonLabPracticePopup", "DungeonLabRankPopup", "DungeonTribeTowerAngelPopup",
           "DungeonTribeTowerRankPopup", "ZuvuvorPassBuyPopup", "ZuvuvorPassPopup"}},
-        {"a pub screen, opened once the pub's read answers; the pub's opening (town facility 13) is a known "
-         "fault "
-         "and opens no pub window on the generated answers",
+        {"a pub screen, opened once the pub's read answers; the pub's opening (town facility 13) opens no "
+         "pub window on the generated answers",
          {"DungeonPubPopup", "TownPubBuffPopup", "TownPubBuffResultLayer", "TownPubCardPopup",
           "TownPubDetailInfo", "TownPubEquipmentPopup", "TownPubGuestPopup", "TownPubInfoPopup",
           "TownPubInvestPopup", "TownPubPutLevelUpItemPopup", "TownPubRegularRewardPopup"}},
@@ -93,9 +92,6 @@ const char* notOpenedReason(const std::string& popupClass) {
 
 const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"town facility 13",
-         "the pub's read (/v1/user/pub) has no failure path: dropped or failing verification, "
-         "the cover stays up and the pub never opens"},
         {"screen EventPopup",
          "the event list reads the week's missions, then the event list, then the next events, none "
          "with a failure path: any of them dropped or failing verification leaves the cover up"},

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 
 #include "data/game_manager.h"
 #include "data/presentation/resource_name.h"
 #include "toolkit/zub_utils.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ int artifactStep(int level) {
 
 std::string GameManager::GetArenaGradeIconPath(int grade, bool secondSeries, bool companyArena) {
     if (companyArena) {
-        grade = 3 * grade + 3;
-        if (grade > kLastCompanyTier) grade = kLastCompanyTier;
+        grade = checked_number::clampedValue<int>(std::min<long long>(3LL * grade + 3, kLastCompanyTier));
     }
     std::string path = ZubUtils::format("res/icon/arena/tier_%d.png", grade + (secondSeries ? 200 : 100));
     if (resourceFileExists(path)) return path;

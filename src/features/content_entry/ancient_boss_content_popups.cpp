@@ -28,6 +28,7 @@
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void AncientBossContentPopup::recvContentDeckIdx(const DeckChanged& callback) {
     stopAllActions();
     if (freeButton == nullptr) return;
     const int limit = freeEntries();
-    const int left = limit - freeEntriesUsed();
+    const int left = countLeft(limit, freeEntriesUsed());
     if (left < 1) {
         UserInfo& user = UserInfo::getInstance();
         // The wait went on while the popup was hidden.

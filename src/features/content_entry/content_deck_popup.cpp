@@ -32,6 +32,7 @@
 #include "ui/price_button.h"
 #include "ui/system_popup_parts.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ int ContentDeckPopup::getOpenSupporterSlotCnt() const {
 void ContentDeckPopup::drawCountedEntry(int limit, int used, int price, bool enableFree) {
     priceButton->setVisible(false);
     freeButton->setVisible(false);
-    const int left = limit - used;
+    const int left = countLeft(limit, used);
     if (left >= 1) {
         freeButton->setVisible(true);
         if (enableFree) freeButton->setEnabled(true);

@@ -31,6 +31,7 @@
 #include "ui/rewarded_advert.h"
 #include "ui/rewarded_video.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void DungeonContentPopup::drawEntry() {
             freeButton->setText(Language::Lang("common_674"), 0.0f);
         } else if (used < limit) {
             freeButton->setVisible(true);
-            freeButton->setText(ZubUtils::format(Language::Lang("common_676").c_str(), limit - used, limit), 0.0f);
+            freeButton->setText(ZubUtils::format(Language::Lang("common_676").c_str(), countLeft(limit, used), limit), 0.0f);
         }
         return;
     }

@@ -17,6 +17,7 @@
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void PetDungeonContentPopup::drawButton() {
         return;
     }
     const int limit = static_cast<int>(petDungeonSetting(141));
-    if (limit - counts().freeUsed >= 1 || UserInfo::getInstance().getItemCount(content.ticketItem) == 0) {
+    if (countLeft(limit, counts().freeUsed) >= 1 || UserInfo::getInstance().getItemCount(content.ticketItem) == 0) {
         drawCountedEntry(limit, counts().freeUsed, paidPrice(), false);
         return;
     }

@@ -30,6 +30,7 @@
 #include "ui/price_button.h"
 #include "ui/rewarded_video.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void TribeTowerContentPopup::drawAdsButton() {
         return;
     }
     const int limit = advertLimit();
-    const int left = limit - timer->getUseCount();
+    const int left = countLeft(limit, timer->getUseCount());
     if (!user.isAvailableCoolTime(kind, 1) && left <= 0 && timer->getTotalTime() >= 1) {
         adsEntryButton->setEnabled(false);
         if (adsEntryButton->label)

@@ -30,6 +30,7 @@
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace defense_layout = dungeon_defense_layout;
 
@@ -74,7 +75,7 @@ void DungeonDefensePopup::drawBottomButtons() {
     const UserInfo& user = UserInfo::getInstance();
     const int used = user.relicDefence.freeUsed;
     const int total = static_cast<int>(settingOfDefSweep(kFreeSweepsDefSweep));
-    const int left = total - used;
+    const int left = countLeft(total, used);
     const int price = sweepPrice();
     const int weekday = getYoil();
     sweepState = SweepState::Closed;

@@ -35,6 +35,7 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void DungeonPetPopup::drawSweepButton() {
         return;
     }
     const int maximum = freeUses();
-    const int remaining = maximum - counts().freeUsed;
+    const int remaining = countLeft(maximum, counts().freeUsed);
     sweepButton->setEnabled(true);
     if (remaining >= 1) {
         sweepMode = SweepMode::Free;

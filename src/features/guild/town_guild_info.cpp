@@ -31,6 +31,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -244,7 +245,10 @@ void TownGuildInfo::drawInfo() {
     _labelMaster->setString(_guild->getIntro());
     _labelPoint->setString(std::to_string(_guild->getPoint()));
     _labelMember->setString(
-        ZubUtils::format("%d/%d", _guild->getMemberCount() + _guild->getMemberExtra(), _guild->getMemberMax()));
+        ZubUtils::format("%d/%d",
+                         checked_number::clampedValue<int>(static_cast<long long>(_guild->getMemberCount()) +
+                                                           _guild->getMemberExtra()),
+                         _guild->getMemberMax()));
 
     for (int layer = 0; layer < 3; ++layer) {
         platform::Sprite* sprite = _logo[static_cast<std::size_t>(layer)];

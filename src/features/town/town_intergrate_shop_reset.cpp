@@ -20,6 +20,7 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void TownIntergrateShopPopup::drawResetButton() {
         const int n = integratedResetSettingCount(E_SETTING::TOWNSHOP_MAX_FREE_COUNT);
         if (freeResetCount < n) {
             resetButton->setButtonType(GameButton::TYPE_TEXT, GameButton::COLOR_GREEN);
-            resetButton->setText(Language::Lang("common_672") + ZubUtils::format("(%d/%d)", n - freeResetCount, n), 0);
+            resetButton->setText(Language::Lang("common_672") + ZubUtils::format("(%d/%d)", countLeft(n, freeResetCount), n), 0);
             if (ZubNode::ZubLabel* label = resetButton->label) label->setMaxScaleWidth(170.0f);
         } else {
             resetButton->setButtonType(GameButton::TYPE_TEXT_GEM_AMOUNT_SMALL, GameButton::COLOR_PURPLE);
@@ -81,7 +82,7 @@ void TownIntergrateShopPopup::drawResetButton() {
     }
     if (advertButton->isVisible()) {
         const int m = integratedResetSettingCount(E_SETTING::TOWNSHOP_MAX_ADS_COUNT);
-        advertButton->setText(Language::Lang("common_726") + ZubUtils::format("(%d/%d)", m - adResetCount, m), 0);
+        advertButton->setText(Language::Lang("common_726") + ZubUtils::format("(%d/%d)", countLeft(m, adResetCount), m), 0);
         advertButton->setEnabled(adResetCount < m);
     }
 }

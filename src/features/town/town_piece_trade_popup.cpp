@@ -39,6 +39,7 @@
 #include "ui/price_button.h"
 #include "ui/rewarded_video.h"
 #include "ui/text_button.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -404,8 +405,8 @@ void TownPieceTradePopup::drawTradeButtons(bool ready) {
         if (priceButton->icon2 != nullptr) priceButton->icon2->setVisible(false);
         priceButton->setPriceText(ZubUtils::format("%.0f / %.0f", static_cast<double>(left), static_cast<double>(free)), 0);
     } else {
-        const int paid = std::max(static_cast<int>(count - free), 0);
-        const std::int64_t price = static_cast<std::int64_t>(static_cast<int>(step)) * (paid + 1);
+        const int paid = std::max(truncatedInt(count - free), 0);
+        const std::int64_t price = static_cast<std::int64_t>(truncatedInt(step)) * (static_cast<std::int64_t>(paid) + 1);
         if (priceButton->icon2 != nullptr) priceButton->icon2->setVisible(true);
         priceButton->setPriceText(std::to_string(price), 0);
         if (look.paidCap && static_cast<float>(paid) >= GameManager::GetSettingValue(E_SETTING::GOLD_CHAGE_DAILY_GEM_LIMIT)) {

@@ -458,8 +458,9 @@ TEST_F(TownPieceTradePopupTest, AnAdvertCounterOfOneOrMoreClosesTheAdvertButton)
         bool enabled;
         const char* text;
     };
+    // -1 reaches the reply's unsigned counter as its largest value, which counts as many.
     for (const Case& c : {Case{0, true, true, "common_1519"}, Case{0, false, false, "common_1519"},
-                          Case{-1, true, true, "common_1519"}, Case{1, true, false, "common_401"},
+                          Case{-1, true, false, "common_401"}, Case{1, true, false, "common_401"},
                           Case{2, true, false, "common_401"}, Case{1, false, false, "common_401"}}) {
         UserInfo::setCardTradeSlot(2, c.ready ? 101 : 0);
         UserInfo::setCardTradeSlot(1, c.ready ? 102 : 0);
