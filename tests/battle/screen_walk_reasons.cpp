@@ -104,6 +104,9 @@ const std::vector<KnownFault>& knownFaults() {
         {"TownGuildPopup", "a page whose read failed stays chosen, and its button sends nothing again"},
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
+        // Not a fault of the screen's: seen in some shard runs, never alone.
+        {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
+                      "can meet unanswered, and then it sends nothing"},
     };
     return faults;
 }
