@@ -368,8 +368,10 @@ TEST_F(BattleTeamsTest, AFieldTilesEnemiesSkipThePatternRowsThatNameNoRecord) {
     tile->setMonster(3, 799);  // no such record
     tile->setMonster(4, 702);
     tile->setLevel(7);
-    tableMonster(701);
-    tableMonster(702);
+    const InfoMonster* twice = tableMonster(701);
+    const InfoMonster* once = tableMonster(702);
+    const unsigned twiceBefore = twice->getReferenceCount();
+    const unsigned onceBefore = once->getReferenceCount();
     // Column 2 names no monster, column 3 a missing one, column 9 is no column of a tile.
     addPattern(71, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 9, 4, 1});
     standAt(3, 3, 1);
@@ -382,8 +384,8 @@ TEST_F(BattleTeamsTest, AFieldTilesEnemiesSkipThePatternRowsThatNameNoRecord) {
     }
     EXPECT_EQ(ids, (std::vector<int>{701, 702, 701}));
     // The list holds its records: one reference each time a record is listed.
-    EXPECT_EQ(listed.at(0)->getReferenceCount(), listed.at(2)->getReferenceCount());
-    EXPECT_GT(listed.at(0)->getReferenceCount(), listed.at(1)->getReferenceCount());
+    EXPECT_EQ(twice->getReferenceCount(), twiceBefore + 2);
+    EXPECT_EQ(once->getReferenceCount(), onceBefore + 1);
 
     // The i-th listed record spawns on the i-th pattern row's position.
     battle->createEnemyTeam();
