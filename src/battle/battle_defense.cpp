@@ -129,7 +129,7 @@ void Battle::recvDungeonDefenseClear(const char* body) {
     MessageScreens::call(screens.addUserPassQuestCount, kDefenseQuest, 1);
     MessageScreens::call(screens.addUserDailyQuestCount, kDefenseQuest, 1);
     UserInfo& user = UserInfo::getInstance();
-    const int freeClears = static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(147)));
+    const int freeClears = GameManager::GetSettingInt(static_cast<E_SETTING>(147));
     if (user.relicDefence.freeUsed >= freeClears) {
         // The reply carries no gem total: the price is taken here.
         const double price = GameManager::GetSettingValue(static_cast<E_SETTING>(148)) +

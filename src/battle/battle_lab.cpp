@@ -53,7 +53,7 @@ constexpr int kLabPassMission = 1011;
 constexpr std::int32_t kLabRecorded = 127;
 constexpr std::int32_t kLabFinishClosed = 50;
 
-int labSetting(E_SETTING key) { return static_cast<int>(GameManager::GetSettingValue(key)); }
+int labSetting(E_SETTING key) { return GameManager::GetSettingInt(key); }
 
 std::string labStageKey(int stage) { return ZubUtils::format("lab_%d_stage", stage); }
 std::string labBossTimeKey(int boss) { return ZubUtils::format("lab_boss_%d_time", boss); }

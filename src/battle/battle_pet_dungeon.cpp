@@ -152,7 +152,7 @@ void Battle::dropPetDungeonReward(int count, Character* dead) {
             icon = platform::Sprite::createWithSpriteFrameName(
                 GameManager::GetPetIconPath(static_cast<int>(petDungeonIndex), 1));
         } else {
-            const int item = static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(59)));
+            const int item = GameManager::GetSettingInt(static_cast<E_SETTING>(59));
             icon = platform::Sprite::create(GameManager::GetItemIconPath(item, false));
         }
         // A missing picture still flies, so that its slot frees on arrival.

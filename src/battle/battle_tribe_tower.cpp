@@ -250,7 +250,7 @@ void Battle::sendDungeonTribeTowerClear(bool success) {
             }
         });
     }
-    if (user.getTribeTowerFloor() >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::MAINTAIN_FLOOR))) {
+    if (user.getTribeTowerFloor() >= GameManager::GetSettingInt(E_SETTING::MAINTAIN_FLOOR)) {
         for (int hero : tribeHeroIndices(tribe)) {
             Character* member = getMyTeam(hero);
             if (member == nullptr) continue;

@@ -247,7 +247,7 @@ void Battle::recvDungeonZuvuvorClear(const char* reply) {
     }
     if (user.getZuvuvorClearStage() < best) user.setZuvuvorClearStage(best);
 
-    if (user.getZuvuvorDungeonFreeUsed() < static_cast<int>(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT))) {
+    if (user.getZuvuvorDungeonFreeUsed() < GameManager::GetSettingInt(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT)) {
         user.setZuvuvorDungeonFreeUsed(user.getZuvuvorDungeonFreeUsed() + 1);
     } else {
         user.setZuvuvorDungeonPaidUsed(user.getZuvuvorDungeonPaidUsed() + 1);

@@ -169,9 +169,9 @@ void GameEffect::enterLabRows() {
 void GameEffect::showLabRewards() {
     const UserInfo& user = UserInfo::getInstance();
     if (user.getContaminatedLabPractice()) return;
-    if (user.getContaminatedLabPlayCount() >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::LAB_FREE_COUNT)))
+    if (user.getContaminatedLabPlayCount() >= GameManager::GetSettingInt(E_SETTING::LAB_FREE_COUNT))
         return;
-    const auto setting = [](E_SETTING key) { return static_cast<int>(GameManager::GetSettingValue(key)); };
+    const auto setting = [](E_SETTING key) { return GameManager::GetSettingInt(key); };
     rewardTitleLabel->setVisible(true);
     rewardTitleLabel->setString(Language::Lang("common_1440"));
     fillCell(0, 3, setting(E_SETTING::LAB_ENTER_REWARD1), setting(E_SETTING::LAB_ENTER_REWARD1_COUNT));

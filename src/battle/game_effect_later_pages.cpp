@@ -149,13 +149,13 @@ void GameEffect::drawDungeonTribeTower() {
     const InfoTribeTower* record = UserInfo::getInstance().GetCurrentTribeTower();
     if (record == nullptr || record->getStageType() == kUnrankedStageType) return;
     const UserInfo& user = UserInfo::getInstance();
-    if (cleared && user.getTribeTowerFloor() >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::TRIBE_TOWER)))
+    if (cleared && user.getTribeTowerFloor() >= GameManager::GetSettingInt(E_SETTING::TRIBE_TOWER))
         return;
     const platform::Size bar = buttonBar->getContentSize();
     closeButton->setPosition(bar.width * 0.42f, bar.height / 2.0f);
     nextFloorButton->setVisible(true);
     const int tribe = record->getEnterTribe();
-    const auto daily = static_cast<int>(GameManager::GetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE));
+    const auto daily = GameManager::GetSettingInt(E_SETTING::SEED_DAILY_ENTRANCE);
     const int freeLeft = daily - user.getTribeTowerFreeCount(tribe);
     NextFloorStyle style;
     style.text = Language::Lang(cleared ? "common_2849" : "common_3232");

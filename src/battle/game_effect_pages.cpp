@@ -22,6 +22,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -308,17 +309,17 @@ void GameEffect::drawTower() {
 
     const int paid = user.getDungeonTowerPaidCount();
     if (floor <= tables.GetDungeonTowerMaxFloor() &&
-        paid < static_cast<int>(GameManager::GetSettingValue(E_SETTING::TOWER_RESPAWN_GEM_COUNT))) {
+        paid < GameManager::GetSettingInt(E_SETTING::TOWER_RESPAWN_GEM_COUNT)) {
         const platform::Size bar = buttonBar->getContentSize();
         closeButton->setPosition(bar.width * 0.42f, bar.height / 2.0f);
         nextFloorButton->setVisible(true);
-        const int count = static_cast<int>(GameManager::GetSettingValue(E_SETTING::TOWER_RESPAWN_COUNT));
-        const int freeLeft = count - user.getDungeonTowerFreeCount();
+        const int count = GameManager::GetSettingInt(E_SETTING::TOWER_RESPAWN_COUNT);
+        const int freeLeft = countLeft(count, user.getDungeonTowerFreeCount());
         NextFloorStyle style;
         style.text = Language::Lang("common_2849");
         if (freeLeft <= 0) {
             style.priced = true;
-            style.price = static_cast<std::uint32_t>(
+            style.price = checked_number::clampedValue<std::uint32_t>(
                 GameManager::GetSettingValue(E_SETTING::TOWER_RESPAWN_GEM) +
                 GameManager::GetSettingValue(E_SETTING::TOWER_RESPAWN_GEM_INCREMENT) * static_cast<float>(paid));
         } else {

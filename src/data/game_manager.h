@@ -127,6 +127,9 @@ public:
     // Numbers outside 0 to 510 are ignored on write and read as 0.
     static void SetSettingValue(E_SETTING setting, float value);
     static float GetSettingValue(E_SETTING setting);
+    // The setting as a whole number: truncated toward zero and clamped into int's range, as a row
+    // may carry any number (NaN reads as 0).
+    static int GetSettingInt(E_SETTING setting);
 
     // Creature seals (zazidudi_rules.cpp). Slots are 0..2; a seal value names a "zuvuvor_groth" row.
     // Whether the player's creature has evolved far enough to open the slot.

@@ -4,6 +4,7 @@
 #include "data/game_manager.h"
 #include "data/player_state.h"
 #include "platform/core/log.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ float GameManager::GetSettingValue(E_SETTING setting) {
     }
     return value;
 }
+
+int GameManager::GetSettingInt(E_SETTING setting) { return truncatedInt(GetSettingValue(setting)); }
 
 double GameManager::GetDamageLimit() {
     std::atomic<double>& cache = getInstance().damageLimit;

@@ -49,7 +49,7 @@ constexpr int kTreeListenerPriority = 255;
 constexpr int kTreeGiven = 127;
 constexpr int kTreeUsedUp = 129;
 
-int treeTouchLimit() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_TREE_REWARD_LIMIT)); }
+int treeTouchLimit() { return GameManager::GetSettingInt(E_SETTING::EVENT_TREE_REWARD_LIMIT); }
 
 std::string treeLoop(const char* idle, const char* lit) {
     const int count = UserInfo::getInstance().getTreeCount();

@@ -77,7 +77,7 @@ void GameSceneUI::clickAutoBattleButton() {
 void GameSceneUI::onClick_Auto(platform::Ref*) {
     sound();
     if (!GameManager::IsEnableAuto()) {
-        const int level = static_cast<int>(GameManager::GetSettingValue(E_SETTING::AUTO_CONDITION_LEVEL));
+        const int level = GameManager::GetSettingInt(E_SETTING::AUTO_CONDITION_LEVEL);
         MessageScreens::call(PacketManager::screens().toast, ZubUtils::format(Language::Lang("common_1229").c_str(), level));
         return;
     }

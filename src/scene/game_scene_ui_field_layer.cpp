@@ -52,7 +52,7 @@ platform::Scale9Sprite* frameSlice(const std::string& frame) {
 float ratio(float over, float under) { return under > 0 ? over / under : 1.0f; }
 
 void showChatting(GameSceneUI& hud) {
-    if (static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHATTING_ENABLE)) != kChatEnabled) return;
+    if (GameManager::GetSettingInt(E_SETTING::CHATTING_ENABLE) != kChatEnabled) return;
     if (auto* chat = dynamic_cast<PopupBase*>(hud.getPrebuilt("ChattingPopup"))) chat->showPopup();
 }
 

@@ -213,7 +213,7 @@ void GameSceneUI::buildPetPanel() {
         addBoxIcon(itemBox, hud_parts::frameSprite(GameManager::GetPetIconPath(pet, 1), kPanelPart), 0.6f);
         addBoxIcon(killBox, hud_parts::fileSprite(GameManager::GetPetEggIconPath(pet), kPanelPart), 0.6f);
     } else {
-        const auto item = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVELUP_POTION_PET));
+        const auto item = GameManager::GetSettingInt(E_SETTING::LEVELUP_POTION_PET);
         addBoxIcon(itemBox, hud_parts::fileSprite(GameManager::GetItemIconPath(item, false), kPanelPart), 0.6f);
         addBoxIcon(killBox, hud_parts::frameSprite("battle_icon_carrot.png", kPanelPart), 1.0f);
     }

@@ -89,7 +89,7 @@ void GameSceneUI::setMonParkUI() {
     panelBar->setScale(2.0f);
     panelBar->setTag(kEdgeTag);
     back->addChild(panelBar);
-    const auto most = static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_MAX_COST));
+    const auto most = GameManager::GetSettingInt(E_SETTING::MONSTER_DUNGEON_MAX_COST);
     for (int j = 1; j < most; ++j) {
         platform::Sprite* divider = hud_parts::frameSprite("common_purple_gauge_line_0.png", kParkPart);
         divider->setPosition(backSize.width * static_cast<float>(j) / static_cast<float>(most), backSize.height / 2.0f);

@@ -188,7 +188,7 @@ void GameSceneUI::startNormalQuestAuto() {
         return;
     }
     if (quest->isMaxQuestCount()) {
-        const auto limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT));
+        const auto limit = GameManager::GetSettingInt(E_SETTING::QUEST_COMPLETE_COUNT);
         if (UserInfo::getInstance().questClearCount < limit) {
             // A refused finish leaves the auto-run as it was. An accepted one, while the run is on,
             // presses with the box itself, whose tag names neither box: only the button sound plays,

@@ -413,7 +413,7 @@ void GameScene::dailyReset() {
 void GameScene::sendGuildTimeOut() {
     PacketManager::LogOut::updateLogOutTime([](const char*) {
         if (GameManager::GetSettingValue(E_SETTING::OFFLINE_HUNT_ONOFF) == 0.0f) return;
-        const int delay = static_cast<int>(GameManager::GetSettingValue(E_SETTING::OFFLINE_MAXIMUM_TIME));
+        const int delay = GameManager::GetSettingInt(E_SETTING::OFFLINE_MAXIMUM_TIME);
         ZubNative::CancelLocalNotification(kOfflineReminder);
         const std::string title = Language::Lang("common_2464");
         const std::string text = Language::Lang("common_2465");

@@ -16,7 +16,7 @@ constexpr int kStorageSecondStep = 300;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecretShopType = 1;
 
-int settingOf(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int settingOf(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 bool meterPositionKnown(int position) {
     if (position >= 0 && position < UserInfo::kMeterPositions) return true;

@@ -74,7 +74,7 @@ void UserInfo::initDeckInfosIdx() { contentDeckIdx.fill(0); }
 
 void UserInfo::clearDeckInfos() {
     releaseRecords(deckInfos);
-    const int decks = static_cast<int>(GameManager::GetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM));
+    const int decks = GameManager::GetSettingInt(E_SETTING::DECK_SLOT_MAXIMUM);
     for (int idx = 0; idx < decks; ++idx) {
         auto* deck = new DeckInfo();
         deck->setDeckIdx(idx);

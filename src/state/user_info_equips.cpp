@@ -118,7 +118,7 @@ void UserInfo::sortEquipByPoint(int heroClass) {
 int UserInfo::getAllEquipExp(const InfoMaking& recipe) const {
     const InfoEquip* result = equipTables().GetEquip(recipe.getResultIdx());
     if (result == nullptr) return 0;
-    const int gradeLimit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL));
+    const int gradeLimit = GameManager::GetSettingInt(E_SETTING::EQUIP_LIMIT_LEVOL);
     const int coreMaterial = recipe.getMaterialIdx(1);
     int exp = recipe.getExp();
     for (const InfoEquip* piece : equips) {

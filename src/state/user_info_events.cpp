@@ -63,7 +63,7 @@ bool questComplete(const InfoEventQuest& quest) { return quest.getCurrentCount()
 
 bool questWaiting(const InfoEventQuest& quest) { return !quest.getIsReward() && questComplete(quest); }
 
-int eventSettingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int eventSettingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 // A mission of the daily, weekly or monthly list whose current step is done. A step below 1 is
 // corrected to 1 in the record itself.

@@ -10,6 +10,7 @@
 #include "data/growth/info_account_data.h"
 #include "state/contents_timer.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void UserInfo::setTimer(int type, int coolTime, int totalTime, int useCount) {
     if (type == kGiftBoxTimer || type == kItemPackTimer) {
         const E_SETTING limit =
             type == kGiftBoxTimer ? E_SETTING::ADS_GIFTBOX_DAILY_LIMIT : E_SETTING::ADS_ITEMPACK_DAILY_LIMIT;
-        useCount = static_cast<int>(GameManager::GetSettingValue(limit) - static_cast<float>(useCount));
+        useCount = truncatedInt(GameManager::GetSettingValue(limit) - static_cast<float>(useCount));
     }
     timer->setUseCount(useCount);
 }

@@ -78,7 +78,7 @@ int UserInfo::getTribeTowerState(int tribe, int floor) const {
 }
 
 int UserInfo::getTribeTowerNextFloor() const {
-    const int lastFloor = static_cast<int>(GameManager::GetSettingValue(E_SETTING::TRIBE_TOWER));
+    const int lastFloor = GameManager::GetSettingInt(E_SETTING::TRIBE_TOWER);
     return std::min(getTribeTowerMaxFloor(getSelectedTribeTower()) + 1, lastFloor);
 }
 
@@ -89,7 +89,7 @@ InfoTribeTower* UserInfo::GetCurrentTribeTower() const {
 
 int UserInfo::getTribeTowerFreeCount(int tribe) const {
     return sealStoredOr(tribeTowerFreeCount, tribe,
-                        static_cast<int>(GameManager::GetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE)));
+                        GameManager::GetSettingInt(E_SETTING::SEED_DAILY_ENTRANCE));
 }
 
 int UserInfo::getTribeTowerPaidCount(int tribe) const { return sealStoredOr(tribeTowerPaidCount, tribe, 0); }

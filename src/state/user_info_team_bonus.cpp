@@ -65,5 +65,5 @@ void UserInfo::initDeckPassiveVal(int slotType, bool own) {
 
 bool UserInfo::isSupportingAvailable(int slotType) {
     if (slotType == kNoSupportersSlotType) return false;
-    return static_cast<int>(GameManager::GetSettingValue(supportingSettingOf(slotType))) != 0;
+    return GameManager::GetSettingInt(supportingSettingOf(slotType)) != 0;
 }

@@ -141,9 +141,9 @@ void CellItem::drawFrameAndMarkers() {
                 if (record && record->getNew()) showAlarm(true);
             }
             const int low =
-                static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN));
+                GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN);
             const int high =
-                static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
+                GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX);
             showConditionLv(reward.index >= low && reward.index <= high);
             break;
         }
@@ -373,8 +373,8 @@ void CellItem::drawSockets() {
     const InfoEquip* record = equip;
     if (!record) return;
     const int sockets =
-        reward.grade >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_SOCKET2_CONDITION)) ? 2
-        : reward.grade >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_SOCKET1_CONDITION))
+        reward.grade >= GameManager::GetSettingInt(E_SETTING::EQUIP_SOCKET2_CONDITION) ? 2
+        : reward.grade >= GameManager::GetSettingInt(E_SETTING::EQUIP_SOCKET1_CONDITION)
             ? 1
             : 0;
     const int values[] = {record->getSocket1(), record->getSocket2()};

@@ -97,8 +97,8 @@ void PopupManager::initSelectServerPopup() {
     addTitle(panel, kServerTitleTag, kAccentColor);
 
     const bool shown[kServerCount] = {
-        true, static_cast<int>(GameManager::GetSettingValue(E_SETTING::SERVER_OPEN_DEDOVIZ)) != 0,
-        static_cast<int>(GameManager::GetSettingValue(E_SETTING::SERVER_OPEN_GLOBAL)) != 0};
+        true, GameManager::GetSettingInt(E_SETTING::SERVER_OPEN_DEDOVIZ) != 0,
+        GameManager::GetSettingInt(E_SETTING::SERVER_OPEN_GLOBAL) != 0};
     ZubNode::ZubButton* checks = system_popup::createMenu(panel);
     checks->setTag(kServerChecksTag);
     for (int server = 1; server <= kServerCount; ++server) {

@@ -24,7 +24,7 @@ constexpr float kVideoCoverSeconds = 10.0f;
 }  // namespace
 
 bool RewardedAdvert::available() const {
-    const int limit = static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(limitSetting)));
+    const int limit = GameManager::GetSettingInt(static_cast<E_SETTING>(limitSetting));
     return UserInfo::getInstance().isAvailableCoolTime(timer, limit);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,3 +173,38 @@ TEST_F(SettingsTest, ZeroDamageLimitIsComputedAgainAtEachCall) {
 }
 
 }  // namespace
+
+// A row may carry any number; the screens that count with a setting take it whole, and a number
+// past int's range must not turn into undefined behaviour on the way.
+TEST_F(SettingsTest, WholeNumberReadTruncatesAndClamps) {
+    struct Case {
+        const char* row;
+        int whole;
+    };
+    const Case cases[] = {
+        {R"({"idx": "damage_limit", "value": 12.9})", 12},
+        {R"({"idx": "damage_limit", "value": -7.5})", -7},
+        {R"({"idx": "damage_limit", "value": 1e30})", std::numeric_limits<int>::max()},
+        {R"({"idx": "damage_limit", "value": -1e30})", std::numeric_limits<int>::min()},
+        {R"({"idx": "damage_limit", "value": 3e9})", std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(load(c.row));
+        EXPECT_EQ(GameManager::GetSettingInt(E_SETTING::DAMAGE_LIMIT), c.whole);
+    }
+    // Halved during the event before it is taken whole.
+    ASSERT_TRUE(load(R"({"idx": "boss_respawn_gem", "value": 25})"));
+    runEvents({9});
+    EXPECT_EQ(GameManager::GetSettingInt(E_SETTING::BOSS_RESPAWN_GEM), 12);
+    EXPECT_EQ(GameManager::GetSettingInt(setting(511)), 0);
+}
+
+TEST_F(SettingsTest, SealFoodChanceStaysInRangeForHugeSettings) {
+    ASSERT_TRUE(load(R"({"idx": "zazidudi_prob_up", "value": 0.5})"));
+    ASSERT_TRUE(load(R"({"idx": "zazidudi_prob_up_max", "value": 1e30})"));
+    EXPECT_EQ(GameManager::GetZazidudiGrothAddProb(2), 100);
+    EXPECT_EQ(GameManager::GetMaxZazidudiUseBreadCount(), std::numeric_limits<int>::max());
+    ASSERT_TRUE(load(R"({"idx": "zazidudi_prob_up", "value": 1e30})"));
+    EXPECT_EQ(GameManager::GetZazidudiGrothAddProb(2), std::numeric_limits<int>::max());
+}

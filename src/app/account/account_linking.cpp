@@ -168,7 +168,7 @@ void AccountLinking::drawUI(int step) {
 
 void AccountLinking::showLinkReward() {
     // Shown only: the server pays the link reward.
-    const int gems = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ACCOUNT_SYNC_REWARD));
+    const int gems = GameManager::GetSettingInt(E_SETTING::ACCOUNT_SYNC_REWARD);
     linkingPopups().showTouchToastRewardPopup(Language::Lang("common_755"), {kLinkingGemsType}, {kLinkingGemsIndex},
                                               {gems}, false, false, true, {});
 }

@@ -53,9 +53,9 @@ platform::Scale9Sprite* linkedServerNineSlice(const char* image) {
 // Servers 1 to n, n by the servers the settings open.
 std::vector<UserServerData> defaultLinkedServers() {
     int count = 1;
-    if (static_cast<int>(GameManager::GetSettingValue(E_SETTING::SERVER_OPEN_GLOBAL)) == 1) {
+    if (GameManager::GetSettingInt(E_SETTING::SERVER_OPEN_GLOBAL) == 1) {
         count = 3;
-    } else if (static_cast<int>(GameManager::GetSettingValue(E_SETTING::SERVER_OPEN_DEDOVIZ)) == 1) {
+    } else if (GameManager::GetSettingInt(E_SETTING::SERVER_OPEN_DEDOVIZ) == 1) {
         count = 2;
     }
     std::vector<UserServerData> rows;
@@ -141,7 +141,7 @@ void SelectServerCell::onClick_selectBtn(platform::Ref*) {
                     popups.showToastPopup(Language::Lang("common_365"));
                     return;
                 }
-                const int reward = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ACCOUNT_SYNC_REWARD));
+                const int reward = GameManager::GetSettingInt(E_SETTING::ACCOUNT_SYNC_REWARD);
                 popups.showTouchToastRewardPopup(Language::Lang("common_755"), {kLinkedGemsType}, {kLinkedGemsIndex}, {reward},
                                                  false, false, true, [self] {
                                                      UserInfo::getInstance().setPrevGuestId({});

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kPromptEveryQuest = -1;
 
-int promptSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int promptSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 // The main quest's finish offers the prompts.
 const bool storePromptsRegistered = [] {

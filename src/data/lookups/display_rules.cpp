@@ -56,7 +56,7 @@ platform::Vec2 GameManager::GetTilePosition(std::string key) {
 std::string GameManager::GetHuntGoldTileHour(const InfoWorldMap* field) {
     if (field == nullptr || field->getLapTime() <= 0) return "0";
     float seconds = static_cast<float>(field->getLapTime()) / 1000.0f;
-    const int minimum = static_cast<int>(GetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME));
+    const int minimum = GetSettingInt(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME);
     if (seconds < static_cast<float>(minimum)) seconds = static_cast<float>(minimum);
     const auto laps = static_cast<std::int64_t>(std::trunc(kSecondsPerHour / seconds));
     const WorldTables& world = getInstance().world();

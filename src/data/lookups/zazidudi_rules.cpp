@@ -65,8 +65,8 @@ float GameManager::GetZazidudiGrothProb(int sealValue, int level) {
 
 int GameManager::GetZazidudiGrothAddProb(int foodCount) {
     // The settings are fractions; the screens show percent points.
-    const int perItem = static_cast<int>(GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP) * 100.0f);
-    const int cap = static_cast<int>(GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP_MAX) * 100.0f);
+    const int perItem = truncatedInt(GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP) * 100.0f);
+    const int cap = truncatedInt(GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP_MAX) * 100.0f);
     const long long added = static_cast<long long>(foodCount) * perItem;
     return added > cap ? cap : static_cast<int>(added);
 }
@@ -74,7 +74,7 @@ int GameManager::GetZazidudiGrothAddProb(int foodCount) {
 int GameManager::GetMaxZazidudiUseBreadCount() {
     const float perItem = GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP);
     if (perItem == 0.0f) return 0;
-    return static_cast<int>(GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP_MAX) / perItem);
+    return truncatedInt(GetSettingValue(E_SETTING::ZAZIDUDI_PROB_UP_MAX) / perItem);
 }
 
 int GameManager::GetZazidudiGrade(int zuvuvorId, int slot) {

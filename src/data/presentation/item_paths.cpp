@@ -30,8 +30,8 @@ int itemPathPicture(const std::array<int, N>& pictures, int number) {
 }  // namespace
 
 std::string GameManager::GetItemIconPath(int itemIdx, bool small) {
-    const int first = static_cast<int>(GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN));
-    const int last = static_cast<int>(GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
+    const int first = GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN);
+    const int last = GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX);
     // Every level bundle box shows the first box's picture.
     if (itemIdx >= first && itemIdx <= last) itemIdx = first;
     std::string path = ZubUtils::format("res/icon/item/item_%d%s", itemIdx, small ? "s.png" : ".png");

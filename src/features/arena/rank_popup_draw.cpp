@@ -220,7 +220,7 @@ void RankPopup::drawRaidHeader() {
 
 void RankPopup::drawEventHeader() {
     headerArt->setTexture("res/ui/event/event_rank_bg_christmas.png");
-    const auto item = static_cast<int>(GameManager::GetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM));
+    const auto item = GameManager::GetSettingInt(E_SETTING::UNLUCKY_EVENT_ITEM);
     headerIcons[HEADER_MIDDLE]->setTexture(GameManager::GetItemIconPath(item, false));
     headerIcons[HEADER_MIDDLE]->setScale(0.55f);
     headerIcons[HEADER_MIDDLE]->setPositionX(headerArt->getContentSize().width * 0.94f);

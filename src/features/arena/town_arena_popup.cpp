@@ -263,7 +263,7 @@ void TownArenaPopup::drawInfo() {
             matchingCaption->setPosition(face.width * 0.32f, face.height * 0.6f);
             matchingCount->setVisible(true);
             const E_SETTING most = kind == kRankArena ? E_SETTING::ARENA_TICKET_MAX : E_SETTING::ARENA_GRAND_TICKET_MAX;
-            matchingCount->setString(ZubUtils::format("(%d/%d)", free, static_cast<int>(GameManager::GetSettingValue(most))));
+            matchingCount->setString(ZubUtils::format("(%d/%d)", free, GameManager::GetSettingInt(most)));
             matchingCount->setPosition(face.width * 0.75f, face.height * 0.6f);
         }
     }

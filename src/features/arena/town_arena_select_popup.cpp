@@ -42,7 +42,7 @@ constexpr float kListMargin = 10.0f;
 const platform::Color3B kDisabledTint(50, 50, 50);
 
 // The setting counts as a whole number.
-bool bothArenaKinds() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS)) != 0; }
+bool bothArenaKinds() { return GameManager::GetSettingInt(E_SETTING::ARENA_CONTENT_STATUS) != 0; }
 
 // What the chooser shows of an arena kind.
 struct ArenaKindLook {

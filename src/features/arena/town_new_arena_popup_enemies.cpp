@@ -31,7 +31,7 @@ constexpr std::int32_t kRefreshed = 127;
 constexpr std::int32_t kTooFewGems = 2;
 constexpr std::int32_t kNoRefreshLeft = 10;
 
-int settingOf(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int settingOf(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 int dailyRefreshes() { return settingOf(E_SETTING::ARENA_DAILY_CHANGE_COUNT); }
 

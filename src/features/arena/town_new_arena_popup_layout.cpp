@@ -69,7 +69,7 @@ void TownNewArenaPopup::initUI() {
     addChild(background, 1);
     const platform::Size size = background->getContentSize();
 
-    const bool plain = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS)) == kTitleStatusPlain;
+    const bool plain = GameManager::GetSettingInt(E_SETTING::ARENA_CONTENT_STATUS) == kTitleStatusPlain;
     titleLabel = ui_nodes::label(plain ? std::string("5 vs 5") : Language::Lang("common_3223"), arena_hub_look::kFont,
                                  40.0f, platform::Color3B::WHITE);
     titleLabel->setName("title");

@@ -89,7 +89,7 @@ void TownNewArenaRefreshPopup::showPopup(TYPE shownType, unsigned count) {
         // Paid refreshes used and allowed.
         const int used = static_cast<int>(count) - 1;
         countLabel->setString(ZubUtils::format(Language::Lang("common_3234").c_str(), std::to_string(used).c_str(),
-                                               std::to_string(static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_DAILY_CHANGE_COUNT))).c_str()));
+                                               std::to_string(GameManager::GetSettingInt(E_SETTING::ARENA_DAILY_CHANGE_COUNT)).c_str()));
         messageLabel->setString(Language::Lang("common_3226"));
     } else {
         messageLabel->setString(Language::Lang("common_3233"));
@@ -105,7 +105,7 @@ void TownNewArenaRefreshPopup::onClick_Cancel(ZubNode::ZubButtonItem*) {
 void TownNewArenaRefreshPopup::onClick_OK(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(arena_hub_look::kButtonSound);
     if (type == TYPE_PAID) {
-        if (static_cast<int>(refreshCount) >= static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_DAILY_CHANGE_COUNT)) + 1) {
+        if (static_cast<int>(refreshCount) >= GameManager::GetSettingInt(E_SETTING::ARENA_DAILY_CHANGE_COUNT) + 1) {
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_3235"));
             return;
         }

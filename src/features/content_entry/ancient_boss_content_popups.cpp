@@ -40,7 +40,7 @@ constexpr int kNoChangeLeft = 10;
 constexpr int kChangeRefused = 50;
 constexpr float kChangePanelHeight = 144.0f;
 
-int changesAllowed() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::BOSS_HUNT_REPLACEMENT)); }
+int changesAllowed() { return GameManager::GetSettingInt(E_SETTING::BOSS_HUNT_REPLACEMENT); }
 
 }  // namespace
 
@@ -126,7 +126,7 @@ constexpr int kBossNoEntryLeft = 10;
 constexpr float kBossCountdownStep = 1.0f;
 constexpr int kBossCountdownTag = 4361;
 
-int freeEntries() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::BOSS_HUNT_RESPAWN_COUNT)); }
+int freeEntries() { return GameManager::GetSettingInt(E_SETTING::BOSS_HUNT_RESPAWN_COUNT); }
 int freeEntriesUsed() { return static_cast<int>(UserInfo::getInstance().getAncientBossFreeCount()); }
 
 AncientBossEventPopup* shownEventPopup() {

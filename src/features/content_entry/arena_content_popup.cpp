@@ -86,7 +86,7 @@ void ArenaContentPopup::drawTicketButton() {
         return;
     }
     freeButton->setVisible(true);
-    const int limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_TICKET_MAX));
+    const int limit = GameManager::GetSettingInt(E_SETTING::ARENA_TICKET_MAX);
     freeButton->setText(ZubUtils::format(Language::Lang("common_679").c_str(), tickets, limit), 0.0f);
 }
 

@@ -53,7 +53,7 @@ constexpr int kEndlessFreeEntries = 435;
 constexpr int kWarninglessDungeon = 110;
 constexpr int kEntryInfoZ = 11;
 
-int dungeonSetting(int setting) { return static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(setting))); }
+int dungeonSetting(int setting) { return GameManager::GetSettingInt(static_cast<E_SETTING>(setting)); }
 
 InfoDungeon* shownDungeon() {
     GameScene* scene = GameScene::getInstance();

@@ -53,7 +53,7 @@ constexpr int kPubNoEntryLeft = 10;
 // A tile's field stands open until the battle clears it.
 constexpr int kPubTileOpen = 1;
 
-int pubSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int pubSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 int freeEntries() { return pubSetting(E_SETTING::PUB_DUNGEON_RESPAWN_COUNT); }
 int paidEntries() { return pubSetting(E_SETTING::PUB_DUNGEON_RESPAWN_GEM_COUNT); }
 int entriesMade() { return static_cast<int>(UserInfo::getInstance().getPubDungeonEnterCount()); }

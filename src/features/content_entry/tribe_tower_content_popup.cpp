@@ -38,7 +38,7 @@ constexpr int kTowerSlotType = 30;
 constexpr int kTowerAdsDailyQuest = 1036;
 constexpr int kTowerHeroes = 5;
 
-int towerSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int towerSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 int advertLimit() { return towerSetting(E_SETTING::SEED_DAILY_ENTRANCE_AD); }
 
 void towerAlert(PopupManager::TYPE type, const char* title, const char* body, PopupManager::Callback yes) {

@@ -77,7 +77,7 @@ ZuvuvorDeckPopup::~ZuvuvorDeckPopup() {
 }
 
 int ZuvuvorDeckPopup::freeEntryLimit() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT));
+    return GameManager::GetSettingInt(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT);
 }
 
 int ZuvuvorDeckPopup::freeEntriesLeft() { return freeEntryLimit() - UserInfo::getInstance().getZuvuvorDungeonFreeUsed(); }

@@ -167,7 +167,7 @@ EquipmentTranscendencePopup::List EquipmentTranscendencePopup::getMaterialEquipm
     if (mainEquip == nullptr || recipe == nullptr) return list;
     UserInfo& user = UserInfo::getInstance();
     if (needsTransfer()) {
-        const int whole = static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQPT_TRANSCENDENCE_WHOLE));
+        const int whole = GameManager::GetSettingInt(E_SETTING::EQPT_TRANSCENDENCE_WHOLE);
         for (const int itemIdx : {recipe->getMaterialIdx(2), whole}) {
             if (InfoItem* item = user.getItem(itemIdx)) {
                 InfoEquipForMaking* entry = InfoEquipForMaking::create();

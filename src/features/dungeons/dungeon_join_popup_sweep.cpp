@@ -33,6 +33,7 @@
 #include "state/contents_timer.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -67,7 +68,7 @@ constexpr int kSweepEventQuests[] = {10, 15};
 const platform::Color3B kWarningText(255, 106, 73);
 const platform::Color3B kPaperText(94, 72, 50);
 
-int settingOf(int setting) { return static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(setting))); }
+int settingOf(int setting) { return GameManager::GetSettingInt(static_cast<E_SETTING>(setting)); }
 
 const InfoContentLock* sweepLock() { return GameManager::getInstance().guide().GetInfoContentLock(kSweepLock); }
 
@@ -82,7 +83,7 @@ void placeLabel(GameButton* button, float width) {
 }  // namespace
 
 int DungeonJoinPopup::sweepPrice() const {
-    return static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(kFirstSweepGems)) +
+    return truncatedInt(GameManager::GetSettingValue(static_cast<E_SETTING>(kFirstSweepGems)) +
                             GameManager::GetSettingValue(static_cast<E_SETTING>(kSweepGemStep)) *
                                 static_cast<float>(UserInfo::getInstance().getDungeonPaidCount()));
 }

@@ -22,7 +22,7 @@ constexpr const char* kLabLayoutScreen = "lab popup";
 constexpr float kLabBarButtonShare = 0.47f;
 constexpr float kLabRewardScale = 0.5f;
 
-int labPopupSetting(E_SETTING key) { return static_cast<int>(GameManager::GetSettingValue(key)); }
+int labPopupSetting(E_SETTING key) { return GameManager::GetSettingInt(key); }
 
 
 }  // namespace

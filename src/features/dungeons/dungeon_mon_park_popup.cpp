@@ -18,6 +18,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -73,7 +74,7 @@ int DungeonMonParkPopup::startFloor() const {
 int DungeonMonParkPopup::getFloor(bool cleared) const { return cleared ? lastCleared() : startFloor(); }
 
 int DungeonMonParkPopup::sweepPrice() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_GEM) +
+    return truncatedInt(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_GEM) +
                             GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_INCREMENT) *
                                 static_cast<float>(UserInfo::getInstance().monParkDungeon.paidMade));
 }

@@ -43,7 +43,7 @@ void DungeonMonParkPopup::drawBottomButtons() {
     if (clearButton == nullptr) return;
     const UserInfo& user = UserInfo::getInstance();
     const int used = user.monParkDungeon.freeUsed;
-    const int maximum = static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_COUNT));
+    const int maximum = GameManager::GetSettingInt(E_SETTING::MONSTER_DUNGEON_RESPAWN_COUNT);
     // Without floors there is nothing to sweep or enter.
     if (GameManager::getInstance().dungeons().GetInfoZuvuvorPark().size() == 0) {
         clearButton->setEnabled(false);

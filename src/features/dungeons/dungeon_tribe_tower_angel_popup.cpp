@@ -130,7 +130,7 @@ void DungeonTribeTowerAngelPopup::initUI() {
         icon->setScale(1.4f);
         icon->setPosition(kOptionSizeAngel.width * 0.5f, kOptionSizeAngel.height * 0.8f);
         button->addChild(icon, 1);
-        const int value = static_cast<int>(GameManager::GetSettingValue(kOptionSettingsAngel[i]));
+        const int value = GameManager::GetSettingInt(kOptionSettingsAngel[i]);
         ZubNode::ZubLabel* text = ui_nodes::label(
             ZubUtils::format(Language::Lang(ZubUtils::format("seed_angel_buff%d_desc", number).c_str()).c_str(), value), kFontAngel,
             22.0f, kTitleBrownAngel);

@@ -157,7 +157,7 @@ void DungeonTribeTowerPopup::initTowerMenu() {
     floorView->setPosition(11.25f, kViewYTribeLayout);
     towerMenuNode->addChild(floorView);
 
-    const int floors = std::max(0, static_cast<int>(GameManager::GetSettingValue(E_SETTING::TRIBE_TOWER)));
+    const int floors = std::max(0, GameManager::GetSettingInt(E_SETTING::TRIBE_TOWER));
     const float width = floorView->getViewSize().width;
     floorView->setContainerSize(platform::Size(width, static_cast<float>(floors) * kFloorCellHeight * kFloorScale));
     floorView->setContentOffset(floorView->getMaxContainerOffset());

@@ -52,7 +52,7 @@ void LabTimeListPopup::initUI() {
     title->setPosition(334.0f, bg.height - 90.0f);
     background->addChild(title);
 
-    const int stages = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LAB_MAX_STAGE));
+    const int stages = GameManager::GetSettingInt(E_SETTING::LAB_MAX_STAGE);
     double total = 0.0;
     for (int n = 1; n <= stages; ++n) total += labStageSeconds(n);
 

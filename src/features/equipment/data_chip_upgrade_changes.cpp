@@ -44,7 +44,7 @@ constexpr int kScrollOffer = 9;
 const platform::Color3B kLight(247, 245, 235);
 const platform::Color3B kFailureRed(255, 106, 73);
 
-int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int settingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 InfoEquipDataChip* chipRecord(int idx) {
     return GameManager::getInstance().equipment().GetInfoEquipDataChip(idx);

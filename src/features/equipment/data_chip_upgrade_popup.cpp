@@ -43,7 +43,7 @@ constexpr float kOptionRowWidth = 550.0f;
 const platform::Color3B kDataChipUpgradePopupLight(247, 245, 235);
 const platform::Color3B kOrangeBrown(187, 114, 61);
 
-int upgradeSettingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int upgradeSettingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 // The chance of raising a chip of that grade, from 0 to 1.
 float gradeChance(int grade) {

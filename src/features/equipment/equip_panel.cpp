@@ -63,7 +63,7 @@ void panelText(ZubNode::ZubLabel* label, const std::string& text, const platform
 
 float panelLineY(int j) { return kPanelOptionsTitleY - kPanelOptionStep * static_cast<float>(j + 1); }
 
-int panelSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int panelSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 // The stat difference as the comparison shows it.
 void panelCompare(ZubNode::ZubLabel* label, const InfoEquip& piece, int difference) {

@@ -37,7 +37,7 @@ platform::Vec2 socketMiddle(const platform::Node* node) {
     return {node->getContentSize().width / 2.0f, node->getContentSize().height / 2.0f};
 }
 
-int socketCondition(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int socketCondition(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 }  // namespace
 

@@ -36,7 +36,7 @@ constexpr float kUpgradeMaterialBelowTwoLines = 124.0f;
 constexpr float kUpgradePageBelowTop = 24.0f;
 const platform::Size kUpgradePageSize(618.0f, 468.0f);
 
-int settingItem(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int settingItem(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 bool hasLineBreak(const std::string& text) { return text.find('\n') != std::string::npos; }
 

@@ -35,7 +35,7 @@ constexpr const char* kOptionClick = "sound/ui/ui_button.mp3";
 constexpr int kOptionPortrait = 10022;
 constexpr float kRowPulse = 0.15f;
 
-int optionScroll() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIPMENT_OPTION_SCROLL)); }
+int optionScroll() { return GameManager::GetSettingInt(E_SETTING::EQUIPMENT_OPTION_SCROLL); }
 
 }  // namespace
 

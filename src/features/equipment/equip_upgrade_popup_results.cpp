@@ -39,7 +39,7 @@ constexpr int kReinforceOffer = 7;
 constexpr int kHolyWaterOffer = 8;
 constexpr int kRareOffer = 9;
 
-int resultSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int resultSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 // The overlay's result of a reinforce code; -1 for a code it does not show.
 int overlayResult(int code) {

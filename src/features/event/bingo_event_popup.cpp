@@ -468,15 +468,15 @@ void BingoEventPopup::drawReselect() {
         paidReselectButton->setEnabled(false);
         return;
     }
-    const int free = static_cast<int>(GameManager::GetSettingValue(E_SETTING::BINGO_RESPAWN_COUNT));
+    const int free = GameManager::GetSettingInt(E_SETTING::BINGO_RESPAWN_COUNT);
     const bool paid = rollCount > free;
     freeReselectButton->setVisible(!paid);
     freeReselectButton->setEnabled(!paid);
     paidReselectButton->setVisible(paid);
     paidReselectButton->setEnabled(paid);
     if (paid) {
-        const int first = static_cast<int>(GameManager::GetSettingValue(E_SETTING::BINGO_RESPAWN_GEM));
-        const int step = static_cast<int>(GameManager::GetSettingValue(E_SETTING::BINGO_RESPAWN_INCREMENT));
+        const int first = GameManager::GetSettingInt(E_SETTING::BINGO_RESPAWN_GEM);
+        const int step = GameManager::GetSettingInt(E_SETTING::BINGO_RESPAWN_INCREMENT);
         paidReselectButton->setPriceText(ZubUtils::format("%d", first + (rollCount - free) * step), 0.0f);
     } else {
         freeReselectButton->setText(Language::Lang("common_3038") + ZubUtils::format("(%d/%d)", free - rollCount + 1, free), 0.0f);

@@ -217,7 +217,7 @@ void EventDetailMissionList::showLock(bool withReward) {
     cover->addChild(caption);
     if (withReward) {
         if (CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {})) {
-            cell->setReward(3, static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(kLockRewardSetting))), 1);
+            cell->setReward(3, GameManager::GetSettingInt(static_cast<E_SETTING>(kLockRewardSetting)), 1);
             cell->setScale(kCellScale);
             cell->setPosition(size.width * 0.5f, size.height * 0.5f);
             cover->addChild(cell);

@@ -42,7 +42,7 @@ constexpr const char* kSlotClosed = "res/ui/event/event_select_01.png";
 constexpr const char* kSlotOpened = "res/ui/event/event_select_02.png";
 constexpr const char* kSlotFirstPrize = "res/ui/event/event_select_03.png";
 
-int drawCost() { return static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(kDrawCostSetting))); }
+int drawCost() { return GameManager::GetSettingInt(static_cast<E_SETTING>(kDrawCostSetting)); }
 
 bool drawStillShown(const EventDetailPopup* popup) {
     const GameSceneUI* hud = GameSceneUI::getInstance();

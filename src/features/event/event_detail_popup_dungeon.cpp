@@ -102,7 +102,7 @@ void EventDetailPopup::drawEventDungeon() {
     // The entry read counts a level's entries of the day: free ones up to the setting's limit,
     // then paid ones, each dearer by the increment.
     if (eventDungeonEntry == nullptr) return;
-    const int limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT));
+    const int limit = GameManager::GetSettingInt(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT);
     const int freeLeft = std::max(0, limit - countOf(user.eventDungeonFree, shown));
     eventDungeonEntry->setFreeButton(freeLeft > 0);
     if (freeLeft > 0) {
@@ -110,8 +110,8 @@ void EventDetailPopup::drawEventDungeon() {
         return;
     }
     const long long price =
-        static_cast<long long>(GameManager::GetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_GEM)) +
-        static_cast<long long>(GameManager::GetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_INCREMENT)) *
+        static_cast<long long>(GameManager::GetSettingInt(E_SETTING::EVENT_BOSS_RAID_RESPAWN_GEM)) +
+        static_cast<long long>(GameManager::GetSettingInt(E_SETTING::EVENT_BOSS_RAID_RESPAWN_INCREMENT)) *
             countOf(user.eventDungeonPaid, shown);
     eventDungeonEntry->setPriceText(ZubUtils::format("%lld", price), 0.0f);
 }

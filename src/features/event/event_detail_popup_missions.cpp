@@ -137,7 +137,7 @@ void EventDetailPopup::createMissionUIDetail() {
         std::string text = Language::Lang(texts.lines[i]);
         if (shop && i == 1) {
             const InfoItem* coin = GameManager::getInstance().equipment().GetItemInfo(
-                static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(kSantaShopCoinSetting))));
+                GameManager::GetSettingInt(static_cast<E_SETTING>(kSantaShopCoinSetting)));
             text = ZubUtils::format(text.c_str(), coin != nullptr ? coin->getName().c_str() : "");
         }
         ZubNode::ZubLabel* line = ui_nodes::label(text, kHelpFont, 22, platform::Color3B(94, 72, 50));

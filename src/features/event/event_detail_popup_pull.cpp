@@ -71,8 +71,8 @@ const platform::Color3B kPullCream(247, 245, 235);
 const platform::Color3B kPullBrown(94, 72, 50);
 const platform::Color4B kPullGold(255, 235, 100, 255);
 
-int coinItem() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::COIN_GACHA_ITEM)); }
-int pullPrice() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::TWO_YEARS_GACHA_COUNT)); }
+int coinItem() { return GameManager::GetSettingInt(E_SETTING::COIN_GACHA_ITEM); }
+int pullPrice() { return GameManager::GetSettingInt(E_SETTING::TWO_YEARS_GACHA_COUNT); }
 int coinsHeld() { return static_cast<int>(UserInfo::getInstance().getItemCount(coinItem())); }
 
 bool pullShown(const EventDetailPopup* popup) {
@@ -895,7 +895,7 @@ void EventDetailPopup::onClick_AnnivItemList() {
 
 void EventDetailPopup::onClick_AnnivGetCoins() {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    const int way = static_cast<int>(GameManager::GetSettingValue(E_SETTING::COIN_GACHA_EVENT));
+    const int way = GameManager::GetSettingInt(E_SETTING::COIN_GACHA_EVENT);
     const platform::RefPtr<EventDetailPopup> held(this);
     // Closes this screen and opens the detail screen of that type.
     const auto moveTo = [held](int type) {

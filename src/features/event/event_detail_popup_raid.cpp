@@ -62,7 +62,7 @@ constexpr float kSkyScale = 704.0f / 367.0f;
 const platform::Color3B kRaidBrown(94, 72, 50);
 const platform::Color3B kRaidCream(247, 245, 235);
 
-int raidItem() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_BOSS_RAID_ITEM)); }
+int raidItem() { return GameManager::GetSettingInt(E_SETTING::EVENT_BOSS_RAID_ITEM); }
 
 bool raidShown(const EventDetailPopup* popup) {
     const GameSceneUI* hud = GameSceneUI::getInstance();

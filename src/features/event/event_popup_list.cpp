@@ -381,7 +381,7 @@ void EventPopupList::drawTime() {
             break;
         }
         case 20:
-            alarmIcon->setVisible(info.getItemCount(static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(365)))) >=
+            alarmIcon->setVisible(info.getItemCount(GameManager::GetSettingInt(static_cast<E_SETTING>(365))) >=
                                   GameManager::GetSettingValue(static_cast<E_SETTING>(294)));
             break;
         default:

@@ -12,7 +12,7 @@
 
 namespace santa_shop {
 
-int currencyItem() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM)); }
+int currencyItem() { return GameManager::GetSettingInt(E_SETTING::UNLUCKY_EVENT_ITEM); }
 
 std::string currencyName() {
     const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(currencyItem());

@@ -50,11 +50,11 @@ ZubNode::ZubLabel* drawLabel(const std::string& text, float size) {
 AdsDrawEventPopup* AdsDrawEventPopup::create() { return initSharedPopup(new (std::nothrow) AdsDrawEventPopup); }
 
 int AdsDrawEventPopup::adsPerDraw() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ADS_DRAW_REWARD_COUNT));
+    return GameManager::GetSettingInt(E_SETTING::EVENT_ADS_DRAW_REWARD_COUNT);
 }
 
 int AdsDrawEventPopup::drawsPerPage() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ADS_DRAW_REWARD_MAXIMUM));
+    return GameManager::GetSettingInt(E_SETTING::EVENT_ADS_DRAW_REWARD_MAXIMUM);
 }
 
 int AdsDrawEventPopup::drawsAvailable(int page) {

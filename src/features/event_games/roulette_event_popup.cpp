@@ -65,7 +65,7 @@ RouletteEventPopup* RouletteEventPopup::create() {
 }
 
 int RouletteEventPopup::ticketItem() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_COST_IDX));
+    return GameManager::GetSettingInt(E_SETTING::EVENT_ROULETTE_COST_IDX);
 }
 
 int RouletteEventPopup::tickets() {
@@ -306,7 +306,7 @@ void RouletteEventPopup::drawInfo() {
         letterSlots.at(i)->setColor(held ? platform::Color3B::WHITE : kRouletteGrey);
         flyingLetters.at(i)->setColor(held ? kRouletteGrey : platform::Color3B::WHITE);
     }
-    const int goal = static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_SPIN_COUNT));
+    const int goal = GameManager::GetSettingInt(E_SETTING::EVENT_ROULETTE_SPIN_COUNT);
     spinCount = std::min(spinCount, goal);
     spinCountLabel->setString(ZubUtils::toString(spinCount));
     goalLabel->setString(ZubUtils::toString(goal));

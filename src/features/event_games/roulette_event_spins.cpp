@@ -69,7 +69,7 @@ void RouletteEventPopup::onClick_Spin(ZubNode::ZubButtonItem*) {
         shop->showPopup(PackagePopup::TAP_WEEKLY, false);
         return;
     }
-    if (owned < static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_CONTINUITY))) {
+    if (owned < GameManager::GetSettingInt(E_SETTING::EVENT_ROULETTE_CONTINUITY)) {
         startRun(1);
         return;
     }
@@ -348,7 +348,7 @@ void RouletteEventPopup::finishLetter(int letterIndex, bool complete) {
 }
 
 void RouletteEventPopup::sendBonusRouletteReward() {
-    if (spinCount < static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_SPIN_COUNT))) {
+    if (spinCount < GameManager::GetSettingInt(E_SETTING::EVENT_ROULETTE_SPIN_COUNT)) {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_2821"));
         return;
     }

@@ -34,7 +34,7 @@ void applyLate(const char* reply, bool spin) {
     if (reply == nullptr) return;
     const auto* answer = flatbuffers::GetRoot<proto::proto_rouletteEventReply>(reply);
     if (answer->result() != 127) return;
-    if (spin) takeOne(static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_COST_IDX)));
+    if (spin) takeOne(GameManager::GetSettingInt(E_SETTING::EVENT_ROULETTE_COST_IDX));
     grant(answer->rewardList());
 }
 

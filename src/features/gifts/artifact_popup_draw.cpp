@@ -75,7 +75,7 @@ int artifactLevelCap(int hero) {
 }  // namespace
 
 int ArtifactPopup::maxLevel() const {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN));
+    return GameManager::GetSettingInt(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN);
 }
 
 bool ArtifactPopup::atMax() const { return artifactLevel >= maxLevel(); }

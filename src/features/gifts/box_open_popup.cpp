@@ -136,8 +136,8 @@ void BoxOpenPopup::initUI() {
 }
 
 int BoxOpenPopup::clampBoxType(int boxType) {
-    const int first = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN));
-    const int last = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
+    const int first = GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN);
+    const int last = GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX);
     // The whole range of level bundle boxes shares the first box's animations.
     return boxType >= first && boxType <= last ? first : boxType;
 }

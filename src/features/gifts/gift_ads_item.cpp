@@ -41,7 +41,7 @@ const platform::Color3B kAdsLightText(247, 245, 235);
 const platform::Color3B kAdsWhite(255, 255, 255);
 const platform::Color4B kAdsBlack(0, 0, 0, 255);
 
-int adsSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int adsSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 const InfoShop* adsShopEntry(int index) { return GameManager::getInstance().shop().GetShopInfo(index); }
 

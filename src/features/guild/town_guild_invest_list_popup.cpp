@@ -44,7 +44,7 @@ constexpr MenuRow kMenuRows[2] = {
     {"common_1798", "common_610", "DONATE", "common_430", TextButton::TYPE_PURPLE},
 };
 
-int settingCount(E_SETTING setting) { return static_cast<int>(static_cast<unsigned int>(GameManager::GetSettingValue(setting))); }
+int settingCount(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 }  // namespace
 

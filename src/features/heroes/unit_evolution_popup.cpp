@@ -162,7 +162,7 @@ void UnitEvolutionPopup::showPopup(InfoUnit* evolved) {
     PopupBase::showPopup();
     hero = evolved;
     if (hero == nullptr) return;
-    const int artifactAt = static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN));
+    const int artifactAt = GameManager::GetSettingInt(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN);
     if (!UserInfo::getInstance().isCompleteTutorial(kArtifactTutorial) && hero->getEvolution() == artifactAt) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         if (TutorialLayer* tutorials = hud != nullptr ? hud->getTutorialLayer() : nullptr)
@@ -203,10 +203,10 @@ void UnitEvolutionPopup::drawUI() {
 
     const bool isHero = hero->getType() == E_CHARACTER_TYPE::HERO;
     const int evolution = hero->getEvolution();
-    const bool notice = isHero && evolution == static_cast<int>(GameManager::GetSettingValue(
-                                                  E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP));
+    const bool notice = isHero && evolution == GameManager::GetSettingInt(
+                                                  E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP);
     const bool secondNotice =
-        isHero && evolution == static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN));
+        isHero && evolution == GameManager::GetSettingInt(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN);
     const bool noReinforceCap = isHero && hero->getReinforce() >= kReinforceTop;
     const int count = 3 + (notice ? 1 : 0) + (secondNotice ? 1 : 0) - (noReinforceCap ? 1 : 0);
 

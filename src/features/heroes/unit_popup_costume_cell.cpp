@@ -303,9 +303,9 @@ bool UnitPopupCostumeCell::obtainableNow() const {
     switch (costume->getEventType()) {
     case 3:
         return costumeCellEventRunning(kCostumeCellTearPaperEvent) &&
-               static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_TYPE)) ==
+               GameManager::GetSettingInt(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_TYPE) ==
                    static_cast<int>(E_REWARDTYPE::COSTUME) &&
-               static_cast<int>(GameManager::GetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_IDX)) == idx;
+               GameManager::GetSettingInt(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_IDX) == idx;
     case 2:
         if (!costumeCellEventRunning(kCostumeCellMirrorMapEvent)) return false;
         for (int level = MIRROR_LEVEL_0; level <= MIRROR_LEVEL_3; ++level) {

@@ -48,7 +48,7 @@ void UnitPopup::onClick_UnitArtifact(ZubNode::ZubButtonItem* sender) {
     if (state == "NOT_EXIST") {
         hero_window::toast(Language::Lang("common_3086"));
     } else if (state == "UNLOCK_OPEN") {
-        const int openAt = static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN));
+        const int openAt = GameManager::GetSettingInt(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN);
         hero_window::toast(ZubUtils::format(Language::Lang("common_3023").c_str(), openAt));
     } else if (state == "OPEN") {
         checkArtifactTutorial();

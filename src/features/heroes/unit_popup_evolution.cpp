@@ -260,7 +260,7 @@ void UnitPopup::redrawEvolutionTab() {
     if (evoMaterialCell && evoMaterialCell->getIcon()) evoMaterialCell->getIcon()->setVisible(true);
     if (evoMaterialPlus) evoMaterialPlus->setVisible(false);
     const int opens =
-        static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP));
+        GameManager::GetSettingInt(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP);
     evoSupporterHintLabel->setVisible(evolution == opens - 1);
 }
 

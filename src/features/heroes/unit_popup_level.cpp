@@ -50,7 +50,7 @@ constexpr int kLevelPortraitTrigger = 10007;
 constexpr int kLevelAchievement = 7;
 
 std::uint32_t potionsHeld() {
-    return UserInfo::getInstance().getItemCount(static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVELUP_POTION)));
+    return UserInfo::getInstance().getItemCount(GameManager::GetSettingInt(E_SETTING::LEVELUP_POTION));
 }
 
 int statAt(const InfoUnit& hero, int row, int level) {
@@ -190,7 +190,7 @@ void UnitPopup::redrawLevelTab() {
     levelItemCountLabel->setColor(hero_window::kNormalColor);
     if (price) price->setColor(hero_window::kNormalColor);
     if (levelItemCell) {
-        const int potion = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVELUP_POTION));
+        const int potion = GameManager::GetSettingInt(E_SETTING::LEVELUP_POTION);
         levelItemCell->setInfo(UserInfo::getInstance().getItem(potion), 0);
         if (levelItemCell->getCountLabel()) levelItemCell->getCountLabel()->setVisible(false);
     }

@@ -300,7 +300,7 @@ void UnitPopup::onClick_ZazidudiUpgrade(int slot) {
     const int zuvuvor = creature->getIdx();
     const int seal = seal_tab::sealValueOf(creature, slot);
     const int level = UserInfo::getInstance().getZuvuvorSealLevel(zuvuvor, slot);
-    const int target = std::min(level + 1, static_cast<int>(GameManager::GetSettingValue(E_SETTING::ZAZIDUDI_MAX_LEVEL)));
+    const int target = std::min(level + 1, GameManager::GetSettingInt(E_SETTING::ZAZIDUDI_MAX_LEVEL));
     const int held = static_cast<int>(UserInfo::getInstance().getItemCount(seal));
     const int gradeBefore = GameManager::GetZazidudiGrade(zuvuvor, slot);
     const std::string sealName = seal_tab::sealItemName(seal);

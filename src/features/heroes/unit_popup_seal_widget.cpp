@@ -26,7 +26,7 @@ const platform::Size kWidgetSize(625, 142);
 constexpr std::array<E_SETTING, UnitPopup::kSealSlots> kUnlockSetting = {
     E_SETTING::ZAZIDUDI_UNLOCK_1, E_SETTING::ZAZIDUDI_UNLOCK_2, E_SETTING::ZAZIDUDI_UNLOCK_3};
 
-int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int settingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 ZubNode::ZubLabel* widgetLabel(platform::Node* parent, const std::string& text, float size,
                                const platform::Color3B& color, const Vec2& at, const Vec2& anchor) {

@@ -95,7 +95,7 @@ void UnitPopup::onClick_PassiveChange(ZubNode::ZubButtonItem*) {
     // Only a creature's passive slot can be re-rolled.
     if (creature == nullptr || !creature->isZuvuvor() || (picked != 4 && picked != 5)) return;
     hero_window::playButtonSound();
-    const auto price = static_cast<long long>(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE));
+    const auto price = static_cast<long long>(GameManager::GetSettingInt(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE));
     if (static_cast<long long>(UserInfo::getInstance().getItemCount(kSkillActionsChangeItem)) < price) {
         hero_window::toast(
             ZubUtils::format(Language::Lang("common_2253").c_str(), hero_window::itemName(kSkillActionsChangeItem)));

@@ -440,8 +440,8 @@ void UnitPopup::redrawArtifactButton() {
         artifactAlarm->setVisible(false);
     };
     const int evolution = currentHero->getEvolution();
-    const int unlockAt = static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_UNLOCK_UNIQUE_SLOT_OPEN));
-    const int openAt = static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN));
+    const int unlockAt = GameManager::GetSettingInt(E_SETTING::CHARACTER_UNLOCK_UNIQUE_SLOT_OPEN);
+    const int openAt = GameManager::GetSettingInt(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN);
     if (!hasRows) {
         looksClosed("NOT_EXIST");
     } else if (evolution < unlockAt) {

@@ -88,7 +88,7 @@ ZubNode::ZubLabel* ratingPlainLabel(const std::string& text, float size) {
 bool ratingLocked(int heroIndex) {
     const InfoUnit* record = GameManager::getInstance().characters().GetCharacterInfo(heroIndex);
     return record != nullptr && record->getTribe() == kRatingLockedTribe &&
-           static_cast<int>(GameManager::GetSettingValue(E_SETTING::GPA_LIMIT_TIME)) == 1;
+           GameManager::GetSettingInt(E_SETTING::GPA_LIMIT_TIME) == 1;
 }
 
 // The first characters of a UTF-8 text, never a byte of a character cut in two.

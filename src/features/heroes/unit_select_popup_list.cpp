@@ -34,7 +34,7 @@ bool ofTradeClass(const InfoCharacter* record, int classFilter) {
 int UnitSelectPopup::rarityNeed(int rarity, int otherwise) const {
     if (rarity < 1 || rarity > kCreatureTradeRarities) return otherwise;
     const auto setting = static_cast<E_SETTING>(static_cast<int>(E_SETTING::MONSTER_CHANGE_RARE_1_COUNT_PER_ONCE) + rarity - 1);
-    return static_cast<int>(GameManager::GetSettingValue(setting));
+    return GameManager::GetSettingInt(setting);
 }
 
 void UnitSelectPopup::refreshCell(CellUnit* cell, bool gradeBadge) const {

@@ -43,7 +43,7 @@ constexpr int kBagAdvertDailyQuest = 1036;
 constexpr float kBagVideoTimeout = 10.0f;
 constexpr int kBagTickerTag = 2405;
 
-int bagSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int bagSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 // The gem part of the bag and the advert part: the bag's capacity is their sum.
 int gemBag() { return UserInfo::getInstance().inventoryBase; }

@@ -111,7 +111,7 @@ void LayerInven::initUI() {
     MenuLayer::initUI();
     const float width = getContentSize().width;
     const float height = getContentSize().height;
-    currentTab = UserInfo::getInstance().mainQuestIdx > static_cast<int>(GameManager::GetSettingValue(E_SETTING::INVEN_EQ))
+    currentTab = UserInfo::getInstance().mainQuestIdx > GameManager::GetSettingInt(E_SETTING::INVEN_EQ)
                      ? TAB_ITEM2
                      : TAB_EQUIP;
     equipOrderReversed = false;

@@ -37,7 +37,7 @@ bool passesModeFilter(const InfoEquip& piece, int mode, const platform::RefVecto
         case LayerInven::MODE_COMPONENT:
             if (piece.getLock() || piece.getStorage()) return false;
             if (coreList.empty())
-                return grade <= static_cast<int>(GameManager::GetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL));
+                return grade <= GameManager::GetSettingInt(E_SETTING::EQUIP_LIMIT_LEVOL);
             return grade <= 4 && inCore;
         case LayerInven::MODE_TR_MAT:
             return GameManager::getInstance().equipment().GetInfoEquipChangeEssence(piece.getMainType() & 0xFF, grade) &&

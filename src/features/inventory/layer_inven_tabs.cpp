@@ -36,7 +36,7 @@ const InfoContentLock* autoConversionLock() {
     return GameManager::getInstance().guide().GetInfoContentLock(kAutoConversionLock);
 }
 
-int invenSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int invenSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 void showInvenNode(platform::Node* node, bool show) {
     if (node) node->setVisible(show);

@@ -263,7 +263,7 @@ void CellMissionGuildQuest::onClick_WorldMap(ZubNode::ZubButtonItem*) {
 void CellMissionGuildQuest::onClick_Complete(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kButtonSound);
     if (quest == nullptr) return;
-    const int limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
+    const int limit = GameManager::GetSettingInt(E_SETTING::GUILD_QUEST_MAXCOUNT);
     if (UserInfo::getInstance().guildQuestCount >= limit) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1553"),
                                                     Language::Lang("common_421"), {}, {});

@@ -198,7 +198,7 @@ const char* CellMissionQuest::getRareName(int rarity) {
 }
 
 int CellMissionQuest::paidFinishPrice() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::UNLISTED));
+    return GameManager::GetSettingInt(E_SETTING::UNLISTED);
 }
 
 bool CellMissionQuest::belowDailyLimit() const {

@@ -137,7 +137,7 @@ void LayerMission::fillGuildQuestList(const char*, bool scrollToTop) {
     if (guildQuestNodes.empty != nullptr) guildQuestNodes.empty->setVisible(m == 0);
     if (guildQuestNodes.goButton != nullptr) guildQuestNodes.goButton->setVisible(m == 0);
     if (guildQuestNodes.dailyCount != nullptr) {
-        const int limit = static_cast<int>(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
+        const int limit = GameManager::GetSettingInt(E_SETTING::GUILD_QUEST_MAXCOUNT);
         guildQuestNodes.dailyCount->setString(
             ZubUtils::format(Language::Lang("common_261").c_str(), static_cast<unsigned int>(user.guildQuestCount), limit));
     }

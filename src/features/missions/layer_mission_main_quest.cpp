@@ -313,7 +313,7 @@ void LayerMission::setVisibleArrowAni(bool show) {
     const UserInfo& user = UserInfo::getInstance();
     if (scene == nullptr || hud == nullptr || scene->isDungeonField(scene->getCurrentFieldType())) return;
     if (user.getMainQuestAutoEnabled()) return;
-    if (user.mainQuestIdx > static_cast<int>(GameManager::GetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX))) return;
+    if (user.mainQuestIdx > GameManager::GetSettingInt(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX)) return;
     const TutorialLayer* tutorial = hud->getTutorialLayer();
     if (tutorial == nullptr || tutorial->isVisible()) return;
     arrow->setVisible(true);

@@ -42,8 +42,8 @@ constexpr int kTownFieldType = 2;
 const platform::Color3B kLimitReachedDigits(247, 245, 235);
 const platform::Color3B kBelowLimitDigits(246, 206, 44);
 
-int dailyLimit() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT)); }
-int raiseAmount() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT_ADD)); }
+int dailyLimit() { return GameManager::GetSettingInt(E_SETTING::QUEST_COMPLETE_COUNT); }
+int raiseAmount() { return GameManager::GetSettingInt(E_SETTING::QUEST_COMPLETE_COUNT_ADD); }
 
 void showOneButton(const char* text) {
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),

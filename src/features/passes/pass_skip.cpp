@@ -22,7 +22,7 @@ constexpr int kGemsGoods = 2;
 
 }  // namespace
 
-int price() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PASS_MISSION_SKIP)); }
+int price() { return GameManager::GetSettingInt(E_SETTING::PASS_MISSION_SKIP); }
 
 void ask(const std::string& missionName, std::function<void()> confirmed) {
     PopupManager::getInstance()->showAlertPopup(

@@ -64,7 +64,7 @@ platform::RefPtr<PremiumPassExpBuyingPopup> PremiumPassExpBuyingPopup::keepAlive
 }
 
 int PremiumPassExpBuyingPopup::levelPrice() {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::P_PASS_LVUP));
+    return GameManager::GetSettingInt(E_SETTING::P_PASS_LVUP);
 }
 
 void PremiumPassExpBuyingPopup::showPopup() {

@@ -47,7 +47,7 @@ const platform::Color3B kLight{247, 245, 235};
 const platform::Color3B kShort{255, 106, 73};
 const platform::Color3B kGain{85, 176, 83};
 
-int maxEvolution() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PET_MAX_GRADE)); }
+int maxEvolution() { return GameManager::GetSettingInt(E_SETTING::PET_MAX_GRADE); }
 
 int levelCapAt(int evolution) {
     const InfoDataUnitMaxLevel* cap = GameManager::getInstance().growth().GetDataPetLevelMax(evolution, true);

@@ -52,7 +52,7 @@ const platform::Color3B kDivider{218, 207, 185};
 // Pets whose third skill, past 100 %, is described by its own text.
 constexpr int kOverflowPets[] = {103, 104, 107};
 
-int maxPetEvolution() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PET_MAX_GRADE)); }
+int maxPetEvolution() { return GameManager::GetSettingInt(E_SETTING::PET_MAX_GRADE); }
 
 bool overflowPet(const InfoPet& pet) { return std::find(std::begin(kOverflowPets), std::end(kOverflowPets), pet.getIdx()) != std::end(kOverflowPets); }
 

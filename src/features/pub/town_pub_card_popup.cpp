@@ -394,7 +394,7 @@ void TownPubCardPopup::setTradeBtns() {
     const int used = user.getPubHeroExchangeCount(heroClass);
     const int adverts = user.getPubADSHeroExchangeCount(heroClass);
     const Rates now = rates();
-    const int step = static_cast<int>(GameManager::GetSettingValue(E_SETTING::PUB_CARD_CHANGE_ADD_GEM));
+    const int step = GameManager::GetSettingInt(E_SETTING::PUB_CARD_CHANGE_ADD_GEM);
     priceButton->setTitleText(Language::Lang("common_1519"), 0);
     advertButton->setText(Language::Lang("common_1519"), 0);
     const int left = std::max(now.free - used, 0);

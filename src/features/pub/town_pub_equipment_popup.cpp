@@ -73,7 +73,7 @@ void equipCheckAlarm() {
 }
 
 // The setting counts minutes.
-int equipAdvertMinutes() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::PUB_EQUIP_CHANGE_ADS)); }
+int equipAdvertMinutes() { return GameManager::GetSettingInt(E_SETTING::PUB_EQUIP_CHANGE_ADS); }
 
 template <class Reply>
 const Reply* equipReplyOf(const char* body) {

@@ -55,7 +55,7 @@ InfoWeekPackage* makeAdvertPackage(const InfoShop& row) {
     advert->setPackageIdx(CustomPackagePopup::kAdvertPackage);
     advert->setPackageTitle(row.getNameKey());
     advert->setSellConditionLv(1);
-    advert->setSellCount(static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_CUSTOM)));
+    advert->setSellCount(GameManager::GetSettingInt(E_SETTING::AD_FREE_CUSTOM));
     for (int n = 1; n <= 2; ++n) {
         advert->setItemType(n, row.getRewardType(n));
         advert->setItemIdx(n, row.getRewardIdx(n));

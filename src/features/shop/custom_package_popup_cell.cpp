@@ -39,7 +39,7 @@ constexpr int kCustomCellEquipment = 5;
 constexpr int kCustomCellBagSlots = 5;
 constexpr float kCustomCellVideoTimeout = 10.0f;
 
-int customAdvertLimit() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_CUSTOM)); }
+int customAdvertLimit() { return GameManager::GetSettingInt(E_SETTING::AD_FREE_CUSTOM); }
 const platform::Size kCustomCellButton{190.0f, 80.0f};
 const platform::Color3B kCustomCellOffWhite{247, 245, 235};
 const platform::Color3B kCustomCellSoldOut{255, 106, 73};

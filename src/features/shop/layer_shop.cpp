@@ -75,7 +75,7 @@ bool shopLockOpen(int tab) {
 
 bool hiddenFromAdvertTab(int idx) { return (idx >= 5001 && idx <= 5012) || idx == 4011 || idx == 4013 || idx == 4021; }
 
-int goldAdvertLimit() { return static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_GOLD)); }
+int goldAdvertLimit() { return GameManager::GetSettingInt(E_SETTING::AD_FREE_GOLD); }
 
 const bool shopTabRegistered = [] {
     GameSceneUI::SetMenuLayerFactory(E_MENU::SHOP, []() -> MenuLayer* { return LayerShop::create(); });

@@ -262,7 +262,7 @@ void PackagePopup::drawInfo() {
     for (int k = 0; k < 3; ++k) {
         platform::Sprite* alarm = tabAlarms[static_cast<std::size_t>(TAP_DAILY + k)];
         if (!alarm) continue;
-        const int limit = static_cast<int>(GameManager::GetSettingValue(kAdvertLimits[k]));
+        const int limit = GameManager::GetSettingInt(kAdvertLimits[k]);
         alarm->setVisible(user.isAvailableCoolTime(kAdvertTimers[k], limit));
     }
     for (PackagePopupCell* cell : packageCells) cell->setVisible(false);

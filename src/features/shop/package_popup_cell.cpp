@@ -196,7 +196,7 @@ void PackagePopupCell::setInfo(InfoWeekPackage* package) {
 
 int PackagePopupCell::adsLimit() const {
     const PackageCellAdvert* advert = packageCellAdvertOfTimer(adsTimeType);
-    return advert ? static_cast<int>(GameManager::GetSettingValue(advert->limit)) : 1;
+    return advert ? GameManager::GetSettingInt(advert->limit) : 1;
 }
 
 void PackagePopupCell::drawRewards() {

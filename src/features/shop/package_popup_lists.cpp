@@ -72,7 +72,7 @@ platform::RefPtr<InfoWeekPackage> advertPackage(const AdvertPackage& advert, con
     made->setPackageIdx(product.getIdx());
     made->setPackageTitle(product.getNameKey());
     made->setSellConditionLv(1);
-    made->setSellCount(static_cast<int>(GameManager::GetSettingValue(advert.limit)));
+    made->setSellCount(GameManager::GetSettingInt(advert.limit));
     for (int n = 1; n <= 2; ++n) {
         made->setItemType(n, product.getRewardType(n));
         made->setItemIdx(n, product.getRewardIdx(n));

@@ -38,7 +38,7 @@ constexpr int kItemPackDailyQuest = 1036;
 constexpr float kItemPackVideoTimeout = 10.0f;
 const platform::Size kItemPackButton{160.0f, 74.0f};
 
-int itemPackSetting(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int itemPackSetting(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 const ContentsTimer* itemPackTimer() { return UserInfo::getInstance().getTimer(ShopListAdsPackageModel::kTimer); }
 int itemPackUsesLeft() {

@@ -33,6 +33,7 @@
 #include "scene/initialised_node.h"
 #include "state/contents_timer.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -280,12 +281,12 @@ void ShopListModel::drawInfo() {
             }
             if (idx == kGoldAdvertProduct) {
                 if (account != nullptr)
-                    showGold(static_cast<int>(GameManager::GetSettingValue(E_SETTING::ADS_GOLD_NORMAL_VALUE) *
+                    showGold(truncatedInt(GameManager::GetSettingValue(E_SETTING::ADS_GOLD_NORMAL_VALUE) *
                                               static_cast<float>(account->getOfflineGoldMin())));
             } else if (idx == kBuffAdvertProduct) {
                 amountLabel->setString("");
                 const InfoItem* buff = UserInfo::getInstance().getItem(info->getRewardIdx(1));
-                const int minutes = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ADS_POWER_NORMAL_COUNT)) / 60;
+                const int minutes = GameManager::GetSettingInt(E_SETTING::ADS_POWER_NORMAL_COUNT) / 60;
                 desc = ZubUtils::format(info->getDesc().c_str(), minutes,
                                         static_cast<double>((buff != nullptr ? buff->getValue() : 0.0f) * 100.0f));
             } else if (info->getShopType() == 1) {
@@ -442,7 +443,7 @@ void ShopListModel::drawBtn() {
             mainButton->setVisible(false);
             return;
         }
-        const int limitOfDay = static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_GOLD));
+        const int limitOfDay = GameManager::GetSettingInt(E_SETTING::AD_FREE_GOLD);
         if (user.isAvailableCoolTime(26, limitOfDay)) {
             mainButton->setEnabled(true);
             if (mainButton->icon) mainButton->icon->setVisible(true);

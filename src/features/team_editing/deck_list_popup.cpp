@@ -52,7 +52,7 @@ void DeckListPopup::initUI() {
     title->setPosition(kDeckListWidth / 2.0f, kDeckListHeight - 40.0f);
     background->addChild(title);
 
-    const int count = static_cast<int>(GameManager::GetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM));
+    const int count = GameManager::GetSettingInt(E_SETTING::DECK_SLOT_MAXIMUM);
     for (int k = 0; k < count; ++k) {
         DeckListBar* bar = DeckListBar::create();
         if (bar == nullptr) break;

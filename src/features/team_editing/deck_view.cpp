@@ -222,7 +222,7 @@ void DeckView::redrawDeck() {
 void DeckView::onClick_ArrowBtn(ZubNode::ZubButtonItem* sender) {
     if (getDeck() == nullptr) return;
     const int current = getDeck()->getDeckIdx();
-    const int decks = static_cast<int>(GameManager::GetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM));
+    const int decks = GameManager::GetSettingInt(E_SETTING::DECK_SLOT_MAXIMUM);
     int next = 0;
     if (sender == parts.prevDeckButton) {
         next = current <= 0 ? decks - 1 : current - 1;

@@ -34,7 +34,7 @@ inline std::string lockMessage(int lock) {
 }
 
 // Settings are floats; the team rules use them truncated.
-inline int setting(E_SETTING key) { return static_cast<int>(GameManager::GetSettingValue(key)); }
+inline int setting(E_SETTING key) { return GameManager::GetSettingInt(key); }
 inline int setting(int key) { return setting(static_cast<E_SETTING>(key)); }
 
 // The player's heroes at or above that evolution level.

@@ -13,6 +13,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -69,7 +70,7 @@ void UnitDeckPopup::ListHooks(HookSlots& into) {
 }
 
 int UnitDeckPopup::monParkPrice() const {
-    return static_cast<int>(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_GEM) +
+    return truncatedInt(GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_GEM) +
                             GameManager::GetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_INCREMENT) *
                                 static_cast<float>(UserInfo::getInstance().getMonParkPaidCount()));
 }

@@ -395,7 +395,7 @@ void TodoListPopup::runShortcut(int todo, int state) {
 void TodoListPopup::openArena(int todo) {
     UserInfo& user = UserInfo::getInstance();
     int type = 1;
-    if (todo == 1) type = static_cast<int>(GameManager::GetSettingValue(static_cast<E_SETTING>(kArenaStatusSetting))) != 0 ? 0 : 3;
+    if (todo == 1) type = GameManager::GetSettingInt(static_cast<E_SETTING>(kArenaStatusSetting)) != 0 ? 0 : 3;
     user.setArenaSelectType(static_cast<std::int16_t>(type));
     const std::function<void()> reopen = reopenCallback();
     const platform::RefPtr<TodoListPopup> self(this);

@@ -74,7 +74,7 @@ void SelectTradeGoldPopup::showPopup(Callback picked) {
         CellItem* cell = CellItem::create(CellItem::CELLITEM_COST, nullptr, [this](CellItem* tapped) { onClick_SelectItem(tapped); });
         if (cell == nullptr) continue;
         cell->setName("amount_" + std::to_string(i));
-        cell->setReward(kGoldPickerReward, static_cast<int>(E_GOODS::GOLD), static_cast<int>(GameManager::GetSettingValue(setting)));
+        cell->setReward(kGoldPickerReward, static_cast<int>(E_GOODS::GOLD), GameManager::GetSettingInt(setting));
         cell->setScale(0.7f);
         const float cellHeight = cell->getContentSize().height;
         cell->setPosition((static_cast<float>(i % kGoldPickerColumns) + 0.5f) * w + 20.0f, h0 - cellHeight * static_cast<float>(i / kGoldPickerColumns));

@@ -48,7 +48,7 @@ int TownPieceTradePopup::zuvuvorPiecesGiven(int rarity) {
         rarity >= 1 && rarity <= 3
             ? static_cast<E_SETTING>(static_cast<int>(E_SETTING::MONSTER_CHANGE_RARE_1_COUNT_PER_ONCE) + rarity - 1)
             : E_SETTING::MONSTER_CHANGE_RARE_4_COUNT_PER_ONCE;
-    return static_cast<int>(GameManager::GetSettingValue(setting));
+    return GameManager::GetSettingInt(setting);
 }
 
 void TownPieceTradePopup::initZuvuvorTradeUI() {

@@ -301,8 +301,8 @@ void TownShopPopup::update(float dt) {
 }
 
 int TownShopPopup::refreshPrice() const {
-    return static_cast<int>(GameManager::GetSettingValue(isSecretShop() ? E_SETTING::SECRETSHOP_INITIALIZE_GEM
-                                                                        : E_SETTING::MEDALSHOP_INIT_GEM));
+    return GameManager::GetSettingInt(isSecretShop() ? E_SETTING::SECRETSHOP_INITIALIZE_GEM
+                                                                        : E_SETTING::MEDALSHOP_INIT_GEM);
 }
 
 void TownShopPopup::drawInfo(bool toTop) {

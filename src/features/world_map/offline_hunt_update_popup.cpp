@@ -239,7 +239,7 @@ void OfflineHuntUpdatePopup::redraw() {
         return;
     }
     float seconds = static_cast<float>(field->getLapTime()) / 1000.0f;
-    const auto shortest = static_cast<float>(static_cast<int>(GameManager::GetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME)));
+    const auto shortest = static_cast<float>(GameManager::GetSettingInt(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME));
     if (seconds < shortest) seconds = shortest;
     const E_SETTING limits[] = {E_SETTING::LAPTIME_REWARD_LIMIT_1, E_SETTING::LAPTIME_REWARD_LIMIT_2,
                                 E_SETTING::LAPTIME_REWARD_LIMIT_3};

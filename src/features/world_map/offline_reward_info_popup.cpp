@@ -77,7 +77,7 @@ void OfflineRewardInfoPopup::initUI() {
     icon(static_cast<int>(E_REWARDTYPE::GOODS), 1, 424);
     icon(static_cast<int>(E_REWARDTYPE::ACCOUNT_EXP), 0, 292);
     const std::string perMinutes = ZubUtils::format(
-        Language::Lang("common_120").c_str(), static_cast<int>(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_MIN_TIME)));
+        Language::Lang("common_120").c_str(), GameManager::GetSettingInt(E_SETTING::OFFLINE_REWARD_MIN_TIME));
     OfflineRewardPopup::createPopupLabel(panel, perMinutes, kInfoFont, 24, kInfoBrown, platform::Vec2(344, 458), left);
     OfflineRewardPopup::createPopupLabel(panel, perMinutes, kInfoFont, 24, kInfoBrown, platform::Vec2(344, 326), left);
     goldLabel = valueLabel(panel, platform::Vec2(344, 408));

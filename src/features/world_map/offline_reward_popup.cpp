@@ -26,6 +26,7 @@
 #include "scene/hud/extra_work_layer.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -73,7 +74,7 @@ const bool offlineRewardOpenerInstalled = [] {
     return true;
 }();
 
-int settingInt(E_SETTING setting) { return static_cast<int>(GameManager::GetSettingValue(setting)); }
+int settingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 const InfoAccountData* accountOfPlayer() {
     return GameManager::getInstance().growth().GetAccountData(UserInfo::getInstance().getAccountLevel(), true);
@@ -321,7 +322,7 @@ void OfflineRewardPopup::recvOfflineReward(const char* reply) {
     addFurtherRewards(*scene, answer->rewards(), shown);
     redraw(level, answer->minutes(), answer->gold(), answer->account_exp_gained(), shown);
 
-    const int limitSeconds = static_cast<int>(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_LIMIT_TIME) * 60.0f);
+    const int limitSeconds = truncatedInt(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_LIMIT_TIME) * 60.0f);
     UserInfo::getInstance().setTimer(kOfflineTimer, limitSeconds, -2, -2);
     ZubNative::CancelLocalNotification(kLimitNotification);
     ZubNative::SendLocalNotification(kLimitNotification, limitSeconds, Language::Lang("common_2012").c_str(),

@@ -215,8 +215,7 @@ void PacketManager::Pet::updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int
                     zuvuvor->setPassiveType(slot, reply->kind());
                     zuvuvor->loadSkillInfo();
                     user.subItem(kPetPassiveChangeItem,
-                                 petCount(static_cast<int>(
-                                     GameManager::GetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE))));
+                                 petCount(GameManager::GetSettingInt(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE)));
                 } else {
                     platform::Log::warning(ZubUtils::format(
                         "updateZuvuvorPassiveSkill: reply creature %d is not the player's; not applied",

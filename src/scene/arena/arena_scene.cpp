@@ -166,7 +166,7 @@ bool ArenaScene::init() {
 }
 
 void ArenaScene::initField() {
-    const int countX = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_COUNT_X));
+    const int countX = GameManager::GetSettingInt(E_SETTING::ARENA_PLACE_COUNT_X);
     const float sizeX = GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_SIZE_X);
     field = platform::Scale9Sprite::create("zub/white_pixel.png");
     if (field == nullptr) field = platform::Scale9Sprite::create();

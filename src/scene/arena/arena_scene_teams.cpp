@@ -66,8 +66,8 @@ void ArenaScene::unbindStatusItems(bool mine) {
 }
 
 platform::Vec2 ArenaScene::getArenaPosition(bool mine, int column, int row) const {
-    const int countX = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_COUNT_X));
-    const int countY = static_cast<int>(GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_COUNT_Y));
+    const int countX = GameManager::GetSettingInt(E_SETTING::ARENA_PLACE_COUNT_X);
+    const int countY = GameManager::GetSettingInt(E_SETTING::ARENA_PLACE_COUNT_Y);
     const float sizeX = GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_SIZE_X);
     const float sizeY = GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_SIZE_Y);
     const platform::Size size = field != nullptr ? field->getContentSize() : platform::Size();

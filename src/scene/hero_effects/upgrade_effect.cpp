@@ -52,7 +52,7 @@ platform::FiniteTimeAction* easedOut(platform::ActionInterval* action) {
 bool opensSupporterEquip(UpgradeEffect::TYPE kind, const InfoUnit* hero) {
     return kind == UpgradeEffect::UNIT_EVOLUTION && hero != nullptr && hero->getType() == E_CHARACTER_TYPE::HERO &&
            hero->getEvolution() ==
-               static_cast<int>(GameManager::GetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP));
+               GameManager::GetSettingInt(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void DiePopupCell::setData(TYPE kind, const std::string& name, const std::string
                                   [this](ZubNode::ZubButtonItem* sender) { onClick_ADSBuff(sender); });
         if (button != nullptr) {
             if (button->label) button->label->setString(Language::Lang("common_671"));
-            const auto seconds = static_cast<long long>(GameManager::GetSettingValue(E_SETTING::ADS_POWER_COUNT));
+            const auto seconds = static_cast<long long>(GameManager::GetSettingInt(E_SETTING::ADS_POWER_COUNT));
             if (button->label2) button->label2->setString(ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_MINUTES));
         }
     } else {

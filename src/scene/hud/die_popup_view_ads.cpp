@@ -25,7 +25,7 @@ constexpr float kDieVideoTimeout = 10.0f;
 
 bool reviveAdvertAvailable() {
     return UserInfo::getInstance().isAvailableCoolTime(
-        kReviveAdvertTimer, static_cast<int>(GameManager::GetSettingValue(E_SETTING::AD_FREE_REVIVE)));
+        kReviveAdvertTimer, GameManager::GetSettingInt(E_SETTING::AD_FREE_REVIVE));
 }
 
 void logReviveAdvert(bool skipped) {

@@ -139,8 +139,8 @@ void ResourcePopup::drawInfo(bool withActions) {
 }
 
 bool ResourcePopup::isLevelBundleBox() const {
-    const auto lowest = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN));
-    const auto highest = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
+    const auto lowest = GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN);
+    const auto highest = GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX);
     return reward.type == reward_kind::kItem && reward.index >= lowest && reward.index <= highest;
 }
 

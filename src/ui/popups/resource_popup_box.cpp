@@ -176,7 +176,7 @@ void ResourcePopup::onClick_BoxSequence(ZubNode::ZubButtonItem* sender) {
         const long long pieces = summon->getCount();
         if (free < pieces * boxes) boxes = pieces > 0 ? free / pieces : 0;
     }
-    const auto most = static_cast<long long>(GameManager::GetSettingValue(E_SETTING::CHEST_OPEN_MAX));
+    const auto most = static_cast<long long>(GameManager::GetSettingInt(E_SETTING::CHEST_OPEN_MAX));
     if (most > 0 && boxes >= most) boxes = most;
     CountPopup* popup = CountPopup::create([this](int count) {
         openCount = count;

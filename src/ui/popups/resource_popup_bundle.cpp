@@ -120,7 +120,7 @@ void ResourcePopup::drawLevelBundleBoxInfo() {
         }
     }
 
-    const auto highest = static_cast<int>(GameManager::GetSettingValue(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX));
+    const auto highest = GameManager::GetSettingInt(E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX);
     if (box < highest) {
         if (!nodes.bundleBubble && firstCell) {
             nodes.bundleBubble = platform::Sprite::create("res/ui/common/common_id_talkbg_3.png");
