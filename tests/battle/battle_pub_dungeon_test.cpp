@@ -2,6 +2,8 @@
 // the walk to the next tile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "battle/effect_skill.h"
 #include "battle/game_effect.h"
 #include "content_play_field.h"
+#include "data/dungeons/info_contaminated_lab.h"
 #include "data/game_manager.h"
 #include "data/pub/info_pub_dungeon.h"
 #include "data/pub/info_pub_dungeon_floor.h"
@@ -20,6 +23,7 @@
 #include "scene/hud/pub_dungeon_buff_select_popup.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "toolkit/hook_slots.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -196,6 +200,37 @@ TEST_F(BattlePubDungeonTest, AClearOfferingOnlyUnusableBuffsWalksOnWithoutAChoic
     ASSERT_TRUE(awaitThat([&] { return battle->getBattleState() == Battle::kStateRunning; }));
     EXPECT_EQ(buffPopup(), nullptr);
     EXPECT_TRUE(battle->pubDungeonBuffList().empty());
+}
+
+// Without a popup to choose with (none installed, or no HUD to open it on) the run must not wait
+// for a choice that never comes: it takes the first offer and goes on.
+TEST_F(BattlePubDungeonTest, WithNoPopupToChooseWithTheFirstOfferIsTakenAndTheRunGoesOn) {
+    HookSlots slots;
+    Battle::ListHooks(slots);
+    const auto slot = std::find_if(slots.begin(), slots.end(),
+                                   [](const HookSlot& each) { return each.name == "Battle.pubBuffSelectOpener"; });
+    ASSERT_NE(slot, slots.end());
+    ASSERT_TRUE(slot->installed);
+    struct Restore {
+        std::function<void()> back;
+        ~Restore() { back(); }
+    } restore{slot->keep()};
+    const Battle::PubBuffSelectOpener openers[] = {
+        nullptr, [](const std::vector<Battle::PubBuffOffer>&, std::function<void(const Battle::PubBuffOffer&)>) { return false; }};
+    for (const Battle::PubBuffSelectOpener& opener : openers) {
+        SCOPED_TRACE(opener ? "an opener that cannot open" : "no opener");
+        Battle::SetPubBuffSelectOpener(opener);
+        battle->clearPubDungeonBuffs();
+        battle->setBattleState(Battle::kStateRunning);
+        floorOf({{1, 1}, {2, 1}, {3, 1}}, 0);
+        answerTile(127, true, {{101, 0.2f}, {111, 0.1f}});
+        battle->killEnemyPub(downedEnemy());
+        ASSERT_TRUE(awaitThat([&] { return battle->getBattleState() == Battle::kStateRunning; }));
+        EXPECT_EQ(buffPopup(), nullptr);
+        ASSERT_EQ(battle->pubDungeonBuffList().size(), 1u);
+        EXPECT_EQ(static_cast<InfoContaminatedLabBuff*>(battle->pubDungeonBuffList().front())->getBuffIdx(), 101);
+        UserInfo::getInstance().getPubDungeonFloor().clear();
+    }
 }
 
 TEST_F(BattlePubDungeonTest, TheLastTileOfTheLastFloorEndsTheRunWithoutABuffChoice) {
