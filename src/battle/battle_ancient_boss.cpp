@@ -17,6 +17,7 @@
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void Battle::killEnemyAncientBoss(Character* /*dead*/) {
         sendDungeonAncientBossClear();
         return;
     }
-    user.setAncientBossLevel(user.getAncientBossLevel() + 1);
+    user.setAncientBossLevel(oneMore(user.getAncientBossLevel()));
     // The next level is built from the battle's own action, never inside the dying boss's call:
     // rebuilding the enemies releases it.
     const auto nextLevel = [] {

@@ -37,6 +37,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 #include "zuvuvor_tribe_generated.h"
 
@@ -248,9 +249,9 @@ void Battle::recvDungeonZuvuvorClear(const char* reply) {
     if (user.getZuvuvorClearStage() < best) user.setZuvuvorClearStage(best);
 
     if (user.getZuvuvorDungeonFreeUsed() < GameManager::GetSettingInt(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT)) {
-        user.setZuvuvorDungeonFreeUsed(user.getZuvuvorDungeonFreeUsed() + 1);
+        user.setZuvuvorDungeonFreeUsed(oneMore(user.getZuvuvorDungeonFreeUsed()));
     } else {
-        user.setZuvuvorDungeonPaidUsed(user.getZuvuvorDungeonPaidUsed() + 1);
+        user.setZuvuvorDungeonPaidUsed(oneMore(user.getZuvuvorDungeonPaidUsed()));
         const std::int64_t spent = static_cast<std::int64_t>(gemsBefore) - gemsAfter;
         if (spent > 0) user.subGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(spent));
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();

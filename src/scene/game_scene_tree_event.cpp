@@ -20,6 +20,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_joystick.h"
 #include "toolkit/zub_utils.h"
@@ -142,7 +143,7 @@ void GameScene::touchEventTree(const TreeAnimations& names) {
                 return;
             }
             UserInfo& user = UserInfo::getInstance();
-            user.setTreeCount(user.getTreeCount() + 1);
+            user.setTreeCount(oneMore(user.getTreeCount()));
             if (scene->eventTree != nullptr) {
                 scene->eventTree->clearTrack(kTreeTrack);
                 scene->eventTree->setAnimation(kTreeTrack, animations->touch, false);

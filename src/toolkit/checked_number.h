@@ -122,3 +122,6 @@ inline int truncatedInt(float value) { return checked_number::clampedValue<int>(
 // What is left of a limit once `used` is taken from it, both as replies give them: taken wide and
 // clamped to int, so that counts at the ends of the range give an end rather than an overflow.
 inline int countLeft(long long limit, long long used) { return checked_number::clampedValue<int>(limit - used); }
+
+// A count a reply set, counted once more: it stays at int's end rather than overflow.
+inline int oneMore(int count) { return checked_number::clampedValue<int>(static_cast<long long>(count) + 1); }

@@ -153,4 +153,14 @@ TEST_F(CheckedNumberTest, TruncatedIntReadsNanAsZeroAndClampsSilently) {
     EXPECT_TRUE(logged.empty());
 }
 
+TEST_F(CheckedNumberTest, CountsLeftAndCountedOnceMoreStayAtTheEnds) {
+    EXPECT_EQ(countLeft(5, 2), 3);
+    EXPECT_EQ(countLeft(kIntMax, kIntMin), kIntMax);
+    EXPECT_EQ(countLeft(kIntMin, 1), kIntMin);
+    EXPECT_EQ(oneMore(41), 42);
+    EXPECT_EQ(oneMore(-1), 0);
+    EXPECT_EQ(oneMore(kIntMax), kIntMax);
+    EXPECT_TRUE(logged.empty());
+}
+
 }  // namespace

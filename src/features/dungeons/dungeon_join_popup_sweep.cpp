@@ -336,7 +336,7 @@ void DungeonJoinPopup::recvDungeonClear(const char* body) {
     }
     UserInfo& user = UserInfo::getInstance();
     GameScene* scene = GameScene::getInstance();
-    if (user.getDungeonFreeCount() < settingOf(kFreeSweeps)) user.setDungeonFreeCount(user.getDungeonFreeCount() + 1);
+    if (user.getDungeonFreeCount() < settingOf(kFreeSweeps)) user.setDungeonFreeCount(oneMore(user.getDungeonFreeCount()));
     StructReward account = rewardOf(kAccountReward, 0, 0);
     if (const proto::proto_accountResource* level = reply->account()) {
         account.newAccountLevel = level->level();

@@ -18,6 +18,7 @@
 #include "state/pub/info_pub_my_guest.h"
 #include "state/pub/info_pub_my_guest_quest.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -167,7 +168,7 @@ void TownPubGuestCell::recvTake(const char* reply) {
         if (InfoPubMyGuest* held = user.getPubGuest(met->npc_type(), met->npc_index())) {
             held->setLevel(met->level());
             if (met->level() == 1) {
-                user.setPubGuestCount(user.getPubGuestCount() + 1);
+                user.setPubGuestCount(oneMore(user.getPubGuestCount()));
                 GameSceneUI* hud = GameSceneUI::getInstance();
                 SummonUnitEffect* reveal = hud != nullptr ? hud->getSummonUnitEffect() : nullptr;
                 if (reveal != nullptr && guest != nullptr && isRunning()) reveal->showPopup(guest);

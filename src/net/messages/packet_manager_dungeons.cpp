@@ -260,7 +260,7 @@ void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd
                 return;
             }
             UserInfo& user = UserInfo::getInstance();
-            user.setDungeonPaidCount(user.getDungeonPaidCount() + 1);
+            user.setDungeonPaidCount(oneMore(user.getDungeonPaidCount()));
             if (InfoDungeon* dungeon = screens.currentDungeon ? screens.currentDungeon() : nullptr) {
                 for (InfoWorldMap* floor : dungeon->getFloors()) {
                     floor->setState(kFloorOpen);

@@ -1,3 +1,4 @@
+#include "net/messages/bag_sizes.h"
 #include "net/messages/packet_manager_resource.h"
 
 #include <bit>
@@ -39,8 +40,8 @@ void applyUserResource(const proto::proto_userResource& reply) {
     info.setGoods(static_cast<int>(E_GOODS::GEM), reply.ruby());
     info.setAccountExp(reply.account_exp());
     info.setNickname(reply.nickname() != nullptr ? reply.nickname()->str() : std::string());
-    info.inventoryBase = reply.inventory_base();
-    info.inventoryExtra = reply.inventory_extra();
+    info.inventoryBase = bagSize(reply.inventory_base(), {"readUserResource", "inventory_base"});
+    info.inventoryExtra = bagSize(reply.inventory_extra(), {"readUserResource", "inventory_extra"});
     info.storageBase = reply.storage_base();
     info.attendDay = reply.attend_day();
 

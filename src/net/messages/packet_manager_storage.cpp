@@ -1,3 +1,4 @@
+#include "net/messages/bag_sizes.h"
 #include "net/messages/packet_manager_storage.h"
 
 #include "data/e_goods.h"
@@ -132,8 +133,8 @@ void PacketManager::Storage::updateInventoryExtra(bool byAdvert, const ReplyCall
                               UserInfo::kKeepTimerValue);
             };
             if (reply.succeeded()) {
-                user.inventoryBase = reply->inventory_base();
-                user.inventoryExtra = reply->inventory_extra();
+                user.inventoryBase = bagSize(reply->inventory_base(), {"extraBag", "inventory_base"});
+                user.inventoryExtra = bagSize(reply->inventory_extra(), {"extraBag", "inventory_extra"});
                 user.setGoods(static_cast<int>(E_GOODS::GEM), reply->gems());
                 MessageScreens::call(screens().drawTopInfo);
                 if (byAdvert) setAdvertTimer();

@@ -15,6 +15,7 @@
 #include "scene/arena/arena_scene.h"
 #include "scene/hud/character_status_item.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
@@ -131,7 +132,7 @@ void ArenaScene::startAnimation() {
     field->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     field->setScale(minFieldScale);
     UserInfo& user = UserInfo::getInstance();
-    user.setArenaAutoCur(user.getArenaAutoCur() + 1);
+    user.setArenaAutoCur(oneMore(user.getArenaAutoCur()));
     drawArenaButton();
     phase = PHASE_INTRO;
     playIntro();

@@ -3,6 +3,8 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,40 @@ TEST_F(ReadUserResourceTest, BoughtProductsAreAddedLastToFirstOnceEach) {
     user().boughtRubyProducts = {9};
     ASSERT_TRUE(read());
     EXPECT_EQ(user().boughtRubyProducts, (std::vector<int>{9, 7, 5}));
+}
+
+// The screens add the two sizes together (the bag's count line, the free space the sweeps and
+// the shop take), so a reply's sizes are kept where that sum fits and never below 0.
+TEST_F(ReadUserResourceTest, BagSizesStayWhereTheirSumFits) {
+    constexpr int kHalf = std::numeric_limits<int>::max() / 2;
+    struct Case {
+        int base, extra;
+        int keptBase, keptExtra;
+    };
+    const Case cases[] = {
+        {120, 30, 120, 30},
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kHalf, kHalf},
+        {-5, std::numeric_limits<int>::min(), 0, 0},
+    };
+    std::vector<std::string> lines;
+    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
+    user().setUserId("acc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << " + " << c.extra);
+        ResourceValues values;
+        values.inventoryBase = c.base;
+        values.inventoryExtra = c.extra;
+        server.route("GET", "/v6/user/resource/acc", resourceAnswer(resourceReply(values)));
+        ASSERT_TRUE(read());
+        EXPECT_EQ(user().inventoryBase, c.keptBase);
+        EXPECT_EQ(user().inventoryExtra, c.keptExtra);
+    }
+    platform::Log::setSink({});
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("readUserResource: inventory_") != std::string::npos;
+                            }),
+              4);
 }
 
 TEST_F(ReadUserResourceTest, AbsentFieldsWriteZeroAndAZeroIndexClearsTheHeader) {
