@@ -186,6 +186,26 @@ TEST_F(AdsDrawEventPopupTest, ADrawAsksPlaysBothAnimationsAndShowsTheRewards) {
     EXPECT_EQ(rewards->getTitle(), "common_357");
 }
 
+TEST_F(AdsDrawEventPopupTest, ADrawWithoutRewardsPlaysNothingAndKeepsTheButtonOffUntilARedraw) {
+    AdsDrawEventPopup* popup = open(readReply(25, {0, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    script(std::string(kDraw) + "1", {drawReply(127, 15, 1)});
+    tapNode(popup->getDrawButton());
+    confirm();
+    settle();
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), 15u);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawProgress()[0], 1);
+    EXPECT_EQ(popup->getMachineStage(), 0);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(popup->getDrawButton()->isEnabled());
+    EXPECT_EQ(title(popup), "draw 2");
+    // A page change redraws: one draw is left for 15 counted ads.
+    tapNode(popup->getRightArrow());
+    tapNode(popup->getLeftArrow());
+    EXPECT_TRUE(popup->getDrawButton()->isEnabled());
+    EXPECT_EQ(title(popup), "draw 1");
+}
+
 TEST_F(AdsDrawEventPopupTest, TheBigRewardIsClaimedOnceThenShownForInformation) {
     resources.writePng(GameManager::GetRewardIconPath(3, 1301, false), 30, 30);
     AdsDrawEventPopup* popup = open(readReply(5, {30, 0, 0}, {false, false, false}));
