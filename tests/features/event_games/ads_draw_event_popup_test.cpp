@@ -249,6 +249,18 @@ TEST_F(AdsDrawEventPopupTest, RefusalsAndTheFullBagKeepTheDrawButtonUsable) {
     EXPECT_EQ(toastText(), "common_3111");
     EXPECT_TRUE(popup->getDrawButton()->isEnabled());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // Only a bag exactly full stops the third page; one already past its room is left to the server.
+    addEquipRecord(5001, false);
+    UserInfo::getInstance().addEquip({.equipIdx = 5001, .uniqueId = 77});
+    ASSERT_EQ(UserInfo::getInstance().getInventoryCount(), 1);
+    tapNode(popup->getRightArrow());
+    ASSERT_EQ(popup->getCurrentPage(), 2);
+    script(std::string(kDraw) + "3", {drawReply(6)});
+    tapNode(popup->getDrawButton());
+    confirm();
+    settle();
+    EXPECT_EQ(sentTo("v1/user/event/rewardAdsDrawEvent/123/3").size(), 1u);
 }
 
 TEST_F(AdsDrawEventPopupTest, WithPageZeroClaimedThePopupOpensOnPageOne) {

@@ -271,6 +271,21 @@ TEST_F(RouletteEventPopupTest, RefusedRepliesShowTheirMessagesTexts) {
     }
 }
 
+// The read announces rewards whenever its list has an entry, also one of a kind the roulette does
+// not grant.
+TEST_F(RouletteEventPopupTest, AReadListingAnyRewardEntryAnnouncesIt) {
+    const support::ScriptedTransport::Reply read{
+        200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list{
+                proto::Createproto_totalResourceInfo(fbb)};
+            return proto::Createproto_rouletteEventReplyDirect(fbb, 0, false, 127, &list);
+        }),
+        ""};
+    RouletteEventPopup* popup = open(1, read);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(toastText(), "common_2820");
+}
+
 TEST_F(RouletteEventPopupTest, TheBonusGaugeStopsAtItsGoalAndTheClaimWaitsForIt) {
     RouletteEventPopup* popup = open(1, rouletteReply(127, 12, false));
     EXPECT_EQ(popup->getSpinCountLabel()->getString(), "10");
