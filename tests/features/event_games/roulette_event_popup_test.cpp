@@ -309,6 +309,28 @@ TEST_F(RouletteEventPopupTest, TheBonusGaugeStopsAtItsGoalAndTheClaimWaitsForIt)
     EXPECT_TRUE(sentTo(kRouletteBonus).empty());
 }
 
+// A claim answered after its roulette closed grants its reward and leaves alone the roulette opened
+// since.
+TEST_F(RouletteEventPopupTest, AClaimAnsweredAfterItsRouletteClosedTouchesTheNextOneNot) {
+    RouletteEventPopup* first = open(1, rouletteReply(127, 12, false));
+    ASSERT_NE(first, nullptr);
+    PopupManager::getInstance()->showToastPopup("before");
+    script(kRouletteBonus, {rouletteReply(127, 12, true, {{3, kRouletteBonusItem, 1}})});
+    script(kRouletteRead, {rouletteReply(127, 12, false)});
+    tapNode(first->getBonusCell()->getButton());
+    first->hidePopup();
+    hud()->addPopup(RouletteEventPopup::create(), true);
+    settle();
+    auto* second = dynamic_cast<RouletteEventPopup*>(hud()->getPopup(RouletteEventPopup::kName));
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(sentTo(kRouletteBonus).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteBonusItem), 1u);
+    EXPECT_EQ(toastText(), "before");
+    EXPECT_FALSE(second->isBonusReceived());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(RouletteEventPopupTest, TheChanceListNamesEachWheelSlotOnceHoweverOftenItOpens) {
     RouletteEventPopup* popup = open(1, rouletteReply(127, 0, false));
     for (int tap = 0; tap < 2; ++tap) {
