@@ -60,11 +60,6 @@ bool cardLockOpen(int lock) { return ContentLocks::CheckContentLockIdx(lock); }
 
 void cardLockToast(int lock) { PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsgIdx(lock)); }
 
-void cardAlert(const char* text) {
-    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
-                                                Language::Lang(text), {}, {});
-}
-
 }  // namespace
 
 TownPubCardPopup* TownPubCardPopup::create() { return initSharedPopup(new (std::nothrow) TownPubCardPopup); }
