@@ -351,7 +351,7 @@ void TownGuildInfo::recvGuildEmblem(int result, int edge, int background, int sy
         return;
     }
     _guild->setPoint(_guild->getPoint() -
-                     static_cast<int>(GameManager::GetSettingValue(E_SETTING::REMARK_COMPANY_PRICE)));
+                     truncatedInt(GameManager::GetSettingValue(E_SETTING::REMARK_COMPANY_PRICE)));
     _guild->setLogo(0, edge);
     _guild->setLogo(1, background);
     _guild->setLogo(2, symbol);
@@ -402,7 +402,7 @@ void TownGuildInfo::recvGuildName(int result, const std::string& name) {
         return;
     }
     _guild->setPoint(_guild->getPoint() -
-                     static_cast<int>(GameManager::GetSettingValue(E_SETTING::RENAME_COMPANY_PRICE)));
+                     truncatedInt(GameManager::GetSettingValue(E_SETTING::RENAME_COMPANY_PRICE)));
     _guild->setName(name);
     if (isShown()) drawInfo();
     popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),

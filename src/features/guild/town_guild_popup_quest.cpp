@@ -23,6 +23,7 @@
 #include "platform/ui/table_view_cell.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_grid_view.h"
@@ -143,7 +144,7 @@ void TownGuildPopup::recvGuildQuest(const char* reply) {
     // The reply was verified by the read before it called back.
     const auto* read = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readGuildQuestReply>(reply);
     const int done = read != nullptr ? read->completed_today() : 0;
-    const int most = static_cast<int>(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
+    const int most = truncatedInt(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
     _labelQuestCount->setString(ZubUtils::format("%d/%d", done, most));
     _gaugeQuest->setPercentage(most > 0 ? static_cast<float>(done) / static_cast<float>(most) * 100.0f : 0.0f);
     _tableQuest->reloadData();

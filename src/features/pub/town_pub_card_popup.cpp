@@ -23,6 +23,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -389,7 +390,7 @@ void TownPubCardPopup::setTradeBtns() {
     const int used = user.getPubHeroExchangeCount(heroClass);
     const int adverts = user.getPubADSHeroExchangeCount(heroClass);
     const Rates now = rates();
-    const int step = static_cast<int>(GameManager::GetSettingValue(E_SETTING::PUB_CARD_CHANGE_ADD_GEM));
+    const int step = truncatedInt(GameManager::GetSettingValue(E_SETTING::PUB_CARD_CHANGE_ADD_GEM));
     priceButton->setTitleText(Language::Lang("common_1519"), 0);
     advertButton->setText(Language::Lang("common_1519"), 0);
     const int left = std::max(now.free - used, 0);
@@ -400,7 +401,7 @@ void TownPubCardPopup::setTradeBtns() {
             ZubUtils::format("%.0f / %.0f", static_cast<double>(left), static_cast<double>(now.free)), 0);
     } else if (now.free + now.gems - used > 0) {
         const int paid = std::max(used - now.free, 0);
-        shownPrice = step + step * paid;
+        shownPrice = checked_number::clampedValue<int>(static_cast<long long>(step) + static_cast<long long>(step) * paid);
         if (priceButton->icon2 != nullptr) priceButton->icon2->setVisible(true);
         priceButton->setPriceText(std::to_string(shownPrice), 0);
     } else {
