@@ -84,6 +84,26 @@ TEST_F(TownPubEquipmentPopupTest, NoRegisteredEquipmentLeavesAnEmptyCellAndStart
     EXPECT_EQ(popup->getAdvertCaptionLabel()->getString(), "-3h") << "setting 422 counts minutes";
 }
 
+// The class mark names the one class that may wear the piece; a piece of several classes has none.
+TEST_F(TownPubEquipmentPopupTest, TheClassIconShowsOnlyForAPieceOfOneClass) {
+    InfoEquip* piece = GameManager::getInstance().equipment().GetEquip(3001);
+    ASSERT_NE(piece, nullptr);
+    struct Case {
+        int subType;
+        bool icon;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.subType);
+        piece->setSubType(c.subType);
+        ASSERT_EQ(EquipmentTables::GetEquipClass(c.subType).size() == 1, c.icon);
+        TownPubEquipmentPopup* popup = openEquipment(3001, 60);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getClassIcon()->isVisible(), c.icon);
+        EXPECT_EQ(popup->getNameLabel()->getString(), GameManager::GetStringLineSpace(1, piece->getName().c_str()));
+        popup->hidePopup();
+    }
+}
+
 // The cover over the advert button takes its taps while the lock is closed, whether or not the
 // button itself could be pressed.
 TEST_F(TownPubEquipmentPopupTest, AClosedAdvertLockAnswersTapsOnTheButtonWithItsMessage) {
