@@ -134,7 +134,7 @@ std::map<int, std::string> tutorialsTheScreensStart() {
     const std::regex call(R"(startTutorial\((k\w+)\))");
     std::map<std::string, std::string> names;  // constant, first file
     std::map<std::string, int> values;
-    const std::regex definition(R"((k\w+)\s*=\s*(\d+)\s*;)");
+    const std::regex definition(R"((k\w+)\s*=\s*(\d{1,9})\s*;)");
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kSource + "src")) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
