@@ -41,6 +41,15 @@ const std::vector<Reference>& shippedReferences() {
         {"text", "quest_normal", {"quest_title"}, "language", {"idx"}},
         {"text", "piru_pub_object", {"npc_name"}, "language", {"idx"}},
         {"text", "piru_pub_guest", {"pub_npc_name"}, "language", {"idx"}},
+        {"text", "arena", {"name"}, "language", {"idx"}},
+        {"text", "shop", {"name"}, "language", {"idx"}},
+        {"text", "shop", {"desc"}, "language", {"idx"}},
+        {"text", "shop_package", {"package_title"}, "language", {"idx"}},
+        {"text", "quest_daily", {"quest_title"}, "language", {"idx"}},
+        {"text", "achievement", {"quest_title"}, "language", {"idx"}},
+        {"text", "guild_quest", {"title"}, "language", {"idx"}},
+        {"text", "character_costume", {"name"}, "language", {"idx"}},
+        {"text", "portrait", {"quest_title"}, "language", {"idx"}},
     };
     return kReferences;
 }
