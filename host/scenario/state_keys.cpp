@@ -147,6 +147,14 @@ std::string hudPopups(const std::string&, const HostState&) {
     return hud ? std::to_string(hud->popupList.size()) : "none";
 }
 
+// How many texts on screen hold the text, such as "NONETEXT", a missing key's text.
+std::string shownTextsWith(const std::string& text, const HostState&) {
+    const std::vector<std::string> shown = SceneQuery::shownTexts();
+    const auto holding = std::count_if(shown.begin(), shown.end(),
+                                       [&text](const std::string& one) { return one.find(text) != std::string::npos; });
+    return std::to_string(holding);
+}
+
 std::string unsetHooks(const std::string&, const HostState&) {
     const std::vector<std::string> names = hook_census::unset();
     if (names.empty()) return "none";
@@ -408,6 +416,8 @@ constexpr StateKey kKeys[] = {
     {"item_count.", "how many of item INDEX the player holds (0 without one, \"none\" for an INDEX not a number)",
      itemCount},
     {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
+    {"texts_with.", "how many texts on screen hold TEXT (expect state texts_with.NONETEXT 0: no missing key shows)",
+     shownTextsWith},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"unset_hooks", "the hook slots nothing installed and no later screen waits for, by name (\"none\" when all are)",
      unsetHooks},
