@@ -172,16 +172,15 @@ RouteReply rankContentReply(PlayerStore& players, std::uint32_t user) {
     });
 }
 
-// The arena reads' countdowns as of now: the season runs to the week's end, the daily reset to the
-// day's, and no season break (its timer stays 0, which the screens read as a running season).
+// The arena reads' countdowns as of now: the season runs to the week's end, with no season break (its
+// timer stays 0, which the screens read as a running season). The daily reset's countdown stays 0,
+// which the client takes as none: this server turns no day.
 struct ArenaTimers {
     std::int32_t seasonLeft = 0;
-    std::int32_t dayLeft = 0;
     static constexpr std::int32_t kNoBreak = 0;
+    static constexpr std::int32_t kNoDailyReset = 0;
 
-    explicit ArenaTimers(std::int64_t now)
-        : seasonLeft(static_cast<std::int32_t>(server_clock::secondsToNextWeek(now))),
-          dayLeft(static_cast<std::int32_t>(server_clock::secondsToNextDay(now))) {}
+    explicit ArenaTimers(std::int64_t now) : seasonLeft(static_cast<std::int32_t>(server_clock::secondsToNextWeek(now))) {}
 };
 
 std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
@@ -196,7 +195,8 @@ std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
                                standing.score, 0, standing.tickets, 0, static_cast<std::uint8_t>(standing.grade), 0, 0,
                                0, standing.record1, standing.record2, standing.record3);
                            return proto::Createproto_readArenaRankingReply(fbb, &info, timers.seasonLeft,
-                                                                          ArenaTimers::kNoBreak, timers.dayLeft);
+                                                                          ArenaTimers::kNoBreak,
+                                                                          ArenaTimers::kNoDailyReset);
                        });
                    }),
         playerRead("v0/user/arenaGrand",

@@ -143,23 +143,21 @@ TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnswer
 }
 
 // The countdowns the screens show run to real ends on the server's clock: the season (timer 5,
-// the grand arena's 21, the week's missions' 13) to the next Monday 00:00 UTC, the daily reset
-// (timer 4) to the next midnight, with no season break (timers 6 and 22 stay 0), so the arena,
-// lab and pet-dungeon screens read a running season.
-TEST_F(SeasonServerTest, TheSeasonAndDayCountdownsRunToTheWeeksAndDaysEnds) {
+// the grand arena's 21, the week's missions' 13) to the next Monday 00:00 UTC, with no season
+// break (timers 6 and 22 stay 0), so the arena, lab and pet-dungeon screens read a running season.
+TEST_F(SeasonServerTest, TheSeasonCountdownsRunToTheWeeksEnd) {
     struct Case {
         const char* when;
         std::int64_t now;
         int seasonLeft;
-        int dayLeft;
     };
     // 2027-01-01 was a Friday.
     constexpr std::int64_t kFridayNoon = 1798804800;
     constexpr int kDay = 86400;
     const Case cases[] = {
-        {"Friday noon", kFridayNoon, 2 * kDay + kDay / 2, kDay / 2},
-        {"Monday 00:00, a whole week left", kFridayNoon + 2 * kDay + kDay / 2, 7 * kDay, kDay},
-        {"Sunday 23:59:59", kFridayNoon + 2 * kDay + kDay / 2 - 1, 1, 1},
+        {"Friday noon", kFridayNoon, 2 * kDay + kDay / 2},
+        {"Monday 00:00, a whole week left", kFridayNoon + 2 * kDay + kDay / 2, 7 * kDay},
+        {"Sunday 23:59:59", kFridayNoon + 2 * kDay + kDay / 2 - 1, 1},
     };
     std::int64_t now = 0;
     clock = [&now] { return now; };
@@ -174,7 +172,6 @@ TEST_F(SeasonServerTest, TheSeasonAndDayCountdownsRunToTheWeeksAndDaysEnds) {
         EXPECT_EQ(user.getCoolTime(5), c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(21), c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(13), c.seasonLeft);
-        EXPECT_EQ(user.getCoolTime(4), c.dayLeft);
         EXPECT_LT(user.getCoolTime(6), 1);
         EXPECT_LT(user.getCoolTime(22), 1);
         int petSeason = 0;
