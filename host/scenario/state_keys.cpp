@@ -421,7 +421,7 @@ constexpr StateKey kKeys[] = {
     {"item_count.", "how many of item INDEX the player holds (0 without one, \"none\" for an INDEX not a number)",
      itemCount},
     {"timer.", "content timer TYPE: running (1 second or more left), out, or absent", timerState},
-    {"text_shown.", "whether a shown label has TEXT (a text key or its words): true or false", textShown},
+    {"text_shown.", "whether a shown label has TEXT (a text key, or words without spaces): true or false", textShown},
     {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"unset_hooks", "the hook slots nothing installed and no later screen waits for, by name (\"none\" when all are)",
