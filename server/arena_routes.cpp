@@ -17,6 +17,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "season_progress_store.h"
+#include "server_clock.h"
 #include "sql_statement.h"
 
 namespace {
@@ -171,27 +172,43 @@ RouteReply rankContentReply(PlayerStore& players, std::uint32_t user) {
     });
 }
 
-std::vector<Route> arenaRoutes(PlayerStore& players) {
+// The arena reads' countdowns as of now: the season runs to the week's end, with no season break (its
+// timer stays 0, which the screens read as a running season). The daily reset's countdown stays 0,
+// which the client takes as none: this server turns no day.
+struct ArenaTimers {
+    std::int32_t seasonLeft = 0;
+    static constexpr std::int32_t kNoBreak = 0;
+    static constexpr std::int32_t kNoDailyReset = 0;
+
+    explicit ArenaTimers(std::int64_t now) : seasonLeft(static_cast<std::int32_t>(server_clock::secondsToNextWeek(now))) {}
+};
+
+std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
     PlayerStore* store = &players;
     return {
         playerRead("v1/user/arenaRanking",
-                   [store](const RouteRequest&, std::uint32_t user) {
+                   [store, clock](const RouteRequest&, std::uint32_t user) {
                        const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 0);
-                       return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
+                       const ArenaTimers timers(clock());
+                       return route_body::built([&standing, &timers](flatbuffers::FlatBufferBuilder& fbb) {
                            const proto::proto_arenaRankingInfo info(
                                standing.score, 0, standing.tickets, 0, static_cast<std::uint8_t>(standing.grade), 0, 0,
                                0, standing.record1, standing.record2, standing.record3);
-                           return proto::Createproto_readArenaRankingReply(fbb, &info, 0, 0, 0);
+                           return proto::Createproto_readArenaRankingReply(fbb, &info, timers.seasonLeft,
+                                                                          ArenaTimers::kNoBreak,
+                                                                          ArenaTimers::kNoDailyReset);
                        });
                    }),
         playerRead("v0/user/arenaGrand",
-                   [store](const RouteRequest&, std::uint32_t user) {
+                   [store, clock](const RouteRequest&, std::uint32_t user) {
                        const SeasonProgressStore::ArenaStanding standing = arenaStandingOrStart(*store, user, 1);
-                       return route_body::built([&standing](flatbuffers::FlatBufferBuilder& fbb) {
+                       const ArenaTimers timers(clock());
+                       return route_body::built([&standing, &timers](flatbuffers::FlatBufferBuilder& fbb) {
                            const proto::proto_arenaGrandInfo info(standing.score, 0, standing.tickets, 0,
                                                                   static_cast<std::uint8_t>(standing.grade), 0,
                                                                   0, standing.record1, standing.record2, standing.record3);
-                           return proto::Createproto_readArenaGrandReply(fbb, &info, 0, 0);
+                           return proto::Createproto_readArenaGrandReply(fbb, &info, timers.seasonLeft,
+                                                                        ArenaTimers::kNoBreak);
                        });
                    }),
         playerRead("v0/user/resource/readRankContent",
@@ -238,8 +255,8 @@ SeasonProgressStore::ArenaStanding arenaStandingOrStart(PlayerStore& players, st
     return standing;
 }
 
-bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, std::string& error) {
-    for (Route& route : arenaRoutes(players)) {
+bool ArenaRoutes::add(RouteTable& routes, PlayerStore& players, const ServerClock& clock, std::string& error) {
+    for (Route& route : arenaRoutes(players, clock)) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

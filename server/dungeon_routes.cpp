@@ -173,7 +173,9 @@ RouteReply defenceClear(PlayerStore& players, const TableRows& settings, const T
             return proto::Createproto_clearDungeonDefenceReply(fbb, kDefenceRefused);
         });
     };
-    if (body.success() == 0) return refused();
+    // A floor past the next one to play was never open to the player: its win is not taken.
+    if (body.success() == 0 || !RelicDefenceRoutes::playable(players, user, body.weekday(), body.level_index()))
+        return refused();
     DungeonCountRow counts = storedCounts(players, user, kRelicDefenceContent);
     if (counts.freeUsed < settings.setting("def_dungeon_respawn_count", 0)) {
         ++counts.freeUsed;

@@ -40,6 +40,8 @@ constexpr std::int32_t kAdvertSweepTimer = 30;
 constexpr std::int64_t kAdvertSweepContent = 5;
 constexpr std::int32_t kTicketUsed = 127;
 constexpr std::int32_t kNoTicket = 2;
+// An item that is no sweep ticket: nothing is taken.
+constexpr std::int32_t kNotATicket = 3;
 constexpr std::int32_t kSweepTicketItem = 1103;
 constexpr std::int32_t kRelicSweepTicketItem = 1107;
 constexpr std::int32_t kTowerTicketItem = 1106;
@@ -225,15 +227,15 @@ constexpr SweepTicket kSweepTickets[] = {{kSweepTicketItem, resetWorldMapSweeps}
                                          {kCarrotTicketItem, resetContentSweeps<dungeon_counts::kCarrotContent>},
                                          {kTowerTicketItem, creditTowerClear}};
 
-// A sweep ticket is taken from the player's items and gives the day's free sweeps back; the
-// local server keeps no counts of the other tickets' contents, which are taken as used.
+// A sweep ticket is taken from the player's items and gives the day's free sweeps back (the tower's
+// pays a clear reward); any other item is refused and left where it is.
 RouteReply useTicket(PlayerStore& players, std::uint32_t user, const proto::proto_useTicket& body) {
     const auto item = static_cast<std::int32_t>(body.item_index());
     const SweepTicket* ticket = nullptr;
     for (const SweepTicket& known : kSweepTickets) {
         if (known.item == item) ticket = &known;
     }
-    if (ticket == nullptr) return ticketReply(kTicketUsed);
+    if (ticket == nullptr) return ticketReply(kNotATicket);
     CollectionStore items(players);
     const std::int64_t held = items.itemCount(user, item);
     if (held < 1) return ticketReply(kNoTicket);

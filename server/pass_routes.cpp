@@ -54,7 +54,6 @@ constexpr std::uint8_t kEventPassKinds[] = {36, 56};
 constexpr std::uint8_t kPremiumPassKind = 56;
 constexpr std::int32_t kLevelsRefused = 10;
 constexpr std::int32_t kFirstWeek = 1;
-constexpr std::int32_t kWeekSeconds = 7 * 24 * 60 * 60;
 
 // The player's progress on each mission of the pass's table rows, in table order.
 std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> missionList(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players,
@@ -273,7 +272,7 @@ RouteReply buyLevels(PlayerStore& players, const TableRows& missions, const Tabl
     return levelBuyReply(kPassDone, *left, bought, targets);
 }
 
-std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRows chapters, TableRows chapterMissions,
+std::vector<Route> passRoutes(PlayerStore& players, const ServerClock& clock, TableRows missions, TableRows chapters, TableRows chapterMissions,
                               TableRows quests, TableRows standing, std::uint32_t skipPrice, std::uint32_t levelPrice) {
     PlayerStore* store = &players;
     const rapidjson::Value* firstChapter = chapters.first();
@@ -300,11 +299,13 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
                                                                                 &orders);
                        });
                    }),
+        // The week's missions run to the UTC week's end.
         playerRead("v1/user/week/mission",
-                   [](const RouteRequest&, std::uint32_t) {
-                       return route_body::built([](flatbuffers::FlatBufferBuilder& fbb) {
+                   [clock](const RouteRequest&, std::uint32_t) {
+                       const auto left = static_cast<std::int32_t>(server_clock::secondsToNextWeek(clock()));
+                       return route_body::built([left](flatbuffers::FlatBufferBuilder& fbb) {
                            const std::vector<proto::proto_weekMissionCount> none;
-                           return proto::Createproto_readWeekMissionReplyDirect(fbb, kFirstWeek, kWeekSeconds, &none);
+                           return proto::Createproto_readWeekMissionReplyDirect(fbb, kFirstWeek, left, &none);
                        });
                    }),
         playerBody<proto::proto_rewardSeasonPass_v1>(
@@ -332,14 +333,15 @@ std::vector<Route> passRoutes(PlayerStore& players, TableRows missions, TableRow
 
 }  // namespace
 
-bool PassRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool PassRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
+                     std::string& error) {
     const TableRows settings = TableRows::load(data, "setting");
     const auto price = [&settings](const char* key) {
         // A price given with a fraction costs its whole gems.
         return static_cast<std::uint32_t>(std::clamp(settings.settingNumber(key), 0.0, static_cast<double>(UINT32_MAX)));
     };
     std::vector<Route> list =
-        passRoutes(players, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"),
+        passRoutes(players, clock, TableRows::load(data, "seasonpass_mission"), TableRows::load(data, "chapter_pass_info"),
                    TableRows::load(data, "chapter_pass_mission"), TableRows::load(data, "quest_main"),
                    TableRows::load(data, "standing_event"), price("pass_mission_skip"), price("p_pass_lvup"));
     // The event passes' banners.

@@ -36,9 +36,6 @@ constexpr std::int32_t kEggRunPets = 1;
 constexpr const char* kBestKind = "pet_dungeon_best";
 constexpr const char* kSweepKind = "pet_dungeon_sweep";
 constexpr const char* kStartRecordsGiven = "start_pet_dungeon";
-constexpr std::int64_t kPetSeasonSeconds = 7 * server_clock::kDaySeconds;
-// 1970-01-01 was a Thursday: the week turns at Monday 00:00 UTC, 4 days after.
-constexpr std::int64_t kPetSeasonStart = 4 * server_clock::kDaySeconds;
 
 struct PetRule {
     std::int64_t freeUses = 0;
@@ -51,11 +48,6 @@ struct PetState {
     PetRule rule;
     TableRows pets;
 };
-
-std::int64_t seasonSecondsLeft(std::int64_t now) {
-    const std::int64_t into = ((now - kPetSeasonStart) % kPetSeasonSeconds + kPetSeasonSeconds) % kPetSeasonSeconds;
-    return kPetSeasonSeconds - into;
-}
 
 RouteReply clearReply(std::int32_t result, std::int32_t gemsSpent, const DungeonCountRow& counts, std::int32_t index,
                       std::int32_t count) {
@@ -75,7 +67,7 @@ RouteReply petRead(const PetState& state, PlayerStore& players, std::uint32_t us
     }
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(proto::Createproto_readPetDungeonReplyDirect(
-        fbb, &counts, static_cast<std::int32_t>(seasonSecondsLeft(state.clock()))));
+        fbb, &counts, static_cast<std::int32_t>(server_clock::secondsToNextWeek(state.clock()))));
     return route_body::reply(fbb);
 }
 

@@ -114,6 +114,11 @@ int RelicDefenceRoutes::weekdayOf(std::int64_t seconds) {
     return static_cast<int>(((day + kFirstDayWeekday) % kWeekdays + kWeekdays) % kWeekdays) + 1;
 }
 
+bool RelicDefenceRoutes::playable(PlayerStore& players, std::uint32_t user, std::int64_t weekday,
+                                  std::int64_t floor) {
+    return weekday >= 1 && weekday <= kWeekdays && floor >= 1 && floor <= nextFloor(players, user, weekday);
+}
+
 bool RelicDefenceRoutes::recordWin(PlayerStore& players, std::uint32_t user, std::int64_t weekday,
                                    std::int64_t floor) {
     if (weekday < 1 || weekday > kWeekdays || floor < 1) return false;

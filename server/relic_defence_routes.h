@@ -20,6 +20,8 @@ struct RelicDefenceRoutes {
                     std::string& error);
     // The weekday (1 Monday to 7) of a server time.
     static int weekdayOf(std::int64_t seconds);
+    // Whether the player may fight the weekday's floor: one already won or the next one to play.
+    static bool playable(PlayerStore& players, std::uint32_t user, std::int64_t weekday, std::int64_t floor);
     // A battle won on the weekday's floor opens the next one; lower floors change nothing.
     static bool recordWin(PlayerStore& players, std::uint32_t user, std::int64_t weekday, std::int64_t floor);
 };

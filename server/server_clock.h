@@ -9,6 +9,7 @@ using ServerClock = std::function<std::int64_t()>;
 namespace server_clock {
 
 constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int64_t kWeekSeconds = 7 * kDaySeconds;
 
 // The platform's wall clock.
 ServerClock system();
@@ -16,5 +17,7 @@ ServerClock system();
 std::int64_t dayOf(std::int64_t seconds);
 // Seconds from the time to the next UTC midnight, 1 to a whole day.
 std::int64_t secondsToNextDay(std::int64_t seconds);
+// Seconds from the time to the next Monday 00:00 UTC, 1 to a whole week: the seasons' end.
+std::int64_t secondsToNextWeek(std::int64_t seconds);
 
 }  // namespace server_clock

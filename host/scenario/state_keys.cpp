@@ -131,6 +131,19 @@ std::string itemCount(const std::string& index, const HostState&) {
     return wanted ? std::to_string(UserInfo::getInstance().getItemCount(*wanted)) : "none";
 }
 
+// Whether a content timer counts down: the screens read 1 second or more as running (a season
+// with time left, a break on), and the real seconds left depend on the server's clock.
+std::string timerState(const std::string& type, const HostState&) {
+    const std::optional<int> wanted = indexArgument(type);
+    if (!wanted || UserInfo::getInstance().getTimer(*wanted) == nullptr) return "absent";
+    return UserInfo::getInstance().getCoolTime(*wanted) >= 1 ? "running" : "out";
+}
+
+// The negative of `expect text`: whether a shown label has the text (a text key or its words).
+std::string textShown(const std::string& text, const HostState&) {
+    return SceneQuery::findText(text) != nullptr ? "true" : "false";
+}
+
 // A picture the game has is drawn at its real size and one it lacks at 0 x 0, so a node's size
 // tells whether its picture arrived.
 std::string nodeSize(const std::string& path, const HostState&) {
@@ -145,6 +158,14 @@ std::string nodeSize(const std::string& path, const HostState&) {
 std::string hudPopups(const std::string&, const HostState&) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     return hud ? std::to_string(hud->popupList.size()) : "none";
+}
+
+// How many texts on screen hold the text, such as "NONETEXT", a missing key's text.
+std::string shownTextsWith(const std::string& text, const HostState&) {
+    const std::vector<std::string> shown = SceneQuery::shownTexts();
+    const auto holding = std::count_if(shown.begin(), shown.end(),
+                                       [&text](const std::string& one) { return one.find(text) != std::string::npos; });
+    return std::to_string(holding);
 }
 
 std::string unsetHooks(const std::string&, const HostState&) {
@@ -407,7 +428,11 @@ constexpr StateKey kKeys[] = {
      equipmentGrades},
     {"item_count.", "how many of item INDEX the player holds (0 without one, \"none\" for an INDEX not a number)",
      itemCount},
+    {"timer.", "content timer TYPE: running (1 second or more left), out, or absent", timerState},
+    {"text_shown.", "whether a shown label has TEXT (a text key, or words without spaces): true or false", textShown},
     {"size.", "the size of the node at PATH as WxH, unscaled (\"none\" when not there)", nodeSize},
+    {"texts_with.", "how many texts on screen hold TEXT (expect state texts_with.NONETEXT 0: no missing key shows)",
+     shownTextsWith},
     {"hud_popups", "the popups the HUD lists (\"none\" outside the main scene)", hudPopups},
     {"unset_hooks", "the hook slots nothing installed and no later screen waits for, by name (\"none\" when all are)",
      unsetHooks},
@@ -493,6 +518,8 @@ std::string StateKeys::help() {
         if (name.ends_with('.'))
             name += name == "stored." ? "KEY"
                     : name == "equipment_grades." || name == "item_count." ? "INDEX"
+                    : name == "timer."                                    ? "TYPE"
+                    : name == "text_shown."                               ? "TEXT"
                     : name == "size."                                     ? "PATH"
                     : name == "fighter."                                  ? "ID.skills_used|acted"
                                                                           : "TABLE";

@@ -83,11 +83,6 @@ void GameScene::SendChatMessage(const std::string& channel, const std::string& m
                                 const std::string& name, int emblemidx, const std::string& guild_name, int emblem1,
                                 int emblem2, int emblem3) {
     if (!isChatConnected()) return;
-    // Names in brackets are the server's own ("[SYSTEM]", "[NOTIFY]", "[BLOCK]"); it drops them.
-    if (!name.empty() && name.front() == '[') {
-        platform::Log::warning("chat: a nickname in brackets is not sent");
-        return;
-    }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     const auto text = [&writer](const char* key, const std::string& value) {

@@ -26,9 +26,12 @@ std::string textOf(const rapidjson::Value& object, const char* name) {
 
 std::uint32_t numberOf(const rapidjson::Value& object, const char* name) {
     const auto member = object.FindMember(name);
-    if (member == object.MemberEnd() || !member->value.IsInt64()) return 0;
+    if (member == object.MemberEnd()) return 0;
+    if (member->value.IsUint()) return member->value.GetUint();
     // Emblem layers may travel as signed numbers (-1 for none) and are kept as their 32-bit pattern.
-    return static_cast<std::uint32_t>(member->value.GetInt64());
+    if (member->value.IsInt()) return static_cast<std::uint32_t>(member->value.GetInt());
+    if (member->value.IsNumber()) platform::Log::warning(std::string("chat: \"") + name + "\" is out of range; taken as 0");
+    return 0;
 }
 
 int guildIndex() {
@@ -36,23 +39,10 @@ int guildIndex() {
     return guild != nullptr ? guild->getIdx() : 0;
 }
 
-// Texts come from other players: a message with an over-long sender or text is not shown at all.
-bool withinBounds(const rapidjson::Value& row) {
-    return textOf(row, "name").size() <= NetworkManager::kMaxNameBytes &&
-           textOf(row, "message").size() <= NetworkManager::kMaxMessageBytes &&
-           textOf(row, "guild_name").size() <= NetworkManager::kMaxNameBytes &&
-           textOf(row, "channel").size() <= NetworkManager::kMaxNameBytes &&
-           textOf(row, "time").size() <= NetworkManager::kMaxNameBytes;
-}
-
-// One message object to the HUD; false, with a log line, when it is none or out of bounds.
+// One message object to the HUD; false, with a log line, when it is none.
 bool passMessage(GameSceneUI& hud, const rapidjson::Value& row, int category) {
     if (!row.IsObject()) {
         platform::Log::error("chat: a message that is not an object was skipped");
-        return false;
-    }
-    if (!withinBounds(row)) {
-        platform::Log::error("chat: a message with an over-long text was skipped");
         return false;
     }
     const std::string name = textOf(row, "name");
@@ -64,9 +54,12 @@ bool passMessage(GameSceneUI& hud, const rapidjson::Value& row, int category) {
     return true;
 }
 
-// The document an event's argument holds: a JSON string's content parsed as the document, an
-// object or array taken as it is. False, with a log line, for anything else (an empty argument,
-// a number, text that does not parse or is not UTF-8).
+// The document an event's argument holds. The server sends every document as one JSON string; the
+// socket client hands a string argument on as its text, which is the document itself, and a raw
+// argument still in quotes is read as the JSON string it is. Either way the JSON reader undoes the
+// escapes: the text replacement of UnescapeJson would cut the braces off an unquoted document and
+// doubles every backslash of a player's text. False, with a log line, for anything else (an empty
+// argument, a number, text that does not parse or is not UTF-8).
 bool decode(const std::string& payload, rapidjson::Document& document, const char* event) {
     const auto fail = [event](const char* why) {
         platform::Log::error(std::string("chat: \"") + event + "\" argument " + why + "; ignored");
@@ -95,8 +88,7 @@ std::string NetworkManager::guildRoom(int guild) { return kGuildRoomPrefix + std
 int NetworkManager::categoryOf(const std::string& channel) {
     if (channel == kGlobalRoom) return GlobalRoom;
     if (channel == languageRoom()) return LanguageRoom;
-    const int guild = guildIndex();
-    if (guild != 0 && channel == guildRoom(guild)) return GuildRoom;
+    if (channel == guildRoom(guildIndex())) return GuildRoom;
     if (channel == kAllRoom) return LanguageRoom;
     return GlobalRoom;
 }
@@ -119,8 +111,10 @@ bool NetworkManager::current() const {
     return scene != nullptr && scene->chatManager.get() == this;
 }
 
+// Only a connection the server confirmed is retried, once; one that never got its "connectserver"
+// stays down.
 void NetworkManager::lost() {
-    if (!current()) return;
+    if (!connected || !current()) return;
     connected = false;
     GameScene::getInstance()->ReConnectChatServer();
 }

@@ -11,15 +11,11 @@ public:
     // Rooms as the HUD keeps them (ChattingPopup::E_CHATTING_CATEGORY).
     enum Category { LanguageRoom = 0, GuildRoom = 1, GlobalRoom = 2 };
 
-    // The longest sender name and message text taken from the server; a longer message is dropped.
-    static constexpr std::size_t kMaxNameBytes = 200;
-    static constexpr std::size_t kMaxMessageBytes = 8000;
-
     // Set by any "connectserver", cleared by the scene's disconnect and by a close or error.
     bool connected = false;
 
-    // A close or failure asks the scene for one reconnect, whether or not the server had
-    // confirmed the connection: a chat server down at login would otherwise leave chat dead.
+    // A close or failure of a connected link clears the flag and asks the scene for one reconnect;
+    // while the flag is clear they do nothing.
     void onClose(platform::SocketIOClient& client) override;
     void onError(platform::SocketIOClient& client, const std::string& message) override;
 

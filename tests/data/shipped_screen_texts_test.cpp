@@ -9,10 +9,10 @@
 #include <iterator>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "data/json_row.h"
+#include "data/listed_lines.h"
 
 namespace {
 
@@ -49,15 +49,8 @@ std::map<std::string, std::string> keysInCode() {
     return keys;
 }
 
-// The keys still waiting for their texts, one a line ("#" starts a comment).
-std::set<std::string> waitingKeys() {
-    std::istringstream lines(readFile(kSource + "tests/data/screen_keys_without_text.txt"));
-    std::set<std::string> keys;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() != '#') keys.insert(line);
-    }
-    return keys;
-}
+// The keys still waiting for their texts.
+std::set<std::string> waitingKeys() { return listedLines(kSource + "tests/data/screen_keys_without_text.txt"); }
 
 TEST(ShippedScreenTextsTest, EveryKeyTheScreensNameHasATextInEachShippedLanguage) {
     JsonDocument language;

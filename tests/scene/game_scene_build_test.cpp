@@ -143,7 +143,9 @@ TEST_F(MainSceneTest, OneShotMarkersHideWhenTheirAnimationEnds) {
     EXPECT_FALSE(clear->isVisible());
 }
 
-TEST_F(MainSceneTest, TheOfficeTutorialPlaysOnlyForAPlayerWhoHasNotFinishedItAndFromItsStartRow) {
+// The completed list holds content locks and holds the office back from no one: a new account
+// plays it from its start row, whatever the list says, and not at all without that row.
+TEST_F(MainSceneTest, TheOfficeTutorialPlaysFromItsStartRowWhateverTheCompletedListHolds) {
     UserInfo& user = UserInfo::getInstance();
     const std::vector<int> finished = user.completedTutorials;
     auto* start = new InfoTutorial();
@@ -160,7 +162,7 @@ TEST_F(MainSceneTest, TheOfficeTutorialPlaysOnlyForAPlayerWhoHasNotFinishedItAnd
         bool startRow;
         bool plays;
     };
-    for (const Case& c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+    for (const Case& c : {Case{false, true, true}, Case{true, true, true}, Case{false, false, false}}) {
         SCOPED_TRACE(testing::Message() << "done " << c.done << ", start row " << c.startRow);
         GameManager::getInstance().guide().tutorialList.clear();
         for (InfoTutorial* row : {other, start}) {

@@ -77,7 +77,7 @@ protected:
     SocketServerDouble& server() { return *servers.back(); }
 
     // The opening, the namespace and the chat server's own confirmation.
-    void confirm(const std::string& payload = "{\"result\":true}") {
+    void confirm(const std::string& payload = quoted(R"({"result":true})")) {
         ASSERT_TRUE(server().openSession());
         ASSERT_TRUE(server().confirmNamespace());
         ASSERT_TRUE(server().serverEmit("connectserver", payload));
@@ -140,11 +140,10 @@ TEST_F(GameSceneChatTest, AConfirmationThatIsNotATrueResultJoinsNothingYetTheLin
         EXPECT_TRUE(joins().empty()) << payload;
         EXPECT_TRUE(game->isChatConnected()) << payload;
     }
-    // Messages can still be sent; the server decides. A bracketed name is the server's own and
-    // never goes out.
+    // Messages can still be sent; the server decides, a bracketed name included.
     game->SendChatMessage("en-1", "x", 1, "Hero1", 0, "", 0, 0, 0);
     game->SendChatMessage("en-1", "x", 1, "[SYSTEM]", 0, "", 0, 0, 0);
-    EXPECT_EQ(server().emitted().size(), 1u);
+    EXPECT_EQ(server().emitted().size(), 2u);
 }
 
 TEST_F(GameSceneChatTest, TheQuotedConfirmationJoinsTheRoomsOfTheLanguageAndGuild) {
@@ -188,6 +187,57 @@ TEST_F(GameSceneChatTest, UnescapingGivesTheDocumentTextWithInnerQuotesKept) {
     EXPECT_EQ(NetworkManager::ReplaceAll("abc", "", "x"), "abc");
 }
 
+// The socket client hands a string argument on as its text, the document itself; a raw argument
+// may still be in its quotes. The handlers read both with the JSON reader. Unescaping by text
+// replacement would cut the braces off the first, and in the second keeps quotes right but doubles
+// every backslash of a player's text, and one that ends in a backslash no longer parses at all.
+TEST_F(GameSceneChatTest, APlayersTextArrivesAsTypedWhereUnescapingByReplacementWouldCorruptIt) {
+    confirm();
+    const std::string wide(9000, 'x');
+    const struct {
+        std::string text;
+        bool replacementCorrupts;
+    } cases[] = {
+        {"C:\\dir\\file", true}, {"ends with \\", true}, {"a \\\"quoted\\\" slash", true},
+        {"say \"hi\"", false},      {wide, false},
+    };
+    const auto replacedMessage = [](const std::string& argument) -> std::optional<std::string> {
+        rapidjson::Document replaced;
+        replaced.Parse(NetworkManager::UnescapeJson(argument).c_str());
+        if (replaced.HasParseError() || !replaced.IsObject() || !replaced.HasMember("message") ||
+            !replaced["message"].IsString())
+            return std::nullopt;
+        return std::string(replaced["message"].GetString());
+    };
+    for (const auto& c : cases) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        writer.StartObject();
+        writer.Key("channel");
+        writer.String("Global-1");
+        writer.Key("name");
+        writer.String(wide.c_str());
+        writer.Key("message");
+        writer.String(c.text.data(), static_cast<rapidjson::SizeType>(c.text.size()));
+        writer.EndObject();
+        const std::string document(buffer.GetString(), buffer.GetSize());
+        const std::string argument = quoted(document);
+        // Through the connection, which unquotes it, and as the raw argument.
+        ASSERT_TRUE(server().serverEmit("chatmessage", argument));
+        game->chatManager->onChatMessage(*game->chatClient, argument);
+        ASSERT_GE(hud->chatMessages[2].size(), 2u) << c.text;
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(hud->chatMessages[2][i].message, c.text) << i;
+            // Long texts are taken whole: the connection itself bounds a message.
+            EXPECT_EQ(hud->chatMessages[2][i].name, wide) << i;
+        }
+        hud->clearChaMsg(2);
+
+        EXPECT_EQ(replacedMessage(document), std::nullopt) << c.text;
+        EXPECT_EQ(replacedMessage(argument) != c.text, c.replacementCorrupts) << c.text;
+    }
+}
+
 TEST_F(GameSceneChatTest, SendsGoOutOnlyOnAConfirmedLinkAndTheMessageIsWrittenByTheJsonWriter) {
     game->SendChatMessage("Global-1", "early", 1, "Hero1", 5, "G1", -1, 0, 2);
     game->SendJoinChatRoom("Guild-9");
@@ -197,12 +247,14 @@ TEST_F(GameSceneChatTest, SendsGoOutOnlyOnAConfirmedLinkAndTheMessageIsWrittenBy
     game->SendChatMessage("Global-1", "still early", 1, "Hero1", 5, "G1", -1, 0, 2);
     EXPECT_TRUE(server().emitted().empty());
 
-    ASSERT_TRUE(server().serverEmit("connectserver", "{\"result\":true}"));
+    ASSERT_TRUE(server().serverEmit("connectserver", quoted(R"({"result":true})")));
     game->SendChatMessage("Global-1", "say \"hi\"", 123, "Hero1", 5, "G1", -1, 0, 2);
     game->SendChatMessage("Guild-7", "back\\slash", -2147483647 - 1, "", 0, "", 2147483647, -1, -1);
     game->SendLeaveChatRoom("Guild-7");
+    // A nickname in brackets goes out like any other: refusing reserved names is the server's part.
+    game->SendChatMessage("Global-1", "hi", 9, "[Clan]Bo", 0, "", 0, 0, 0);
     const std::vector<Emitted> sent = server().emitted();
-    ASSERT_EQ(sent.size(), 6u);
+    ASSERT_EQ(sent.size(), 7u);
     EXPECT_EQ(sent[3], (Emitted{"chatmessage",
                                 "{\"channel\":\"Global-1\",\"message\":\"say \\\"hi\\\"\",\"useridx\":123,\"name\":"
                                 "\"Hero1\",\"emblemidx\":5,\"guild_name\":\"G1\",\"emblem1\":-1,\"emblem2\":0,"
@@ -212,6 +264,9 @@ TEST_F(GameSceneChatTest, SendsGoOutOnlyOnAConfirmedLinkAndTheMessageIsWrittenBy
                                 "\"name\":\"\",\"emblemidx\":0,\"guild_name\":\"\",\"emblem1\":2147483647,"
                                 "\"emblem2\":-1,\"emblem3\":-1}"}));
     EXPECT_EQ(sent[5], (Emitted{"leavechatroom", "Guild-7"}));
+    EXPECT_EQ(sent[6], (Emitted{"chatmessage",
+                                "{\"channel\":\"Global-1\",\"message\":\"hi\",\"useridx\":9,\"name\":\"[Clan]Bo\","
+                                "\"emblemidx\":0,\"guild_name\":\"\",\"emblem1\":0,\"emblem2\":0,\"emblem3\":0}"}));
 }
 
 TEST_F(GameSceneChatTest, AnErrorWhileConnectedReconnectsOnceFiveSecondsLaterAndJoinsAgain) {
@@ -237,7 +292,7 @@ TEST_F(GameSceneChatTest, AnErrorWhileConnectedReconnectsOnceFiveSecondsLaterAnd
     EXPECT_EQ(joins(), roomJoins({"Global-1", "en-1", "Guild-7"}));
 }
 
-TEST_F(GameSceneChatTest, AFailureOrCloseBeforeTheConfirmationAlsoReconnectsOnce) {
+TEST_F(GameSceneChatTest, AFailureOrCloseBeforeTheConfirmationIsNotRetried) {
     const struct {
         const char* name;
         bool (*end)(SocketServerDouble& server);
@@ -254,11 +309,9 @@ TEST_F(GameSceneChatTest, AFailureOrCloseBeforeTheConfirmationAlsoReconnectsOnce
         game->ConnectChatServer(0.0f);
         const std::size_t before = servers.size();
         ASSERT_TRUE(c.end(server()));
-        EXPECT_TRUE(game->isChatReconnectPending());
-        support::stepFor(5.05f);
-        EXPECT_EQ(servers.size(), before + 1);
-        support::stepFor(6.0f);
-        EXPECT_EQ(servers.size(), before + 1);
+        EXPECT_FALSE(game->isChatReconnectPending());
+        support::stepFor(11.0f);
+        EXPECT_EQ(servers.size(), before);
     }
 }
 
@@ -280,7 +333,7 @@ TEST_F(GameSceneChatTest, AFalseResultStillReconnectsOnceFiveSecondsAfterAClose)
     manager->onClose(*game->chatClient);
     EXPECT_FALSE(game->isChatReconnectPending());
     manager->connected = true;
-    manager->onChatMessage(*game->chatClient, R"({"channel":"en-1","name":"Ann","message":"late"})");
+    manager->onChatMessage(*game->chatClient, quoted(R"({"channel":"en-1","name":"Ann","message":"late"})"));
     EXPECT_TRUE(hud->chatMessages[0].empty());
 }
 
@@ -318,7 +371,7 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
     ASSERT_TRUE(server().openSession());
     ASSERT_TRUE(server().confirmNamespace());
     ASSERT_TRUE(server().serverEmit("chatmessage", "\"{\\\"channel\\\":\\\"en-1\\\",\\\"name\\\":\\\"early\\\"}\""));
-    ASSERT_TRUE(server().serverEmit("connectserver", "{\"result\":true}"));
+    ASSERT_TRUE(server().serverEmit("connectserver", quoted(R"({"result":true})")));
     for (auto& room : hud->chatMessages) EXPECT_TRUE(room.empty());
 
     ASSERT_TRUE(server().serverEmit(
@@ -346,39 +399,43 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
     EXPECT_EQ(hud->chatMessages[1].front().rawMessage, "up");
     EXPECT_EQ(hud->chatMessages[1].front().guildName, "");
     EXPECT_EQ(hud->chatMessages[1].front().emblem1, 0u);
-    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"[SYSTEM]\",\"message\":\"up\"}"));
+    ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":"Global-1","name":"[SYSTEM]","message":"up"})")));
     EXPECT_TRUE(hud->chatMessages[2].empty());
 
-    // Payloads that are no object, over-long texts and fields of the wrong kind change nothing or
-    // stay empty; a message without a sender is not kept.
-    const std::string longText(NetworkManager::kMaxMessageBytes + 1, 'x');
+    // Payloads that are no object and fields of the wrong kind change nothing or stay empty; a
+    // message without a sender is not kept.
     const std::size_t guildKept = hud->chatMessages[1].size();
     for (const std::string& bad : {quoted("not json"), quoted("{oops"), std::string("{oops"), quoted("[1,2]"),
                                    std::string("7"), quoted(""), std::string("null"), quoted("\"\xff\""),
-                                   R"({"channel":"en-1","name":"Ann","message":")" + longText + "\"}",
-                                   std::string(R"({"channel":3,"name":[1],"emblemidx":"4"})")}) {
+                                   quoted(R"({"channel":3,"name":[1],"emblemidx":"4"})")}) {
         ASSERT_TRUE(server().serverEmit("chatmessage", bad)) << bad;
     }
     EXPECT_TRUE(hud->chatMessages[0].empty());
     EXPECT_EQ(hud->chatMessages[1].size(), guildKept);
     EXPECT_TRUE(hud->chatMessages[2].empty());
-    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Global-1\",\"name\":\"Bo\",\"emblemidx\":\"4\"}"));
+    ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":"Global-1","name":"Bo","emblemidx":"4"})")));
     ASSERT_EQ(hud->chatMessages[2].size(), 1u);
     EXPECT_EQ(hud->chatMessages[2].front().name, "Bo");
     EXPECT_EQ(hud->chatMessages[2].front().emblemIdx, 0u);
+    // Numbers beyond 32 bits are taken as 0 rather than cut.
+    ASSERT_TRUE(server().serverEmit(
+        "chatmessage", quoted(R"({"channel":"Global-1","name":"Cy","emblemidx":4294967297,"emblem1":-4294967295})")));
+    ASSERT_EQ(hud->chatMessages[2].size(), 2u);
+    EXPECT_EQ(hud->chatMessages[2].front().emblemIdx, 0u);
+    EXPECT_EQ(hud->chatMessages[2].front().emblem1, 0u);
 
     // A blocked sender is dropped.
     CHATMSG blocked;
     blocked.name = "Troll";
     UserInfo::getInstance().addBlockUser(blocked);
-    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"en-1\",\"name\":\"Troll\",\"message\":\"x\"}"));
+    ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":"en-1","name":"Troll","message":"x"})")));
     EXPECT_TRUE(hud->chatMessages[0].empty());
 }
 
 TEST_F(GameSceneChatTest, AJoinedRoomsHistoryReplacesTheFirstMessagesCategoryAndKeepsTheNewestHundred) {
     confirm();
     for (const char* channel : {"en-1", "en-1", "Guild-7", "Global-1"}) {
-        ASSERT_TRUE(server().serverEmit("chatmessage", std::string("{\"channel\":\"") + channel + "\",\"name\":\"old\"}"));
+        ASSERT_TRUE(server().serverEmit("chatmessage", quoted(std::string("{\"channel\":\"") + channel + "\",\"name\":\"old\"}")));
     }
     // The first message is the guild's: only the guild's kept messages go; the others are added.
     ASSERT_TRUE(server().serverEmit(
@@ -391,14 +448,14 @@ TEST_F(GameSceneChatTest, AJoinedRoomsHistoryReplacesTheFirstMessagesCategoryAnd
     EXPECT_EQ(hud->chatMessages[2].size(), 1u);
     // An empty history, or one that is no list, clears nothing.
     ASSERT_TRUE(server().serverEmit("joinchatroom", quoted("[]")));
-    ASSERT_TRUE(server().serverEmit("joinchatroom", "{\"channel\":\"en-1\",\"rows\":[]}"));
+    ASSERT_TRUE(server().serverEmit("joinchatroom", quoted(R"({"channel":"en-1","rows":[]})")));
     EXPECT_EQ(hud->chatMessages[0].size(), 3u);
 
     std::string rows;
     for (int i = 0; i < 101; ++i) {
         rows += (i ? "," : "") + std::string("{\"channel\":\"Global-1\",\"name\":\"n") + std::to_string(i) + "\"}";
     }
-    ASSERT_TRUE(server().serverEmit("joinchatroom", "[" + rows + "]"));
+    ASSERT_TRUE(server().serverEmit("joinchatroom", quoted("[" + rows + "]")));
     ASSERT_EQ(hud->chatMessages[2].size(), GameSceneUI::kChatLinesKept);
     EXPECT_EQ(hud->chatMessages[2].front().name, "n100");
     EXPECT_EQ(hud->chatMessages[2].back().name, "n1");
@@ -413,9 +470,11 @@ TEST_F(GameSceneChatTest, ALiveMessageReachesTheHudByTheCurrentLanguageAndGuild)
     ASSERT_EQ(hud->chatMessages[0].size(), 1u);
     EXPECT_EQ(hud->chatMessages[0][0].name, "Ann");
     EXPECT_EQ(hud->chatMessages[0][0].message, "say \"hi\"");
-    // Leaving the guild makes its room's late messages global.
+    // Leaving the guild makes its room's late messages global; the room of index 0 is still the
+    // guild category.
     UserInfo::getInstance().getGuildInfo()->setIdx(0);
-    ASSERT_TRUE(server().serverEmit("chatmessage", "{\"channel\":\"Guild-7\",\"name\":\"Cy\"}"));
+    EXPECT_EQ(NetworkManager::categoryOf("Guild-0"), 1);
+    ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":"Guild-7","name":"Cy"})")));
     EXPECT_EQ(hud->chatMessages[1].size(), 0u);
     ASSERT_EQ(hud->chatMessages[2].size(), 1u);
     EXPECT_EQ(hud->chatMessages[2][0].name, "Cy");

@@ -87,7 +87,7 @@ TEST_F(GameSceneGuildTest, JoinedChatRoomsAreKeptInOrder) {
     PacketManager::screens().joinChatRoom("Guild-54");
     ASSERT_TRUE(chat->openSession());
     ASSERT_TRUE(chat->confirmNamespace());
-    ASSERT_TRUE(chat->serverEmit("connectserver", "{\"result\":true}"));
+    ASSERT_TRUE(chat->serverEmit("connectserver", "\"{\\\"result\\\":true}\""));
     PacketManager::screens().joinChatRoom("Guild-55");
     game->SendJoinChatRoom("Guild-56");
     // The language room is the one of the device's language, which other tests may have stored.

@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "content_clears_generated.h"
+#include "counter_store.h"
 #include "gem_purse.h"
 #include "guild_generated.h"
 #include "guild_store.h"
 #include "net/messages/packet_manager_content_clears.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "dungeon_entries_generated.h"
+#include "relic_defence_routes.h"
 #include "server/message_server_fixture.h"
 
 namespace {
@@ -43,6 +45,16 @@ protected:
         EXPECT_TRUE(store->run(
             [&sql](sqlite3* db) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }));
     }
+    // The next floor to play on the relic defence's weekday.
+    void seedFloor(std::int64_t weekday, std::int64_t next) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(CounterStore(*store).set(kUser, RelicDefenceRoutes::kFloorKind, weekday, next));
+    }
+    std::int64_t nextFloor(std::int64_t weekday) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return store ? CounterStore(*store).value(kUser, RelicDefenceRoutes::kFloorKind, weekday, 1) : -1;
+    }
     std::uint32_t gemsHeld() {
         std::unique_ptr<PlayerStore> store = openStore();
         return store ? GemPurse::held(*store, kUser).value_or(0) : 0;
@@ -61,6 +73,7 @@ protected:
 
 TEST_F(ContentClearServerTest, DefenseClearsAreFreeUntilTheFreeCountThenPricedByThePaidClears) {
     seedGems(1000);
+    seedFloor(3, 5);
     start();
     const struct {
         const char* what;
@@ -87,6 +100,36 @@ TEST_F(ContentClearServerTest, DefenseClearsAreFreeUntilTheFreeCountThenPricedBy
         [&](const proto::proto_clearDungeonDefenceReply& reply) { lost = reply.result(); }));
     EXPECT_NE(lost, 127);
     EXPECT_EQ(gemsHeld(), 750u);
+}
+
+// A won floor the player could not have fought (past the next one to play, or of no weekday) is
+// refused: nothing is charged, counted, paid or opened.
+TEST_F(ContentClearServerTest, ADefenseWinPastTheNextFloorOrOfNoWeekdayIsRefused) {
+    seedGems(1000);
+    seedFloor(3, 5);
+    start();
+    const struct {
+        unsigned weekday;
+        unsigned floor;
+    } cases[] = {{3, 6}, {3, 4'294'967'295u}, {3, 0}, {0, 1}, {8, 1}, {2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.weekday) + "/" + std::to_string(c.floor));
+        int result = 0;
+        ASSERT_TRUE(replied<proto::proto_clearDungeonDefenceReply>(
+            [&c](auto done) { ContentClears::clearDungeonDefense(c.weekday, c.floor, true, done); },
+            [&](const proto::proto_clearDungeonDefenceReply& reply) { result = reply.result(); }));
+        EXPECT_NE(result, 127);
+    }
+    EXPECT_EQ(gemsHeld(), 1000u);
+    EXPECT_EQ(nextFloor(3), 5);
+    EXPECT_EQ(nextFloor(2), 1);
+    // The next floor itself is open, and its win opens the one after it.
+    int result = 0;
+    ASSERT_TRUE(replied<proto::proto_clearDungeonDefenceReply>(
+        [](auto done) { ContentClears::clearDungeonDefense(3, 5, true, done); },
+        [&](const proto::proto_clearDungeonDefenceReply& reply) { result = reply.result(); }));
+    EXPECT_EQ(result, 127);
+    EXPECT_EQ(nextFloor(3), 6);
 }
 
 TEST_F(ContentClearServerTest, TheGuildRaidDamageIsTakenOffItsBossDownToZero) {

@@ -140,4 +140,26 @@ TEST_F(DungeonSweepServerTest, TheSweepTicketIsTakenFromTheItemsAndGivesTheFreeS
     EXPECT_EQ(storedValue("SELECT dungeon_free_count FROM player_resources WHERE user_index = 123"), 0);
 }
 
+// An item that is no sweep ticket, held or not, is refused: the alert shows, the callback never
+// runs, and the item keeps its count.
+TEST_F(DungeonSweepServerTest, AnItemThatIsNoTicketIsRefusedAndLeftWhereItIs) {
+    seedPlayer(0, 3, 0, true);
+    std::unique_ptr<PlayerStore> store = openStore();
+    store->run([](sqlite3* db) {
+        return sqlite3_exec(db, "INSERT INTO items VALUES (123, 3, 402, 2)", nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+    store.reset();
+    start();
+    for (const unsigned item : {402u, 1108u, 0u}) {
+        SCOPED_TRACE(item);
+        reports.clear();
+        bool used = false;
+        PacketManager::Timers::sendUseTicket(item, [&used](const char*) { used = true; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }));
+        EXPECT_FALSE(used);
+    }
+    EXPECT_EQ(storedValue("SELECT count FROM items WHERE user_index = 123 AND item_index = 402"), 2);
+    EXPECT_EQ(storedValue("SELECT dungeon_free_count FROM player_resources WHERE user_index = 123"), 3);
+}
+
 }  // namespace

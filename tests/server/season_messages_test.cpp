@@ -12,9 +12,11 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "net/messages/packet_manager_arena.h"
+#include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
+#include "dungeon_entries_generated.h"
 #include "event_generated.h"
 #include "event_reward_generated.h"
 #include "pass_generated.h"
@@ -116,7 +118,8 @@ TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnswer
 
     const UserInfo& user = UserInfo::getInstance();
     EXPECT_EQ(user.weekMissionIdx, 1);
-    EXPECT_EQ(user.getCoolTime(13), 7 * 24 * 60 * 60);
+    EXPECT_GT(user.getCoolTime(13), 0);
+    EXPECT_LE(user.getCoolTime(13), 7 * 24 * 60 * 60);
     EXPECT_EQ(user.getPassType(), 1);
     EXPECT_EQ(user.getPassIdx(), 1);
     EXPECT_FALSE(user.getIsBuyPass());
@@ -137,6 +140,50 @@ TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnswer
                              "GET /v0/user/chapterPass/info/123", "GET /v1/user/arenaRanking/123",
                              "GET /v0/user/arena/new/123"})
         EXPECT_EQ(countOf(lines, read), 1u) << read;
+}
+
+// The countdowns the screens show run to real ends on the server's clock: the season (timer 5,
+// the grand arena's 21, the week's missions' 13) to the next Monday 00:00 UTC, with no season
+// break (timers 6 and 22 stay 0), so the arena, lab and pet-dungeon screens read a running season.
+TEST_F(SeasonServerTest, TheSeasonCountdownsRunToTheWeeksEnd) {
+    struct Case {
+        const char* when;
+        std::int64_t now;
+        int seasonLeft;
+    };
+    // 2027-01-01 was a Friday.
+    constexpr std::int64_t kFridayNoon = 1798804800;
+    constexpr int kDay = 86400;
+    const Case cases[] = {
+        {"Friday noon", kFridayNoon, 2 * kDay + kDay / 2},
+        {"Monday 00:00, a whole week left", kFridayNoon + 2 * kDay + kDay / 2, 7 * kDay},
+        {"Sunday 23:59:59", kFridayNoon + 2 * kDay + kDay / 2 - 1, 1},
+    };
+    std::int64_t now = 0;
+    clock = [&now] { return now; };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        now = c.now;
+        ASSERT_TRUE(answered([](auto done) { Arena::readArena(done); }));
+        ASSERT_TRUE(answered([](auto done) { Arena::readArenaGrand(done); }));
+        ASSERT_TRUE(answered([](auto done) { Pass::readWeekMission(done); }));
+        const UserInfo& user = UserInfo::getInstance();
+        EXPECT_EQ(user.getCoolTime(5), c.seasonLeft);
+        EXPECT_EQ(user.getCoolTime(21), c.seasonLeft);
+        EXPECT_EQ(user.getCoolTime(13), c.seasonLeft);
+        EXPECT_LT(user.getCoolTime(6), 1);
+        EXPECT_LT(user.getCoolTime(22), 1);
+        int petSeason = 0;
+        ASSERT_TRUE(answered([&petSeason](auto done) {
+            PacketManager::Dungeons::readDungeonPet([&petSeason, done](const char* body) {
+                petSeason = flatbuffers::GetRoot<proto::proto_readPetDungeonReply>(body)->timer();
+                done(body);
+            });
+        }));
+        EXPECT_EQ(petSeason, c.seasonLeft);
+        EXPECT_TRUE(reports.empty());
+    }
 }
 
 TEST_F(SeasonServerTest, LastSeasonsResultsAreReportedNotShownOnceAndCarryTheStoredValues) {

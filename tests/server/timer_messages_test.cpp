@@ -178,8 +178,11 @@ TEST_F(TimerMessagesTest, AFailedTicketIsAnAlertAndNeverReachesTheCaller) {
     EXPECT_EQ(reports, (std::vector<std::string>{"Ticket|Not used"}));
     // The ticket waits behind the loading cover, which the reply lowers.
     EXPECT_EQ(calls, (std::vector<std::string>{"showLoading", "hideLoading"}));
-    // Tickets other than the sweep tickets are taken as used.
-    ASSERT_TRUE(answered([](auto done) { Timers::sendUseTicket(1199, done); }));
+    // The server's own answer refuses an item that is no sweep ticket the same way.
+    reports.clear();
+    Timers::sendUseTicket(1199, [&failedCalled](const char*) { failedCalled = true; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports.empty(); }));
+    EXPECT_FALSE(failedCalled);
 }
 
 TEST_F(TimerMessagesTest, ReportsGoOutAsPathPartsForThePlayer) {

@@ -140,7 +140,7 @@ void CompanyArenaInfoPopup::initUI() {
     background->addChild(gradeIcon);
     // A grade the data lacks shows an empty name.
     const InfoArena* grade = GameManager::getInstance().rankings().GetArenaInfo(kGuildArenaType, record.grade);
-    gradeLabel = ui_nodes::label(grade != nullptr ? Language::Lang(grade->getName().c_str()) : "", kInfoFont, 30, kInfoText);
+    gradeLabel = ui_nodes::label(grade != nullptr ? grade->getName() : std::string(), kInfoFont, 30, kInfoText);
     gradeLabel->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
     gradeLabel->setPosition(284.0f, below(216.0f));
     background->addChild(gradeLabel);

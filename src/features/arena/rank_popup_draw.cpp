@@ -160,12 +160,12 @@ void RankPopup::drawArenaHeader(int arenaType) {
     // The kind's own arena: the guild arena opens from the guild screens whatever the chooser stored.
     const RankingTables& grades = GameManager::getInstance().rankings();
     if (const InfoArena* record = grades.GetArenaInfo(arenaType, grade)) {
-        headerLabels[HEADER_MIDDLE]->setString(Language::Lang(record->getName().c_str()));
+        headerLabels[HEADER_MIDDLE]->setString(record->getName());
         headerIcons[HEADER_MIDDLE]->setTexture(GameManager::GetArenaGradeIconPath(record->getIcon(), true, false));
         return;
     }
     const InfoArena* first = grades.GetArenaInfo(arenaType, 0);
-    headerLabels[HEADER_MIDDLE]->setString(first != nullptr ? Language::Lang(first->getName().c_str()) : "");
+    headerLabels[HEADER_MIDDLE]->setString(first != nullptr ? first->getName() : std::string());
     headerIcons[HEADER_MIDDLE]->setTexture(GameManager::GetArenaGradeIconPath(1, true, false));
 }
 

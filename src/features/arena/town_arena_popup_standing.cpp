@@ -135,7 +135,7 @@ void TownArenaPopup::drawUserInfo() {
     } else {
         closedLabel->setVisible(false);
         const InfoArena* named = record != nullptr ? record : first;
-        valueLabels[kGradeValue]->setString(named != nullptr ? Language::Lang(named->getName().c_str()) : "-");
+        valueLabels[kGradeValue]->setString(named != nullptr ? named->getName() : "-");
         valueLabels[kRankValue]->setString(ZubUtils::format(Language::Lang("common_151").c_str(), user.arenaStanding.rank[at]));
         valueLabels[kPointValue]->setString(std::to_string(user.arenaStanding.point[at]));
         valueLabels[kRecordValue]->setString(ZubUtils::format(Language::Lang("common_148").c_str(), user.arenaStanding.win[at],

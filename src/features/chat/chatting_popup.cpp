@@ -247,6 +247,9 @@ void ChattingPopup::showPopup() {
             PopupManager::getInstance()->hideLoadingPopup(false);
             // The window may have gone with the HUD while the guild was read.
             if (auto* window = hudPrebuiltPopup<ChattingPopup>(kName)) window->openWindow();
+        }, [] {
+            // Without the guild's data the window stays closed and the chat button usable.
+            PopupManager::getInstance()->hideLoadingPopup(false);
         });
         return;
     }
@@ -416,11 +419,8 @@ void ChattingPopup::onClick_Ok(ZubNode::ZubButtonItem*) {
 }
 
 void ChattingPopup::sendChat(const std::string& room) {
-    if (!windowChatEnabled()) {
-        // Chat switched off while the window was open: nothing goes out.
-        hidePopup();
-        return;
-    }
+    // Chat switched off while the window was open: the window goes, the send still runs.
+    if (!windowChatEnabled()) hidePopup();
     std::string text = inputBox->getText();
     ZubUtils::ReplaceString(text, "\n", "[ %s ]");
     inputBox->setText(text);

@@ -80,6 +80,10 @@ CharacterViewPopup::~CharacterViewPopup() {
         hud->setViewerStage(nullptr);
         hud->setViewerDmgLabels(nullptr);
     }
+    // The actors on the stage let go of whom they fought: two that aimed at each other, or whose
+    // skills touched each other, would otherwise keep each other alive.
+    for (Character* actor : {myCharacter, enemyCharacter})
+        if (actor != nullptr) actor->removeCharacter();
     for (std::vector<Character*>* team : {&myTeam, &myPets, &myCreatures, &enemyTeam, &enemyPets, &enemyCreatures})
         releaseTeam(*team);
 }

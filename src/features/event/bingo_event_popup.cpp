@@ -18,6 +18,7 @@
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/core/random.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -524,7 +525,8 @@ void BingoEventPopup::shuffleBingo() {
         return drawn.empty() ? lowest : drawn.front();
     };
     for (platform::Sprite* plate : plates) {
-        const float wait = static_cast<float>(draw(0, 999)) / 1000.0f;
+        // The delay comes from the C-style source, the angle and the curve from the shared engine.
+        const float wait = static_cast<float>(platform::Random::rand()) / 2147483648.0f;
         const platform::Vec2 home = plate->getPosition();
         const platform::Vec2 away =
             ZubUtils::getPosition(home, static_cast<float>(draw(0, 360)), kShuffleDistance, true);

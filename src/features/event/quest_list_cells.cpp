@@ -88,8 +88,8 @@ void HeroGrowthQuestCell::setData(InfoEventQuest* record, bool highlight) {
         row.descLabel->setString("data is null");
         return;
     }
-    rowparts::describe(row.descLabel, questCellText(*quest, quest->getQuestIdx1()), std::to_string(quest->getQuestIdx1()));
-    const bool reached = rowparts::showProgress(row, *quest);
+    rowparts::describe(row.descLabel, questCellText(*quest.get(), quest->getQuestIdx1()), std::to_string(quest->getQuestIdx1()));
+    const bool reached = rowparts::showProgress(row, *quest.get());
     if (highlightFrame != nullptr) highlightFrame->setVisible(highlight);
     if (rewardEffect != nullptr) {
         if (highlight) {
@@ -145,19 +145,19 @@ void NewbeeQuestCell::setData(InfoEventQuest* record) {
         row.descLabel->setString("data is null");
         return;
     }
-    rowparts::describe(row.descLabel, questCellText(*quest, quest->getQuestIdx1()), std::to_string(quest->getQuestIdx1()));
-    const bool reached = rowparts::showProgress(row, *quest);
+    rowparts::describe(row.descLabel, questCellText(*quest.get(), quest->getQuestIdx1()), std::to_string(quest->getQuestIdx1()));
+    const bool reached = rowparts::showProgress(row, *quest.get());
     if (row.takeButton != nullptr) row.takeButton->setVisible(reached && !quest->getIsReward());
     if (row.quickButton != nullptr) row.quickButton->setVisible(!reached);
     row.doneFlag->setVisible(reached && quest->getIsReward());
-    if (!reached) rowparts::greyLockedQuick(row, *quest, false);
+    if (!reached) rowparts::greyLockedQuick(row, *quest.get(), false);
 }
 
 void NewbeeQuestCell::onClick_Quick(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kQuestCellSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || quest == nullptr) return;
-    if (hud->goToEventQuest(quest, true)) hud->hidePopup(NewbeeQuestPopup::kName);
+    if (hud->goToEventQuest(quest.get(), true)) hud->hidePopup(NewbeeQuestPopup::kName);
 }
 
 void NewbeeQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
@@ -231,7 +231,7 @@ void LegendQuestCell::setData(InfoEventQuest* record) {
         }
         default: rowparts::describe(row.descLabel, ZubUtils::format(desc.c_str(), quest->getQuestCount()), count); break;
     }
-    const bool reached = rowparts::showProgress(row, *quest);
+    const bool reached = rowparts::showProgress(row, *quest.get());
     if (row.takeButton != nullptr) {
         row.takeButton->setVisible(false);
         row.takeButton->setEnabled(true);
@@ -252,7 +252,7 @@ void LegendQuestCell::setData(InfoEventQuest* record) {
         }
     } else {
         if (row.quickButton != nullptr) row.quickButton->setVisible(true);
-        rowparts::greyLockedQuick(row, *quest, true);
+        rowparts::greyLockedQuick(row, *quest.get(), true);
     }
     if (row.takeButton != nullptr && row.takeButton->isVisible())
         rowparts::setTakeTitle(row, Language::Lang(row.takeButton->isEnabled() ? "common_1065" : "common_699"));
@@ -262,7 +262,7 @@ void LegendQuestCell::onClick_Quick(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kQuestCellSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || quest == nullptr) return;
-    if (!hud->goToEventQuest(quest, true)) return;
+    if (!hud->goToEventQuest(quest.get(), true)) return;
     hud->hidePopup("EventPopup");
     hud->hidePopup(LegendQuestPopup::kName);
 }

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "features/event/quest_row_parts.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/node.h"
 
 class CellItem;
@@ -22,7 +23,7 @@ public:
     void onClick_Take(ZubNode::ZubButtonItem* sender);
     void recvTake(const char* reply);
 
-    InfoEventQuest* getQuest() const { return quest; }
+    InfoEventQuest* getQuest() const { return quest.get(); }
     const quest_row_parts::Row& getRow() const { return row; }
     platform::Sprite* getHighlightFrame() const { return highlightFrame; }
     platform::SkeletonAnimation* getRewardEffect() const { return rewardEffect; }
@@ -32,8 +33,8 @@ protected:
     HeroGrowthQuestCell() = default;
 
 private:
-    // Borrowed from the quest table.
-    InfoEventQuest* quest = nullptr;
+    // Held, so a take reply never reads a record the table let go of.
+    platform::RefPtr<InfoEventQuest> quest;
     quest_row_parts::Row row;
     platform::Sprite* highlightFrame = nullptr;
     platform::SkeletonAnimation* rewardEffect = nullptr;
@@ -53,15 +54,15 @@ public:
     virtual void setData(InfoEventQuest* quest);
     void recvTake(const char* reply);
 
-    InfoEventQuest* getQuest() const { return quest; }
+    InfoEventQuest* getQuest() const { return quest.get(); }
     const quest_row_parts::Row& getRow() const { return row; }
     const char* getTypeName() const override { return "NewbeeQuestCell"; }
 
 protected:
     NewbeeQuestCell() = default;
     bool initRow(const quest_row_parts::Look& look);
-    // Borrowed from the quest table.
-    InfoEventQuest* quest = nullptr;
+    // Held, so a take reply never reads a record the table let go of.
+    platform::RefPtr<InfoEventQuest> quest;
     quest_row_parts::Row row;
 };
 

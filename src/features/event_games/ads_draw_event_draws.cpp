@@ -121,7 +121,8 @@ void AdsDrawEventPopup::onClick_DrawBtn(ZubNode::ZubButtonItem*) {
 void AdsDrawEventPopup::startDraw() {
     if (openPages.empty()) return;
     const UserInfo& user = UserInfo::getInstance();
-    if (currentPage == kThirdPage && !user.isInventoryEnough(1)) {
+    // The third page pays equipment: a bag exactly full stops the draw.
+    if (currentPage == kThirdPage && user.isInventoryEnough(0) && !user.isInventoryEnough(1)) {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_295"));
         return;
     }
@@ -162,10 +163,9 @@ void AdsDrawEventPopup::recvDraw(const char* reply) {
             if (summary != nullptr) summary->addReward(reward, false);
         }
         startDrawAnimation();
-    } else {
-        // Nothing to animate: the page is drawn again so that the draw button comes back.
-        drawUI(true);
     }
+    // Without rewards nothing animates and nothing redraws: the draw button waits for the next
+    // redraw (a page change, a claim or reopening).
     setListAlarm();
 }
 

@@ -145,8 +145,7 @@ void IndianaTile::drawFighter(const InfoIndianaMain* stage, bool boss) {
             fighter = characters.GetMonsterInfo(stage->getMonster(1));
         }
     }
-    // Without its stage or enemy the tile shows neither; its touch opens nothing either.
-    fighterShown = fighter != nullptr;
+    // Without its stage or enemy the tile shows neither.
     if (fighter == nullptr) {
         platform::Log::info(ZubUtils::format("tile-digging: tile %d has no enemy to show", index + 1));
         picture->setVisible(false);

@@ -82,8 +82,6 @@ private:
     int index = 0;
     InfoIndianaRandom* record = nullptr;
     bool touchable = false;
-    // A monster or boss tile whose stage and enemy were found.
-    bool fighterShown = false;
     ZubNode::ZubSpriteButton* tileButton = nullptr;
     platform::Sprite* icon = nullptr;
     std::string tileFrame;

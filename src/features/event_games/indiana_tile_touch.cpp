@@ -11,7 +11,6 @@
 #include "features/event_games/indiana_tile.h"
 #include "features/event_games/indiana_tile_popup.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
-#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
@@ -74,7 +73,6 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
     const int tileNum = index + 1;
     user.setIndianaTileNum(tileNum);
     if (!user.getIndianaTileOpened(index)) return;
-    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (!user.getIndianaTileUnlocked(index)) {
         if (user.getIndianaKeyCount() > 0) unlockTile();
         else alertOne("common_3282");
@@ -83,7 +81,7 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
     const bool cleared = user.getIndianaTileCleared(index);
     switch (type) {
         case kMonster:
-            if (!cleared && fighterShown) openTilePopup(record);
+            if (!cleared) openTilePopup(record);
             break;
         case kBoss: {
             const InfoIndianaMain* stage =
@@ -94,7 +92,7 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
                 alertTwo("common_3283", [tileNum] {
                     IndianaBormicPopup::askNextStage([tileNum] { IndianaBormicPopup::sendNextStage(tileNum); });
                 });
-            } else if (fighterShown) {
+            } else {
                 openTilePopup(record);
             }
             break;

@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_event_games.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -200,9 +201,8 @@ void RouletteEventPopup::initWheel() {
         cell->setName("WHEEL_" + std::to_string(i));
         cell->setScale(0.2f);
         cell->setRotation(36.0f * static_cast<float>(i));
-        // The offsets are in points of the drawn wheel, which is the disc at twice its size.
-        cell->setPosition(discSize.width * 0.5f + kRouletteSlotOffsets[i][0] * 0.5f,
-                          discSize.height * 0.5f + kRouletteSlotOffsets[i][1] * 0.5f);
+        cell->setPosition(discSize.width * 0.5f + kRouletteSlotOffsets[i][0],
+                          discSize.height * 0.5f + kRouletteSlotOffsets[i][1]);
         disc->addChild(cell);
         wheelItems.pushBack(cell);
     }
@@ -274,9 +274,9 @@ void RouletteEventPopup::showPopup() {
 void RouletteEventPopup::sendCovered(Sender send, void (RouletteEventPopup::*handle)(const char*)) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     send(
-        [handle](const char* reply) {
-            if (RouletteEventPopup* popup = hudSharedPopup<RouletteEventPopup>()) {
-                (popup->*handle)(reply);
+        [self = platform::RefPtr<RouletteEventPopup>(this), handle](const char* reply) {
+            if (self->getParent() != nullptr) {
+                (self.get()->*handle)(reply);
                 return;
             }
             PopupManager::getInstance()->hideLoadingPopup(false);
@@ -294,7 +294,9 @@ void RouletteEventPopup::onReadReply(const char* reply) {
     if (read->result() != kRouletteDone) return;
     spinCount = read->spinCount();
     bonusReceived = read->isBonusReward();
-    if (!roulette_rewards::grant(read->rewardList()).empty())
+    roulette_rewards::grant(read->rewardList());
+    // Any entry counts, of a kind this screen grants or not.
+    if (read->rewardList() != nullptr && read->rewardList()->size() > 0)
         popups->showToastPopup(Language::Lang("common_2820"));
     drawInfo();
 }

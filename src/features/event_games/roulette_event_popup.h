@@ -88,7 +88,7 @@ private:
     // The ticket's item and how many the player holds.
     static int ticketItem();
     static int tickets();
-    // Whether the player holds every letter of the row; an empty row is never complete.
+    // Whether the player holds every letter of the row; a row without letters is complete.
     bool lettersComplete() const;
     // Starts a run of `count` spins.
     void startRun(int count);

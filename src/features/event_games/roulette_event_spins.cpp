@@ -16,6 +16,7 @@
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -102,19 +103,20 @@ void RouletteEventPopup::startRun(int count) {
 
 void RouletteEventPopup::sendRouletteReward() {
     PopupManager::getInstance()->showLoadingPopup(true, 0.0f);
+    const platform::RefPtr<RouletteEventPopup> self(this);
     PacketManager::EventGames::rewardRouletteEvent(
-        [](const char* reply) {
-            if (RouletteEventPopup* popup = openRoulette()) {
-                popup->onSpinReply(reply);
+        [self](const char* reply) {
+            if (self->getParent() != nullptr) {
+                self->onSpinReply(reply);
                 return;
             }
             PopupManager::getInstance()->hideLoadingPopup(true);
             roulette_rewards::applyLate(reply, true);
         },
         // A spin given up ends the run: the sticky cover would otherwise keep every touch.
-        [] {
-            if (RouletteEventPopup* popup = openRoulette())
-                popup->endFailedRun();
+        [self] {
+            if (self->getParent() != nullptr)
+                self->endFailedRun();
             else
                 PopupManager::getInstance()->hideLoadingPopup(true);
         });
@@ -162,7 +164,6 @@ void RouletteEventPopup::onSpinReply(const char* reply) {
 }
 
 bool RouletteEventPopup::lettersComplete() const {
-    if (letterSlots.empty()) return false;
     UserInfo& user = UserInfo::getInstance();
     return std::all_of(letterSlots.begin(), letterSlots.end(), [&user](const platform::Sprite* slot) {
         return user.getItemCount(slot->getTag()) != 0;
@@ -322,10 +323,9 @@ void RouletteEventPopup::finishLetter(int letterIndex, bool complete) {
                 flying->setLocalZOrder(kSpinLetterZ);
                 flying->setPosition(home);
             })));
-        const float size = slot->getScale();
         slot->runAction(platform::Sequence::create(
-            platform::ScaleTo::create(0.4f, size * 1.3f), platform::ScaleTo::create(0.2f, size * 0.8f),
-            platform::ScaleTo::create(0.2f, size * 1.1f), platform::ScaleTo::create(0.1f, size)));
+            platform::ScaleTo::create(0.4f, 1.3f), platform::ScaleTo::create(0.2f, 0.8f),
+            platform::ScaleTo::create(0.2f, 1.1f), platform::ScaleTo::create(0.1f, 1.0f)));
         break;
     }
     drawInfo();
@@ -404,7 +404,7 @@ void RouletteEventCompletePopup::initUI() {
             platform::Sprite* icon = ui_nodes::sprite(
                 ZubUtils::format("res/icon/item/item_%d.png", letters[i]->getRewardIdx()), kName);
             const float width = std::max(1.0f, icon->getContentSize().width);
-            icon->setScale(std::min(1.0f, cell / width));
+            icon->setScale(cell / width);
             icon->setPosition(20.0f + cell * 0.5f + (cell + 5.0f) * static_cast<float>(i),
                               size.height * 0.61f);
             addChild(icon);

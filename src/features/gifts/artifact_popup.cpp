@@ -1,6 +1,7 @@
 // The artifact upgrade's openings, buttons, hero-piece picking, request, effect and reply.
 #include "features/gifts/artifact_popup.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -167,7 +168,9 @@ void ArtifactPopup::sendUpgrade() {
     }
     // The frame raises the loading cover for the request and lowers it on every outcome.
     PacketManager::Growth::updateArtifactReinforce(heroIdx, materials, [](const char* body) {
-        if (ArtifactPopup* popup = hudSharedPopup<ArtifactPopup>()) popup->onUpgradeReply(body);
+        // The message layer has applied the player's side; a popup closed meanwhile plays nothing.
+        ArtifactPopup* popup = hudSharedPopup<ArtifactPopup>();
+        if (popup != nullptr && popup->isVisible()) popup->onUpgradeReply(body);
     });
 }
 
@@ -175,7 +178,7 @@ void ArtifactPopup::onUpgradeReply(const char* body) {
     // The message layer has verified the reply and applied the player's side of a success.
     const auto* reply = body != nullptr ? flatbuffers::GetRoot<proto::proto_reinforceHeroArtifactReply>(body) : nullptr;
     if (reply == nullptr || reply->result() != kArtifactDone) return;
-    artifactLevel = reply->artifact_level();
+    artifactLevel = std::max(0, reply->artifact_level());
     releaseSelection();
     showEffect();
     if (UnitPopup* window = hudPopupOf<UnitPopup>(); window != nullptr && window->isVisible()) {

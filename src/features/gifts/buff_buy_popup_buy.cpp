@@ -102,7 +102,15 @@ void BuffBuyPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
     if (UserInfo::getInstance().getCoolTime(kAdvertTimer) > 0) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     platform::RefPtr<BuffBuyPopup> self(this);
-    PacketManager::Timers::readAdsTime(kAdvertTimer, [self](const char* reply) { self->recvAdsTimeCheck(reply); },
+    PacketManager::Timers::readAdsTime(kAdvertTimer,
+                                       [self](const char* reply) {
+                                           // Closed meanwhile: no video is started for it.
+                                           if (!self->isVisible()) {
+                                               buffPayHideLoading();
+                                               return;
+                                           }
+                                           self->recvAdsTimeCheck(reply);
+                                       },
                                        [] { buffPayHideLoading(); });
 }
 

@@ -33,6 +33,7 @@ constexpr int kRewardIconShop = 5001;
 constexpr int kAdvertShop = 5008;
 constexpr int kAdsChoice = 2;
 constexpr int kDrawCountQuest = 1036;
+constexpr int kAdvertCounted = 127;
 constexpr float kAdsVideoCover = 10.0f;
 constexpr const char* kTickKey = "gift_ads_tick";
 const platform::Color3B kAdsHeading(187, 114, 61);
@@ -270,10 +271,12 @@ void GiftADSItem::recvAdsResult(int result) {
 void GiftADSItem::sendADS() {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
-    scene->sendFinishAds(kTimerType, kAdsChoice, false, GameScene::FinishAdsResult([](int) {
+    scene->sendFinishAds(kTimerType, kAdsChoice, false, GameScene::FinishAdsResult([](int result) {
                              // The popup may have closed while the report was out: only an open one reads again.
                              if (auto* mailbox = hudPrebuiltPopup<GiftPopup>(GiftPopup::kName); mailbox && mailbox->isVisible())
                                  mailbox->showPopup();
+                             // Only an advert the server counted adds to the draws and the daily quest.
+                             if (result != kAdvertCounted) return;
                              UserInfo::getInstance().addDrawCount();
                              if (GameScene* current = GameScene::getInstance())
                                  current->addUserDailyQuestCount(kDrawCountQuest, 1, {});

@@ -129,8 +129,9 @@ void GiftPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const auto redraw = [] {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        // Looked up again: the scene may have gone while the read was out.
-        if (auto* popup = hudPrebuiltPopup<GiftPopup>(kName)) popup->drawUI(false);
+        // Looked up again: the scene may have gone, or the mailbox closed, while the read was out.
+        auto* popup = hudPrebuiltPopup<GiftPopup>(kName);
+        if (popup != nullptr && popup->isVisible()) popup->drawUI(false);
     };
     PacketManager::Mail::readNewGift([redraw](const char*) { redraw(); },
                                      [] { PopupManager::getInstance()->hideLoadingPopup(false); });

@@ -53,6 +53,12 @@ int resultOf(const char* body) {
 
 GiftPopup* mailbox() { return hudPrebuiltPopup<GiftPopup>(GiftPopup::kName); }
 
+// The mailbox while it is open; a reply after it closed touches no screen.
+GiftPopup* shownMailbox() {
+    GiftPopup* popup = mailbox();
+    return popup != nullptr && popup->isVisible() ? popup : nullptr;
+}
+
 }  // namespace
 
 void GiftPopup::onClick_All() {
@@ -76,7 +82,7 @@ void GiftPopup::onClick_One(InfoGift* gift) {
     }
     const auto done = [] {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        if (GiftPopup* popup = mailbox()) popup->drawUI(true);
+        if (GiftPopup* popup = shownMailbox()) popup->drawUI(true);
         reportReceivedMail();
     };
     PacketManager::Mail::recvNewGift(static_cast<unsigned int>(gift->getGiftIdx()), false, [done](const char*) { done(); },
@@ -117,25 +123,24 @@ void GiftPopup::sendNewAllReceive() {
         return;
     }
     pickedInRun.push_back(picked->getGiftIdx());
+    // A refused or lost step ends the run with the cover down; what it collected before stays in
+    // the reward list, unseen until the next run clears it.
+    const auto endRun = [] { PopupManager::getInstance()->hideLoadingPopup(false); };
     PacketManager::Mail::recvNewGift(
         static_cast<unsigned int>(picked->getGiftIdx()), true,
-        [](const char* body) {
-            GiftPopup* popup = mailbox();
-            if (popup != nullptr) popup->drawUI(true);
-            if (resultOf(body) != 0) {
-                // Refused: the handler has told why; what the run collected before is still shown.
-                PopupManager::getInstance()->hideLoadingPopup(false);
-                showCollected();
+        [endRun](const char* body) {
+            GiftPopup* popup = shownMailbox();
+            if (popup == nullptr) {
+                endRun();
                 return;
             }
-            if (popup != nullptr) {
-                popup->sendNewAllReceive();
-            } else {
-                PopupManager::getInstance()->hideLoadingPopup(false);
+            popup->drawUI(true);
+            // Refused: the handler has told why.
+            if (resultOf(body) != 0) {
+                endRun();
+                return;
             }
+            popup->sendNewAllReceive();
         },
-        [] {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            showCollected();
-        });
+        endRun);
 }

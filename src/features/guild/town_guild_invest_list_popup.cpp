@@ -11,6 +11,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -44,7 +45,9 @@ constexpr MenuRow kMenuRows[2] = {
     {"common_1798", "common_610", "DONATE", "common_430", TextButton::TYPE_PURPLE},
 };
 
-int settingCount(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
+int settingCount(E_SETTING setting) {
+    return checked_number::clampedValue<int>(checked_number::clampedValue<unsigned int>(GameManager::GetSettingValue(setting)));
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "features/guild/town_guild_invest_popup.h"
 
 #include <new>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -56,6 +58,7 @@ constexpr int kGuildInvestGoods = 1;
 constexpr int kGuildInvestGems = 2;
 constexpr int kLowestInvestGrade = 3;
 constexpr int kGuildInvestPortrait = 1020;
+constexpr const char* kInvestWhere = "investGuildPoint";
 constexpr int kGuildInvestPassMission = 1020;
 constexpr int kGuildInvestDailyQuest = 1033;
 constexpr const char* kGuildInvestTabKeys[TownGuildInvestPopup::kTabs] = {"common_976", "common_1518", "common_1242"};
@@ -588,10 +591,15 @@ void TownGuildInvestPopup::recvGuildInvest(const PacketManager::GuildEntry::Inve
         for (const Resource* entry : *taken) {
             if (entry->type() != kGuildInvestEquipment) {
                 if (GameScene* scene = GameScene::getInstance())
-                    scene->setReward(entry->type(), entry->index(), static_cast<unsigned int>(entry->count()));
+                    scene->setReward(entry->type(), entry->index(),
+                                     clampedNumber<unsigned int>(entry->count(), NumberSource{kInvestWhere, "resources.count"}));
                 continue;
             }
-            const auto uniqueId = static_cast<std::uint32_t>(entry->index());
+            // An equipment's unique id; one no unsigned number holds names no piece of the player's.
+            const std::optional<std::uint32_t> known =
+                exactNumber<std::uint32_t>(entry->index(), NumberSource{kInvestWhere, "resources.index"});
+            if (!known) continue;
+            const std::uint32_t uniqueId = *known;
             // The cell goes before its piece: nothing reads a piece once it is released.
             platform::RefVector<CellItem>& cells = currentEquipCells();
             for (std::size_t at = 0; at < cells.size(); ++at) {
@@ -626,7 +634,8 @@ void TownGuildInvestPopup::finishGuildInvest(int investedValue) {
                     if (scene != nullptr && row != nullptr && row->getItemType() == kGuildInvestGoods &&
                         row->getItemIdx() == kGuildInvestGems)
                         scene->checkPortraitCondition(kGuildInvestPortrait, row->getCount() * investedValue, 0);
-                    self->drawInfo();
+                    // A popup closed meanwhile is not drawn again.
+                    if (self->getParent() != nullptr) self->drawInfo();
                     PopupManager::getInstance()->showToastPopup(Language::Lang("common_1606"));
                     lower();
                     if (scene == nullptr) return;

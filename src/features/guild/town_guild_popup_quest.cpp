@@ -23,6 +23,7 @@
 #include "platform/ui/table_view_cell.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_grid_view.h"

@@ -1,5 +1,6 @@
 #include "features/guild/town_guild_quest_list.h"
 
+#include <cstddef>
 #include <new>
 
 #include "data/e_setting.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -120,13 +122,14 @@ void TownGuildQuestList::onClick_Accept(ZubNode::ZubButtonItem*) {
         popups->showToastPopup(Language::Lang("common_544"));
         return;
     }
-    const float most = GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT);
+    // The limit is the setting's whole part: 3.5 allows three quests a day, not four.
+    const int most = truncatedInt(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
     const UserInfo& user = UserInfo::getInstance();
-    const auto taken = static_cast<float>(user.guildQuests.size() + user.guildQuestsCompleted.size());
-    if (taken < most) {
+    const std::size_t taken = user.guildQuests.size() + user.guildQuestsCompleted.size();
+    if (most > 0 && taken < static_cast<std::size_t>(most)) {
         sendAcceptGuildQuest();
     } else {
-        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1789").c_str(), static_cast<int>(most)));
+        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1789").c_str(), most));
     }
 }
 

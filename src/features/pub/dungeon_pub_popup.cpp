@@ -281,8 +281,8 @@ void DungeonPubPopup::startJoinBtnCallback() {
             platform::Log::warning("pub dungeon: no entry popup to open");
             return;
         }
-        DungeonPubPopup* board = keep.get();
-        entry->showPopup([board](bool changed) { board->onChangeDeck(changed); });
+        // The entry popup outlives this one and reports the deck change later on.
+        entry->showPopup([board = keep](bool changed) { board->onChangeDeck(changed); });
     };
     if (user.isInventoryEnough(1)) {
         openEntry();

@@ -20,6 +20,7 @@
 #include "scene/pub/pub_npc.h"
 #include "scene/pub/town_pub.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -31,6 +32,7 @@ constexpr int kPubLevelEventQuest = 17;
 constexpr int kPubDungeonNpc = 8;
 constexpr int kAdvertPortrait = 1033;
 constexpr int kAdvertDailyQuest = 1036;
+constexpr const char* kContributeWhere = "contributeUserPub";
 
 const proto::proto_contributeUserPubReply* contributionOf(const char* body) {
     return body != nullptr ? flatbuffers::GetRoot<proto::proto_contributeUserPubReply>(body) : nullptr;
@@ -100,9 +102,12 @@ void ContributeReply::storeCounters(bool levelUpItems) const {
     if (reply == nullptr) return;
     UserInfo& user = UserInfo::getInstance();
     user.setPubEXP(reply->exp());
-    user.setPubDayContribute(static_cast<std::uint32_t>(reply->day_contribute()));
+    user.setPubDayContribute(
+        clampedNumber<std::uint32_t>(reply->day_contribute(), NumberSource{kContributeWhere, "day_contribute"}));
     user.setPubAdsContributeSeconds(reply->advert_contribute_seconds());
-    if (levelUpItems) user.setPubLevelUpItemCount(static_cast<std::uint32_t>(reply->level_up_items()));
+    if (levelUpItems)
+        user.setPubLevelUpItemCount(
+            clampedNumber<std::uint32_t>(reply->level_up_items(), NumberSource{kContributeWhere, "level_up_items"}));
 }
 
 void ContributeReply::applyHoldings() const {
@@ -111,9 +116,12 @@ void ContributeReply::applyHoldings() const {
     GameScene* scene = GameScene::getInstance();
     for (const proto::proto_resourceInfo* holding : *reply->rewards()) {
         if (holding->type() == kScreensEquipmentReward) {
-            UserInfo::getInstance().subEquip(static_cast<std::uint32_t>(holding->index()));
+            // An equipment's unique id; one no unsigned number holds names nothing the player has.
+            if (const auto id = exactNumber<std::uint32_t>(holding->index(), NumberSource{kContributeWhere, "rewards.index"}))
+                UserInfo::getInstance().subEquip(*id);
         } else if (scene != nullptr) {
-            scene->setReward(holding->type(), holding->index(), static_cast<unsigned int>(holding->count()));
+            scene->setReward(holding->type(), holding->index(),
+                             clampedNumber<unsigned int>(holding->count(), NumberSource{kContributeWhere, "rewards.count"}));
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -59,11 +60,6 @@ void cardSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 bool cardLockOpen(int lock) { return ContentLocks::CheckContentLockIdx(lock); }
 
 void cardLockToast(int lock) { PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsgIdx(lock)); }
-
-void cardAlert(const char* text) {
-    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
-                                                Language::Lang(text), {}, {});
-}
 
 }  // namespace
 
@@ -405,7 +401,7 @@ void TownPubCardPopup::setTradeBtns() {
             ZubUtils::format("%.0f / %.0f", static_cast<double>(left), static_cast<double>(now.free)), 0);
     } else if (now.free + now.gems - used > 0) {
         const int paid = std::max(used - now.free, 0);
-        shownPrice = step + step * paid;
+        shownPrice = checked_number::clampedValue<int>(static_cast<long long>(step) + static_cast<long long>(step) * paid);
         if (priceButton->icon2 != nullptr) priceButton->icon2->setVisible(true);
         priceButton->setPriceText(std::to_string(shownPrice), 0);
     } else {

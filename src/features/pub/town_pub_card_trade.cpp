@@ -3,6 +3,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "data/characters/info_unit.h"
@@ -27,6 +28,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -75,11 +77,18 @@ const proto::proto_userPubExchangeHeroReply* tradeReplyOf(const char* body) {
 // What a successful trade changes in the player state, whether or not the screen still shows.
 void applyTrade(const proto::proto_userPubExchangeHeroReply& reply, bool advert, E_CHARACTER_CLASS shownClass) {
     UserInfo& user = UserInfo::getInstance();
-    InfoUnit* target = user.getCharacter(static_cast<int>(reply.target_id()));
-    InfoUnit* material = user.getCharacter(static_cast<int>(reply.material_id()));
+    constexpr const char* where = "changePubCard";
+    // An id no int holds names no hero of the player's.
+    const auto heroOf = [&user](std::uint32_t id, const char* field) {
+        const std::optional<int> known = exactNumber<int>(id, NumberSource{where, field});
+        return known ? user.getCharacter(*known) : nullptr;
+    };
+    InfoUnit* target = heroOf(reply.target_id(), "target_id");
+    InfoUnit* material = heroOf(reply.material_id(), "material_id");
     // A hero the player does not hold keeps no pieces.
-    if (target != nullptr) target->setPiece(static_cast<int>(reply.target_pieces()), true);
-    if (material != nullptr) material->setPiece(static_cast<int>(reply.material_pieces()), false);
+    if (target != nullptr) target->setPiece(clampedNumber<int>(reply.target_pieces(), NumberSource{where, "target_pieces"}), true);
+    if (material != nullptr)
+        material->setPiece(clampedNumber<int>(reply.material_pieces(), NumberSource{where, "material_pieces"}), false);
     E_CHARACTER_CLASS counted = shownClass;
     if (reply.target_id() == kTradeFirstClassHero || reply.material_id() == kTradeFirstClassHero) {
         counted = E_CHARACTER_CLASS::TANKER;

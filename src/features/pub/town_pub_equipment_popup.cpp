@@ -3,6 +3,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -74,6 +76,13 @@ void equipCheckAlarm() {
 
 // The setting counts minutes.
 int equipAdvertMinutes() { return GameManager::GetSettingInt(E_SETTING::PUB_EQUIP_CHANGE_ADS); }
+
+int equipAdvertRestSeconds() { return checked_number::clampedValue<int>(60LL * equipAdvertMinutes()); }
+
+template <class From>
+std::int32_t equipSeconds(From value, const char* where, const char* field) {
+    return clampedNumber<std::int32_t>(value, NumberSource{where, field});
+}
 
 template <class Reply>
 const Reply* equipReplyOf(const char* body) {
@@ -169,7 +178,17 @@ void TownPubEquipmentPopup::initUI() {
     }
     advertButton->setPosition(0.3f * P.width, 0.1f * P.height);
     panel->addChild(advertButton);
-    advertCover = pub_npc_screen::lockCover(advertButton, 0.96f);
+    // The cover is a button of its own above the advert button, so that it takes the taps even
+    // while the advert button is disabled and the lock's message still reaches the player.
+    advertCover = ZubNode::ZubSpriteButton::create("zub/white_pixel.png",
+                                                   [this](ZubNode::ZubButtonItem* button) { onClick_ADSWidget(button); });
+    advertCover->setName("advertCover");
+    advertCover->setTextureSize(advertButton->getContentSize());
+    if (advertCover->scale9Sprite != nullptr) advertCover->scale9Sprite->setVisible(false);
+    advertCover->setPosition(advertButton->getPosition());
+    advertCover->setVisible(false);
+    panel->addChild(advertCover, 1);
+    advertCoverLayer = pub_npc_screen::lockCover(advertCover, 0.96f);
 
     advertCaption = ui_nodes::panel("res/ui/event/event_text_2.png", kName);
     advertCaption->setName("caption");
@@ -207,7 +226,9 @@ void TownPubEquipmentPopup::showPopup() {
     restADSTime = user.getPubADSItemExchangeSeconds();
     setRestADSTime();
     if (infoButton != nullptr) infoButton->setVisible(ContentLocks::CheckContentLockIdx(kEquipInfoLock));
-    if (advertCover != nullptr) advertCover->setVisible(!ContentLocks::CheckContentLockIdx(kEquipAdvertLock));
+    const bool advertLocked = !ContentLocks::CheckContentLockIdx(kEquipAdvertLock);
+    if (advertCover != nullptr) advertCover->setVisible(advertLocked);
+    if (advertCoverLayer != nullptr) advertCoverLayer->setVisible(advertLocked);
     if (user.getPubItemExchangeIdx() == 0 && hud != nullptr && hud->getTutorialLayer() != nullptr)
         hud->getTutorialLayer()->startTutorial(kEquipTutorial);
 }
@@ -357,9 +378,12 @@ void TownPubEquipmentPopup::recvRegistEquipment(const char* reply) {
         return;
     }
     if (read->result() != kEquipDone) return;
+    constexpr const char* where = "registBonusEquipment";
+    const std::optional<std::int32_t> piece = exactNumber<std::int32_t>(read->equipment_id(), NumberSource{where, "equipment_id"});
+    if (!piece) return;
     UserInfo& user = UserInfo::getInstance();
-    user.setPubItemExchangeIdx(static_cast<std::int32_t>(read->equipment_id()));
-    user.setPubItemExchangeSeconds(static_cast<std::int32_t>(read->rest_seconds()));
+    user.setPubItemExchangeIdx(*piece);
+    user.setPubItemExchangeSeconds(equipSeconds(read->rest_seconds(), where, "rest_seconds"));
     if (TownPubEquipmentPopup* popup = shownEquipmentPopup()) {
         popup->restTime = user.getPubItemExchangeSeconds();
         popup->setRestTime();
@@ -411,12 +435,7 @@ void TownPubEquipmentPopup::recvTake(const char* reply) {
     }
 }
 
-void TownPubEquipmentPopup::onClick_ADS(ZubNode::ZubButtonItem* button) {
-    // The lock's cover lies over the button and takes its taps.
-    if (!ContentLocks::CheckContentLockIdx(kEquipAdvertLock)) {
-        onClick_ADSWidget(button);
-        return;
-    }
+void TownPubEquipmentPopup::onClick_ADS(ZubNode::ZubButtonItem*) {
     equipSound();
     if (GameScene::isAdvertPassActive()) {
         resultShowADS(0);
@@ -459,10 +478,11 @@ void TownPubEquipmentPopup::recvADS(const char* reply) {
         return;
     }
     UserInfo& user = UserInfo::getInstance();
-    user.setPubItemExchangeSeconds(static_cast<std::int32_t>(read->rest_seconds()));
-    int advertRest = static_cast<int>(read->advert_rest_seconds());
+    constexpr const char* where = "updateAdsBonusEquipment";
+    user.setPubItemExchangeSeconds(equipSeconds(read->rest_seconds(), where, "rest_seconds"));
+    int advertRest = equipSeconds(read->advert_rest_seconds(), where, "advert_rest_seconds");
     // A plain success without a rest of its own rests the advert for the setting's period.
-    if (result == kEquipDone && read->advert_rest_seconds() <= 1) advertRest = equipAdvertMinutes() * 60;
+    if (result == kEquipDone && read->advert_rest_seconds() <= 1) advertRest = equipAdvertRestSeconds();
     user.setPubADSItemExchangeSeconds(advertRest);
     pub_screens::countAdvertView();
     if (result == kEquipDoneNotice) equipPopups().showToastPopup(Language::Lang("str_pirupub_64"));

@@ -4,6 +4,7 @@
 
 namespace platform {
 class Action;
+class LayerColor;
 class Scale9Sprite;
 class Sprite;
 }  // namespace platform
@@ -62,6 +63,7 @@ public:
     TextButton* getTakeButton() const { return takeButton; }
     ZubNode::ZubSpriteButton* getChangeButton() const { return changeButton; }
     ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
+    ZubNode::ZubSpriteButton* getAdvertCover() const { return advertCover; }
 
     const char* getTypeName() const override { return kName; }
 
@@ -86,7 +88,8 @@ private:
     TextButton* advertButton = nullptr;
     platform::Scale9Sprite* advertCaption = nullptr;
     ZubNode::ZubLabel* advertCaptionLabel = nullptr;
-    platform::Node* advertCover = nullptr;
+    ZubNode::ZubSpriteButton* advertCover = nullptr;
+    platform::LayerColor* advertCoverLayer = nullptr;
     TextButton* takeButton = nullptr;
     ZubNode::ZubSpriteButton* infoButton = nullptr;
     platform::Sprite* speechBubble = nullptr;

@@ -65,6 +65,13 @@ void nextSkipAllStep() {
     if (TutorialLayer* layer = hud != nullptr ? hud->getTutorialLayer() : nullptr) layer->skipAll();
 }
 
+// A step the server refused or that got no reply moves the run on, as its reply would: the run
+// goes on to its end, which takes the cover down.
+void skipOver(const std::string& what) {
+    platform::Log::warning("skip-all: " + what + " was refused or lost");
+    nextSkipAllStep();
+}
+
 void receiveMail(TutorialLayer& layer) {
     const InfoGift* unread = nullptr;
     for (const InfoGift* mail : player().getNewGifts()) {
@@ -103,15 +110,18 @@ void levelLeadHero(TutorialLayer& layer) {
             refreshFieldTeam();
             nextSkipAllStep();
         },
-        [] { stopRun("the first hero's level got no reply"); });
+        [] { skipOver("the first hero's level"); });
 }
 
 void evolveLeadHero(TutorialLayer& layer) {
-    PacketManager::Hero::updateHeroEvolve(kLeadHero, [](const char*) {
-        redrawTeamEditor();
-        if (player().findUnitSlot(kMainTeam, kLeadHero) >= 0) refreshFieldTeam();
-        nextSkipAllStep();
-    });
+    PacketManager::Hero::updateHeroEvolve(
+        kLeadHero,
+        [](const char*) {
+            redrawTeamEditor();
+            if (player().findUnitSlot(kMainTeam, kLeadHero) >= 0) refreshFieldTeam();
+            nextSkipAllStep();
+        },
+        [] { skipOver("the first hero's evolution"); });
 }
 
 // The first piece the first hero's class may wear, or null.
@@ -130,18 +140,23 @@ void reinforceLeadHero(TutorialLayer& layer) {
         layer.skipAll();
         return;
     }
-    PacketManager::Hero::updateHeroReinforce(kLeadHero, [](const char*) {
-        redrawTeamEditor();
-        InfoEquip* piece = pieceForLeadHero();
-        EquipPopup* equipment = EquipPopup::shared();
-        InfoUnit* lead = player().getCharacter(kLeadHero);
-        if (piece == nullptr || equipment == nullptr || lead == nullptr) {
-            nextSkipAllStep();
-            return;
-        }
-        equipment->sendEquipmentEquip(lead, static_cast<int>(piece->getUniqueId()), 0, 0, 0, 0, 0);
-        PacketManager::Growth::updateEquipReinforce(piece->getUniqueId(), false, [](const char*) { nextSkipAllStep(); });
-    });
+    PacketManager::Hero::updateHeroReinforce(
+        kLeadHero,
+        [](const char*) {
+            redrawTeamEditor();
+            InfoEquip* piece = pieceForLeadHero();
+            EquipPopup* equipment = EquipPopup::shared();
+            InfoUnit* lead = player().getCharacter(kLeadHero);
+            if (piece == nullptr || equipment == nullptr || lead == nullptr) {
+                nextSkipAllStep();
+                return;
+            }
+            equipment->sendEquipmentEquip(lead, static_cast<int>(piece->getUniqueId()), 0, 0, 0, 0, 0);
+            PacketManager::Growth::updateEquipReinforce(
+                piece->getUniqueId(), false, [](const char*) { nextSkipAllStep(); },
+                [] { skipOver("the first hero's piece reinforcement"); });
+        },
+        [] { skipOver("the first hero's reinforcement"); });
 }
 
 int heroesOwned() {
@@ -157,10 +172,13 @@ void summonHero(TutorialLayer& layer, int enough) {
         layer.skipAll();
         return;
     }
-    PacketManager::Hero::updateHeroEvolve(static_cast<unsigned>(summonable), [](const char*) {
-        redrawTeamEditor();
-        nextSkipAllStep();
-    });
+    PacketManager::Hero::updateHeroEvolve(
+        static_cast<unsigned>(summonable),
+        [](const char*) {
+            redrawTeamEditor();
+            nextSkipAllStep();
+        },
+        [summonable] { skipOver("the summon of hero " + std::to_string(summonable)); });
 }
 
 // Heroes of level 1 or more besides the first, not yet in the main team, in list order.
@@ -201,8 +219,14 @@ void sendSlotChange(int deck, const SlotChanges& changes, std::size_t at) {
         rebuildFieldTeam();
         return;
     }
-    PacketManager::Team::updateUserHeroSlot(kHeroUpdate, deck, changes[at].slot, changes[at].hero,
-                                            [deck, changes, at](const char*) { sendSlotChange(deck, changes, at + 1); });
+    PacketManager::Team::updateUserHeroSlot(
+        kHeroUpdate, deck, changes[at].slot, changes[at].hero,
+        [deck, changes, at](const char*) { sendSlotChange(deck, changes, at + 1); },
+        [deck, changes, at] {
+            platform::Log::warning("skip-all: the change of team slot " + std::to_string(changes[at].slot) +
+                                   " was refused or lost");
+            sendSlotChange(deck, changes, at + 1);
+        });
 }
 
 void placeTeam(TutorialLayer& layer) {

@@ -1,11 +1,12 @@
 // The tutorial's actions on the team tab's deck editor: the tab itself, its five slots, the owned
 // heroes' cells and the selected hero's two buttons, the arena entry's editor, and the slot of the
-// team's hero with the most to gain from a level-up.
+// team's hero with the most to gain from a level-up; and the effects a waiting step sits out.
 #include <cstddef>
 
 #include "battle/battle.h"
 #include "data/characters/info_unit.h"
 #include "features/content_entry/content_deck_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
 #include "features/team_editing/deck_view.h"
 #include "net/messages/packet_manager_timers.h"
 #include "scene/content_deck/content_deck_manager.h"
@@ -181,6 +182,13 @@ const bool teamActionsInstalled = [] {
             return;
         }
         layer.afterDelay(kEditorSettles, [&layer, slot] { pointAtSlot(layer, slot); });
+    });
+    // A waiting step sits out the equipment upgrade's effect and the team editor's moves.
+    TutorialLayer::SetEffectPlaying([] {
+        const EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
+        if (upgrade != nullptr && upgrade->isUpgradeEffect()) return true;
+        const DeckView* editor = teamEditor();
+        return editor != nullptr && editor->getNumberOfRunningActions() > 0;
     });
     return true;
 }();

@@ -123,7 +123,8 @@ void callGrowthBack(const PacketManager::ReplyCallback& callback, const char* bo
 }  // namespace
 
 void PacketManager::Growth::updateEquipReinforce(std::uint32_t uniqueId, bool flag,
-                                                 const ReplyCallback& callback) {
+                                                 const ReplyCallback& callback,
+                                                 const std::function<void()>& failed) {
     send(
         kReinforce,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -140,7 +141,8 @@ void PacketManager::Growth::updateEquipReinforce(std::uint32_t uniqueId, bool fl
                 applyReinforce(*reply, false);
             }
             callGrowthBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Growth::updateUserEquipmentExp(const InfoMaking* recipe,

@@ -23,8 +23,10 @@ public:
     };
 
     // The flag travels unchanged (the upgrade screen's extra-option mark). Replies are dropped
-    // without the main scene.
-    static void updateEquipReinforce(std::uint32_t uniqueId, bool flag, const ReplyCallback& callback);
+    // without the main scene. `failed` runs instead of the callback when the request was given up
+    // or its reply refused.
+    static void updateEquipReinforce(std::uint32_t uniqueId, bool flag, const ReplyCallback& callback,
+                                     const std::function<void()>& failed = {});
     // Each item is fed its selected count. No recipe sends recipe 0. On success the fed items and
     // pieces leave the player state and the selections are cleared. The callback gets the reply
     // whatever its result, and null when the request was given up or its reply refused.

@@ -197,7 +197,8 @@ void PacketManager::Hero::setCostumeWearState(int heroId, int costumeIdx, int we
         failed);
 }
 
-void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback& callback) {
+void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback& callback,
+                                           const std::function<void()>& failed) {
     send(
         kHeroEvolve,
         [heroId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -220,7 +221,8 @@ void PacketManager::Hero::updateHeroEvolve(unsigned heroId, const ReplyCallback&
                 MessageScreens::call(shown.drawTopInfo);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const ReplyCallback& callback,
@@ -259,7 +261,8 @@ void PacketManager::Hero::updateHeroLevel(unsigned heroId, unsigned count, const
         failed);
 }
 
-void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallback& callback) {
+void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallback& callback,
+                                              const std::function<void()>& failed) {
     send(
         kHeroReinforce,
         [heroId](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -280,7 +283,8 @@ void PacketManager::Hero::updateHeroReinforce(unsigned heroId, const ReplyCallba
                 MessageScreens::call(shown.refreshFighterStats);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Hero::readHeroStarAll(const ReplyCallback& callback, const std::function<void()>& failed) {

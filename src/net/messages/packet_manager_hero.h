@@ -26,12 +26,14 @@ public:
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void setCostumeWearState(int heroId, int costumeIdx, int wearType, const ReplyCallback& callback,
                                     const std::function<void()>& failed = {});
-    static void updateHeroEvolve(unsigned heroId, const ReplyCallback& callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
+    static void updateHeroEvolve(unsigned heroId, const ReplyCallback& callback, const std::function<void()>& failed = {});
     // One level-up and several travel on different paths with the same table.
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void updateHeroLevel(unsigned heroId, unsigned count, const ReplyCallback& callback,
                                 const std::function<void()>& failed = {});
-    static void updateHeroReinforce(unsigned heroId, const ReplyCallback& callback);
+    static void updateHeroReinforce(unsigned heroId, const ReplyCallback& callback,
+                                    const std::function<void()>& failed = {});
     static void readHeroStarAll(const ReplyCallback& callback, const std::function<void()>& failed = {});
     static void readPortraitList(const ReplyCallback& callback);
     static void updateUserPortrait(int portraitId, bool wear, const ReplyCallback& callback);

@@ -173,7 +173,7 @@ void PacketManager::Team::updateMonParkSlot(int position, int zuvuvorId, const R
 }
 
 void PacketManager::Team::updateUserHeroSlot(int updateType, int deckIdx, int position, int id,
-                                             const ReplyCallback& callback) {
+                                             const ReplyCallback& callback, const std::function<void()>& failed) {
     send(
         kTeamUpdateUserHeroSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -204,7 +204,8 @@ void PacketManager::Team::updateUserHeroSlot(int updateType, int deckIdx, int po
                 }
             }
             callTeamBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Team::updateUserHeroSupportSlot(int slotType, int position, int heroId,

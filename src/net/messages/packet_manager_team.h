@@ -22,9 +22,10 @@ public:
     static void updateUnitSlot(int slotType, int position, int heroId, const ReplyCallback& callback);
     static void updateMonParkSlot(int position, int zuvuvorId, const ReplyCallback& callback);
     // The deck editor's change of one member (E_Hero_Update_Type 0 hero, 1 pet, 2 creature; the
-    // position is 1 for the pet and the creature).
+    // position is 1 for the pet and the creature). `failed` runs instead of the callback when the
+    // request was given up or its reply refused.
     static void updateUserHeroSlot(int updateType, int deckIdx, int position, int id,
-                                   const ReplyCallback& callback);
+                                   const ReplyCallback& callback, const std::function<void()>& failed = {});
     static void updateUserHeroSupportSlot(int slotType, int position, int heroId,
                                           const ReplyCallback& callback);
     static void updateUserHeroSupporterSlot(int deckIdx, int position, int heroId,

@@ -183,7 +183,10 @@ void TutorialLayer::performAction() {
         case kMainQuestAuto1: {
             showDialogWithoutTouch(action == kMainQuestAuto ? "tutorial_text_239" : "tutorial_text_73");
             QuestProgressNew* box = hud != nullptr ? hud->getMainQuestBox() : nullptr;
-            showArrow_Scene(box, [box] { box->startCallback(); });
+            // Without the quest box the whole screen advances the step, running nothing.
+            showArrow_Scene(box, [box] {
+                if (box != nullptr) box->startCallback();
+            });
             return;
         }
         case kMainquest1Talk:

@@ -14,7 +14,6 @@
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/zub_analytics_manager.h"
-#include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -133,7 +132,6 @@ void TutorialLayer::moveTo(int x, int y) {
 void TutorialLayer::startTutorial(int tutorial) {
     if (isVisible()) return;
     UserInfo& user = UserInfo::getInstance();
-    if (user.isCompleteTutorial(tutorial)) return;
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (tutorial == TutorialLayer::kOfficeTutorial) {
         const InfoTutorial* row = getKeyInfo(officeStartKey());
@@ -151,13 +149,8 @@ void TutorialLayer::startTutorial(int tutorial) {
         TutorialIndex = tutorial;
         step = 1;
     } else {
-        // A tutorial the table does not hold would close the player's popups only to alert its
-        // missing first step: it is noted and nothing shows.
-        if (GameManager::getInstance().guide().GetTutorial(tutorial, 1) == nullptr) {
-            platform::Log::info("tutorial " + std::to_string(tutorial) + " has no steps in the table");
-            TutorialIndex = tutorial;
-            return;
-        }
+        // A tutorial the table lacks still closes the popups, then its first draw alerts the
+        // missing step and closes.
         if (!keepsPopups(tutorial) && hud != nullptr) hud->allPopupClose(false);
         TutorialIndex = tutorial;
         step = 1;
@@ -240,16 +233,14 @@ void TutorialLayer::onClick_Next(ZubNode::ZubButtonItem*) {
         dialogText->stopString();
         return;
     }
-    const InfoTutorial* advanced = currentRow;
     if (stepCallback) {
         const std::function<void()> callback = std::move(stepCallback);
         stepCallback = nullptr;
         callback();
     }
-    // The callback may have closed the tutorial or drawn another step; the report is of the row
-    // the touch advanced.
-    if (advanced != nullptr) {
-        const int progress = getKeyNumber(advanced->getRestartKey());
+    // The row shown now: a callback that drew another step reports that step's key.
+    if (currentRow != nullptr) {
+        const int progress = getKeyNumber(currentRow->getRestartKey());
         if (progress >= 1) sendTutorialIndex(progress);
     }
     ++step;
@@ -302,6 +293,7 @@ bool TutorialLayer::runLegendGuideStep() {
 void TutorialLayer::ListHooks(HookSlots& into) {
     addHookSlot(into, "TutorialLayer", "shownHero", shownHero());
     addHookSlot(into, "TutorialLayer", "skipAllStep", skipAllStep());
+    addHookSlot(into, "TutorialLayer", "effectPlaying", effectPlaying());
     for (auto& [code, handler] : actionHandlers())
         addHookSlot(into, "TutorialLayer", ("action " + std::to_string(code)).c_str(), handler);
 }

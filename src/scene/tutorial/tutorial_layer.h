@@ -69,12 +69,17 @@ public:
     // The hero the hero window shows, installed by the window's layer; null without one.
     using ShownHero = std::function<InfoUnit*()>;
     static void SetShownHero(ShownHero hook);
+    // Whether a screen of a higher layer still plays an effect a waiting step sits out (the
+    // equipment upgrade's effect, the team editor's deck moving), installed by that layer; without
+    // one only the HUD's own effects hold the step.
+    using EffectPlaying = std::function<bool()>;
+    static void SetEffectPlaying(EffectPlaying hook);
 
     static TutorialLayer* create();
     bool init() override;
 
     // --- The step cycle (tutorial_layer.cpp, tutorial_draw.cpp, tutorial_update.cpp) ---
-    // Ignored while a tutorial runs (the layer is visible) or once the player completed it.
+    // Ignored while a tutorial runs (the layer is visible).
     virtual void startTutorial(int tutorial);
     void drawTutorial();
     // The next button's click: finishes a typing line, or runs the step's callback and moves on.
@@ -209,6 +214,7 @@ private:
     static std::map<int, ActionHandler>& actionHandlers();
     static ShownHero& shownHero();
     static SkipAllStep& skipAllStep();
+    static EffectPlaying& effectPlaying();
 
     int displayKind = kKindNone;
     int action = kNoAction;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -64,6 +65,13 @@ platform::Vec2 worldOf(const platform::Node* node) {
 }
 
 }  // namespace
+
+TutorialLayer::EffectPlaying& TutorialLayer::effectPlaying() {
+    static EffectPlaying hook;
+    return hook;
+}
+
+void TutorialLayer::SetEffectPlaying(EffectPlaying hook) { effectPlaying() = std::move(hook); }
 
 void TutorialLayer::update(float) {
     if (GameScene::getInstance() == nullptr || GameSceneUI::getInstance() == nullptr) return;
@@ -135,6 +143,7 @@ bool TutorialLayer::pollWaitingAction() {
             const platform::Node* summon = hud.getSummonUnitEffect();
             const platform::Node* upgrade = hud.getUpgradeEffect();
             if ((summon != nullptr && summon->isVisible()) || (upgrade != nullptr && upgrade->isVisible())) return false;
+            if (effectPlaying() && effectPlaying()()) return false;
             jumpSteps(1);
             return true;
         }

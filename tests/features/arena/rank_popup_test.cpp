@@ -51,6 +51,8 @@ protected:
         table["common_1773"] = "common_1773 %d";
         table["common_450"] = "common_450 %d";
         table["common_1004"] = "common_1004 %d";
+        // The grade records hold their names as shown (the table's loader translates "name"): these
+        // texts show only if the popup looks a name up once more.
         table["arena_grade_0"] = "Bronze";
         table["arena_grade_2"] = "Gold";
         Language::SetTextTable(0, table);
@@ -332,7 +334,7 @@ TEST_F(RankPopupTest, TheArenaHeaderShowsTheStandingOfTheKindsOwnArena) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(label(*shown, RankPopup::HEADER_RANK), "common_1330 12");
     EXPECT_EQ(label(*shown, RankPopup::HEADER_POINT), "1,234,567");
-    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "Gold");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "arena_grade_2");
     EXPECT_EQ(shown->getHeaderIcon(RankPopup::HEADER_MIDDLE)->getFileName(), GameManager::GetArenaGradeIconPath(3, true, false));
     // The previous season's tab shows last season's standing.
     tapTab(*shown, RankPopup::TAB_PREVIOUS);
@@ -345,7 +347,7 @@ TEST_F(RankPopupTest, TheArenaHeaderShowsTheStandingOfTheKindsOwnArena) {
     user.arenaStanding.grade[0] = 9;
     shown = open(RANKPOPUP_ARENA);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "Bronze");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "arena_grade_0");
     EXPECT_EQ(shown->getHeaderIcon(RankPopup::HEADER_MIDDLE)->getFileName(), GameManager::GetArenaGradeIconPath(1, true, false));
     shown->hidePopup();
 
@@ -355,7 +357,7 @@ TEST_F(RankPopupTest, TheArenaHeaderShowsTheStandingOfTheKindsOwnArena) {
            support::finishedBuffer([](auto& fbb) { return proto::Createproto_guildArenaRankListReply(fbb); }));
     shown = open(RANKPOPUP_GUILD_ARENA);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "Bronze");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "arena_grade_0");
     EXPECT_EQ(label(*shown, RankPopup::HEADER_POINT), "77");
 }
 

@@ -142,4 +142,17 @@ TEST_F(ChatBlockTest, TheReportGoesOutOnceAndShowsItsToastAfterTheReply) {
     EXPECT_TRUE(next->getReportButton()->isEnabled());
 }
 
+// A report whose reply does not arrive as one lowers the cover and leaves the card able to report.
+TEST_F(ChatBlockTest, AFailedReportLowersTheCoverAndKeepsTheReportButton) {
+    transport->script("http://game.test/v0/user/reportChatMessage", support::ScriptedTransport::Reply{200, "not a reply", ""});
+    ChattingBlockPopup* card = openCard();
+    ASSERT_NE(card, nullptr);
+    tapNode(card->getReportButton());
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_TRUE(card->getReportButton()->isEnabled());
+    EXPECT_NE(support::shownToastText(), "common_943");
+}
+
 }  // namespace

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "features/chat/chat_fixture.h"
+#include "guild_generated.h"
+#include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
@@ -39,6 +42,37 @@ TEST_F(ChatTest, TheHudsChatButtonOpensTheLanguageTabAndTheGuildTabNeedsAGuild) 
     EXPECT_EQ(window->getChannelTitle()->getString(), "common_2538");
 }
 
+// A guild whose name has not come yet is read before the window opens, under the loading cover;
+// a failed read lowers the cover and leaves the window closed, to be opened again.
+TEST_F(ChatTest, AGuildNotYetNamedIsReadFirstAndAFailedReadLowersTheCover) {
+    guild().setIdx(7);
+    auto* chatButton = dynamic_cast<ZubNode::ZubSpriteButton*>(hud()->chatBar);
+    ASSERT_NE(chatButton, nullptr);
+    const auto tapChat = [&] {
+        const platform::Rect box = chatButton->getBoundingBox();
+        tap(chatButton->getParent()->convertToWorldSpace(platform::Vec2(box.getMinX() + box.size.width / 4, box.getMidY())));
+    };
+    const std::string path = "http://game.test/v2/guild/info/7";
+    transport->script(path, support::ScriptedTransport::Reply{200, "not a reply", ""});
+    tapChat();
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(guild().getName().empty());
+
+    transport->script(path, support::ScriptedTransport::Reply{
+                                200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                    return GameWeb::Document::Protocol::Definition::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
+                                }),
+                                ""});
+    tapChat();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return window->isVisible(); }));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(guild().getName(), "Owls");
+    EXPECT_TRUE(window->getTab(1)->isEnabled());
+}
+
 TEST_F(ChatTest, ASendGoesOutAsTheWireObjectAndTheDelayHoldsTheNextOne) {
     openWindow();
     typeAndSend("hi");
@@ -64,11 +98,13 @@ TEST_F(ChatTest, ASendGoesOutAsTheWireObjectAndTheDelayHoldsTheNextOne) {
     typeAndSend("");
     EXPECT_EQ(sentMessages().size(), 2u);
 
-    // Chat switched off: the window goes and nothing is sent.
+    // Chat switched off: the window goes, yet the send still runs and the box is emptied.
     GameManager::SetSettingValue(E_SETTING::CHATTING_ENABLE, 0.0f);
     typeAndSend("off");
-    EXPECT_EQ(sentMessages().size(), 2u);
     EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(sentMessages().size(), 3u);
+    EXPECT_NE(sentMessages()[2].payload.find(R"("message":"off")"), std::string::npos) << sentMessages()[2].payload;
+    EXPECT_EQ(window->getInputBox()->getText(), "");
 }
 
 TEST_F(ChatTest, AnOwnMessageComesBackAsTheRightHandBubbleAndTheStoreKeepsAHundredRows) {

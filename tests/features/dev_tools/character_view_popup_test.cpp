@@ -2,6 +2,8 @@
 
 #include "dev_tools_fixture.h"
 #include "data/characters/info_unit.h"
+#include "data/skills/info_skill.h"
+#include "data/skills/skill_rows.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/layer_color.h"
@@ -138,6 +140,59 @@ TEST_F(CharacterViewPopupTest, AttackApproachesByTheRangeOnlyInTheNormalLayout) 
     EXPECT_EQ(mine->getOpacity(), 0);
     tap(action(true, CharacterViewPopup::ACTION_OPACITY));
     EXPECT_EQ(mine->getOpacity(), 255);
+}
+
+// A skill closes in by its attack range (negated in the swapped layout); without one, by its
+// target range, else by the distance from my actor to the enemy's default place.
+TEST_F(CharacterViewPopupTest, ASkillApproachesByItsAttackRangeThenItsTargetRangeThenTheGap) {
+    open();
+    Character* mine = viewer->getMyCharacter();
+    Character* enemy = viewer->getEnemyCharacter();
+    // No skill in the slot: nothing moves.
+    tap(action(true, CharacterViewPopup::ACTION_SKILL1));
+    EXPECT_EQ(at(mine), platform::Vec2(264, 10));
+
+    // Both sides heroes with a first skill, whose ranges each case sets.
+    row("character_skill", loader_test::rowJson(skill_rows::hero(101, 1), {}));
+    row("character_skill", loader_test::rowJson(skill_rows::hero(105, 1), {}));
+    heroRow(101, {});
+    heroRow(105, {});
+    ASSERT_TRUE(viewer->createMy(characters().GetCharacterInfo(101), CharacterNode::PLACE_FIELD));
+    ASSERT_TRUE(viewer->createEy(characters().GetCharacterInfo(105), CharacterNode::PLACE_FIELD));
+    mine = viewer->getMyCharacter();
+    enemy = viewer->getEnemyCharacter();
+    for (Character* actor : {mine, enemy}) ASSERT_NE(actor->getInfo()->getInfoSkill(1), nullptr);
+    const struct {
+        const char* name;
+        bool mine;
+        bool swapped;
+        float attackRange;
+        int targetRange;
+        platform::Vec2 moverAt;
+    } cases[] = {
+        {"no ranges: the gap to the enemy's default place", true, false, 0.0f, 0, {264, 10}},
+        {"the target range", true, false, 0.0f, 50, {566, 10}},
+        {"the attack range wins", true, false, 80.0f, 50, {536, 10}},
+        {"swapped: the attack range negated", true, true, 80.0f, 0, {344, 10}},
+        {"swapped: the target range is not negated", true, true, 0.0f, 50, {214, 10}},
+        {"the enemy side, mirrored", false, false, 80.0f, 0, {344, 10}},
+        {"the enemy side without ranges", false, false, 0.0f, 0, {616, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (viewer->getSidesSwapped() != c.swapped) tap(button("POSITION"));
+        // Idle again at the default places.
+        for (const bool side : {true, false}) tap(action(side, CharacterViewPopup::ACTION_IDLE));
+        for (Character* actor : {mine, enemy}) actor->setPosition(actor->getDefaultPosition());
+        Character* mover = c.mine ? mine : enemy;
+        InfoSkill* skill = mover->getInfo()->getInfoSkill(1);
+        skill->setAttackRange(c.attackRange);
+        skill->setTargetRange(c.targetRange);
+        tap(action(c.mine, CharacterViewPopup::ACTION_SKILL1));
+        EXPECT_EQ(at(mover), c.moverAt);
+        EXPECT_EQ(mover->getTarget(), c.mine ? enemy : mine);
+    }
+    for (int i = 0; i < 10; ++i) step(1.0f);
 }
 
 TEST_F(CharacterViewPopupTest, TheBackdropTurnsGreenBlueGreenAndStaysShown) {

@@ -186,6 +186,26 @@ TEST_F(AdsDrawEventPopupTest, ADrawAsksPlaysBothAnimationsAndShowsTheRewards) {
     EXPECT_EQ(rewards->getTitle(), "common_357");
 }
 
+TEST_F(AdsDrawEventPopupTest, ADrawWithoutRewardsPlaysNothingAndKeepsTheButtonOffUntilARedraw) {
+    AdsDrawEventPopup* popup = open(readReply(25, {0, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    script(std::string(kDraw) + "1", {drawReply(127, 15, 1)});
+    tapNode(popup->getDrawButton());
+    confirm();
+    settle();
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), 15u);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawProgress()[0], 1);
+    EXPECT_EQ(popup->getMachineStage(), 0);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(popup->getDrawButton()->isEnabled());
+    EXPECT_EQ(title(popup), "draw 2");
+    // A page change redraws: one draw is left for 15 counted ads.
+    tapNode(popup->getRightArrow());
+    tapNode(popup->getLeftArrow());
+    EXPECT_TRUE(popup->getDrawButton()->isEnabled());
+    EXPECT_EQ(title(popup), "draw 1");
+}
+
 TEST_F(AdsDrawEventPopupTest, TheBigRewardIsClaimedOnceThenShownForInformation) {
     resources.writePng(GameManager::GetRewardIconPath(3, 1301, false), 30, 30);
     AdsDrawEventPopup* popup = open(readReply(5, {30, 0, 0}, {false, false, false}));
@@ -229,6 +249,18 @@ TEST_F(AdsDrawEventPopupTest, RefusalsAndTheFullBagKeepTheDrawButtonUsable) {
     EXPECT_EQ(toastText(), "common_3111");
     EXPECT_TRUE(popup->getDrawButton()->isEnabled());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // Only a bag exactly full stops the third page; one already past its room is left to the server.
+    addEquipRecord(5001, false);
+    UserInfo::getInstance().addEquip({.equipIdx = 5001, .uniqueId = 77});
+    ASSERT_EQ(UserInfo::getInstance().getInventoryCount(), 1);
+    tapNode(popup->getRightArrow());
+    ASSERT_EQ(popup->getCurrentPage(), 2);
+    script(std::string(kDraw) + "3", {drawReply(6)});
+    tapNode(popup->getDrawButton());
+    confirm();
+    settle();
+    EXPECT_EQ(sentTo("v1/user/event/rewardAdsDrawEvent/123/3").size(), 1u);
 }
 
 TEST_F(AdsDrawEventPopupTest, WithPageZeroClaimedThePopupOpensOnPageOne) {

@@ -211,6 +211,19 @@ TEST_F(IndianaTileTouchTest, EachKindOfCoveredTileIsDugWithItsFinishType) {
     }
 }
 
+// The preview opens for any dug monster of a known stage, whichever of its columns hold enemies.
+TEST_F(IndianaTileTouchTest, AMonsterWithoutAnEnemyInTheFirstColumnStillOpensItsPreview) {
+    addFighters();
+    stageRow(1)->setMonster(1, 0);
+    IndianaBormicPopup* shown = openWithDug(IndianaTile::kMonster);
+    ASSERT_NE(shown, nullptr);
+    tapTile(shown, kBesideCentre);
+    IndianaTilePopup* preview = shownTilePopup();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->getEnemyCells().size(), 1u);
+}
+
 TEST_F(IndianaTileTouchTest, ADugFighterOpensItsPreviewAndEnterLeadsThroughTheDeckIntoTheDungeon) {
     struct Case {
         int type;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -270,6 +271,21 @@ TEST_F(RouletteEventPopupTest, RefusedRepliesShowTheirMessagesTexts) {
     }
 }
 
+// The read announces rewards whenever its list has an entry, also one of a kind the roulette does
+// not grant.
+TEST_F(RouletteEventPopupTest, AReadListingAnyRewardEntryAnnouncesIt) {
+    const support::ScriptedTransport::Reply read{
+        200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list{
+                proto::Createproto_totalResourceInfo(fbb)};
+            return proto::Createproto_rouletteEventReplyDirect(fbb, 0, false, 127, &list);
+        }),
+        ""};
+    RouletteEventPopup* popup = open(1, read);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(toastText(), "common_2820");
+}
+
 TEST_F(RouletteEventPopupTest, TheBonusGaugeStopsAtItsGoalAndTheClaimWaitsForIt) {
     RouletteEventPopup* popup = open(1, rouletteReply(127, 12, false));
     EXPECT_EQ(popup->getSpinCountLabel()->getString(), "10");
@@ -291,6 +307,28 @@ TEST_F(RouletteEventPopupTest, TheBonusGaugeStopsAtItsGoalAndTheClaimWaitsForIt)
     EXPECT_EQ(toastText(), "common_2821");
     // The new scene forgot what the first one sent.
     EXPECT_TRUE(sentTo(kRouletteBonus).empty());
+}
+
+// A claim answered after its roulette closed grants its reward and leaves alone the roulette opened
+// since.
+TEST_F(RouletteEventPopupTest, AClaimAnsweredAfterItsRouletteClosedTouchesTheNextOneNot) {
+    RouletteEventPopup* first = open(1, rouletteReply(127, 12, false));
+    ASSERT_NE(first, nullptr);
+    PopupManager::getInstance()->showToastPopup("before");
+    script(kRouletteBonus, {rouletteReply(127, 12, true, {{3, kRouletteBonusItem, 1}})});
+    script(kRouletteRead, {rouletteReply(127, 12, false)});
+    tapNode(first->getBonusCell()->getButton());
+    first->hidePopup();
+    hud()->addPopup(RouletteEventPopup::create(), true);
+    settle();
+    auto* second = dynamic_cast<RouletteEventPopup*>(hud()->getPopup(RouletteEventPopup::kName));
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(sentTo(kRouletteBonus).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteBonusItem), 1u);
+    EXPECT_EQ(toastText(), "before");
+    EXPECT_FALSE(second->isBonusReceived());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(RouletteEventPopupTest, TheChanceListNamesEachWheelSlotOnceHoweverOftenItOpens) {
@@ -334,6 +372,54 @@ TEST_F(RouletteEventPopupTest, AWonLetterFliesToItsSlotAndTheLastOneCompletesThe
     // One of each letter went for the completion.
     EXPECT_EQ(UserInfo::getInstance().getItemCount(433), 0u);
     EXPECT_EQ(UserInfo::getInstance().getItemCount(434), 0u);
+}
+
+// The slot of a letter just won pops to fixed sizes and rests at full size, whatever it was drawn at.
+TEST_F(RouletteEventPopupTest, TheWonLettersSlotPopsToFixedSizes) {
+    letters({433, 434});
+    RouletteEventPopup* popup = open(5, rouletteReply(127, 0, false));
+    platform::Sprite* slot = popup->getLetterSlots().at(0);
+    ASSERT_NE(slot->getScale(), 1.0f);
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 433, 1}})});
+    tapNode(popup->getSpinButton());
+    settle();
+    float largest = 0.0f;
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        platform::Director::getInstance()->step(1.0f / 60.0f);
+        largest = std::max(largest, slot->getScale());
+    }
+    EXPECT_NEAR(largest, 1.3f, 0.02f);
+    EXPECT_FLOAT_EQ(slot->getScale(), 1.0f);
+}
+
+// With no letter row every won letter completes it: a single spin announces the completion, and a
+// batch stops at that spin and announces it once its summary is closed.
+TEST_F(RouletteEventPopupTest, WithoutALetterRowAWonLetterCompletesIt) {
+    for (const int batch : {1, 3}) {
+        SCOPED_TRACE(batch);
+        // Below the batch setting a tap spins once.
+        RouletteEventPopup* popup = open(batch == 1 ? 9 : 10, rouletteReply(127, 0, false));
+        script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 433, 1}}), rouletteReply(127, 2, false, {{3, 1201, 1}}),
+                               rouletteReply(127, 3, false, {{3, 1202, 1}})});
+        tapNode(popup->getSpinButton());
+        if (batch > 1) confirmBatch(batch);
+        settle();
+        stepSeconds(7.0f);
+        settle();
+        EXPECT_EQ(sentTo(kRouletteSpin).size(), 1u);
+        EXPECT_EQ(popup->getRemainingSpins(), 0);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+        if (batch > 1) {
+            EXPECT_EQ(hud()->getPopup(RouletteEventCompletePopup::kName), nullptr);
+            RewardPopup* summary = RewardPopup::shared();
+            ASSERT_TRUE(summary->isVisible());
+            EXPECT_EQ(shownRows(summary), (std::vector<std::string>{"433x1"}));
+            summary->hidePopup();
+            settle();
+        }
+        EXPECT_NE(hud()->getPopup(RouletteEventCompletePopup::kName), nullptr);
+    }
 }
 
 TEST_F(RouletteEventPopupTest, TheCompletionPopupIgnoresTapsForItsFirstSeconds) {

@@ -119,10 +119,33 @@ TEST_F(GiftAdsItemTest, TheAdvertPassSkipsTheVideoAndReportsAtOnce) {
     support::turnAdvertPassOn();
     user().setTimer(GiftADSItem::kTimerType, 0, 7200, 1);
     GiftADSItem* row = openRow();
+    const std::uint32_t draws = user().getADSDrawCount();
     tapNode(row->getAdsButton());
     EXPECT_TRUE(videoCallbacks().empty());
     awaitRequests(kFinishAdsPath, 1);
     EXPECT_EQ(finishReports(), 1u);
+    awaitReply();
+    EXPECT_EQ(user().getADSDrawCount(), draws + 1);
+}
+
+// A report the server refuses still reads the mail again, but counts no draw.
+TEST_F(GiftAdsItemTest, ARefusedReportCountsNoDraw) {
+    const proto::proto_contentsTimerInfo counted(GiftADSItem::kTimerType, 2, 1800, 7200);
+    support::answerAdvertRoutes(server, counted, counted);
+    server.route("POST", support::kFinishAdsPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                        proto::proto_finishAdsReplyBuilder reply(fbb);
+                                                        reply.add_result(5);
+                                                        return reply.Finish();
+                                                    })});
+    support::turnAdvertPassOn();
+    user().setTimer(GiftADSItem::kTimerType, 0, 7200, 1);
+    GiftADSItem* row = openRow();
+    const std::uint32_t draws = user().getADSDrawCount();
+    tapNode(row->getAdsButton());
+    awaitRequests(kFinishAdsPath, 1);
+    awaitReply();
+    awaitRequests(kListPath, 2);
+    EXPECT_EQ(user().getADSDrawCount(), draws);
 }
 
 }  // namespace

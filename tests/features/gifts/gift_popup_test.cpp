@@ -150,16 +150,21 @@ TEST_F(ReceiveAllTest, AFullBagReceivesThePostsWithoutBagRewardsInListOrder) {
     EXPECT_EQ(popup->getUnreceivedList().front()->getGiftIdx(), 11);
 }
 
-TEST_F(ReceiveAllTest, ARefusalMidRunShowsItsAlertThenWhatWasCollected) {
+// A refusal ends the run behind its own alert: what was collected stays listed, unshown.
+TEST_F(ReceiveAllTest, ARefusalMidRunShowsItsAlertAndEndsTheRun) {
     popup = openFullBag();
     answerReceive(13, 7, {});
-    receiveAll();
+    tapNode(popup->getAllButton());
+    tapAlertYes();
+    support::pumpMainThreadUntil([this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); });
+    settle();
     EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
     EXPECT_EQ(alertText(), "common_1017|common_292");
     RewardPopup* rewards = RewardPopup::shared();
-    ASSERT_TRUE(rewards->isVisible());
-    EXPECT_EQ(listedRewards(), (std::vector<std::pair<int, int>>{{2, 30}}));
+    EXPECT_FALSE(rewards->isVisible());
+    EXPECT_TRUE(rewards->isRewardList()) << "what the first post paid stays listed";
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(popup->isVisible());
 }
 
 TEST_F(ReceiveAllTest, AReplyThatMarksAnotherPostEndsTheRunInsteadOfRepeatingIt) {

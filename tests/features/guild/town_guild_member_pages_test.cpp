@@ -33,6 +33,7 @@
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
@@ -607,9 +608,15 @@ TEST_F(TownGuildQuestPageTest, AcceptingSendsTheQuestAndReadsAgainAndAFullDayRef
     }
     server.forgetRequests();
     auto* first = dynamic_cast<TownGuildQuestList*>(window->getQuestTable()->cellAtIndex(0)->getChildByTag(1));
-    tapNode(first->getAcceptButton());
-    EXPECT_EQ(toastText(), "At most 3");
-    EXPECT_TRUE(server.requests().empty());
+    // The limit is the setting's whole part: 3.5 allows no fourth quest either.
+    for (const float limit : {3.0f, 3.5f}) {
+        SCOPED_TRACE(limit);
+        GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, limit);
+        tapNode(first->getAcceptButton());
+        EXPECT_EQ(toastText(), "At most 3");
+        ASSERT_TRUE(support::settleMainThread());
+        EXPECT_TRUE(server.requests().empty());
+    }
 }
 
 TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {

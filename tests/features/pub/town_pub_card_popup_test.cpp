@@ -182,6 +182,20 @@ TEST_F(TownPubCardPopupTest, ATradeIsSentThenEndsWithItsAnimationsPopupEvent) {
     awaitReply();
     EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::TANKER), 2);
     EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 1);
+    support::stepFor(1.2f, 0.1f);
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+
+    // Hero 137 as the material of a dealer: the trade still counts under class 1, not the target's.
+    heroes[2]->setPiece(100, false);
+    tapNode(popup->getTab(TownPubCardPopup::TYPE_DEALER));
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 137);
+    popup->drawCardTradeUI();
+    ASSERT_NE(popup->getMaterialHero(), nullptr);
+    server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(127, 201, 20, 137, 90, 3, 0, 480, 0)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::TANKER), 3);
+    EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 1);
 }
 
 TEST_F(TownPubCardPopupTest, ARefusedTradeAlertsAndEndsTheWait) {

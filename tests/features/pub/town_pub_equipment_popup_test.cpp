@@ -7,11 +7,15 @@
 #include <string>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "data/records/info_equip.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/scale9_sprite.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "state/presentation/content_locks.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -61,8 +65,16 @@ TEST_F(TownPubEquipmentPopupTest, TheRestLabelShowsDaysOnlyFromADay) {
 }
 
 TEST_F(TownPubEquipmentPopupTest, NoRegisteredEquipmentLeavesAnEmptyCellAndStartsItsTutorial) {
-    TownPubEquipmentPopup* popup = openEquipment(0, 0);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    TownPubEquipmentPopup* popup = openEquipment(3001, 60);
     ASSERT_NE(popup, nullptr);
+    EXPECT_NE(tutorial->TutorialIndex, 23) << "a registered piece starts no tutorial";
+    popup->hidePopup();
+
+    popup = openEquipment(0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(tutorial->TutorialIndex, 23);
     EXPECT_EQ(popup->getRegisteredEquipment(), nullptr);
     EXPECT_EQ(popup->getNameLabel()->getString(), "");
     EXPECT_FALSE(popup->getClassIcon()->isVisible());
@@ -70,6 +82,64 @@ TEST_F(TownPubEquipmentPopupTest, NoRegisteredEquipmentLeavesAnEmptyCellAndStart
     EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
     EXPECT_FALSE(popup->getAdvertCaption()->isVisible());
     EXPECT_EQ(popup->getAdvertCaptionLabel()->getString(), "-3h") << "setting 422 counts minutes";
+}
+
+// The class mark names the one class that may wear the piece; a piece of several classes has none.
+TEST_F(TownPubEquipmentPopupTest, TheClassIconShowsOnlyForAPieceOfOneClass) {
+    InfoEquip* piece = GameManager::getInstance().equipment().GetEquip(3001);
+    ASSERT_NE(piece, nullptr);
+    struct Case {
+        int subType;
+        bool icon;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.subType);
+        piece->setSubType(c.subType);
+        ASSERT_EQ(EquipmentTables::GetEquipClass(c.subType).size() == 1, c.icon);
+        TownPubEquipmentPopup* popup = openEquipment(3001, 60);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getClassIcon()->isVisible(), c.icon);
+        EXPECT_EQ(popup->getNameLabel()->getString(), GameManager::GetStringLineSpace(1, piece->getName().c_str()));
+        popup->hidePopup();
+    }
+}
+
+// The cover over the advert button takes its taps while the lock is closed, whether or not the
+// button itself could be pressed.
+TEST_F(TownPubEquipmentPopupTest, AClosedAdvertLockAnswersTapsOnTheButtonWithItsMessage) {
+    struct Case {
+        unsigned registered;
+        unsigned rest;
+        bool advertEnabled;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{3001, 7200, true}}) {
+        SCOPED_TRACE(c.registered);
+        InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(83);
+        ASSERT_NE(lock, nullptr);
+        lock->setUnlock_idx(999);
+        lock->setUnlock_toast("common_1017");
+        TownPubEquipmentPopup* popup = openEquipment(c.registered, c.rest);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getAdvertButton()->isEnabled(), c.advertEnabled);
+        ASSERT_TRUE(popup->getAdvertCover()->isVisible());
+        server.forgetRequests();
+        tapNode(popup->getAdvertButton());
+        EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(83));
+        EXPECT_EQ(pub_test::videosShown, 0);
+        EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").empty());
+        popup->hidePopup();
+
+        // Open again, the cover is gone and the button answers for itself.
+        lock->setUnlock_idx(0);
+        popup = openEquipment(c.registered, c.rest);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->getAdvertCover()->isVisible());
+        tapNode(popup->getAdvertButton());
+        EXPECT_EQ(pub_test::videosShown, c.advertEnabled ? 1 : 0);
+        if (pub_test::pendingVideo) pub_test::pendingVideo(2);
+        pub_test::videosShown = 0;
+        popup->hidePopup();
+    }
 }
 
 TEST_F(TownPubEquipmentPopupTest, ARegistrationIsSentAndARefusalToasts) {
@@ -121,6 +191,37 @@ TEST_F(TownPubEquipmentPopupTest, AWatchedAdvertShortensTheRestAndRestsTheAdvert
     awaitReply();
     EXPECT_EQ(UserInfo::getInstance().getPubADSItemExchangeSeconds(), 500);
     EXPECT_EQ(toastText(), "Period over");
+}
+
+// The advert's two answers after the popup closed: a video result sends nothing; an advert reply
+// still stores the rests and counts the view, and redraws nothing.
+TEST_F(TownPubEquipmentPopupTest, AnAdvertAnsweredAfterTheCloseTouchesOnlyThePlayerState) {
+    TownPubEquipmentPopup* popup = openEquipment(3001, 7200);
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getAdvertButton());
+    ASSERT_EQ(pub_test::videosShown, 1);
+    popup->hidePopup();
+    server.forgetRequests();
+    pub_test::pendingVideo(0);
+    awaitReply();
+    EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").empty());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    holdAdvertPass();
+    const platform::RefPtr<TownPubEquipmentPopup> closed(openEquipment(3001, 7200));
+    ASSERT_NE(closed, nullptr);
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    server.route("GET", "/v0/user/pub/updateAdsBonusEquipment/55", support::ScriptedReply{200, advertReply(127, 3600, 500)});
+    tapNode(closed->getAdvertButton());
+    closed->hidePopup();
+    awaitReply();
+    EXPECT_EQ(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 3600);
+    EXPECT_EQ(UserInfo::getInstance().getPubADSItemExchangeSeconds(), 500);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(closed->getRestTime(), 7200) << "the closed popup is not redrawn";
+    EXPECT_EQ(closed->getRestADSTime(), 0);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(TownPubEquipmentPopupTest, AFullBagStopsTheTakeAndATakeStartsTheNextRest) {

@@ -15,13 +15,17 @@
 #include "features/equipment/equip_transform_list_popup.h"
 #include "features/equipment/equip_upgrade_popup.h"
 #include "features/heroes/unit_popup_fixture.h"
+#include "features/team_editing/deck_view.h"
 #include "features/tutorial/tutorial_screen_lookup.h"
+#include "platform/actions/delay_time.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "team_list_generated.h"
+#include "support/frame_stepper.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
+#include "ui/layer_deck.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -172,6 +176,36 @@ TEST_F(TutorialEquipmentActionsTest, AStepWhoseControlIsNotOnTheScreenClosesTheT
         window->hidePopup();
         if (EquipPopup* detail = EquipPopup::shared()) detail->hidePopup();
     }
+}
+
+// The effect wait holds its step while the upgrade popup plays its effect and while the team
+// editor's deck view moves, and lets it go on the first frame both have finished.
+TEST_F(TutorialEquipmentActionsTest, TheEffectWaitSitsOutTheUpgradeEffectAndTheDeckViewsMoves) {
+    for (const char* action : {"Action_UnitPopup_EquipmentSelect2", "Action_UnitPopup_EquipmentPopup_ReinforcePopup",
+                               "Action_UnitPopup_EquipmentPopup_Select_ReinforcePopup", "Wait_Effect"})
+        addStep(4, action);
+    addStep(2, "line");
+    openEquipmentTab();
+    layer().startTutorial(kEquipmentTutorial);
+    for (int touch = 0; touch < 3; ++touch) tapNext();
+    ASSERT_EQ(layer().getStep(), 4);
+    EquipUpgradePopup* upgrade = EquipUpgradePopup::shared();
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_TRUE(upgrade->isVisible());
+    const auto* tab = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1));
+    DeckView* editor = tab != nullptr ? tab->getDeckView() : nullptr;
+    ASSERT_NE(editor, nullptr);
+
+    upgrade->getEffectLayer()->setVisible(true);
+    support::stepFrames(3);
+    EXPECT_EQ(layer().getStep(), 4) << "the upgrade effect plays";
+    upgrade->getEffectLayer()->setVisible(false);
+    editor->runAction(platform::DelayTime::create(0.5f));
+    support::stepFrames(3);
+    EXPECT_EQ(layer().getStep(), 4) << "the deck view moves";
+    support::stepFor(0.6f);
+    EXPECT_EQ(layer().getStep(), 5);
+    EXPECT_TRUE(layer().isVisible());
 }
 
 }  // namespace

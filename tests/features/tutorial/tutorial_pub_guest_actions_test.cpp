@@ -88,10 +88,13 @@ protected:
 
 TEST_F(TutorialPubGuestActionsTest, TheQuickButtonStepOpensTheFieldsLapTimes) {
     openScene();
+    support::addTutorialStep(kGuestTutorial, 4, "Action_Touch_GuestPopup_1");
+    support::addTutorialStep(kGuestTutorial, 2, "line");
+    // The book's show starts its tutorial.
     TownPubGuestPopup* book = guestBook();
     ASSERT_TRUE(book->getQuickButton()->isVisible());
-    if (layer().isVisible()) layer().closeTutorial();
-    startAt("Action_Touch_GuestPopup_1");
+    platform::Director::getInstance()->step(0.0f);
+    ASSERT_EQ(layer().TutorialIndex, kGuestTutorial);
     expectPointerOn(book->getQuickButton());
     tapNode(layer().getNextButton());
     platform::Director::getInstance()->step(0.0f);

@@ -16,6 +16,7 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
 #include "support/office_tutorial_start.h"
+#include "timers_generated.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/layer_deck.h"
 #include "ui/popup_manager.h"
@@ -129,6 +130,32 @@ TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStep
         EXPECT_EQ(server.requestCount(), before);
         if (layer().isVisible()) layer().closeTutorial();
     }
+}
+
+// The touch reports the key of the row shown after its callback: a disabled evolution button
+// draws the step two on, whose key goes out, and the touch then moves one further.
+TEST_F(TutorialScreenActionsTest, ATouchWhoseCallbackDrewAnotherStepReportsThatStepsKey) {
+    support::addTutorialStep(kTutorial, 4, "Action_UnitPopup_Evolution", "key_3");
+    support::addTutorialStep(kTutorial, 2, "line");
+    support::addTutorialStep(kTutorial, 2, "line", "key_5");
+    support::addTutorialStep(kTutorial, 2, "line");
+    // An evolution button that cannot be pressed, or none at all, jumps the same way.
+    const auto* window = dynamic_cast<UnitPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitPopup"));
+    if (PriceButton* evolve = window != nullptr ? window->getEvolutionButton() : nullptr) evolve->setEnabled(false);
+    server.route("POST", "/v0/user/resource/tutorial", support::ScriptedReply{200, ""});
+    settle();
+    server.forgetRequests();
+    layer().startTutorial(kTutorial);
+    tapNext();
+    EXPECT_EQ(layer().getStep(), 4);
+    awaitRequests("/v0/user/resource/tutorial", 1);
+    settle();
+    std::vector<unsigned> reported;
+    for (const auto& report : server.requestsTo("/v0/user/resource/tutorial"))
+        reported.push_back(
+            flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_tutorialProgress>(report.body.data())
+                ->progress());
+    EXPECT_EQ(reported, std::vector<unsigned>{5});
 }
 
 TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroOverALowerOneThatCannotGrow) {

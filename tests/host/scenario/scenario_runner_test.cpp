@@ -361,6 +361,29 @@ TEST_F(ScenarioRunnerTest, ItemCountsAreReadFromThePlayersItemsEachTime) {
     GameManager::getInstance().equipment().itemList.clear();
 }
 
+// A content timer reads running from 1 second left and out below; a type the player has no timer
+// of is absent. text_shown is the negative check beside `expect text`.
+TEST_F(ScenarioRunnerTest, TimersReadRunningOrOutAndATextShownTrueOrFalse) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(5, 100, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    user.setTimer(6, 1, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    user.setTimer(21, 0, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    label("Do you want to quit the game?");
+    struct Case {
+        std::string key;
+        std::string value;
+    };
+    for (const Case& c : {Case{"timer.5", "running"}, Case{"timer.6", "running"}, Case{"timer.21", "out"},
+                          Case{"timer.49", "absent"}, Case{"timer.x", "absent"},
+                          Case{"text_shown.common_354", "true"}, Case{"text_shown.common_940", "false"}}) {
+        const std::optional<ScenarioFailure> failure = play("expect state " + c.key + " " + c.value);
+        EXPECT_FALSE(failure) << c.key << ": " << (failure ? failure->found : "");
+    }
+    user.setTimer(5, 0, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    EXPECT_FALSE(play("expect state timer.5 out"));
+    user.setTimer(6, 0, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+}
+
 TEST_F(ScenarioRunnerTest, DumpPrintsTheRunningScene) {
     label("Hello");
     EXPECT_FALSE(play("dump"));

@@ -445,7 +445,7 @@ TEST_F(DiePopupViewTest, AShortcutOpensItsMenuAndLeavesThePopup) {
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->getDeckView()->deckChangeMode);
     // The tutorial layer was asked for the level-up tutorial.
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "tutorial 1003 has no steps in the table"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "tutorial 1003 has no step 1"), lines.end());
     EXPECT_EQ(giveUps, (std::vector<bool>{true, true}));
 }
 

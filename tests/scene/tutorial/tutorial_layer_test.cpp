@@ -10,6 +10,7 @@
 #include "battle/field_noti.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "data/characters/info_unit.h"
 #include "data/guide/info_tutorial.h"
 #include "data/json_row.h"
 #include "data/mail/info_gift.h"
@@ -28,6 +29,7 @@
 #include "support/frame_stepper.h"
 #include "support/main_thread_pump.h"
 #include "support/office_tutorial_start.h"
+#include "hero_state_generated.h"
 #include "timers_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_clipping_layer.h"
@@ -303,21 +305,55 @@ TEST_F(TutorialLayerTest, TheOfficeSkipLeavesForTheFieldAndStartsTheFirstData) {
     EXPECT_TRUE(layer().isSkipBtnVisible());
 }
 
+// A row the table lacks, the first one too: the popups close as for any start, the alert names
+// the tutorial and the step, and the layer closes keeping the index.
 TEST_F(TutorialLayerTest, AMissingRowAlertsNamingTheStepAndClosesKeepingTheIndex) {
-    std::vector<std::pair<std::string, std::string>> alerts;
-    const MessageScreens installed = PacketManager::screens();
-    PacketManager::screens().alert = [&alerts](const std::string& title, const std::string& text) {
-        alerts.emplace_back(title, text);
+    struct Case {
+        int tutorial;
+        int rows;
+        const char* alert;
     };
-    addStep(1000, 4, "Action_Unit_Pause");
-    addStep(1000, 4, "Action_Unit_Resume");
+    const std::vector<Case> cases = {{1000, 2, "Tutorial 1000 has no step 3"}, {77, 0, "Tutorial 77 has no step 1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tutorial);
+        GameManager::getInstance().guide().tutorialList.clear();
+        for (int row = 0; row < c.rows; ++row) addStep(c.tutorial, 4, row == 0 ? "Action_Unit_Pause" : "Action_Unit_Resume");
+        scene_test::SlotPopup* open = scene_test::SlotPopup::make("Open");
+        GameSceneUI::getInstance()->addPopup(open, true);
+        std::vector<std::pair<std::string, std::string>> alerts;
+        const MessageScreens installed = PacketManager::screens();
+        PacketManager::screens().alert = [&alerts](const std::string& title, const std::string& text) {
+            alerts.emplace_back(title, text);
+        };
+        layer().startTutorial(c.tutorial);
+        PacketManager::screens() = installed;
+        ASSERT_EQ(alerts.size(), 1u);
+        EXPECT_EQ(alerts[0].first, "Notice");
+        EXPECT_EQ(alerts[0].second, c.alert);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("Open"), nullptr) << "the popups closed";
+        EXPECT_FALSE(layer().isVisible());
+        EXPECT_EQ(layer().TutorialIndex, c.tutorial);
+    }
+}
+
+// The player's completed list holds content locks, and no start looks at it: a listed tutorial
+// starts again, and an office without its start row still reports the end.
+TEST_F(TutorialLayerTest, TheCompletedListDoesNotHoldATutorialBack) {
+    UserInfo& user = UserInfo::getInstance();
+    const std::vector<int> completed = user.completedTutorials;
+    user.completedTutorials = {1, 1000};
+    addStep(1000, 2, "line_1");
     layer().startTutorial(1000);
-    PacketManager::screens() = installed;
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].first, "Notice");
-    EXPECT_EQ(alerts[0].second, "Tutorial 1000 has no step 3");
-    EXPECT_FALSE(layer().isVisible());
+    EXPECT_TRUE(layer().isVisible());
     EXPECT_EQ(layer().TutorialIndex, 1000);
+    layer().closeTutorial();
+
+    DataLoadingManager::getInstance()->clearComplete();
+    layer().startTutorial(1);
+    support::settleMainThread();
+    EXPECT_EQ(progressReports(), std::vector<unsigned>{100});
+    EXPECT_FALSE(layer().isVisible());
+    user.completedTutorials = completed;
 }
 
 TEST_F(TutorialLayerTest, AnArrowSitsOnTheNodesTopEdgeOverAHoleTheSizeOfTheNode) {
@@ -449,6 +485,67 @@ TEST_F(TutorialLayerTest, TheSkipAllRunReportsEachKeyOnItsWayAndEndsAtTheLast) {
     EXPECT_TRUE(sent("/user/hero/increaseHero")) << "the first hero is levelled";
     user.tutorialStep = 0;
 }
+
+// The two summon steps count the heroes of level 1 or more: the second hero is summoned while
+// only one is owned, the third while two are, and neither without a hero to summon. Each case
+// runs on a fresh scene, since a layer's run counts its steps once.
+struct SkipAllHero {
+    int id;
+    int level;
+    int pieces;
+};
+struct SkipAllSummonCase {
+    const char* name;
+    std::vector<SkipAllHero> heroes;
+    // The heroes evolved over the run: the first is always the first hero's own step.
+    std::vector<unsigned> evolved;
+};
+
+class TutorialSkipAllSummonTest : public TutorialLayerTest, public ::testing::WithParamInterface<SkipAllSummonCase> {
+protected:
+    void TearDown() override {
+        UserInfo::getInstance().setCharacters({});
+        UserInfo::getInstance().tutorialStep = 0;
+        TutorialLayerTest::TearDown();
+    }
+};
+
+TEST_P(TutorialSkipAllSummonTest, TheSummonStepsCountTheHeroesOfLevelOneOrMore) {
+    std::vector<InfoUnit*> owned;
+    for (const SkipAllHero& hero : GetParam().heroes) {
+        auto* unit = new InfoUnit();
+        unit->setIdx(hero.id);
+        unit->setType(E_CHARACTER_TYPE::HERO);
+        unit->setLevel(hero.level);
+        unit->setPiece(hero.pieces, false);
+        owned.push_back(unit);
+    }
+    UserInfo::getInstance().setCharacters(owned);
+    // The first hero's level-up keeps it at level 1.
+    const std::string levelled = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_heroLevelUpResult(fbb, 0, 1);
+    });
+    for (const char* path : {"v0/user/hero/increaseHeroExpUsingMedicine", "v1/user/hero/increaseHeroManyLevelUp"})
+        transport->script(std::string(kBase) + path, {200, levelled, ""});
+    runSkipAll();
+    // The replies name no hero, so a summoned hero stays unowned and a step that summons again
+    // shows in the list.
+    std::vector<unsigned> evolved;
+    for (const platform::HttpTransfer& transfer : transport->transfers()) {
+        if (transfer.url.find("/v0/user/hero/evolveHero?") == std::string::npos) continue;
+        evolved.push_back(flatbuffers::GetRoot<proto::proto_evolveHero>(transfer.body.data())->hero_id());
+    }
+    EXPECT_EQ(evolved, GetParam().evolved);
+    EXPECT_FALSE(GameScene::systemPopups().isLoadingPopup());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeroCounts, TutorialSkipAllSummonTest,
+    ::testing::Values(SkipAllSummonCase{"OneOwned", {{101, 1, 0}, {103, 0, 10}}, {101, 103, 103}},
+                      SkipAllSummonCase{"TwoOwned", {{101, 1, 0}, {102, 1, 0}, {103, 0, 10}}, {101, 103}},
+                      SkipAllSummonCase{"ThreeOwned", {{101, 1, 0}, {102, 1, 0}, {104, 1, 0}, {103, 0, 10}}, {101}},
+                      SkipAllSummonCase{"NoneToSummon", {{101, 1, 0}, {103, 0, 9}}, {101}}),
+    [](const ::testing::TestParamInfo<SkipAllSummonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialLayerTest, TheSkipAllRunStopsAtAMailTheServerLeavesUnreceived) {
     auto* mail = new InfoGift();
