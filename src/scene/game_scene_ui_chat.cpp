@@ -190,7 +190,7 @@ void GameSceneUI::setGuildSystemAlarm(E_Guild_Message_Type type) {
 
 void GameSceneUI::setRouletteSystemAlarm(const std::string& text) {
     const auto from =
-        truncatedInt(GameManager::GetSettingValue(E_SETTING::EVENT_ROULETTE_BROADCAST_MAINQUEST));
+        GameManager::GetSettingInt(E_SETTING::EVENT_ROULETTE_BROADCAST_MAINQUEST);
     if (UserInfo::getInstance().mainQuestIdx < from) return;
     runAction(platform::Sequence::create(platform::DelayTime::create(kRouletteBannerDelay), platform::CallFunc::create([text] {
         MessageScreens::call(PacketManager::screens().chatNotice, text);

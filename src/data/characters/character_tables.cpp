@@ -51,7 +51,7 @@ int supporterSetting(const E_SETTING (&settings)[5], int slot) {
     const E_SETTING setting = slot >= 1 && slot <= 5
                                   ? settings[slot - 1]
                                   : E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_COUNT5;
-    return truncatedInt(GameManager::GetSettingValue(setting));
+    return GameManager::GetSettingInt(setting);
 }
 
 // Portrait icons by id range: the ids first to last name "format" with id + offset.

@@ -166,7 +166,7 @@ int InfoCharacter::getMaxLevel(int atEvolution) const {
 
 int InfoCharacter::getAvailableLevelUp() const {
     const GrowthTables& growth = GameManager::getInstance().growth();
-    const int potion = truncatedInt(GameManager::GetSettingValue(E_SETTING::LEVELUP_POTION));
+    const int potion = GameManager::GetSettingInt(E_SETTING::LEVELUP_POTION);
     std::int64_t items = growth.GetHeldItemCount(potion);
     std::int64_t gold = growth.GetHeldGold();
     const int cap = getMaxLevel();

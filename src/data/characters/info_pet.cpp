@@ -51,7 +51,7 @@ bool InfoPet::isUpgradeEnable() const {
 }
 
 bool InfoPet::isUpgradeEvolutionEnable() const {
-    const int cap = truncatedInt(GameManager::GetSettingValue(E_SETTING::PET_MAX_GRADE));
+    const int cap = GameManager::GetSettingInt(E_SETTING::PET_MAX_GRADE);
     if (getEvolution() < 1 || getEvolution() >= cap) return false;
     const InfoDataUnitEvolution* row = petEvolutionRow(getEvolution());
     return row != nullptr && getPiece() >= row->getPiece() && petGrowth().GetHeldGold() >= row->getGold();

@@ -23,7 +23,7 @@ constexpr int kArtifactThresholds[] = {10, 20, 30};
 constexpr int kMainDeck = 0;
 constexpr int kDeckUnitSlots = 5;
 
-int levelUpItem() { return truncatedInt(GameManager::GetSettingValue(E_SETTING::LEVELUP_POTION)); }
+int levelUpItem() { return GameManager::GetSettingInt(E_SETTING::LEVELUP_POTION); }
 
 const GrowthTables& unitGrowth() { return GameManager::getInstance().growth(); }
 

@@ -72,7 +72,7 @@ std::vector<int> EquipmentTables::GetEquipClass(int subType) {
 int EquipmentTables::GetEquipAddOption(int grade) {
     if (grade < 1 || grade > kAddOptionGrades) return 0;
     const int first = static_cast<int>(E_SETTING::EQUIP_SUBOPTION_COUNT_GRADE1);
-    return truncatedInt(GameManager::GetSettingValue(static_cast<E_SETTING>(first + grade - 1)));
+    return GameManager::GetSettingInt(static_cast<E_SETTING>(first + grade - 1));
 }
 
 int EquipmentTables::GetEquipAddOption(const InfoEquip* piece) {

@@ -19,7 +19,7 @@ constexpr const char* kZazidudiNoIcon = "7001_1.png";
 
 bool zazidudiSlotInside(int slot) { return slot >= 0 && slot < kZazidudiSlots; }
 
-int zazidudiSettingInt(E_SETTING setting) { return truncatedInt(GameManager::GetSettingValue(setting)); }
+int zazidudiSettingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
 
 const InfoZuvuvorGroth* zazidudiGrowth(int sealValue) {
     return GameManager::getInstance().growth().GetInfoZuvuvorGroth(sealValue);

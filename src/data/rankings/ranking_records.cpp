@@ -8,7 +8,7 @@
 
 namespace {
 
-int arenaGridHeight() { return truncatedInt(GameManager::GetSettingValue(E_SETTING::ARENA_PLACE_COUNT_Y)); }
+int arenaGridHeight() { return GameManager::GetSettingInt(E_SETTING::ARENA_PLACE_COUNT_Y); }
 
 }  // namespace
 

@@ -33,7 +33,7 @@ int rareCap(const InfoEquipGrade* gradeRow) {
 }
 
 unsigned int heldOfSetting(E_SETTING item) {
-    return readinessTables().GetItemCount(truncatedInt(GameManager::GetSettingValue(item)));
+    return readinessTables().GetItemCount(GameManager::GetSettingInt(item));
 }
 
 }  // namespace

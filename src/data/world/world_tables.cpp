@@ -185,7 +185,7 @@ int WorldTables::GetTownShopPriceIndex(E_NpcShopType type) {
     const TownShopPay* pay = townShopPay(type);
     if (pay == nullptr) return kShopPayGold;
     if (pay->priceIndex == 0) {
-        return truncatedInt(GameManager::GetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM));
+        return GameManager::GetSettingInt(E_SETTING::UNLUCKY_EVENT_ITEM);
     }
     return pay->priceIndex;
 }

@@ -61,7 +61,7 @@ const bool chattingPopupSlot = [] {
 std::size_t windowRoomOf(int category) { return category == 0 || category == 1 ? static_cast<std::size_t>(category) : 2; }
 
 bool windowChatEnabled() {
-    return truncatedInt(GameManager::GetSettingValue(E_SETTING::CHATTING_ENABLE)) != 0;
+    return GameManager::GetSettingInt(E_SETTING::CHATTING_ENABLE) != 0;
 }
 
 InfoGuild& windowGuild() { return *UserInfo::getInstance().getGuildInfo(); }

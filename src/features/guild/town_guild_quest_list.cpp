@@ -123,7 +123,7 @@ void TownGuildQuestList::onClick_Accept(ZubNode::ZubButtonItem*) {
         return;
     }
     // The limit is the setting's whole part: 3.5 allows three quests a day, not four.
-    const int most = truncatedInt(GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT));
+    const int most = GameManager::GetSettingInt(E_SETTING::GUILD_QUEST_MAXCOUNT);
     const UserInfo& user = UserInfo::getInstance();
     const std::size_t taken = user.guildQuests.size() + user.guildQuestsCompleted.size();
     if (most > 0 && taken < static_cast<std::size_t>(most)) {

@@ -346,7 +346,7 @@ void PacketManager::EventGames::readEventTouch(ReplyCallback callback) {
                 [callback = std::move(callback)](const VerifiedReply<proto::proto_readChristmasTreeCountReply>& reply) {
                     const std::int32_t counted = reply->count();
                     const auto cap =
-                        truncatedInt(GameManager::GetSettingValue(E_SETTING::EVENT_TREE_REWARD_LIMIT));
+                        GameManager::GetSettingInt(E_SETTING::EVENT_TREE_REWARD_LIMIT);
                     UserInfo::getInstance().setTreeCount(std::min(counted, cap));
                     callBack(callback, reply.body());
                 });

@@ -126,7 +126,7 @@ void applyStarEntry(const proto::proto_heroStar& entry) {
     const InfoUnit* known = own != nullptr ? own : table;
     if (known == nullptr) return;
     const bool fullStars = known->getTribe() == kHeroRatedTribe &&
-                           truncatedInt(GameManager::GetSettingValue(E_SETTING::GPA_LIMIT_TIME)) == 1;
+                           GameManager::GetSettingInt(E_SETTING::GPA_LIMIT_TIME) == 1;
     const float stars = fullStars ? kHeroFullStars : entry.star();
     if (own != nullptr) own->setGradePoint(stars);
     if (table != nullptr) table->setGradePoint(stars);

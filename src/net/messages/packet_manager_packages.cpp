@@ -172,7 +172,7 @@ platform::RefPtr<InfoWeekPackage> adFreeCustomPackage(const std::vector<InfoWeek
     package->setPackageType(first != nullptr ? first->getPackageType() : 0);
     package->setPackageIdx(Packages::kAdFreeCustomPackage);
     package->setPackageTitle(row->getNameKey());
-    package->setSellCount(truncatedInt(GameManager::GetSettingValue(E_SETTING::AD_FREE_CUSTOM)));
+    package->setSellCount(GameManager::GetSettingInt(E_SETTING::AD_FREE_CUSTOM));
     package->setSellConditionLv(1);
     for (int slot = 1; slot <= InfoShop::kContents; ++slot) {
         package->setItemType(slot, row->getRewardType(slot));

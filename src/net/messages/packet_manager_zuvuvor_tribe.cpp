@@ -207,7 +207,7 @@ void applyIndianaRead(const IndianaReply& reply) {
             clampedNumber<std::int32_t>(reply.goblin()->Get(1), {"indiana", "goblin"}));
     } else {
         user.setIndianaGoblinCount(
-            truncatedInt(GameManager::GetSettingValue(E_SETTING::INDIANA_OBJECT_COUNT)));
+            GameManager::GetSettingInt(E_SETTING::INDIANA_OBJECT_COUNT));
     }
 }
 
@@ -310,7 +310,7 @@ void PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(ReplyCallback callback,
                     UserInfo& info = UserInfo::getInstance();
                     const std::int32_t used = reply->entries_used();
                     const auto free =
-                        truncatedInt(GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT));
+                        GameManager::GetSettingInt(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT);
                     info.setZuvuvorDungeonFreeUsed(used <= free ? used : free);
                     info.setZuvuvorDungeonPaidUsed(used > free ? used - free : 0);
                     storeZuvuvorSlotsReversed(reply->slots());
