@@ -217,8 +217,8 @@ public:
     // Stops at 0.
     void subBuffTime(int buff, int seconds);
 
-    // Item counts live in the item table's records; an item the table lacks counts 0 and is not
-    // written.
+    // Item counts live in the item table's records. The count of an item the table lacks is kept
+    // aside (and its missing row logged), so what the server grants is not lost.
     InfoItem* getItem(int itemIdx) const;
     const RecordList<InfoItem>& getItem() const;
     bool isItem(int itemIdx) const { return getItem(itemIdx) != nullptr; }
@@ -991,6 +991,10 @@ private:
     InfoGuild* guildInfo = nullptr;
     InfoGuild* anotherGuildInfo = nullptr;
     std::map<int, InfoNpcShop*> townShops;
+    // The kept count of an item the table lacks, logged the first time it is asked for.
+    std::uint32_t& unlistedItem(int itemIdx);
+    // Counts of items that have no row in the item table.
+    std::map<int, std::uint32_t> unlistedItemCounts;
 
     std::vector<InfoEvent*> events;
     std::vector<InfoEvent*> nextEvents;

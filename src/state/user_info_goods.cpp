@@ -8,9 +8,11 @@
 #include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_account_data.h"
+#include "platform/core/log.h"
 #include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "toolkit/checked_number.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -99,23 +101,44 @@ const RecordList<InfoItem>& UserInfo::getItem() const { return goodsTables().Get
 
 void UserInfo::addItem(int itemIdx, std::uint32_t count) {
     InfoItem* item = getItem(itemIdx);
-    if (item == nullptr) return;
+    if (item == nullptr) {
+        std::uint32_t& kept = unlistedItem(itemIdx);
+        kept = count > std::numeric_limits<std::uint32_t>::max() - kept ? std::numeric_limits<std::uint32_t>::max()
+                                                                         : kept + count;
+        return;
+    }
     item->addCount(count);
     for (int condition : kItemPortraits) checkPortrait(condition);
     if (itemIdx >= kFirstRuneItem && itemIdx <= kLastRuneItem) checkPortrait(kRuneItemPortrait);
 }
 
 void UserInfo::subItem(int itemIdx, std::uint32_t count) {
-    if (InfoItem* item = getItem(itemIdx)) item->subCount(count);
+    if (InfoItem* item = getItem(itemIdx)) {
+        item->subCount(count);
+        return;
+    }
+    std::uint32_t& kept = unlistedItem(itemIdx);
+    kept = count > kept ? 0 : kept - count;
 }
 
 void UserInfo::setItem(int itemIdx, std::uint32_t count) {
-    if (InfoItem* item = getItem(itemIdx)) item->setCount(count);
+    if (InfoItem* item = getItem(itemIdx)) {
+        item->setCount(count);
+        return;
+    }
+    unlistedItem(itemIdx) = count;
+}
+
+std::uint32_t& UserInfo::unlistedItem(int itemIdx) {
+    const auto [kept, added] = unlistedItemCounts.try_emplace(itemIdx, 0);
+    if (added) platform::Log::warning(ZubUtils::format("item %d has no row in the item table; its count is kept aside", itemIdx));
+    return kept->second;
 }
 
 std::uint32_t UserInfo::getItemCount(int itemIdx) const {
-    const InfoItem* item = getItem(itemIdx);
-    return item == nullptr ? 0 : item->getCount();
+    if (const InfoItem* item = getItem(itemIdx)) return item->getCount();
+    const auto kept = unlistedItemCounts.find(itemIdx);
+    return kept == unlistedItemCounts.end() ? 0 : kept->second;
 }
 
 int UserInfo::getExpNeed() const {

@@ -20,6 +20,7 @@ const bool messagePopupsRegistered = [] {
         if (popups.isLoadingPopup()) popups.hideLoadingPopup(false);
     };
     screens.toast = [](const std::string& text) { PopupManager::getInstance()->showToastPopup(text); };
+    screens.fittedToast = [](const std::string& text) { PopupManager::getInstance()->showToastPopup(text, true); };
     screens.notice = [](const std::string& text) { PopupManager::getInstance()->showNoticePopup(text, 0.0f, false); };
     screens.chatNotice = [](const std::string& text) {
         PopupManager::getInstance()->showChathatNoticePopup(text, 0.0f, false);

@@ -52,6 +52,7 @@ protected:
         PacketManager::getInstance()->setSceneGate([this] { return sceneUp; });
         screens.mainSceneExists = [this] { return sceneUp; };
         screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };
+        screens.fittedToast = [this](const std::string& text) { reports.push_back("fitted|" + text); };
         screens.showLoading = [this] { calls.push_back("showLoading"); };
         screens.hideLoading = [this] { calls.push_back("hideLoading"); };
         screens.setMailAlarm = [this](bool on) { calls.push_back(on ? "mailAlarm" : "mailAlarmOff"); };

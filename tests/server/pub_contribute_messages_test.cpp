@@ -113,6 +113,9 @@ TEST_F(PubContributeServerTest, TheAdvertInvestmentWaitsItsHourAndTheDayIsCapped
     hold(1001, 40);
     got = contribute(Pub::kContributeItems, {{3, 1001, 40}});
     EXPECT_EQ(got.exp, 300) << "capped at the day's limit";
+    // The day's cap is on the EXP, not on what is spent: all forty are taken for fifty EXP.
+    EXPECT_EQ(got.day, 300);
+    EXPECT_EQ(held(1001), 0);
     now += 3600;
     EXPECT_EQ(contribute(Pub::kContributeAdvert, {}).result, 106);
     hold(1001, 10);

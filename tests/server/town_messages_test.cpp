@@ -125,7 +125,7 @@ TEST_F(TownServerTest, TheStartUpReadsAreAnsweredFromThePlayerStoreAndRepeatWith
     const int post = user.getNewGifts().at(0)->getGiftIdx();
     ASSERT_TRUE(answered([post](auto done) { PacketManager::Mail::recvNewGift(post, false, done); }));
     ASSERT_TRUE(answered([post](auto done) { PacketManager::Mail::recvNewGift(post, false, done); }));
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Received", "Notice|Received before"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"fitted|Received", "Notice|Received before"}));
     ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::readNewGift(done); }));
     EXPECT_EQ(user.getExistGift(), 0);
     EXPECT_EQ(holdings().gems, 110u);

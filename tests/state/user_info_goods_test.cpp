@@ -129,13 +129,23 @@ TEST_F(UserInfoGoodsTest, BuffTimesStopAtZeroButNotAbove) {
     EXPECT_EQ(user().getBuffTime(9), 0);
 }
 
-TEST_F(UserInfoGoodsTest, ItemsTheTableLacksCountNothingAndAreNotWritten) {
+// An item the table lacks has no record to count on, but what the server says the player holds
+// is not dropped: the count is kept aside.
+TEST_F(UserInfoGoodsTest, ItemsTheTableLacksKeepTheirCountsAside) {
     EXPECT_FALSE(user().isItem(5));
     EXPECT_EQ(user().getItem(5), nullptr);
+    EXPECT_EQ(user().getItemCount(5), 0u);
     user().setItem(5, 9);
     user().subItem(5, 1);
-    user().addItem(5, 1);
+    user().addItem(5, 2);
+    EXPECT_EQ(user().getItemCount(5), 10u);
+    EXPECT_FALSE(user().isItem(5));
+    user().subItem(5, 12);
     EXPECT_EQ(user().getItemCount(5), 0u);
+    user().setItem(5, 0xFFFFFFF0u);
+    user().addItem(5, 0x20u);
+    EXPECT_EQ(user().getItemCount(5), 0xFFFFFFFFu);
+    user().setItem(5, 0);
 
     InfoItem* item = giveItem(5, 10);
     EXPECT_TRUE(user().isItem(5));

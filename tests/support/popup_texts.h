@@ -6,17 +6,28 @@
 
 namespace support {
 
-// The text of the toast shown now in the popup manager's scene, empty when none.
-inline std::string shownToastText() {
+// The panel of the toast shown now in the popup manager's scene, null when none.
+inline platform::Node* shownToastPanel() {
     platform::Node* host = PopupManager::getInstance()->getCurrentScene();
-    if (host == nullptr) return {};
+    if (host == nullptr) return nullptr;
     for (platform::Node* child : host->getChildren()) {
         if (child->getLocalZOrder() != PopupManager::kToastZOrder || !child->isVisible()) continue;
         platform::Node* bg = child->getChildByTag(100);
-        if (bg == nullptr || !bg->isVisible()) continue;
-        if (auto* label = bg->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
+        if (bg != nullptr && bg->isVisible()) return bg;
     }
-    return {};
+    return nullptr;
+}
+
+// The label on that panel, null when none.
+inline ZubNode::ZubLabel* shownToastLabel() {
+    platform::Node* panel = shownToastPanel();
+    return panel != nullptr ? panel->getChildByTag<ZubNode::ZubLabel>(101) : nullptr;
+}
+
+// The text of the toast shown now, empty when none.
+inline std::string shownToastText() {
+    const ZubNode::ZubLabel* label = shownToastLabel();
+    return label != nullptr ? label->getString() : std::string();
 }
 
 // "title/text" of the alert shown now, empty when none.

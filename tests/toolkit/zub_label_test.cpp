@@ -182,6 +182,8 @@ TEST_F(ZubLabelTextTest, ASystemFontShrinksAndNeverGrowsBack) {
     EXPECT_FLOAT_EQ(label->getSystemFontSize(), 2.5f);
 }
 
+// The font creators take an alignment and leave it unapplied: screens lay their labels out
+// against the default (left, top) and set an alignment afterwards where they want one.
 TEST_F(ZubLabelTextTest, CreatorsRefuseMissingFontsAndSkipTheAlignment) {
     EXPECT_EQ(ZubLabel::createWithTTF("a", "fonts/none.ttf", 10.0f), nullptr);
     EXPECT_EQ(ZubLabel::createWithTTF("a", label_test::kFont, 0.0f), nullptr);
@@ -202,8 +204,9 @@ TEST_F(ZubLabelTextTest, CreatorsRefuseMissingFontsAndSkipTheAlignment) {
 
     resources_.write("fonts/digits.fnt", "fnt");
     ZubLabel* bitmap =
-        ZubLabel::createWithBMFont("12", "fonts/digits.fnt", platform::TextHAlignment::LEFT, 40);
+        ZubLabel::createWithBMFont("12", "fonts/digits.fnt", platform::TextHAlignment::RIGHT, 40);
     ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->getHorizontalAlignment(), platform::TextHAlignment::LEFT);
     EXPECT_EQ(bitmap->getString(), "12");
     EXPECT_FLOAT_EQ(bitmap->getMaxLineWidth(), 40.0f);
 }

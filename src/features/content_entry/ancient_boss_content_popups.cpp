@@ -14,7 +14,6 @@
 #include "net/messages/packet_manager_team_list.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
-#include "platform/core/wall_clock.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -161,13 +160,8 @@ void AncientBossContentPopup::recvContentDeckIdx(const DeckChanged& callback) {
     const int limit = freeEntries();
     const int left = countLeft(limit, freeEntriesUsed());
     if (left < 1) {
-        UserInfo& user = UserInfo::getInstance();
-        // The wait went on while the popup was hidden.
-        if (hiddenAt >= 0) {
-            const auto away = static_cast<double>(std::max<std::int64_t>(0, platform::WallClock::nowSeconds() - hiddenAt));
-            user.setAncientBossEventLeftTime(std::max(0.0, user.getAncientBossEventLeftTime() - away));
-        }
-        if (user.getAncientBossEventLeftTime() > 0.0) {
+        // While hidden the event screen counted the wait down, or the event read set it anew.
+        if (UserInfo::getInstance().getAncientBossEventLeftTime() > 0.0) {
             platform::Action* countdown = platform::RepeatForever::create(
                 platform::Sequence::create(platform::DelayTime::create(kBossCountdownStep),
                                            platform::CallFunc::create([this] { minusRestTime(); })));
@@ -180,7 +174,6 @@ void AncientBossContentPopup::recvContentDeckIdx(const DeckChanged& callback) {
         freeButton->setText(Language::Lang("common_1216") + ZubUtils::format("(%d/%d)", left, limit), 0.0f);
         freeButton->setEnabled(true);
     }
-    hiddenAt = -1;
     freeButton->setVisible(true);
     if (priceButton != nullptr) priceButton->setVisible(false);
 }
@@ -208,7 +201,6 @@ void AncientBossContentPopup::drawRestTime() {
 }
 
 void AncientBossContentPopup::hidePopup() {
-    if (isVisible() && getActionByTag(kBossCountdownTag) != nullptr) hiddenAt = platform::WallClock::nowSeconds();
     stopAllActions();
     ContentDeckPopup::hidePopup();
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 
 #include "features/content_entry/content_deck_popup.h"
 
@@ -34,10 +33,6 @@ public:
 
 protected:
     AncientBossContentPopup() = default;
-
-private:
-    // Seconds on the wall clock when the popup was hidden with the countdown running; -1 when not.
-    std::int64_t hiddenAt = -1;
 };
 
 // The ancient boss's team change after the team fell: the team in its own editor, where the

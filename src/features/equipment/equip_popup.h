@@ -86,8 +86,8 @@ protected:
 private:
     void drawButtons();
     void equipOn(InfoUnit* hero);
-    // Saves the content's equipment; on a failed save the hero gets `before` back.
-    void saveEquipment(InfoUnit* hero, const std::array<std::uint32_t, 6>& before);
+    // Saves the content's equipment as the heroes wear it now.
+    void saveEquipment();
     void unlockSocket(int socket);
     void changeSocket(int socket);
     void openOperationMenu();

@@ -6,19 +6,13 @@
 #include "data/records/info_equip.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_screen_links.h"
-#include "features/equipment/equip_screen_refresh.h"
 #include "net/messages/packet_manager_team_equipment.h"
 #include "net/sound_manager.h"
 #include "state/user_info.h"
-#include "team_list_generated.h"
-#include "ui/popup_manager.h"
 
 namespace {
 
-namespace proto = GameWeb::Document::Protocol::Definition;
-
 constexpr const char* kEquipSaveClick = "sound/ui/ui_button.mp3";
-constexpr std::int32_t kEquipSaveDone = 127;
 constexpr int kEquipSlots = 6;
 
 std::array<std::uint32_t, kEquipSlots> equipSlotsOf(const InfoUnit& hero) {
@@ -68,11 +62,10 @@ void EquipPopup::equipOn(InfoUnit* hero) {
 
 void EquipPopup::sendEquipmentEquip(InfoUnit* hero, int e1, int e2, int e3, int e4, int e5, int e6) {
     if (!hero) return;
-    const std::array<std::uint32_t, kEquipSlots> before = equipSlotsOf(*hero);
     equipDress(*hero, {static_cast<std::uint32_t>(e1), static_cast<std::uint32_t>(e2),
                        static_cast<std::uint32_t>(e3), static_cast<std::uint32_t>(e4),
                        static_cast<std::uint32_t>(e5), static_cast<std::uint32_t>(e6)});
-    saveEquipment(hero, before);
+    saveEquipment();
 }
 
 void EquipPopup::onClick_UnEquip(platform::Ref*) {
@@ -80,24 +73,12 @@ void EquipPopup::onClick_UnEquip(platform::Ref*) {
     if (!equip || equip->getWearer() < 1) return;
     InfoUnit* wearer = UserInfo::getInstance().getCharacter(equip->getWearer());
     if (!wearer) return;
-    const std::array<std::uint32_t, kEquipSlots> before = equipSlotsOf(*wearer);
     wearer->setEquipment(equip->getMainType(), nullptr);
-    saveEquipment(wearer, before);
+    saveEquipment();
 }
 
-void EquipPopup::saveEquipment(InfoUnit* hero, const std::array<std::uint32_t, kEquipSlots>& before) {
-    const int heroId = hero->getIdx();
-    PacketManager::TeamEquipment::saveEquipmentDeck(
-        static_cast<PacketManager::SlotType>(slotType), [heroId, before](const char* reply) {
-            if (reply != nullptr &&
-                flatbuffers::GetRoot<proto::proto_heroLayerSaveResult>(reply)->result() == kEquipSaveDone)
-                return;
-            // The server kept the old equipment: so does the hero.
-            InfoUnit* saved = UserInfo::getInstance().getCharacter(heroId);
-            if (!saved) return;
-            equipDress(*saved, before);
-            equip_refresh::heroWindow();
-            equip_refresh::inventoryList();
-            equip_refresh::battleCharacters();
-        });
+void EquipPopup::saveEquipment() {
+    // The hero keeps the change even when the save is refused: the message toasts the code and
+    // redraws the screens, and raises and lowers its own cover.
+    PacketManager::TeamEquipment::saveEquipmentDeck(static_cast<PacketManager::SlotType>(slotType), {});
 }

@@ -212,7 +212,6 @@ public:
     // Equipment tab (unit_popup_equipment*.cpp): the unworn pieces the hero's class may wear, by
     // category, and the two buttons that fill or empty the six slots and save them.
     static constexpr int kEquipCategories = 7;
-    using WornSlots = std::array<InfoEquip*, kWornSlots>;
     void onClick_EquipmentCategory(ZubNode::ZubButtonItem* sender);
     void onClick_EquipmentCategoryEntry(ZubNode::ZubButtonItem* sender);
     void onClick_EquipmentCategoryClose(ZubNode::ZubButtonItem* sender);
@@ -459,14 +458,13 @@ private:
     // Seal tab: the offers after a raised or a failed seal.
     void offerAfterSuccess(int zuvuvor, int slot, int seal);
     void offerAfterFailure(int zuvuvor, int slot);
-    // Skill tab (unit_popup_skill_actions.cpp): saves the support skill just chosen, and puts
-    // `previous` back when the server refuses it.
-    void saveSupportSkill(int previous, int slot);
+    // Skill tab (unit_popup_skill_actions.cpp): saves the support skill just chosen.
+    void saveSupportSkill(int slot);
     void sendPassiveChange();
     // Seal tab: the creature-pass mission of sealed slots after a raised seal.
     void reportSealPassMission();
-    // Equipment tab: saves the hero's slots, and puts `before` back when the server refuses.
-    void saveEquipment(const WornSlots& before);
+    // Equipment tab: saves the hero's slots as they are now.
+    void saveEquipment();
     // Steps the browse list of the mini form.
     InfoUnit* stepMiniList(int direction);
     void stepTo(InfoUnit* candidate);

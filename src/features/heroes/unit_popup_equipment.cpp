@@ -8,12 +8,10 @@
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
 #include "net/messages/packet_manager_team_equipment.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
-#include "team_list_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -23,7 +21,6 @@
 
 namespace {
 
-namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::Vec2;
 
 constexpr const char* kCategoryTexts[UnitPopup::kEquipCategories] = {
@@ -35,27 +32,11 @@ constexpr float kColumnWidth = 136.0f;
 constexpr float kRowHeight = 156.0f;
 constexpr float kFirstColumnX = 90.0f;
 constexpr float kCellDrop = 68.0f;
-// The save's reply result when the server stored the six slots.
-constexpr int kEquipSaved = 127;
 const platform::Color3B kToggleTextColor(208, 216, 230);
 
 // A piece the list offers the hero: free, out of storage and of a kind its class may wear.
 bool offeredTo(const InfoEquip& piece, int heroClass) {
     return piece.getWearer() <= 0 && !piece.getStorage() && GameManager::IsEquipClassEnable(piece.getSubType(), heroClass);
-}
-
-using WornSlots = UnitPopup::WornSlots;
-
-WornSlots wornSlotsOf(const InfoCharacter& hero) {
-    WornSlots worn{};
-    for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) worn[slot - 1] = hero.getEquipment(slot);
-    return worn;
-}
-
-void putBack(InfoCharacter& hero, const WornSlots& worn) {
-    // Emptied first: a piece only goes on a slot once nobody wears it.
-    for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) hero.setEquipment(slot, nullptr);
-    for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) hero.setEquipment(slot, worn[slot - 1]);
 }
 
 ZubNode::ZubLabel* toggleLabel(const std::string& text) { return hero_window::label(text, 20, kToggleTextColor); }
@@ -257,7 +238,6 @@ void UnitPopup::onClick_EquipmentCell(CellItem* cell) {
 void UnitPopup::onClick_EquipmentAuto(ZubNode::ZubButtonItem*) {
     if (currentHero == nullptr || currentHero->getLevel() < 1) return;
     const int heroClass = currentHero->getClassType();
-    const WornSlots before = wornSlotsOf(*currentHero);
     for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) {
         // The best free piece of the slot, the first in the list among equal points, so that the
         // choice holds whatever order another screen left the shared list in.
@@ -270,29 +250,17 @@ void UnitPopup::onClick_EquipmentAuto(ZubNode::ZubButtonItem*) {
         if (best != nullptr && (worn == nullptr || best->getPoint(heroClass) > worn->getPoint(heroClass)))
             currentHero->setEquipment(slot, best);
     }
-    saveEquipment(before);
+    saveEquipment();
 }
 
 void UnitPopup::onClick_EquipmentAutoRelease(ZubNode::ZubButtonItem*) {
     if (currentHero == nullptr) return;
-    const WornSlots before = wornSlotsOf(*currentHero);
     for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) currentHero->setEquipment(slot, nullptr);
-    saveEquipment(before);
+    saveEquipment();
 }
 
-void UnitPopup::saveEquipment(const WornSlots& before) {
-    // Held until the reply through the engine object (records hide its release behind a value of
-    // their own): the window may have moved to another hero by then.
-    InfoUnit* hero = currentHero;
-    platform::RefPtr<platform::Ref> hold(hero);
-    PacketManager::TeamEquipment::saveEquipmentDeck(
-        static_cast<PacketManager::SlotType>(currentTeamType), [this, hero, hold, before](const char* reply) {
-            const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_heroLayerSaveResult>(reply) : nullptr;
-            if (result != nullptr && result->result() == kEquipSaved) return;
-            // The server kept the old slots; so does the hero.
-            putBack(*hero, before);
-            if (!isVisible()) return;
-            redrawTopInfo(false);
-            redrawEquipmentTab();
-        });
+void UnitPopup::saveEquipment() {
+    // The hero keeps the change even when the save is refused: the message toasts the code and
+    // redraws this tab, and raises and lowers its own cover.
+    PacketManager::TeamEquipment::saveEquipmentDeck(static_cast<PacketManager::SlotType>(currentTeamType), {});
 }

@@ -251,10 +251,9 @@ void UnitPopup::onClick_Skill(ZubNode::ZubButtonItem* sender) {
         // The choice is made on the player's own record; the reply redraws the tab.
         InfoUnit* own = UserInfo::getInstance().getCharacter(currentHero->getIdx());
         if (own == nullptr) own = currentHero;
-        const int previous = own->getSupportSkill();
         own->setSupportSkill(slot);
         if (own != currentHero) currentHero->setSupportSkill(slot);
-        saveSupportSkill(previous, slot);
+        saveSupportSkill(slot);
         return;
     }
     redrawSkillTab();

@@ -28,7 +28,6 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr int kSkillActionsSaved = 127;
 constexpr int kSkillActionsChangeItem = 1004;
 
 // The deck a content's team is saved under; -1 for a content without a team.
@@ -66,25 +65,19 @@ void skillActionsApplyToBattle(int teamType, int heroIdx, int slot) {
 
 }  // namespace
 
-void UnitPopup::saveSupportSkill(int previous, int slot) {
+void UnitPopup::saveSupportSkill(int slot) {
     PopupManager::getInstance()->showLoadingPopup(false, 0);
     InfoUnit* hero = currentHero;
     // Held until the reply: the window may have moved to another hero by then.
     platform::RefPtr<platform::Ref> hold(hero);
     const int heroIdx = hero->getIdx();
     const int teamType = currentTeamType;
+    // Whatever the server answers, the choice stays and the battle takes it: a refusal is the
+    // message's own toast.
     PacketManager::TeamEquipment::saveSupporterSkillSlot(
-        static_cast<PacketManager::SlotType>(teamType), [this, hero, hold, heroIdx, teamType, previous, slot](const char* reply) {
+        static_cast<PacketManager::SlotType>(teamType), [this, hero, hold, heroIdx, teamType, slot](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            const auto* result = reply != nullptr ? flatbuffers::GetRoot<proto::proto_heroLayerSaveResult>(reply) : nullptr;
-            if (result != nullptr && result->result() == kSkillActionsSaved) {
-                skillActionsApplyToBattle(teamType, heroIdx, slot);
-            } else {
-                // The server keeps the old choice; so does the hero, and the battle never saw the new one.
-                if (InfoUnit* own = UserInfo::getInstance().getCharacter(heroIdx)) own->setSupportSkill(previous);
-                hero->setSupportSkill(previous);
-                platform::Log::info(ZubUtils::format("support skill %d of hero %d refused; back to %d", slot, heroIdx, previous));
-            }
+            skillActionsApplyToBattle(teamType, heroIdx, slot);
             if (currentHero == hero) redrawSkillTab();
         });
 }

@@ -197,9 +197,7 @@ const char* CellMissionQuest::getRareName(int rarity) {
     }
 }
 
-int CellMissionQuest::paidFinishPrice() {
-    return GameManager::GetSettingInt(E_SETTING::UNLISTED);
-}
+float CellMissionQuest::paidFinishPrice() { return GameManager::GetSettingValue(E_SETTING::UNLISTED); }
 
 bool CellMissionQuest::belowDailyLimit() const {
     const float limit = GameManager::GetSettingValue(E_SETTING::QUEST_COMPLETE_COUNT);
@@ -213,7 +211,7 @@ void CellMissionQuest::drawInfo() {
     if (shine != nullptr) shine->stopEffect();
 
     std::ostringstream price;
-    price << GameManager::GetSettingValue(E_SETTING::UNLISTED);
+    price << paidFinishPrice();
     if (priceLabel != nullptr) priceLabel->setString(price.str());
 
     const int shown = std::min(progress, target);
@@ -270,8 +268,9 @@ void CellMissionQuest::questClearYesCB() {
         showOneButton("common_1553", "common_421");
         return;
     }
-    const int price = paidFinishPrice();
-    if (static_cast<long long>(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM))) >= price) {
+    // The price may carry a fraction: 12 rubies do not pay 12.5.
+    const double price = paidFinishPrice();
+    if (static_cast<double>(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM))) >= price) {
         sendFinish(true);
     } else {
         showOneButton("common_1017", "common_611");

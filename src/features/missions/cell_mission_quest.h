@@ -68,7 +68,7 @@ protected:
 
 private:
     // The gem price of a finish at once; the server charges its own.
-    static int paidFinishPrice();
+    static float paidFinishPrice();
     bool belowDailyLimit() const;
     void sendFinish(bool paid);
 

@@ -155,7 +155,7 @@ void PacketManager::Mail::recvNewGift(unsigned int idx, bool all, ReplyCallback 
                     if (InfoGift* post = UserInfo::getInstance().getNewGiftList(reply->index()))
                         post->setIsReceived(true);
                     if (!all) {
-                        MessageScreens::call(screens.toast, Language::Lang("common_858"));
+                        MessageScreens::call(screens.fittedToast, Language::Lang("common_858"));
                         Item::autoConversion({}, false);
                     }
                     callBack(callback, reply.body());

@@ -285,7 +285,9 @@ TEST_F(AncientBossEntryTest, AnEntryThatNeverAnswersDoesNotKeepThePopup) {
     EXPECT_TRUE(joins().empty());
 }
 
-TEST_F(AncientBossEntryTest, UsedUpFreeEntriesCountDownAlsoWhileTheEntryIsHidden) {
+// Hidden, the entry counts nothing: the event screen it opens from counts the same wait down
+// meanwhile (or its read sets it anew), so taking the time away off again would count it twice.
+TEST_F(AncientBossEntryTest, UsedUpFreeEntriesCountDownOnlyWhileTheEntryShows) {
     AncientBossContentPopup* popup = openEntry();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getSlotType(), kAncientBoss);
@@ -302,21 +304,14 @@ TEST_F(AncientBossEntryTest, UsedUpFreeEntriesCountDownAlsoWhileTheEntryIsHidden
     popup->hidePopup();
     pass(5);
     EXPECT_DOUBLE_EQ(user().getAncientBossEventLeftTime(), 8.0);
+    // The event screen's own countdown took those five seconds.
+    user().setAncientBossEventLeftTime(3.0);
     popup = openEntry();
     EXPECT_EQ(freeText(*popup), ZubUtils::convertNumberToTime(3.0, ZubUtils::FORM_HH_MM_SS));
     pass(3);
     EXPECT_EQ(freeText(*popup), ZubUtils::convertNumberToTime(0.0, ZubUtils::FORM_HH_MM_SS));
     EXPECT_EQ(popup->getNumberOfRunningActions(), 0u);
     pass(2);
-    EXPECT_DOUBLE_EQ(user().getAncientBossEventLeftTime(), 0.0);
-
-    // A longer absence than the wait leaves nothing, never less.
-    user().setAncientBossEventLeftTime(4.0);
-    popup->hidePopup();
-    popup = openEntry();
-    popup->hidePopup();
-    pass(9);
-    popup = openEntry();
     EXPECT_DOUBLE_EQ(user().getAncientBossEventLeftTime(), 0.0);
     popup->hidePopup();
 

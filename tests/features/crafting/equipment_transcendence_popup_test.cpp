@@ -495,14 +495,13 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     EXPECT_EQ(overlay->getKind(), UpgradeEffect::EQUIP_UPGRADE);
     EXPECT_EQ(overlay->getEquip(), user.getEquip(1u));
 
-    // The follow-up passes the gear trigger to the limited offers, which read their list for it,
-    // and takes P1 one grade further.
+    // The follow-up reports the gear trigger to the server and takes P1 one grade further.
     const std::size_t before = transport->transferCount();
     overlay->hidePopup();
     support::pumpMainThreadUntil([&] { return transport->transferCount() > before; });
     const std::vector<platform::HttpTransfer> transfers = sent();
     bool offers = false;
-    for (std::size_t k = before; k < transfers.size(); ++k) offers |= transfers[k].url.find("v0/limitpackagelist") != std::string::npos;
+    for (std::size_t k = before; k < transfers.size(); ++k) offers |= transfers[k].url.find("v1/updateTimingData") != std::string::npos;
     EXPECT_TRUE(offers);
     ASSERT_NE(shown->getMainEquip(), nullptr);
     EXPECT_EQ(shown->getMainEquip()->getGrade(), 6);

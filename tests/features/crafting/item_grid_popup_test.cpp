@@ -195,8 +195,8 @@ TEST_F(ItemGridPopupTest, ARunInjectsTheLowestRareLevelsBeforeEachMakeAndEndsWit
     EXPECT_NE(UserInfo::getInstance().getEquip(901), nullptr);
     EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    // The limited-offer trigger of crafting looks for offers; the read may leave a frame later.
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return anySent("limitpackagelist", before); }));
+    // The limited-offer trigger of crafting is reported; the report may leave a frame later.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return anySent("v1/updateTimingData", before); }));
     rewards->hidePopup();
 }
 

@@ -283,10 +283,10 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
             ++shownPieces;
         }
         EXPECT_EQ(shownPieces, 3);
-        // Trigger 10 is an offer check: the timing message reads the limited offers again.
+        // Trigger 10 is reported to the server.
         const std::vector<std::string> urls = urlsFrom(before);
         ASSERT_GE(urls.size(), 5u);
-        EXPECT_EQ(urls[4], "http://game.test/v0/limitpackagelist/0");
+        EXPECT_EQ(urls[4], "http://game.test/v1/updateTimingData");
         rewards->hidePopup();
         popup->onClick_CloseBtn(nullptr);
     }

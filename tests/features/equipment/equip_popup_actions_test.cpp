@@ -168,21 +168,19 @@ TEST_F(EquipSaveTest, AnEquipThatMayNotBeSendsAndShowsNothing) {
     }
 }
 
-// A refused save leaves the server with the old pieces, so the hero takes them back rather than
-// show a dress the server never stored.
-TEST_F(EquipSaveTest, AFailedSaveToastsTheCodeAndPutsTheHerosPiecesBack) {
+// The hero is dressed before the save is sent and keeps the dress when the save is refused.
+TEST_F(EquipSaveTest, AFailedSaveToastsTheCodeAndTheHeroKeepsTheNewPiece) {
     answerSave(kTeamSavePath, 5);
     popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
     tap(popup().getEquipButton());
     ASSERT_TRUE(until([&] { return !toastText().empty(); }));
     ASSERT_TRUE(until([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_EQ(toastText(), "common_1004 5");
-    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0}));
-    EXPECT_EQ(piece->getWearer(), 0);
-    EXPECT_EQ(user().getEquip(13)->getWearer(), 101);
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
+    EXPECT_EQ(piece->getWearer(), 101);
 }
 
-TEST_F(EquipSaveTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosPiecesBack) {
+TEST_F(EquipSaveTest, ARefusedOrDroppedSaveLowersTheCoverAndTheHeroKeepsTheNewPiece) {
     const std::string saved = support::finishedBuffer(
         [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
     for (const support::UnansweredReply& c : support::unansweredReplies(saved)) {
@@ -196,9 +194,10 @@ TEST_F(EquipSaveTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosPiecesBa
             return requestsTo(kTeamSavePath).size() == sent + 1 && !PopupManager::getInstance()->isLoadingPopup();
         })) << c.outcome;
         pass(0.5f);
-        EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 0, 13, 14, 0, 0})) << c.outcome;
-        EXPECT_EQ(piece->getWearer(), 0) << c.outcome;
-        EXPECT_EQ(user().getEquip(13)->getWearer(), 101) << c.outcome;
+        EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0})) << c.outcome;
+        EXPECT_EQ(piece->getWearer(), 101) << c.outcome;
+        // Undressed for the next outcome.
+        user().getCharacter(101)->setEquipment(piece->getMainType(), nullptr);
     }
     // The next equip goes through.
     answerSave(kTeamSavePath, 127);

@@ -45,14 +45,22 @@ protected:
 
 TEST_F(MiniEquipPopupTest, APreviewShowsRangesAndTheAddedOptionCount) {
     InfoEquip* record = addRecord(1001, 1, 2, 7, 100.0f, 20.0f, 0.0f);
+    record->setPureStatData(3, 10.0f);
+    record->setPureStatData(4, 30.0f);
     record->setBaseOptionKind(1, 101);
     record->setBaseOptionValue(1, 0.05f);
     record->settleOptionGrades();
     MiniEquipPopup* mini = show(record, MiniEquipPopup::VIEW_PREVIEW);
     const EquipPanel& panel = mini->getPanel();
     EXPECT_EQ(textOf(panel.mainValue), "180~300");
-    EXPECT_EQ(textOf(panel.statValues[0]), "+36 ~ 60");
-    EXPECT_EQ(textOf(panel.statValues[1]), "-");
+    // Every one of the four stats, the last one included, shows its range.
+    const char* const ranges[] = {"+36 ~ 60", "-", "+18 ~ 30", "+54 ~ 90"};
+    for (int n = 1; n <= 4; ++n) {
+        const auto row = static_cast<std::size_t>(n - 1);
+        EXPECT_EQ(textOf(panel.statValues[row]), ranges[row]) << "stat " << n;
+        EXPECT_EQ(textOf(panel.statNames[row]), GameManager::GetCharacterStatName(n)) << "stat " << n;
+        EXPECT_TRUE(panel.statValues[row]->isVisible()) << "stat " << n;
+    }
     EXPECT_EQ(shownLines(panel), (std::vector<std::string>{"option101 5", "common_1 2"}));
     EXPECT_EQ(panel.optionLines[0]->getColor(), platform::Color3B(187, 114, 61));
     EXPECT_EQ(panel.optionLines[1]->getColor(), platform::Color3B(85, 176, 83));

@@ -6,6 +6,7 @@
 
 #include "features/gifts/attendance_fixture.h"
 #include "platform/scene/sprite.h"
+#include "shop_generated.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -57,6 +58,13 @@ TEST_F(AttendPopupTest, TodaysBoxFollowsTheDayCountAndTheTakenFlag) {
     EXPECT_EQ(popup->getDayBox(7)->getLook(), AttendItem::kLookOpen);
     EXPECT_EQ(popup->getDayBox(8)->getLook(), AttendItem::kLookOpen);
     EXPECT_FALSE(popup->getDayBox(8)->getCheckMark()->isVisible());
+
+    // Every drawing of the board reports limited-offer trigger 4 to the server.
+    awaitRequests("/v1/updateTimingData", 4);
+    const std::vector<support::RecordedRequest> reports = server.requestsTo("/v1/updateTimingData");
+    ASSERT_GE(reports.size(), 4u);
+    for (const support::RecordedRequest& report : reports)
+        EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(report.body.data())->type()), 4);
 }
 
 TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) {

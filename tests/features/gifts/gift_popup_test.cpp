@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "features/gifts/gifts_fixture.h"
+#include "package_generated.h"
 #include "platform/ui/scroll_view.h"
+#include "shop_generated.h"
+#include "support/popup_texts.h"
 #include "ui/cell_item.h"
 
 namespace gifts_test {
@@ -75,6 +78,9 @@ TEST_F(GiftPopupTest, ReceivingOnePostKeepsTheScrollAndMovesItToTheReceivedTab) 
     for (int k = 20; k < 25; ++k) posts.push_back({k, kGold});
     answerPosts(posts);
     answerReceive(11, 0, kGold);
+    server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                      return proto::Createproto_updateTimingDataReply(fbb, 127);
+                                                                  })});
     GiftPopup* popup = openMailbox();
     platform::ScrollView* view = popup->getScrollView(0);
     // Post 11 is the last row; scrolled down to it.
@@ -87,10 +93,21 @@ TEST_F(GiftPopupTest, ReceivingOnePostKeepsTheScrollAndMovesItToTheReceivedTab) 
     awaitReply();
     EXPECT_EQ(receivedPaths(), std::vector<std::string>{"11"});
     EXPECT_EQ(toastText(), "common_858");
+    // The toast's panel fits its one line of text.
+    ASSERT_NE(support::shownToastPanel(), nullptr);
+    EXPECT_FLOAT_EQ(support::shownToastPanel()->getContentSize().height,
+                    support::shownToastLabel()->getContentSize().height * 1.1f);
     EXPECT_EQ(view->getContentOffset().y, offset.y);
     EXPECT_EQ(rowOf(popup, 0, 11), nullptr);
+    // The receipt is reported to the server as limited-offer trigger 13; taken, the offers are read again.
+    awaitRequests("/v1/updateTimingData", 1);
+    const std::vector<support::RecordedRequest> reports = server.requestsTo("/v1/updateTimingData");
+    ASSERT_EQ(reports.size(), 1u);
+    const auto* report = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reports[0].body.data());
+    EXPECT_EQ(static_cast<int>(report->type()), 13);
+    EXPECT_EQ(report->value1(), 0u);
+    EXPECT_EQ(report->value2(), 0u);
     awaitRequests(kOfferReadPath, 1);
-    EXPECT_GE(requestsTo(kOfferReadPath), 1u);
 
     tapNode(popup->getTabButton(GiftPopup::kReceivedTab));
     GiftItem* received = rowOf(popup, GiftPopup::kReceivedTab, 11);

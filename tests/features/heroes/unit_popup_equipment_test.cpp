@@ -284,21 +284,22 @@ TEST_F(UnitPopupEquipmentTest, ReleaseAllOnTheGuildArenaSavesSixEmptySlotsUnderI
     ASSERT_TRUE(replied(2));
 }
 
-TEST_F(UnitPopupEquipmentTest, ARefusedSavePutsTheHerosOldPiecesBack) {
+// The hero is dressed before the save is sent and keeps the new pieces when it is refused.
+TEST_F(UnitPopupEquipmentTest, ARefusedSaveToastsAndTheHeroKeepsTheNewPieces) {
     showEquipmentTab(1);
     answerSave("/v1/user/hero/updateUserHeroEquipmentSlot", 3);
     tap(window->equipAutoButton);
     ASSERT_TRUE(replied(1));
     EXPECT_EQ(shownToast(), "Error 3");
-    EXPECT_EQ(hero->getEquipment(1), piece(kW));
-    EXPECT_EQ(hero->getEquipment(2), nullptr);
-    EXPECT_EQ(piece(kE2)->getWearer(), 0);
-    EXPECT_EQ(piece(kW)->getWearer(), kHero);
-    EXPECT_EQ(listed(), (std::vector<std::uint32_t>{kE2, kE1, kE6})) << "the tab shows the slots as they are";
-    EXPECT_EQ(window->wornEquipCells[0]->getInfoEquip(), piece(kW)) << "and so does the top panel";
+    EXPECT_EQ(hero->getEquipment(1), piece(kE2));
+    EXPECT_EQ(hero->getEquipment(2), piece(kE6));
+    EXPECT_EQ(piece(kE2)->getWearer(), kHero);
+    EXPECT_EQ(piece(kW)->getWearer(), 0);
+    EXPECT_EQ(listed(), (std::vector<std::uint32_t>{kW, kE1})) << "the message redrew the tab for the refusal too";
+    EXPECT_EQ(window->wornEquipCells[0]->getInfoEquip(), piece(kE2)) << "and the top panel";
 }
 
-TEST_F(UnitPopupEquipmentTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHerosOldPiecesBack) {
+TEST_F(UnitPopupEquipmentTest, ARefusedOrDroppedSaveLowersTheCoverAndTheHeroKeepsTheNewPieces) {
     showEquipmentTab(1);
     const std::string saved = support::finishedBuffer(
         [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
@@ -308,10 +309,9 @@ TEST_F(UnitPopupEquipmentTest, ARefusedOrDroppedSaveLowersTheCoverAndPutsTheHero
         tap(window->equipAutoButton);
         ASSERT_TRUE(replied(++sent)) << c.outcome;
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.outcome;
-        EXPECT_EQ(hero->getEquipment(1), piece(kW)) << c.outcome;
-        EXPECT_EQ(hero->getEquipment(2), nullptr) << c.outcome;
-        EXPECT_EQ(piece(kE2)->getWearer(), 0) << c.outcome;
-        EXPECT_EQ(window->wornEquipCells[0]->getInfoEquip(), piece(kW)) << c.outcome;
+        EXPECT_EQ(hero->getEquipment(1), piece(kE2)) << c.outcome;
+        EXPECT_EQ(hero->getEquipment(2), piece(kE6)) << c.outcome;
+        EXPECT_EQ(piece(kW)->getWearer(), 0) << c.outcome;
     }
     answerSave("/v1/user/hero/updateUserHeroEquipmentSlot", 127);
     tap(window->equipAutoButton);

@@ -376,10 +376,10 @@ TEST_F(UnitPopupSkillTest, AChosenSupportSkillIsSavedAndOnlyASavedOneReachesTheB
         int heroSkill;
         int battleSkill;
     };
-    // The refusal's toast is the message's own.
+    // The refusal's toast is the message's own; the choice stays, and the battle takes it too.
     const Case cases[] = {
         {"saved for the team on the field", 127, 0, 2, 2},
-        {"refused", 4, 0, 1, 1},
+        {"refused", 4, 0, 2, 2},
         {"saved for another team", 127, 1, 2, 1},
     };
     for (const Case& c : cases) {

@@ -673,6 +673,23 @@ TEST_F(TownQuestListTest, FinishingRespectsTheDailyLimitAndThePriceAndGivingUpSe
     EXPECT_EQ(paid.npc(), 3u);
     EXPECT_EQ(paid.quest(), 4u);
 
+    // A price with a fraction is not rounded down in the player's favour.
+    GameManager::SetSettingValue(E_SETTING::UNLISTED, 12.5f);
+    row->drawInfo();
+    EXPECT_EQ(row->getPriceLabel()->getString(), "12.5");
+    const std::size_t finishesBefore = sentTo("http://game.test/v0/user/quest/finishUserQuest").size();
+    user.setGoods(2, 12);
+    row->onClick_Complete(row->getPaidCompleteButton());
+    pressYes();
+    EXPECT_EQ(alertText(), "common_1017/common_611");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_EQ(sentTo("http://game.test/v0/user/quest/finishUserQuest").size(), finishesBefore);
+    user.setGoods(2, 13);
+    row->onClick_Complete(row->getPaidCompleteButton());
+    pressYes();
+    ASSERT_TRUE(awaitSent("http://game.test/v0/user/quest/finishUserQuest", finishesBefore + 1));
+    GameManager::SetSettingValue(E_SETTING::UNLISTED, 50.0f);
+
     row->onClick_Fail(nullptr);
     EXPECT_EQ(alertText(), "common_1017/" + Language::Lang("common_1563"));
     pressYes();

@@ -90,6 +90,39 @@ TEST_F(DeckEditingTest, ARefusedPlacementKeepsTheSlotsWaiting) {
     EXPECT_EQ(user().getDeckInfoByIdx(1)->getUnit(2), 0);
 }
 
+// The pet slot waits for the previewed pet in change mode and is selected like any cell otherwise.
+TEST_F(DeckEditingTest, APetSlotTapPlacesThePreviewedPetInChangeModeAndSelectsOtherwise) {
+    givePet(9, 1);
+    showTab(2);
+    CellUnit* listed = nullptr;
+    for (CellUnit* cell : view->getListCells())
+        if (cell->isVisible() && cell->getInfoPet() != nullptr && cell->getInfoPet()->getIdx() == 9) listed = cell;
+    ASSERT_NE(listed, nullptr);
+    view->onClick_CellInScrollView(listed);
+    tapEquip();
+    ASSERT_TRUE(inChangeMode());
+    CellUnit* petSlot = view->getParts().petSlotCell;
+    step(0.05f);
+    EXPECT_NE(petSlot->getRotation(), 0.0f);
+
+    expectSlotChange(1, 1, 1, 9);
+    tapCell(petSlot);
+    awaitReply();
+    settle();
+    EXPECT_EQ(lastSlotChange(), (std::vector<int>{1, 1, 1, 9}));
+    EXPECT_EQ(changes, std::vector<bool>{true});
+    EXPECT_FALSE(inChangeMode());
+    EXPECT_EQ(user().getDeckInfoByIdx(1)->getPet(), 9);
+
+    const std::size_t sent = requestsTo(kSlotPath);
+    tapCell(petSlot);
+    settle();
+    EXPECT_TRUE(view->getParts().selectPanel->isVisible());
+    EXPECT_FALSE(inChangeMode());
+    EXPECT_EQ(equipText(), Language::Lang("common_1703"));
+    EXPECT_EQ(requestsTo(kSlotPath), sent);
+}
+
 TEST_F(DeckEditingTest, EmptyingASlotSendsItUnlessItHoldsTheLastHeroOrTheLockIsClosed) {
     view->onClick_NormalDeck(unitSlot(1));
     EXPECT_EQ(equipText(), "common_1703");

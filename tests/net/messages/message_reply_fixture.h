@@ -47,6 +47,7 @@ protected:
         installedScreens = screens;
         screens = {};
         screens.toast = [this](const std::string& text) { reports.push_back("|" + text); };
+        screens.fittedToast = [this](const std::string& text) { reports.push_back("fitted|" + text); };
         screens.alert = [this](const std::string& title, const std::string& text) {
             reports.push_back(title + "|" + text);
         };

@@ -133,7 +133,7 @@ TEST_F(MailMessagesTest, ReceivingAPostAppliesItsRewardsAndMarksItByMode) {
     EXPECT_EQ(newFlags, (std::vector<bool>{true, true}));
     EXPECT_EQ(server.requests().at(2).path, "/v1/user/post/receiveUserPostInfo/123/77");
     EXPECT_EQ(calls, (std::vector<std::string>{"dailyQuest 13 1", "addReward 1 2 5", "addReward 1 1 9"}));
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Received"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"fitted|Received"}));
     EXPECT_TRUE(UserInfo::getInstance().getNewGiftList(77)->getIsReceived());
 
     calls.clear();

@@ -167,6 +167,10 @@ TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsIn
                 rewards.push_back(proto::Createproto_totalResourceInfo(
                     fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
             }
+            // A reward of kind 0 is applied too and listed without an icon.
+            const auto empty = proto::Createproto_goodsResource(fbb, 0, 6, 2);
+            rewards.push_back(proto::Createproto_totalResourceInfo(
+                fbb, proto::proto_resourceValue::proto_goodsResource, empty.Union()));
             return proto::Createproto_finishUserQuestReplyDirect(fbb, code, &rewards, 1, 1200);
         });
     };
@@ -202,7 +206,8 @@ TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsIn
     EXPECT_FALSE(giver->getQuestDone(1));
     EXPECT_TRUE(takenQuests().empty());
     EXPECT_NE(std::find(calls.begin(), calls.end(), "setReward 1 2 1200"), calls.end());
-    EXPECT_EQ(calls.back(), "rewardToast Rewards (1,5,10) (1,4,10) (1,3,10)");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "addReward 0 6 2"), calls.end());
+    EXPECT_EQ(calls.back(), "rewardToast Rewards (0,6,2) (1,5,10) (1,4,10) (1,3,10)");
 }
 
 TEST_F(TownQuestMessagesTest, AFinishThatCannotBeAppliedStillCallsBackWithAFailure) {

@@ -18,6 +18,8 @@
 #include "features/gifts/box_open_popup.h"
 #include "features/heroes/unit_select_popup.h"
 #include "platform/runtime/director.h"
+#include "package_generated.h"
+#include "shop_generated.h"
 #include "ui/popups/resource_select_popup.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
@@ -191,7 +193,11 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getOpenCount(), 0);
     // The opening reveals the reward, a tap gathers it and a tap a second later closes the box;
-    // closing converts and reports the timing, whose kind re-reads the timed offers.
+    // closing converts and reports the box's limited-offer trigger to the server.
+    willAnswer("v1/updateTimingData",
+               [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_updateTimingDataReply(fbb, 127); });
+    willAnswer("v0/limitpackagelist/0",
+               [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readLimitPackageReply(fbb); });
     for (int frame = 0; frame < 10; ++frame) platform::Director::getInstance()->step(0.1f);
     ASSERT_TRUE(box->isTapReady());
     const platform::Vec2 away(375.0f, 20.0f);
@@ -201,11 +207,10 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     down(away);
     up(away);
     EXPECT_FALSE(box->isVisible());
-    waitFor([&] {
-        for (const platform::HttpTransfer& t : sent())
-            if (t.url.rfind(std::string(item_action_test::kServer) + "v0/limitpackagelist/", 0) == 0) return true;
-        return false;
-    });
+    // Closing reports the box trigger to the server.
+    waitFor([&] { return !bodiesTo("v1/updateTimingData").empty(); });
+    for (const std::string& report : bodiesTo("v1/updateTimingData"))
+        EXPECT_EQ(static_cast<int>(bodyAs<proto::proto_updateTimingData_v1>(report).type()), 13);
 
     // Marks past the reply's list read as unmarked.
     willOpen(0, 30001, 1, {1}, {{2, 1001, 1}, {2, 1002, 1}, {14, 5, 1}});

@@ -7,7 +7,7 @@ namespace {
 // Every entry of MessageScreens, once. The size check below fails the build when an entry is added
 // to the struct and not here.
 #define ZUB_MESSAGE_SCREEN_ENTRIES(X) \
-    X(showLoading) X(hideLoading) X(toast) X(notice) X(chatNotice) X(setMailAlarm) X(drawBattleScore) \
+    X(showLoading) X(hideLoading) X(toast) X(fittedToast) X(notice) X(chatNotice) X(setMailAlarm) X(drawBattleScore) \
     X(drawMiniMap) X(setLaptimeUI) X(refreshWorldMapLapTime) X(sendOfflineHuntReward) \
     X(addEventQuestCount) X(addInternQuestCount) X(refreshBattleTeam) X(redrawZazidudiTab) \
     X(drawInventoryList) X(refreshEquipmentScreens) X(refreshFighterStats) X(showOptionReroll) \

@@ -26,6 +26,8 @@ struct MessageScreens {
     std::function<void()> showLoading;
     std::function<void()> hideLoading;
     std::function<void(const std::string& text)> toast;
+    // The toast whose panel is fitted to its text.
+    std::function<void(const std::string& text)> fittedToast;
     // The short notice over the screen.
     std::function<void(const std::string& text)> notice;
     // The chat's notice banner over the screen.

@@ -9,13 +9,13 @@
 
 namespace {
 
-// Applies the rewards with content in list order, each also handed to `each`.
+// Applies the rewards in list order, each also handed to `each`. A reward without content is
+// still passed on: applying it changes nothing and the toast lists it without an icon.
 template <class Each>
 void applyReplyRewardList(const ReplyRewards::List* rewards, Each each) {
     if (rewards == nullptr) return;
     for (const auto* record : *rewards) {
         const StructReward reward = GameManager::GetRewardData(record);
-        if (reward.type == reward_kind::kNone) continue;
         MessageScreens::call(PacketManager::screens().addReward, reward, false);
         each(reward);
     }

@@ -17,12 +17,12 @@ struct ReplyRewards {
     ReplyRewards() = delete;
 
     // Applies each reward to the player state through the main scene, in list order, and shows
-    // them all. Rewards without content are neither applied nor shown. A missing list shows an
-    // empty toast.
+    // them all, those without content too (the toast lists them without an icon). A missing list
+    // shows an empty toast.
     static void applyAndShow(const List* rewards, Display display);
     // The same in the HUD's reward popup under the given title and text.
     static void applyAndShow(const List* rewards, const std::string& title, const std::string& text);
-    // Applies each reward with content, in list order, and shows nothing.
+    // Applies each reward, in list order, and shows nothing.
     static void apply(const List* rewards);
 
     // A callback that runs later: it holds its own copy of the reply, the transport's buffer being
