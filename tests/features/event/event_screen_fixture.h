@@ -17,6 +17,14 @@
 
 namespace event_test {
 
+// A request the server gives up on: status 500 with an error record that does not park it.
+inline support::ScriptedTransport::Reply givenUpReply() {
+    return {500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                return GameWeb::Document::Protocol::Definition::Createproto_onException(fbb, 3, 0);
+            }),
+            ""};
+}
+
 // The main scene and its HUD for the event screens: every request not scripted answers an empty
 // table, the keys given show as themselves, the frame's pictures have their sizes and the player
 // is user 123.
@@ -43,13 +51,7 @@ protected:
         down(middle);
         up(middle);
     }
-    // A request the server gives up on: status 500 with an error record that does not park it.
-    static support::ScriptedTransport::Reply givenUp() {
-        return {500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                    return GameWeb::Document::Protocol::Definition::Createproto_onException(fbb, 3, 0);
-                }),
-                ""};
-    }
+    static support::ScriptedTransport::Reply givenUp() { return givenUpReply(); }
     // A small picture served at the address, which the "event" table row of the event type names
     // as its second address; the row is returned for further columns.
     InfoEventData* serveBanner(int eventType, const std::string& address) {
