@@ -273,12 +273,11 @@ void EventDetailPopup::drawCDNTitle() {
         key = ZubUtils::format("event_detail_banner_%d", eventType);
         address = urlOf(events.GetEventData(eventOfType));
     } else {
-        // Never an empty key: the address's last part would name the file.
-        key = ZubUtils::format("event_detail_banner_%d", eventType);
+        // No key: the picture is kept under the address's last part.
         const InfoEventData* row = events.GetEventData(static_cast<E_Event_Type>(eventType));
         address = urlOf(row != nullptr ? row : events.GetEventData(eventOfType));
     }
-    if (!event_screens::fetchable(address)) {
+    if (!event_screens::namesPicture(address)) {
         setBanner(ZubUtils::format("res/ui/event/event_%d.png", eventType));
         return;
     }

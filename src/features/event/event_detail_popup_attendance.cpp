@@ -306,6 +306,7 @@ void EventDetailPopup::onClick_AttendClaim(ZubNode::ZubButtonItem*) {
 void EventDetailPopup::afterAttendClaim(const char* reply) {
     // The rewards were added by the message; a screen gone since shows nothing.
     if (!attendStillShown(this)) return;
+    // A refused reply reads as one without a result.
     const auto* claim = reply != nullptr ? flatbuffers::GetRoot<proto::proto_rewardEventAttendanceReply>(reply) : nullptr;
     const std::int32_t result = claim != nullptr ? claim->result() : 0;
     PopupManager* popups = PopupManager::getInstance();

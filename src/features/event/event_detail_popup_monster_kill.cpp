@@ -28,7 +28,7 @@ void EventDetailPopup::createEventMonsterKillUI() {
     const float height = kKillRowPitch * static_cast<float>(rows.size()) + 40.0f;
     list->setContainerSize(platform::Size(width, height));
     list->setContentOffset(list->getMinContainerOffset());
-    float y = height;
+    float placed = 0.0f;
     for (InfoQuestDaily* row : rows) {
         CellMission* cell = CellMission::create();
         if (cell == nullptr) continue;
@@ -36,9 +36,10 @@ void EventDetailPopup::createEventMonsterKillUI() {
         cell->setKind(CellMission::DAILY_QUEST);
         cell->setDailyQuest(row);
         cell->drawInfo(false);
+        // Each cell steps by its own pitch times its place in the list.
         const float pitch = cell->getBackground()->getContentSize().height + 9.0f;
-        cell->setPosition(width * 0.5f, y - pitch * 0.5f);
-        y -= pitch;
+        cell->setPosition(width * 0.5f, height - pitch * 0.5f - pitch * placed);
+        placed += 1.0f;
         list->addChild(cell);
     }
 }

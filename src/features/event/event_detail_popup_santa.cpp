@@ -327,8 +327,12 @@ void EventDetailPopup::drawSantaclausReward() {
         return;
     }
     const platform::RefPtr<EventDetailPopup> held(this);
-    PacketManager::Event::purchaseEventItem(static_cast<unsigned int>(santaDrawLineId), santaDrawDaily == 1,
-                                            [held](const char* reply) { held->recvDrawSantaclausReward(reply); });
+    // An attempt the transport gives up ends the loop: the transport reports it, the cover comes down
+    // and the attempts made so far keep their effect.
+    PacketManager::Event::purchaseEventItem(
+        static_cast<unsigned int>(santaDrawLineId), santaDrawDaily == 1,
+        [held](const char* reply) { held->recvDrawSantaclausReward(reply); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void EventDetailPopup::recvDrawSantaclausReward(const char* reply) {

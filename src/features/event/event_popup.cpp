@@ -176,7 +176,19 @@ void EventPopup::loadData() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     rows.clear();
     if (scrollView != nullptr) scrollView->getContainer()->removeAllChildren();
-    PacketManager::Pass::readWeekMission([](const char*) {
+    // The replies are not read here: a step given up or refused moves the sequence on as well, so
+    // the list is built from what the player state holds and the cover comes down.
+    const auto afterNextEvents = [](const char*) {
+        if (EventPopup* again = registeredList()) {
+            again->eventPreLoadDataCheck();
+        } else {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        }
+    };
+    const auto afterEvents = [afterNextEvents](const char*) {
+        PacketManager::Event::getNextEventList(afterNextEvents, [afterNextEvents] { afterNextEvents(nullptr); });
+    };
+    const auto afterMissions = [afterEvents](const char*) {
         EventPopup* list = registeredList();
         if (list != nullptr) {
             // One row per run of missions of the same kind, in table order.
@@ -190,23 +202,16 @@ void EventPopup::loadData() {
                     list->rows.pushBack(row);
             }
         }
-        PacketManager::Event::sendEventList([](const char*) {
-            PacketManager::Event::getNextEventList([](const char*) {
-                if (EventPopup* again = registeredList()) {
-                    again->eventPreLoadDataCheck();
-                } else {
-                    PopupManager::getInstance()->hideLoadingPopup(false);
-                }
-            });
-        });
-    });
+        PacketManager::Event::sendEventList(afterEvents, [afterEvents] { afterEvents(nullptr); });
+    };
+    PacketManager::Pass::readWeekMission(afterMissions, [afterMissions] { afterMissions(nullptr); });
 }
 
 void EventPopup::eventPreLoadDataCheck() {
     using Rewards = PacketManager::EventRewards;
     const struct {
         int event;
-        void (*read)(PacketManager::ReplyCallback);
+        void (*read)(PacketManager::ReplyCallback, const std::function<void()>&);
     } reads[] = {{43, &Rewards::readRuinsExpeditionEvent},
                  {47, &Rewards::rewardEventTreeDecoration},
                  {49, &Rewards::readEventBuffSelect},
@@ -214,7 +219,10 @@ void EventPopup::eventPreLoadDataCheck() {
     std::vector<PreLoadStep> steps;
     for (const auto& read : reads) {
         if (UserInfo::getInstance().getEvent(read.event) == nullptr) continue;
-        steps.emplace_back([send = read.read](std::function<void(const char*)> done) { send(std::move(done)); });
+        steps.emplace_back([send = read.read](std::function<void(const char*)> done) {
+            const auto failed = [done] { done(nullptr); };
+            send(std::move(done), failed);
+        });
     }
     if (steps.empty()) {
         buildList();

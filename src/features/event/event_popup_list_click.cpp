@@ -157,10 +157,12 @@ void EventPopupList::onClick_Bg(ZubNode::ZubButtonItem*) {
                 PopupManager::getInstance()->hideLoadingPopup(false);
                 openDetail(kindNumber);
             };
+            // A read given up or refused opens nothing; the list stays usable.
+            const auto failed = [] { PopupManager::getInstance()->hideLoadingPopup(false); };
             if (kindNumber == 8) {
-                PacketManager::Quests::readDailyQuest(open);
+                PacketManager::Quests::readDailyQuest(open, failed);
             } else {
-                PacketManager::TownShops::readEventShopList(open);
+                PacketManager::TownShops::readEventShopList(open, failed);
             }
             break;
         }

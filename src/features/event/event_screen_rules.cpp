@@ -14,6 +14,8 @@ bool fetchable(const std::string& address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
+bool namesPicture(const std::string& address) { return !address.empty() && address != "null"; }
+
 void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long long seconds) {
     if (label == nullptr || box == nullptr) return;
     label->setString(seconds > 0 ? Language::Lang("common_582") +

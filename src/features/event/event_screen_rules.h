@@ -14,6 +14,9 @@ namespace event_screens {
 
 // Only web addresses are fetched: empty, "null" and any other text mean a packed banner.
 bool fetchable(const std::string& address);
+// Whether a table address names a picture: anything but empty or exactly "null". A path on the game
+// server counts too; the download refuses what it cannot fetch.
+bool namesPicture(const std::string& address);
 // The time box's text ("common_582" and days, hours and minutes, or "common_1387" once over), the
 // box fitted around it and the text kept at its right end.
 void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long long seconds);

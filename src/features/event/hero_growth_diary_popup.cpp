@@ -96,7 +96,9 @@ ZubNode::ZubSpriteButton* HeroGrowthDiaryPopup::getQuickButton(int index) const 
 void HeroGrowthDiaryPopup::showPopup() {
     diaryLoading();
     const platform::RefPtr<HeroGrowthDiaryPopup> self(this);
-    PacketManager::EventRewards::readEventUserHeroEvolution([self](const char* reply) { self->recvRead(reply); });
+    // A read the transport gives up is its to report; only the cover goes.
+    PacketManager::EventRewards::readEventUserHeroEvolution([self](const char* reply) { self->recvRead(reply); },
+                                                            diaryLoaded);
 }
 
 void HeroGrowthDiaryPopup::recvRead(const char* reply) {

@@ -132,7 +132,9 @@ void NewbeeQuestPopup::initUI() {
 void NewbeeQuestPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<NewbeeQuestPopup> self(this);
-    PacketManager::EventRewards::readEventInternEquipQuest([self](const char* reply) { self->recvRead(reply); });
+    // A read the transport gives up is its to report; only the cover goes.
+    PacketManager::EventRewards::readEventInternEquipQuest([self](const char* reply) { self->recvRead(reply); },
+                                                           newbeeLoaded);
 }
 
 void NewbeeQuestPopup::recvRead(const char* reply) {

@@ -112,7 +112,9 @@ void HeroGrowthQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
     if (quest == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<HeroGrowthQuestCell> self(this);
-    PacketManager::EventRewards::rewardEventUserHeroEvolution(quest->getIdx(), [self](const char* reply) { self->recvTake(reply); });
+    // A collection the transport gives up is its to report; only the cover goes.
+    PacketManager::EventRewards::rewardEventUserHeroEvolution(
+        quest->getIdx(), [self](const char* reply) { self->recvTake(reply); }, questCellLoaded);
 }
 
 void HeroGrowthQuestCell::recvTake(const char* reply) {
@@ -165,7 +167,8 @@ void NewbeeQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
     if (quest == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<NewbeeQuestCell> self(this);
-    PacketManager::EventRewards::rewardEventInternEquipQuest(quest->getIdx(), [self](const char* reply) { self->recvTake(reply); });
+    PacketManager::EventRewards::rewardEventInternEquipQuest(
+        quest->getIdx(), [self](const char* reply) { self->recvTake(reply); }, questCellLoaded);
 }
 
 void NewbeeQuestCell::recvTake(const char* reply) {

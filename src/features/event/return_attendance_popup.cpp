@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kReturnScreen = "return attendance";
 constexpr const char* kReturnFont = "fonts/NotoSansCJKkr-Medium.otf";
-constexpr const char* kReturnBannerKey = "return_attendance_banner";
 constexpr int kReturnRowKind = 62;
 constexpr int kReturnBigDay = 7;
 
@@ -111,9 +110,9 @@ void ReturnAttendancePopup::initUI() {
     const InfoEventData* row =
         events.GetEventData(GameManager::GetEventType(static_cast<E_EVENTPOPUPTYPE>(kReturnRowKind)));
     const std::string address = row != nullptr ? row->getUrl2() : std::string();
-    if (!event_screens::fetchable(address)) return;
+    if (!event_screens::namesPicture(address)) return;
     const platform::RefPtr<ReturnAttendancePopup> held(this);
-    DataLoadingManager::getInstance()->resourceLoading(kReturnBannerKey, address, [held](const std::string& path) {
+    DataLoadingManager::getInstance()->resourceLoading("", address, [held](const std::string& path) {
         // A board closed meanwhile keeps nothing.
         if (path.empty() || held->getParent() == nullptr || held->banner == nullptr) return;
         held->banner->setTexture(path);

@@ -54,7 +54,6 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kAncientLobbyScreen = "ancient boss lobby";
 constexpr int kAncientLobbyKind = 53;
-constexpr const char* kAncientBannerKey = "ancient_boss_banner";
 const platform::Color3B kLobbyGold(246, 206, 44);
 
 // The claim's refusals and their toasts; any other code shows "common_1004" with it.
@@ -182,9 +181,9 @@ void AncientBossEventPopup::initUI() {
     const InfoEventData* row = GameManager::getInstance().events().GetEventData(
         GameManager::GetEventType(static_cast<E_EVENTPOPUPTYPE>(kAncientLobbyKind)));
     const std::string address = row != nullptr ? row->getUrl2() : std::string();
-    if (!event_screens::fetchable(address)) return;
+    if (!event_screens::namesPicture(address)) return;
     const platform::RefPtr<AncientBossEventPopup> held(this);
-    DataLoadingManager::getInstance()->resourceLoading(kAncientBannerKey, address, [held](const std::string& path) {
+    DataLoadingManager::getInstance()->resourceLoading("", address, [held](const std::string& path) {
         // A lobby closed meanwhile keeps nothing.
         if (path.empty() || held->getParent() == nullptr || held->eventImage == nullptr) return;
         held->eventImage->setTexture(path);
@@ -264,7 +263,9 @@ void AncientBossEventPopup::onClick_Reward(CellItem* cell) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<AncientBossEventPopup> self(this);
     PacketManager::EventDungeons::recvRewardAncientBossEvent(
-        level, [self](const char* reply) { self->recvReward(reply); }, [self] { self->recvReward(nullptr); });
+        level, [self](const char* reply) { self->recvReward(reply); },
+        // A claim the transport gives up is its to report; only the cover goes.
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void AncientBossEventPopup::recvReward(const char* reply) {

@@ -153,13 +153,16 @@ void BuffSelectEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<BuffSelectEventPopup> self(this);
-    PacketManager::EventRewards::readEventBuffSelect([self](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (!parts::listed(self.get())) return;
-        self->setCurrentWave(UserInfo::getInstance().getBuffSelectWave() - 1);
-        self->PopupBase::showPopup();
-        self->drawUI();
-    });
+    PacketManager::EventRewards::readEventBuffSelect(
+        [self](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (!parts::listed(self.get())) return;
+            self->setCurrentWave(UserInfo::getInstance().getBuffSelectWave() - 1);
+            self->PopupBase::showPopup();
+            self->drawUI();
+        },
+        // A read given up or refused shows nothing; the cover comes down.
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void BuffSelectEventPopup::removePopup() { PopupBase::removePopup(); }
@@ -267,7 +270,7 @@ void BuffSelectEventPopup::initUI() {
         panelNode->addChild(banner, 1);
     };
     panel->setName("panel");
-    if (!event_screens::fetchable(running->url2)) {
+    if (!event_screens::namesPicture(running->url2)) {
         addBanner(ZubUtils::format("res/ui/event/%s.png", kBuffBannerKey));
         return;
     }

@@ -14,6 +14,7 @@
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -287,10 +288,10 @@ void EventRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
 AncientBossRankPopup* AncientBossRankPopup::create() { return initSharedPopup(new AncientBossRankPopup); }
 
 void AncientBossRankPopup::requestRanking() {
-    auto* self = this;
+    const platform::RefPtr<AncientBossRankPopup> self(this);
     PacketManager::EventDungeons::readAncientBossEventRankingList(
         [self](const char* body) {
-            if (!parts::listed(self)) {
+            if (!parts::listed(self.get())) {
                 PopupManager::getInstance()->hideLoadingPopup(false);
                 return;
             }
@@ -317,11 +318,11 @@ void AncientBossRankPopup::fillRewardRecords(std::vector<CellArenaGrade*>& made,
 BuffSelectRankPopup* BuffSelectRankPopup::create() { return initSharedPopup(new BuffSelectRankPopup); }
 
 void BuffSelectRankPopup::requestRanking() {
-    auto* self = this;
+    const platform::RefPtr<BuffSelectRankPopup> self(this);
     PacketManager::EventRewards::readSelectBuffRankingList(
         [self](const char* body) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (body == nullptr || !parts::listed(self)) return;
+            if (body == nullptr || !parts::listed(self.get())) return;
             EventRankStanding own;
             std::vector<EventRankEntry> entries;
             readEventRanking(*flatbuffers::GetRoot<proto::proto_selectBuffRankingListReply>(body), own, entries);

@@ -406,7 +406,9 @@ void TreeDecorationEventPopup::sendReward() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<TreeDecorationEventPopup> self(this);
     PacketManager::EventRewards::exchangeTreeDecorationEvent(
-        selectedObject, [self](const char* reply) { self->recvReward(reply); }, [self] { self->recvReward(nullptr); });
+        selectedObject, [self](const char* reply) { self->recvReward(reply); },
+        // A request the transport gives up is its to report; only the cover goes.
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void TreeDecorationEventPopup::recvReward(const char* reply) {

@@ -217,17 +217,20 @@ void TodoListPopup::runShortcut(int todo, int state) {
                 break;
             }
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-            // The guild read only opens the way; its reply is not looked at.
-            PacketManager::Guild::readGuildInfoMy([](const char*) {
-                PacketManager::GuildArena::readGuildArenaRank(
-                    [](const char*) {
-                        PopupManager::getInstance()->hideLoadingPopup(false);
-                        GameSceneUI* now = GameSceneUI::getInstance();
-                        CompanyArenaPopup* arena = now != nullptr ? CompanyArenaPopup::create() : nullptr;
-                        if (arena != nullptr) now->addPopup(arena, true);
-                    },
-                    [] { PopupManager::getInstance()->hideLoadingPopup(false); });
-            });
+            // The guild read only opens the way; its reply is not looked at. Either read given up
+            // opens nothing and lowers the cover.
+            PacketManager::Guild::readGuildInfoMy(
+                [](const char*) {
+                    PacketManager::GuildArena::readGuildArenaRank(
+                        [](const char*) {
+                            PopupManager::getInstance()->hideLoadingPopup(false);
+                            GameSceneUI* now = GameSceneUI::getInstance();
+                            CompanyArenaPopup* arena = now != nullptr ? CompanyArenaPopup::create() : nullptr;
+                            if (arena != nullptr) now->addPopup(arena, true);
+                        },
+                        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+                },
+                [] { PopupManager::getInstance()->hideLoadingPopup(false); });
             break;
         case 4:
             if (locked) {

@@ -157,6 +157,16 @@ public:
                      const std::function<void()>& failed) {
         MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), optionsFailingWith(failed));
     }
+    // The same, with `refused` run for a reply that fails verification and `dropped` when the
+    // request is given up without a reply.
+    template <BodyTable Request, class Reply, class Fill, class Handler>
+    static void send(const Message<Request, Reply>& message, Fill&& fill, Handler handler,
+                     const std::function<void()>& refused, const std::function<void()>& dropped) {
+        MessageOptions with = options();
+        with.refused = refused;
+        with.dropped = dropped;
+        MessageFrame::send(message, std::forward<Fill>(fill), std::move(handler), std::move(with));
+    }
     template <class Reply, class Handler>
     static void send(const Message<NoBody, Reply>& message, const std::vector<std::string>& parameters,
                      Handler handler) {
@@ -175,6 +185,15 @@ public:
     static void sendForUser(const Message<NoBody, Reply>& message, const std::vector<std::string>& after,
                             Handler handler) {
         MessageFrame::sendForUser(message, after, std::move(handler), options());
+    }
+    // The read for the user with `refused` and `dropped` apart, as for `send` above.
+    template <class Reply, class Handler>
+    static void sendForUser(const Message<NoBody, Reply>& message, Handler handler,
+                            const std::function<void()>& refused, const std::function<void()>& dropped) {
+        MessageOptions with = options();
+        with.refused = refused;
+        with.dropped = dropped;
+        MessageFrame::sendForUser(message, std::move(handler), std::move(with));
     }
     // The reads for the user with `failed` run in place of the handler, as for `send` above.
     template <class Reply, class Handler>

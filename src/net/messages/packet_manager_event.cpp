@@ -104,14 +104,19 @@ void startEventReads() {
 
 }  // namespace
 
-void PacketManager::Event::sendEventList(ReplyCallback callback) {
-    send(kEventList, {}, [callback = std::move(callback)](const EventListReply& reply) {
-        UserInfo::getInstance().clearEvents();
-        addListedEvents(reply, &UserInfo::addEvent, false);
-        addCompanionEvents();
-        startEventReads();
-        if (callback) callback(reply.body());
-    });
+void PacketManager::Event::sendEventList(ReplyCallback callback) { sendEventList(std::move(callback), {}); }
+
+void PacketManager::Event::sendEventList(ReplyCallback callback, const std::function<void()>& failed) {
+    send(
+        kEventList, {},
+        [callback = std::move(callback)](const EventListReply& reply) {
+            UserInfo::getInstance().clearEvents();
+            addListedEvents(reply, &UserInfo::addEvent, false);
+            addCompanionEvents();
+            startEventReads();
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::Event::readEventAttendance(ReplyCallback callback) {
@@ -121,8 +126,10 @@ void PacketManager::Event::readEventAttendance(ReplyCallback callback) {
     sendForUser(kReadEventAttendance, passThrough<proto::proto_readEventAttendanceReply>(callback), failed);
 }
 
+// A claim the transport gives up reaches no screen: the transport reports it and the frame lowers the
+// cover. A refused reply calls back with null, which reads as no result.
 void PacketManager::Event::rewardEventAttendance(unsigned int week, unsigned int day, ReplyCallback callback) {
-    const auto failed = [callback] {
+    const auto refused = [callback] {
         if (callback) callback(nullptr);
     };
     send(
@@ -134,13 +141,18 @@ void PacketManager::Event::rewardEventAttendance(unsigned int week, unsigned int
             if (reply.succeeded()) ReplyRewards::apply(reply->rewards());
             if (callback) callback(reply.body());
         },
-        failed);
+        refused, {});
 }
 
-void PacketManager::Event::getNextEventList(ReplyCallback callback) {
-    send(kNextEventList, {}, [callback = std::move(callback)](const EventListReply& reply) {
-        UserInfo::getInstance().clearNextEvents();
-        addListedEvents(reply, &UserInfo::addNextEvent, true);
-        if (callback) callback(reply.body());
-    });
+void PacketManager::Event::getNextEventList(ReplyCallback callback) { getNextEventList(std::move(callback), {}); }
+
+void PacketManager::Event::getNextEventList(ReplyCallback callback, const std::function<void()>& failed) {
+    send(
+        kNextEventList, {},
+        [callback = std::move(callback)](const EventListReply& reply) {
+            UserInfo::getInstance().clearNextEvents();
+            addListedEvents(reply, &UserInfo::addNextEvent, true);
+            if (callback) callback(reply.body());
+        },
+        failed);
 }

@@ -217,7 +217,8 @@ void PacketManager::EventDungeons::recvRewardAncientBossEvent(int level, ReplyCa
         [level](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewardAncientBossEvent(fbb, header, static_cast<std::uint32_t>(level));
         },
-        passThrough<proto::proto_rewardAncientBossEventReply>(std::move(callback)), failed);
+        passThrough<proto::proto_rewardAncientBossEventReply>(callback),
+        [callback] { callBack(callback, nullptr); }, failed);
 }
 
 void PacketManager::EventDungeons::finishAncientBossEvent(int level, unsigned long long damage, ReplyCallback callback) {

@@ -19,6 +19,8 @@ public:
     static void readAncientBossEvent(ReplyCallback callback, const std::function<void()>& failed);
     static void enterAncientBossDungeon(ReplyCallback callback);
     static void recvRewardAncientBossEvent(int level, ReplyCallback callback);
+    // `failed` runs in place of the callback when the request is given up; a refused reply calls back
+    // with null.
     static void recvRewardAncientBossEvent(int level, ReplyCallback callback, const std::function<void()>& failed);
     // The damage travels in thousands, truncated.
     static void finishAncientBossEvent(int level, unsigned long long damage, ReplyCallback callback);

@@ -17,10 +17,19 @@ void PacketManager::Event::purchaseEventItem(unsigned int line, bool daily, Repl
     const auto failed = [callback] {
         if (callback) callback(nullptr);
     };
+    purchaseEventItem(line, daily, callback, failed);
+}
+
+void PacketManager::Event::purchaseEventItem(unsigned int line, bool daily, ReplyCallback callback,
+                                             const std::function<void()>& failed) {
     send(
         kPurchaseEventItem,
         [line, daily](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_purchaseEventItem(fbb, header, line, daily ? 1 : 0);
         },
-        passThrough<proto::proto_purchaseEventItemReply>(callback), failed);
+        passThrough<proto::proto_purchaseEventItemReply>(callback),
+        [callback] {
+            if (callback) callback(nullptr);
+        },
+        failed);
 }

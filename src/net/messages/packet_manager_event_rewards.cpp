@@ -171,15 +171,23 @@ void bingoAnswered(std::span<const ResultText> failures, bool succeeded, std::in
 // A request of one unsigned value after the header, whose reply the calling screen reads.
 template <class Request, class Reply, class Create>
 void sendEventValue(const Message<Request, Reply>& message, Create create, int value,
-                    PacketManager::ReplyCallback callback) {
+                    PacketManager::ReplyCallback callback, const std::function<void()>& dropped = {}) {
+    // A refused reply still reaches the screen, as a reply without a result; so does a lost one
+    // unless the screen leaves it to the transport.
+    const auto noResult = [callback] { PacketManager::callBack(callback, nullptr); };
     PacketManager::send(
         message,
         [create, value](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return create(fbb, header, static_cast<std::uint32_t>(value));
         },
-        PacketManager::passThrough<Reply>(callback),
-        // A refused or lost reply still reaches the screen, as a reply without a result.
-        [callback] { PacketManager::callBack(callback, nullptr); });
+        PacketManager::passThrough<Reply>(callback), noResult,
+        dropped ? dropped : std::function<void()>(noResult));
+}
+
+// The same choice for a read: what runs when the request is given up.
+std::function<void()> droppedOr(const std::function<void()>& dropped, const PacketManager::ReplyCallback& callback) {
+    if (dropped) return dropped;
+    return [callback] { PacketManager::callBack(callback, nullptr); };
 }
 
 }  // namespace
@@ -281,6 +289,11 @@ void PacketManager::EventRewards::readRuinsExpeditionEvent(ReplyCallback callbac
 }
 
 void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callback) {
+    readEventUserHeroEvolution(std::move(callback), {});
+}
+
+void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callback,
+                                                             const std::function<void()>& dropped) {
     sendForUser(kReadHeroEvolution, [callback](const VerifiedReply<proto::proto_readEventUserHeroEvolutionReply>& reply) {
         if (reply.succeeded() && reply->quests() != nullptr) {
             const EventRewardTables& tables = GameManager::getInstance().eventRewards();
@@ -299,14 +312,24 @@ void PacketManager::EventRewards::readEventUserHeroEvolution(ReplyCallback callb
         }
         if (callback) callback(reply.body());
     },
-    [callback] { callBack(callback, nullptr); });
+    [callback] { callBack(callback, nullptr); }, droppedOr(dropped, callback));
 }
 
 void PacketManager::EventRewards::rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback) {
-    sendEventValue(kRewardHeroEvolution, proto::Createproto_rewardEventUserHeroEvolution, questIdx, std::move(callback));
+    rewardEventUserHeroEvolution(questIdx, std::move(callback), {});
+}
+
+void PacketManager::EventRewards::rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback,
+                                                               const std::function<void()>& dropped) {
+    sendEventValue(kRewardHeroEvolution, proto::Createproto_rewardEventUserHeroEvolution, questIdx, std::move(callback),
+                   dropped);
 }
 
 void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callback) {
+    readEventInternEquipQuest(std::move(callback), {});
+}
+
+void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callback, const std::function<void()>& dropped) {
     sendForUser(kReadInternQuest, [callback](const VerifiedReply<proto::proto_readEventInternEquipQuestReply>& reply) {
         if (reply.succeeded()) {
             RecordList<InfoEventQuest>& intern = GameManager::getInstance().eventRewards().internQuestList;
@@ -317,11 +340,17 @@ void PacketManager::EventRewards::readEventInternEquipQuest(ReplyCallback callba
         }
         if (callback) callback(reply.body());
     },
-    [callback] { callBack(callback, nullptr); });
+    [callback] { callBack(callback, nullptr); }, droppedOr(dropped, callback));
 }
 
 void PacketManager::EventRewards::rewardEventInternEquipQuest(int questIdx, ReplyCallback callback) {
-    sendEventValue(kRewardInternQuest, proto::Createproto_rewardEventInternEquipQuest, questIdx, std::move(callback));
+    rewardEventInternEquipQuest(questIdx, std::move(callback), {});
+}
+
+void PacketManager::EventRewards::rewardEventInternEquipQuest(int questIdx, ReplyCallback callback,
+                                                              const std::function<void()>& dropped) {
+    sendEventValue(kRewardInternQuest, proto::Createproto_rewardEventInternEquipQuest, questIdx, std::move(callback),
+                   dropped);
 }
 
 void PacketManager::EventRewards::rewardEventTreeDecoration(ReplyCallback callback) {
@@ -347,7 +376,7 @@ void PacketManager::EventRewards::exchangeTreeDecorationEvent(int idx, ReplyCall
         [idx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_exchangeTreeDecorationEvent(fbb, header, static_cast<std::uint32_t>(idx));
         },
-        [idx, callback = std::move(callback)](const VerifiedReply<proto::proto_exchangeTreeDecorationEventReply>& reply) {
+        [idx, callback](const VerifiedReply<proto::proto_exchangeTreeDecorationEventReply>& reply) {
             // The done flag and the item's count hold whether or not the screen is still there.
             if (reply.succeeded()) {
                 if (InfoTreeDecoration* record = GameManager::getInstance().events().GetInfoTreeDecoration(idx))
@@ -358,7 +387,7 @@ void PacketManager::EventRewards::exchangeTreeDecorationEvent(int idx, ReplyCall
             }
             if (callback) callback(reply.body());
         },
-        failed);
+        [callback] { callBack(callback, nullptr); }, failed);
 }
 
 void PacketManager::EventRewards::readSelectBuffRankingList(ReplyCallback callback, const std::function<void()>& failed) {
@@ -366,6 +395,10 @@ void PacketManager::EventRewards::readSelectBuffRankingList(ReplyCallback callba
 }
 
 void PacketManager::EventRewards::readEventBuffSelect(ReplyCallback callback) {
+    readEventBuffSelect(std::move(callback), {});
+}
+
+void PacketManager::EventRewards::readEventBuffSelect(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadBuffSelect, [callback = std::move(callback)](const VerifiedReply<proto::proto_readSelectBuffEventReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
         // The reply holds the wave before the current one.
@@ -376,7 +409,7 @@ void PacketManager::EventRewards::readEventBuffSelect(ReplyCallback callback) {
                                    kMillisecondsPerSecond);
         user.setBuffSelectLeftTime(clampedNumber<double>(reply->seconds_left(), reply.field("seconds_left")));
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }
 
 void PacketManager::EventRewards::getRankRewardEventBuffSelect(ReplyCallback callback) {

@@ -24,20 +24,30 @@ public:
     static void updateMinimapMainReward(int mainReward, ReplyCallback callback, const std::function<void()>& failed);
     static void readRuinsExpeditionEvent(ReplyCallback callback);
     static void readRuinsExpeditionEvent(ReplyCallback callback, const std::function<void()>& failed);
+    // The growth diary's and the newcomer list's reads and collections: a refused reply calls back
+    // with null; a request given up calls back with null too, or runs `dropped` in its place when
+    // one is given.
     static void readEventUserHeroEvolution(ReplyCallback callback);
+    static void readEventUserHeroEvolution(ReplyCallback callback, const std::function<void()>& dropped);
     static void rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback);
+    static void rewardEventUserHeroEvolution(int questIdx, ReplyCallback callback, const std::function<void()>& dropped);
     // Rebuilds the newcomer quest list from the reply on success.
     static void readEventInternEquipQuest(ReplyCallback callback);
+    static void readEventInternEquipQuest(ReplyCallback callback, const std::function<void()>& dropped);
     static void rewardEventInternEquipQuest(int questIdx, ReplyCallback callback);
+    static void rewardEventInternEquipQuest(int questIdx, ReplyCallback callback, const std::function<void()>& dropped);
     // Reads the tree decoration event's reward states.
     static void rewardEventTreeDecoration(ReplyCallback callback);
     // `failed` runs in place of the callback when the request is refused or given up.
     static void rewardEventTreeDecoration(ReplyCallback callback, const std::function<void()>& failed);
     // Decorates the object of the table row `idx`; the reply carries the cost item's new count.
+    // `failed` runs in place of the callback when the request is given up; a refused reply calls
+    // back with null.
     static void exchangeTreeDecorationEvent(int idx, ReplyCallback callback, const std::function<void()>& failed);
     // The buff-select ranking: the caller's standing and the top list.
     static void readSelectBuffRankingList(ReplyCallback callback, const std::function<void()>& failed);
     static void readEventBuffSelect(ReplyCallback callback);
+    static void readEventBuffSelect(ReplyCallback callback, const std::function<void()>& failed);
     // Needs the main scene.
     static void getRankRewardEventBuffSelect(ReplyCallback callback);
     // The callback runs on every verified reply; one without a board changes nothing.

@@ -155,9 +155,11 @@ void PacketManager::Guild::readGuildInfo(unsigned int guildIdx, InfoGuild* targe
         failed);
 }
 
-void PacketManager::Guild::readGuildInfoMy(ReplyCallback callback) {
+void PacketManager::Guild::readGuildInfoMy(ReplyCallback callback) { readGuildInfoMy(std::move(callback), {}); }
+
+void PacketManager::Guild::readGuildInfoMy(ReplyCallback callback, const std::function<void()>& failed) {
     InfoGuild& own = ownGuild();
-    readGuildInfo(static_cast<unsigned int>(own.getIdx()), &own, std::move(callback));
+    readGuildInfo(static_cast<unsigned int>(own.getIdx()), &own, std::move(callback), failed);
 }
 
 void PacketManager::Guild::readGuildSkill(unsigned int guildIdx, ReplyCallback callback,

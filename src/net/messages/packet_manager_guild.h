@@ -15,6 +15,7 @@ public:
     static void readGuildInfo(unsigned int guildIdx, InfoGuild* target, ReplyCallback callback,
                               const std::function<void()>& failed = {});
     static void readGuildInfoMy(ReplyCallback callback);
+    static void readGuildInfoMy(ReplyCallback callback, const std::function<void()>& failed);
     static void readGuildSkill(unsigned int guildIdx, ReplyCallback callback,
                                const std::function<void()>& failed = {});
     static void readGuildSkillMy(ReplyCallback callback);

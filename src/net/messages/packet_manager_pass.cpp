@@ -256,7 +256,9 @@ void PacketManager::Pass::recvChapterPassReward(int passKind, int missionIdx, in
         passThrough<proto::proto_rewardChapterPassReply>(callback), [callback] { callBack(callback, nullptr); });
 }
 
-void PacketManager::Pass::readWeekMission(ReplyCallback callback) {
+void PacketManager::Pass::readWeekMission(ReplyCallback callback) { readWeekMission(std::move(callback), {}); }
+
+void PacketManager::Pass::readWeekMission(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadWeekMission, [callback = std::move(callback)](const VerifiedReply<proto::proto_readWeekMissionReply>& reply) {
         constexpr int kWeekMissionTimer = 13;
         UserInfo& user = UserInfo::getInstance();
@@ -270,5 +272,5 @@ void PacketManager::Pass::readWeekMission(ReplyCallback callback) {
         }
         platform::Log::info(ZubUtils::format("week mission: week %d", user.weekMissionIdx));
         if (callback) callback(reply.body());
-    });
+    }, failed);
 }

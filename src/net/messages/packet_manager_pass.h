@@ -33,5 +33,8 @@ public:
     // Claims a chapter pass mission's reward; the reply reaches the callback with its result
     // unread, or null when the request was given up or its reply refused.
     static void recvChapterPassReward(int passKind, int missionIdx, int order, ReplyCallback callback);
+    // The week missions' timer, week and counters; `failed` runs instead when the request is given
+    // up or its reply refused.
     static void readWeekMission(ReplyCallback callback);
+    static void readWeekMission(ReplyCallback callback, const std::function<void()>& failed);
 };

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "attendance_generated.h"
+#include "common_generated.h"
 #include "data/events/event_tables.h"
 #include "data/events/info_event_attend.h"
+#include "data/events/info_event_data.h"
 #include "data/events/info_newbee_attend.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/info_week_mission.h"
@@ -338,6 +340,16 @@ TEST_F(EventDetailModesTest, TheEventAttendanceClaimsTodayOfTheActiveWeekAndRedr
     EXPECT_EQ(detail->getAttendToday(), 2);
     PopupManager::getInstance()->hideAlertPopup();
 
+    // A claim the transport gives up is its to report: no code alert, the cover down, the day still open.
+    transport->script("http://game.test/v0/user/event/rewardEventAttendance", givenUp());
+    tapOn(detail->getClaimButton());
+    support::settleMainThread();
+    EXPECT_EQ(alertText().find("refused"), std::string::npos) << alertText();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(detail->getClaimButton()->isEnabled());
+    EXPECT_EQ(detail->getAttendToday(), 2);
+    PopupManager::getInstance()->hideAlertPopup();
+
     transport->script("http://game.test/v0/user/event/rewardEventAttendance", attendanceClaim(127, {{1, 1, 1}, {1, 2, 1}}));
     tapOn(detail->getClaimButton());
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
@@ -444,6 +456,19 @@ TEST_F(EventDetailModesTest, TheReturnBoardMarksItsDayAndOpensByTheCheckInsRule)
     EXPECT_TRUE(board->isVisible());
     EXPECT_FALSE(board->getIsReward());
     EXPECT_EQ(marks(board->getTiles()), (std::vector<std::string>{"c", "c", "next", "", "", "", ""}));
+}
+
+TEST_F(EventDetailModesTest, TheReturnBoardsBannerIsDownloadedUnderItsAddresssFileName) {
+    openScene();
+    boardRows();
+    serveBanner(62, "http://127.0.0.1:9/return_art.png");
+    checkIn("countUpAttendanceReturn", 127, 1, false, false);
+    auto* board = dynamic_cast<ReturnAttendancePopup*>(GameSceneUI::getInstance()->getPopup(ReturnAttendancePopup::kName));
+    ASSERT_NE(board, nullptr);
+    support::settleMainThread();
+    EXPECT_EQ(board->getBanner()->getFileName(),
+              platform::FileUtils::getInstance().getWritablePath() + "return_art.png.png");
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("return_art.png"), "http://127.0.0.1:9/return_art.png");
 }
 
 TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClosesOnAnyTap) {

@@ -14,6 +14,7 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_data.h"
 #include "data/events/info_tree_decoration.h"
+#include "common_generated.h"
 #include "event_generated.h"
 #include "features/crafting/making_fixture.h"
 #include "features/event/event_detail_popup.h"
@@ -144,6 +145,29 @@ TEST_F(EventListTest, OpeningReadsMissionsEventsAndEachEventsStateInTurnBehindTh
                                                  "v0/user/event/readSelectBuffEvent/123"}));
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(EventListTest, AReadOfTheOpeningGivenUpStillBuildsTheListAndLowersTheCover) {
+    openScene();
+    runEvents({{1, 49, 1, 2, 3600}});
+    const support::ScriptedTransport::Reply answered{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                         return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                                                     }),
+                                                     ""};
+    for (const char* path : {"v1/user/week/mission/123", "v0/user/event/readNoticeEventList",
+                             "v0/user/event/readSelectBuffEvent/123"}) {
+        SCOPED_TRACE(path);
+        transport->script(std::string("http://game.test/") + path, givenUp());
+        EventPopup* list = openList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(list->isBuilt());
+        EXPECT_TRUE(list->isVisible());
+        support::settleMainThread();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_NE(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(49)), nullptr);
+        list->onClick_Close(nullptr);
+        transport->script(std::string("http://game.test/") + path, answered);
+    }
 }
 
 TEST_F(EventListTest, TabsFollowTheRowsCategoriesAndAButtonOutsideTheListGetsNoRow) {
@@ -379,10 +403,15 @@ TEST_F(EventListTest, TheDetailFrameShowsItsTypesTimeAndBannerAndClosesIntoTheHu
     EXPECT_EQ(paths(), std::vector<std::string>{"v0/user/event/readEventAttendance/123"});
 }
 
-TEST_F(EventListTest, BannerAddressesOtherThanWebOnesKeepThePackedPicture) {
+TEST_F(EventListTest, NoBannerAddressKeepsThePackedPictureAndALocalFileIsNeverRead) {
     openScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
-    for (const char* address : {"null", "file:///etc/hosts", ""}) {
+    // A local file is refused by the download itself: the black banner stays, nothing is sent.
+    const struct {
+        const char* address;
+        const char* banner;
+    } cases[] = {{"null", "res/ui/event/event_10.png"}, {"", "res/ui/event/event_10.png"}, {"file:///etc/hosts", ""}};
+    for (const auto& [address, banner] : cases) {
         SCOPED_TRACE(address);
         GameManager::getInstance().events().eventList.clear();
         auto* row = new InfoEventData();
@@ -394,8 +423,8 @@ TEST_F(EventListTest, BannerAddressesOtherThanWebOnesKeepThePackedPicture) {
         EventDetailPopup* detail = EventDetailPopup::create();
         hud->addPopup(detail, true);
         detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(10));
-        EXPECT_EQ(detail->getBannerImage(), "res/ui/event/event_10.png");
         support::settleMainThread();
+        EXPECT_EQ(detail->getBannerImage(), banner);
         EXPECT_TRUE(sent().empty());
         detail->onClick_Close(nullptr);
     }
@@ -428,14 +457,7 @@ TEST_F(EventListTest, ARowReleasedByARebuildTakesNoLateBanner) {
 TEST_F(EventListTest, AWebBannerIsSavedUnderTheTypesKeyAndALateOneIsDropped) {
     openScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
-    const std::string png =
-        platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
-    transport->script("http://127.0.0.1:9/banner.png", {200, png, ""});
-    auto* row = new InfoEventData();
-    row->setIdx(1);
-    row->setEventIdx(10);
-    row->setUrl2("http://127.0.0.1:9/banner.png");
-    GameManager::getInstance().events().eventList.adopt(row);
+    serveBanner(10, "http://127.0.0.1:9/banner.png");
     const std::string saved = platform::FileUtils::getInstance().getWritablePath() + "event_detail_banner_10.png";
 
     EventDetailPopup* late = EventDetailPopup::create();
@@ -454,6 +476,17 @@ TEST_F(EventListTest, AWebBannerIsSavedUnderTheTypesKeyAndALateOneIsDropped) {
     detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(10));
     ASSERT_TRUE(support::pumpMainThreadUntil([detail] { return !detail->getBannerImage().empty(); }));
     EXPECT_EQ(detail->getBannerImage(), saved);
+}
+
+TEST_F(EventListTest, ADetailBannerOutsideTheNamedTypesIsKeptUnderItsAddresssFileName) {
+    openScene();
+    serveBanner(8, "http://127.0.0.1:9/kill_art.png");
+    EventDetailPopup* detail = EventDetailPopup::create();
+    GameSceneUI::getInstance()->addPopup(detail, true);
+    detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(8));
+    ASSERT_TRUE(support::pumpMainThreadUntil([detail] { return !detail->getBannerImage().empty(); }));
+    EXPECT_EQ(detail->getBannerImage(), platform::FileUtils::getInstance().getWritablePath() + "kill_art.png.png");
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("kill_art.png"), "http://127.0.0.1:9/kill_art.png");
 }
 
 }  // namespace

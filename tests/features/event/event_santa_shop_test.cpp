@@ -233,6 +233,22 @@ TEST_F(EventSantaShopTest, TooFewBellsOrARefusalEndsTheRunWithoutAResult) {
     }
 }
 
+TEST_F(EventSantaShopTest, AnAttemptTheTransportGivesUpEndsTheRunWithTheCoverDown) {
+    setText("common_1004", "refused %d");
+    shopLines(3, 3);
+    UserInfo::getInstance().setItem(kBell, 7);
+    EventDetailPopup* detail = openShop();
+    transport->script(kPurchase, std::vector<Reply>{attempt(4, 4), givenUp()});
+    chooseAttempts(detail, 1, 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return purchases().size() == 2; }));
+    support::settleMainThread();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(toastText(), "") << "the transport reports it";
+    EXPECT_EQ(result(), nullptr);
+    EXPECT_EQ(detail->getSantaMisses(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kBell), 4u);
+}
+
 TEST_F(EventSantaShopTest, ClosingDuringARunKeepsTheAnsweredAttemptAndSendsNoMore) {
     shopLines(1, 2);
     UserInfo::getInstance().setItem(kBell, 10);

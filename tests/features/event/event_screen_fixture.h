@@ -2,14 +2,28 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <initializer_list>
+#include <string>
 
+#include "common_generated.h"
+#include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
+#include "data/game_manager.h"
 #include "features/crafting/making_fixture.h"
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/io/file_utils.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
 
 namespace event_test {
+
+// A request the server gives up on: status 500 with an error record that does not park it.
+inline support::ScriptedTransport::Reply givenUpReply() {
+    return {500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                return GameWeb::Document::Protocol::Definition::Createproto_onException(fbb, 3, 0);
+            }),
+            ""};
+}
 
 // The main scene and its HUD for the event screens: every request not scripted answers an empty
 // table, the keys given show as themselves, the frame's pictures have their sizes and the player
@@ -36,6 +50,20 @@ protected:
         const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
         down(middle);
         up(middle);
+    }
+    static support::ScriptedTransport::Reply givenUp() { return givenUpReply(); }
+    // A small picture served at the address, which the "event" table row of the event type names
+    // as its second address; the row is returned for further columns.
+    InfoEventData* serveBanner(int eventType, const std::string& address) {
+        const std::string png =
+            platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
+        transport->script(address, {200, png, ""});
+        auto* row = new InfoEventData();
+        row->setIdx(1);
+        row->setEventIdx(eventType);
+        row->setUrl2(address);
+        GameManager::getInstance().events().eventList.adopt(row);
+        return row;
     }
     // Adds texts that are not their own key.
     static void setText(const char* key, const char* text) {

@@ -93,8 +93,9 @@ TEST_F(HeroGrowthDiaryPopupTest, ATakeShowsWhatItsResultSays) {
         Reply reply;
         const char* toast;
         bool taken;
-    } cases[] = {{taken(127), "common_755", true}, {noResult(), "refused 0", false}, {taken(50), "limit 50", false},
-                 {taken(7), "", false}};
+    } cases[] = {{taken(127), "common_755", true},  {noResult(), "refused 0", false},
+                 {taken(50), "limit 50", false},      {taken(7), "", false},
+                 {event_test::givenUpReply(), "", false}};
     for (const auto& c : cases) {
         HeroGrowthDiaryPopup* diary = openDiary();
         ASSERT_TRUE(diary->isVisible());
@@ -142,6 +143,15 @@ TEST_F(HeroGrowthDiaryPopupTest, ARefusedReadStaysHiddenAndClosingBringsTheEvent
     EXPECT_EQ(toastText(), "refused 0");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     refused->hidePopup();
+    stepSeconds(3.0f);
+
+    // A read the transport gives up is its to report: no code toast, the cover down.
+    script(kDiaryRead, {event_test::givenUpReply()});
+    HeroGrowthDiaryPopup* dropped = opened(HeroGrowthDiaryPopup::create());
+    EXPECT_FALSE(dropped->isVisible());
+    EXPECT_EQ(toastText(), "");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    dropped->hidePopup();
 
     HeroGrowthDiaryPopup* diary = openDiary();
     tapNode(diary->getChildByName("frame")->getChildByName("close"));

@@ -153,7 +153,8 @@ TEST_F(NewbeeQuestPopupTest, ARefusedTakeToastsItsTextAndLeavesTheRow) {
     const struct {
         Reply reply;
         const char* toast;
-    } cases[] = {{taken(50), "limit 50"}, {noResult(), "refused 0"}, {taken(8), "common_1564"}, {taken(7), ""}};
+    } cases[] = {{taken(50), "limit 50"}, {noResult(), "refused 0"}, {taken(8), "common_1564"}, {taken(7), ""},
+                 {event_test::givenUpReply(), ""}};
     for (const auto& c : cases) {
         script(kInternRead, {internRead(127, openingTable())});
         NewbeeQuestPopup* list = opened(NewbeeQuestPopup::create());

@@ -8,6 +8,7 @@
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
 #include "event_reward_generated.h"
+#include "features/event/event_screen_fixture.h"
 #include "features/event_games/event_games_fixture.h"
 #include "platform/render/texture2d.h"
 #include "platform/runtime/director.h"

@@ -16,7 +16,9 @@
 #include "data/event_battles/info_event_ancient_boss.h"
 #include "data/event_battles/info_event_ancient_boss_rank.h"
 #include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
 #include "data/events/info_tree_decoration.h"
+#include "common_generated.h"
 #include "event_dungeons_generated.h"
 #include "event_games_generated.h"
 #include "event_reward_generated.h"
@@ -28,6 +30,8 @@
 #include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/event_rank_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
@@ -285,6 +289,59 @@ TEST_F(EventLobbiesTest, TheAncientBossLobbyShowsItsRecordRewardsAndClaims) {
     EXPECT_FALSE(lobby->getRewardAlarm(1)->isVisible());
 }
 
+TEST_F(EventLobbiesTest, RequestsTheTransportGivesUpShowNoCodeAndLowerTheCover) {
+    openScene();
+    ancientLevels();
+    AncientBossEventPopup* lobby = openLobby(2, {});
+    script("v0/user/event/rewardAncientBossEvent", givenUp());
+    lobby->onClick_Reward(lobby->getRewardCell(1));
+    support::settleMainThread();
+    EXPECT_EQ(sentTo("v0/user/event/rewardAncientBossEvent"), 1u);
+    EXPECT_EQ(toastText().find("refused"), std::string::npos) << toastText();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(lobby->getRewardAlarm(1)->isVisible()) << "the level is still to claim";
+
+    // The buff-select lobby's read given up leaves it unshown, the cover down.
+    script("v0/user/event/readSelectBuffEvent/123", givenUp());
+    BuffSelectEventPopup* buffs = BuffSelectEventPopup::create();
+    GameSceneUI::getInstance()->addPopup(buffs, true);
+    support::settleMainThread();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(buffs->isVisible());
+}
+
+TEST_F(EventLobbiesTest, TheLobbyBannerIsDownloadedUnderItsAddresssFileNameUnlessItIsNull) {
+    openScene();
+    ancientLevels();
+    resources.writePng("res/ui/event/event_bossrush_image.png", 300, 200);
+    InfoEventData* row = serveBanner(53, "http://127.0.0.1:9/boss_art.png");
+    const std::string saved = platform::FileUtils::getInstance().getWritablePath() + "boss_art.png.png";
+    const struct {
+        const char* address;
+        const char* fetched;  // the address asked for, none when empty
+        bool downloaded;
+    } cases[] = {{"http://127.0.0.1:9/boss_art.png", "http://127.0.0.1:9/boss_art.png", true},
+                 {"null", "", false},
+                 {"NULL", "http://game.test/NULL", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        row->setUrl2(c.address);
+        transport->forgetTransfers();
+        AncientBossEventPopup* lobby = openLobby(0, {});
+        support::settleMainThread();
+        bool asked = false;
+        for (const platform::HttpTransfer& transfer : sent())
+            asked = asked || transfer.url == c.fetched;
+        EXPECT_EQ(asked, *c.fetched != '\0');
+        EXPECT_EQ(shows(lobby->getEventImage(), "res/ui/event/event_bossrush_image.png"), !c.downloaded);
+        if (c.downloaded) {
+            EXPECT_EQ(lobby->getEventImage()->getFileName(), saved);
+            EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("boss_art.png"), c.address);
+        }
+        lobby->hidePopup(true);
+    }
+}
+
 TEST_F(EventLobbiesTest, TheRestTimeCountsDownOnceASecondAndStopsAtZero) {
     openScene();
     ancientLevels();
@@ -475,13 +532,23 @@ TEST_F(EventLobbiesTest, TheTreeMarksAffordableObjectsAndDecoratesThroughTheServ
     tapNode(tree->getObject(3));
     EXPECT_EQ(tree->getDecorateButton()->label2->getColor(), platform::Color3B(247, 245, 235));
     const std::string exchange = "v0/user/event/exchangeTreeDecorationEvent";
-    for (int refused : {0, 7}) {
-        SCOPED_TRACE(refused);
+    // A request the transport gives up is its to report: no code toast.
+    const struct {
+        const char* outcome;
+        Reply reply;
+        const char* toast;
+    } refusals[] = {{"result 0", treeExchange(0, 0, 0), "refused 0"},
+                    {"result 7", treeExchange(7, 0, 0), ""},
+                    {"given up", givenUp(), ""}};
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.outcome);
         PopupManager::getInstance()->hideToastPopup();
-        script(exchange, treeExchange(refused, 0, 0));
+        script(exchange, c.reply);
         tapNode(tree->getDecorateButton());
         settled();
-        EXPECT_EQ(toastText(), refused == 0 ? "refused 0" : "");
+        support::settleMainThread();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_FALSE(GameManager::getInstance().events().GetInfoTreeDecoration(3)->getRewardState());
     }
     const platform::HttpTransfer* request = lastTo(exchange);
