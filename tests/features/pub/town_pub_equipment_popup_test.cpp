@@ -39,6 +39,10 @@ protected:
     TownPubEquipmentPopup* openEquipment(unsigned registered, unsigned rest, unsigned advertRest = 0) {
         answerEquipment(registered, rest, advertRest);
         tapDealer(InfoPubObject::EQUIPMENT_EXCHANGE);
+        // The test tables hold no rows of the empty cell's tutorial, whose start alerts the missing
+        // step over the popup; the alert is put away so that taps reach the popup.
+        PopupManager& popups = *PopupManager::getInstance();
+        if (registered == 0 && popups.isAlertPopup()) popups.hideAlertPopup();
         return shown<TownPubEquipmentPopup>();
     }
     static std::string advertReply(int result, unsigned rest, unsigned advertRest) {
