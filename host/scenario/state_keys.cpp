@@ -519,7 +519,7 @@ std::string StateKeys::help() {
             name += name == "stored." ? "KEY"
                     : name == "equipment_grades." || name == "item_count." ? "INDEX"
                     : name == "timer."                                    ? "TYPE"
-                    : name == "text_shown."                               ? "TEXT"
+                    : name == "text_shown." || name == "texts_with."      ? "TEXT"
                     : name == "size."                                     ? "PATH"
                     : name == "fighter."                                  ? "ID.skills_used|acted"
                                                                           : "TABLE";

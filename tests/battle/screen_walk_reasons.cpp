@@ -73,6 +73,9 @@ const std::vector<NotOpened>& notOpened() {
          "sale, "
          "the store prompt",
          {"ArenaSeasonPopup", "FBLikepopup", "RubyBackPackagePopup", "TimingPackagePopup"}},
+        {"opened as the cloud lifts, after the office tour's tutorial (1002), whose missing rows in the "
+         "shipped table show their alert there first",
+         {"AttendPopup"}},
         {"a boss's window, opened on a world-map boss the sample world lacks", {"MonsterPopup"}},
         {"an account screen that signs the player out or deletes the account, ending the main scene",
          {"AccountLinking", "UserDeletePopup"}},
@@ -99,6 +102,9 @@ const std::vector<KnownFault>& knownFaults() {
          "the discount advert (beforeAds, the video, finishAds) ends under the advert's own "
          "10-second cover, which only its timer takes down"},
         {"DungeonContentPopup", "one press raises the cover without sending anything"},
+        // As its save's own rule says: a refused save keeps the player's change on the screen.
+        {"EquipPopup", "a refused save keeps the change on the screen, so the second tap has nothing new to "
+                       "save and sends nothing"},
         // A tab reads only as it becomes the chosen one; after a failed read the chosen tab's own
         // button does nothing, and another tab takes the tap.
         {"TownGuildPopup", "a page whose read failed stays chosen, and its button sends nothing again"},
