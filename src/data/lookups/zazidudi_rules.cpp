@@ -19,8 +19,6 @@ constexpr const char* kZazidudiNoIcon = "7001_1.png";
 
 bool zazidudiSlotInside(int slot) { return slot >= 0 && slot < kZazidudiSlots; }
 
-int zazidudiSettingInt(E_SETTING setting) { return GameManager::GetSettingInt(setting); }
-
 const InfoZuvuvorGroth* zazidudiGrowth(int sealValue) {
     return GameManager::getInstance().growth().GetInfoZuvuvorGroth(sealValue);
 }
@@ -38,7 +36,7 @@ bool GameManager::IsUnlockZazidudi(int zuvuvorId, int slot) {
     if (!zazidudiSlotInside(slot)) return false;
     const InfoMonster* zuvuvor = getInstance().characters().GetPlayerZuvuvor(zuvuvorId);
     if (zuvuvor == nullptr || zazidudiGrowth(sealValueOf(*zuvuvor, slot)) == nullptr) return false;
-    return zuvuvor->getEvolution() >= zazidudiSettingInt(kZazidudiUnlock[static_cast<std::size_t>(slot)]);
+    return zuvuvor->getEvolution() >= GetSettingInt(kZazidudiUnlock[static_cast<std::size_t>(slot)]);
 }
 
 int GameManager::getZazidudiIdx(int zuvuvorId, int sealValue) {
@@ -80,8 +78,8 @@ int GameManager::GetMaxZazidudiUseBreadCount() {
 int GameManager::GetZazidudiGrade(int zuvuvorId, int slot) {
     const int level = zazidudiLevel(zuvuvorId, slot);
     if (level <= 0) return 1;
-    if (level < zazidudiSettingInt(E_SETTING::ZAZIDUDI_ANI_CONDITION_1)) return 2;
-    if (level < zazidudiSettingInt(E_SETTING::ZAZIDUDI_ANI_CONDITION_2)) return 3;
+    if (level < GetSettingInt(E_SETTING::ZAZIDUDI_ANI_CONDITION_1)) return 2;
+    if (level < GetSettingInt(E_SETTING::ZAZIDUDI_ANI_CONDITION_2)) return 3;
     return 4;
 }
 
