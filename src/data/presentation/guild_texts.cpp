@@ -23,10 +23,14 @@ constexpr int kGuildGradeCount = sizeof(kGuildGradeKeys) / sizeof(kGuildGradeKey
 constexpr const char* kGuildJoinKeys[] = {"common_1207", "common_1209", "common_1402"};
 constexpr int kGuildJoinCount = sizeof(kGuildJoinKeys) / sizeof(kGuildJoinKeys[0]);
 
-// The toast of a failed raid code; null for a success code.
+// The toast of a failed raid code; null for a code without its own text.
 const char* guildRaidFailureKey(int code) {
     switch (code) {
         case 2:
+        case 133:
+        case 134:
+        case 145:
+        case 146:
             return "common_416";
         case 5:
             return "common_1775";
@@ -37,8 +41,26 @@ const char* guildRaidFailureKey(int code) {
         case 9:
             return "common_1339";
         case 10:
+        case 32:
             return "common_1769";
         case 11:
+        case 163:
+        case 165:
+        case 171:
+        case 175:
+        case 177:
+        case 180:
+        case 189:
+        case 193:
+        case 214:
+        case 218:
+        case 220:
+        case 223:
+        case 232:
+        case 236:
+        case 240:
+        case 242:
+        case 244:
             return "common_611";
         case 13:
             return "common_1137";
@@ -47,7 +69,9 @@ const char* guildRaidFailureKey(int code) {
     }
 }
 
-bool guildRaidSuccess(int code) { return code == 1 || code == 3 || code == 4 || code == 8 || code == 12; }
+bool guildRaidSuccess(int code) {
+    return code == 1 || code == 3 || code == 4 || code == 8 || code == 12 || code == 125 || code == 131;
+}
 
 std::string guildKeyText(const char* const* keys, int count, int index) {
     return index >= 0 && index < count ? Language::Lang(keys[index]) : std::string();
@@ -71,9 +95,8 @@ bool GameManager::IsGuildRaidResult(int result) {
     const int code = result & 0xFF;
     if (guildRaidSuccess(code)) return true;
     const char* key = guildRaidFailureKey(code);
-    // Codes the raid does not know report the common failure of code 0, whatever they were.
     const std::string text =
-        key != nullptr ? Language::Lang(key) : ZubUtils::format(Language::Lang("common_1004").c_str(), 0);
+        key != nullptr ? Language::Lang(key) : ZubUtils::format(Language::Lang("common_1004").c_str(), code);
     const auto& toast = getInstance().presentationPopups.toast;
     if (toast) toast(text);
     return false;

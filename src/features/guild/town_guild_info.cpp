@@ -72,13 +72,19 @@ TownGuildInfo::TownGuildInfo(InfoGuild* guild, int mode) : _guild(guild), _mode(
 }
 
 bool TownGuildInfo::playerIsMaster() const {
-    // The own grade decides, not a name comparison (a renamed master still dissolves), and only on
-    // the paper of the player's own guild.
-    const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
-    return _guild != nullptr && own.getIdx() != 0 && own.getIdx() == _guild->getIdx() && own.getGuildMyGrade() == 0;
+    // The shown guild's master is named by the guild read; the whole names must agree.
+    return _guild != nullptr && UserInfo::getInstance().getNickname() == _guild->getIntro();
 }
 
-bool TownGuildInfo::isShown() const { return getParent() != nullptr; }
+bool TownGuildInfo::isShown() const {
+    // The guild window keeps its paper while hidden, so every holder up to the HUD must be shown.
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    for (const platform::Node* node = this; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (node == hud) return true;
+    }
+    return false;
+}
 
 void TownGuildInfo::initUI() {
     const float width = kWidth;
@@ -140,7 +146,9 @@ void TownGuildInfo::initUI() {
     gaugeBack->addChild(expIcon);
 
     platform::Scale9Sprite* first = infoRow(content, width * 0.5f, gaugeBack->getPositionY() - 55.0f);
-    infoPanelLabel(first, Language::Lang("common_507"), 24.0f, 0.0f)->setPosition(kInfoRowWidth * 0.03f, 22.0f);
+    ZubNode::ZubLabel* masterCaption = infoPanelLabel(first, Language::Lang("common_507"), 24.0f, 0.0f);
+    masterCaption->setPosition(kInfoRowWidth * 0.03f, 22.0f);
+    masterCaption->setMaxScaleWidth(260.0f);
     _labelMaster = infoPanelLabel(first, "", 26.0f, 1.0f);
     _labelMaster->setName("guildMaster");
     _labelMaster->setPosition(kInfoRowWidth * 0.97f, 22.0f);
@@ -212,7 +220,6 @@ void TownGuildInfo::initUI() {
 void TownGuildInfo::drawInfo() {
     _buttonLeave->setEnabled(true);
     _buttonDonate->setEnabled(true);
-    _buttonDismiss->setEnabled(true);
     _buttonJoinType->setVisible(true);
     const GuildTables& tables = GameManager::getInstance().guild();
     _buttonSkill->setVisible(!tables.GetGuildSkillInfo().records().empty());
@@ -311,8 +318,9 @@ void TownGuildInfo::onClick_Button(ZubNode::ZubButtonItem* sender) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::Guild::readGuildSkill(
             static_cast<unsigned int>(guildIdx),
-            [guildIdx](const char*) {
-                if (GameSceneUI* shown = GameSceneUI::getInstance()) shown->pushScreen(kSkillScreen, guildIdx, false);
+            [self = platform::RefPtr<TownGuildInfo>(this), guildIdx](const char*) {
+                GameSceneUI* shown = GameSceneUI::getInstance();
+                if (shown != nullptr && self->isShown()) shown->pushScreen(kSkillScreen, guildIdx, false);
                 PopupManager::getInstance()->hideLoadingPopup(false);
             },
             [] { PopupManager::getInstance()->hideLoadingPopup(false); });
@@ -338,24 +346,25 @@ void TownGuildInfo::sendGuildEmblem(int edge, int background, int symbol) {
     PacketManager::GuildEntry::updateGuildEmblem(
         static_cast<std::uint32_t>(_guild->getIdx()), static_cast<std::uint32_t>(edge),
         static_cast<std::uint32_t>(background), static_cast<std::uint32_t>(symbol),
-        [self = platform::RefPtr<TownGuildInfo>(this), edge, background, symbol](int result) {
-            self->recvGuildEmblem(result, edge, background, symbol);
-        });
+        [self = platform::RefPtr<TownGuildInfo>(this), held = platform::RefPtr<InfoGuild>(_guild), edge, background,
+         symbol](int result) { self->recvGuildEmblem(*held.get(), result, edge, background, symbol); });
 }
 
-void TownGuildInfo::recvGuildEmblem(int result, int edge, int background, int symbol) {
+void TownGuildInfo::recvGuildEmblem(InfoGuild& guild, int result, int edge, int background, int symbol) {
     PopupManager* popups = PopupManager::getInstance();
-    if (result != PacketManager::GuildEntry::kEditDone || _guild == nullptr) {
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                               Language::Lang(emblemResultKey(result)), {}, {});
+    if (result != PacketManager::GuildEntry::kEditDone) {
+        if (isShown())
+            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                                   Language::Lang(emblemResultKey(result)), {}, {});
         return;
     }
-    _guild->setPoint(_guild->getPoint() -
-                     GameManager::GetSettingInt(E_SETTING::REMARK_COMPANY_PRICE));
-    _guild->setLogo(0, edge);
-    _guild->setLogo(1, background);
-    _guild->setLogo(2, symbol);
-    if (isShown()) drawInfo();
+    // The server has made the change: the record follows it even when the paper has gone.
+    guild.setPoint(guild.getPoint() - GameManager::GetSettingInt(E_SETTING::REMARK_COMPANY_PRICE));
+    guild.setLogo(0, edge);
+    guild.setLogo(1, background);
+    guild.setLogo(2, symbol);
+    if (!isShown()) return;
+    drawInfo();
     popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
                            Language::Lang("common_1752"), {}, {});
 }
@@ -391,20 +400,23 @@ void TownGuildInfo::sendGuildName(const std::string& name) {
     if (_guild == nullptr) return;
     PacketManager::GuildEntry::updateGuildName(
         static_cast<std::uint32_t>(_guild->getIdx()), name,
-        [self = platform::RefPtr<TownGuildInfo>(this), name](int result) { self->recvGuildName(result, name); });
+        [self = platform::RefPtr<TownGuildInfo>(this), held = platform::RefPtr<InfoGuild>(_guild), name](int result) {
+            self->recvGuildName(*held.get(), result, name);
+        });
 }
 
-void TownGuildInfo::recvGuildName(int result, const std::string& name) {
+void TownGuildInfo::recvGuildName(InfoGuild& guild, int result, const std::string& name) {
     PopupManager* popups = PopupManager::getInstance();
-    if (result != PacketManager::GuildEntry::kEditDone || _guild == nullptr) {
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                               Language::Lang(nameResultKey(result)), {}, {});
+    if (result != PacketManager::GuildEntry::kEditDone) {
+        if (isShown())
+            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                                   Language::Lang(nameResultKey(result)), {}, {});
         return;
     }
-    _guild->setPoint(_guild->getPoint() -
-                     GameManager::GetSettingInt(E_SETTING::RENAME_COMPANY_PRICE));
-    _guild->setName(name);
-    if (isShown()) drawInfo();
+    guild.setPoint(guild.getPoint() - GameManager::GetSettingInt(E_SETTING::RENAME_COMPANY_PRICE));
+    guild.setName(name);
+    if (!isShown()) return;
+    drawInfo();
     popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
                            Language::Lang("common_1760"), {}, {});
 }

@@ -44,12 +44,12 @@ public:
     // The master's emblem change: the maker's choice, sent; the answer's code.
     void onClick_LogoEdit(ZubNode::ZubButtonItem* sender);
     void sendGuildEmblem(int edge, int background, int symbol);
-    void recvGuildEmblem(int result, int edge, int background, int symbol);
+    void recvGuildEmblem(InfoGuild& guild, int result, int edge, int background, int symbol);
     // The master's rename: the entered text checked, confirmed, sent; the answer's code.
     void onClick_NameEdit(ZubNode::ZubButtonItem* sender);
     void cbGuildName(const std::string& name);
     void sendGuildName(const std::string& name);
-    void recvGuildName(int result, const std::string& name);
+    void recvGuildName(InfoGuild& guild, int result, const std::string& name);
     // The alert texts of a refused emblem change and rename, by code.
     static const char* emblemResultKey(int result);
     static const char* nameResultKey(int result);
@@ -82,9 +82,9 @@ public:
     const char* getTypeName() const override { return "TownGuildInfo"; }
 
 private:
-    // The player holds grade 0 in the shown guild.
+    // The player's nickname is the shown guild's master name.
     bool playerIsMaster() const;
-    // Whether the paper still stands in a screen; a late answer redraws nothing else.
+    // Whether the paper stands shown on the HUD; a late answer touches no screen.
     bool isShown() const;
     void showLeaveConfirm();
 

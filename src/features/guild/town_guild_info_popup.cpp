@@ -271,7 +271,8 @@ void TownGuildInfoPopup::onClick_Join(ZubNode::ZubButtonItem*) {
     if (guild == nullptr) return;
     const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
     PopupManager* popups = PopupManager::getInstance();
-    if (guild->getMemberCount() + guild->getMemberExtra() >= guild->getMemberMax()) {
+    // Counts as the server sent them, added without overflowing.
+    if (static_cast<long long>(guild->getMemberCount()) + guild->getMemberExtra() >= guild->getMemberMax()) {
         popups->showToastPopup(Language::Lang("common_1764"));
     } else if (own.getGuildJoinTime() > 0) {
         popups->showToastPopup(Language::Lang("common_1602"));

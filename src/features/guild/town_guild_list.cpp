@@ -148,7 +148,8 @@ void TownGuildList::drawInfo() {
     _labelName->setString(_guild->getName());
     _labelLevel->setString(ZubUtils::format("LV %d", _guild->getLevel()));
     _labelMember->setString(
-        ZubUtils::format("%d/%d", _guild->getMemberCount() + _guild->getMemberExtra(), _guild->getMemberMax()));
+        ZubUtils::format("%lld/%d", static_cast<long long>(_guild->getMemberCount()) + _guild->getMemberExtra(),
+                         _guild->getMemberMax()));
     _labelJoinType->setString(GameManager::GetGuildJoinTypeName(_guild->getJoinType()));
 }
 

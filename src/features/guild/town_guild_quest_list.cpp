@@ -149,7 +149,7 @@ void TownGuildQuestList::recvAcceptGuildQuest(int result) {
                                Language::Lang("common_1784"), {}, {});
         return;
     }
-    popups->showToastPopup(Language::Lang("common_905"));
+    popups->showToastPopup(Language::Lang("common_905"), true);
     // The table's record of the accepted quest, found by its index; one outside the table changes nothing.
     InfoGuildQuest* accepted = _quest != nullptr ? GameManager::getInstance().guild().GetGuildQuestInfo(_quest->getIdx()) : nullptr;
     if (accepted != nullptr) accepted->setProgress(0);

@@ -96,7 +96,11 @@ PacketManager::GuildRaid::EntrySplit PacketManager::GuildRaid::splitEntries(std:
 
 void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback, const std::function<void()>& failed) {
     const int guildIdx = raidGuild().getIdx();
-    if (guildIdx == 0) return;
+    // Nothing is sent, so the caller's cover comes down at once.
+    if (guildIdx == 0) {
+        if (failed) failed();
+        return;
+    }
     sendForUser(
         kReadGuildRaid, std::vector<std::string>{std::to_string(guildIdx)},
         [callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildRaidReply>& reply) {
@@ -123,7 +127,10 @@ void PacketManager::GuildRaid::readGuildRaid(ReplyCallback callback, const std::
 
 void PacketManager::GuildRaid::openGuildRaid(int level, ReplyCallback callback, const std::function<void()>& failed) {
     const int guildIdx = raidGuild().getIdx();
-    if (level < 1 || guildIdx < 1) return;
+    if (level < 1 || guildIdx < 1) {
+        if (failed) failed();
+        return;
+    }
     send(
         kOpenGuildRaid,
         [&](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -204,7 +211,11 @@ void PacketManager::GuildRaid::resetGuildRaid(ReplyCallback callback, const std:
 
 void PacketManager::GuildRaid::allClearGuildRaid(ReplyCallback callback, const std::function<void()>& failed) {
     const int guildIdx = raidGuild().getIdx();
-    if (guildIdx == 0) return;
+    // Nothing is sent, so the caller's cover comes down at once.
+    if (guildIdx == 0) {
+        if (failed) failed();
+        return;
+    }
     sendForUser(
         kAllClearGuildRaid, std::vector<std::string>{std::to_string(guildIdx)},
         [callback = std::move(callback)](const VerifiedReply<RaidResultReply>& reply) { callBack(callback, reply.body()); },

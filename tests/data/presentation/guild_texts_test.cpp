@@ -20,7 +20,7 @@ class GuildTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         loader_kit::reset();
-        useKeyTexts({"common_1931", "common_1146", "common_988", "common_611", "common_416", "common_1137",
+        useKeyTexts({"common_1931", "common_1146", "common_988", "common_611", "common_416", "common_1137", "common_1769",
                      "common_507", "common_1598", "common_1207", "common_1402"},
                     {{"common_1004", "failed (%d)"}});
         GM::SetPresentationPopups({[this](const std::string& text) { toasts.push_back(text); }, {}});
@@ -61,10 +61,12 @@ TEST_F(GuildTextsTest, RaidResultsPassSuccessesQuietlyAndToastFailures) {
         int code;
         bool success;
         const char* toast;  // null: none
-    } cases[] = {{1, true, nullptr},          {12, true, nullptr},        {2, false, "common_416"},
-                 {11, false, "common_611"},   {13, false, "common_1137"},
-                 // Unknown codes report the common failure of code 0, not their own number.
-                 {0, false, "failed (0)"},    {14, false, "failed (0)"}};
+    } cases[] = {{1, true, nullptr},          {12, true, nullptr},         {125, true, nullptr},
+                 {131, true, nullptr},        {2, false, "common_416"},    {146, false, "common_416"},
+                 {11, false, "common_611"},   {244, false, "common_611"},  {13, false, "common_1137"},
+                 {32, false, "common_1769"},
+                 // Codes without their own text name themselves.
+                 {0, false, "failed (0)"},    {14, false, "failed (14)"},  {132, false, "failed (132)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         toasts.clear();

@@ -36,6 +36,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr int kPaperUser = 55;
 constexpr int kPaperGuild = 77;
+constexpr const char* kPaperMaster = "Hero1";
 
 std::string paperEditReply(int result) {
     return support::finishedBuffer([result](auto& fbb) { return proto::Createproto_guildEditReply(fbb, result); });
@@ -65,11 +66,13 @@ protected:
         GameManager::SetSettingValue(E_SETTING::REMARK_COMPANY_PRICE, 200);
         GameManager::SetSettingValue(E_SETTING::RENAME_COMPANY_PRICE, 300);
         GameManager::SetSettingValue(E_SETTING::GUILD_LEAVE_TIME, 3600);
+        UserInfo::getInstance().setNickname(kPaperMaster);
         InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
         own.setIdx(kPaperGuild);
         own.setName("Zub");
         own.setPoint(500);
         for (int layer = 0; layer < 3; ++layer) own.setLogo(layer, 1);
+        masterNamed(kPaperMaster);
         paper = new TownGuildInfo(&own, 0);
         paper->autorelease();
         hud()->addChild(paper, 500);
@@ -82,7 +85,9 @@ protected:
         own.setExp(0);
         own.setGuildMyGrade(0);
         for (int layer = 0; layer < 3; ++layer) own.setLogo(layer, 0);
+        own.setData(0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         UserInfo::getInstance().setUserIdx(0);
+        UserInfo::getInstance().setNickname("");
         PopupManager::getInstance()->hideAlertPopup();
         PopupManager::getInstance()->hideEditPopup();
         loader_kit::reset();
@@ -90,6 +95,12 @@ protected:
     }
 
     static InfoGuild& own() { return *UserInfo::getInstance().getGuildInfo(); }
+    // The guild read names the master; the rest of the record is kept.
+    static void masterNamed(const char* master) {
+        InfoGuild& guild = own();
+        guild.setData(guild.getIdx(), guild.getName(), master, guild.getLogo(0), guild.getLogo(1), guild.getLogo(2),
+                      guild.getExp(), guild.getPoint(), 0, 0, 0, 0, 0);
+    }
     static void expRows(std::initializer_list<std::pair<int, int>> rows) {
         for (const auto& [level, exp] : rows) {
             auto* row = new InfoGuildExp();
@@ -129,25 +140,39 @@ TEST_F(TownGuildInfoEditsTest, TheGaugeReadsTheLevelsSpanAndTheMembersAreShownUn
     EXPECT_FLOAT_EQ(paper->getExpGauge()->getPercentage(), 0.0f);
 }
 
-TEST_F(TownGuildInfoEditsTest, RightsDecideTheEditsTheLeaveTextAndTheViewModeTurnsMembershipOff) {
+TEST_F(TownGuildInfoEditsTest, TheMasterIsTheOneTheGuildNamesAndRightsDecideTheEditsAndTheLeaveText) {
     const float rowWidth = paper->getJoinTypeLabel()->getParent()->getContentSize().width;
-    draw(1);
-    EXPECT_TRUE(paper->getJoinTypeButton()->isVisible());
-    EXPECT_FALSE(paper->getNameEditButton()->isVisible());
-    EXPECT_FALSE(paper->getLogoEditButton()->isVisible());
-    EXPECT_FLOAT_EQ(paper->getJoinTypeLabel()->getPositionX(), rowWidth * 0.91f);
-    EXPECT_TRUE(paperHoldsText(paper->getLeaveButton(), "common_1598"));
-    draw(0);
-    EXPECT_TRUE(paper->getJoinTypeButton()->isVisible());
-    EXPECT_TRUE(paper->getNameEditButton()->isVisible());
-    EXPECT_TRUE(paper->getLogoEditButton()->isVisible());
-    EXPECT_TRUE(paperHoldsText(paper->getLeaveButton(), "common_1699"));
+    struct Case {
+        const char* master;
+        int grade;
+        bool edits;
+        bool joinType;
+        float joinTypeAt;
+        const char* leave;
+    };
+    // The player's nickname against the guild's master name decides, not the grade: a grade-0
+    // player the guild does not name holds no edit, the named one holds all three.
+    for (const Case& c : {Case{"Other", 1, false, true, 0.91f, "common_1598"},
+                          Case{kPaperMaster, 0, true, true, 0.91f, "common_1699"},
+                          Case{kPaperMaster, 1, true, true, 0.91f, "common_1699"},
+                          Case{"Other", 0, false, false, 0.97f, "common_1598"},
+                          Case{"Hero10", 2, false, false, 0.97f, "common_1598"}}) {
+        SCOPED_TRACE(std::string(c.master) + " grade " + std::to_string(c.grade));
+        masterNamed(c.master);
+        draw(c.grade);
+        EXPECT_EQ(paper->getNameEditButton()->isVisible(), c.edits);
+        EXPECT_EQ(paper->getLogoEditButton()->isVisible(), c.edits);
+        EXPECT_EQ(paper->getJoinTypeButton()->isVisible(), c.joinType);
+        EXPECT_FLOAT_EQ(paper->getJoinTypeLabel()->getPositionX(), rowWidth * c.joinTypeAt);
+        EXPECT_TRUE(paperHoldsText(paper->getLeaveButton(), c.leave));
+    }
+    masterNamed(kPaperMaster);
     draw(0, 1);
     EXPECT_FALSE(paper->getLeaveButton()->isEnabled());
     EXPECT_FALSE(paper->getDonateButton()->isEnabled());
     EXPECT_FALSE(paper->getDismissButton()->isEnabled());
     EXPECT_FALSE(paper->getJoinTypeButton()->isVisible());
-    // Another guild's paper never offers the master's edits, whatever the own grade.
+    // Another guild's paper names another master, so it offers no edit whatever the own grade.
     auto* other = new InfoGuild();
     other->autorelease();
     other->setIdx(88);
@@ -226,6 +251,7 @@ TEST_F(TownGuildInfoEditsTest, ANameIsCheckedBeforeItIsAskedForAndSentAndTheAnsw
 }
 
 TEST_F(TownGuildInfoEditsTest, TheLeaveConfirmationNamesTheActionTwiceWithTheWaitInMinutes) {
+    masterNamed("Other");
     draw(2);
     guild_steps::tapNode(paper->getLeaveButton());
     auto* confirm = dynamic_cast<GuildPopup*>(hud()->getPopup("GuildPopup"));
@@ -233,6 +259,35 @@ TEST_F(TownGuildInfoEditsTest, TheLeaveConfirmationNamesTheActionTwiceWithTheWai
     EXPECT_TRUE(paperHoldsText(confirm, "common_1598|common_1598|60.0"));
     EXPECT_TRUE(paperHoldsText(confirm->getConfirmButton(), "common_1598?"));
     confirm->hidePopup();
+}
+
+TEST_F(TownGuildInfoEditsTest, AnswersAfterTheGuildWindowHidItsPaperKeepTheRecordAndTouchNoScreen) {
+    loadRow("guild_skill", R"({"passive_skill": 113, "name": "name_113", "desc": "desc_113", "condition": 1, "max_lv": 10,)"
+                           R"( "value": 2.0, "value_add": 0.5, "price": 100, "price_add": 50})");
+    draw(0);
+    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_readGuildSkillReply(fbb);
+                 })});
+    guild_steps::tapNode(paper->getSkillButton());
+    // The guild window keeps its paper and hides it.
+    paper->setVisible(false);
+    awaitReply();
+    EXPECT_EQ(hud()->getPopup(TownGuildInfo::kSkillScreen), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // A change the server made is kept in the record, with no alert over whatever is shown now.
+    server.route("POST", "/v0/guild/updateGuildEmblem", support::ScriptedReply{200, paperEditReply(127)});
+    paper->sendGuildEmblem(3, 4, 5);
+    awaitReply();
+    EXPECT_EQ(own().getPoint(), 300);
+    EXPECT_EQ(std::vector<int>({own().getLogo(0), own().getLogo(1), own().getLogo(2)}), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(alertText(), "");
+    server.route("POST", "/v0/guild/updateGuildName", support::ScriptedReply{200, paperEditReply(73)});
+    paper->sendGuildName("abc");
+    awaitReply();
+    EXPECT_EQ(own().getName(), "Zub");
+    EXPECT_EQ(alertText(), "");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ TEST_F(TownGuildInfoPopupTest, TheJoinChecksRefuseInOrderAndSendNothing) {
         bool pending;
         const char* toast;
     };
-    for (const Case& c : {Case{29, 1, 0, 0, false, "common_1764"}, Case{3, 0, 5, 0, false, "common_1602"},
+    // The counts are added as the server sent them: the largest count and one more is still full.
+    for (const Case& c : {Case{29, 1, 0, 0, false, "common_1764"}, Case{2147483647, 1, 0, 0, false, "common_1764"},
+                          Case{3, 0, 5, 0, false, "common_1602"},
                           Case{3, 0, 0, 42, false, "common_1130"}, Case{3, 0, 0, 0, true, "common_1795"}}) {
         SCOPED_TRACE(c.toast);
         server.route("GET", "/v2/guild/info/88", support::ScriptedReply{200, viewedInfo(c.members, c.extra)});

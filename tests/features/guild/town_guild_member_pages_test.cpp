@@ -13,6 +13,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
+#include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/loader_kit.h"
 #include "features/guild/guild_popup.h"
@@ -116,7 +117,7 @@ protected:
                                    {"common_1141", "Notice refused"},
                                    {"common_1027", "Donated already"}};
         for (const char* key : {"common_1350", "common_1478", "common_1825", "common_515", "common_1017", "common_1357",
-                                "common_422", "common_431", "common_905", "common_1733", "common_1507"})
+                                "common_422", "common_431", "common_905", "common_1733", "common_1507", "common_640", "common_644"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
@@ -167,9 +168,9 @@ protected:
         TownServerTest::TearDown();
     }
 
-    void routeInfo(const char* notice) {
+    void routeInfo(const char* notice, const char* master = kPagePlayer) {
         server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
-                         return proto::Createproto_readGuildInfoReplyDirect(fbb, "Guild1", kPagePlayer, 0, 0, 1, 30,
+                         return proto::Createproto_readGuildInfoReplyDirect(fbb, "Guild1", master, 0, 0, 1, 30,
                                                                             notice);
                      })});
     }
@@ -453,6 +454,8 @@ TEST_F(TownGuildMemberPagesTest, LeavingAndDissolvingEndTheGuildClearItsChatAndS
     for (const auto& [grade, path, text] :
          {std::tuple{2, "/v0/guild/leaveGuildMember", "Left Guild1, wait 1440"},
           std::tuple{0, "/v0/guild/deleteGuild", "Dissolved Guild1, wait 1440"}}) {
+        // The guild names its master: another player for the member who leaves.
+        routeInfo("", grade == 0 ? kPagePlayer : "Boss");
         open(grade);
         hud()->chatMessages[1].push_back(CHATMSG{});
         server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildRead(0, 0)});
@@ -535,6 +538,39 @@ TEST_F(TownGuildMemberPagesTest, AWriteDisablesTheButtonUntilAGuildReadAndARejec
     EXPECT_EQ(window->getMemoRows().at(0)->getTextLabel()->getString(), "mine");
 }
 
+TEST_F(TownGuildMemberPagesTest, AMemosEditOpensWithItsTextAndItsDeleteAsksFirstBothNamingTheMemo) {
+    server.route("GET", "/v0/guild/memo/77", support::ScriptedReply{200, memosReply({{4, kPagePlayer, 1, "mine"}})});
+    server.route("POST", "/v0/guild/updateGuildMemo", support::ScriptedReply{200, guildResult(0)});
+    server.route("POST", "/v0/guild/deleteGuildMemo", support::ScriptedReply{200, guildResult(0)});
+    open(1);
+    showTab(TownGuildPopup::TAP_MEMO);
+    ASSERT_EQ(window->getMemoRows().size(), 1u);
+    TownGuildMemoList* memo = window->getMemoRows().at(0);
+    tapNode(memo->getEditButton());
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->getEditBox()->getText(), "mine");
+    // Typed on after the memo's own text.
+    dialog()->getEditBox()->typeText(" too");
+    server.forgetRequests();
+    tapNode(dialog()->getConfirmButton());
+    awaitReply();
+    const auto* edited = lastBody<proto::proto_updateGuildMemo>("/v0/guild/updateGuildMemo");
+    ASSERT_NE(edited, nullptr);
+    EXPECT_EQ(edited->memo_index(), 4u);
+    EXPECT_EQ(edited->text()->str(), "mine too");
+
+    memo = window->getMemoRows().at(0);
+    server.forgetRequests();
+    tapNode(memo->getDeleteButton());
+    EXPECT_EQ(alertText(), "common_640|common_644");
+    EXPECT_TRUE(server.requestsTo("/v0/guild/deleteGuildMemo").empty());
+    confirmAlert();
+    const auto* deleted = lastBody<proto::proto_deleteGuildMemo>("/v0/guild/deleteGuildMemo");
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_EQ(deleted->guild_index(), 77u);
+    EXPECT_EQ(deleted->memo_index(), 4u);
+}
+
 TEST_F(TownGuildMemberPagesTest, ReadsThatComeBackAfterTheWindowClosedTouchNoPage) {
     routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}, {57, "C", 3, 1, 0}});
     server.route("GET", "/v0/guild/memo/77", support::ScriptedReply{200, memosReply({{1, "A", 2, "e1"}})});
@@ -589,10 +625,15 @@ TEST_F(TownGuildQuestPageTest, AcceptingSendsTheQuestAndReadsAgainAndAFullDayRef
                      const std::vector<proto::proto_guildQuestProgress> taken{{1, 0, false}};
                      return proto::Createproto_readGuildQuestReplyDirect(fbb, &taken, 0);
                  })});
+    // The accepted quest starts from nothing: the read after keeps the larger count.
+    InfoGuildQuest* accepted = GameManager::getInstance().guild().GetGuildQuestInfo(1);
+    ASSERT_NE(accepted, nullptr);
+    accepted->setProgress(5);
     server.forgetRequests();
     tapNode(row->getAcceptButton());
     awaitReply();
     awaitReply();
+    EXPECT_EQ(accepted->getProgress(), 0);
     const auto* sent = lastBody<proto::proto_acceptGuildQuest>("/v0/guild/acceptGuildQuest");
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(std::make_pair(sent->guild_index(), sent->quest_index()), std::make_pair(77u, 1u));

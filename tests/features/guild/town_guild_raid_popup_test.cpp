@@ -378,6 +378,20 @@ TEST_F(TownGuildRaidPopupTest, SummonChecksThePointsThenAsksAndSendsTheLevelAndR
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(TownGuildRaidPopupTest, ASummonConfirmedAfterTheGuildWasLeftSendsNothingAndLowersTheCover) {
+    answerRaid(1, 0, 0);
+    TownGuildRaidPopup* board = open();
+    ASSERT_NE(board, nullptr);
+    guild_steps::tapNode(board->getSummonButton());
+    ASSERT_EQ(alertText(), "common_1017|summon 24?");
+    guild().setIdx(0);
+    server.forgetRequests();
+    guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(TownGuildRaidPopupTest, ARefusedFirstReadLeavesNoBoardBehindAndOnlyAClosingAfterABattleReopensTheEntry) {
     answerRaid(2, 0, 0);
     EXPECT_EQ(open(), nullptr);
