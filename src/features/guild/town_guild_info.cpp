@@ -14,6 +14,7 @@
 #include "features/guild/logo_making_popup.h"
 #include "features/guild/town_guild_popup.h"
 #include "features/guild/town_guild_popup_look.h"
+#include "features/guild/town_guild_skill_popup.h"
 #include "net/messages/packet_manager_guild.h"
 #include "net/messages/packet_manager_guild_entry.h"
 #include "net/sound_manager.h"
@@ -318,9 +319,16 @@ void TownGuildInfo::onClick_Button(ZubNode::ZubButtonItem* sender) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::Guild::readGuildSkill(
             static_cast<unsigned int>(guildIdx),
-            [self = platform::RefPtr<TownGuildInfo>(this), guildIdx](const char*) {
+            [self = platform::RefPtr<TownGuildInfo>(this), held = platform::RefPtr<InfoGuild>(_guild)](const char*) {
                 GameSceneUI* shown = GameSceneUI::getInstance();
-                if (shown != nullptr && self->isShown()) shown->pushScreen(kSkillScreen, guildIdx, false);
+                // The skills of the paper's own guild record: another guild's name and level are
+                // on the record the paper shows.
+                TownGuildSkillPopup* skills =
+                    shown != nullptr && self->isShown() ? TownGuildSkillPopup::create() : nullptr;
+                if (skills != nullptr) {
+                    shown->addPopup(skills, false);
+                    skills->showGuildSkillPopup(held.get());
+                }
                 PopupManager::getInstance()->hideLoadingPopup(false);
             },
             [] { PopupManager::getInstance()->hideLoadingPopup(false); });

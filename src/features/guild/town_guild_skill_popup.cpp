@@ -102,13 +102,15 @@ void TownGuildSkillPopup::buildRows() {
     auto redraw = [this] { drawInfo(); };
     if (guild->getIdx() == user.getGuildInfo()->getIdx()) {
         for (InfoGuildSkill* skill : GameManager::getInstance().guild().GetGuildSkillInfo().records()) {
-            if (TownGuildSkillList* row = TownGuildSkillList::create(guild, skill, redraw)) rows.pushBack(row);
+            if (TownGuildSkillList* row = TownGuildSkillList::create(guild.get(), skill, redraw)) rows.pushBack(row);
         }
     } else {
-        // Another guild's skills stand in the reverse order of its list.
-        for (const StructGuildSkill& held : guild->getGuildPassive()) {
+        // Another guild's skills are those the skill read left in the other-guild record, in the
+        // reverse order of its list.
+        InfoGuild* other = user.getAnotherGuildInfo();
+        for (const StructGuildSkill& held : other->getGuildPassive()) {
             InfoGuildSkill* skill = GameManager::getInstance().guild().GetGuildSkillInfo(held.getPassive());
-            if (TownGuildSkillList* row = TownGuildSkillList::create(guild, skill, redraw)) rows.insert(0, row);
+            if (TownGuildSkillList* row = TownGuildSkillList::create(other, skill, redraw)) rows.insert(0, row);
         }
     }
     const platform::Size view = list->getViewSize();
@@ -130,6 +132,8 @@ void TownGuildSkillPopup::buildRows() {
     }
     list->setContentOffset(list->getMinContainerOffset());
 }
+
+void TownGuildSkillPopup::setGuild(InfoGuild* shown) { guild = shown; }
 
 void TownGuildSkillPopup::showGuildSkillPopup(InfoGuild* shown) {
     guild = shown;

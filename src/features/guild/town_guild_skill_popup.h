@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
@@ -34,8 +35,8 @@ public:
     void showPopup() override;
     // Redraws the guild bar's level and points and culls the rows again.
     void drawInfo();
-    void setGuild(InfoGuild* shown) { guild = shown; }
-    InfoGuild* getGuild() const { return guild; }
+    void setGuild(InfoGuild* shown);
+    InfoGuild* getGuild() const { return guild.get(); }
 
     void scrollViewDidScroll(platform::ScrollView* view) override;
     void scrollViewDidZoom(platform::ScrollView*) override {}
@@ -56,8 +57,8 @@ protected:
 private:
     void buildRows();
 
-    // The player state's record, not owned.
-    InfoGuild* guild = nullptr;
+    // Held: another guild's record belongs to the screen that showed it.
+    platform::RefPtr<InfoGuild> guild;
     platform::Scale9Sprite* panel = nullptr;
     platform::ScrollView* list = nullptr;
     platform::RefVector<TownGuildSkillList> rows;

@@ -186,10 +186,15 @@ TEST_F(TownGuildSkillPopupTest, AnUpgradePaysTheLevelsPriceRaisesTheLevelAndPlay
 }
 
 TEST_F(TownGuildSkillPopupTest, AnotherGuildsSkillsStandInReverseWithoutButtonsAndNoneShowsTheEmptyText) {
-    InfoGuild* other = UserInfo::getInstance().getAnotherGuildInfo();
+    // The record the guild information popup shows, as the guild list built it; the skill read
+    // leaves the skills in the other-guild record.
+    auto* other = new InfoGuild();
     other->setData(kOtherGuild, "Owls", "Owl", 0, 0, 0, 3000, 900, 1, 30, 0, 0, 0);
     TownGuildSkillPopup* popup = open(other, 1, {{113, 1}, {115, 2}});
     ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getGuild(), other);
+    EXPECT_EQ(popup->getTitleLabel()->getString(), "Owls");
+    EXPECT_EQ(popup->getLevelLabel()->getString(), "guild 3");
     ASSERT_EQ(popup->getRows().size(), 2u);
     EXPECT_EQ(popup->getRows().at(0)->getSkill()->getSkill(), 115);
     EXPECT_EQ(popup->getRows().at(1)->getSkill()->getSkill(), 113);
@@ -202,7 +207,7 @@ TEST_F(TownGuildSkillPopupTest, AnotherGuildsSkillsStandInReverseWithoutButtonsA
     EXPECT_TRUE(empty->getRows().empty());
     ASSERT_NE(empty->getEmptyLabel(), nullptr);
     EXPECT_EQ(empty->getEmptyLabel()->getString(), "common_771");
-    other->setData(0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    other->release();
 }
 
 }  // namespace
