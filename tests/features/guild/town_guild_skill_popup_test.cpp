@@ -207,6 +207,16 @@ TEST_F(TownGuildSkillPopupTest, AnotherGuildsSkillsStandInReverseWithoutButtonsA
     EXPECT_TRUE(empty->getRows().empty());
     ASSERT_NE(empty->getEmptyLabel(), nullptr);
     EXPECT_EQ(empty->getEmptyLabel()->getString(), "common_771");
+    empty->hidePopup();
+
+    // A player without a guild looking for one sees the other guild's skills, not the own rows
+    // with their upgrades.
+    own().setData(0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    TownGuildSkillPopup* browsed = open(other, 1, {{113, 1}});
+    ASSERT_NE(browsed, nullptr);
+    ASSERT_EQ(browsed->getRows().size(), 1u);
+    EXPECT_EQ(browsed->getRows().at(0)->getSkill()->getSkill(), 113);
+    EXPECT_FALSE(browsed->getRows().at(0)->getUpgradeButton()->isVisible());
     other->release();
 }
 
