@@ -112,7 +112,8 @@ TEST_F(GuildRaidMessagesTest, OnlyASuccessfulReadWithCodeThreeOpensTheRaid) {
         {1, {1}, false, 1, {}},
         {3, {}, true, 0, {}},
         {5, {1}, false, 5, {"|Raid over"}},
-        {77, {1}, false, 77, {"|Error 0"}},
+        // A code without its own text names itself.
+        {77, {1}, false, 77, {"|Error 77"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
