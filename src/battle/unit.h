@@ -9,12 +9,17 @@
 class Unit : public Character {
 public:
     void update(float dt) override;
+    // Set-up preloads the class's sound files and removal unloads them.
     void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
     void die(Character* killer) override;
     void wait(float dt) override;
     void startRespawn() override;
     void endedRespawn() override;
-    // Stops the hero's timed skill ticks; the classes that schedule one say which.
+    // A melee blow on the action target, unless the class strikes otherwise.
+    void attack_Hit() override;
+    // Stops the hero's timed skill ticks; the classes that schedule one say which. Every death
+    // calls it, a repeated one too.
     virtual void unitUnschedule() {}
 
     // The files the class preloads at set-up and unloads at removal, in that order: by default

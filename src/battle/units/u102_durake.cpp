@@ -17,17 +17,6 @@ void U102_Durake::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     for (int made = 0; made < kDurakeRainNodes; ++made) createActiveSkill(3);
     setAttackEffectPosition(platform::Vec2(26.0f, 13.0f));
-    preloadSounds();
-}
-
-void U102_Durake::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U102_Durake::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U102_Durake::unitUnschedule() {

@@ -19,17 +19,6 @@ void U105_Espina::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(22.0f, 24.0f));
     setSkillEffectPosition(1, platform::Vec2(22.0f, 24.0f));
-    preloadSounds();
-}
-
-void U105_Espina::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U105_Espina::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U105_Espina::unitUnschedule() {

@@ -15,17 +15,6 @@ void U115_WhiteFlame::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(26.0f, 12.0f));
     setSkillEffectPosition(2, platform::Vec2(0.0f, 54.0f));
-    preloadSounds();
-}
-
-void U115_WhiteFlame::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U115_WhiteFlame::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U115_WhiteFlame::unitUnschedule() {

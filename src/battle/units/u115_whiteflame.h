@@ -7,9 +7,7 @@ class U115_WhiteFlame : public Unit {
 public:
     U115_WhiteFlame() = default;
 
-    void die(Character* killer) override;
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;

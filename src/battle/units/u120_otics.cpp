@@ -17,17 +17,6 @@ void U120_Otics::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(12.0f, 8.0f));
     setSkillEffectPosition(1, platform::Vec2(12.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(12.0f, 8.0f));
-    preloadSounds();
-}
-
-void U120_Otics::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U120_Otics::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U120_Otics::unitUnschedule() {

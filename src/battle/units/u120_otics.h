@@ -7,9 +7,7 @@ class U120_Otics : public Unit {
 public:
     U120_Otics() = default;
 
-    void die(Character* killer) override;
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;

@@ -20,17 +20,6 @@ void U127_Aruel::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(14.0f, 10.0f));
     setSkillEffectPosition(1, platform::Vec2(23.0f, 13.0f));
     setSkillEffectPosition(2, platform::Vec2(23.0f, 13.0f));
-    preloadSounds();
-}
-
-void U127_Aruel::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U127_Aruel::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U127_Aruel::unitUnschedule() {

@@ -45,17 +45,6 @@ unsigned aftermathRepeats(int count) { return static_cast<unsigned>(skill_steps:
 void U146_Aftermath::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill1Pos = skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U146_Aftermath::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U146_Aftermath::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U146_Aftermath::unitUnschedule() {
@@ -66,8 +55,6 @@ void U146_Aftermath::unitUnschedule() {
 std::vector<std::string> U146_Aftermath::soundFiles() const {
     return soundsOf({"attack", "passive1", "skill1", "skill2", "skill3"});
 }
-
-void U146_Aftermath::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U146_Aftermath::skill1_Start(int) {
     skill1Pos = skill_steps::targetPoint(*this);

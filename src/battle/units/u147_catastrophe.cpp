@@ -25,17 +25,6 @@ void catastropheNode(U147_Catastrophe& hero, int n, const platform::Vec2& at, co
 void U147_Catastrophe::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U147_Catastrophe::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U147_Catastrophe::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U147_Catastrophe::unitUnschedule() {
@@ -48,8 +37,6 @@ std::vector<std::string> U147_Catastrophe::soundFiles() const {
     paths.emplace_back("sound/character/u109_attack.mp3");
     return paths;
 }
-
-void U147_Catastrophe::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U147_Catastrophe::skill1_Start(int n) { skill_steps::rectangleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
 

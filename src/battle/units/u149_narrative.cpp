@@ -25,17 +25,6 @@ float narrativeSide(const Character& hero) { return hero.getDirection() == Chara
 void U149_Narrative::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill1Pos = skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U149_Narrative::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U149_Narrative::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U149_Narrative::unitUnschedule() {

@@ -26,17 +26,6 @@ void U150_Pneuma::initCharacter(InfoCharacter* record) {
     skill3PlainHit = false;
     skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
     for (int made = 0; made < kPneumaScatterPool; ++made) createActiveSkill(3);
-    preloadSounds();
-}
-
-void U150_Pneuma::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U150_Pneuma::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U150_Pneuma::unitUnschedule() {

@@ -20,17 +20,6 @@ constexpr float kTankerDragonBehind = 150.0f;
 void U152_Tanker::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(26.0f, 13.0f));
-    preloadSounds();
-}
-
-void U152_Tanker::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U152_Tanker::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U152_Tanker::unitUnschedule() {
@@ -42,8 +31,6 @@ std::vector<std::string> U152_Tanker::soundFiles() const {
     return {"sound/character/u134_skill3.mp3", "sound/character/u146_skill2.mp3", "sound/character/u102_skill1.mp3",
             "sound/character/u146_skill1.mp3", "sound/character/u139_skill3.mp3"};
 }
-
-void U152_Tanker::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U152_Tanker::skill1_Start(int n) {
     Character* target = getActionTarget();

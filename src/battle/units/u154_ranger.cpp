@@ -34,17 +34,6 @@ void U154_Ranger::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(26.0f, 20.0f));
     setSkillEffectPosition(2, platform::Vec2(20.0f, 34.0f));
-    preloadSounds();
-}
-
-void U154_Ranger::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U154_Ranger::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U154_Ranger::unitUnschedule() {

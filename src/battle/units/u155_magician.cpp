@@ -40,17 +40,6 @@ void U155_Magician::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(25.0f, 32.0f));
     for (int node = 0; node < kMagicianExtraStormNodes; ++node) createActiveSkill(2);
-    preloadSounds();
-}
-
-void U155_Magician::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U155_Magician::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U155_Magician::unitUnschedule() {

@@ -17,19 +17,8 @@ constexpr float kBugDealerMarkerSeconds = 1.0f;
 
 void U156_BugDealer::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     setSkillEffectPosition(2, platform::Vec2(20.0f, 40.0f));
     initEnforceSkill();
-}
-
-void U156_BugDealer::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U156_BugDealer::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 void U156_BugDealer::unitUnschedule() {
@@ -40,8 +29,6 @@ std::vector<std::string> U156_BugDealer::soundFiles() const {
     return {"sound/character/m101_attack.mp3", "sound/character/u104_skill2_2.mp3", "sound/character/u134_skill3.mp3",
             "sound/character/u156_skill3.mp3"};
 }
-
-void U156_BugDealer::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U156_BugDealer::skill1_Hit(int n) {
     if (enforce_steps::skillOf(*this, n) == nullptr) return;

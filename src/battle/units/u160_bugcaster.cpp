@@ -31,7 +31,6 @@ const platform::Vec2 kCasterOffField(9999.0f, 9999.0f);
 
 void U160_BugCaster::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     setAttackEffectPosition(platform::Vec2(30.0f, 20.0f));
     initEnforceSkill();
     const int own = info != nullptr ? info->getIdx() : 0;
@@ -55,13 +54,7 @@ void U160_BugCaster::removeCharacter() {
         puppet->removeFromParent();
     }
     summonList.clear();
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U160_BugCaster::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
+    Unit::removeCharacter();
 }
 
 void U160_BugCaster::unitUnschedule() {

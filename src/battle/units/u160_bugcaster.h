@@ -9,10 +9,8 @@ public:
     U160_BugCaster() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
     void removeCharacter() override;
     void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
