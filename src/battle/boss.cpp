@@ -73,6 +73,12 @@ void Boss::advanceFlowOrder(bool resetClock) {
 void Boss::initCharacter(InfoCharacter* record) {
     Monster::initCharacter(record);
     initSkillFlow();
+    preloadSounds();
+}
+
+void Boss::removeCharacter() {
+    Monster::removeCharacter();
+    unloadSounds();
 }
 
 void Boss::initSkillFlow() {
@@ -83,9 +89,12 @@ void Boss::initSkillFlow() {
 }
 
 void Boss::die(Character* killer) {
+    bossUnschedule();
     // Whatever the respawn-now flag says, a boss stays down.
     Character::die(killer);
 }
+
+void Boss::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss::wait(float dt) {
     if (info != nullptr && info->isZuvuvor()) {

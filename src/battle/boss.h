@@ -16,10 +16,15 @@ public:
     enum SKILL_FLOW_MODE : std::int32_t { SKILL_FLOW_TIME = 0, SKILL_FLOW_HEALTH = 1 };
 
     void update(float dt) override;
+    // Set-up preloads the class's sound files and removal unloads them.
     void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
     void die(Character* killer) override;
     void wait(float dt) override;
-    // Stops the boss's timed skill ticks; the classes that schedule one say which.
+    // A melee blow on the action target, unless the class strikes otherwise.
+    void attack_Hit() override;
+    // Stops the boss's timed skill ticks; the classes that schedule one say which. Every death
+    // calls it.
     virtual void bossUnschedule() {}
 
     // Restarts the flow at its first order with the clock at 0, in mode 0, on the row of the

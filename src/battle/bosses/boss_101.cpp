@@ -19,17 +19,6 @@ constexpr float kBoss101FlameSeconds = 1.0f;
 void Boss_101::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_101::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
-}
-
-void Boss_101::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_101::soundFiles() const {
@@ -39,8 +28,6 @@ std::vector<std::string> Boss_101::soundFiles() const {
 void Boss_101::bossUnschedule() {
     if (isScheduled(kBoss101TickKey)) unschedule(kBoss101TickKey);
 }
-
-void Boss_101::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_101::skill1_Hit(int n) {
     statusMark(n, this, 0.0f, "buff");

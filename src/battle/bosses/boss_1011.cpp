@@ -23,21 +23,9 @@ constexpr int kBoss1011SideTrack = 2;
 
 }  // namespace
 
-void Boss_1011::initCharacter(InfoCharacter* record) {
-    Boss::initCharacter(record);
-    preloadSounds();
-}
-
-void Boss_1011::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
 std::vector<std::string> Boss_1011::soundFiles() const {
     return soundsOf(1011, {"attack", "skill_1", "skill_2", "skill_3"});
 }
-
-void Boss_1011::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_1011::skill1_Start(int) {
     setState(STATE_SKILL1);

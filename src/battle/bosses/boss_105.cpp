@@ -14,17 +14,6 @@ constexpr float kBoss105MarkLift = 20.0f;
 void Boss_105::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_105::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
-void Boss_105::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
 }
 
 void Boss_105::bossUnschedule() {
@@ -35,18 +24,12 @@ std::vector<std::string> Boss_105::soundFiles() const {
     return soundsOf(105, {"attack", "skill_A", "skill_B", "skill_C"});
 }
 
-void Boss_105::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_105::skill1_Start(int) {}
-
 void Boss_105::skill1_Hit(int n) {
     Character* target = getActionTarget();
     if (!skill_steps::alive(target)) return;
     statusMark(n, target, target->getContentSize().height + kBoss105MarkLift, "debuff");
     skill_steps::targetHit(*this, n);
 }
-
-void Boss_105::skill2_Start(int) {}
 
 void Boss_105::skill2_Hit(int n) {
     Character* target = getActionTarget();

@@ -24,17 +24,6 @@ constexpr int kBoss106Marked = 3;
 void Boss_106::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_106::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
-void Boss_106::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
 }
 
 void Boss_106::bossUnschedule() {
@@ -44,8 +33,6 @@ void Boss_106::bossUnschedule() {
 std::vector<std::string> Boss_106::soundFiles() const {
     return soundsOf(106, {"attack", "skill_A", "skill_B", "skill_C1", "skill_C2"});
 }
-
-void Boss_106::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_106::skill1_Start(int) {
     // On track 2, so that the animation's end never ends the skill: the landing does.

@@ -31,16 +31,9 @@ void Boss_30002::initCharacter(InfoCharacter* record) {
     skill_steps::takeLabStageHp(*this, 2);
 }
 
-void Boss_30002::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
-}
-
 void Boss_30002::bossUnschedule() {
     if (isScheduled(kBoss30002TickKey)) unschedule(kBoss30002TickKey);
 }
-
-void Boss_30002::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_30002::skill1_Start(int n) {
     markerAtBoss(n);

@@ -66,8 +66,6 @@ void Boss_30005::initCharacter(InfoCharacter* record) {
     hpCap = static_cast<std::int64_t>((1.0f - shieldPart) * static_cast<float>(most));
 }
 
-void Boss_30005::removeCharacter() { Monster::removeCharacter(); }
-
 void Boss_30005::resetCharacter() {
     Character::resetCharacter();
     currentHP = hpCap;
@@ -155,8 +153,6 @@ void Boss_30005::checkBerserkerRage() {
         rageAura->setAnimation(1, ZubUtils::format("anger_%d", phase + 1), true);
     }
 }
-
-void Boss_30005::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 Boss_30005::Team Boss_30005::livingEnemies() {
     Team living;
@@ -281,6 +277,5 @@ void Boss_30005::bossUnschedule() {
 void Boss_30005::die(Character* killer) {
     hideMarks();
     clearStunGuardOfEnemies();
-    bossUnschedule();
-    Character::die(killer);
+    Boss::die(killer);
 }
