@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/active_skill.h"
+#include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
@@ -179,6 +180,18 @@ void Boss::bossAreaHit(int n, bool effects) {
 }
 
 void Boss::markerAtBoss(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
+
+Character* Boss::faceRandomEnemyInReach(int n) {
+    const Team near = skill_steps::enemiesInReach(*this, n);
+    if (near.empty()) {
+        idle(true);
+        return nullptr;
+    }
+    Character* target = near.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(near.size()) - 1)));
+    actionTarget = target;
+    changeDirection(getPosition(), target->getPosition());
+    return target;
+}
 
 ActiveSkill* Boss::statusMark(int n, Character* x, float height, const std::string& animation) {
     if (x == nullptr) return nullptr;

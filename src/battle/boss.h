@@ -63,6 +63,9 @@ protected:
     void bossAreaHit(int n, bool effects);
     // Skill n's circle marker on the boss itself.
     void markerAtBoss(int n);
+    // A random enemy within skill n's target range, made the action target and faced; with none
+    // in reach the boss idles and it is null.
+    Character* faceRandomEnemyInReach(int n);
     // A mark of skill n following x at the height, bound to the skill's first effect on it.
     ActiveSkill* statusMark(int n, Character* x, float height, const std::string& animation);
 

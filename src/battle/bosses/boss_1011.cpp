@@ -1,6 +1,5 @@
 #include "battle/bosses/boss_1011.h"
 
-#include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -35,14 +34,8 @@ void Boss_1011::skill1_Start(int) {
 }
 
 void Boss_1011::skill1_Hit(int n) {
-    const Team enemies = skill_steps::enemiesInReach(*this, n);
-    if (enemies.empty()) {
-        idle(true);
-        return;
-    }
-    Character* target = enemies.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(enemies.size()) - 1)));
-    actionTarget = target;
-    changeDirection(getPosition(), target->getPosition());
+    Character* target = faceRandomEnemyInReach(n);
+    if (target == nullptr) return;
     if (spine != nullptr) spine->setAnimation(kBoss1011SideTrack, "skill_1_run", true);
     chargeAngle = ZubUtils::getRotate(getPosition(), target->getPosition(), false);
     const float seconds = getPosition().distance(target->getPosition()) / kBoss1011ChargeSpeed;

@@ -1,7 +1,6 @@
 #include "battle/bosses/boss_106.h"
 
 #include "battle/active_skill.h"
-#include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
 #include "data/characters/info_character.h"
 #include "data/skills/info_skill.h"
@@ -42,15 +41,8 @@ void Boss_106::skill1_Start(int) {
 }
 
 void Boss_106::skill1_Hit(int n) {
-    const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    const Team near = getRangeInEnemy(getPosition(), static_cast<float>(skill != nullptr ? skill->getTargetRange() : 0));
-    if (near.empty()) {
-        idle(true);
-        return;
-    }
-    Character* target = near.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(near.size()) - 1)));
-    actionTarget = target;
-    changeDirection(getPosition(), target->getPosition());
+    Character* target = faceRandomEnemyInReach(n);
+    if (target == nullptr) return;
     if (spine != nullptr) spine->setAnimation(kBoss106TrackTwo, "skill_1b", true);
     chargeAngle = ZubUtils::getRotate(getPosition(), target->getPosition(), false);
     const float seconds = getPosition().distance(target->getPosition()) / kBoss106ChargeSpeed;

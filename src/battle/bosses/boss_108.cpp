@@ -67,15 +67,8 @@ void Boss_108::skill2_Hit(int n) {
 }
 
 void Boss_108::skill3_Hit(int n) {
-    const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    const Team near = getRangeInEnemy(getPosition(), static_cast<float>(skill != nullptr ? skill->getTargetRange() : 0));
-    if (near.empty()) {
-        idle(true);
-        return;
-    }
-    Character* target = near.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(near.size()) - 1)));
-    actionTarget = target;
-    changeDirection(getPosition(), target->getPosition());
+    Character* target = faceRandomEnemyInReach(n);
+    if (target == nullptr) return;
     const platform::RefPtr<Boss_108> self(this);
     skill_steps::projectile(*this, kBoss108Bomb, getSkillEffectPosition(n), target, "bomb", "",
                             [self](Character* arrived) {
