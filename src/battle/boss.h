@@ -23,9 +23,8 @@ public:
     void wait(float dt) override;
     // A melee blow on the action target, unless the class strikes otherwise.
     void attack_Hit() override;
-    // Stops the boss's timed skill ticks; the classes that schedule one say which. Every death
-    // calls it.
-    virtual void bossUnschedule() {}
+    // Stops the boss's skill ticks that end with it; every death calls it.
+    virtual void bossUnschedule() { stopSkillTicks(); }
 
     // Restarts the flow at its first order with the clock at 0, in mode 0, on the row of the
     // record's character number; the thresholds already fired stay fired.

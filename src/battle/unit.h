@@ -18,9 +18,8 @@ public:
     void endedRespawn() override;
     // A melee blow on the action target, unless the class strikes otherwise.
     void attack_Hit() override;
-    // Stops the hero's timed skill ticks; the classes that schedule one say which. Every death
-    // calls it, a repeated one too.
-    virtual void unitUnschedule() {}
+    // Stops the hero's skill ticks that end with it; every death calls it, a repeated one too.
+    virtual void unitUnschedule() { stopSkillTicks(); }
 
     // The files the class preloads at set-up and unloads at removal, in that order: by default
     // the attack and three skill sounds of the class's hero number.

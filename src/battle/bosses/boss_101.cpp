@@ -25,10 +25,6 @@ std::vector<std::string> Boss_101::soundFiles() const {
     return soundsOf(101, {"attack", "frying", "meteo", "run", "skill_A", "skill_B", "skill_C"});
 }
 
-void Boss_101::bossUnschedule() {
-    if (isScheduled(kBoss101TickKey)) unschedule(kBoss101TickKey);
-}
-
 void Boss_101::skill1_Hit(int n) {
     statusMark(n, this, 0.0f, "buff");
     skill_steps::selfEffect(*this, n);
@@ -41,7 +37,8 @@ void Boss_101::skill2_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
     skill_steps::rainOfNodes(*this, n, kBoss101Meteors, skill != nullptr ? skill->getAttackRange() : 0.0f, time,
                              "meteo", "meteo_boom");
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss101TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss101TickKey);
 }
 
 void Boss_101::scheduleSkill2(float) { skill_steps::areaHit(*this, 2, true); }

@@ -14,7 +14,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void bossUnschedule() override;
     // One second's burn of skill 2 over its marker as placed at the skill's start.
     void scheduleSkill2(float dt);
 

@@ -16,10 +16,6 @@ void Boss_105::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
 }
 
-void Boss_105::bossUnschedule() {
-    if (isScheduled(kBoss105TickKey)) unschedule(kBoss105TickKey);
-}
-
 std::vector<std::string> Boss_105::soundFiles() const {
     return soundsOf(105, {"attack", "skill_A", "skill_B", "skill_C"});
 }
@@ -46,7 +42,8 @@ void Boss_105::skill3_Hit(int n) {
         tornado->setScale(getSpineScale());
         tornado->lifeTime = time;
     }
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss105TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss105TickKey);
 }
 
 void Boss_105::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

@@ -13,7 +13,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void bossUnschedule() override;
     // The tornado's tick: the enemies in skill 3's marker.
     void scheduleSkill3(float dt);
 

@@ -25,10 +25,6 @@ void Boss_106::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
 }
 
-void Boss_106::bossUnschedule() {
-    if (isScheduled(kBoss106TickKey)) unschedule(kBoss106TickKey);
-}
-
 std::vector<std::string> Boss_106::soundFiles() const {
     return soundsOf(106, {"attack", "skill_A", "skill_B", "skill_C1", "skill_C2"});
 }
@@ -102,7 +98,8 @@ void Boss_106::skill3_Hit(int n) {
         skill_steps::selfEffect(*this, n);
     }
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss106TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss106TickKey);
     runAction(platform::Sequence::create(platform::DelayTime::create(time),
                                          platform::CallFunc::create([this, n] { skill3_End(n); })));
 }

@@ -16,7 +16,6 @@ public:
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
-    void bossUnschedule() override;
     // The landing of the charge.
     virtual void skill1_Hit2(int n);
     // The channel's heal tick.

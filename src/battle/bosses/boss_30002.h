@@ -10,7 +10,6 @@ public:
     Boss_30002() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void bossUnschedule() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;

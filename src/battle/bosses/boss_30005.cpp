@@ -256,7 +256,8 @@ void Boss_30005::skill3_Hit(int n) {
                 node->setLocalZOrder(0);
             })));
     }
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kSpywareTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kSpywareTickKey);
 }
 
 void Boss_30005::scheduleSkill3(float) {
@@ -268,10 +269,6 @@ void Boss_30005::scheduleSkill3(float) {
         skill_steps::effect(*this, 3, enemy);
         skill_steps::effectNode(*this, 3, enemy->getPosition(), 2001, "skill_3_effect");
     }
-}
-
-void Boss_30005::bossUnschedule() {
-    if (isScheduled(kSpywareTickKey)) unschedule(kSpywareTickKey);
 }
 
 void Boss_30005::die(Character* killer) {

@@ -25,7 +25,6 @@ public:
     void skill2_End(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void bossUnschedule() override;
 
     // Enters the highest rage phase the health ratio (spent shields counted) has reached.
     void checkBerserkerRage();

@@ -19,10 +19,6 @@ void U102_Durake::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(26.0f, 13.0f));
 }
 
-void U102_Durake::unitUnschedule() {
-    if (isScheduled(kDurakeTickKey)) unschedule(kDurakeTickKey);
-}
-
 std::vector<std::string> U102_Durake::soundFiles() const {
     return soundsOf({"attack", "skill1", "skill2", "skill3_1", "skill3_2"});
 }
@@ -67,6 +63,7 @@ void U102_Durake::skill3_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
     skill_steps::rainOfNodes(*this, n, kDurakeRainNodes, skill != nullptr ? skill->getAttackRange() : 0.0f, time,
                              "skill_3_move", "skill_3_effect");
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kDurakeTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kDurakeTickKey);
 }
 void U102_Durake::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

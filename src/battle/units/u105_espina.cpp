@@ -21,10 +21,6 @@ void U105_Espina::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(1, platform::Vec2(22.0f, 24.0f));
 }
 
-void U105_Espina::unitUnschedule() {
-    if (isScheduled(kEspinaTickKey)) unschedule(kEspinaTickKey);
-}
-
 std::vector<std::string> U105_Espina::soundFiles() const {
     return soundsOf({"attack", "skill1", "skill2", "skill3_1", "skill3_2"});
 }
@@ -65,7 +61,7 @@ void U105_Espina::skill2_Hit(int n) {
         }
     }
     scheduleSkill2(0.0f);
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, 1, 0.0f, kEspinaTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, 1, 0.0f, kEspinaTickKey);
     skill_steps::selfEffect(*this, n);
 }
 

@@ -16,7 +16,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     // The rain's tick: the enemies in skill 3's marker as placed at its start.
     void scheduleSkill3(float dt);
 

@@ -19,10 +19,6 @@ void U120_Otics::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(2, platform::Vec2(12.0f, 8.0f));
 }
 
-void U120_Otics::unitUnschedule() {
-    if (isScheduled(kOticsTickKey)) unschedule(kOticsTickKey);
-}
-
 std::vector<std::string> U120_Otics::soundFiles() const {
     return soundsOf({"attack", "skill1", "skill2", "skill3_1", "skill3_2"});
 }
@@ -61,7 +57,8 @@ void U120_Otics::skill3_Start(int n) {
 void U120_Otics::skill3_Hit(int n) {
     skill_steps::selfEffect(*this, n);
     const float time = skill_steps::fallingRain(*this, n, kOticsRainNodes, "skill_3_comet", "skill_3_hit");
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kOticsTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kOticsTickKey);
 }
 
 void U120_Otics::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

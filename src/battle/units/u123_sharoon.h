@@ -13,7 +13,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     // One second's heal around every visible field.
     void scheduleSkill2(float dt);
 

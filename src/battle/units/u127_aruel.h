@@ -14,7 +14,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     // One second's strike over the third skill's marker.
     void scheduleSkill3(float dt);
 

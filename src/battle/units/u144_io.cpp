@@ -45,10 +45,6 @@ std::vector<std::string> U144_Io::soundFiles() const {
             "sound/character/u136_skill_1_effect.mp3", "sound/character/u120_skill1.mp3"};
 }
 
-void U144_Io::unitUnschedule() {
-    if (isScheduled(kIoTickKey)) unschedule(kIoTickKey);
-}
-
 float U144_Io::getBombStackVal() { return passive_stacks::slotFour(*this) * static_cast<float>(passiveStack1) + 1.0f; }
 
 float U144_Io::getAtkBuffVal() { return passive_stacks::slotFive(*this) * static_cast<float>(passiveStack2) + 1.0f; }
@@ -74,7 +70,8 @@ void U144_Io::skill1_Hit(int n) {
     skill_steps::rainOfNodes(*this, n, kIoArrows, range, time, "u144_skill_1_effect", "u144_skill_1_effect",
                              {.posed = true});
     scheduleSkill1(0.0f);
-    schedule([this](float dt) { scheduleSkill1(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kIoTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill1(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kIoTickKey);
 }
 
 void U144_Io::scheduleSkill1(float) {

@@ -20,7 +20,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
-    void unitUnschedule() override;
 
     // P4 × first stack + 1: the bomb's factor.
     float getBombStackVal();

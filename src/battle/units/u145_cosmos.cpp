@@ -26,10 +26,6 @@ std::vector<std::string> U145_Cosmos::soundFiles() const {
             "sound/character/u120_skill2.mp3"};
 }
 
-void U145_Cosmos::unitUnschedule() {
-    if (isScheduled(kCosmosTickKey)) unschedule(kCosmosTickKey);
-}
-
 float U145_Cosmos::getPassiveStack1Val() {
     return passive_stacks::slotFour(*this) * static_cast<float>(skill2Stack1) + 1.0f;
 }
@@ -78,7 +74,8 @@ void U145_Cosmos::skill2_Hit(int n) {
     skill2Stack1 = passiveStack1;
     scheduleSkill2(0.0f);
     skill_steps::selfEffect(*this, n);
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kCosmosTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kCosmosTickKey);
 }
 
 void U145_Cosmos::scheduleSkill2(float) {

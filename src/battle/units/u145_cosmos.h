@@ -18,7 +18,6 @@ public:
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
-    void unitUnschedule() override;
 
     // P4 × the copy of the first stack + 1: the field's factor.
     float getPassiveStack1Val();

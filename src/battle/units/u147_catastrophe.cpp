@@ -27,11 +27,6 @@ void U147_Catastrophe::initCharacter(InfoCharacter* record) {
     skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
 }
 
-void U147_Catastrophe::unitUnschedule() {
-    for (const char* key : {kCatastrophePassive4Key, kCatastropheSkill3Key})
-        if (isScheduled(key)) unschedule(key);
-}
-
 std::vector<std::string> U147_Catastrophe::soundFiles() const {
     std::vector<std::string> paths = soundsOf({"passive1", "passive2", "skill1", "skill2_1", "skill3_1", "skill3_2"});
     paths.emplace_back("sound/character/u109_attack.mp3");
@@ -64,7 +59,8 @@ void U147_Catastrophe::skill2_Hit(int n) {
         enemy->dashHit();
     }
     if (skill_steps::passiveProc(*this, 4))
-        scheduleOnce([this](float dt) { scheduleSkill2(dt); }, kCatastropheStrikeDelay, kCatastrophePassive4Key);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill2(dt); }, kCatastropheStrikeDelay,
+                              kCatastrophePassive4Key);
 }
 
 void U147_Catastrophe::scheduleSkill2(float) {
@@ -83,8 +79,8 @@ void U147_Catastrophe::skill3_Start(int n) {
     skill3Pos = skill_steps::targetPoint(*this);
     skill_steps::circleMarker(*this, n, skill3Pos, SKILLRANGE_ATTACK);
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill3(dt); }, kCatastropheTickSeconds, skill_steps::ticksOfTime(time),
-             kCatastropheTickDelay, kCatastropheSkill3Key);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, kCatastropheTickSeconds,
+                      skill_steps::ticksOfTime(time), kCatastropheTickDelay, kCatastropheSkill3Key);
 }
 
 void U147_Catastrophe::scheduleSkill3(float) {

@@ -8,7 +8,6 @@ public:
     U152_Tanker() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;

@@ -10,7 +10,6 @@ public:
     U154_Ranger() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;

@@ -21,10 +21,6 @@ void U156_BugDealer::initCharacter(InfoCharacter* record) {
     initEnforceSkill();
 }
 
-void U156_BugDealer::unitUnschedule() {
-    if (isScheduled(kBugDealerTickKey)) unschedule(kBugDealerTickKey);
-}
-
 std::vector<std::string> U156_BugDealer::soundFiles() const {
     return {"sound/character/m101_attack.mp3", "sound/character/u104_skill2_2.mp3", "sound/character/u134_skill3.mp3",
             "sound/character/u156_skill3.mp3"};
@@ -97,8 +93,8 @@ void U156_BugDealer::skill3_Hit(int n) {
         // A count below 2 has no tick: the interval would divide by it and the repeat would wrap.
         if (count >= 2) {
             const float interval = enforce_steps::bodyPlayTime(*this) / static_cast<float>(count) * getAttkSpeed();
-            schedule([this](float dt) { skill3_schedule(dt); }, interval, static_cast<unsigned>(count - 2), 0.0f,
-                     kBugDealerTickKey);
+            scheduleSkillTick([this](float dt) { skill3_schedule(dt); }, interval,
+                              static_cast<unsigned>(count - 2), 0.0f, kBugDealerTickKey);
         }
     }
     skill_steps::selfEffect(*this, n);

@@ -13,7 +13,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
 
     // One hit of the skill-3 chain; the chain stops once the target is gone or down.

@@ -57,10 +57,6 @@ void U160_BugCaster::removeCharacter() {
     Unit::removeCharacter();
 }
 
-void U160_BugCaster::unitUnschedule() {
-    if (isScheduled(kCasterTickKey)) unschedule(kCasterTickKey);
-}
-
 std::vector<std::string> U160_BugCaster::soundFiles() const {
     return {"sound/character/u160_attack.mp3", "sound/character/u146_skill3.mp3", "sound/character/u160_skill2.wav",
             "sound/character/u160_skill3.mp3", "sound/character/u150_passive1.mp3"};
@@ -173,7 +169,8 @@ void U160_BugCaster::skill2_Hit(int n) {
     const Team enemies = getSkillRangeInEnemy(n);
     for (Character* enemy : enemies) skill_steps::effect(*this, n, enemy);
     unitUnschedule();
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.7f, kCasterTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.7f,
+                      kCasterTickKey);
     if (enforceSkill) enforce_steps::enforceEffect(*this, n, enforce, this);
     enforce_steps::passiveSpread(*this);
 }

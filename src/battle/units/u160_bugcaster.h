@@ -16,7 +16,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
 
     // One tick of the skill-2 field.
