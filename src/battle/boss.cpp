@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/active_skill.h"
+#include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
@@ -73,6 +74,12 @@ void Boss::advanceFlowOrder(bool resetClock) {
 void Boss::initCharacter(InfoCharacter* record) {
     Monster::initCharacter(record);
     initSkillFlow();
+    preloadSounds();
+}
+
+void Boss::removeCharacter() {
+    Monster::removeCharacter();
+    unloadSounds();
 }
 
 void Boss::initSkillFlow() {
@@ -83,9 +90,12 @@ void Boss::initSkillFlow() {
 }
 
 void Boss::die(Character* killer) {
+    bossUnschedule();
     // Whatever the respawn-now flag says, a boss stays down.
     Character::die(killer);
 }
+
+void Boss::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss::wait(float dt) {
     if (info != nullptr && info->isZuvuvor()) {
@@ -170,6 +180,18 @@ void Boss::bossAreaHit(int n, bool effects) {
 }
 
 void Boss::markerAtBoss(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
+
+Character* Boss::faceRandomEnemyInReach(int n) {
+    const Team near = skill_steps::enemiesInReach(*this, n);
+    if (near.empty()) {
+        idle(true);
+        return nullptr;
+    }
+    Character* target = near.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(near.size()) - 1)));
+    actionTarget = target;
+    changeDirection(getPosition(), target->getPosition());
+    return target;
+}
 
 ActiveSkill* Boss::statusMark(int n, Character* x, float height, const std::string& animation) {
     if (x == nullptr) return nullptr;

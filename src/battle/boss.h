@@ -16,11 +16,15 @@ public:
     enum SKILL_FLOW_MODE : std::int32_t { SKILL_FLOW_TIME = 0, SKILL_FLOW_HEALTH = 1 };
 
     void update(float dt) override;
+    // Set-up preloads the class's sound files and removal unloads them.
     void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
     void die(Character* killer) override;
     void wait(float dt) override;
-    // Stops the boss's timed skill ticks; the classes that schedule one say which.
-    virtual void bossUnschedule() {}
+    // A melee blow on the action target, unless the class strikes otherwise.
+    void attack_Hit() override;
+    // Stops the boss's skill ticks that end with it; every death calls it.
+    virtual void bossUnschedule() { stopSkillTicks(); }
 
     // Restarts the flow at its first order with the clock at 0, in mode 0, on the row of the
     // record's character number; the thresholds already fired stay fired.
@@ -58,6 +62,9 @@ protected:
     void bossAreaHit(int n, bool effects);
     // Skill n's circle marker on the boss itself.
     void markerAtBoss(int n);
+    // A random enemy within skill n's target range, made the action target and faced; with none
+    // in reach the boss idles and it is null.
+    Character* faceRandomEnemyInReach(int n);
     // A mark of skill n following x at the height, bound to the skill's first effect on it.
     ActiveSkill* statusMark(int n, Character* x, float height, const std::string& animation);
 

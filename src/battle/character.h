@@ -533,6 +533,13 @@ protected:
     static Character* setUpCreated(Character* actor, InfoCharacter* info, bool myCharacter, PLACE place,
                                    bool testField);
 
+    // Skill ticks that end with the actor: scheduled as the node's own, their keys kept so that
+    // stopSkillTicks (at a death) stops whichever still runs.
+    void scheduleSkillTick(const ScheduleCallback& tick, float interval, unsigned repeat, float delay,
+                           const std::string& key);
+    void scheduleSkillTickOnce(const ScheduleCallback& tick, float delay, const std::string& key);
+    void stopSkillTicks();
+
 private:
     static std::vector<const CombatActor*> listOf(const std::vector<Character*>* team);
     // Keeps the actor's skeleton on the summoning circle's character bone.
@@ -577,6 +584,9 @@ private:
     void runSkillHook(int skill, int hook, int step);
     // The summons still pointing at this actor forget it.
     void forgetSummons();
+
+    void keepSkillTickKey(const std::string& key);
+    std::vector<std::string> skillTickKeys;
 
 public:
     // Passive range markers (skill_range_passive.cpp): the circle marker node of skill 1..3, or of

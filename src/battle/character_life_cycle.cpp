@@ -1,5 +1,6 @@
 // Setting an actor up from its record, and moving it through a battle: ready, start, pause,
 // reset, respawn, death and removal.
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/battle.h"
@@ -591,6 +592,27 @@ void Character::reportDeath(Character* killer) {
         case PLACE_TRIBE_TOWER: battle->killEnemyTribeTower(this); return;
         default: return;
     }
+}
+
+void Character::scheduleSkillTick(const ScheduleCallback& tick, float interval, unsigned repeat, float delay,
+                                  const std::string& key) {
+    keepSkillTickKey(key);
+    schedule(tick, interval, repeat, delay, key);
+}
+
+void Character::scheduleSkillTickOnce(const ScheduleCallback& tick, float delay, const std::string& key) {
+    keepSkillTickKey(key);
+    scheduleOnce(tick, delay, key);
+}
+
+void Character::keepSkillTickKey(const std::string& key) {
+    if (std::find(skillTickKeys.begin(), skillTickKeys.end(), key) == skillTickKeys.end())
+        skillTickKeys.push_back(key);
+}
+
+void Character::stopSkillTicks() {
+    for (const std::string& key : skillTickKeys)
+        if (isScheduled(key)) unschedule(key);
 }
 
 void Character::removeCharacter() {

@@ -131,6 +131,15 @@ void FieldNoti::placeTitle(const std::string& text, float x, float y) {
     titleLabel->setVisible(true);
 }
 
+void FieldNoti::placeFieldTitles(const InfoWorldMap& record) {
+    placeTitle(record.getFieldName(), 0.5f, 0.35f);
+    if (subLabel == nullptr || textLayer == nullptr) return;
+    subLabel->setString(areaLine(record));
+    subLabel->setColor(kBannerSubColour);
+    subLabel->setPosition(textLayer->getContentSize().width * 0.5f, textLayer->getContentSize().height * 0.83f);
+    subLabel->setVisible(true);
+}
+
 void FieldNoti::showJoin(std::function<void()> callback) {
     isLapStartShown = false;
     beginShow(std::move(callback));
@@ -148,13 +157,7 @@ void FieldNoti::showJoin(std::function<void()> callback) {
             platform::Log::info("The town banner has no field record");
             return;
         }
-        placeTitle(record->getFieldName(), 0.5f, 0.35f);
-        if (subLabel != nullptr && textLayer != nullptr) {
-            subLabel->setString(areaLine(*record));
-            subLabel->setColor(kBannerSubColour);
-            subLabel->setPosition(textLayer->getContentSize().width * 0.5f, textLayer->getContentSize().height * 0.83f);
-            subLabel->setVisible(true);
-        }
+        placeFieldTitles(*record);
         play("animation_town");
         return;
     }
@@ -196,13 +199,7 @@ void FieldNoti::showTutoOffice(std::function<void()> callback) {
             titleLabel->stopAllActions();
             titleLabel->setScale(1.0f);
         }
-        placeTitle(record->getFieldName(), 0.5f, 0.35f);
-        if (subLabel != nullptr && textLayer != nullptr) {
-            subLabel->setString(areaLine(*record));
-            subLabel->setColor(kBannerSubColour);
-            subLabel->setPosition(textLayer->getContentSize().width * 0.5f, textLayer->getContentSize().height * 0.83f);
-            subLabel->setVisible(true);
-        }
+        placeFieldTitles(*record);
     } else {
         platform::Log::info("The office banner has no field record at (999, 999)");
     }

@@ -4,6 +4,7 @@
 
 #include "platform/scene/node.h"
 
+class InfoWorldMap;
 namespace platform {
 class SkeletonAnimation;
 class TrackEntry;
@@ -55,6 +56,8 @@ private:
     // Visible with that animation on track 1; without the artwork the banner ends at once.
     void play(const char* animation);
     void placeTitle(const std::string& text, float x, float y);
+    // The field's name low on the banner and its area line above it.
+    void placeFieldTitles(const InfoWorldMap& record);
     void onComplete(platform::TrackEntry* entry);
     void onEvent(const platform::SkeletonEvent& event);
     void finish();

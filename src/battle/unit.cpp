@@ -23,9 +23,16 @@ void Unit::initCharacter(InfoCharacter* record) {
     Character::initCharacter(record);
     const auto* hero = dynamic_cast<const InfoUnit*>(record);
     setCharacterAura(hero != nullptr ? hero->getArtifactLevel() : 0);
+    preloadSounds();
+}
+
+void Unit::removeCharacter() {
+    Character::removeCharacter();
+    unloadSounds();
 }
 
 void Unit::die(Character* killer) {
+    unitUnschedule();
     if (state == STATE_DIE) return;
     Character::die(killer);
     // An action on the hero: a later death or reset stops it with the rest.
@@ -61,6 +68,8 @@ void Unit::wait(float dt) {
     if (step < distance) CharacterNode::move(dt, angle, 1.0f, STATE_MOVE);
     else CharacterNode::move(point, STATE_MOVE);
 }
+
+void Unit::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Unit::startRespawn() { Character::startRespawn(); }
 

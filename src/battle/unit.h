@@ -9,13 +9,17 @@
 class Unit : public Character {
 public:
     void update(float dt) override;
+    // Set-up preloads the class's sound files and removal unloads them.
     void initCharacter(InfoCharacter* record) override;
+    void removeCharacter() override;
     void die(Character* killer) override;
     void wait(float dt) override;
     void startRespawn() override;
     void endedRespawn() override;
-    // Stops the hero's timed skill ticks; the classes that schedule one say which.
-    virtual void unitUnschedule() {}
+    // A melee blow on the action target, unless the class strikes otherwise.
+    void attack_Hit() override;
+    // Stops the hero's skill ticks that end with it; every death calls it, a repeated one too.
+    virtual void unitUnschedule() { stopSkillTicks(); }
 
     // The files the class preloads at set-up and unloads at removal, in that order: by default
     // the attack and three skill sounds of the class's hero number.

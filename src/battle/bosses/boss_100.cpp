@@ -15,12 +15,6 @@ void Boss_100::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(62.0f, 42.0f));
     setSkillEffectPosition(1, platform::Vec2(0.0f, 180.0f));
-    preloadSounds();
-}
-
-void Boss_100::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_100::soundFiles() const {

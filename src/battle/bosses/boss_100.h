@@ -11,7 +11,6 @@ public:
     Boss_100() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Hit(int n) override;

@@ -30,10 +30,6 @@ void Boss_10001::initCharacter(InfoCharacter* record) {
     if (info != nullptr && info->getLevel() == kPumpkinFastLevel) skillTimeScale = kPumpkinFastScale;
 }
 
-void Boss_10001::removeCharacter() { Monster::removeCharacter(); }
-
-void Boss_10001::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 bool Boss_10001::pickTarget(int n) {
     if (spine != nullptr) spine->setTimeScale(skillTimeScale);
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;

@@ -10,8 +10,6 @@ public:
     Boss_10001() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill1_End(int n) override;

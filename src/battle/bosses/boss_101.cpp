@@ -19,28 +19,11 @@ constexpr float kBoss101FlameSeconds = 1.0f;
 void Boss_101::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_101::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
-}
-
-void Boss_101::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_101::soundFiles() const {
     return soundsOf(101, {"attack", "frying", "meteo", "run", "skill_A", "skill_B", "skill_C"});
 }
-
-void Boss_101::bossUnschedule() {
-    if (isScheduled(kBoss101TickKey)) unschedule(kBoss101TickKey);
-}
-
-void Boss_101::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_101::skill1_Hit(int n) {
     statusMark(n, this, 0.0f, "buff");
@@ -54,7 +37,8 @@ void Boss_101::skill2_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
     skill_steps::rainOfNodes(*this, n, kBoss101Meteors, skill != nullptr ? skill->getAttackRange() : 0.0f, time,
                              "meteo", "meteo_boom");
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss101TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss101TickKey);
 }
 
 void Boss_101::scheduleSkill2(float) { skill_steps::areaHit(*this, 2, true); }

@@ -8,16 +8,12 @@ public:
     Boss_101() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void bossUnschedule() override;
     // One second's burn of skill 2 over its marker as placed at the skill's start.
     void scheduleSkill2(float dt);
 

@@ -29,23 +29,15 @@ EffectSkill* boss1010FirstOfKind(Character& actor, E_CHARACTER_EFFECT kind) {
 
 void Boss_1010::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
-    preloadSounds();
     setSkillEffectPosition(1, platform::Vec2(15.4f, 35.0f));
     stackCount = 0;
     stackNode = getActiveSkill(2);
     if (stackNode) stackNode->setVisible(false);
 }
 
-void Boss_1010::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
 std::vector<std::string> Boss_1010::soundFiles() const {
     return soundsOf(1010, {"attack", "skill_1", "skill_2", "skill_3"});
 }
-
-void Boss_1010::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_1010::skill1_Hit(int n) {
     const platform::RefPtr<Boss_1010> self(this);

@@ -13,14 +13,9 @@ public:
     Boss_1010() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
-    void skill2_Start(int) override {}
     void skill2_Hit(int n) override;
-    void skill3_Start(int) override {}
     void skill3_Hit(int n) override;
     // The landing of the leap: the strike around the boss.
     void skill3_Hit2(int n);

@@ -1,6 +1,5 @@
 #include "battle/bosses/boss_1011.h"
 
-#include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -23,21 +22,9 @@ constexpr int kBoss1011SideTrack = 2;
 
 }  // namespace
 
-void Boss_1011::initCharacter(InfoCharacter* record) {
-    Boss::initCharacter(record);
-    preloadSounds();
-}
-
-void Boss_1011::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
 std::vector<std::string> Boss_1011::soundFiles() const {
     return soundsOf(1011, {"attack", "skill_1", "skill_2", "skill_3"});
 }
-
-void Boss_1011::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_1011::skill1_Start(int) {
     setState(STATE_SKILL1);
@@ -47,14 +34,8 @@ void Boss_1011::skill1_Start(int) {
 }
 
 void Boss_1011::skill1_Hit(int n) {
-    const Team enemies = skill_steps::enemiesInReach(*this, n);
-    if (enemies.empty()) {
-        idle(true);
-        return;
-    }
-    Character* target = enemies.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(enemies.size()) - 1)));
-    actionTarget = target;
-    changeDirection(getPosition(), target->getPosition());
+    Character* target = faceRandomEnemyInReach(n);
+    if (target == nullptr) return;
     if (spine != nullptr) spine->setAnimation(kBoss1011SideTrack, "skill_1_run", true);
     chargeAngle = ZubUtils::getRotate(getPosition(), target->getPosition(), false);
     const float seconds = getPosition().distance(target->getPosition()) / kBoss1011ChargeSpeed;

@@ -10,10 +10,7 @@ class Boss_1011 : public Boss {
 public:
     Boss_1011() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     // The arrival of the charge: the strike where it landed and the step back.

@@ -15,15 +15,9 @@ constexpr auto kBoss1012VolleyShot = static_cast<ThrowObject::TYPE>(39);
 
 void Boss_1012::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
-    preloadSounds();
     setSkillEffectPosition(1, platform::Vec2(95.0f, 40.0f));
     setSkillEffectPosition(2, platform::Vec2(95.0f, 22.5f));
     setSkillEffectPosition(3, platform::Vec2(75.0f, 0.0f));
-}
-
-void Boss_1012::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 void Boss_1012::die(Character* killer) {
@@ -34,8 +28,6 @@ void Boss_1012::die(Character* killer) {
 std::vector<std::string> Boss_1012::soundFiles() const {
     return soundsOf(1012, {"attack", "skill_1", "skill_2", "skill_3"});
 }
-
-void Boss_1012::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_1012::skill1_Hit(int n) {
     Character* target = getActionTarget();

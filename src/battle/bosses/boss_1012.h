@@ -11,15 +11,11 @@ public:
     Boss_1012() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void die(Character* killer) override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int) override {}
     void skill3_Hit(int n) override;
 
     const char* getTypeName() const override { return "Boss_1012"; }

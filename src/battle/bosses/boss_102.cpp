@@ -24,19 +24,11 @@ void Boss_102::initCharacter(InfoCharacter* record) {
         node->setScale(1.0f);
         spine->addChild(node);
     }
-    preloadSounds();
-}
-
-void Boss_102::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_102::soundFiles() const {
     return soundsOf(102, {"attack", "skill_A", "skill_B1", "skill_B2", "skill_C"});
 }
-
-void Boss_102::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_102::skill1_Hit(int n) {
     Character* target = getActionTarget();

@@ -7,19 +7,11 @@
 void Boss_103::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_103::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_103::soundFiles() const {
     return soundsOf(103, {"attack", "skill_A", "skill_B", "skill_C1", "skill_C2", "skill_C3"});
 }
-
-void Boss_103::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_103::skill1_Start(int) { skill_steps::skillDash(*this); }
 

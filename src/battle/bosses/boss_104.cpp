@@ -15,19 +15,11 @@ constexpr int kBoss104Rockets = 3;
 void Boss_104::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_104::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_104::soundFiles() const {
     return soundsOf(104, {"attack", "skill_A", "skill_B", "skill_C"});
 }
-
-void Boss_104::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_104::skill1_Hit(int n) {
     const Team enemies = skill_steps::enemiesInReach(*this, n);

@@ -8,10 +8,7 @@ public:
     Boss_104() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;

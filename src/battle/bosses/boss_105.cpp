@@ -14,30 +14,11 @@ constexpr float kBoss105MarkLift = 20.0f;
 void Boss_105::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_105::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
-void Boss_105::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
-}
-
-void Boss_105::bossUnschedule() {
-    if (isScheduled(kBoss105TickKey)) unschedule(kBoss105TickKey);
 }
 
 std::vector<std::string> Boss_105::soundFiles() const {
     return soundsOf(105, {"attack", "skill_A", "skill_B", "skill_C"});
 }
-
-void Boss_105::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_105::skill1_Start(int) {}
 
 void Boss_105::skill1_Hit(int n) {
     Character* target = getActionTarget();
@@ -45,8 +26,6 @@ void Boss_105::skill1_Hit(int n) {
     statusMark(n, target, target->getContentSize().height + kBoss105MarkLift, "debuff");
     skill_steps::targetHit(*this, n);
 }
-
-void Boss_105::skill2_Start(int) {}
 
 void Boss_105::skill2_Hit(int n) {
     Character* target = getActionTarget();
@@ -63,7 +42,8 @@ void Boss_105::skill3_Hit(int n) {
         tornado->setScale(getSpineScale());
         tornado->lifeTime = time;
     }
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss105TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss105TickKey);
 }
 
 void Boss_105::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

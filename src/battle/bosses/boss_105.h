@@ -7,18 +7,12 @@ class Boss_105 : public Boss {
 public:
     Boss_105() = default;
 
-    void die(Character* killer) override;
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void bossUnschedule() override;
     // The tornado's tick: the enemies in skill 3's marker.
     void scheduleSkill3(float dt);
 

@@ -1,7 +1,6 @@
 #include "battle/bosses/boss_106.h"
 
 #include "battle/active_skill.h"
-#include "battle/chance_roll.h"
 #include "battle/skill_steps.h"
 #include "data/characters/info_character.h"
 #include "data/skills/info_skill.h"
@@ -24,28 +23,11 @@ constexpr int kBoss106Marked = 3;
 void Boss_106::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_106::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
-void Boss_106::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
-}
-
-void Boss_106::bossUnschedule() {
-    if (isScheduled(kBoss106TickKey)) unschedule(kBoss106TickKey);
 }
 
 std::vector<std::string> Boss_106::soundFiles() const {
     return soundsOf(106, {"attack", "skill_A", "skill_B", "skill_C1", "skill_C2"});
 }
-
-void Boss_106::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_106::skill1_Start(int) {
     // On track 2, so that the animation's end never ends the skill: the landing does.
@@ -55,15 +37,8 @@ void Boss_106::skill1_Start(int) {
 }
 
 void Boss_106::skill1_Hit(int n) {
-    const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    const Team near = getRangeInEnemy(getPosition(), static_cast<float>(skill != nullptr ? skill->getTargetRange() : 0));
-    if (near.empty()) {
-        idle(true);
-        return;
-    }
-    Character* target = near.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(near.size()) - 1)));
-    actionTarget = target;
-    changeDirection(getPosition(), target->getPosition());
+    Character* target = faceRandomEnemyInReach(n);
+    if (target == nullptr) return;
     if (spine != nullptr) spine->setAnimation(kBoss106TrackTwo, "skill_1b", true);
     chargeAngle = ZubUtils::getRotate(getPosition(), target->getPosition(), false);
     const float seconds = getPosition().distance(target->getPosition()) / kBoss106ChargeSpeed;
@@ -123,7 +98,8 @@ void Boss_106::skill3_Hit(int n) {
         skill_steps::selfEffect(*this, n);
     }
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss106TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss106TickKey);
     runAction(platform::Sequence::create(platform::DelayTime::create(time),
                                          platform::CallFunc::create([this, n] { skill3_End(n); })));
 }

@@ -7,11 +7,8 @@ class Boss_106 : public Boss {
 public:
     Boss_106() = default;
 
-    void die(Character* killer) override;
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
@@ -19,7 +16,6 @@ public:
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
-    void bossUnschedule() override;
     // The landing of the charge.
     virtual void skill1_Hit2(int n);
     // The channel's heal tick.

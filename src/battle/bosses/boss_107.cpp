@@ -6,21 +6,11 @@
 void Boss_107::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(1, platform::Vec2(8.0f, 42.0f));
-    preloadSounds();
-}
-
-void Boss_107::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_107::soundFiles() const {
     return soundsOf(107, {"attack_", "skill_A1", "skill_A2", "skill_B", "skill_C1", "skill_C2"});
 }
-
-void Boss_107::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_107::skill1_Start(int) {}
 
 void Boss_107::skill1_Hit(int n) {
     const platform::RefPtr<Boss_107> self(this);
@@ -33,8 +23,6 @@ void Boss_107::skill1_Hit(int n) {
                                                 });
     if (shot != nullptr) shot->setScale(getSpineScale());
 }
-
-void Boss_107::skill2_Start(int) {}
 
 void Boss_107::skill2_Hit(int n) {
     Character* target = getActionTarget();

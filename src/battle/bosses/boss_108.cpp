@@ -20,12 +20,10 @@ constexpr const char* kBoss108Ticking = "time bomb";
 void Boss_108::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 62.0f));
-    preloadSounds();
 }
 
 void Boss_108::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
+    Boss::removeCharacter();
     if (!getTestField()) return;
     const Team side = teamOf(myTeam);
     for (Character* member : side) {
@@ -50,17 +48,11 @@ std::vector<std::string> Boss_108::soundFiles() const {
     return soundsOf(108, {"attack", "skill_1", "skill_2", "skill_3"});
 }
 
-void Boss_108::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_108::skill1_Start(int) {}
-
 void Boss_108::skill1_Hit(int n) {
     skill_steps::effectNode(*this, n, getPosition(), 0, "gas");
     skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK);
     skill_steps::areaHit(*this, n, true);
 }
-
-void Boss_108::skill2_Start(int) {}
 
 void Boss_108::skill2_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
@@ -74,18 +66,9 @@ void Boss_108::skill2_Hit(int n) {
     }
 }
 
-void Boss_108::skill3_Start(int) {}
-
 void Boss_108::skill3_Hit(int n) {
-    const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    const Team near = getRangeInEnemy(getPosition(), static_cast<float>(skill != nullptr ? skill->getTargetRange() : 0));
-    if (near.empty()) {
-        idle(true);
-        return;
-    }
-    Character* target = near.at(static_cast<std::size_t>(wholeRoll(0, static_cast<int>(near.size()) - 1)));
-    actionTarget = target;
-    changeDirection(getPosition(), target->getPosition());
+    Character* target = faceRandomEnemyInReach(n);
+    if (target == nullptr) return;
     const platform::RefPtr<Boss_108> self(this);
     skill_steps::projectile(*this, kBoss108Bomb, getSkillEffectPosition(n), target, "bomb", "",
                             [self](Character* arrived) {

@@ -16,12 +16,8 @@ public:
     void initCharacter(InfoCharacter* record) override;
     void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     // The bomb's animations: the ticking one explodes, any other hides the node.
     void skill3CompleteListener(platform::TrackEntry* entry, ActiveSkill* node);

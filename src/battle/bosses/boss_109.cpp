@@ -27,12 +27,6 @@ void Boss_109::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(1, platform::Vec2(8.0f, 42.0f));
     if (info != nullptr) info->setStatRate(1.0f);
-    preloadSounds();
-}
-
-void Boss_109::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 void Boss_109::update(float dt) {
@@ -46,10 +40,6 @@ std::vector<std::string> Boss_109::soundFiles() const {
     return soundsOf(109, {"attack", "skill_1", "skill_2", "skill_3"});
 }
 
-void Boss_109::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_109::skill1_Start(int) {}
-
 void Boss_109::skill1_Hit(int n) {
     skill_steps::rectangleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK);
     if (ActiveSkill* node = skill_steps::effectNode(*this, n, getPosition(), 2001, "animation")) {
@@ -58,8 +48,6 @@ void Boss_109::skill1_Hit(int n) {
     }
     skill_steps::areaHitRectangle(*this, n);
 }
-
-void Boss_109::skill2_Start(int) {}
 
 void Boss_109::skill2_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;

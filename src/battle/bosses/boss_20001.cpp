@@ -55,8 +55,6 @@ void Boss_20001::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
 }
 
-void Boss_20001::removeCharacter() { Monster::removeCharacter(); }
-
 void Boss_20001::resetCharacter() {
     Boss::resetCharacter();
     const InfoGuildRaidBoss* raid = raidBossRecord();

@@ -9,15 +9,12 @@ public:
     Boss_20001() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void resetCharacter() override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int) override {}
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill2_End(int) override {}
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;

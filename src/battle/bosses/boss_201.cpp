@@ -3,20 +3,8 @@
 #include "battle/bosses/boss_201_blows.h"
 #include "battle/skill_steps.h"
 
-void Boss_201::initCharacter(InfoCharacter* record) {
-    Boss::initCharacter(record);
-    preloadSounds();
-}
-
-void Boss_201::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
 // Boss 201's files serve both bosses; the second skill replays the first one's sound.
 std::vector<std::string> Boss_201::soundFiles() const { return soundsOf(201, {"attack", "skill1", "skill1"}); }
-
-void Boss_201::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_201::skill1_Start(int n) { boss_201_blows::start(*this, n, "b1_skill_1_effect", false); }
 
@@ -25,7 +13,5 @@ void Boss_201::skill1_Hit(int n) { boss_201_blows::blow(*this, n); }
 void Boss_201::skill2_Start(int n) { boss_201_blows::start(*this, n, "b1_skill_2_effect", true); }
 
 void Boss_201::skill2_Hit(int n) { skill_steps::areaHit(*this, n, true); }
-
-void Boss_201::skill3_Start(int) {}
 
 void Boss_201::skill3_Hit(int) {}

@@ -8,22 +8,10 @@ constexpr float kBoss2011MarkerSeconds = 0.75f;
 
 }  // namespace
 
-void Boss_2011::initCharacter(InfoCharacter* record) {
-    Boss::initCharacter(record);
-    preloadSounds();
-}
-
-void Boss_2011::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
-}
-
 // Borrowed from boss 201 and monster 166.
 std::vector<std::string> Boss_2011::soundFiles() const {
     return {"sound/character/b201_skill2.mp3", "sound/character/m166_attack.mp3"};
 }
-
-void Boss_2011::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_2011::skill1_Start(int n) {
     skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK, kBoss2011MarkerSeconds);
@@ -31,10 +19,6 @@ void Boss_2011::skill1_Start(int n) {
 
 void Boss_2011::skill1_Hit(int n) { skill_steps::areaHit(*this, n, true); }
 
-void Boss_2011::skill2_Start(int) {}
-
 void Boss_2011::skill2_Hit(int) {}
-
-void Boss_2011::skill3_Start(int) {}
 
 void Boss_2011::skill3_Hit(int) {}

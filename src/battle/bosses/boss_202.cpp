@@ -11,19 +11,9 @@ constexpr int kBoss202Shots = 3;
 void Boss_202::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(2, platform::Vec2(3.0f, 29.0f));
-    preloadSounds();
-}
-
-void Boss_202::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_202::soundFiles() const { return soundsOf(202, {"attack", "skill1", "skill2"}); }
-
-void Boss_202::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_202::skill1_Start(int) {}
 
 void Boss_202::skill1_Hit(int n) { skill_steps::targetHit(*this, n); }
 
@@ -42,7 +32,5 @@ void Boss_202::skill2_Hit(int n) {
         if (shot != nullptr) shot->setScale(getSpineScale());
     }
 }
-
-void Boss_202::skill3_Start(int) {}
 
 void Boss_202::skill3_Hit(int) {}

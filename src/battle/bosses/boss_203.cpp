@@ -8,17 +8,9 @@
 void Boss_203::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_203::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_203::soundFiles() const { return soundsOf(203, {"attack", "skill1", "skill2"}); }
-
-void Boss_203::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_203::skill1_Start(int n) {
     skill_steps::followingNode(*this, n, "skill_1_effect");
@@ -26,8 +18,6 @@ void Boss_203::skill1_Start(int n) {
 }
 
 void Boss_203::skill1_Hit(int n) { skill_steps::areaHit(*this, n, true); }
-
-void Boss_203::skill2_Start(int) {}
 
 void Boss_203::skill2_Hit(int n) {
     // The roof lasts as long as the buff it comes with.
@@ -42,7 +32,5 @@ void Boss_203::skill2_Hit(int n) {
     }
     skill_steps::selfEffect(*this, n);
 }
-
-void Boss_203::skill3_Start(int) {}
 
 void Boss_203::skill3_Hit(int) {}

@@ -19,17 +19,9 @@ constexpr float kBoss204TrailExtra = 0.1f;
 void Boss_204::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_204::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_204::soundFiles() const { return soundsOf(204, {"attack", "skill1", "skill2"}); }
-
-void Boss_204::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 bool Boss_204::chooseChargeTarget(int n) {
     const Team enemies = skill_steps::enemiesInReach(*this, n);
@@ -107,7 +99,5 @@ void Boss_204::skill2_End(int n) {
     hideSkillRange(n, false);
     idle(true);
 }
-
-void Boss_204::skill3_Start(int) {}
 
 void Boss_204::skill3_Hit(int) {}

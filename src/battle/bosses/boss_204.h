@@ -11,14 +11,11 @@ public:
     Boss_204() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill2_End(int n) override;
     // The landing of the first skill's dash: its animation plays and the target gets its effects.

@@ -6,21 +6,11 @@
 void Boss_205::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_205::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_205::soundFiles() const {
     return soundsOf(205, {"attack 2", "attack", "skill_A", "skill_B1"});
 }
-
-void Boss_205::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void Boss_205::skill1_Start(int) {}
 
 void Boss_205::skill1_Hit(int n) { skill_steps::targetHit(*this, n); }
 
@@ -31,7 +21,5 @@ void Boss_205::skill2_Start(int n) {
 }
 
 void Boss_205::skill2_Hit(int n) { skill_steps::randomStrikes(*this, n, 3); }
-
-void Boss_205::skill3_Start(int) {}
 
 void Boss_205::skill3_Hit(int) {}

@@ -6,18 +6,10 @@
 void Boss_206::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setSkillEffectPosition(3, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void Boss_206::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 // Boss 201's files serve both bosses; the second skill replays the first one's sound.
 std::vector<std::string> Boss_206::soundFiles() const { return soundsOf(201, {"attack", "skill1", "skill1"}); }
-
-void Boss_206::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_206::skill1_Start(int n) { boss_201_blows::start(*this, n, "b6_skill_1_effect", false); }
 
@@ -26,7 +18,5 @@ void Boss_206::skill1_Hit(int n) { boss_201_blows::blow(*this, n); }
 void Boss_206::skill2_Start(int n) { boss_201_blows::start(*this, n, "b6_skill_2_effect", true); }
 
 void Boss_206::skill2_Hit(int n) { skill_steps::areaHit(*this, n, true); }
-
-void Boss_206::skill3_Start(int) {}
 
 void Boss_206::skill3_Hit(int) {}

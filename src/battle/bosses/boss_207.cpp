@@ -12,12 +12,6 @@ constexpr auto kBoss207Fire = static_cast<ThrowObject::TYPE>(37);
 void Boss_207::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(-10.0f, 20.0f));
-    preloadSounds();
-}
-
-void Boss_207::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> Boss_207::soundFiles() const {
@@ -45,7 +39,5 @@ void Boss_207::skill1_Hit(int n) { skill_steps::areaHit(*this, n, true); }
 void Boss_207::skill2_Start(int n) { markerAtBoss(n); }
 
 void Boss_207::skill2_Hit(int n) { skill_steps::randomStrikes(*this, n, 3); }
-
-void Boss_207::skill3_Start(int) {}
 
 void Boss_207::skill3_Hit(int) {}

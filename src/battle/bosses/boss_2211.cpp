@@ -16,15 +16,9 @@ constexpr float kBoss2211NoTargetTurn = -90.0f;
 
 void Boss_2211::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
-    preloadSounds();
     powerEffect = EFFECT_NONE;
     setSkillEffectPosition(2, platform::Vec2(42.0f, 48.0f));
     resetSkillAnim();
-}
-
-void Boss_2211::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 // Borrowed from bosses 201, 105 and 109.
@@ -40,8 +34,6 @@ void Boss_2211::resetSkillAnim() {
 }
 
 void Boss_2211::setSkillAnim() { aniSkill2 = powered ? "skill_2_B" : "skill_2_A"; }
-
-void Boss_2211::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void Boss_2211::skill1_Start(int) { moveSkillPosition(nullptr); }
 
@@ -63,8 +55,6 @@ void Boss_2211::skill1_Hit(int n) {
     if (powered) resetSkillAnim();
 }
 
-void Boss_2211::skill2_Start(int) {}
-
 void Boss_2211::skill2_Hit(int n) {
     const char* look = powered ? "skill_2_effect_B" : "skill_2_effect_A";
     const Character* target = getActionTarget();
@@ -76,8 +66,6 @@ void Boss_2211::skill2_Hit(int n) {
     skill_steps::areaHitRectangle(*this, n);
     if (powered) resetSkillAnim();
 }
-
-void Boss_2211::skill3_Start(int) {}
 
 void Boss_2211::skill3_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;

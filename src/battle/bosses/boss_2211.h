@@ -11,14 +11,10 @@ public:
     Boss_2211() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     // Not powered: the plain second-skill animation, and the power effect taken off the boss.
     void resetSkillAnim();

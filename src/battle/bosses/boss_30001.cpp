@@ -46,8 +46,6 @@ void Boss_30001::initCharacter(InfoCharacter* record) {
     skill_steps::takeLabStageHp(*this, 1);
 }
 
-void Boss_30001::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void Boss_30001::skill1_Hit(int n) {
     resetAggro();
     skill_steps::skillShot(*this, kBoss30001Shot, n, getSkillEffectPosition(n), getTarget(), "skill_1_effect");

@@ -10,12 +10,9 @@ public:
     void initCharacter(InfoCharacter* record) override;
     void update(float dt) override;
     void die(Character* killer) override;
-    void attack_Hit() override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int) override {}
     void skill2_Hit(int n) override;
     void skill2_End(int n) override;
-    void skill3_Start(int) override {}
     void skill3_End(int n) override;
     // Chooses the enemy the minions hunt, points them at it and marks it.
     void changeSummonTarget();

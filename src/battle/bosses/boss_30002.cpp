@@ -31,17 +31,6 @@ void Boss_30002::initCharacter(InfoCharacter* record) {
     skill_steps::takeLabStageHp(*this, 2);
 }
 
-void Boss_30002::die(Character* killer) {
-    bossUnschedule();
-    Boss::die(killer);
-}
-
-void Boss_30002::bossUnschedule() {
-    if (isScheduled(kBoss30002TickKey)) unschedule(kBoss30002TickKey);
-}
-
-void Boss_30002::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void Boss_30002::skill1_Start(int n) {
     markerAtBoss(n);
     const Team enemies = getSkillRangeInEnemy(n);
@@ -84,7 +73,8 @@ void Boss_30002::skill3_End(int n) {
     skill3Pos = getPosition();
     // A new zone starts its count afresh from its own end rather than finishing the old one's.
     bossUnschedule();
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kBoss30002TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kBoss30002TickKey);
 }
 
 void Boss_30002::scheduleSkill3(float) {

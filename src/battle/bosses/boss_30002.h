@@ -10,16 +10,10 @@ public:
     Boss_30002() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
-    void bossUnschedule() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int) override {}
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill2_End(int) override {}
-    void skill3_Start(int) override {}
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
     // One tick of the zone of skill 3.

@@ -38,8 +38,6 @@ void Boss_30003::initCharacter(InfoCharacter* record) {
     skill_steps::takeLabStageHp(*this, 3);
 }
 
-void Boss_30003::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void Boss_30003::skill1_Hit(int n) {
     const int k = smogCount;
     const std::string name = ZubUtils::format("smog_%d", k);
@@ -165,7 +163,6 @@ void Boss_30003::skill3_End(int) {
 
 void Boss_30003::die(Character* killer) {
     if (state == STATE_DIE) return;
-    bossUnschedule();
     Boss::die(killer);
 }
 

@@ -16,13 +16,9 @@ public:
     void update(float dt) override;
     void die(Character* killer) override;
     void bossUnschedule() override;
-    void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
-    void skill1_End(int) override {}
     void skill2_Start(int n) override;
     void skill2_End(int n) override;
-    void skill3_Start(int) override {}
     void skill3_End(int n) override;
     // One second's smog: a share of every living enemy's maximum HP.
     void smogTick(float dt);

@@ -70,8 +70,6 @@ void Boss_30004::die(Character* killer) {
     Boss::die(killer);
 }
 
-void Boss_30004::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void Boss_30004::skill1_Start(int n) {
     showSkillRangeCircle(n, SKILLRANGE_ALLY, getSkillEffectPosition(n), kLabBoss4SafeCircleSeconds, 0.0f, 0.0f,
                          0.0f);

@@ -10,16 +10,12 @@ public:
 
     void initCharacter(InfoCharacter* record) override;
     void die(Character* killer) override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int) override {}
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill2_End(int) override {}
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void skill3_End(int) override {}
 
     // Every held hero back to the player's team, each exactly once; the list ends empty.
     void backToMyTeamAll();

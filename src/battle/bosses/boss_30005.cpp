@@ -66,8 +66,6 @@ void Boss_30005::initCharacter(InfoCharacter* record) {
     hpCap = static_cast<std::int64_t>((1.0f - shieldPart) * static_cast<float>(most));
 }
 
-void Boss_30005::removeCharacter() { Monster::removeCharacter(); }
-
 void Boss_30005::resetCharacter() {
     Character::resetCharacter();
     currentHP = hpCap;
@@ -155,8 +153,6 @@ void Boss_30005::checkBerserkerRage() {
         rageAura->setAnimation(1, ZubUtils::format("anger_%d", phase + 1), true);
     }
 }
-
-void Boss_30005::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 Boss_30005::Team Boss_30005::livingEnemies() {
     Team living;
@@ -260,7 +256,8 @@ void Boss_30005::skill3_Hit(int n) {
                 node->setLocalZOrder(0);
             })));
     }
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kSpywareTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kSpywareTickKey);
 }
 
 void Boss_30005::scheduleSkill3(float) {
@@ -274,13 +271,8 @@ void Boss_30005::scheduleSkill3(float) {
     }
 }
 
-void Boss_30005::bossUnschedule() {
-    if (isScheduled(kSpywareTickKey)) unschedule(kSpywareTickKey);
-}
-
 void Boss_30005::die(Character* killer) {
     hideMarks();
     clearStunGuardOfEnemies();
-    bossUnschedule();
-    Character::die(killer);
+    Boss::die(killer);
 }

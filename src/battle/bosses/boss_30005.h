@@ -15,12 +15,9 @@ public:
     Boss_30005() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void resetCharacter() override;
     void update(float dt) override;
     void die(Character* killer) override;
-    void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
     void skill1_End(int n) override;
     void skill2_Start(int n) override;
@@ -28,8 +25,6 @@ public:
     void skill2_End(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void skill3_End(int) override {}
-    void bossUnschedule() override;
 
     // Enters the highest rage phase the health ratio (spent shields counted) has reached.
     void checkBerserkerRage();

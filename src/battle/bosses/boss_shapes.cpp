@@ -11,17 +11,9 @@ constexpr float kShapedBossWarningSeconds = 0.75f;
 void ShapedBoss::initCharacter(InfoCharacter* record) {
     Boss::initCharacter(record);
     setUpEffects();
-    preloadSounds();
-}
-
-void ShapedBoss::removeCharacter() {
-    Monster::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> ShapedBoss::soundFiles() const { return soundsOf(bossNumber(), {"attack", "skill_1"}); }
-
-void ShapedBoss::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void ShapedBoss::shapeStart(int n) {
     const SKILL_SHAPE shape = skillShape(n);

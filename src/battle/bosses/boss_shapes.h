@@ -1,9 +1,8 @@
 #pragma once
 #include "battle/boss.h"
 
-// The base of the one- and two-skill bosses of the 300s: a melee attack, the attack and skill
-// sounds of the class's number, and skills that differ only in where their marker stands and
-// when it is shown.
+// The base of the one- and two-skill bosses of the 300s: the attack and skill sounds of the
+// class's number, and skills that differ only in where their marker stands and when it is shown.
 class ShapedBoss : public Boss {
 public:
     enum SKILL_SHAPE : std::int32_t {
@@ -18,9 +17,7 @@ public:
     };
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override { shapeStart(n); }
     void skill1_Hit(int n) override { shapeHit(n); }
     void skill2_Start(int n) override { shapeStart(n); }
@@ -36,7 +33,7 @@ protected:
     // The number in the class's name and its sound files.
     virtual int bossNumber() const = 0;
     virtual SKILL_SHAPE skillShape(int n) const = 0;
-    // Set-up between the boss's own and the preloads.
+    // Set-up after the boss's own.
     virtual void setUpEffects() {}
 
 private:

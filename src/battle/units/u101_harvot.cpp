@@ -10,18 +10,6 @@ constexpr float kHarvotSecondBlowDelay = 1.0f;
 
 }  // namespace
 
-void U101_Harvot::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U101_Harvot::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U101_Harvot::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void U101_Harvot::skill1_Start(int) { skill_steps::skillDash(*this); }
 
 void U101_Harvot::skill1_Hit(int n) {

@@ -8,9 +8,6 @@ class U101_Harvot : public Unit {
 public:
     U101_Harvot() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;

@@ -17,21 +17,6 @@ void U102_Durake::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     for (int made = 0; made < kDurakeRainNodes; ++made) createActiveSkill(3);
     setAttackEffectPosition(platform::Vec2(26.0f, 13.0f));
-    preloadSounds();
-}
-
-void U102_Durake::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U102_Durake::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U102_Durake::unitUnschedule() {
-    if (isScheduled(kDurakeTickKey)) unschedule(kDurakeTickKey);
 }
 
 std::vector<std::string> U102_Durake::soundFiles() const {
@@ -78,6 +63,7 @@ void U102_Durake::skill3_Hit(int n) {
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
     skill_steps::rainOfNodes(*this, n, kDurakeRainNodes, skill != nullptr ? skill->getAttackRange() : 0.0f, time,
                              "skill_3_move", "skill_3_effect");
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kDurakeTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kDurakeTickKey);
 }
 void U102_Durake::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

@@ -6,12 +6,6 @@ void U103_Rafael::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(30.0f, 10.0f));
     setSkillEffectPosition(1, platform::Vec2(30.0f, 20.0f));
-    preloadSounds();
-}
-
-void U103_Rafael::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U103_Rafael::attack_Hit() { skill_steps::projectileAttack(*this, ThrowObject::TYPE_BALL); }

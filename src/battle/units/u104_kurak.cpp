@@ -11,21 +11,9 @@ constexpr float kKurakTrailExtra = 0.1f;
 
 }  // namespace
 
-void U104_Kurak::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U104_Kurak::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
 std::vector<std::string> U104_Kurak::soundFiles() const {
     return soundsOf({"attack", "skill1_1", "skill2_2", "skill3"});
 }
-
-void U104_Kurak::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U104_Kurak::skill1_Start(int) { skill_steps::skillDash(*this); }
 

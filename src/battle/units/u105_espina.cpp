@@ -19,21 +19,6 @@ void U105_Espina::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(22.0f, 24.0f));
     setSkillEffectPosition(1, platform::Vec2(22.0f, 24.0f));
-    preloadSounds();
-}
-
-void U105_Espina::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U105_Espina::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U105_Espina::unitUnschedule() {
-    if (isScheduled(kEspinaTickKey)) unschedule(kEspinaTickKey);
 }
 
 std::vector<std::string> U105_Espina::soundFiles() const {
@@ -76,7 +61,7 @@ void U105_Espina::skill2_Hit(int n) {
         }
     }
     scheduleSkill2(0.0f);
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, 1, 0.0f, kEspinaTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, 1, 0.0f, kEspinaTickKey);
     skill_steps::selfEffect(*this, n);
 }
 

@@ -8,14 +8,9 @@ public:
     U105_Espina() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
-    void skill2_Start(int) override {}
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;

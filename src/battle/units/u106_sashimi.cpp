@@ -8,16 +8,6 @@ constexpr int kSashimiBlowEvent = 10;
 
 }  // namespace
 
-void U106_Sashimi::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U106_Sashimi::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
 void U106_Sashimi::update(float dt) {
     Unit::update(dt);
     // The flurry ends at once when its target is lost.
@@ -30,8 +20,6 @@ void U106_Sashimi::update(float dt) {
 std::vector<std::string> U106_Sashimi::soundFiles() const {
     return soundsOf({"attack", "skill1", "skill2_1", "skill2_2", "skill3"});
 }
-
-void U106_Sashimi::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U106_Sashimi::skill1_Start(int) { skill_steps::skillDash(*this); }
 

@@ -6,11 +6,8 @@ class U106_Sashimi : public Unit {
 public:
     U106_Sashimi() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void update(float dt) override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;

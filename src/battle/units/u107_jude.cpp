@@ -16,12 +16,6 @@ void U107_Jude::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(12.0f, 26.0f));
     setSkillEffectPosition(2, platform::Vec2(17.5f, 14.0f));
     setSkillEffectPosition(3, platform::Vec2(6.0f, 14.0f));
-    preloadSounds();
-}
-
-void U107_Jude::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U107_Jude::soundFiles() const {

@@ -3,23 +3,9 @@
 #include "battle/active_skill.h"
 #include "battle/skill_steps.h"
 
-void U108_Michael::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U108_Michael::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
 std::vector<std::string> U108_Michael::soundFiles() const {
     return soundsOf({"attack_1", "attack_2", "skill1", "skill2", "skill3"});
 }
-
-void U108_Michael::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void U108_Michael::skill1_Start(int) {}
 
 void U108_Michael::skill1_Hit(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target)) {

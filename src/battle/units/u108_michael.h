@@ -7,11 +7,7 @@ class U108_Michael : public Unit {
 public:
     U108_Michael() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;

@@ -12,12 +12,6 @@ constexpr auto kObelAttackShot = static_cast<ThrowObject::TYPE>(24);
 void U109_Obel::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(24.0f, 8.0f));
-    preloadSounds();
-}
-
-void U109_Obel::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U109_Obel::attack_Hit() { skill_steps::projectileAttack(*this, kObelAttackShot); }

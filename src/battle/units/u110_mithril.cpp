@@ -14,12 +14,6 @@ void U110_Mithril::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(22.0f, 16.0f));
     setSkillEffectPosition(1, platform::Vec2(13.0f, 9.0f));
     setSkillEffectPosition(2, platform::Vec2(13.0f, 9.0f));
-    preloadSounds();
-}
-
-void U110_Mithril::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U110_Mithril::attack_Hit() { skill_steps::projectileAttack(*this, kMithrilAttackShot); }
@@ -27,8 +21,6 @@ void U110_Mithril::attack_Hit() { skill_steps::projectileAttack(*this, kMithrilA
 void U110_Mithril::skill1_Start(int n) { skill_steps::followNode(*this, n, 5, "skill_1_effect"); }
 
 void U110_Mithril::skill1_Hit(int n) { iceShot(n, "skill_1_icebolt"); }
-
-void U110_Mithril::skill2_Start(int) {}
 
 void U110_Mithril::skill2_Hit(int n) { iceShot(n, "skill_2_icespear"); }
 

@@ -7,11 +7,9 @@ public:
     U110_Mithril() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;

@@ -13,19 +13,7 @@ constexpr float kSwordMasterRoofScale = 0.7f;
 
 }  // namespace
 
-void U111_SwordMaster::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U111_SwordMaster::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
 bool U111_SwordMaster::wearsCostume() const { return info != nullptr && info->getCostumeIdx() == kSwordMasterCostume; }
-
-void U111_SwordMaster::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U111_SwordMaster::skill1_Start(int) { skill_steps::skillDash(*this); }
 
@@ -51,8 +39,6 @@ void U111_SwordMaster::skill2_Hit(int n) {
     skill_steps::targetHit(*this, n);
     skill_steps::selfEffect(*this, n);
 }
-
-void U111_SwordMaster::skill3_Start(int) {}
 
 void U111_SwordMaster::skill3_Hit(int n) {
     if (ActiveSkill* roof = skill_steps::effectBoundNode(*this, n)) {

@@ -7,14 +7,10 @@ class U111_SwordMaster : public Unit {
 public:
     U111_SwordMaster() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
 
     const char* getTypeName() const override { return "U111_SwordMaster"; }

@@ -23,17 +23,9 @@ void U112_DarkArrow::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(14.0f, 10.0f));
     setSkillEffectPosition(1, platform::Vec2(13.0f, 8.5f));
     setSkillEffectPosition(2, platform::Vec2(13.0f, 8.5f));
-    preloadSounds();
-}
-
-void U112_DarkArrow::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U112_DarkArrow::attack_Hit() { skill_steps::projectileAttack(*this, kDarkArrowAttackShot); }
-
-void U112_DarkArrow::skill1_Start(int) {}
 
 void U112_DarkArrow::skill1_Hit(int n) { arrowAt(n, getSkillEffectPosition(n)); }
 

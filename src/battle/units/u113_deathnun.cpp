@@ -13,12 +13,6 @@ constexpr float kDeathNunMarkerSeconds = 0.5f;
 void U113_DeathNun::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(24.0f, 8.0f));
-    preloadSounds();
-}
-
-void U113_DeathNun::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U113_DeathNun::attack_Hit() { skill_steps::projectileAttack(*this, kDeathNunAttackShot); }

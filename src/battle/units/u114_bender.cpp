@@ -23,17 +23,9 @@ void U114_Bender::initCharacter(InfoCharacter* record) {
         node->setAnimation(1, warm.animation, false);
         node->platform::SkeletonAnimation::update(0.0f);
     }
-    preloadSounds();
-}
-
-void U114_Bender::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U114_Bender::soundFiles() const { return soundsOf({"attack", "skill1", "skill3"}); }
-
-void U114_Bender::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U114_Bender::skill1_Start(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
 

@@ -15,21 +15,6 @@ void U115_WhiteFlame::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(26.0f, 12.0f));
     setSkillEffectPosition(2, platform::Vec2(0.0f, 54.0f));
-    preloadSounds();
-}
-
-void U115_WhiteFlame::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U115_WhiteFlame::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U115_WhiteFlame::unitUnschedule() {
-    if (isScheduled(kWhiteFlameTickKey)) unschedule(kWhiteFlameTickKey);
 }
 
 std::vector<std::string> U115_WhiteFlame::soundFiles() const {
@@ -64,8 +49,8 @@ void U115_WhiteFlame::skill3_Start(int n) {
 void U115_WhiteFlame::skill3_Hit(int n) {
     skill_steps::selfEffect(*this, n);
     const float time = skill_steps::fallingRain(*this, n, kWhiteFlameRainNodes, "skill_3_ball", "skill_3_hit");
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
-             kWhiteFlameTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kWhiteFlameTickKey);
 }
 
 void U115_WhiteFlame::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

@@ -7,9 +7,7 @@ class U115_WhiteFlame : public Unit {
 public:
     U115_WhiteFlame() = default;
 
-    void die(Character* killer) override;
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
@@ -18,7 +16,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     // The rain's tick: the enemies in skill 3's marker as placed at its start.
     void scheduleSkill3(float dt);
 

@@ -6,15 +6,7 @@
 void U116_Mong::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(24.0f, 8.0f));
-    preloadSounds();
 }
-
-void U116_Mong::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U116_Mong::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U116_Mong::skill1_Start(int) { skill_steps::skillDash(*this); }
 

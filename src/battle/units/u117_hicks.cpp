@@ -15,12 +15,6 @@ void U117_Hicks::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(1, platform::Vec2(13.0f, 13.0f));
     setSkillEffectPosition(2, platform::Vec2(13.0f, 13.0f));
     setSkillEffectPosition(3, platform::Vec2(15.0f, 5.0f));
-    preloadSounds();
-}
-
-void U117_Hicks::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U117_Hicks::soundFiles() const {
@@ -46,8 +40,6 @@ void U117_Hicks::skill2_Hit(int n) {
     skill_steps::areaHit(*this, n, true);
     skill_steps::selfEffect(*this, n);
 }
-
-void U117_Hicks::skill3_Start(int) {}
 
 void U117_Hicks::skill3_Hit(int n) {
     Character* target = getActionTarget();

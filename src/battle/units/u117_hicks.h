@@ -8,14 +8,12 @@ public:
     U117_Hicks() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     // The mine's burst at the point, once it landed.
     void mineBurst(int n, const platform::Vec2& at);

@@ -12,17 +12,9 @@ constexpr auto kGnazAttackShot = static_cast<ThrowObject::TYPE>(24);
 void U118_Gnaz::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(24.0f, 8.0f));
-    preloadSounds();
-}
-
-void U118_Gnaz::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U118_Gnaz::attack_Hit() { skill_steps::projectileAttack(*this, kGnazAttackShot); }
-
-void U118_Gnaz::skill1_Start(int) {}
 
 void U118_Gnaz::skill1_Hit(int n) { skill_steps::lowestHpHeal(*this, n); }
 

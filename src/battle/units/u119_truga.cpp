@@ -9,19 +9,7 @@ constexpr float kTrugaStepBack = 50.0f;
 
 }  // namespace
 
-void U119_Truga::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U119_Truga::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
 std::vector<std::string> U119_Truga::soundFiles() const { return soundsOf({"attack", "skill2", "skill3"}); }
-
-void U119_Truga::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U119_Truga::skill1_Start(int n) {
     const float seconds = skill_steps::charge(*this, n, chargeAngle, [this] { skill1_Hit(1); });
@@ -53,8 +41,6 @@ void U119_Truga::skill2_Hit(int n) {
     skill_steps::areaHit(*this, n, true);
     skill_steps::selfEffect(*this, n);
 }
-
-void U119_Truga::skill3_Start(int) {}
 
 void U119_Truga::skill3_Hit(int n) {
     if (ActiveSkill* roof = skill_steps::effectBoundNode(*this, n)) roof->play("skill_3_roof", true);

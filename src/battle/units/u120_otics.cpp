@@ -17,21 +17,6 @@ void U120_Otics::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(12.0f, 8.0f));
     setSkillEffectPosition(1, platform::Vec2(12.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(12.0f, 8.0f));
-    preloadSounds();
-}
-
-void U120_Otics::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U120_Otics::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U120_Otics::unitUnschedule() {
-    if (isScheduled(kOticsTickKey)) unschedule(kOticsTickKey);
 }
 
 std::vector<std::string> U120_Otics::soundFiles() const {
@@ -72,7 +57,8 @@ void U120_Otics::skill3_Start(int n) {
 void U120_Otics::skill3_Hit(int n) {
     skill_steps::selfEffect(*this, n);
     const float time = skill_steps::fallingRain(*this, n, kOticsRainNodes, "skill_3_comet", "skill_3_hit");
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kOticsTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kOticsTickKey);
 }
 
 void U120_Otics::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

@@ -3,20 +3,6 @@
 #include "battle/active_skill.h"
 #include "battle/skill_steps.h"
 
-void U121_Snicher::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U121_Snicher::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U121_Snicher::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void U121_Snicher::skill1_Start(int) {}
-
 void U121_Snicher::skill1_Hit(int n) {
     skill_steps::targetHit(*this, n);
     skill_steps::selfEffect(*this, n);

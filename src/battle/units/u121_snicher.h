@@ -6,10 +6,6 @@ class U121_Snicher : public Unit {
 public:
     U121_Snicher() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;

@@ -7,17 +7,9 @@ void U122_Kargol::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(20.0f, 8.0f));
     setSkillEffectPosition(1, platform::Vec2(20.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(-7.5f, 22.0f));
-    preloadSounds();
-}
-
-void U122_Kargol::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U122_Kargol::attack_Hit() { skill_steps::projectileAttack(*this, ThrowObject::TYPE_BULLET); }
-
-void U122_Kargol::skill1_Start(int) {}
 
 void U122_Kargol::skill1_Hit(int n) { shoot(n); }
 

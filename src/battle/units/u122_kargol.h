@@ -7,9 +7,7 @@ public:
     U122_Kargol() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;

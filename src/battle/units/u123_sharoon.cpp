@@ -17,30 +17,11 @@ void U123_Sharoon::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(24.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void U123_Sharoon::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U123_Sharoon::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U123_Sharoon::unitUnschedule() {
-    if (isScheduled(kSharoonTickKey)) unschedule(kSharoonTickKey);
 }
 
 void U123_Sharoon::attack_Hit() { skill_steps::projectileAttack(*this, kSharoonAttackShot); }
 
-void U123_Sharoon::skill1_Start(int) {}
-
 void U123_Sharoon::skill1_Hit(int n) { skill_steps::lowestHpHeal(*this, n); }
-
-void U123_Sharoon::skill2_Start(int) {}
 
 void U123_Sharoon::skill2_Hit(int n) {
     skill_steps::selfEffect(*this, n);
@@ -55,8 +36,8 @@ void U123_Sharoon::skill2_Hit(int n) {
         if (field->setAnimation(2, "skill_2_roof", true) == nullptr) field->setVisible(false);
         else field->setScaleX(getDirection() == DIRECTION_RIGHT ? getSpineScale() : -getSpineScale());
     }
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), kSharoonFirstHeal,
-             kSharoonTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time),
+                      kSharoonFirstHeal, kSharoonTickKey);
 }
 
 void U123_Sharoon::scheduleSkill2(float) {

@@ -8,16 +8,11 @@ public:
     U123_Sharoon() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     // One second's heal around every visible field.
     void scheduleSkill2(float dt);
 

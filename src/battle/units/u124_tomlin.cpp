@@ -12,15 +12,7 @@ constexpr float kTomlinLandingMarkerSeconds = 0.5f;
 void U124_Tomlin::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setSkillEffectPosition(2, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
 }
-
-void U124_Tomlin::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U124_Tomlin::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U124_Tomlin::skill1_Start(int n) {
     if (!skill_steps::alive(getActionTarget())) return;

@@ -7,8 +7,6 @@ public:
     U124_Tomlin() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;

@@ -18,12 +18,6 @@ void U125_DeathScythe::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(20.0f, 18.5f));
     setSkillEffectPosition(1, platform::Vec2(-6.0f, 60.0f));
     setSkillEffectPosition(2, platform::Vec2(0.0f, 34.0f));
-    preloadSounds();
-}
-
-void U125_DeathScythe::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U125_DeathScythe::createSummonCharacter() { summon = hero_summons::make(*this, kDeathScytheSummon); }

@@ -2,18 +2,6 @@
 
 #include "battle/skill_steps.h"
 
-void U126_Kean::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U126_Kean::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U126_Kean::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void U126_Kean::skill1_Start(int n) {
     skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK);
     skill_steps::auraNode(*this, n, "skill_1_effect", true);

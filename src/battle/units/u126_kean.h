@@ -6,9 +6,6 @@ class U126_Kean : public Unit {
 public:
     U126_Kean() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;

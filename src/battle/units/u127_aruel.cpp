@@ -20,21 +20,6 @@ void U127_Aruel::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(14.0f, 10.0f));
     setSkillEffectPosition(1, platform::Vec2(23.0f, 13.0f));
     setSkillEffectPosition(2, platform::Vec2(23.0f, 13.0f));
-    preloadSounds();
-}
-
-void U127_Aruel::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U127_Aruel::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U127_Aruel::unitUnschedule() {
-    if (isScheduled(kAruelTickKey)) unschedule(kAruelTickKey);
 }
 
 void U127_Aruel::attack_Hit() { skill_steps::projectileAttack(*this, ThrowObject::TYPE_ARROW_2); }
@@ -81,7 +66,8 @@ void U127_Aruel::skill3_Hit(int n) {
     // The arrows are only the look; the ticks do the damage.
     skill_steps::rainOfNodes(*this, n, kAruelArrows, skill != nullptr ? skill->getAttackRange() : 0.0f, time,
                              "skill_arrow", "skill_3_arrow", {.turned = true});
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kAruelTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kAruelTickKey);
 }
 
 void U127_Aruel::scheduleSkill3(float) { skill_steps::areaHit(*this, 3, true); }

@@ -7,7 +7,6 @@ public:
     U127_Aruel() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
@@ -15,8 +14,6 @@ public:
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     // One second's strike over the third skill's marker.
     void scheduleSkill3(float dt);
 

@@ -11,12 +11,6 @@ constexpr auto kEnaAttackShot = static_cast<ThrowObject::TYPE>(16);
 void U128_Ena::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(24.0f, 8.0f));
-    preloadSounds();
-}
-
-void U128_Ena::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U128_Ena::attack_Hit() { skill_steps::projectileAttack(*this, kEnaAttackShot); }

@@ -5,19 +5,11 @@
 void U129_HardSuit::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setSkillEffectPosition(2, platform::Vec2(0.0f, 0.0f));
-    preloadSounds();
-}
-
-void U129_HardSuit::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U129_HardSuit::soundFiles() const {
     return soundsOf({"attack", "skill1", "skill2_1", "skill2_2", "skill3_1", "skill3_2", "skill3_3"});
 }
-
-void U129_HardSuit::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U129_HardSuit::skill1_Start(int n) {
     skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK);
@@ -39,8 +31,6 @@ void U129_HardSuit::skill2_Hit(int n) {
     const Team allies = getSkillRangeInAlly(n);
     for (Character* ally : allies) skill_steps::effect(*this, n, ally);
 }
-
-void U129_HardSuit::skill2_End(int) {}
 
 void U129_HardSuit::skill3_Start(int n) {
     skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK);

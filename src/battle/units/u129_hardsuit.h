@@ -11,15 +11,12 @@ public:
     U129_HardSuit() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void skill2_End(int n) override;
     std::vector<std::string> soundFiles() const override;
 
     const char* getTypeName() const override { return "U129_HardSuit"; }

@@ -13,12 +13,6 @@ void U130_Egnoil::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(5.0f, 9.0f));
     setSkillEffectPosition(1, platform::Vec2(5.0f, 9.0f));
-    preloadSounds();
-}
-
-void U130_Egnoil::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U130_Egnoil::attack_Hit() { skill_steps::projectileAttack(*this, kEgnoilAttackShot); }

@@ -5,17 +5,7 @@
 void U131_Sharktus::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setSkillEffectPosition(1, platform::Vec2(14.0f, 10.0f));
-    preloadSounds();
 }
-
-void U131_Sharktus::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U131_Sharktus::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void U131_Sharktus::skill1_Start(int) {}
 
 void U131_Sharktus::skill1_Hit(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target))
@@ -30,8 +20,6 @@ void U131_Sharktus::skill2_Hit(int n) {
     skill_steps::targetHit(*this, n);
     skill_steps::selfEffect(*this, n);
 }
-
-void U131_Sharktus::skill3_Start(int) {}
 
 void U131_Sharktus::skill3_Hit(int n) {
     Character* target = getActionTarget();

@@ -16,17 +16,7 @@ constexpr float kTurtlequeenDropHeight = 300.0f;
 void U132_Turtlequeen::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setSkillEffectPosition(1, platform::Vec2(4.0f, 20.0f));
-    preloadSounds();
 }
-
-void U132_Turtlequeen::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U132_Turtlequeen::attack_Hit() { skill_steps::meleeAttack(*this); }
-
-void U132_Turtlequeen::skill1_Start(int) {}
 
 void U132_Turtlequeen::skill1_Hit(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target)) {
@@ -38,8 +28,6 @@ void U132_Turtlequeen::skill1_Hit(int n) {
     }
     skill_steps::selfEffect(*this, n);
 }
-
-void U132_Turtlequeen::skill2_Start(int) {}
 
 void U132_Turtlequeen::skill2_Hit(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target)) {
@@ -53,8 +41,6 @@ void U132_Turtlequeen::skill2_Hit(int n) {
     }
     skill_steps::selfEffect(*this, n);
 }
-
-void U132_Turtlequeen::skill3_Start(int) {}
 
 void U132_Turtlequeen::skill3_Hit(int n) {
     skill_steps::selfEffect(*this, n);

@@ -13,12 +13,6 @@ constexpr auto kRedpinAttackShot = static_cast<ThrowObject::TYPE>(15);
 void U133_Redpin::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(11.5f, 15.0f));
-    preloadSounds();
-}
-
-void U133_Redpin::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U133_Redpin::createSummonCharacter() { summon = hero_summons::make(*this, kRedpinSummon); }

@@ -7,12 +7,6 @@ void U134_Sermalin::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(13.0f, 11.5f));
     setSkillEffectPosition(1, platform::Vec2(13.0f, 11.5f));
     setSkillEffectPosition(2, platform::Vec2(13.0f, 11.5f));
-    preloadSounds();
-}
-
-void U134_Sermalin::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U134_Sermalin::attack_Hit() { skill_steps::projectileAttack(*this, ThrowObject::TYPE_ARROW_2); }

@@ -7,7 +7,6 @@ public:
     U134_Sermalin() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;

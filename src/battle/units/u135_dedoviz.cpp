@@ -25,21 +25,11 @@ void U135_Dedoviz::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(0.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(8.0f, 14.0f));
-    preloadSounds();
-}
-
-void U135_Dedoviz::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 void U135_Dedoviz::attack_Hit() { skill_steps::projectileAttack(*this, kDedovizAttackShot); }
 
-void U135_Dedoviz::skill1_Start(int) {}
-
 void U135_Dedoviz::skill1_Hit(int n) { dedovizStrike(*this, n, {"skill_1_base", "skill_1_hit"}); }
-
-void U135_Dedoviz::skill2_Start(int) {}
 
 void U135_Dedoviz::skill2_Hit(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target))
@@ -48,7 +38,5 @@ void U135_Dedoviz::skill2_Hit(int n) {
                                       skill_steps::impactAreaHit(*this, n, kDedovizBurstMarkerSeconds));
     skill_steps::selfEffect(*this, n);
 }
-
-void U135_Dedoviz::skill3_Start(int) {}
 
 void U135_Dedoviz::skill3_Hit(int n) { dedovizStrike(*this, n, {"skill_3_hit"}); }

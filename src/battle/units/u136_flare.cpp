@@ -14,12 +14,6 @@ void U136_Flare::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(0.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(8.0f, 14.0f));
-    preloadSounds();
-}
-
-void U136_Flare::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U136_Flare::soundFiles() const {
@@ -27,8 +21,6 @@ std::vector<std::string> U136_Flare::soundFiles() const {
             "sound/character/u136_skill_1_effect.mp3", "sound/character/u136_skill_2.mp3",
             "sound/character/u136_skill_3.mp3"};
 }
-
-void U136_Flare::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U136_Flare::skill1_Start(int n) {
     if (!skill_steps::charge(*this, n, aniSkill1, chargeAngle, [this, n] { skill1_Hit(n); })) skill1_End(n);

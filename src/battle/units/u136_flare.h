@@ -8,13 +8,10 @@ public:
     U136_Flare() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill1_End(int n) override;
-    void skill2_Start(int) override {}
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;

@@ -7,20 +7,12 @@ void U137_Luna::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(0.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(8.0f, 14.0f));
-    preloadSounds();
-}
-
-void U137_Luna::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U137_Luna::soundFiles() const {
     return {"sound/character/u137_attack.mp3", "sound/character/u137_dragon.mp3", "sound/character/u137_skill2.mp3",
             "sound/character/u137_skill3.mp3"};
 }
-
-void U137_Luna::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U137_Luna::skill1_Start(int n) {
     if (!skill_steps::charge(*this, n, aniSkill1, chargeAngle, [this, n] { skill1_Hit(n); })) skill1_End(n);

@@ -16,12 +16,6 @@ void U138_Lampell::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(25.0f, 32.0f));
     setSkillEffectPosition(2, platform::Vec2(8.0f, 14.0f));
-    preloadSounds();
-}
-
-void U138_Lampell::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U138_Lampell::soundFiles() const {

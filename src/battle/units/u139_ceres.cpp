@@ -24,12 +24,6 @@ void U139_Ceres::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     for (int extra = 0; extra < kCeresExtraLines; ++extra) createActiveSkill(3);
     setAttackEffectPosition(platform::Vec2(22.0f, 12.0f));
-    preloadSounds();
-}
-
-void U139_Ceres::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U139_Ceres::soundFiles() const {

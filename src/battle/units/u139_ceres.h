@@ -8,14 +8,11 @@ public:
     U139_Ceres() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill2_Start(int) override {}
     void skill2_Hit(int n) override;
-    void skill3_Start(int) override {}
     void skill3_Hit(int n) override;
 
     const char* getTypeName() const override { return "U139_Ceres"; }

@@ -22,20 +22,12 @@ void U140_Eco::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(0.0f, 8.0f));
     setSkillEffectPosition(2, platform::Vec2(55.0f, 13.0f));
-    preloadSounds();
-}
-
-void U140_Eco::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U140_Eco::soundFiles() const {
     return {"sound/character/u140_attack.mp3", "sound/character/u140_dragon.mp3", "sound/character/u140_skill2.mp3",
             "sound/character/u140_skill3.mp3"};
 }
-
-void U140_Eco::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U140_Eco::skill1_Start(int n) {
     if (!skill_steps::charge(*this, n, aniSkill1, chargeAngle, [this, n] { skill1_Hit(n); })) skill1_End(1);

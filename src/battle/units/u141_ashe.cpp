@@ -20,12 +20,6 @@ void U141_Ashe::initCharacter(InfoCharacter* record) {
     passiveStack1 = 0;
     passiveStack2 = 0;
     setSkillEffectPosition(1, platform::Vec2(31.9f, 49.95f));
-    preloadSounds();
-}
-
-void U141_Ashe::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U141_Ashe::soundFiles() const {
@@ -50,8 +44,6 @@ void U141_Ashe::attack_Hit() {
     defaultAttack(target, getAttackDamage(target) * getNormalAtkStackVal());
 }
 
-void U141_Ashe::skill1_Start(int) {}
-
 void U141_Ashe::skill1_Hit(int n) {
     if (info == nullptr || info->getInfoSkill(n) == nullptr) return;
     Character* target = getActionTarget();
@@ -70,10 +62,6 @@ void U141_Ashe::skill1_Hit(int n) {
     }
     skill_steps::selfEffect(*this, n);
 }
-
-void U141_Ashe::skill1_End(int) {}
-
-void U141_Ashe::skill2_Start(int) {}
 
 void U141_Ashe::skill2_Hit(int n) {
     skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK);

@@ -22,12 +22,6 @@ void U142_Zechs::initCharacter(InfoCharacter* record) {
     passiveStack1 = 0;
     passiveStack2 = 0;
     setSkillEffectPosition(3, platform::Vec2(0.0f, 25.0f));
-    preloadSounds();
-}
-
-void U142_Zechs::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U142_Zechs::soundFiles() const {

@@ -8,7 +8,6 @@ public:
     U142_Zechs() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;

@@ -22,12 +22,6 @@ void U143_Melmel::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(25.0f, 32.0f));
     setSkillEffectPosition(1, platform::Vec2(0.0f, 38.0f));
     setSkillEffectPosition(2, platform::Vec2(49.4f, 0.0f));
-    preloadSounds();
-}
-
-void U143_Melmel::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U143_Melmel::soundFiles() const {
@@ -49,8 +43,6 @@ void U143_Melmel::attack_Hit() {
     skill_steps::projectileAttack(*this, kMelmelAttackShot);
 }
 
-void U143_Melmel::skill1_Start(int) {}
-
 void U143_Melmel::skill1_Hit(int n) {
     const Team allies = getLowHpAlly();
     if (allies.empty()) return;
@@ -60,8 +52,6 @@ void U143_Melmel::skill1_Hit(int n) {
                                                 "skill_1_effect", "", [](Character*) {});
     if (shot != nullptr) shot->setScaleX(getDirection() == DIRECTION_RIGHT ? kMelmelShotScale : -kMelmelShotScale);
 }
-
-void U143_Melmel::skill1_End(int) {}
 
 void U143_Melmel::skill2_Start(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ALLY); }
 
@@ -85,10 +75,6 @@ void U143_Melmel::skill2_Hit(int n) {
     addEffectSkill(this, kMelmelStackBuff, time, 0.0, false);
 }
 
-void U143_Melmel::skill2_End(int) {}
-
-void U143_Melmel::skill3_Start(int) {}
-
 void U143_Melmel::skill3_Hit(int n) {
     const platform::Vec2 at = skill_steps::weakestAllyPoint(*this);
     skill_steps::circleMarker(*this, n, at, SKILLRANGE_ALLY, kMelmelMarkerTime);
@@ -102,4 +88,3 @@ void U143_Melmel::skill3_Hit(int n) {
     }
 }
 
-void U143_Melmel::skill3_End(int) {}

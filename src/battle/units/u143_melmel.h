@@ -8,18 +8,12 @@ public:
     U143_Melmel() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
-    void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill2_End(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void skill3_End(int n) override;
 
     // P4 × first stack: the shield share of the maximum HP.
     float getPassiveStack1Val();

@@ -29,7 +29,6 @@ void U144_Io::initCharacter(InfoCharacter* record) {
     setAttackEffectPosition(platform::Vec2(14.0f, 14.0f));
     setSkillEffectPosition(2, platform::Vec2(39.4f, 14.0f));
     setSkillEffectPosition(3, platform::Vec2(39.4f, 79.4f));
-    preloadSounds();
 }
 
 void U144_Io::removeCharacter() {
@@ -38,22 +37,12 @@ void U144_Io::removeCharacter() {
         Character* carrier = node->getFollowTarget();
         if (node->getBombState() == ActiveSkill::BOMB_ATTACHED && carrier != nullptr) carrier->dieCallback = nullptr;
     }
-    Character::removeCharacter();
-    unloadSounds();
+    Unit::removeCharacter();
 }
 
 std::vector<std::string> U144_Io::soundFiles() const {
     return {"sound/character/u112_attack.mp3", "sound/character/u127_skill3.mp3", "sound/character/u115_skill2.mp3",
             "sound/character/u136_skill_1_effect.mp3", "sound/character/u120_skill1.mp3"};
-}
-
-void U144_Io::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U144_Io::unitUnschedule() {
-    if (isScheduled(kIoTickKey)) unschedule(kIoTickKey);
 }
 
 float U144_Io::getBombStackVal() { return passive_stacks::slotFour(*this) * static_cast<float>(passiveStack1) + 1.0f; }
@@ -81,7 +70,8 @@ void U144_Io::skill1_Hit(int n) {
     skill_steps::rainOfNodes(*this, n, kIoArrows, range, time, "u144_skill_1_effect", "u144_skill_1_effect",
                              {.posed = true});
     scheduleSkill1(0.0f);
-    schedule([this](float dt) { scheduleSkill1(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kIoTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill1(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kIoTickKey);
 }
 
 void U144_Io::scheduleSkill1(float) {
@@ -92,11 +82,6 @@ void U144_Io::scheduleSkill1(float) {
         skill_steps::effect(*this, 1, enemy);
     }
 }
-
-void U144_Io::skill1_End(int) {}
-void U144_Io::skill2_Start(int) {}
-void U144_Io::skill2_End(int) {}
-void U144_Io::skill3_Start(int) {}
 
 void U144_Io::skill2_Hit(int n) {
     if (!skill_steps::alive(getActionTarget())) return;

@@ -17,15 +17,9 @@ public:
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int n) override;
-    void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill2_End(int n) override;
-    void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
 
     // P4 × first stack + 1: the bomb's factor.
     float getBombStackVal();

@@ -19,26 +19,11 @@ constexpr auto kCosmosSpeedUp = static_cast<E_CHARACTER_EFFECT>(114);
 void U145_Cosmos::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(0.0f, 8.0f));
-    preloadSounds();
-}
-
-void U145_Cosmos::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U145_Cosmos::soundFiles() const {
     return {"sound/character/u135_attack.mp3", "sound/character/u140_skill3.mp3", "sound/character/u138_skill2.mp3",
             "sound/character/u120_skill2.mp3"};
-}
-
-void U145_Cosmos::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U145_Cosmos::unitUnschedule() {
-    if (isScheduled(kCosmosTickKey)) unschedule(kCosmosTickKey);
 }
 
 float U145_Cosmos::getPassiveStack1Val() {
@@ -74,8 +59,6 @@ void U145_Cosmos::skill1_Hit(int n) {
     skill_steps::selfEffect(*this, n);
 }
 
-void U145_Cosmos::skill1_End(int) {}
-
 void U145_Cosmos::skill2_Start(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
 
 void U145_Cosmos::skill2_Hit(int n) {
@@ -91,7 +74,8 @@ void U145_Cosmos::skill2_Hit(int n) {
     skill2Stack1 = passiveStack1;
     scheduleSkill2(0.0f);
     skill_steps::selfEffect(*this, n);
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kCosmosTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kCosmosTickKey);
 }
 
 void U145_Cosmos::scheduleSkill2(float) {

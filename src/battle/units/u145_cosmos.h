@@ -8,20 +8,16 @@ public:
     U145_Cosmos() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill2_End(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
     void skill3_End(int n) override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
 
     // P4 × the copy of the first stack + 1: the field's factor.
     float getPassiveStack1Val();

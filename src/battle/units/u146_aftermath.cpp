@@ -45,29 +45,11 @@ unsigned aftermathRepeats(int count) { return static_cast<unsigned>(skill_steps:
 void U146_Aftermath::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill1Pos = skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U146_Aftermath::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U146_Aftermath::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U146_Aftermath::unitUnschedule() {
-    for (const char* key : {kAftermathPassive4Key, kAftermathSkill3Key, kAftermathPassive5Key, kAftermathPassive5TickKey})
-        if (isScheduled(key)) unschedule(key);
 }
 
 std::vector<std::string> U146_Aftermath::soundFiles() const {
     return soundsOf({"attack", "passive1", "skill1", "skill2", "skill3"});
 }
-
-void U146_Aftermath::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U146_Aftermath::skill1_Start(int) {
     skill1Pos = skill_steps::targetPoint(*this);
@@ -103,7 +85,8 @@ void U146_Aftermath::skill2_Start(int n) {
 void U146_Aftermath::skill2_Hit(int n) {
     skill_steps::areaHit(*this, n, false);
     if (skill_steps::passiveProc(*this, 4))
-        scheduleOnce([this](float dt) { scheduleSkill2(dt); }, kAftermathStrikeDelay, kAftermathPassive4Key);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill2(dt); }, kAftermathStrikeDelay,
+                              kAftermathPassive4Key);
     skill_steps::selfEffect(*this, n);
 }
 
@@ -124,8 +107,9 @@ void U146_Aftermath::skill3_Hit(int n) {
     }
     skill_steps::circleMarker(*this, n, skill3Pos, SKILLRANGE_ATTACK);
     const InfoSkill* skill = info != nullptr ? info->getInfoSkill(n) : nullptr;
-    schedule([this](float dt) { scheduleSkill3(dt); }, kAftermathTickSeconds,
-             aftermathRepeats(skill != nullptr ? skill->getAttackCount() : 0), 0.0f, kAftermathSkill3Key);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, kAftermathTickSeconds,
+                      aftermathRepeats(skill != nullptr ? skill->getAttackCount() : 0), 0.0f,
+                      kAftermathSkill3Key);
     const Team enemies = getSkillRangeInEnemy(n);
     for (Character* enemy : enemies) skill_steps::effect(*this, n, enemy);
     skill_steps::selfEffect(*this, n);
@@ -138,16 +122,17 @@ void U146_Aftermath::scheduleSkill3(float) {
 
 void U146_Aftermath::skill3_End(int) {
     if (skill_steps::passiveProc(*this, 5))
-        scheduleOnce([this](float dt) { scheduleSkill3PassiveCheck(dt); }, kAftermathStrikeDelay, kAftermathPassive5Key);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill3PassiveCheck(dt); }, kAftermathStrikeDelay,
+                              kAftermathPassive5Key);
 }
 
 void U146_Aftermath::scheduleSkill3PassiveCheck(float) {
     aftermathStrikeNode(*this, 3, skill3Pos, "skill_3_passive");
     skill_steps::passiveMarker(*this, 3, 5, skill3Pos);
     aftermathPassiveEffects(*this, 5);
-    schedule([this](float dt) { scheduleSkill3Passive(dt); }, kAftermathTickSeconds,
-             aftermathRepeats(skill_steps::passiveCount(*this, 5)), kAftermathPassiveTickDelay,
-             kAftermathPassive5TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3Passive(dt); }, kAftermathTickSeconds,
+                      aftermathRepeats(skill_steps::passiveCount(*this, 5)), kAftermathPassiveTickDelay,
+                      kAftermathPassive5TickKey);
 }
 
 void U146_Aftermath::scheduleSkill3Passive(float) {

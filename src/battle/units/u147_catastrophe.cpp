@@ -25,22 +25,6 @@ void catastropheNode(U147_Catastrophe& hero, int n, const platform::Vec2& at, co
 void U147_Catastrophe::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U147_Catastrophe::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U147_Catastrophe::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U147_Catastrophe::unitUnschedule() {
-    for (const char* key : {kCatastrophePassive4Key, kCatastropheSkill3Key})
-        if (isScheduled(key)) unschedule(key);
 }
 
 std::vector<std::string> U147_Catastrophe::soundFiles() const {
@@ -48,8 +32,6 @@ std::vector<std::string> U147_Catastrophe::soundFiles() const {
     paths.emplace_back("sound/character/u109_attack.mp3");
     return paths;
 }
-
-void U147_Catastrophe::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U147_Catastrophe::skill1_Start(int n) { skill_steps::rectangleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }
 
@@ -77,7 +59,8 @@ void U147_Catastrophe::skill2_Hit(int n) {
         enemy->dashHit();
     }
     if (skill_steps::passiveProc(*this, 4))
-        scheduleOnce([this](float dt) { scheduleSkill2(dt); }, kCatastropheStrikeDelay, kCatastrophePassive4Key);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill2(dt); }, kCatastropheStrikeDelay,
+                              kCatastrophePassive4Key);
 }
 
 void U147_Catastrophe::scheduleSkill2(float) {
@@ -96,8 +79,8 @@ void U147_Catastrophe::skill3_Start(int n) {
     skill3Pos = skill_steps::targetPoint(*this);
     skill_steps::circleMarker(*this, n, skill3Pos, SKILLRANGE_ATTACK);
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill3(dt); }, kCatastropheTickSeconds, skill_steps::ticksOfTime(time),
-             kCatastropheTickDelay, kCatastropheSkill3Key);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, kCatastropheTickSeconds,
+                      skill_steps::ticksOfTime(time), kCatastropheTickDelay, kCatastropheSkill3Key);
 }
 
 void U147_Catastrophe::scheduleSkill3(float) {

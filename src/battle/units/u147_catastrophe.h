@@ -8,14 +8,9 @@ public:
     U147_Catastrophe() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
-    void skill1_End(int) override {}
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill2_End(int n) override;

@@ -17,12 +17,6 @@ constexpr auto kTotoShot = static_cast<ThrowObject::TYPE>(31);
 void U148_Toto::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill2Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U148_Toto::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U148_Toto::soundFiles() const {

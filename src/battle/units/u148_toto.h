@@ -12,18 +12,13 @@ public:
     U148_Toto() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
-    void skill1_End(int) override {}
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill2_End(int) override {}
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void skill3_End(int) override {}
 
     const char* getTypeName() const override { return "U148_Toto"; }
 

@@ -25,22 +25,6 @@ float narrativeSide(const Character& hero) { return hero.getDirection() == Chara
 void U149_Narrative::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     skill1Pos = skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
-    preloadSounds();
-}
-
-void U149_Narrative::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U149_Narrative::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U149_Narrative::unitUnschedule() {
-    for (const char* key : {kNarrativeSkill1Key, kNarrativePassive4Key})
-        if (isScheduled(key)) unschedule(key);
 }
 
 std::vector<std::string> U149_Narrative::soundFiles() const {
@@ -63,8 +47,8 @@ void U149_Narrative::skill1_Start(int n) {
     skill1Pos = skill_steps::targetPoint(*this);
     skill_steps::circleMarker(*this, n, skill1Pos, SKILLRANGE_ATTACK);
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill1(dt); }, kNarrativeTickSeconds, skill_steps::ticksOfTime(time),
-             kNarrativeTickDelay, kNarrativeSkill1Key);
+    scheduleSkillTick([this](float dt) { scheduleSkill1(dt); }, kNarrativeTickSeconds,
+                      skill_steps::ticksOfTime(time), kNarrativeTickDelay, kNarrativeSkill1Key);
 }
 
 void U149_Narrative::scheduleSkill1(float) {
@@ -90,7 +74,8 @@ void U149_Narrative::skill2_End(int n) {
     skill_steps::scaleByRange(*this, skill_steps::effectNode(*this, n, skill2Pos, 2001, "skill_2_effect"));
     // The passive's strike brings its own buff instead of the skill's.
     if (skill_steps::passiveProc(*this, 4))
-        scheduleOnce([this](float dt) { scheduleSkill2(dt); }, kNarrativeStrikeDelay, kNarrativePassive4Key);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill2(dt); }, kNarrativeStrikeDelay,
+                              kNarrativePassive4Key);
     else
         skill_steps::selfEffect(*this, n);
 }

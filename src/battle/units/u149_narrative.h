@@ -8,15 +8,10 @@ public:
     U149_Narrative() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
-    void skill1_Hit(int) override {}
     void skill2_Start(int n) override;
-    void skill2_Hit(int) override {}
     void skill2_End(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;

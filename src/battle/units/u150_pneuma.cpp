@@ -26,22 +26,6 @@ void U150_Pneuma::initCharacter(InfoCharacter* record) {
     skill3PlainHit = false;
     skill2Pos = skill3Pos = platform::Vec2(0.0f, 0.0f);
     for (int made = 0; made < kPneumaScatterPool; ++made) createActiveSkill(3);
-    preloadSounds();
-}
-
-void U150_Pneuma::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U150_Pneuma::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U150_Pneuma::unitUnschedule() {
-    for (const char* key : {kPneumaPassive4Key, kPneumaScatterKey, kPneumaPassive5Key, kPneumaPassive5TickKey})
-        if (isScheduled(key)) unschedule(key);
 }
 
 std::vector<std::string> U150_Pneuma::soundFiles() const {
@@ -76,7 +60,8 @@ void U150_Pneuma::skill2_Hit(int n) {
     skill_steps::scaleByRange(*this, skill_steps::effectNode(*this, n, skill2Pos, 2001, "skill_2_effect"));
     skill_steps::areaHit(*this, n, true);
     if (skill_steps::passiveProc(*this, 4))
-        scheduleOnce([this](float dt) { scheduleSkill2(dt); }, kPneumaStrikeDelay, kPneumaPassive4Key);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill2(dt); }, kPneumaStrikeDelay,
+                              kPneumaPassive4Key);
 }
 
 void U150_Pneuma::scheduleSkill2(float) {
@@ -100,9 +85,10 @@ void U150_Pneuma::skill3_Hit(int n) {
     skill_steps::areaHit(*this, n, false);
     if (skill_steps::passiveProc(*this, 5)) {
         skill3PlainHit = false;
-        schedule([this](float dt) { scheduleSkill3Effect(dt); }, kPneumaTickSeconds, kPneumaScatterRepeats,
-                 kPneumaStrikeDelay, kPneumaScatterKey);
-        scheduleOnce([this](float dt) { scheduleSkill3(dt); }, kPneumaStrikeDelay, kPneumaPassive5Key);
+        scheduleSkillTick([this](float dt) { scheduleSkill3Effect(dt); }, kPneumaTickSeconds,
+                          kPneumaScatterRepeats, kPneumaStrikeDelay, kPneumaScatterKey);
+        scheduleSkillTickOnce([this](float dt) { scheduleSkill3(dt); }, kPneumaStrikeDelay,
+                              kPneumaPassive5Key);
         skill_steps::effect(*this, 5, this);
     } else {
         skill3PlainHit = true;
@@ -125,8 +111,9 @@ void U150_Pneuma::scheduleSkill3Effect(float) {
 void U150_Pneuma::scheduleSkill3(float) {
     skill_steps::scaleByRange(*this, skill_steps::effectNode(*this, 3, getPosition(), 2001, "skill_3_passive"));
     const int count = skill_steps::passiveCount(*this, 5);
-    schedule([this](float dt) { scheduleSkill3Passive(dt); }, kPneumaTickSeconds,
-             static_cast<unsigned>(skill_steps::atLeastOne(count) - 1), kPneumaTickSeconds, kPneumaPassive5TickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3Passive(dt); }, kPneumaTickSeconds,
+                      static_cast<unsigned>(skill_steps::atLeastOne(count) - 1), kPneumaTickSeconds,
+                      kPneumaPassive5TickKey);
 }
 
 void U150_Pneuma::scheduleSkill3Passive(float) {

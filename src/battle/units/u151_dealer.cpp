@@ -35,21 +35,6 @@ const DealerAnchors kDealerAnchorsSecond = {platform::Vec2(-84.0f, 114.908f), pl
 
 }  // namespace
 
-void U151_Dealer::initCharacter(InfoCharacter* record) {
-    Unit::initCharacter(record);
-    preloadSounds();
-}
-
-void U151_Dealer::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U151_Dealer::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
 void U151_Dealer::unitUnschedule() {
     if (isScheduled(kDealerTotemKey)) unschedule(kDealerTotemKey);
     // Hidden rather than taken off the field, so the pool can hand the node out again.

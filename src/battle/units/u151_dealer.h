@@ -9,9 +9,6 @@ class U151_Dealer : public Unit {
 public:
     U151_Dealer() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void die(Character* killer) override;
     void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;

@@ -20,30 +20,12 @@ constexpr float kTankerDragonBehind = 150.0f;
 void U152_Tanker::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(26.0f, 13.0f));
-    preloadSounds();
-}
-
-void U152_Tanker::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U152_Tanker::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U152_Tanker::unitUnschedule() {
-    if (isScheduled(kTankerBlastKey)) unschedule(kTankerBlastKey);
-    if (isScheduled(kTankerTickKey)) unschedule(kTankerTickKey);
 }
 
 std::vector<std::string> U152_Tanker::soundFiles() const {
     return {"sound/character/u134_skill3.mp3", "sound/character/u146_skill2.mp3", "sound/character/u102_skill1.mp3",
             "sound/character/u146_skill1.mp3", "sound/character/u139_skill3.mp3"};
 }
-
-void U152_Tanker::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U152_Tanker::skill1_Start(int n) {
     Character* target = getActionTarget();
@@ -70,7 +52,7 @@ void U152_Tanker::skill2_Hit(int n) {
     const Team allies = teamOf(myTeam);
     for (Character* ally : allies) ally->applySkillEffect(this, n, APPLY_FIRST, -1, -1, -1);
     if (skill_steps::passiveProc(*this, 4))
-        scheduleOnce([this](float dt) { schedulePassive1(dt); }, kTankerBlastDelay, kTankerBlastKey);
+        scheduleSkillTickOnce([this](float dt) { schedulePassive1(dt); }, kTankerBlastDelay, kTankerBlastKey);
 }
 
 void U152_Tanker::schedulePassive1(float) {
@@ -97,7 +79,8 @@ void U152_Tanker::skill3_Hit(int n) {
     const Team allies = teamOf(myTeam);
     for (Character* ally : allies) skill_steps::effect(*this, n, ally);
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f, kTankerTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill3(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kTankerTickKey);
     if (!skill_steps::passiveProc(*this, 5)) return;
     ActiveSkill* dragon = getActiveSkill(n);
     if (dragon == nullptr) return;

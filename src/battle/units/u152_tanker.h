@@ -8,11 +8,7 @@ public:
     U152_Tanker() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;

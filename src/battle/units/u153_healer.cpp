@@ -21,12 +21,6 @@ void U153_Healer::initCharacter(InfoCharacter* record) {
     setSkillEffectPosition(2, platform::Vec2(20.0f, 34.0f));
     capsaicinRate1 = GameManager::GetSettingValue(E_SETTING::HEALER_CAPSAICIN_ACTIVE1_RATE);
     capsaicinRate2 = capsaicinRate1 + GameManager::GetSettingValue(E_SETTING::HEALER_CAPSAICIN_ACTIVE2_RATE);
-    preloadSounds();
-}
-
-void U153_Healer::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
 }
 
 std::vector<std::string> U153_Healer::soundFiles() const {

@@ -34,22 +34,6 @@ void U154_Ranger::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(26.0f, 20.0f));
     setSkillEffectPosition(2, platform::Vec2(20.0f, 34.0f));
-    preloadSounds();
-}
-
-void U154_Ranger::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U154_Ranger::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U154_Ranger::unitUnschedule() {
-    if (isScheduled(kRangerBlastKey)) unschedule(kRangerBlastKey);
-    if (isScheduled(kRangerTickKey)) unschedule(kRangerTickKey);
 }
 
 std::vector<std::string> U154_Ranger::soundFiles() const {
@@ -78,9 +62,10 @@ void U154_Ranger::skill2_Start(int n) {
                                              platform::CallFunc::create([this] { throwSkill2Effect(); })));
     }
     endingBlastCount = 0;
-    schedule([this](float dt) { showSkill2EndingEffectRandom(dt); }, 0.5f, 2, 1.0f, kRangerBlastKey);
+    scheduleSkillTick([this](float dt) { showSkill2EndingEffectRandom(dt); }, 0.5f, 2, 1.0f, kRangerBlastKey);
     const float time = info != nullptr ? info->getSkillTime(n) : 0.0f;
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.1f, kRangerTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.1f,
+                      kRangerTickKey);
     skill_steps::selfEffect(*this, n);
     if (skill_steps::passiveProc(*this, 4)) {
         skill_steps::selfEffect(*this, 4);

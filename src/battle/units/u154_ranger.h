@@ -10,17 +10,12 @@ public:
     U154_Ranger() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void die(Character* killer) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
-    void skill2_Hit(int) override {}
     void skill3_Start(int n) override;
-    void skill3_Hit(int) override {}
     // The big bomb falling onto the hero's own spot.
     void bigBomb();
     // One robot flying at the target after the delay.

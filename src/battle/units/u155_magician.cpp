@@ -40,22 +40,6 @@ void U155_Magician::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
     setAttackEffectPosition(platform::Vec2(25.0f, 32.0f));
     for (int node = 0; node < kMagicianExtraStormNodes; ++node) createActiveSkill(2);
-    preloadSounds();
-}
-
-void U155_Magician::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U155_Magician::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U155_Magician::unitUnschedule() {
-    if (isScheduled(kMagicianStormKey)) unschedule(kMagicianStormKey);
-    if (isScheduled(kMagicianPassiveKey)) unschedule(kMagicianPassiveKey);
 }
 
 std::vector<std::string> U155_Magician::soundFiles() const {
@@ -128,16 +112,16 @@ void U155_Magician::skill2_Hit(int n) {
     clearEffectSkill(static_cast<E_CHARACTER_EFFECT>(kMagicianStormKind), nullptr, false);
     skill_steps::selfEffect(*this, n);
     skill_steps::areaHit(*this, n, false);
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
-             kMagicianStormKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.0f,
+                      kMagicianStormKey);
     if (!skill_steps::passiveProc(*this, 4)) return;
     const InfoSkill* passive = skill_steps::skillRow(*this, 4);
     const float passiveTime = passive != nullptr ? passive->getTime() : 0.0f;
     const float passiveRange = passive != nullptr ? passive->getAttackRange() : 0.0f;
     clearEffectSkill(static_cast<E_CHARACTER_EFFECT>(kMagicianCircleKind), nullptr, false);
     skill_steps::selfEffect(*this, 4);
-    schedule([this](float dt) { schedulePassive1(dt); }, 1.0f, skill_steps::ticksOfTime(passiveTime), time + 1.0f,
-             kMagicianPassiveKey);
+    scheduleSkillTick([this](float dt) { schedulePassive1(dt); }, 1.0f, skill_steps::ticksOfTime(passiveTime),
+                      time + 1.0f, kMagicianPassiveKey);
     if (ActiveSkill* circle = getActiveSkill(n)) {
         circle->setVisible(true);
         circle->setOpacity(255);

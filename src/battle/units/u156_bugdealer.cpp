@@ -17,31 +17,14 @@ constexpr float kBugDealerMarkerSeconds = 1.0f;
 
 void U156_BugDealer::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     setSkillEffectPosition(2, platform::Vec2(20.0f, 40.0f));
     initEnforceSkill();
-}
-
-void U156_BugDealer::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U156_BugDealer::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U156_BugDealer::unitUnschedule() {
-    if (isScheduled(kBugDealerTickKey)) unschedule(kBugDealerTickKey);
 }
 
 std::vector<std::string> U156_BugDealer::soundFiles() const {
     return {"sound/character/m101_attack.mp3", "sound/character/u104_skill2_2.mp3", "sound/character/u134_skill3.mp3",
             "sound/character/u156_skill3.mp3"};
 }
-
-void U156_BugDealer::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U156_BugDealer::skill1_Hit(int n) {
     if (enforce_steps::skillOf(*this, n) == nullptr) return;
@@ -110,8 +93,8 @@ void U156_BugDealer::skill3_Hit(int n) {
         // A count below 2 has no tick: the interval would divide by it and the repeat would wrap.
         if (count >= 2) {
             const float interval = enforce_steps::bodyPlayTime(*this) / static_cast<float>(count) * getAttkSpeed();
-            schedule([this](float dt) { skill3_schedule(dt); }, interval, static_cast<unsigned>(count - 2), 0.0f,
-                     kBugDealerTickKey);
+            scheduleSkillTick([this](float dt) { skill3_schedule(dt); }, interval,
+                              static_cast<unsigned>(count - 2), 0.0f, kBugDealerTickKey);
         }
     }
     skill_steps::selfEffect(*this, n);

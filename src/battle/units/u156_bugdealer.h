@@ -8,16 +8,11 @@ public:
     U156_BugDealer() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
 
     // One hit of the skill-3 chain; the chain stops once the target is gone or down.

@@ -18,26 +18,13 @@ constexpr float kBugTankerLeapSpeed = 1000.0f;
 
 void U157_BugTanker::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     initEnforceSkill();
-}
-
-void U157_BugTanker::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U157_BugTanker::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 std::vector<std::string> U157_BugTanker::soundFiles() const {
     return {"sound/character/b104_skill_A.mp3", "sound/character/u136_skill_1_effect.mp3",
             "sound/character/b101_skill_C.mp3", "sound/character/b201_skill1.mp3"};
 }
-
-void U157_BugTanker::attack_Hit() { skill_steps::meleeAttack(*this); }
 
 void U157_BugTanker::skill1_Start(int n) {
     Character* target = getActionTarget();

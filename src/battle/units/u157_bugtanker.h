@@ -8,15 +8,11 @@ public:
     U157_BugTanker() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;
     void skill1_End(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
-    void skill3_Start(int) override {}
     void skill3_Hit(int n) override;
     std::vector<std::string> soundFiles() const override;
 

@@ -24,19 +24,8 @@ float bugHealerAddOnValue(const Character& hero, int n, const InfoCharacterRando
 
 void U158_BugHealer::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     setAttackEffectPosition(platform::Vec2(20.0f, 30.0f));
     initEnforceSkill();
-}
-
-void U158_BugHealer::removeCharacter() {
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U158_BugHealer::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
 }
 
 std::vector<std::string> U158_BugHealer::soundFiles() const {

@@ -8,8 +8,6 @@ public:
     U158_BugHealer() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
-    void removeCharacter() override;
     void attack_Hit() override;
     void skill1_Start(int n) override;
     void skill1_Hit(int n) override;

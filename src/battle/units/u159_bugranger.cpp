@@ -34,7 +34,6 @@ U159_BugRanger::~U159_BugRanger() {
 
 void U159_BugRanger::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     setAttackEffectPosition(platform::Vec2(32.0f, 22.0f));
     initEnforceSkill();
     attackAnim = 1;
@@ -45,19 +44,13 @@ void U159_BugRanger::initCharacter(InfoCharacter* record) {
 }
 
 void U159_BugRanger::removeCharacter() {
-    Character::removeCharacter();
     // The fire stands on the field, which keeps it, and calls back into this ranger: it goes with it.
     for (ActiveSkill* node : fireEffects) {
         node->setVisible(false);
         node->removeFromParent();
     }
     fireEffects.clear();
-    unloadSounds();
-}
-
-void U159_BugRanger::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
+    Unit::removeCharacter();
 }
 
 std::vector<std::string> U159_BugRanger::soundFiles() const {

@@ -16,15 +16,11 @@ public:
     ~U159_BugRanger() override;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
     void removeCharacter() override;
     void attack_Hit() override;
     void skill1_Before(int n) override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
-    void skill2_Start(int) override {}
     void skill2_Hit(int n) override;
-    void skill3_Start(int) override {}
     void skill3_Hit(int n) override;
     std::vector<std::string> soundFiles() const override;
 

@@ -31,7 +31,6 @@ const platform::Vec2 kCasterOffField(9999.0f, 9999.0f);
 
 void U160_BugCaster::initCharacter(InfoCharacter* record) {
     Unit::initCharacter(record);
-    preloadSounds();
     setAttackEffectPosition(platform::Vec2(30.0f, 20.0f));
     initEnforceSkill();
     const int own = info != nullptr ? info->getIdx() : 0;
@@ -55,17 +54,7 @@ void U160_BugCaster::removeCharacter() {
         puppet->removeFromParent();
     }
     summonList.clear();
-    Character::removeCharacter();
-    unloadSounds();
-}
-
-void U160_BugCaster::die(Character* killer) {
-    unitUnschedule();
-    Unit::die(killer);
-}
-
-void U160_BugCaster::unitUnschedule() {
-    if (isScheduled(kCasterTickKey)) unschedule(kCasterTickKey);
+    Unit::removeCharacter();
 }
 
 std::vector<std::string> U160_BugCaster::soundFiles() const {
@@ -180,7 +169,8 @@ void U160_BugCaster::skill2_Hit(int n) {
     const Team enemies = getSkillRangeInEnemy(n);
     for (Character* enemy : enemies) skill_steps::effect(*this, n, enemy);
     unitUnschedule();
-    schedule([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.7f, kCasterTickKey);
+    scheduleSkillTick([this](float dt) { scheduleSkill2(dt); }, 1.0f, skill_steps::ticksOfTime(time), 0.7f,
+                      kCasterTickKey);
     if (enforceSkill) enforce_steps::enforceEffect(*this, n, enforce, this);
     enforce_steps::passiveSpread(*this);
 }

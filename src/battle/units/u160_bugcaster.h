@@ -9,16 +9,13 @@ public:
     U160_BugCaster() = default;
 
     void initCharacter(InfoCharacter* record) override;
-    void die(Character* killer) override;
     void removeCharacter() override;
     void attack_Hit() override;
-    void skill1_Start(int) override {}
     void skill1_Hit(int n) override;
     void skill2_Start(int n) override;
     void skill2_Hit(int n) override;
     void skill3_Start(int n) override;
     void skill3_Hit(int n) override;
-    void unitUnschedule() override;
     std::vector<std::string> soundFiles() const override;
 
     // One tick of the skill-2 field.

@@ -14,12 +14,6 @@ constexpr int kBormicBlastSlot = 4;
 
 }  // namespace
 
-void U201_Bormic::initCharacter(InfoCharacter* record) { Unit::initCharacter(record); }
-
-void U201_Bormic::removeCharacter() { Character::removeCharacter(); }
-
-void U201_Bormic::attack_Hit() { skill_steps::meleeAttack(*this); }
-
 void U201_Bormic::skill1_Start(int n) {
     if (Character* target = getActionTarget(); skill_steps::alive(target)) {
         skill_steps::circleMarker(*this, n, target->getPosition(), SKILLRANGE_ATTACK, kBormicMarkerSeconds);

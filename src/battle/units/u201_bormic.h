@@ -7,15 +7,9 @@ class U201_Bormic : public Unit {
 public:
     U201_Bormic() = default;
 
-    void initCharacter(InfoCharacter* record) override;
-    void removeCharacter() override;
-    void attack_Hit() override;
     void skill1_Start(int n) override;
-    void skill1_Hit(int) override {}
     void skill2_Start(int n) override;
-    void skill2_Hit(int) override {}
     void skill3_Start(int n) override;
-    void skill3_Hit(int) override {}
     std::vector<std::string> soundFiles() const override { return {}; }
 
     // The blast of passive skill 4 over skill 3's area.

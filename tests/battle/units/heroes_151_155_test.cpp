@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -510,6 +511,51 @@ TEST_F(ClassHeroTest, RangerRainStaysWithinItsCircleAndClosesInThreeSectors) {
         const float angle = ZubUtils::getRotate(centre, blasts[k]->getPosition(), true);
         EXPECT_GE(angle, 120.0f * static_cast<float>(k) - 0.5f) << k;
         EXPECT_LE(angle, 120.0f * static_cast<float>(k + 1) + 0.5f) << k;
+    }
+}
+
+// The ticks a hero's skills leave running end with its death: the magician's storm strikes no
+// more, and neither the ranger's ending blasts nor its ticks go on.
+TEST_F(ClassHeroTest, TheTicksAHerosSkillsLeaveRunningEndWithItsDeath) {
+    struct Case {
+        const char* name;
+        std::function<Character*()> cast;
+        std::vector<std::string> keys;
+        // The skill whose hits must stop; 0 when its later strikes are not ticks.
+        int skill;
+    };
+    const std::vector<Case> cases = {
+        {"storm",
+         [this] {
+             auto* magician = hero<U155_Magician>(155, {300, 300}, 5.0f, 1.0f, 0.0f);
+             magician->skill2_Start(2);
+             magician->skill2_Hit(2);
+             return magician;
+         },
+         {"U155_Magician::scheduleSkill2"},
+         2},
+        {"ending blasts",
+         [this] {
+             auto* ranger = hero<U154_Ranger>(154, {300, 300}, 5.0f, 0.0f, 0.0f);
+             ranger->skill2_Start(2);
+             return ranger;
+         },
+         {"U154_Ranger::showSkill2EndingEffectRandom", "U154_Ranger::scheduleSkill2"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HitCounter* enemy = counterAt({350, 300});
+        Character* caster = c.cast();
+        ASSERT_NE(caster, nullptr);
+        stepSeconds(1.2f);
+        for (const std::string& key : c.keys) EXPECT_TRUE(caster->isScheduled(key)) << key;
+        const int hits = c.skill != 0 ? enemy->hitsOfSkill(c.skill) : 0;
+        if (c.skill != 0) EXPECT_GT(hits, 0);
+        caster->die(nullptr);
+        for (const std::string& key : c.keys) EXPECT_FALSE(caster->isScheduled(key)) << key;
+        stepSeconds(10.0f);
+        if (c.skill != 0) EXPECT_EQ(enemy->hitsOfSkill(c.skill), hits);
     }
 }
 
