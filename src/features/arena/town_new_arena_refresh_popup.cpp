@@ -112,7 +112,8 @@ void TownNewArenaRefreshPopup::onClick_OK(ZubNode::ZubButtonItem*) {
             return;
         }
         const auto held = static_cast<long long>(UserInfo::getInstance().getGoods(kRefreshGems));
-        if (held < TownNewArenaPopup::refreshPrice(clampedNumber<int>(refreshCount, NumberSource{"arena refresh", "refresh count"}))) {
+        const int count = clampedNumber<int>(refreshCount, NumberSource{"arena refresh", "refresh count"});
+        if (held < TownNewArenaPopup::refreshPrice(count)) {
             PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
                                                         Language::Lang("common_611"), {}, {});
             setHideCallback({});
