@@ -95,9 +95,6 @@ const char* notOpenedReason(const std::string& popupClass) {
 
 const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"screen EventPopup",
-         "the event list reads the week's missions, then the event list, then the next events, none "
-         "with a failure path: any of them dropped or failing verification leaves the cover up"},
         {"TownShopPopup",
          "the discount advert (beforeAds, the video, finishAds) ends under the advert's own "
          "10-second cover, which only its timer takes down"},

@@ -16,6 +16,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -54,7 +55,12 @@ void openEntryPopup(NewArenaContentPopup::MATCHING_TYPE type) {
 }  // namespace
 
 int TownNewArenaPopup::refreshPrice(int count) {
-    return settingOf(E_SETTING::ARENA_CHANGE_RUBY_START) + settingOf(E_SETTING::ARENA_CHANGE_RUBY_INCREASE) * (count - 1);
+    // Taken wide: the settings and the count are the server's, and their product may pass int's
+    // end. No price is below nothing.
+    const long long price = static_cast<long long>(settingOf(E_SETTING::ARENA_CHANGE_RUBY_START)) +
+                            static_cast<long long>(settingOf(E_SETTING::ARENA_CHANGE_RUBY_INCREASE)) *
+                                (static_cast<long long>(count) - 1);
+    return clampedNumber<int>(std::max(0LL, price), NumberSource{"settings", "arena refresh price"});
 }
 
 void TownNewArenaPopup::drawEnemyView() {
@@ -68,7 +74,7 @@ void TownNewArenaPopup::drawEnemyView() {
         } else if (refreshCount <= dailyRefreshes()) {
             freeRefreshButton->setVisible(false);
             rubyRefreshButton->setVisible(true);
-            rubyRefreshButton->setPriceText(static_cast<std::uint32_t>(std::max(0, refreshPrice(refreshCount))), 0.0f);
+            rubyRefreshButton->setPriceText(static_cast<std::uint32_t>(refreshPrice(refreshCount)), 0.0f);
         } else {
             freeRefreshButton->setText(Language::Lang("common_3235"), 0.0f);
             freeRefreshButton->setVisible(true);

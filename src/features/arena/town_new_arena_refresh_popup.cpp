@@ -10,6 +10,7 @@
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -105,12 +106,14 @@ void TownNewArenaRefreshPopup::onClick_Cancel(ZubNode::ZubButtonItem*) {
 void TownNewArenaRefreshPopup::onClick_OK(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(arena_hub_look::kButtonSound);
     if (type == TYPE_PAID) {
-        if (static_cast<int>(refreshCount) >= GameManager::GetSettingInt(E_SETTING::ARENA_DAILY_CHANGE_COUNT) + 1) {
+        if (static_cast<long long>(refreshCount) >=
+            static_cast<long long>(GameManager::GetSettingInt(E_SETTING::ARENA_DAILY_CHANGE_COUNT)) + 1) {
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_3235"));
             return;
         }
         const auto held = static_cast<long long>(UserInfo::getInstance().getGoods(kRefreshGems));
-        if (held < TownNewArenaPopup::refreshPrice(static_cast<int>(refreshCount))) {
+        const int count = clampedNumber<int>(refreshCount, NumberSource{"arena refresh", "refresh count"});
+        if (held < TownNewArenaPopup::refreshPrice(count)) {
             PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
                                                         Language::Lang("common_611"), {}, {});
             setHideCallback({});

@@ -134,5 +134,6 @@ void MirrorMapDeckPopup::recvTileOpen(const char* reply) {
     }
     mirrorMapTile->setBesideCleared(static_cast<MIRROR_LEVEL>(level), false);
     if (GameScene* scene = GameScene::getInstance()) scene->setMirrorMap(level, mirrorMapTile);
-    enterDungeon();
+    // The tile stays open; a popup closed while it was asked for starts no run.
+    if (isVisible()) enterDungeon();
 }

@@ -106,6 +106,8 @@ void TribeTowerContentPopup::drawInfo() {
 
 void TribeTowerContentPopup::drawOpened() {
     PopupManager::getInstance()->hideLoadingPopup(false);
+    // The deck read showed the popup; closed since, a late tower read opens nothing again.
+    if (!isVisible()) return;
     PopupBase::showPopup();
     if (DeckView* view = getDeckView()) {
         view->deckChangeMode = true;
@@ -125,7 +127,7 @@ void TribeTowerContentPopup::drawOpened() {
 }
 
 void TribeTowerContentPopup::drawAdsButton() {
-    if (adsEntryButton == nullptr) return;
+    if (adsEntryButton == nullptr || !isVisible()) return;
     const UserInfo& user = UserInfo::getInstance();
     const int kind = advertKind();
     const ContentsTimer* timer = user.getTimer(kind);

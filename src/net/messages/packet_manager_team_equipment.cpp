@@ -14,6 +14,7 @@
 #include "state/deck_info_10_arena.h"
 #include "state/user_info.h"
 #include "team_list_generated.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -107,9 +108,10 @@ std::string PacketManager::TeamEquipment::createUnitEquipJson(bool withHealth) {
         writer.Int(hero->getIdx());
         if (withHealth) {
             writer.Key("hp");
-            writer.Int(static_cast<int>(hero->getTempValue()));
+            // The health a reply left on the record, which may hold any float.
+            writer.Int(clampedNumber<int>(hero->getTempValue(), {"team equipment", "hp"}));
             writer.Key("maxHp");
-            writer.Int(static_cast<int>(hero->getTempValue2()));
+            writer.Int(clampedNumber<int>(hero->getTempValue2(), {"team equipment", "maxHp"}));
         }
         writer.EndObject();
     }

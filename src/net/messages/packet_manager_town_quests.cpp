@@ -144,7 +144,8 @@ void applyFinishedTownQuest(InfoQuestNormal& quest, const proto::proto_finishUse
         }
     }
     if (quest.getQuestType() == InfoQuestNormal::kGoldGoal)
-        user.subGoods(static_cast<int>(E_GOODS::GOLD), static_cast<std::uint32_t>(quest.getQuestCount()));
+        user.subGoods(static_cast<int>(E_GOODS::GOLD),
+                      clampedNumber<std::uint32_t>(quest.getQuestCount(), {"quest_normal", "quest_count"}));
     const int town = quest.getTownIdx();
     const int npc = quest.getNpcNum();
     // The list held the quest's last reference but the tables' own.

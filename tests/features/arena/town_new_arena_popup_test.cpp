@@ -3,6 +3,7 @@
 // match buttons, the free and paid refreshes with their popup and results, and the opponent's team.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "features/arena/town_new_arena_refresh_popup.h"
 #include "features/content_entry/new_arena_content_popup.h"
 #include "features/content_entry/player_deck_popup.h"
+#include "platform/core/log.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -484,6 +486,33 @@ TEST_F(TownNewArenaPopupTest, ThePaidRefreshChecksTheGemsBeforeItAsksAndShowsThe
     EXPECT_FALSE(hub->freeRefreshButton->isEnabled());
     EXPECT_EQ(hub->freeRefreshButton->label->getString(), "common_3235");
     EXPECT_FALSE(hub->rubyRefreshButton->isVisible());
+}
+
+TEST_F(TownNewArenaPopupTest, APricePastTheIntsEndStaysThereAndStillAsksForTheGems) {
+    // The third paid refresh at these settings would cost 6e9 gems.
+    keepSetting(E_SETTING::ARENA_CHANGE_RUBY_START, 2e9f);
+    keepSetting(E_SETTING::ARENA_CHANGE_RUBY_INCREASE, 2e9f);
+    Standing paid;
+    paid.refreshes = 3;
+    answerStanding(paid);
+    std::vector<std::string> lines;
+    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
+    TownNewArenaPopup* hub = open();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(priceOf(hub->rubyRefreshButton), "x2147483647");
+
+    UserInfo::getInstance().setGoods(2, 2147483646u);
+    tapNode(hub->rubyRefreshButton);
+    ASSERT_NE(refreshPopup(), nullptr);
+    tapNode(refreshPopup()->okButton);
+    platform::Log::setSink({});
+    EXPECT_EQ(alertText(), "common_1017|common_611");
+    settleReads();
+    EXPECT_EQ(requestsTo(kRefresh), 0u);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("settings: arena refresh price") != std::string::npos;
+    }));
+    PopupManager::getInstance()->hideAlertPopup();
 }
 
 TEST_F(TownNewArenaPopupTest, TheFreeRefreshAsksOnceConfirmedAndTheFirstPaidPriceFollows) {

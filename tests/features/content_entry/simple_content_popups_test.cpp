@@ -9,6 +9,7 @@
 #include "data/event_battles/info_mirror_map.h"
 #include "data/guild/info_guild.h"
 #include "dungeon_generated.h"
+#include "event_dungeons_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/free_start_content_popups.h"
@@ -304,6 +305,28 @@ TEST_F(SimpleContentPopupsTest, MirrorMapAsksForATileOnlyInAContinuousRunWithACl
     settle();
     EXPECT_EQ(requestsTo(kMirrorTilePath), 0u);
     EXPECT_EQ(joins().size(), 1u);
+}
+
+TEST_F(SimpleContentPopupsTest, AMirrorTileOpenedAfterThePopupClosedStartsNoRun) {
+    auto* tile = new InfoMirrorMap();
+    tile->setX(3);
+    tile->setY(4);
+    GameManager::getInstance().eventBattles().mirrorMapList.adopt(tile);
+    user().pushMirrorMapBattleXY(3, 4);
+    user().setMirrorMapContinuousBattle(true);
+    MirrorMapDeckPopup* popup = open(MirrorMapDeckPopup::create());
+    server.route("POST", kMirrorTilePath,
+                 support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_updateMirrorEventTileInfoReplyDirect(fbb, 127, 0, 0, nullptr);
+                 })));
+    popup->startBattle();
+    awaitRequests(kMirrorTilePath, 1);
+    popup->hidePopup();
+    server.release();
+    awaitReply();
+    settle();
+    EXPECT_TRUE(joins().empty());
+    user().removeAllMirrorMapBattleXYAfterIdx(0);
 }
 
 }  // namespace

@@ -232,6 +232,23 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     EXPECT_FALSE(user().getTribeAdsEnter());
 }
 
+TEST_F(TribeTowerContentPopupTest, ATowerReadAnsweredAfterThePopupClosedOpensNothingAgain) {
+    openTower();
+    popup->hidePopup();
+    const std::size_t towerReads = requestsTo(kTowerPath);
+    const std::size_t timerReads = requestsTo(support::kAdsTimePath);
+    server.route("GET", kTowerPath, support::heldReply(towerReply({{1, 21, 100}})));
+    popup->showPopup(ContentDeckPopup::DeckChanged{});
+    awaitRequests(kTowerPath, towerReads + 1);
+    ASSERT_TRUE(popup->isVisible());
+    popup->hidePopup();
+    server.release();
+    awaitReply();
+    settle();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(requestsTo(support::kAdsTimePath), timerReads);
+}
+
 TEST_F(TribeTowerContentPopupTest, ReadsOrAVideoThatNeverEndDoNotKeepThePopup) {
     GameManager::SetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_AD, 3);
     answerAdsTime(1, 0, 0);

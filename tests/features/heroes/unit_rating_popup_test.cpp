@@ -239,6 +239,18 @@ TEST_F(UnitRatingPopupTest, ARefusedReadAlertsAndChangesNothing) {
     EXPECT_EQ(manager()->getAlertContentLable()->getString(), "Error 5");
 }
 
+TEST_F(UnitRatingPopupTest, AReadAnsweredAfterTheBoardWasRemovedTouchesNothingAndLowersTheCover) {
+    server.route("GET", kRatingTestReadPath, readReply(3.5f, {{1, "c1", 5}}));
+    board = UnitRatingPopup::create(kRatingTestHero);
+    GameSceneUI::getInstance()->addPopup(board.get(), true);
+    ASSERT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    board->removePopup();
+    ASSERT_TRUE(settled(1));
+    EXPECT_EQ(server.requests().at(0).path, kRatingTestReadPath);
+    EXPECT_TRUE(board->listNodes.empty());
+    EXPECT_TRUE(board->myComment.empty());
+}
+
 TEST_F(UnitRatingPopupTest, ClosingReadsTheAveragesBeforeTheBoardGoes) {
     UnitRatingPopup* shown = open({readReply(0, {})});
     int redrawn = 0;

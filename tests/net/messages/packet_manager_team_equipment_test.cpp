@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "data/equipment/equipment_tables.h"
@@ -60,6 +61,17 @@ TEST_F(TeamEquipmentTextTest, TheEquipmentTextListsEveryHeroAndIsEmptyWhenNobody
               R"({"e1":0,"e2":0,"e3":0,"e4":0,"e5":0,"e6":0,"idx":106}])");
     giveHeroes({});
     EXPECT_EQ(TeamEquipment::createUnitEquipJson(true), "[]");
+}
+
+TEST_F(TeamEquipmentTextTest, AHealthPastTheIntRangeIsWrittenAtItsEnd) {
+    hero(101).setTempValue(1e30f);
+    hero(101).setTempValue2(-1e30f);
+    hero(105).setTempValue(std::numeric_limits<float>::quiet_NaN());
+    hero(105).setTempValue2(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(TeamEquipment::createUnitEquipJson(true),
+              R"([{"e1":0,"e2":0,"e3":0,"e4":0,"e5":0,"e6":0,"idx":101,"hp":2147483647,"maxHp":-2147483648},)"
+              R"({"e1":0,"e2":0,"e3":0,"e4":0,"e5":0,"e6":0,"idx":105,"hp":0,"maxHp":2147483647},)"
+              R"({"e1":0,"e2":0,"e3":0,"e4":0,"e5":0,"e6":0,"idx":106,"hp":0,"maxHp":0}])");
 }
 
 TEST_F(TeamEquipmentTextTest, ApplyingATextDressesTheListedHeroesOnly) {

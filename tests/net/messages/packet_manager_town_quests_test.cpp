@@ -210,6 +210,22 @@ TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsIn
     EXPECT_EQ(calls.back(), "rewardToast Rewards (0,6,2) (1,5,10) (1,4,10) (1,3,10)");
 }
 
+TEST_F(TownQuestMessagesTest, AGoldQuestWhoseRowAsksForANegativeAmountTakesNoGold) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(1, 800);
+    townQuest(4).setQuestCount(-500);
+    answerTaken({{1, 1, 4, 0}});
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    answer("POST", "/v0/user/quest/finishUserQuest", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_finishUserQuestReplyDirect(fbb, 0, nullptr, 1, 1200);
+    });
+    handled([](auto done) {
+        TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 1, 1, 4, [done](int) { done(nullptr); });
+    });
+    EXPECT_TRUE(takenQuests().empty());
+    EXPECT_EQ(user.getGoods(1), 800u);
+}
+
 TEST_F(TownQuestMessagesTest, AFinishThatCannotBeAppliedStillCallsBackWithAFailure) {
     answerTaken({{1, 1, 2, 3}});
     handled([](auto done) { TownQuests::readUserQuest(done); });

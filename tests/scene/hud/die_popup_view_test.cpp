@@ -19,6 +19,7 @@
 #include "hero_generated.h"
 #include "package_generated.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer.h"
@@ -30,6 +31,7 @@
 #include "support/advert_routes.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
+#include "ui/counting_popup.h"
 #include "ui/game_button.h"
 #include "ui/layer_deck.h"
 #include "ui/price_button.h"
@@ -447,6 +449,32 @@ TEST_F(DiePopupViewTest, AShortcutOpensItsMenuAndLeavesThePopup) {
     // The tutorial layer was asked for the level-up tutorial.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "tutorial 1003 has no step 1"), lines.end());
     EXPECT_EQ(giveUps, (std::vector<bool>{true, true}));
+}
+
+TEST_F(DiePopupViewTest, AShortcutClosesTheFirstVisiblePopupEvenWhenAHiddenOneOfItsNameStandsAbove) {
+    // Two popups of one name; the one above was hidden without leaving its place in the list, so
+    // the first of that name is not the one the player sees.
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const platform::RefPtr<popup_testing::CountingPopup> shown(popup_testing::CountingPopup::create());
+    const platform::RefPtr<popup_testing::CountingPopup> hiddenAbove(popup_testing::CountingPopup::create());
+    shown->setName("StackedPopup");
+    hiddenAbove->setName("StackedPopup");
+    hud->addPopup(shown.get(), true);
+    hud->addPopup(hiddenAbove.get(), true);
+    hiddenAbove->setVisible(false);
+    ASSERT_EQ(hud->popupList.at(0), hiddenAbove.get());
+    ASSERT_EQ(hud->getPopup("StackedPopup"), hiddenAbove.get());
+
+    show();
+    popup->getCell(DiePopupCell::TYPE_SHOP)->onClick_GoTo(popup->getCell(DiePopupCell::TYPE_SHOP)->getButton());
+    // Closed, and as a popup made for one showing, gone from the HUD.
+    EXPECT_EQ(shown->getParent(), nullptr);
+    EXPECT_FALSE(hud->popupList.contains(shown.get()));
+    // The hidden one is left where it was.
+    EXPECT_EQ(hud->popupList.at(0), hiddenAbove.get());
+    EXPECT_FALSE(hud->isPopup());
+    EXPECT_EQ(giveUps, std::vector<bool>{true});
+    hud->allPopupClose(false);
 }
 
 }  // namespace
