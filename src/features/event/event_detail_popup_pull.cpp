@@ -682,8 +682,14 @@ void EventDetailPopup::onClick_AnnivPull(bool ten) {
             self->annivPullType = ten ? 1 : 0;
             self->annivOnePullButton->setEnabled(false);
             self->annivTenPullButton->setEnabled(false);
-            PacketManager::EventRewards::sendAnnivPull(self->annivPullType,
-                                                        [held](const char* reply) { held->afterAnnivPull(reply); });
+            PacketManager::EventRewards::sendAnnivPull(
+                self->annivPullType, [held](const char* reply) { held->afterAnnivPull(reply); },
+                [held] {
+                    // The transport told the player it gave up: the buttons come back with a new read.
+                    if (!pullShown(held.get())) return;
+                    if (held->annivSkipButton != nullptr) held->annivSkipButton->setVisible(false);
+                    held->drawEventAnniversaryPull();
+                });
         },
         {});
 }

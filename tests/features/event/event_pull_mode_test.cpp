@@ -330,6 +330,22 @@ TEST_F(EventPullModeTest, ARefusedPullToastsItsCodeAndSpendsNothing) {
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(EventPullModeTest, APullTheTransportGaveUpAddsNoToastAndReadsTheStateAgainForItsButtons) {
+    openScene();
+    EventDetailPopup* detail = openPull(3, readReply(0, 0, {}));
+    transport->script(kPullSend, event_test::givenUpReply());
+    transport->forgetTransfers();
+    tapNode(detail->getAnnivOnePullButton());
+    pressAlertYes();
+    support::pumpMainThreadUntil([this] { return sent().size() >= 2; });
+    settle();
+    EXPECT_NE(toastText(), "refused 0");
+    EXPECT_EQ(sent().back().url.substr(0, sent().back().url.find('?')), kPullRead);
+    EXPECT_TRUE(detail->getAnnivOnePullButton()->isEnabled());
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kPullCoin), 3u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(EventPullModeTest, AOnePullRevealsItsCardAndAPullWithNoRewardOnlyRefreshes) {
     openScene();
     EventDetailPopup* detail = openPull(9, readReply(0, 0, {}));
