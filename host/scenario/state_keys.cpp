@@ -89,6 +89,12 @@ std::string unansweredRequests(const std::string&, const HostState&) {
     return std::to_string(Global::Instance()->Web()->unansweredCount());
 }
 
+// Taps land on the cover while it is up: a screen waiting on pictures shows it after its requests
+// are answered.
+std::string loadingCover(const std::string&, const HostState&) {
+    return PopupManager::getInstance()->isLoadingPopup() ? "shown" : "hidden";
+}
+
 std::string answeredRequests(const std::string& path, const HostState&) {
     return std::to_string(Global::Instance()->Web()->answeredCount(path));
 }
@@ -419,6 +425,7 @@ constexpr StateKey kKeys[] = {
     {"scene", "the running scene: IntroScene, GameScene, ...", runningScene},
     {"server", "the game server the requests name", headerServer},
     {"requests", "the requests sent to the game server and not yet answered", unansweredRequests},
+    {"loading_cover", "the loading cover over every screen: shown or hidden", loadingCover},
     {"answered.", "the game server's replies with status 200 to message PATH, such as v0/user/item (0 before any)",
      answeredRequests},
     {"user_index", "the player's user index (0 before the resource read)", userIndex},

@@ -518,15 +518,12 @@ void EventDetailPopup::onClick_EventMarbleThrow(ZubNode::ZubButtonItem*) {
         sendMarble({}, false);
         return;
     }
-    if (affordable < 1) {
-        popups->showToastPopup(Language::Lang("common_988"));
-        return;
-    }
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     const platform::RefPtr<EventDetailPopup> held(this);
     CountPopup* chooser = CountPopup::create([held](int count) {
         EventDetailPopup* popup = held.get();
+        // Zero throws chosen sends none.
         if (count < 1 || !boardStillShown(popup)) return;
         popup->marbleThrowCount = count;
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
@@ -582,8 +579,13 @@ void EventDetailPopup::afterMarbleThrow(const char* reply, const MarbleDone& don
         if (moved) applyMove(*move, MarbleInsuranceGold, false);
         return;
     }
+    if (reply == nullptr) {
+        // The transport told the player it gave up; the board is read again and takes taps.
+        drawEventMarble();
+        return;
+    }
     if (!moved) {
-        failMarbleMove(move != nullptr && move->result() != kBoardMoveOk ? move->result() : 0, false);
+        failMarbleMove(move->result() != kBoardMoveOk ? move->result() : 0, false);
         return;
     }
     if (marbleDice1 != nullptr && marbleDice2 != nullptr) {
@@ -726,8 +728,12 @@ void EventDetailPopup::afterMarbleFreeMove(const char* reply) {
         if (moved) applyMove(*move, MarbleInsuranceGold, false);
         return;
     }
+    if (reply == nullptr) {
+        drawEventMarble();
+        return;
+    }
     if (!moved) {
-        failMarbleMove(move != nullptr && move->result() != kBoardMoveOk ? move->result() : 0, true);
+        failMarbleMove(move->result() != kBoardMoveOk ? move->result() : 0, true);
         return;
     }
     for (ZubNode::ZubSpriteButton* button : marbleSlotButtons) showRunning(button->icon2, false);

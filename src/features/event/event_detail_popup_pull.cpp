@@ -682,8 +682,14 @@ void EventDetailPopup::onClick_AnnivPull(bool ten) {
             self->annivPullType = ten ? 1 : 0;
             self->annivOnePullButton->setEnabled(false);
             self->annivTenPullButton->setEnabled(false);
-            PacketManager::EventRewards::sendAnnivPull(self->annivPullType,
-                                                        [held](const char* reply) { held->afterAnnivPull(reply); });
+            PacketManager::EventRewards::sendAnnivPull(
+                self->annivPullType, [held](const char* reply) { held->afterAnnivPull(reply); },
+                [held] {
+                    // The transport told the player it gave up: the buttons come back with a new read.
+                    if (!pullShown(held.get())) return;
+                    if (held->annivSkipButton != nullptr) held->annivSkipButton->setVisible(false);
+                    held->drawEventAnniversaryPull();
+                });
         },
         {});
 }
@@ -897,8 +903,9 @@ void EventDetailPopup::onClick_AnnivGetCoins() {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const int way = GameManager::GetSettingInt(E_SETTING::COIN_GACHA_EVENT);
     const platform::RefPtr<EventDetailPopup> held(this);
-    // Closes this screen and opens the detail screen of that type.
+    // Closes this screen and opens the detail screen of that type; a screen closed meanwhile opens nothing.
     const auto moveTo = [held](int type) {
+        if (!pullShown(held.get())) return;
         held->hidePopup(false);
         openDetail(type);
     };
@@ -924,10 +931,12 @@ void EventDetailPopup::onClick_AnnivGetCoins() {
             break;
         case 10:
             popups->showLoadingPopup(false, 0.0f);
-            PacketManager::TownShops::readEventShopList([moveTo](const char*) {
-                PopupManager::getInstance()->hideLoadingPopup(false);
-                moveTo(10);
-            });
+            PacketManager::TownShops::readEventShopList(
+                [moveTo](const char*) {
+                    PopupManager::getInstance()->hideLoadingPopup(false);
+                    moveTo(10);
+                },
+                [] { PopupManager::getInstance()->hideLoadingPopup(false); });
             break;
         case 19: moveTo(14); break;
         case 22: moveTo(15); break;

@@ -310,7 +310,7 @@ void EventPopupList::drawInfo() {
     const bool boardRunning = kindNumber == kRowBoardGame && UserInfo::getInstance().isEvent(19);
     titleLabel->setString(boardRunning ? std::string() : Language::Lang(titleKey.c_str()));
     descLabel->setString(boardRunning ? std::string() : Language::Lang((titleKey + "_bottom").c_str()));
-    if (event_screens::fetchable(address)) {
+    if (event_screens::namesPicture(address)) {
         const platform::RefPtr<EventPopupList> held(this);
         DataLoadingManager::getInstance()->resourceLoading(
             "event_" + std::to_string(kindNumber), address, [held](const std::string& path) {

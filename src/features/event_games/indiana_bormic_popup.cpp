@@ -120,7 +120,7 @@ void IndianaBormicPopup::initTitle() {
     if (const InfoEventData* event =
             GameManager::getInstance().events().GetEventData(GameManager::GetEventType(static_cast<E_EVENTPOPUPTYPE>(kBoardEvent)))) {
         const std::string& address = event->getUrl1();
-        if (!address.empty() && address != "null") {
+        if (address != "null") {
             // The loader names the file after the address and refuses names that are not plain.
             DataLoadingManager::getInstance()->resourceLoading("", address, [](const std::string& path) {
                 if (IndianaBormicPopup* board = IndianaBormicPopup::getOpen()) board->drawCdn(path);

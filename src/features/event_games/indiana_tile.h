@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/node.h"
 
+class IndianaBormicPopup;
 class InfoIndianaMain;
 class InfoIndianaRandom;
 namespace platform {
@@ -74,7 +76,7 @@ private:
     void buildChildren();
     void drawKind(const InfoIndianaMain* stage);
     void drawFighter(const InfoIndianaMain* stage, bool boss);
-    void finishDig();
+    void finishDig(const platform::RefPtr<IndianaBormicPopup>& board);
     // The reply of a box or coin claim.
     static void claimed(const char* reply, bool box);
 

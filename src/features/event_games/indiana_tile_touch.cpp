@@ -12,6 +12,7 @@
 #include "features/event_games/indiana_tile_popup.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -130,6 +131,8 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
 void IndianaTile::unlockTile() {
     if (type == kRock || type == kGoblin) return;
     if (type == kPlain) setTouchable(false);
+    // The dig's answer redraws the board shown now, and nothing once that one has closed.
+    const platform::RefPtr<IndianaBormicPopup> board(IndianaBormicPopup::getOpen());
     UserInfo::getInstance().setIndianaTouchEnabled(false);
     crack->setVisible(true);
     std::vector<platform::FiniteTimeAction*> steps;
@@ -139,7 +142,7 @@ void IndianaTile::unlockTile() {
         }));
         steps.push_back(platform::DelayTime::create(kCrackStep));
     }
-    steps.push_back(platform::CallFunc::create([this] { finishDig(); }));
+    steps.push_back(platform::CallFunc::create([this, board] { finishDig(board); }));
     crack->runAction(platform::Sequence::createWithVector(steps));
     flash->stopAllActions();
     flash->setOpacity(255);
@@ -147,7 +150,7 @@ void IndianaTile::unlockTile() {
                                                 platform::FadeOut::create(kFlashFade), platform::Hide::create()));
 }
 
-void IndianaTile::finishDig() {
+void IndianaTile::finishDig(const platform::RefPtr<IndianaBormicPopup>& board) {
     crack->setSpriteFrame("mbreak_1.png");
     crack->setVisible(false);
     const UserInfo& user = UserInfo::getInstance();
@@ -155,10 +158,9 @@ void IndianaTile::finishDig() {
     if (type == kPlain)
         kind = user.getIndianaTileCleared(index) && !user.getIndianaTileUnlocked(index) ? kFinishDig : kFinishClear;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    finish(index + 1, kind, [](const char*) {
+    finish(index + 1, kind, [board](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        IndianaBormicPopup* board = IndianaBormicPopup::getOpen();
-        if (board == nullptr) return;
+        if (board == nullptr || IndianaBormicPopup::getOpen() != board.get()) return;
         if (!board->isGoblinVisible()) UserInfo::getInstance().setIndianaTouchEnabled(true);
         board->drawInfo();
     });

@@ -224,12 +224,17 @@ void PacketManager::EventRewards::getAnniMilegeReward(ReplyCallback callback) {
 }
 
 void PacketManager::EventRewards::sendAnnivPull(int summonType, ReplyCallback callback) {
+    sendAnnivPull(summonType, std::move(callback), {});
+}
+
+void PacketManager::EventRewards::sendAnnivPull(int summonType, ReplyCallback callback,
+                                                const std::function<void()>& failed) {
     send(
         kAnnivPull,
         [summonType](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_summonDaliyPickEvent(fbb, header, static_cast<std::uint8_t>(summonType));
         },
-        passThrough<proto::proto_summonDaliyPickEventReply>(std::move(callback)));
+        passThrough<proto::proto_summonDaliyPickEventReply>(std::move(callback)), failed);
 }
 
 void PacketManager::EventRewards::sendEventCupon(const std::string& code, ReplyCallback callback) {

@@ -15,6 +15,8 @@ public:
     // Needs the main scene; the rewards are shown in reply order, each as it came.
     static void getAnniMilegeReward(ReplyCallback callback);
     static void sendAnnivPull(int summonType, ReplyCallback callback);
+    // The same, with `failed` run when the transport gives the pull up.
+    static void sendAnnivPull(int summonType, ReplyCallback callback, const std::function<void()>& failed);
     // The code travels as typed.
     static void sendEventCupon(const std::string& code, ReplyCallback callback);
     // With `failed`, it runs in place of the callback when the request is given up or its reply refused.

@@ -256,11 +256,18 @@ TEST_F(EventBoardGameTest, TheDiceHeldDecideBetweenOneThrowTheChooserAndNone) {
         }
         detail->removePopup();
     }
-    // No throw affordable and none free: nothing is sent.
+    // No throw affordable and none free: the button takes no tap. Dice spent elsewhere since the
+    // last read leave the chooser at 0, and zero chosen sends nothing.
     UserInfo::getInstance().setItem(kDice, 1);
     EventDetailPopup* detail = openBoard({});
+    tapNode(detail->getMarbleThrowButton());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("CountPopup"), nullptr);
     detail->onClick_EventMarbleThrow(nullptr);
-    EXPECT_EQ(toastText(), "common_988");
+    auto* chooser = dynamic_cast<CountPopup*>(GameSceneUI::getInstance()->getPopup("CountPopup"));
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getSliderMaximum(), 0);
+    chooser->onClick_Confirm();
+    settle();
     EXPECT_TRUE(sent().empty());
 }
 
@@ -381,6 +388,33 @@ TEST_F(EventBoardGameTest, ARefusedOrOffBoardThrowToastsAndRefreshesWithoutWalki
         EXPECT_FALSE(detail->getMarbleAnimationEnable());
         // Nothing of a refused reply reaches the player.
         EXPECT_EQ(UserInfo::getInstance().getItemCount(kDice), 2u);
+        detail->removePopup();
+    }
+}
+
+TEST_F(EventBoardGameTest, AThrowOrFreeMoveTheTransportGaveUpLeavesItsMessageAloneAndReadsTheBoardAgain) {
+    boardRows({{38, 2}});
+    const std::string freeMove = "http://game.test/v0/user/event/freeZubBoardGame/123/10";
+    for (const bool free : {false, true}) {
+        SCOPED_TRACE(free ? "free move" : "throw");
+        UserInfo::getInstance().setItem(kDice, 2);
+        BoardState board{free ? 38 : 3, 0, free};
+        EventDetailPopup* detail = openBoard(board);
+        const std::string sentTo = free ? freeMove : kThrow;
+        transport->script(sentTo, givenUp());
+        transport->script(kRead, state(board));
+        if (free) {
+            detail->onClick_EventMarbleTile(detail->getMarbleSlotButton(10));
+            PopupManager::getInstance()->getAlertButtonYes()->runClickListener();
+        } else {
+            tapNode(detail->getMarbleThrowButton());
+        }
+        support::pumpMainThreadUntil([this] { return sent().size() >= 2; });
+        settle();
+        EXPECT_NE(toastText(), "common_1154");
+        EXPECT_EQ(paths(), (std::vector<std::string>{sentTo, kRead}));
+        EXPECT_FALSE(detail->getMarbleAnimationEnable());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         detail->removePopup();
     }
 }

@@ -4,6 +4,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -452,6 +453,36 @@ TEST_F(EventListTest, ARowReleasedByARebuildTakesNoLateBanner) {
     EXPECT_EQ(list->getPendingImageCount(), 0);
     EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->getBannerImage(),
               platform::FileUtils::getInstance().getWritablePath() + "event_8.png");
+}
+
+TEST_F(EventListTest, RowBannersNamedByAServerPathAreFetchedThereAndARefusedOneKeepsItsRowAndItsTap) {
+    openScene();
+    const std::string png =
+        platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
+    transport->script("http://game.test/event/kill_banner.png", {200, png, ""});
+    transport->script("http://game.test/event/missing_banner.png", {404, "", ""});
+    runEvents({{1, 2, 1, 2, 3600, "event/kill_banner.png"}, {2, 16, 1, 2, 3600, "event/missing_banner.png"}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    support::settleMainThread();
+    const std::vector<std::string> sentPaths = paths();
+    for (const char* picture : {"event/kill_banner.png", "event/missing_banner.png"}) {
+        EXPECT_NE(std::find(sentPaths.begin(), sentPaths.end(), picture), sentPaths.end()) << picture;
+    }
+    EXPECT_EQ(list->getPendingImageCount(), 0);
+    EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->getBannerImage(),
+              platform::FileUtils::getInstance().getWritablePath() + "event_8.png");
+    // The refused picture leaves the black banner, and the row where it was.
+    EventPopupList* refused = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(13));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->getBannerImage(), "");
+    EXPECT_EQ(shownRows(list), (std::vector<std::string>{"EventRow_8", "EventRow_13"}));
+    EXPECT_TRUE(refused->isVisible());
+    refused->onClick_Bg(nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_TRUE(support::pumpMainThreadUntil([hud] { return hud->getEventDetailPopup() != nullptr; }));
+    EXPECT_EQ(hud->getEventDetailPopup()->getEventType(), 13);
 }
 
 TEST_F(EventListTest, AWebBannerIsSavedUnderTheTypesKeyAndALateOneIsDropped) {

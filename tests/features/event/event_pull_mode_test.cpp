@@ -330,6 +330,49 @@ TEST_F(EventPullModeTest, ARefusedPullToastsItsCodeAndSpendsNothing) {
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(EventPullModeTest, APullTheTransportGaveUpAddsNoToastAndReadsTheStateAgainForItsButtons) {
+    openScene();
+    EventDetailPopup* detail = openPull(3, readReply(0, 0, {}));
+    transport->script(kPullSend, event_test::givenUpReply());
+    transport->forgetTransfers();
+    tapNode(detail->getAnnivOnePullButton());
+    pressAlertYes();
+    support::pumpMainThreadUntil([this] { return sent().size() >= 2; });
+    settle();
+    EXPECT_NE(toastText(), "refused 0");
+    EXPECT_EQ(sent().back().url.substr(0, sent().back().url.find('?')), kPullRead);
+    EXPECT_TRUE(detail->getAnnivOnePullButton()->isEnabled());
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kPullCoin), 3u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(EventPullModeTest, TheGetCoinsWayToTheEventShopLowersItsCoverWhenGivenUpAndOpensNothingOnceClosed) {
+    openScene();
+    GameManager::SetSettingValue(static_cast<E_SETTING>(366), 10.0f);
+    const std::string shopRead = "http://game.test/v0/user/event/readEventShop/123";
+    transport->script(shopRead, event_test::givenUpReply());
+    EventDetailPopup* detail = openPull(2, readReply(0, 0, {}));
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    tapNode(detail->getAnnivGetCoinButton());
+    support::pumpMainThreadUntil([&] { return sentTo(shopRead) == 1; });
+    settle();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(hud->getEventDetailPopup(), detail);
+
+    // Answered after the screen closed: no shop screen opens in its place.
+    transport->script(shopRead, {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                     return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+                                 }),
+                                 ""});
+    tapNode(detail->getAnnivGetCoinButton());
+    detail->hidePopup(false);
+    support::pumpMainThreadUntil([&] { return sentTo(shopRead) == 2; });
+    settle();
+    EXPECT_EQ(hud->getEventDetailPopup(), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    GameManager::SetSettingValue(static_cast<E_SETTING>(366), 0.0f);
+}
+
 TEST_F(EventPullModeTest, AOnePullRevealsItsCardAndAPullWithNoRewardOnlyRefreshes) {
     openScene();
     EventDetailPopup* detail = openPull(9, readReply(0, 0, {}));
