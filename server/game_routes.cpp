@@ -191,7 +191,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            EventAdsDrawRoutes::add(routes, data, players, error) &&
            ArenaRoutes::add(routes, players, clock, error) && ArenaFinishRoutes::add(routes, data, players, error) &&
            ArenaMatchingRoutes::add(routes, data, players, error) &&
-           NewArenaRoutes::add(routes, data, players, error) &&
+           NewArenaRoutes::add(routes, data, players, clock, error) &&
            PassRoutes::add(routes, data, players, clock, error) &&
            EventRewardRoutes::add(routes, data, players, error) && EventBingoRoutes::add(routes, data, players, clock, error) &&
            MailRoutes::add(routes, data, players, error) &&

@@ -34,7 +34,6 @@ constexpr std::size_t kOffered = 5;
 constexpr std::int32_t kRefreshed = 127;
 constexpr std::int32_t kTooFewGems = 2;
 constexpr std::int32_t kNoRefreshLeft = 10;
-constexpr std::int64_t kSeasonSecondsFallback = 432030;
 
 struct Prices {
     std::int64_t start = 0;
@@ -45,7 +44,7 @@ struct Prices {
 struct NewArenaData {
     std::vector<ArenaFixturePlayer> players;
     Prices prices;
-    std::int32_t seasonSeconds = 0;
+    ServerClock clock;
 };
 
 std::string nicknameOf(PlayerStore& players, std::uint32_t user) {
@@ -93,12 +92,14 @@ RouteReply infoReply(PlayerStore& store, const NewArenaData& data, std::uint32_t
     CounterStore counters(store);
     const std::int32_t refreshes = counters.number(user, kNewArenaCounters, kRefreshCountKey);
     const std::int64_t turns = counters.value(user, kNewArenaCounters, kRefreshTurnsKey);
+    // The season runs to the UTC week's end, as the other arenas' seasons do.
+    const auto seasonLeft = static_cast<std::int32_t>(server_clock::secondsToNextWeek(data.clock()));
     return route_body::built([&](flatbuffers::FlatBufferBuilder& fbb) {
         const auto opponents = offered(fbb, data.players, turns);
         return proto::Createproto_readNewArenaReplyDirect(
             fbb, static_cast<std::uint8_t>(standing.grade), standing.score, refreshes,
             static_cast<std::uint32_t>(rankOf(data.players, standing.score)), standing.record1, standing.record2,
-            standing.record3, standing.grade, data.seasonSeconds, &opponents);
+            standing.record3, standing.grade, seasonLeft, &opponents);
     });
 }
 
@@ -156,14 +157,14 @@ RouteReply refresh(PlayerStore& store, const NewArenaData& data, std::uint32_t u
 
 }  // namespace
 
-bool NewArenaRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool NewArenaRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
+                         std::string& error) {
     const TableRows settings = TableRows::load(data, "setting");
     NewArenaData arena;
     arena.players = ArenaMatchingRoutes::fixturePlayers(data);
     arena.prices = {settings.setting("arena_change_ruby_start", 0), settings.setting("arena_change_ruby_increase", 0),
                     settings.setting("arena_daily_change_count", 0)};
-    arena.seasonSeconds = static_cast<std::int32_t>(
-        TableRows::load(data, "server_setting").setting("new_arena_season_seconds", kSeasonSecondsFallback));
+    arena.clock = clock;
     PlayerStore* store = &players;
     std::vector<Route> list{
         playerRead("v0/user/arena/new",

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr std::int32_t kPubDone = 127;
 constexpr std::int32_t kPubTooFewGems = 2;
 constexpr std::int32_t kPubNoEntryLeft = 10;
+// A stage the player may not enter yet, or one the tables do not hold.
+constexpr std::int32_t kPubStageClosed = 3;
 // A free-entry limit the setting table leaves out is not enforced.
 constexpr std::int64_t kPubNoLimit = 1'000'000'000;
 // The tile groups of a floor are of this type; the floor number picks the group.
@@ -287,8 +290,20 @@ RouteReply pubDungeonRefusal(std::int32_t result) {
     return route_body::reply(fbb);
 }
 
+// A stage is open once every stage before it is cleared: 1 up to the one after the highest cleared,
+// and never past the stages the tables hold.
+bool pubStageOpen(PubData& pub, std::uint32_t user, std::int64_t stage) {
+    std::set<std::int64_t> stages;
+    for (const rapidjson::Value& row : pub.dungeonFloors.rows()) stages.insert(TableRows::integer(row, "idx"));
+    const auto count = static_cast<std::int64_t>(stages.size());
+    if (count == 0) return false;
+    const std::int64_t cleared = pubValue(pub, user, kPubDungeonArea, kPubDungeonMaxStage);
+    return stage >= 1 && stage <= std::clamp<std::int64_t>(cleared, 0, count - 1) + 1;
+}
+
 // The day's free entries first, then paid ones whose price rises by the increment each time.
 RouteReply enterPubDungeon(PubData& pub, const proto::proto_enterUserPubDungeon& body, std::uint32_t user) {
+    if (!pubStageOpen(pub, user, body.stage())) return pubDungeonRefusal(kPubStageClosed);
     const std::int64_t made = pubValue(pub, user, kPubDungeonArea, kPubDungeonEntries);
     const std::int64_t freeEntries = pub.settings.setting("pub_dungeon_respawn_count", kPubNoLimit);
     const std::int64_t paidEntries = pub.settings.setting("pub_dungeon_respawn_gem_count", 0);

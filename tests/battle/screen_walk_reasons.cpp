@@ -73,8 +73,8 @@ const std::vector<NotOpened>& notOpened() {
          "sale, "
          "the store prompt",
          {"ArenaSeasonPopup", "FBLikepopup", "RubyBackPackagePopup", "TimingPackagePopup"}},
-        {"opened as the cloud lifts, after the office tour's tutorial (1002), whose missing rows in the "
-         "shipped table show their alert there first",
+        {"opened as the cloud lifts, once the pick-up summon's tutorial (1002) is not running, by the main "
+         "scene's first data, not by a screen",
          {"AttendPopup"}},
         {"a boss's window, opened on a world-map boss the sample world lacks", {"MonsterPopup"}},
         {"an account screen that signs the player out or deletes the account, ending the main scene",

@@ -62,7 +62,7 @@ const std::vector<RewardReference>& shippedRewards() {
         {"quest_normal", "reward%d_type", "reward%d_idx"},
         {"quest_daily", "reward%d_type", "reward%d_idx"},
         {"achievement", "reward%d_type", "reward%d_idx"},
-        {"guild_quest", "reward%d_type", "reward%d_idx"},
+        {"guild_quest", "reward%d_type", "reward%d_idx", true},
         {"worldmap", "d_type%d", "d_idx%d"},
         {"dungeon", "d_type%d", "d_idx%d"},
         {"arena", "c_reward_type%d", "c_reward_idx%d"},

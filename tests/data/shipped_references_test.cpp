@@ -83,6 +83,7 @@ TEST(ShippedReferencesTest, ABrokenReferenceIsNamedWithItsTableRowAndColumn) {
         {"reward kind 3 names item", "dungeon_tower_stage", 2, "reward_idx2", 999, nullptr, "reward_type2,reward_idx2"},
         {"reward kind 2 names hero", "quest_main", 0, "reward1_type", 2, nullptr, "reward1_type,reward1_idx"},
         {"reward kind 1 names currency", "dungeon_tower_level", 0, "reward_idx1", 99, nullptr, "reward_type1,reward_idx1"},
+        {"reward kind 3 names item", "guild_quest", 0, "reward3_idx", 999, nullptr, "reward3_type,reward3_idx"},
         {"field", "quest_main", 1, "quest_x", 77, nullptr, "quest_x,quest_y"},
         {"town", "worldmap", 2, "f_idx", 999, nullptr, "f_idx"},
         {"npc", "town_shop", 0, "npc_num", 9, nullptr, "town_idx,npc_num"},

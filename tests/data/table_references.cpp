@@ -138,6 +138,7 @@ public:
                 if (kind == values.MemberEnd() || !kind->value.IsInt()) continue;
                 const auto index = values.FindMember(indexName.c_str());
                 const std::int64_t id = index != values.MemberEnd() && index->value.IsInt64() ? index->value.GetInt64() : 0;
+                if (reward.minusOneIsEmpty && id == -1) continue;
                 const std::string problem = rewardProblem(kind->value.GetInt(), id);
                 if (!problem.empty()) broken(place(reward.table, row, kindName + "," + indexName) + ": " + problem);
             }

@@ -33,6 +33,8 @@ struct RewardReference {
     const char* table;
     const char* kindColumn;
     const char* indexColumn;
+    // The table's loader leaves out a slot whose index is -1, as the guild quests' empty ones.
+    bool minusOneIsEmpty = false;
 };
 
 // Each shipped table file's rows, by table name.

@@ -129,18 +129,29 @@ struct PubEntry {
 class PubDungeonEntryServerTest : public ContentEntryServerTest {
 protected:
     void startWithGems(unsigned int gems) {
-        sample.addFile("piru_pub_dungeon.json", R"([{"idx": 2, "num": 1}, {"idx": 2, "num": 2}, {"idx": 3, "num": 1}])");
+        sample.addFile("piru_pub_dungeon.json",
+                       R"([{"idx": 1, "num": 1}, {"idx": 1, "num": 2}, {"idx": 2, "num": 1}, {"idx": 3, "num": 1}])");
         sample.addFile("piru_pub_dungeon_info.json",
                        R"([{"type": 1, "idx": 1, "num": 2}, {"type": 1, "idx": 1, "num": 1}, {"type": 1, "idx": 2, "num": 1},)"
                        R"( {"type": 2, "idx": 1, "num": 1}])");
         seedPlayer(gems, 0);
         start();
     }
-    std::vector<PubEntry> enter(int times) {
+    // The highest stage cleared, as the player's "pub_dungeon" counters keep it.
+    void setClearedStage(int stage) {
+        std::unique_ptr<PlayerStore> store = openStore();
+        ASSERT_TRUE(store);
+        const std::string sql = "INSERT OR REPLACE INTO player_counters VALUES (123, 'pub_dungeon', 2, " +
+                                std::to_string(stage) + ")";
+        EXPECT_TRUE(store->run([&sql](sqlite3* db) {
+            return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }));
+    }
+    std::vector<PubEntry> enter(int times, int stage = 1) {
         std::vector<PubEntry> entries;
         for (int attempt = 0; attempt < times; ++attempt) {
-            EXPECT_TRUE(answered([&entries](auto done) {
-                PacketManager::Pub::getEnterUserPubDungeon(2, [&entries, done](const char* reply) {
+            EXPECT_TRUE(answered([&entries, stage](auto done) {
+                PacketManager::Pub::getEnterUserPubDungeon(stage, [&entries, done](const char* reply) {
                     const auto* body = flatbuffers::GetRoot<proto::proto_enterUserPubDungeonReply>(reply);
                     PubEntry entry{body->result(), body->enter_count(), body->gems(), {}};
                     if (body->floors() != nullptr)
@@ -172,6 +183,27 @@ TEST_F(PubDungeonEntryServerTest, EntriesAreFreeThenChargedThenRefusedAndNameThe
     EXPECT_EQ(entries[3].result, 10);
     EXPECT_TRUE(entries[3].floors.empty());
     EXPECT_EQ(storedGems(), 5u);
+}
+
+// A stage opens once every stage before it is cleared; a forged later stage, 0 or one past the
+// tables' last is refused and costs no entry.
+TEST_F(PubDungeonEntryServerTest, OnlyAStageWhosePredecessorsAreClearedIsEntered) {
+    struct Case {
+        int cleared;
+        int stage;
+        int result;
+    };
+    const Case cases[] = {{0, 1, 127}, {0, 2, 3}, {0, 0, 3}, {1, 2, 127}, {1, 3, 3}, {5, 3, 127}, {5, 4, 3}};
+    startWithGems(1000);
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cleared " << c.cleared << ", stage " << c.stage);
+        setClearedStage(c.cleared);
+        const std::vector<PubEntry> entries = enter(1, c.stage);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].result, c.result);
+        if (c.result == 127) EXPECT_EQ(entries[0].entries, ++made);
+    }
 }
 
 TEST_F(PubDungeonEntryServerTest, APaidEntryBeyondTheGemsHeldIsRefusedAndChargesNothing) {

@@ -36,7 +36,6 @@ protected:
                          R"( "guild": "", "hero": 101, "level": 1, "cell": 1, "slot": 1})";
         }
         sample.addFile("arena_opponent.json", opponents + "]");
-        sample.addFile("server_setting.json", R"([{"idx": "new_arena_season_seconds", "value": 3600}])");
     }
 
     struct Refreshed {
@@ -80,21 +79,18 @@ protected:
 TEST_F(NewArenaServerTest, TheStandingOffersFiveServerPlayersNumberedFromOne) {
     start();
     int refreshes = -1;
-    std::int32_t seconds = 0;
     std::uint32_t rank = 0;
     std::vector<std::string> names;
     ASSERT_TRUE(answered([&](auto done) {
         Arena::readNewArenaInfo([&, done](const char* reply) {
             const auto* info = flatbuffers::GetRoot<proto::proto_readNewArenaReply>(reply);
             refreshes = info->refresh_count();
-            seconds = info->season_seconds();
             rank = info->rank();
             names = namesOf(info->opponents());
             done(reply);
         });
     }));
     EXPECT_EQ(refreshes, 0);
-    EXPECT_EQ(seconds, 3600);
     EXPECT_EQ(rank, 6u) << "five of the server's players score above the start's 1000";
     EXPECT_EQ(names, (std::vector<std::string>{"1:P1", "2:P2", "3:P3", "4:P4", "5:P5"}));
     EXPECT_EQ(UserInfo::getInstance().arenaStanding.point[3], 1000);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,6 +35,7 @@ protected:
         questProgress(7, 2, 5);
         questProgress(6, 101, 1);
         sample.addFile("character.json", R"([{"id": 101, "class": 3}])");
+        sample.addFile("piru_pub_dungeon.json", R"([{"idx": 1, "num": 1}, {"idx": 2, "num": 1}])");
         for (const auto& [type, idx, list] : {std::tuple{1, 10, 2}, std::tuple{2, 20, 1}, std::tuple{3, 30, 0}}) {
             auto* row = new InfoPubGuest();
             row->setNpcType(type);
@@ -141,16 +144,23 @@ TEST_F(PubServerTest, AGuestTheTableLacksIsRefusedAndTheDaysSalesAreTakenOnce) {
     EXPECT_TRUE(UserInfo::getInstance().getPubTodaySales().empty());
 }
 
+// With stage 1 cleared the read offers stage 2; entering stage 1 again makes it the one in progress.
 TEST_F(PubServerTest, EnteringThePubDungeonIsCountedAndReadBack) {
+    std::unique_ptr<PlayerStore> store = openStore();
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->run([](sqlite3* db) {
+        return sqlite3_exec(db, "INSERT INTO player_counters VALUES (123, 'pub_dungeon', 2, 1)", nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    }));
     ASSERT_TRUE(answered([](auto done) { Pub::getPubDungeonInfo(done); }));
-    EXPECT_EQ(UserInfo::getInstance().getPubDungeonStage(), 1u);
-    ASSERT_TRUE(answered([](auto done) { Pub::getEnterUserPubDungeon(2, done); }));
+    EXPECT_EQ(UserInfo::getInstance().getPubDungeonStage(), 2u);
+    ASSERT_TRUE(answered([](auto done) { Pub::getEnterUserPubDungeon(1, done); }));
     ASSERT_TRUE(answered([](auto done) { Pub::getPubExchangeBuff(1, done); }));
     ASSERT_TRUE(answered([](auto done) { Pub::getPubDungeonInfo(done); }));
     ASSERT_TRUE(answered([](auto done) { Pub::getPubExchangeBuffInfo(done); }));
     ASSERT_TRUE(answered([](auto done) { Pub::getPubQuestList(done); }));
     const UserInfo& user = UserInfo::getInstance();
-    EXPECT_EQ(user.getPubDungeonStage(), 2u);
+    EXPECT_EQ(user.getPubDungeonStage(), 1u);
     EXPECT_EQ(user.getPubDungeonEnterCount(), 1u);
     EXPECT_EQ(user.getPubExchangeBuffADS(), 1);
     EXPECT_EQ(user.getPubExchangeBuffRuby(), 0);

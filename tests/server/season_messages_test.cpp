@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
+#include "arena_generated.h"
 #include "dungeon_entries_generated.h"
 #include "event_generated.h"
 #include "event_reward_generated.h"
@@ -143,8 +144,9 @@ TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnswer
 }
 
 // The countdowns the screens show run to real ends on the server's clock: the season (timer 5,
-// the grand arena's 21, the week's missions' 13) to the next Monday 00:00 UTC, with no season
-// break (timers 6 and 22 stay 0), so the arena, lab and pet-dungeon screens read a running season.
+// the grand arena's 21, the week's missions' 13, the new arena's season) to the next Monday 00:00
+// UTC, with no season break (timers 6 and 22 stay 0), so the arena, lab and pet-dungeon screens
+// read a running season.
 TEST_F(SeasonServerTest, TheSeasonCountdownsRunToTheWeeksEnd) {
     struct Case {
         const char* when;
@@ -168,7 +170,15 @@ TEST_F(SeasonServerTest, TheSeasonCountdownsRunToTheWeeksEnd) {
         ASSERT_TRUE(answered([](auto done) { Arena::readArena(done); }));
         ASSERT_TRUE(answered([](auto done) { Arena::readArenaGrand(done); }));
         ASSERT_TRUE(answered([](auto done) { Pass::readWeekMission(done); }));
+        int newArenaSeason = 0;
+        ASSERT_TRUE(answered([&newArenaSeason](auto done) {
+            Arena::readNewArenaInfo([&newArenaSeason, done](const char* body) {
+                newArenaSeason = flatbuffers::GetRoot<proto::proto_readNewArenaReply>(body)->season_seconds();
+                done(body);
+            });
+        }));
         const UserInfo& user = UserInfo::getInstance();
+        EXPECT_EQ(newArenaSeason, c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(5), c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(21), c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(13), c.seasonLeft);
