@@ -3,14 +3,8 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
-
-namespace platform {
-class Event;
-class EventListenerTouchOneByOne;
-class ScrollView;
-class Touch;
-}  // namespace platform
 
 namespace ZubNode {
 

@@ -3,15 +3,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}
+#include "toolkit/node_forwards.h"
 
 // The pieces the crafting screens build from, each logging a missing picture or font once and
 // standing in with an empty node so that a layout never holds null.
