@@ -23,6 +23,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
+#include "scene/initialised_node.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -73,15 +74,7 @@ void moveField(int x, int y) {
 
 }  // namespace
 
-CellMissionGuildQuest* CellMissionGuildQuest::create() {
-    auto* cell = new CellMissionGuildQuest;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellMissionGuildQuest* CellMissionGuildQuest::create() { return initialisedNode(new CellMissionGuildQuest); }
 
 bool CellMissionGuildQuest::init() {
     if (!platform::Node::init()) return false;

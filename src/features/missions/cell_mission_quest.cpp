@@ -22,6 +22,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
@@ -74,15 +75,7 @@ void showOneButton(const char* title, const char* text) {
 
 }  // namespace
 
-CellMissionQuest* CellMissionQuest::create() {
-    auto* cell = new CellMissionQuest;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellMissionQuest* CellMissionQuest::create() { return initialisedNode(new CellMissionQuest); }
 
 bool CellMissionQuest::init() {
     if (!platform::Node::init()) return false;
