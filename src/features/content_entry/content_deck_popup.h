@@ -109,3 +109,13 @@ protected:
     // The same warnings ending in `then`, for a start that is not the popup's own.
     void startFlowThen(std::function<void()> then, const char* emptySlotRefusal = nullptr);
 };
+
+// An entry popup that goes by its own kind's name (`Self::kName`).
+template <class Self>
+class NamedContentPopup : public ContentDeckPopup {
+public:
+    const char* getTypeName() const override { return Self::kName; }
+
+protected:
+    NamedContentPopup() = default;
+};
