@@ -220,6 +220,9 @@ protected:
     WorldMapPopup() = default;
 
 private:
+    // The shared start of both dungeon maps: shown as `which`, the world view and its quest arrow
+    // hidden, the dungeon view on black, no tile picked.
+    void openDungeonView(Shown which);
     void initFrame();
     void initFocusButtons(platform::Node* bottomBar);
     void initDeveloperButtons(float y);
