@@ -1,10 +1,7 @@
 #pragma once
 #include <array>
 
-namespace platform {
-class Label;
-class Node;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The floating-number labels of a scene: made once on its field and reused, so that hits create
 // no nodes. A label is busy while visible; hiding it gives it back.

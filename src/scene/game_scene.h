@@ -6,31 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "data/rewards/struct_monster_kill.h"
+#include "data/rewards/struct_reward.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
-#include "toolkit/hook_slots.h"
-#include "data/rewards/struct_monster_kill.h"
-#include "data/rewards/struct_reward.h"
 #include "scene/damage_label_pool.h"
 #include "scene/town/town_character.h"
 #include "state/user_info_property.h"
+#include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 
 namespace platform {
-class EventListenerTouchOneByOne;
 class SocketTransport;
 class SocketIOClient;
-class Touch;
-class Label;
-class Layer;
-class Node;
-class Scene;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
 }  // namespace platform
 class Battle;
 class CellMainObject;
@@ -61,7 +51,6 @@ class InfoGuildRaidBoss;
 class InfoGuildRaidLevel;
 class InfoPubDungeonFloorTile;
 class InfoQuestNormal;
-
 
 // The main play scene: a colour layer alone in an engine scene. One exists while play runs.
 class GameScene : public platform::LayerColor {
@@ -666,7 +655,6 @@ public:
     const std::vector<StructReward>& getPendingRewards() const { return pendingRewards; }
     const std::vector<StructMonsterKill>& getPendingKills() const { return pendingKills; }
     const std::vector<StructMonsterKill>& getSyncKills() const { return syncKills; }
-
 
 private:
     // The GM raid entrance's speech bubble, cycling its lines.

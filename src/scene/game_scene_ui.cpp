@@ -9,6 +9,7 @@
 #include "battle/event_layer.h"
 #include "battle/field_noti.h"
 #include "battle/game_effect.h"
+#include "platform/actions/action.h"
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -20,18 +21,18 @@
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/die_popup.h"
-#include "scene/hud/minimap_item.h"
-#include "scene/hud/top_event_button.h"
-#include "scene/hud/supporter_cool_time_icon.h"
 #include "scene/hud/mini_map_tile.h"
+#include "scene/hud/minimap_item.h"
+#include "scene/hud/supporter_cool_time_icon.h"
+#include "scene/hud/top_event_button.h"
 #include "scene/hud/town_quick_button.h"
-#include "platform/actions/action.h"
-#include "toolkit/zub_button_item.h"
-#include "scene/menu/menu_layer.h"
 #include "scene/hud_hook_lists.h"
+#include "scene/initialised_node.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
+#include "toolkit/zub_button_item.h"
 
 namespace {
 
@@ -102,15 +103,7 @@ void hud_hooks::listBuild(HookSlots& into) {
     addHookSlot(into, "GameSceneUI", "layerPopupFactory", layerPopupFactory());
 }
 
-GameSceneUI* GameSceneUI::create() {
-    auto* hud = new GameSceneUI;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+GameSceneUI* GameSceneUI::create() { return initialisedNode(new GameSceneUI); }
 
 GameSceneUI* GameSceneUI::getInstance() { return currentHud; }
 

@@ -19,13 +19,8 @@
 #include "scene/menu/e_menu.h"
 #include "state/user_info_property.h"
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Label;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
 class Character;
 class CharacterButtonItem;
 class CharacterStatusItem;
@@ -59,20 +54,6 @@ class InfoNewTimingPackage;
 class InfoQuestNormal;
 class MenuLayer;
 class DamageLabelPool;
-namespace ZubNode {
-class ZubButton;
-class ZubButtonItem;
-class ZubJoystick;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}
-namespace platform {
-class ClippingNode;
-class Action;
-class Label;
-class LayerColor;
-}
 class PopupBase;
 class QuestProgressNew;
 class SummonUnitEffect;

@@ -6,19 +6,11 @@
 #include "toolkit/zub_sprite_button.h"
 
 namespace park_cards {
-namespace {
 
-Hooks& registered() {
-    static Hooks hooks;
-    return hooks;
-}
-
-}  // namespace
-
-void setHooks(Hooks hooks) { registered() = std::move(hooks); }
+void setHooks(Hooks hooks) { installedHooks<Hooks>() = std::move(hooks); }
 
 void listHooks(HookSlots& into) {
-    Hooks& hooks = registered();
+    Hooks& hooks = installedHooks<Hooks>();
     addHookSlot(into, "park_cards", "make", hooks.make);
     addHookSlot(into, "park_cards", "setBan", hooks.setBan);
     addHookSlot(into, "park_cards", "setCoolTime", hooks.setCoolTime);
@@ -36,19 +28,19 @@ platform::Touch* touchOf(const ZubNode::ZubButtonItem* button) {
 }
 
 platform::Node* make(InfoMonster* creature, const Handler& began, const Handler& moved, const Handler& ended) {
-    return registered().make ? registered().make(creature, began, moved, ended) : nullptr;
+    return installedHooks<Hooks>().make ? installedHooks<Hooks>().make(creature, began, moved, ended) : nullptr;
 }
 
 void setBan(platform::Node* card, bool banned) {
-    if (registered().setBan && card != nullptr) registered().setBan(card, banned);
+    if (installedHooks<Hooks>().setBan && card != nullptr) installedHooks<Hooks>().setBan(card, banned);
 }
 
 void startCoolTime(platform::Node* card, float seconds) {
-    if (registered().setCoolTime && card != nullptr) registered().setCoolTime(card, seconds);
+    if (installedHooks<Hooks>().setCoolTime && card != nullptr) installedHooks<Hooks>().setCoolTime(card, seconds);
 }
 
 InfoUnit* creatureOf(const platform::Node* card) {
-    return registered().creature && card != nullptr ? registered().creature(card) : nullptr;
+    return installedHooks<Hooks>().creature && card != nullptr ? installedHooks<Hooks>().creature(card) : nullptr;
 }
 
 }  // namespace park_cards

@@ -1,14 +1,8 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <functional>
 
-namespace platform {
-class Node;
-class Touch;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
 class InfoMonster;
 class InfoUnit;
 

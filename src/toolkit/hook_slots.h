@@ -19,6 +19,14 @@ struct HookSlot {
 };
 using HookSlots = std::vector<HookSlot>;
 
+// The one set of hooks of a holder, empty until a higher layer sets it; it lives as long as the
+// program, so that its slots can be listed, kept and put back.
+template <class Hooks>
+Hooks& installedHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
 // Appends a slot of `holder` under its entry's name.
 inline void addHookSlot(HookSlots& into, const char* holder, const char* entry, bool installed) {
     into.push_back({std::string(holder) + "." + entry, installed, {}, {}});

@@ -3,15 +3,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The makers the screens build their layouts from. A picture or font the resources lack must not
 // take a screen down, so none of them hands back null: a missing picture gives an empty sprite and

@@ -6,27 +6,7 @@
 
 PLayer* PLayer::create() {
     auto* layer = new PLayer;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->setTouchEvent(true);
-    return layer;
+    return switchedOn(layer, layer->init());
 }
 
-void PLayer::setTouchEvent(bool on) {
-    if (!on) {
-        unregisterTouchListener();
-    } else if (!getTouchListener()) {
-        registerTouchListener(true);
-    }
-}
-
-bool PLayer::onTouchBegan(platform::Touch* touch, platform::Event*) {
-    const platform::Node* parent = getParent();
-    if ((parent && !parent->isVisible()) || !isVisible()) return false;
-    // The bounding box is in the parent's space.
-    const platform::Vec2& location = touch->getLocation();
-    return getBoundingBox().containsPoint(parent ? parent->convertToNodeSpace(location) : location);
-}
+bool PLayer::onTouchBegan(platform::Touch* touch, platform::Event*) { return claimsInParentBounds(touch); }

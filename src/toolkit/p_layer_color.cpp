@@ -6,27 +6,7 @@
 
 PLayerColor* PLayerColor::create(const platform::Color4B& color) {
     auto* layer = new PLayerColor;
-    if (!layer->initWithColor(color)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->setTouchEvent(true);
-    return layer;
+    return switchedOn(layer, layer->initWithColor(color));
 }
 
-void PLayerColor::setTouchEvent(bool on) {
-    if (!on) {
-        unregisterTouchListener();
-    } else if (!getTouchListener()) {
-        registerTouchListener(true);
-    }
-}
-
-bool PLayerColor::onTouchBegan(platform::Touch* touch, platform::Event*) {
-    const platform::Node* parent = getParent();
-    if ((parent && !parent->isVisible()) || !isVisible()) return false;
-    // The bounding box is in the parent's space.
-    const platform::Vec2& location = touch->getLocation();
-    return getBoundingBox().containsPoint(parent ? parent->convertToNodeSpace(location) : location);
-}
+bool PLayerColor::onTouchBegan(platform::Touch* touch, platform::Event*) { return claimsInParentBounds(touch); }

@@ -8,21 +8,7 @@ namespace ZubNode {
 
 TouchLayer* TouchLayer::create() {
     auto* layer = new TouchLayer;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->setTouchEvent(true);
-    return layer;
-}
-
-void TouchLayer::setTouchEvent(bool on) {
-    if (!on) {
-        unregisterTouchListener();
-    } else if (!getTouchListener()) {
-        registerTouchListener(true);
-    }
+    return switchedOn(layer, layer->init());
 }
 
 bool TouchLayer::onTouchBegan(platform::Touch* touch, platform::Event* event) {

@@ -7,21 +7,7 @@ namespace ZubNode {
 
 TouchLayerColor* TouchLayerColor::create(const platform::Color4B& color) {
     auto* layer = new TouchLayerColor;
-    if (!layer->initWithColor(color)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    layer->setTouchEvent(true);
-    return layer;
-}
-
-void TouchLayerColor::setTouchEvent(bool on) {
-    if (!on) {
-        unregisterTouchListener();
-    } else if (!getTouchListener()) {
-        registerTouchListener(true);
-    }
+    return switchedOn(layer, layer->initWithColor(color));
 }
 
 bool TouchLayerColor::onTouchBegan(platform::Touch* touch, platform::Event* event) {

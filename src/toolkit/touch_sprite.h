@@ -4,12 +4,7 @@
 #include <string>
 
 #include "platform/scene/sprite.h"
-
-namespace platform {
-class EventListenerTouchOneByOne;
-class ScrollView;
-class SpriteFrame;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 namespace ZubNode {
 

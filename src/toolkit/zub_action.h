@@ -1,8 +1,5 @@
 #pragma once
-
-namespace platform {
-class Node;
-}
+#include "toolkit/node_forwards.h"
 
 // Show and close steps of popup panels. The on-parent flag means the panel's parent (the dim
 // layer) is what becomes visible or hidden.

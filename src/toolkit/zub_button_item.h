@@ -5,11 +5,7 @@
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/ui/menu_item.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 namespace ZubNode {
 

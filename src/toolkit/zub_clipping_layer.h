@@ -2,19 +2,7 @@
 #include "platform/core/color.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/layer.h"
-
-namespace platform {
-class ClippingNode;
-class Event;
-class Label;
-class MenuItemSprite;
-class Sprite;
-class Touch;
-}  // namespace platform
-
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The tutorial's spotlight: a full-screen tint with holes cut over chosen nodes. While the layer
 // is shown, a touch that begins in a hole goes on to whatever lies below and every other touch is

@@ -4,10 +4,7 @@
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/ui/text_field.h"
-
-namespace platform {
-class Scale9Sprite;
-}
+#include "toolkit/node_forwards.h"
 
 // A bare text field over a nine-slice background that takes the size of the text as typed.
 // Keyboard events are held until the field's next frame step; each edit first lays the field and

@@ -1,10 +1,7 @@
 #pragma once
 #include "platform/actions/action_interval.h"
 #include "platform/core/geometry.h"
-
-namespace platform {
-class Node;
-}
+#include "toolkit/node_forwards.h"
 
 namespace ZubNode {
 

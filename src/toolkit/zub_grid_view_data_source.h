@@ -2,10 +2,8 @@
 #include <cstdint>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class TableViewCell;
-}
 class ZubGridView;
 
 // What a grid shows: the number of cells, their sizes and the cells themselves, asked for on demand.

@@ -1,9 +1,7 @@
 #pragma once
 #include "platform/ui/scroll_view_delegate.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class TableViewCell;
-}
 class ZubGridView;
 
 // Told about touches on a grid's cells and about cells leaving for the reuse queue. The grid

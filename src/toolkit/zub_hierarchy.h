@@ -8,17 +8,10 @@
 #include "platform/scene/node.h"
 #include "platform/ui/edit_box_delegate.h"
 #include "toolkit/info_hierarchy.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
-
-namespace platform {
-class EditBox;
-class Event;
-class Label;
-class MenuItemLabel;
-class Touch;
-}  // namespace platform
 
 // A developer overlay listing the node tree under a root: a node picked in the list is
 // outlined on screen and its visibility, geometry, opacity, z-order and (for labels) text can

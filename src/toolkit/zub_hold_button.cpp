@@ -11,14 +11,7 @@ using platform::Event;
 using platform::Touch;
 
 ZubHoldButton* ZubHoldButton::create(const std::string& name, const Listener& callback) {
-    auto* button = new (std::nothrow) ZubHoldButton;
-    if (!button) return nullptr;
-    if (!button->initWithSprite(true, nullptr, name, name, name, callback)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return adopt(new (std::nothrow) ZubHoldButton, true, false, nullptr, name, name, name, callback);
 }
 
 void ZubHoldButton::setTouchEnabled(bool enabled, bool) { ZubSpriteButton::setTouchEnabled(enabled, true); }
@@ -54,16 +47,6 @@ void ZubHoldButton::repeatAction() {
     release();
 }
 
-void ZubHoldButton::onTouchEnded(Touch* t, Event*) {
-    // Held through the call, which may remove it, and let go before returning; no request holds it.
-    retain();
-    touchLocation = t->getLocation();
-    notify(touchEndedListener);
-    if (pressed) {
-        pressed = false;
-        unselected();
-    }
-    release();
-}
+void ZubHoldButton::onTouchEnded(Touch* t, Event*) { endPress(t, false); }
 
 }  // namespace ZubNode

@@ -2,10 +2,7 @@
 #include <string>
 
 #include "platform/scene/sprite.h"
-
-namespace platform {
-class Label;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 namespace ZubNode {
 

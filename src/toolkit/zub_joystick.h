@@ -3,14 +3,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class EventListenerTouchOneByOne;
-class Scale9Sprite;
-class Sprite;
-class Touch;
-class Event;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 namespace ZubNode {
 

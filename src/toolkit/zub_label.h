@@ -8,12 +8,7 @@
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/scene/label.h"
-
-namespace platform {
-class Event;
-class EventListenerTouchOneByOne;
-class Touch;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 namespace ZubNode {
 

@@ -3,11 +3,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // Scroll indicators for a scroll view: a nine-slice bar per scrolling axis whose length is the
 // visible share of the content (never below a tenth of the view), which follows the offset and

@@ -3,10 +3,7 @@
 
 #include "platform/core/color.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Sprite;
-}
+#include "toolkit/node_forwards.h"
 
 // Fragment-shader effects put on any node and taken off again. Each effect is a packaged
 // fragment shader compiled once with the built-in textured vertex shader and kept in the

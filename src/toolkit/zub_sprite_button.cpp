@@ -1,7 +1,6 @@
 #include "toolkit/zub_sprite_button.h"
 
 #include <cmath>
-#include <new>
 
 #include "platform/actions/actions.h"
 #include "platform/input/event_dispatcher.h"
@@ -13,156 +12,6 @@ namespace ZubNode {
 
 using platform::Event;
 using platform::Touch;
-
-ZubSpriteButton* ZubSpriteButton::build(bool scale9, bool frames, platform::ScrollView* scrollView,
-                                        const std::string& normal, const std::string& selected,
-                                        const std::string& disabled, const Listener& callback) {
-    auto* button = new (std::nothrow) ZubSpriteButton;
-    if (!button) return nullptr;
-    button->useSpriteFrame = frames;
-    if (!button->initWithSprite(scale9, scrollView, normal, selected, disabled, callback)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
-}
-
-ZubSpriteButton* ZubSpriteButton::create(const std::string& name, const Listener& callback) {
-    return build(true, false, nullptr, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::create(const std::string& normal, const std::string& selected,
-                                         const std::string& disabled, const Listener& callback) {
-    return build(true, false, nullptr, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::create(const std::string& normal, const std::string& selected,
-                                         const Listener& callback) {
-    return build(true, false, nullptr, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::create(platform::ScrollView* scrollView, const std::string& name,
-                                         const Listener& callback) {
-    return build(true, false, scrollView, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::create(platform::ScrollView* scrollView, const std::string& normal,
-                                         const std::string& selected, const std::string& disabled,
-                                         const Listener& callback) {
-    return build(true, false, scrollView, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::create(platform::ScrollView* scrollView, const std::string& normal,
-                                         const std::string& selected, const Listener& callback) {
-    return build(true, false, scrollView, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createSprite(const std::string& name, const Listener& callback) {
-    return build(false, false, nullptr, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createSprite(const std::string& normal, const std::string& selected,
-                                               const std::string& disabled, const Listener& callback) {
-    return build(false, false, nullptr, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createSprite(const std::string& normal, const std::string& selected,
-                                               const Listener& callback) {
-    return build(false, false, nullptr, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createSprite(platform::ScrollView* scrollView, const std::string& name,
-                                               const Listener& callback) {
-    return build(false, false, scrollView, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createSprite(platform::ScrollView* scrollView, const std::string& normal,
-                                               const std::string& selected, const std::string& disabled,
-                                               const Listener& callback) {
-    return build(false, false, scrollView, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createSprite(platform::ScrollView* scrollView, const std::string& normal,
-                                               const std::string& selected, const Listener& callback) {
-    return build(false, false, scrollView, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(const std::string& name, const Listener& callback) {
-    return build(false, true, nullptr, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(const std::string& normal,
-                                                        const std::string& selected,
-                                                        const std::string& disabled,
-                                                        const Listener& callback) {
-    return build(false, true, nullptr, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(const std::string& normal,
-                                                        const std::string& selected,
-                                                        const Listener& callback) {
-    return build(false, true, nullptr, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(platform::ScrollView* scrollView,
-                                                        const std::string& name, const Listener& callback) {
-    return build(false, true, scrollView, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(platform::ScrollView* scrollView,
-                                                        const std::string& normal,
-                                                        const std::string& selected,
-                                                        const std::string& disabled,
-                                                        const Listener& callback) {
-    return build(false, true, scrollView, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithSpriteFrame(platform::ScrollView* scrollView,
-                                                        const std::string& normal,
-                                                        const std::string& selected,
-                                                        const Listener& callback) {
-    return build(false, true, scrollView, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createScale9Sprite(const std::string& name, const Listener& callback) {
-    return build(true, false, nullptr, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createScale9Sprite(const std::string& normal, const std::string& selected,
-                                                     const std::string& disabled, const Listener& callback) {
-    return build(true, false, nullptr, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createScale9Sprite(const std::string& normal, const std::string& selected,
-                                                     const Listener& callback) {
-    return build(true, false, nullptr, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createScale9Sprite(platform::ScrollView* scrollView,
-                                                     const std::string& name, const Listener& callback) {
-    return build(true, false, scrollView, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createScale9Sprite(platform::ScrollView* scrollView,
-                                                     const std::string& normal, const std::string& selected,
-                                                     const std::string& disabled, const Listener& callback) {
-    return build(true, false, scrollView, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createScale9Sprite(platform::ScrollView* scrollView,
-                                                     const std::string& normal, const std::string& selected,
-                                                     const Listener& callback) {
-    return build(true, false, scrollView, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(const std::string& name, const Listener& callback) {
-    return build(true, true, nullptr, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(const std::string& normal,
-                                                        const std::string& selected,
-                                                        const std::string& disabled,
-                                                        const Listener& callback) {
-    return build(true, true, nullptr, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(const std::string& normal,
-                                                        const std::string& selected,
-                                                        const Listener& callback) {
-    return build(true, true, nullptr, normal, selected, selected, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(platform::ScrollView* scrollView,
-                                                        const std::string& name, const Listener& callback) {
-    return build(true, true, scrollView, name, name, name, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(platform::ScrollView* scrollView,
-                                                        const std::string& normal,
-                                                        const std::string& selected,
-                                                        const std::string& disabled,
-                                                        const Listener& callback) {
-    return build(true, true, scrollView, normal, selected, disabled, callback);
-}
-ZubSpriteButton* ZubSpriteButton::createWithScale9Frame(platform::ScrollView* scrollView,
-                                                        const std::string& normal,
-                                                        const std::string& selected,
-                                                        const Listener& callback) {
-    return build(true, true, scrollView, normal, selected, selected, callback);
-}
 
 ZubSpriteButton::~ZubSpriteButton() {
     if (touchListener) {
@@ -277,20 +126,11 @@ void ZubSpriteButton::onTouchMoved(Touch* t, Event*) {
     release();
 }
 
-void ZubSpriteButton::onTouchEnded(Touch* t, Event*) {
-    // Held through the call, which may remove it, and let go before returning; no request holds it.
-    retain();
-    touchLocation = t->getLocation();
-    notify(touchEndedListener);
-    if (pressed) {
-        pressed = false;
-        unselected();
-        if (isVisible() && isEnabled() && !longClicked) notify(clickListener);
-    }
-    release();
-}
+void ZubSpriteButton::onTouchEnded(Touch* t, Event*) { endPress(t, true); }
 
-void ZubSpriteButton::onTouchCancelled(Touch* t, Event*) {
+void ZubSpriteButton::onTouchCancelled(Touch* t, Event*) { endPress(t, false); }
+
+void ZubSpriteButton::endPress(Touch* t, bool click) {
     // Held through the call, which may remove it, and let go before returning; no request holds it.
     retain();
     touchLocation = t->getLocation();
@@ -298,6 +138,7 @@ void ZubSpriteButton::onTouchCancelled(Touch* t, Event*) {
     if (pressed) {
         pressed = false;
         unselected();
+        if (click && isVisible() && isEnabled() && !longClicked) notify(clickListener);
     }
     release();
 }

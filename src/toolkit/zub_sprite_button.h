@@ -1,16 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
-
-namespace platform {
-class Event;
-class EventListenerTouchOneByOne;
-class ScrollView;
-class Touch;
-}  // namespace platform
 
 namespace ZubNode {
 
@@ -26,71 +21,47 @@ public:
     static constexpr float kLongClickDelay = 1.0f;
     static constexpr float kDefaultTouchDistance = 10.0f;
 
+    // One kind of button, called with the images in one of six ways: one image for every state;
+    // normal, selected and disabled; or normal and selected (selected again when disabled); each
+    // also inside a scroll view.
+    template <bool Scale9, bool Frames>
+    struct Factory {
+        ZubSpriteButton* operator()(const std::string& name, const Listener& callback) const {
+            return (*this)(nullptr, name, name, name, callback);
+        }
+        ZubSpriteButton* operator()(const std::string& normal, const std::string& selected,
+                                    const std::string& disabled, const Listener& callback) const {
+            return (*this)(nullptr, normal, selected, disabled, callback);
+        }
+        ZubSpriteButton* operator()(const std::string& normal, const std::string& selected,
+                                    const Listener& callback) const {
+            return (*this)(nullptr, normal, selected, selected, callback);
+        }
+        ZubSpriteButton* operator()(platform::ScrollView* scrollView, const std::string& name,
+                                    const Listener& callback) const {
+            return (*this)(scrollView, name, name, name, callback);
+        }
+        ZubSpriteButton* operator()(platform::ScrollView* scrollView, const std::string& normal,
+                                    const std::string& selected, const Listener& callback) const {
+            return (*this)(scrollView, normal, selected, selected, callback);
+        }
+        ZubSpriteButton* operator()(platform::ScrollView* scrollView, const std::string& normal,
+                                    const std::string& selected, const std::string& disabled,
+                                    const Listener& callback) const {
+            return adopt(new (std::nothrow) ZubSpriteButton, Scale9, Frames, scrollView, normal, selected,
+                         disabled, callback);
+        }
+    };
     // Nine-slice background from image files.
-    static ZubSpriteButton* create(const std::string& name, const Listener& callback);
-    static ZubSpriteButton* create(const std::string& normal, const std::string& selected,
-                                   const std::string& disabled, const Listener& callback);
-    static ZubSpriteButton* create(const std::string& normal, const std::string& selected,
-                                   const Listener& callback);
-    static ZubSpriteButton* create(platform::ScrollView* scrollView, const std::string& name,
-                                   const Listener& callback);
-    static ZubSpriteButton* create(platform::ScrollView* scrollView, const std::string& normal,
-                                   const std::string& selected, const std::string& disabled,
-                                   const Listener& callback);
-    static ZubSpriteButton* create(platform::ScrollView* scrollView, const std::string& normal,
-                                   const std::string& selected, const Listener& callback);
+    static constexpr Factory<true, false> create{};
     // Plain sprite from image files.
-    static ZubSpriteButton* createSprite(const std::string& name, const Listener& callback);
-    static ZubSpriteButton* createSprite(const std::string& normal, const std::string& selected,
-                                         const std::string& disabled, const Listener& callback);
-    static ZubSpriteButton* createSprite(const std::string& normal, const std::string& selected,
-                                         const Listener& callback);
-    static ZubSpriteButton* createSprite(platform::ScrollView* scrollView, const std::string& name,
-                                         const Listener& callback);
-    static ZubSpriteButton* createSprite(platform::ScrollView* scrollView, const std::string& normal,
-                                         const std::string& selected, const std::string& disabled,
-                                         const Listener& callback);
-    static ZubSpriteButton* createSprite(platform::ScrollView* scrollView, const std::string& normal,
-                                         const std::string& selected, const Listener& callback);
+    static constexpr Factory<false, false> createSprite{};
     // Plain sprite from sprite-frame names.
-    static ZubSpriteButton* createWithSpriteFrame(const std::string& name, const Listener& callback);
-    static ZubSpriteButton* createWithSpriteFrame(const std::string& normal, const std::string& selected,
-                                                  const std::string& disabled, const Listener& callback);
-    static ZubSpriteButton* createWithSpriteFrame(const std::string& normal, const std::string& selected,
-                                                  const Listener& callback);
-    static ZubSpriteButton* createWithSpriteFrame(platform::ScrollView* scrollView, const std::string& name,
-                                                  const Listener& callback);
-    static ZubSpriteButton* createWithSpriteFrame(platform::ScrollView* scrollView, const std::string& normal,
-                                                  const std::string& selected, const std::string& disabled,
-                                                  const Listener& callback);
-    static ZubSpriteButton* createWithSpriteFrame(platform::ScrollView* scrollView, const std::string& normal,
-                                                  const std::string& selected, const Listener& callback);
+    static constexpr Factory<false, true> createWithSpriteFrame{};
     // Nine-slice background from image files.
-    static ZubSpriteButton* createScale9Sprite(const std::string& name, const Listener& callback);
-    static ZubSpriteButton* createScale9Sprite(const std::string& normal, const std::string& selected,
-                                               const std::string& disabled, const Listener& callback);
-    static ZubSpriteButton* createScale9Sprite(const std::string& normal, const std::string& selected,
-                                               const Listener& callback);
-    static ZubSpriteButton* createScale9Sprite(platform::ScrollView* scrollView, const std::string& name,
-                                               const Listener& callback);
-    static ZubSpriteButton* createScale9Sprite(platform::ScrollView* scrollView, const std::string& normal,
-                                               const std::string& selected, const std::string& disabled,
-                                               const Listener& callback);
-    static ZubSpriteButton* createScale9Sprite(platform::ScrollView* scrollView, const std::string& normal,
-                                               const std::string& selected, const Listener& callback);
+    static constexpr Factory<true, false> createScale9Sprite{};
     // Nine-slice background from sprite-frame names.
-    static ZubSpriteButton* createWithScale9Frame(const std::string& name, const Listener& callback);
-    static ZubSpriteButton* createWithScale9Frame(const std::string& normal, const std::string& selected,
-                                                  const std::string& disabled, const Listener& callback);
-    static ZubSpriteButton* createWithScale9Frame(const std::string& normal, const std::string& selected,
-                                                  const Listener& callback);
-    static ZubSpriteButton* createWithScale9Frame(platform::ScrollView* scrollView, const std::string& name,
-                                                  const Listener& callback);
-    static ZubSpriteButton* createWithScale9Frame(platform::ScrollView* scrollView, const std::string& normal,
-                                                  const std::string& selected, const std::string& disabled,
-                                                  const Listener& callback);
-    static ZubSpriteButton* createWithScale9Frame(platform::ScrollView* scrollView, const std::string& normal,
-                                                  const std::string& selected, const Listener& callback);
+    static constexpr Factory<true, true> createWithScale9Frame{};
 
     virtual bool initWithSprite(bool scale9, platform::ScrollView* scrollView, const std::string& normal,
                                 const std::string& selected, const std::string& disabled,
@@ -135,6 +106,25 @@ protected:
     bool mayClaim(platform::Touch* touch) const;
     // The start of a press, without its timer or listener.
     void beginPress(platform::Touch* touch);
+    // A newly made button of any kind on those images, initialised and autoreleased; null, and
+    // the button deleted, when it could not be made or initialised.
+    template <class Button>
+    static Button* adopt(Button* button, bool scale9, bool frames, platform::ScrollView* scrollView,
+                         const std::string& normal, const std::string& selected, const std::string& disabled,
+                         const Listener& callback) {
+        if (!button) return nullptr;
+        ZubSpriteButton* base = button;
+        base->useSpriteFrame = frames;
+        if (!base->initWithSprite(scale9, scrollView, normal, selected, disabled, callback)) {
+            delete base;
+            return nullptr;
+        }
+        base->autorelease();
+        return button;
+    }
+    // The end of a press: the touch's place and its end reported, the look released, and with
+    // `click` the click of a press still held that was no long click.
+    void endPress(platform::Touch* touch, bool click);
     // Calls a listener with this button, if it is set; the listener may remove the button.
     void notify(const Listener& listener);
 
@@ -149,10 +139,6 @@ protected:
     platform::EventListenerTouchOneByOne* touchListener = nullptr;
     platform::ScrollView* scrollView = nullptr;
 
-private:
-    static ZubSpriteButton* build(bool scale9, bool frames, platform::ScrollView* scrollView,
-                                  const std::string& normal, const std::string& selected,
-                                  const std::string& disabled, const Listener& callback);
 };
 
 }  // namespace ZubNode

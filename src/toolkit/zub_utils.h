@@ -10,10 +10,9 @@
 
 #include "platform/core/geometry.h"
 #include "toolkit/checked_format.h"
+#include "toolkit/node_forwards.h"
 
 namespace platform {
-class Label;
-class Node;
 struct Color3B;
 }  // namespace platform
 // The message schema's slot type, declared here by its underlying type alone: its numbers are all

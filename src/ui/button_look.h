@@ -1,13 +1,6 @@
 #pragma once
 #include "platform/core/color.h"
-
-namespace platform {
-class Sprite;
-}
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // What the text and price buttons share of their look.
 namespace button_look {

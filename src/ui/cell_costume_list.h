@@ -3,13 +3,11 @@
 
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/layer.h"
+#include "toolkit/node_forwards.h"
 
 class InfoCostume;
 class InfoPet;
 class InfoUnit;
-namespace platform {
-class SkeletonAnimation;
-}  // namespace platform
 
 // The large card of one look of a hero or a pet: the animated figure on its plinth, its name,
 // and the bonus options the look gives. Its parts are found again by name when it redraws.

@@ -6,18 +6,8 @@
 #include "data/e_equip_core.h"
 #include "data/rewards/struct_reward.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Label;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class GradeStar;
 class InfoCharacter;
 class InfoEquip;

@@ -4,17 +4,10 @@
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 struct StructReward;
 class GradeStar;
-namespace platform {
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One material slot of an equipment recipe: which piece (or kind of piece) it needs, its grade
 // stars, and how many pieces the player put in against how many it needs.

@@ -2,17 +2,9 @@
 #include <functional>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The small icon of a monster or boss that entry and map screens line up: its picture as a
 // button, its class badge, a level plate, and its size text or the boss mark. Everything sits in

@@ -6,17 +6,8 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class GaugeEffect;
 class GradeStar;
 class InfoCharacter;

@@ -3,14 +3,7 @@
 #include <string>
 
 #include "platform/core/color.h"
-
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // What the hero cell's files share to build and redraw its parts.
 namespace unit_cell_parts {

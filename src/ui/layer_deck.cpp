@@ -7,6 +7,7 @@
 #include "data/records/info_equip.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
 
@@ -55,15 +56,7 @@ void LayerDeck::ListHooks(HookSlots& into) {
     static_assert(sizeof(Editor) == 6 * sizeof(std::function<void()>), "a hook is missing above");
 }
 
-LayerDeck* LayerDeck::create() {
-    auto* layer = new LayerDeck;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerDeck* LayerDeck::create() { return initialisedNode(new LayerDeck); }
 
 void LayerDeck::initUI() {
     MenuLayer::initUI();

@@ -1,9 +1,5 @@
 #pragma once
-
-namespace platform {
-class Node;
-class ScrollView;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // Scrolls a vertical list just enough that the cell (a child of the list's container) comes into
 // view: first so that the cell is not above the top, then so that it is not below the bottom.

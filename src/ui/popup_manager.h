@@ -11,21 +11,11 @@
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/node_forwards.h"
 #include "ui/cell_item.h"
 
-namespace platform {
-class EditBox;
-class Event;
-class EventListenerTouchOneByOne;
-class Layer;
-class Touch;
-}  // namespace platform
 class PLayerColor;
 class TextButton;
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // Owner of the system popups: one set of them is built into each scene that hands itself to
 // initPopupManager, over everything else in it, so a system popup always covers the game popups.

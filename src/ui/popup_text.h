@@ -3,10 +3,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 namespace popup_text {
 

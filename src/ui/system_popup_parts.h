@@ -4,16 +4,9 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButton;
-class ZubLabel;
-}  // namespace ZubNode
 class PLayerColor;
 
 // The pieces every system popup is built from: its dim layer, its panel, its texts and its buttons. Missing

@@ -3,11 +3,8 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_sprite_button.h"
-
-namespace platform {
-class Sprite;
-}  // namespace platform
 
 // One button of a tab bar: the off/on pictures at the tab's size, anchored at its left middle, a
 // hidden red dot in its top-right corner and its name centred on it.

@@ -1,13 +1,7 @@
 #pragma once
 #include <string>
 
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // What the toasts inside the popup manager's toast layer are built from.
 namespace toast_popup {

@@ -1,16 +1,9 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellArenaSeasonList;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // Where the player finished last season in the ranked contents, shown once per season change
 // after login. It reads only what the player state holds and sends nothing; the next rank-content

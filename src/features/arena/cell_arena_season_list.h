@@ -1,13 +1,6 @@
 #pragma once
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One row of the last-season popup: a ranked content's icon and title, the player's rank last
 // season (a medal for the first three) and the grade reached (arenas) or the score (dungeons).

@@ -6,17 +6,10 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellUnit;
 class InfoUnit;
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // Another guild's guild-arena record, opened from its ranking row: its name and emblem, grade,
 // rank and points, and its three teams of up to ten heroes. It shows itself only once the record

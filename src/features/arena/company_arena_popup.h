@@ -6,20 +6,10 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellArenaGrade;
 class CompanyArenaRankCell;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The guild arena's hub in town: the player's guild standing (emblem, name, grade, rank, points,
 // the record line, the season's time left) over the ranked guilds, the season's grade rewards,

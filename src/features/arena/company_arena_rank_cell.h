@@ -4,16 +4,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One row of the guild arena ranking: the guild's emblem, name and level, its rank (a medal for
 // the first three) and its points, and the button to its arena record. The row's tag is the

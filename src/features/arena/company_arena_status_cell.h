@@ -2,17 +2,10 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/scale9_sprite.h"
+#include "toolkit/node_forwards.h"
 
 class InfoGuildUser;
 class InfoUnit;
-namespace platform {
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One guild member of the guild-arena member status: the place (a crown on gold for the first),
 // portrait, member grade, name, record, and a button to the member's two guild-arena heroes. The

@@ -1,17 +1,10 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CompanyArenaStatusCell;
 class InfoGuildUser;
-
-namespace platform {
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The guild-arena member status popup: the guild's members with their guild-arena record, most
 // first records first, read once when it is first shown. It is made afresh for each opening and

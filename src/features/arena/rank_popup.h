@@ -6,22 +6,12 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellArenaGrade;
 class CellRankList;
 class CompanyArenaRankCell;
 class TextButton;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The kinds of season ranking the one ranking popup shows.
 enum E_RANKPOPUP : std::int32_t {

@@ -251,31 +251,26 @@ void RankPopup::drawButton() {
     if (first->label != nullptr) first->label->setPosition(kPlainTab.width * 0.5f, kTabTextY);
 
     std::vector<int> shown;
-    switch (kind) {
-        case RANKPOPUP_ARENA:
-        case RANKPOPUP_EGG:
-        case RANKPOPUP_CARROT:
-        case RANKPOPUP_GRAND_ARENA:
-        case RANKPOPUP_GUILD_ARENA:
-        case RANKPOPUP_MONSTER_PARK:
-        case RANKPOPUP_NEW_ARENA:
-            shown = {TAB_CURRENT, TAB_PREVIOUS, TAB_REWARD};
-            first->setText(Language::Lang("common_1714"), 0.0f);
-            break;
-        case RANKPOPUP_GUILD_RAID:
-            shown = {TAB_CURRENT, TAB_REWARD};
-            first->setText(Language::Lang("common_914"), 0.0f);
-            break;
-        case RANKPOPUP_UNLUCKY_EVENT:
-            shown = {TAB_CURRENT, TAB_REWARD};
-            first->setText(Language::Lang("common_1072"), 0.0f);
-            first->setTextureSize(kWideTab);
-            first->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
-            first->setPosition(50.0f, lineY);
-            if (first->label != nullptr) first->label->setPosition(kWideTab.width * 0.5f, kTabTextY);
-            break;
-        default:
-            return;
+    if (compactKind(kind)) {
+        shown = {TAB_CURRENT, TAB_PREVIOUS, TAB_REWARD};
+        first->setText(Language::Lang("common_1714"), 0.0f);
+    } else {
+        switch (kind) {
+            case RANKPOPUP_GUILD_RAID:
+                shown = {TAB_CURRENT, TAB_REWARD};
+                first->setText(Language::Lang("common_914"), 0.0f);
+                break;
+            case RANKPOPUP_UNLUCKY_EVENT:
+                shown = {TAB_CURRENT, TAB_REWARD};
+                first->setText(Language::Lang("common_1072"), 0.0f);
+                first->setTextureSize(kWideTab);
+                first->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
+                first->setPosition(50.0f, lineY);
+                if (first->label != nullptr) first->label->setPosition(kWideTab.width * 0.5f, kTabTextY);
+                break;
+            default:
+                return;
+        }
     }
     for (int tab : shown) {
         TextButton* button = tabButtons[static_cast<std::size_t>(tab)];

@@ -7,21 +7,12 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellArenaGrade;
 class CellRankList;
 class CountBox;
 class InfoNpc;
-namespace platform {
-class Label;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The town hub of the rank arena (five against five) and the grand arena (ten against ten): the
 // arena NPC with its speech, the season time, the player's standing, the ranking, grade and

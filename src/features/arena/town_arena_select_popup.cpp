@@ -18,6 +18,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 #include "scene/town/town.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -92,16 +93,7 @@ void openNewHub() {
 
 }  // namespace
 
-TownArenaSelectCell* TownArenaSelectCell::create() {
-    auto* cell = new (std::nothrow) TownArenaSelectCell;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+TownArenaSelectCell* TownArenaSelectCell::create() { return initialisedNode(new (std::nothrow) TownArenaSelectCell); }
 
 bool TownArenaSelectCell::init() {
     if (!platform::Node::init()) return false;

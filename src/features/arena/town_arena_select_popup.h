@@ -4,17 +4,9 @@
 
 #include "platform/scene/node.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CountBox;
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One arena kind of the chooser: its team size, name, portrait, ticket count and lock.
 class TownArenaSelectCell : public platform::Node {

@@ -19,6 +19,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -45,16 +46,7 @@ const char* resultPicture(std::int8_t finishType) {
 
 }  // namespace
 
-TownNewArenaEnemyCell* TownNewArenaEnemyCell::create() {
-    auto* cell = new (std::nothrow) TownNewArenaEnemyCell;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+TownNewArenaEnemyCell* TownNewArenaEnemyCell::create() { return initialisedNode(new (std::nothrow) TownNewArenaEnemyCell); }
 
 bool TownNewArenaEnemyCell::init() {
     if (!platform::Node::init()) return false;

@@ -6,17 +6,7 @@
 
 #include "arena_generated.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Label;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One opponent row of the new arena hub, 650 by 120: a check box (or, once fought, the result
 // mark), the portrait, nickname and guild, an info button that opens the opponent's team, and the

@@ -7,23 +7,12 @@
 #include "arena_generated.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellArenaGrade;
 class CellRankList;
 class GameButton;
 class TownNewArenaEnemyCell;
-namespace platform {
-class Action;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The hub of the new arena (arena kind 3): the player's standing, four tabs (the five opponents
 // offered, the season ranking, the grade rewards and the season grade rewards), the season's time

@@ -16,6 +16,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -41,17 +42,7 @@ ZubNode::ZubSpriteButton* popupButton(const char* name, const char* textKey, flo
 
 }  // namespace
 
-TownNewArenaRefreshPopup* TownNewArenaRefreshPopup::create() {
-    auto* popup = new (std::nothrow) TownNewArenaRefreshPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+TownNewArenaRefreshPopup* TownNewArenaRefreshPopup::create() { return initSharedPopup(new (std::nothrow) TownNewArenaRefreshPopup); }
 
 void TownNewArenaRefreshPopup::initUI() {
     panel = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_1.png", kRefreshScreen);

@@ -1,14 +1,6 @@
 #pragma once
 #include "scene/popup_base.h"
-
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The new arena's small confirmation of an opponent refresh, free or paid in gems. OK hides it,
 // which runs the hide callback the hub gave it (the refresh); a paid refresh the player cannot

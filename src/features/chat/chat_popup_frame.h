@@ -2,10 +2,8 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
 class PopupBase;
 
 // The frame the chat's card and block list share: the panel centred on the screen, its title 40

@@ -3,14 +3,8 @@
 
 #include "data/chat/chatmsg.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class TextButton;
 
 // A chat sender's card, opened from the portrait of their message row: who sent it, their guild

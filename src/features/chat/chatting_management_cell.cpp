@@ -10,6 +10,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/initialised_node.h"
 #include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
@@ -33,16 +34,7 @@ ZubNode::ZubLabel* cellSystemLabel(float size, const platform::Color3B& colour) 
 
 }  // namespace
 
-ChattingManagementCell* ChattingManagementCell::create() {
-    auto* cell = new (std::nothrow) ChattingManagementCell;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+ChattingManagementCell* ChattingManagementCell::create() { return initialisedNode(new (std::nothrow) ChattingManagementCell); }
 
 bool ChattingManagementCell::init() {
     if (!platform::Node::init()) return false;

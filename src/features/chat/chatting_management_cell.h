@@ -3,14 +3,8 @@
 
 #include "data/chat/chatmsg.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class ChattingManagementPopup;
 class TextButton;
 

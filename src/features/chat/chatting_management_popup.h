@@ -4,13 +4,8 @@
 #include "platform/core/geometry.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class ChattingManagementCell;
 
 // The block list: one row per blocked sender, in the order they were blocked, each with its

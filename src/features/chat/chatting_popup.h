@@ -9,19 +9,8 @@
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/hud/chat_window.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class EditBox;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class ChattingText;
 
 // The chat window of the HUD: the language, guild and global rooms in tabs, the kept messages of

@@ -5,16 +5,7 @@
 
 #include "data/chat/chatmsg.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One message row of the chat window: a speech bubble sized to its text, with the sender's
 // portrait, name and guild for another player's message. 742 wide; its height follows the text.

@@ -4,15 +4,8 @@
 
 #include "platform/core/geometry.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class DeckView;
 class PriceButton;
 class TextButton;
@@ -115,4 +108,14 @@ protected:
     void startFlow(bool paid, const char* emptySlotRefusal = nullptr);
     // The same warnings ending in `then`, for a start that is not the popup's own.
     void startFlowThen(std::function<void()> then, const char* emptySlotRefusal = nullptr);
+};
+
+// An entry popup that goes by its own kind's name (`Self::kName`).
+template <class Self>
+class NamedContentPopup : public ContentDeckPopup {
+public:
+    const char* getTypeName() const override { return Self::kName; }
+
+protected:
+    NamedContentPopup() = default;
 };

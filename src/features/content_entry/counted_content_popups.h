@@ -2,14 +2,13 @@
 #include "features/content_entry/content_deck_popup.h"
 
 // The tower: free entries, then a limited number of gem entries.
-class GenomeTowerContentPopup : public ContentDeckPopup {
+class GenomeTowerContentPopup : public NamedContentPopup<GenomeTowerContentPopup> {
 public:
     static constexpr const char* kName = "GenomeTowerContentPopup";
     static GenomeTowerContentPopup* create();
     using ContentDeckPopup::showPopup;
     void showPopup(DeckChanged callback) override;
     void startBattle() override;
-    const char* getTypeName() const override { return kName; }
 
 protected:
     GenomeTowerContentPopup() = default;
@@ -20,7 +19,7 @@ private:
 };
 
 // The relic defense: free entries, then gems.
-class RelicContentPopup : public ContentDeckPopup {
+class RelicContentPopup : public NamedContentPopup<RelicContentPopup> {
 public:
     static constexpr const char* kName = "RelicContentPopup";
     static RelicContentPopup* create();
@@ -28,7 +27,6 @@ public:
     using ContentDeckPopup::showPopup;
     void showPopup(DeckChanged callback) override;
     void startBattle() override;
-    const char* getTypeName() const override { return kName; }
 
 protected:
     RelicContentPopup() = default;
@@ -39,7 +37,7 @@ private:
 
 // The ruins expedition: free entries, then gems for each entry beyond them, offered only
 // when the player holds them.
-class RuinsExpeditionContentPopup : public ContentDeckPopup {
+class RuinsExpeditionContentPopup : public NamedContentPopup<RuinsExpeditionContentPopup> {
 public:
     static constexpr const char* kName = "RuinsExpeditionContentPopup";
     static RuinsExpeditionContentPopup* create();
@@ -47,7 +45,6 @@ public:
     using ContentDeckPopup::showPopup;
     void showPopup(DeckChanged callback) override;
     void startBattle() override;
-    const char* getTypeName() const override { return kName; }
 
 protected:
     RuinsExpeditionContentPopup() = default;
@@ -55,7 +52,7 @@ protected:
 
 // The contaminated lab: the team of its boss, free entries, then gems for each entry beyond
 // them; the entry itself is asked of the server, except in practice.
-class LabContentPopup : public ContentDeckPopup {
+class LabContentPopup : public NamedContentPopup<LabContentPopup> {
 public:
     static constexpr const char* kName = "LabContentPopup";
     static LabContentPopup* create();
@@ -63,7 +60,6 @@ public:
     using ContentDeckPopup::showPopup;
     void showPopup(DeckChanged callback) override;
     void startBattle() override;
-    const char* getTypeName() const override { return kName; }
 
 protected:
     LabContentPopup() = default;
@@ -76,7 +72,7 @@ private:
 };
 
 // The guild raid: the guild's raid entries; the start joins the raid tile chosen on the raid map.
-class CompanyRaidContentPopup : public ContentDeckPopup {
+class CompanyRaidContentPopup : public NamedContentPopup<CompanyRaidContentPopup> {
 public:
     static constexpr const char* kName = "CompanyRaidContentPopup";
     static CompanyRaidContentPopup* create();
@@ -84,14 +80,13 @@ public:
     using ContentDeckPopup::showPopup;
     void showPopup(DeckChanged callback) override;
     void startBattle() override;
-    const char* getTypeName() const override { return kName; }
 
 protected:
     CompanyRaidContentPopup() = default;
 };
 
 // The damage test field: the field team, no request; the start moves the player to the field.
-class TestFieldContentPopup : public ContentDeckPopup {
+class TestFieldContentPopup : public NamedContentPopup<TestFieldContentPopup> {
 public:
     static constexpr const char* kName = "TestFieldContentPopup";
     static TestFieldContentPopup* create();
@@ -99,7 +94,6 @@ public:
     using ContentDeckPopup::showPopup;
     void showPopup(DeckChanged callback) override;
     void startBattle() override;
-    const char* getTypeName() const override { return kName; }
 
 protected:
     TestFieldContentPopup() = default;

@@ -3,18 +3,10 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "ui/rank/player_deck_view.h"
 
 class CellUnit;
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // Another player's team for one content, as a ranking row opens it: who they are, where they
 // stand, and the heroes, pet, supporters and creatures they fought with. Read-only: only hero and

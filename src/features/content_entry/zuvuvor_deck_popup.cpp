@@ -9,6 +9,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "features/heroes/unit_popup.h"
+#include "features/team_editing/deck_cell_marks.h"
 #include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "net/sound_manager.h"
@@ -226,15 +227,7 @@ void ZuvuvorDeckPopup::createSlotCells() {
 }
 
 void ZuvuvorDeckPopup::redrawUI(bool all) {
-    for (CellUnit* cell : slotCells) {
-        cell->hideBan();
-        cell->clearZuvuvorCost();
-    }
-    for (CellUnit* cell : listCells) {
-        cell->hideBan();
-        cell->clearZuvuvorCost();
-        cell->setVisible(false);
-    }
+    clearDeckCellMarks(slotCells, listCells);
     createSlotCells();
     if (all) {
         setEtc();

@@ -2,19 +2,8 @@
 #include <string>
 
 #include "features/crafting/making_recipe_cell.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Ref;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubHoldButton;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class InfoEquip;
 class InfoMaking;

@@ -1,17 +1,7 @@
 #pragma once
 #include "features/crafting/making_recipe_cell.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Ref;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubHoldButton;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class InfoItem;
 class InfoMaking;

@@ -1,18 +1,11 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <functional>
 #include <string>
 
 #include "platform/scene/node.h"
 
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class TextButton;
 
 // One row of a missing-material popup: an icon, a title, a short text and a go button that leads

@@ -15,6 +15,7 @@
 #include "features/crafting/layer_making.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/making_equip_rules.h"
+#include "features/crafting/making_nodes.h"
 #include "features/crafting/making_run.h"
 #include "features/equipment/equip_panel.h"
 #include "net/messages/packet_manager_crafting.h"
@@ -98,13 +99,9 @@ void EquipMakingPopup::initUI() {
 
     platform::Scale9Sprite* titleBar = ui_nodes::panel("res/ui/common/common_text_bg_14.png", kEquipMakingScreen);
     titleBar->setContentSize(platform::Size(w, h * 0.054f));
-    titleBar->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    titleBar->setPosition(w / 2.0f, h);
-    addChild(titleBar, 255);
+    making_nodes::hangTitleBar(this, titleBar, w / 2.0f, h,
+                               popup_text::label(Language::Lang("common_1361"), 32.0f, platform::Color3B::WHITE));
     const platform::Size bar = titleBar->getContentSize();
-    ZubNode::ZubLabel* title = popup_text::label(Language::Lang("common_1361"), 32.0f, platform::Color3B::WHITE);
-    title->setPosition(bar.width / 2.0f, bar.height / 2.0f);
-    titleBar->addChild(title);
     if (auto* close = ZubNode::ZubSpriteButton::create(
             "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* sender) { onClick_CloseBtn(sender); })) {
         close->setPosition(bar.width - close->getContentSize().width / 2.0f, bar.height / 2.0f);
@@ -193,16 +190,10 @@ void EquipMakingPopup::initUI() {
         addChild(make);
     }
 
-    craftSkeleton = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/spine_craft.json",
-                                                                    "res/ui/effect/spine_craft.atlas", 1.0f);
-    if (craftSkeleton != nullptr) {
-        craftSkeleton->setVisible(false);
-        craftSkeleton->setPosition(w / 2.0f, 0.7f * h);
-        craftSkeleton->setEventListener(
-            [this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) { spineEventListener(entry, event); });
-        craftSkeleton->setCompleteListener([this](platform::TrackEntry* entry) { spineCompleteListener(entry); });
-        addChild(craftSkeleton, 1000);
-    }
+    craftSkeleton = making_nodes::addCraftEffect(
+        this, platform::Vec2(w / 2.0f, 0.7f * h), 1000,
+        [this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) { spineEventListener(entry, event); },
+        [this](platform::TrackEntry* entry) { spineCompleteListener(entry); });
     if (grid != nullptr) grid->reloadData();
     drawCount();
 }

@@ -6,20 +6,10 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
-namespace platform {
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class InfoEquip;
 class InfoMaking;

@@ -4,19 +4,8 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class InfoEquip;
 class InfoMaking;

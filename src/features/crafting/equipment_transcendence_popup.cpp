@@ -1,4 +1,5 @@
 #include "features/crafting/equipment_transcendence_popup.h"
+#include "features/crafting/making_nodes.h"
 
 #include <algorithm>
 #include <new>
@@ -115,13 +116,9 @@ void EquipmentTranscendencePopup::initUI() {
 
     platform::Scale9Sprite* titleBar = ui_nodes::panel("res/ui/common/common_text_bg_14.png", kName);
     titleBar->setContentSize(platform::Size(w, titleBar->getContentSize().height * 0.8f));
-    titleBar->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
-    titleBar->setPosition(w / 2.0f, top);
-    addChild(titleBar, 255);
+    making_nodes::hangTitleBar(this, titleBar, w / 2.0f, top,
+                               ui_nodes::label(Language::Lang("common_1268"), kFont, 32.0f, platform::Color3B::WHITE));
     const platform::Size bar = titleBar->getContentSize();
-    ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("common_1268"), kFont, 32.0f, platform::Color3B::WHITE);
-    title->setPosition(bar.width / 2.0f, bar.height / 2.0f);
-    titleBar->addChild(title);
     if (auto* close = ZubNode::ZubSpriteButton::create(
             "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* sender) { onClick_CloseBtn(sender); })) {
         close->setName("CLOSE");

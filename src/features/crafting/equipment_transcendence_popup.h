@@ -5,22 +5,9 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "ui/cell_item.h"
 
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CheckEquipment;
 class GradeStar;
 class InfoEquip;

@@ -9,15 +9,10 @@
 #include "data/rewards/struct_reward.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
-namespace platform {
-class Scale9Sprite;
-}
-namespace ZubNode {
-class ZubLabel;
-}
 namespace making_run {
 class Run;
 }

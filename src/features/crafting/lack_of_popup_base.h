@@ -4,15 +4,8 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellNeedMaterial;
 
 // The frame of the missing-material popups: a title, a text, a column of source cells and a close

@@ -10,20 +10,12 @@
 #include "features/inventory/layer_inven.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud_popup_of.h"
+#include "scene/initialised_node.h"
 #include "scene/menu/e_menu.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
 
-LayerMaking* LayerMaking::create() {
-    auto* layer = new (std::nothrow) LayerMaking;
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerMaking* LayerMaking::create() { return initialisedNode(new (std::nothrow) LayerMaking); }
 
 LayerMaking* LayerMaking::fromHud() {
     GameSceneUI* hud = GameSceneUI::getInstance();

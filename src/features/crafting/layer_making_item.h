@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
 class LayerMaking;
 class MakingListModel;
 

@@ -4,18 +4,8 @@
 
 #include "features/crafting/making_selection_view.h"
 #include "platform/core/ref_vector.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Ref;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellMakingTransMaterial;
 class InfoMaking;
 class LayerMaking;

@@ -2,18 +2,8 @@
 #include <functional>
 #include <string>
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubHoldButton;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
+
 class CellItem;
 
 // The lower half of a crafting list cell, shared by the equipment and transfer-material cells:

@@ -2,19 +2,8 @@
 #include <array>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class InfoItem;
 class InfoMaking;

@@ -1,13 +1,7 @@
 #pragma once
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class LayerColor;
-}
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class CellItem;
 class PriceButton;
 

@@ -1,10 +1,14 @@
 #include "features/crafting/making_nodes.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 #include "platform/io/missing_resources.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/skeleton_event.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 
@@ -53,6 +57,31 @@ StoneCounter addStoneCounter(platform::Node* bar, float right, float y) {
     }
     addTo(made.frame, made.label);
     return made;
+}
+
+void hangTitleBar(platform::Node* parent, platform::Scale9Sprite* bar, float x, float top, ZubNode::ZubLabel* title) {
+    bar->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
+    bar->setPosition(x, top);
+    parent->addChild(bar, 255);
+    if (title == nullptr) return;
+    const platform::Size size = bar->getContentSize();
+    title->setPosition(size.width / 2.0f, size.height / 2.0f);
+    bar->addChild(title);
+}
+
+platform::SkeletonAnimation* addCraftEffect(
+    platform::Node* parent, const platform::Vec2& at, int zOrder,
+    std::function<void(platform::TrackEntry*, const platform::SkeletonEvent&)> onEvent,
+    std::function<void(platform::TrackEntry*)> onComplete) {
+    platform::SkeletonAnimation* effect = platform::SkeletonAnimation::createWithJsonFile(
+        "res/ui/effect/spine_craft.json", "res/ui/effect/spine_craft.atlas", 1.0f);
+    if (effect == nullptr) return nullptr;
+    effect->setVisible(false);
+    effect->setPosition(at);
+    effect->setEventListener(std::move(onEvent));
+    effect->setCompleteListener(std::move(onComplete));
+    parent->addChild(effect, zOrder);
+    return effect;
 }
 
 }  // namespace making_nodes

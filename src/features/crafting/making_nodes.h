@@ -1,17 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}
+#include "toolkit/node_forwards.h"
 
 // The pieces the crafting screens build from, each logging a missing picture or font once and
 // standing in with an empty node so that a layout never holds null.
@@ -41,5 +34,16 @@ struct StoneCounter {
     ZubNode::ZubLabel* label = nullptr;
 };
 StoneCounter addStoneCounter(platform::Node* bar, float right, float y);
+
+// A crafting screen's title bar, already sized: hung by its top middle from (x, top) of `parent`
+// at z 255, with the title (when there is one) in its middle.
+void hangTitleBar(platform::Node* parent, platform::Scale9Sprite* bar, float x, float top, ZubNode::ZubLabel* title);
+
+// The making effect, hidden at `at` of `parent` at that z, telling the screen of its events and
+// its end; null without its files.
+platform::SkeletonAnimation* addCraftEffect(
+    platform::Node* parent, const platform::Vec2& at, int zOrder,
+    std::function<void(platform::TrackEntry*, const platform::SkeletonEvent&)> onEvent,
+    std::function<void(platform::TrackEntry*)> onComplete);
 
 }  // namespace making_nodes

@@ -3,10 +3,7 @@
 
 #include "features/crafting/making_cell_controls.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Ref;
-}
+#include "toolkit/node_forwards.h"
 
 // What the equipment and transfer-material recipe cells share: the face built by
 // `making_cells::addFace` and the reads of its parts.

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class TableViewCell;
-}  // namespace platform
 class CellItem;
 class InfoEquip;
 class InfoMaking;

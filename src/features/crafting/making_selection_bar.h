@@ -1,8 +1,6 @@
 #pragma once
+#include "toolkit/node_forwards.h"
 
-namespace ZubNode {
-class ZubSpriteButton;
-}
 class TextButton;
 
 // The selection buttons of a crafting view's bottom bar, alike in the equipment and the

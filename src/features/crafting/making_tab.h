@@ -3,16 +3,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class LayerColor;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One banner of the crafting tab's bar. A locked banner only toasts why.
 class MakingTab : public platform::Node {

@@ -1,8 +1,5 @@
 #pragma once
-
-namespace platform {
-class Node;
-}
+#include "toolkit/node_forwards.h"
 
 namespace making_nodes {
 

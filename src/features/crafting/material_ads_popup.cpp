@@ -15,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -43,16 +44,7 @@ bool adsFreeProductActive() {
 
 }  // namespace
 
-MaterialAdsPopup* MaterialAdsPopup::create() {
-    auto* popup = new (std::nothrow) MaterialAdsPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+MaterialAdsPopup* MaterialAdsPopup::create() { return initialisedNode(new (std::nothrow) MaterialAdsPopup); }
 
 void MaterialAdsPopup::initUI() {
     setName(kName);

@@ -2,16 +2,8 @@
 #include <functional>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoItem;
 
 // Offers one crafting material for a rewarded video: the material, the amount one video gives,

@@ -4,12 +4,8 @@
 
 #include "platform/ui/edit_box_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class EditBox;
-class Label;
-class Node;
-}  // namespace platform
 class TextButton;
 
 // The damage test field's set-up: a target level, a time limit and permanent status effects on

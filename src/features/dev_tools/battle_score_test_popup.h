@@ -1,10 +1,8 @@
 #pragma once
 #include "platform/ui/edit_box_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class EditBox;
-}  // namespace platform
 class TextButton;
 
 // The developer's battle-score calculator: the score of a hero record at a typed level,

@@ -3,17 +3,10 @@
 
 #include "platform/ui/edit_box_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
 class TextButton;
-namespace platform {
-class EditBox;
-class Label;
-class Node;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
 
 // The character viewer's settings: per side an id, level, evolution, reinforce and four debuff
 // switches, whether the enemy id names a boss, and one place for both. OK respawns my side, then

@@ -5,20 +5,10 @@
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/damage_label_pool.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class Character;
 class InfoCharacter;
-namespace platform {
-class Label;
-class LayerColor;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
 
 // The developer's character viewer: one actor of my side and one of the enemy side on a small
 // stage, their actions played on command, with the hero window and a settings popup on either.

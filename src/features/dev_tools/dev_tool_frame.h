@@ -2,11 +2,9 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 
 class PopupBase;
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
 
 namespace dev_tools {
 

@@ -2,12 +2,9 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
-namespace platform {
-class EditBox;
-class EditBoxDelegate;
-}  // namespace platform
 class TextButton;
 
 // The pieces the developer popups are built from: their font, number boxes, buttons and on/off

@@ -4,10 +4,8 @@
 
 #include "platform/ui/edit_box_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class EditBox;
-}  // namespace platform
 class TextButton;
 
 // The developer's probability test: clears one Zuvuvor dungeon stage on the game server a typed

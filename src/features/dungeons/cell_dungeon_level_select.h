@@ -4,21 +4,10 @@
 #include <string>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoDungeonTowerLevel;
 class TextButton;
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One level of the tower's level panel: its title, grade stars, boss portrait and monster level
 // range, whether it is locked, the floor reached on the current level, and once that level is

@@ -2,18 +2,9 @@
 #include <functional>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoPet;
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One pet of the egg dungeon's list: its egg on a card, its name and its figure. Tapping the card
 // chooses the pet whose egg the next run and the sweep use.

@@ -1,15 +1,8 @@
 #pragma once
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoTribeTower;
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One floor of the tribe tower's column: its number, the light of the next floor, the lock of the
 // floors above it, the shade of the cleared ones and, on an angel floor, the flapping angel. A tap

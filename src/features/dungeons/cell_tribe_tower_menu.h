@@ -1,17 +1,9 @@
 #pragma once
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoTribeTower;
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-class SkeletonAnimation;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One tower of the tribe tower's list: the tribe's icon and title, the highest floor cleared, the
 // highlight of the chosen tower, and the lock over a tower not open today. A tap chooses it.

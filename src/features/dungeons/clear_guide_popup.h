@@ -3,15 +3,7 @@
 #include <string>
 
 #include "scene/popup_base.h"
-
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The confirmation before a pet dungeon sweep: the dungeon's name, a message, the best record's
 // icon on the left and the sweep's reward on the right, each with its amount. A new one is added

@@ -1,9 +1,7 @@
 #pragma once
 #include <span>
 
-namespace platform {
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The drifting clouds the towers' skies share: each moves right at its own pace and, once past
 // the right edge, comes back in on the left at a new height and a new pace.

@@ -7,6 +7,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellMonster;
@@ -14,18 +15,6 @@ class DungeonDefenseStageList;
 class InfoMonster;
 class PriceButton;
 class TextButton;
-namespace platform {
-class LayerColor;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The weekday relic defence's entry window: a tab per weekday, the ladder of its floors with
 // those already won on the weekday shown, the selected floor's five monsters, two rewards and

@@ -1,6 +1,7 @@
 #include "data/e_goods.h"
 #include "features/dungeons/dungeon_defense_layout.h"
 #include "features/dungeons/dungeon_defense_popup.h"
+#include "features/dungeons/sweep_buttons.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -139,14 +140,8 @@ void DungeonDefensePopup::initUI() {
     freeSweepButton->setText(Language::Lang("common_888"), 0.0f);
     freeSweepButton->setPosition(panel.width / 2.0f - defense_layout::kButtonWidth / 2.0f - 15.0f, panel.height * defense_layout::kButtonYShare);
     bottomPanel->addChild(freeSweepButton);
-    gemSweepButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, buttonSize,
-                                         [this](ZubNode::ZubButtonItem* sender) { onClickDungeonClear(sender); });
-    gemSweepButton->setName("CLEARGEM");
-    gemSweepButton->setPriceIcon(E_GOODS::GEM);
-    gemSweepButton->setTitleText(Language::Lang("common_888"), 0.0f);
-    gemSweepButton->setPosition(freeSweepButton->getPosition());
-    gemSweepButton->setVisible(false);
-    bottomPanel->addChild(gemSweepButton);
+    gemSweepButton = sweep_buttons::addGemButton(bottomPanel, buttonSize, freeSweepButton->getPosition(),
+                                                 [this](ZubNode::ZubButtonItem* sender) { onClickDungeonClear(sender); });
 
     ZubNode::ZubLabel* monsterCaption = captionLabelDefLayout("common_567", 20.0f);
     monsterCaption->setAnchorPoint(platform::Vec2(0.5f, 1.0f));

@@ -13,6 +13,7 @@
 #include "features/dungeons/dungeon_defense_layout.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/guild_quest_reminder.h"
+#include "features/dungeons/sweep_rewards.h"
 #include "features/guild/town_guild_popup.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
@@ -24,13 +25,13 @@
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
-#include "toolkit/checked_number.h"
 
 namespace defense_layout = dungeon_defense_layout;
 
@@ -238,21 +239,9 @@ void DungeonDefensePopup::recvDefenseDungeonClear(const char* body) {
     }
     RewardPopup* rewards = RewardPopup::shared();
     std::string text = Language::Lang("common_1691");
-    if (const auto* list = reply->rewards()) {
-        for (const proto::proto_totalResourceInfo* entry : *list) {
-            const StructReward reward = GameManager::GetRewardData(entry);
-            // Each entry that converts to nothing says so in the text.
-            if (reward.type == 0) {
-                text += Language::Lang("common_20");
-                continue;
-            }
-            if (scene != nullptr) {
-                scene->checkPortraitCondition(kRewardPortraitDefSweep, reward.grade, 0);
-                scene->addReward(reward, false);
-            }
-            if (rewards != nullptr) rewards->addReward(reward, false);
-        }
-    }
+    sweep_rewards::add(reply->rewards(), scene, rewards, text, [](GameScene& shown, const StructReward& reward) {
+        shown.checkPortraitCondition(kRewardPortraitDefSweep, reward.grade, 0);
+    });
     if (scene != nullptr) {
         scene->addUserGuildQuestCount(kRelicGuildQuestDefSweep, 1, {});
         scene->addUserDailyQuestCount(kSweepDailyQuestDefSweep, 1, {});

@@ -4,16 +4,7 @@
 
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One floor of the relic defence's ladder: its stone, its number, the mark of a won floor and a
 // transparent button over it that lets a drag scroll the ladder.

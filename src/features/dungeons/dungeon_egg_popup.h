@@ -1,12 +1,9 @@
 #pragma once
 #include "features/dungeons/dungeon_pet_popup.h"
 #include "platform/core/ref_vector.h"
+#include "toolkit/node_forwards.h"
 
 class CellPetEggList;
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-}  // namespace platform
 
 // The egg dungeon's entry popup: every pet's egg in a list, the chosen one breaking in the next
 // run and paying the sweep.

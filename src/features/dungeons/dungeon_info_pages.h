@@ -5,14 +5,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
-
-namespace platform {
-class LayerColor;
-class Node;
-}  // namespace platform
-namespace ZubNode {
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The pages of the relic defence's and the creature park's information panels: a titled page, and
 // the rules page of highlighted sentences in a text box under the statue.

@@ -4,6 +4,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellMonster;
@@ -12,16 +13,6 @@ class InfoDungeon;
 class InfoEquipDrop;
 class InfoWorldMap;
 struct StructReward;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The entry window of a world-map dungeon: its name, art and season, the monsters of its floors
 // and what they drop, and the join, sweep and advert-sweep buttons. Built once by the HUD, hidden

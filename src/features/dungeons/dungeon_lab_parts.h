@@ -5,16 +5,10 @@
 
 #include "platform/core/color.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
 class PopupBase;
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // What the lab's popups share: the font, the sound, the palette, the boss icons with their pulsing
 // focus, and the tests of the HUD's list their late replies make.

@@ -3,19 +3,11 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellMonster;
 class TextButton;
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The contaminated lab's entry window: whether the lab is open and for how long, the five bosses
 // to choose from, the lab's monsters, the free entries' rewards, and the ways on to the entry

@@ -2,15 +2,9 @@
 #include <array>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class TextButton;
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The lab's practice runs: each boss with the stages and the time of the latest practice against
 // it, kept on the device, and a start button that leads to the lab's deck popup without an entry

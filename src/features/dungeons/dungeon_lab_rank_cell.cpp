@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -32,15 +33,7 @@ constexpr const char* kRankRowRowImage = "res/ui/common/common_text_bg_9.png";
 
 }  // namespace
 
-DungeonLabRankCell* DungeonLabRankCell::create() {
-    auto* cell = new DungeonLabRankCell;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+DungeonLabRankCell* DungeonLabRankCell::create() { return initialisedNode(new DungeonLabRankCell); }
 
 bool DungeonLabRankCell::init() {
     if (!initWithFile(kRankRowRowImage, platform::Rect::ZERO, platform::Rect::ZERO) && !platform::Scale9Sprite::init()) return false;

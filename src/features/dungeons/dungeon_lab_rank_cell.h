@@ -4,15 +4,9 @@
 
 #include "features/dungeons/rank_row_parts.h"
 #include "platform/scene/scale9_sprite.h"
+#include "toolkit/node_forwards.h"
 
 class PopupBase;
-namespace platform {
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One row of the lab's rankings: rank or medal, portrait, name, guild emblems and name, the map
 // button that opens the player's team, and the stage and time reached. Its node tag is the row

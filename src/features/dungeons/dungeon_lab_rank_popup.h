@@ -4,18 +4,10 @@
 
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellArenaGrade;
 class DungeonLabRankCell;
-namespace platform {
-class Node;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The lab's rankings per boss: this season's TOP 50, the last season's, and the season rewards,
 // with the player's own row below the list. Rows are made once, kept for the popup's life and

@@ -1,22 +1,12 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class DungeonMonParkStageList;
 class PriceButton;
 class TextButton;
-namespace platform {
-class LayerColor;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The creature park's entry window: the strip of its floors with those cleared marked, the chances
 // of the three park items on the selected floor, the ranking, the sweep of the last cleared floor

@@ -2,6 +2,7 @@
 #include "features/dungeons/dungeon_info_pages.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_mon_park_stage_list.h"
+#include "features/dungeons/sweep_buttons.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -122,13 +123,8 @@ void DungeonMonParkPopup::initUI() {
     clearButton->setText(Language::Lang("common_888"), 0.0f);
     clearButton->setPosition(barSize.width * 0.38f, buttonY);
     bar->addChild(clearButton);
-    clearGemButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, platform::Size(256.0f, 108.0f), onButton);
-    clearGemButton->setName("CLEARGEM");
-    clearGemButton->setPriceIcon(E_GOODS::GEM);
-    clearGemButton->setTitleText(Language::Lang("common_888"), 0.0f);
-    clearGemButton->setPosition(barSize.width * 0.38f, buttonY);
-    clearGemButton->setVisible(false);
-    bar->addChild(clearGemButton);
+    clearGemButton = sweep_buttons::addGemButton(bar, platform::Size(256.0f, 108.0f),
+                                                 platform::Vec2(barSize.width * 0.38f, buttonY), onButton);
     joinButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(256.0f, 108.0f), onButton);
     joinButton->setName("JOIN");
     joinButton->setText(Language::Lang("common_1224"), 0.0f);

@@ -2,13 +2,14 @@
 #include <string>
 
 #include "content_clears_generated.h"
-#include "data/e_goods.h"
 #include "data/dungeons/dungeon_tables.h"
+#include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/rewards/struct_reward.h"
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/sweep_buttons.h"
+#include "features/dungeons/sweep_rewards.h"
 #include "net/messages/packet_manager_content_clears.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
@@ -93,17 +94,7 @@ void DungeonMonParkPopup::recvDefenseDungeonClear(const char* body) {
     const bool shown = listed();
     RewardPopup* rewards = shown ? RewardPopup::shared() : nullptr;
     std::string text = Language::Lang("common_2490");
-    if (const auto* list = reply->rewards()) {
-        for (const proto::proto_totalResourceInfo* entry : *list) {
-            const StructReward reward = GameManager::GetRewardData(entry);
-            if (reward.type == 0) {
-                text += Language::Lang("common_20");
-                continue;
-            }
-            if (scene != nullptr) scene->addReward(reward, false);
-            if (rewards != nullptr) rewards->addReward(reward, false);
-        }
-    }
+    sweep_rewards::add(reply->rewards(), scene, rewards, text);
     UserInfo& user = UserInfo::getInstance();
     user.monParkDungeon.freeUsed = reply->entries_used();
     user.monParkDungeon.paidMade = reply->paid_entries();

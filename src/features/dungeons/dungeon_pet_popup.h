@@ -4,6 +4,7 @@
 
 #include "features/dungeons/clear_guide_popup.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class GameButton;
@@ -11,16 +12,6 @@ struct DungeonEntryCounts;
 class UserInfo;
 class GameScene;
 class ContentDeckManager;
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // What the egg and the carrot dungeon's entry popups share: the art with the best record and the
 // season's time, the ranking and help buttons, the sweep (free, by ticket or for gems, after a

@@ -4,24 +4,13 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellDungeonLeveLSelect;
 class CellItem;
 class CellUnit;
 class InfoDungeonTowerStage;
 class TextButton;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The tower's one window: the current level's floors as segments of a tower in a scroll view over
 // a drifting sky, the chosen floor's bubble with its enemies and rewards, the progress gauge, and

@@ -3,15 +3,10 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellUnit;
 class TextButton;
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The angel floor of a tribe tower: no battle, one of three rests sent as the floor's clear — one
 // hero healed (chosen in the hero panel), the fallen revived, or the whole team healed. The reply

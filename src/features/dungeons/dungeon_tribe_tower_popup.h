@@ -5,21 +5,12 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellTribeTower;
 class CellTribeTowerMenu;
 class FloorInfoPopup;
 class InfoTribeTower;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // The tribe tower window: the list of the tribes' towers, each open on one weekday or on every
 // day (menu 0), and the chosen tower's floors as a column over a drifting sky (menu 1), where a

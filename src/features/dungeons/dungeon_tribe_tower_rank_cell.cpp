@@ -1,6 +1,7 @@
 #include "features/dungeons/dungeon_tribe_tower_rank_cell.h"
 
 #include "features/dungeons/dungeon_lab_parts.h"
+#include "scene/initialised_node.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -11,15 +12,7 @@ constexpr const char* kScreenTribeRankRow = "tribe tower ranking row";
 
 }  // namespace
 
-DungeonTribeTowerRankCell* DungeonTribeTowerRankCell::create() {
-    auto* cell = new DungeonTribeTowerRankCell;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+DungeonTribeTowerRankCell* DungeonTribeTowerRankCell::create() { return initialisedNode(new DungeonTribeTowerRankCell); }
 
 bool DungeonTribeTowerRankCell::init() {
     if (!initWithFile("res/ui/common/common_text_bg_9.png", platform::Rect::ZERO, platform::Rect::ZERO) &&

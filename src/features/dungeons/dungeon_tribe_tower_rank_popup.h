@@ -3,16 +3,9 @@
 
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class DungeonTribeTowerRankCell;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // The ranking of the chosen tribe tower: one row per ranked player, loaded whole by one request,
 // and the player's own row below the list. Rows are made once, kept for the popup's life, reused

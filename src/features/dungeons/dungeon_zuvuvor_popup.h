@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellUnit;
@@ -8,18 +9,6 @@ class DungeonZuvuvorStageList;
 class InfoDungeonZuvuvor;
 class PriceButton;
 class TextButton;
-namespace platform {
-class LayerColor;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The creature dungeon's entry window: fifty stages in five chapters of ten floors, a tab per
 // chapter, the strip of the chapter's floors, the selected floor's battle kind, its monsters or

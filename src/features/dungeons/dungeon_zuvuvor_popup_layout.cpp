@@ -5,6 +5,7 @@
 #include "data/game_manager.h"
 #include "features/dungeons/dungeon_zuvuvor_layout.h"
 #include "features/dungeons/dungeon_zuvuvor_popup.h"
+#include "features/dungeons/sweep_buttons.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -281,13 +282,7 @@ void DungeonZuvuvorPopup::buildBottomButtons() {
     freeSweepButton->setText(Language::Lang("common_888"), 0.0f);
     freeSweepButton->setPosition(panel.width * 0.25f, panel.height * 0.47f);
     bottomPanel->addChild(freeSweepButton);
-    gemSweepButton = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, buttonSize, tapped);
-    gemSweepButton->setName("CLEARGEM");
-    gemSweepButton->setPriceIcon(E_GOODS::GEM);
-    gemSweepButton->setTitleText(Language::Lang("common_888"), 0.0f);
-    gemSweepButton->setPosition(freeSweepButton->getPosition());
-    gemSweepButton->setVisible(false);
-    bottomPanel->addChild(gemSweepButton);
+    gemSweepButton = sweep_buttons::addGemButton(bottomPanel, buttonSize, freeSweepButton->getPosition(), tapped);
     joinButton = TextButton::create(TextButton::TYPE_GREEN, buttonSize, tapped);
     joinButton->setName("JOIN");
     joinButton->setText(Language::Lang("common_1224"), 0.0f);

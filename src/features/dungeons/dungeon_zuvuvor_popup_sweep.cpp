@@ -9,6 +9,7 @@
 #include "features/dungeons/dungeon_zuvuvor_layout.h"
 #include "features/dungeons/dungeon_zuvuvor_popup.h"
 #include "features/dungeons/sweep_buttons.h"
+#include "features/dungeons/sweep_rewards.h"
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "net/messages/packet_manager_pass.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
@@ -154,17 +155,7 @@ void DungeonZuvuvorPopup::recvZuvuvorDungeonClear(const char* body) {
     std::string text = Language::Lang("common_2490");
     GameScene* scene = GameScene::getInstance();
     RewardPopup* rewards = RewardPopup::shared();
-    if (const auto* list = reply->rewards()) {
-        for (const proto::proto_totalResourceInfo* entry : *list) {
-            const StructReward reward = GameManager::GetRewardData(entry);
-            if (reward.type == 0) {
-                text += Language::Lang("common_20");
-                continue;
-            }
-            if (scene != nullptr) scene->addReward(reward, false);
-            if (rewards != nullptr) rewards->addReward(reward, false);
-        }
-    }
+    sweep_rewards::add(reply->rewards(), scene, rewards, text);
     user.setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(std::max(0, reply->gems())));
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr) hud->drawTopInfo();

@@ -1,20 +1,13 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellUnit;
 class InfoTribeTower;
 class InfoTribeTowerEnemy;
 class InfoTribeTowerReward;
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The bubble beside the tribe tower's floor last tapped: the floor's battle kind, the enemies'
 // level and up to five rewards, or the angel's words on an angel floor; its info button opens a

@@ -3,18 +3,10 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class GmRaidStageList;
 class TextButton;
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // The GM raid's entry window: the event's banner and time left, the day's five stages with the
 // cleared ones marked, and Join, which opens the raid's deck popup. Made anew for every visit; it

@@ -2,16 +2,10 @@
 #include <string>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 struct StructReward;
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // One stage of the GM raid's day: its numbered circle, the arrow up to its first reward, and the
 // check mark once it is cleared.

@@ -1,13 +1,6 @@
 #pragma once
 #include "scene/popup_base.h"
-
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The time of each stage of the latest real lab run, kept on the device, and their sum. The lab
 // run's result overlay opens it.

@@ -5,17 +5,11 @@
 
 #include "platform/core/color.h"
 #include "platform/ui/scroll_view.h"
+#include "toolkit/node_forwards.h"
 
 namespace flatbuffers {
 class String;
 }  // namespace flatbuffers
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // What the dungeons' ranking rows share: the rank or its medal, the portrait, the name and the
 // guild's emblem and name, laid out and filled alike; and the culling of rows outside the list.

@@ -1,6 +1,7 @@
 #include "features/dungeons/sweep_buttons.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "data/e_goods.h"
 #include "state/user_info.h"
@@ -29,6 +30,19 @@ void draw(TextButton& freeButton, PriceButton& gemButton, int used, int total, i
     freeButton.setText(used > 0 ? ZubUtils::format(Language::Lang("common_892").c_str(), left, total)
                                 : Language::Lang("common_888"),
                        0.0f);
+}
+
+PriceButton* addGemButton(platform::Node* parent, const platform::Size& size, const platform::Vec2& at,
+                          std::function<void(ZubNode::ZubButtonItem*)> tapped) {
+    PriceButton* button = PriceButton::create(PriceButton::TYPE_PRICE_PURPLE, size, std::move(tapped));
+    if (button == nullptr) return nullptr;
+    button->setName("CLEARGEM");
+    button->setPriceIcon(E_GOODS::GEM);
+    button->setTitleText(Language::Lang("common_888"), 0.0f);
+    button->setPosition(at);
+    button->setVisible(false);
+    parent->addChild(button);
+    return button;
 }
 
 }  // namespace sweep_buttons

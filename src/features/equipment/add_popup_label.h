@@ -3,14 +3,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}
+#include "toolkit/node_forwards.h"
 
 // The label of the equipment popups: that font (a system font when the path is empty), size,
 // colour, position and anchor, added to the parent. Null, with a log line, when the font is missing.

@@ -4,6 +4,7 @@
 
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/initialised_node.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 
@@ -25,16 +26,7 @@ ZubNode::ZubLabel* cellFilterLabel(float size) {
 
 }  // namespace
 
-CellFilter* CellFilter::create() {
-    auto* cell = new (std::nothrow) CellFilter;
-    if (!cell) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellFilter* CellFilter::create() { return initialisedNode(new (std::nothrow) CellFilter); }
 
 bool CellFilter::init() {
     if (!LayerColor::initWithColor(platform::Color4B(0, 0, 0, 0))) return false;

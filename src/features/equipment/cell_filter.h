@@ -2,14 +2,7 @@
 #include <string>
 
 #include "platform/scene/layer_color.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One check cell of a filter section: a label (or an icon) and the row's count, lit when checked.
 // Its tag holds its row index.

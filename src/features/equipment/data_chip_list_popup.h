@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class TextButton;
-namespace platform {
-class Ref;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The data chip kinds the player holds, to pick one: for a socket of a piece (the list mounts the
 // pick or releases the mounted chip itself) or as a grade change material (the pick goes back to

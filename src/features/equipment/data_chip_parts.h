@@ -3,12 +3,10 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 #include "ui/text_button.h"
 
 class InfoEquipDataChip;
-namespace platform {
-class Node;
-}
 
 // What the data chip screens share: a chip's option text and frame, and their named buttons.
 namespace data_chip_parts {

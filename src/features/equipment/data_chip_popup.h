@@ -4,19 +4,10 @@
 #include <string>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoEquipDataChip;
 class TextButton;
-namespace platform {
-class Label;
-class Ref;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One data chip kind: its name, main type, passive text and icon in its grade's frame, and the
 // kind's lock. From it the player locks the kind or opens the chip's option or grade change. The

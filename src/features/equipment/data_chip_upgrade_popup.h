@@ -6,25 +6,11 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoEquipDataChip;
 class TextButton;
-namespace platform {
-class Layer;
-class LayerColor;
-class Ref;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The option change (the chip exchanged for a kind the server names, the kinds of its grade and
 // main type listed with their chances) or the grade change (the chip and three material chips

@@ -3,25 +3,13 @@
 
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoEquip;
 class InfoEquipGrade;
 class PriceButton;
 class TextButton;
-namespace platform {
-class Layer;
-class Node;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The popup that breaks one owned piece into materials for decomposition tickets (item 1005): the
 // piece, what its grade yields, the ticket price, the request, its animation and the reward list.

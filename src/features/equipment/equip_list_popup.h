@@ -6,6 +6,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
@@ -13,14 +14,6 @@ class CellItem;
 class InfoEquip;
 class TextButton;
 class ZubGridView;
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // A grid of the owned pieces that meet the caller's conditions, for ticking pieces (optionally an
 // exact number) or, in info mode, for opening any of them in a detail popup. Made per use, added

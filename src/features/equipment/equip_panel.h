@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "features/equipment/equip_socket_rows.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoEquip;
 class TextButton;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The information panel both equipment popups show one piece on: icon cell, name, stars, kind and
 // classes, main value, four stats, up to six options, the sockets and the sell price. The popup

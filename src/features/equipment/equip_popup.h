@@ -4,20 +4,11 @@
 
 #include "features/equipment/equip_panel.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoEquip;
 class InfoUnit;
 class TextButton;
-namespace platform {
-class Node;
-class Ref;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One piece of equipment in full, and the hub of everything done to it: equip on a hero or take
 // off, lock, the world map of where it drops, the operation menu and the two data chip sockets.

@@ -3,18 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/node_forwards.h"
+
 class InfoEquip;
 class TextButton;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The two data chip socket rows of a piece. The detail popup's rows carry an icon button and a
 // change button that call back with the pressed node; the compact popup's are pictures only.

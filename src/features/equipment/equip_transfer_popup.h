@@ -1,23 +1,11 @@
 #pragma once
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoEquip;
 class PriceButton;
 class TextButton;
-namespace platform {
-class Layer;
-class Node;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The popup that moves the reinforce level of the piece onto a lower piece of the same grade and
 // main type: the target picked from the selection list, before-and-after panels of both, a gem

@@ -2,17 +2,10 @@
 #include <array>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoEquip;
 class TextButton;
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // The operation menu of one piece: reinforce, reinforce-level transfer, rare upgrade, option
 // re-roll, decomposition and grade transcendence, each row enabled by the piece's state. Made for

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoEquip;
@@ -12,21 +13,6 @@ class InfoEquipGrade;
 class InfoEquipReinforce;
 class PriceButton;
 class TextButton;
-namespace platform {
-class Layer;
-class LayerColor;
-class Ref;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The growth of one owned piece on three pages: reinforce (with holy water), rare upgrade and the
 // re-roll of an added option. The HUD keeps one; its records are borrowed from the player state.

@@ -7,6 +7,7 @@
 #include "features/equipment/filter_data.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class FilterView;
 class InfoEquip;
@@ -14,14 +15,6 @@ class InfoItem;
 class InfoMonster;
 class InfoUnit;
 class TextButton;
-namespace platform {
-class Ref;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // The list filter: sections of check cells whose checked rows narrow one list (owned equipment,
 // data chips, heroes, supporters, creatures). The HUD keeps one per filtered list, hidden, so the

@@ -4,15 +4,12 @@
 
 #include "features/equipment/filter_data.h"
 #include "platform/scene/layer_color.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
 class FilterPopup;
 class ZubGridView;
-namespace platform {
-class Ref;
-class Sprite;
-}  // namespace platform
 
 // One section of a filter popup: a grid of check cells, one per row, padded with blank cells to
 // whole grid rows, and the all-check on its title bar.

@@ -9,20 +9,12 @@
 #include "data/records/info_equip.h"
 #include "features/equipment/equip_screen_links.h"
 #include "net/sound_manager.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 
-MiniEquipPopup* MiniEquipPopup::create() {
-    auto* popup = new (std::nothrow) MiniEquipPopup;
-    if (!popup) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+MiniEquipPopup* MiniEquipPopup::create() { return initialisedNode(new (std::nothrow) MiniEquipPopup); }
 
 void MiniEquipPopup::initUI() {
     panel.build(

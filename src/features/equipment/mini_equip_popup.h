@@ -4,12 +4,10 @@
 #include "features/equipment/equip_panel.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoEquip;
 class InfoUnit;
-namespace platform {
-class Ref;
-}
 
 // The compact, read-only information of one equipment piece or table record, made for a single
 // showing: the detail popup's panel with the sockets for reading, a close and a location button.

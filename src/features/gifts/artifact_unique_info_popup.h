@@ -2,14 +2,7 @@
 #include <array>
 
 #include "scene/popup_base.h"
-
-namespace platform {
-class LayerColor;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The three unique bonuses of one hero's artifact, each with its value, those the artifact has
 // reached marked. Made for each opening and removed when closed.

@@ -1,11 +1,8 @@
 #pragma once
 #include "platform/scene/sprite.h"
+#include "toolkit/node_forwards.h"
 
 class InfoAttend;
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One day's box of the attendance calendar: the reward's icon and count, the day's number, a check
 // mark once taken, and a tap that tells what the reward is.

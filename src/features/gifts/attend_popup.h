@@ -3,17 +3,9 @@
 
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class AttendItem;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The daily attendance calendar: one box per day of the cycle, today's marked. Today's reward is
 // taken plainly or after a rewarded video (the server mails it); until it is taken the popup cannot

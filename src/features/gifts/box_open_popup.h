@@ -6,19 +6,10 @@
 #include "data/rewards/struct_reward.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellBoxReward;
 class TextButton;
-namespace platform {
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // The opening of a box or a summon: the box's skeleton opens, each tap brings out the next reward
 // above it, and after the last one the rewards gather in a grid; a tap a second later closes the

@@ -2,16 +2,8 @@
 #include <string>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // Sells the timed battle buff (buff 1) for gems or for a watched rewarded video. Closing after a
 // purchase pulses the buff's HUD icon, or counts the battle score up when the buff has just begun.

@@ -9,6 +9,7 @@
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/game_manager.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/initialised_node.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -39,16 +40,7 @@ int box_reward::pickGrade(const StructReward& reward) {
     return reward.isNew ? 1 : 0;
 }
 
-CellBoxReward* CellBoxReward::create() {
-    auto* cell = new (std::nothrow) CellBoxReward;
-    if (cell == nullptr) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellBoxReward* CellBoxReward::create() { return initialisedNode(new (std::nothrow) CellBoxReward); }
 
 bool CellBoxReward::init() {
     if (!Node::init()) return false;

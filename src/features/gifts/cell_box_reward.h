@@ -1,14 +1,9 @@
 #pragma once
 #include "data/rewards/struct_reward.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
-namespace platform {
-class SkeletonAnimation;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // One reward of a box opening: its item cell, its name and, for a picked reward, a highlight.
 class CellBoxReward : public platform::Node {

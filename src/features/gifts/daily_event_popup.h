@@ -5,14 +5,7 @@
 #include "data/events/info_daily_event.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The week's daily events, one row per weekday with today's highlighted, today's illustration and
 // headline, a detail view of the seven daily buffs and a do-not-show-today check kept per day on

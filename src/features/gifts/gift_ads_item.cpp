@@ -11,10 +11,11 @@
 #include "features/gifts/gift_popup.h"
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
-#include "platform/scene/scale9_sprite.h"
 #include "platform/render/texture2d.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
+#include "scene/initialised_node.h"
 #include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -69,16 +70,7 @@ ZubNode::ZubLabel* rowLabel(platform::Node* parent, float size, const platform::
 
 }  // namespace
 
-GiftADSItem* GiftADSItem::create() {
-    auto* item = new (std::nothrow) GiftADSItem;
-    if (item == nullptr) return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
+GiftADSItem* GiftADSItem::create() { return initialisedNode(new (std::nothrow) GiftADSItem); }
 
 bool GiftADSItem::init() { return Node::init(); }
 

@@ -1,14 +1,6 @@
 #pragma once
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The mailbox's advert row: a video watched a few times a day sends a reward by mail. It reads
 // the mail advert's timer: watches left today, the cool time between watches and the time to the

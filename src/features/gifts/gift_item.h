@@ -3,17 +3,11 @@
 #include <functional>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoGift;
 class TextButton;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // One mail of the mailbox: its title, the detail line, up to ten rewards and its receive button.
 // One row of cells for up to five rewards, two rows (and a taller row) for six or more.

@@ -3,19 +3,12 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class GiftADSItem;
 class GiftItem;
 class InfoGift;
 class TextButton;
-namespace platform {
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The mailbox: the posts not yet received (with the advert row on top) and those received, in
 // two tabs; each post is received on its row or all at once within the bag's room. Built once by

@@ -1,9 +1,7 @@
 #pragma once
 #include <string>
 
-namespace platform {
-class Sprite;
-}
+#include "toolkit/node_forwards.h"
 
 namespace gift_icons {
 

@@ -4,17 +4,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-
-namespace ZubNode {
-class ZubButton;
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // What the hero window's files share: its font, sound and colours, and makers that never hand
 // back null, since a picture or font the resources lack must not take the window down.

@@ -1,13 +1,10 @@
 #pragma once
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "ui/cell_costume_list.h"
 
 class InfoUnit;
-namespace platform {
-class LayerColor;
-class ScrollView;
-}  // namespace platform
 
 // The list of a hero's looks, its default look first and then its costumes in table order,
 // owned or not: a touch marks one, the confirm button wears it. Made for one opening and removed

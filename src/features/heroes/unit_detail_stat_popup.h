@@ -4,15 +4,8 @@
 #include <string>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class CombatActor;
 class InfoUnit;
 

@@ -14,6 +14,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -103,16 +104,7 @@ void UnitEvolutionResultTxtList::setIcon(const std::string& iconFile) {
 
 void UnitEvolutionResultTxtList::setContent(const std::string& text) { contentLabel->setString(text); }
 
-UnitEvolutionPopup* UnitEvolutionPopup::create() {
-    auto* popup = new UnitEvolutionPopup;
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+UnitEvolutionPopup* UnitEvolutionPopup::create() { return initSharedPopup(new UnitEvolutionPopup); }
 
 void UnitEvolutionPopup::initUI() {
     const platform::Size size = getContentSize();

@@ -6,15 +6,8 @@
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoUnit;
 
 // One line of the evolution result: an icon, a title and, under the title, what it opened.

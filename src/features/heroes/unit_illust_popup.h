@@ -3,16 +3,9 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoUnit;
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // A hero's illustrations on a framed sheet with its tribe, class and story: the base one and one
 // per owned costume that has one, paged by two arrows. Made for one opening, borrowing the hero.

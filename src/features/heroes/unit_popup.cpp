@@ -11,12 +11,13 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
-#include "ui/cell_unit.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
+#include "ui/cell_unit.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
@@ -77,16 +78,7 @@ bool isCreatureKind(const InfoUnit* hero) {
 
 }  // namespace
 
-UnitPopup* UnitPopup::create() {
-    auto* popup = new UnitPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+UnitPopup* UnitPopup::create() { return initSharedPopup(new UnitPopup); }
 
 UnitPopup* UnitPopup::getInstance() {
     GameSceneUI* hud = GameSceneUI::getInstance();

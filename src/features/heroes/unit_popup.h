@@ -4,30 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "features/heroes/unit_popup_costume_cell.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
-#include "features/heroes/unit_popup_costume_cell.h"
-#include "toolkit/zub_label.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
-
-namespace platform {
-class LayerColor;
-class ScrollView;
-class Node;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class Menu;
-}  // namespace platform
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
+#include "toolkit/zub_label.h"
 
 class CellItem;
 class Character;

@@ -4,19 +4,12 @@
 
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
+#include "toolkit/node_forwards.h"
 
 class GameButton;
 class InfoCostume;
 class InfoUnit;
 class TextButton;
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}
 
 // One card of the hero window's costume strip: a look of the hero (its default look or one of
 // its costumes) as an animated figure with its name, level and bonuses, and the buttons its state

@@ -7,19 +7,11 @@
 #include "platform/scene/node.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_heroComment;
 }
-namespace platform {
-class EditBox;
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-}  // namespace ZubNode
 
 // One comment of the rating board: the writer's nickname, rating, date, text and likes, with a
 // like button. The two at the head of the board's list are marked best.

@@ -16,6 +16,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -26,16 +27,7 @@ constexpr float kDividerBelowDesc = 50.0f;
 
 }  // namespace
 
-UnitSelectPopup* UnitSelectPopup::create() {
-    auto* popup = new UnitSelectPopup;
-    if (!popup->init()) {
-        popup->release();
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+UnitSelectPopup* UnitSelectPopup::create() { return initSharedPopup(new UnitSelectPopup); }
 
 UnitSelectPopup::~UnitSelectPopup() = default;
 

@@ -4,11 +4,7 @@
 
 #include "data/e_auto_conversion_type.h"
 #include "scene/popup_base.h"
-
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The automatic conversion settings: the master switch and one switch per kind, kept on the
 // device by the data manager. The HUD keeps one. The marks are a working copy: only "APPLY" and

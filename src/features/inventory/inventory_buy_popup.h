@@ -1,14 +1,7 @@
 #pragma once
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class PriceButton;
 
 // The bag extension: more room bought with gems up to the gem cap, or earned with a watched

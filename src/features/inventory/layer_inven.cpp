@@ -12,6 +12,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -71,16 +72,7 @@ void LayerInven::SetEquipPopupOpener(EquipPopupOpener opener) { equipPopupOpener
 
 void LayerInven::ListHooks(HookSlots& into) { addHookSlot(into, "LayerInven", "equipPopupOpener", equipPopupOpener()); }
 
-LayerInven* LayerInven::create() {
-    auto* layer = new (std::nothrow) LayerInven;
-    if (!layer) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerInven* LayerInven::create() { return initialisedNode(new (std::nothrow) LayerInven); }
 
 LayerInven::~LayerInven() {
     for (platform::ScrollView* view : nodes.scrollViews) {

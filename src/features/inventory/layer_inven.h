@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,17 +15,6 @@
 #include "scene/menu/menu_layer.h"
 #include "ui/cell_item.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class TextButton;
 
 // The bottom-menu tab of the player's belongings: equipment pieces, items of inventory type 0,

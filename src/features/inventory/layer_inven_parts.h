@@ -2,16 +2,7 @@
 #include <string>
 
 #include "platform/core/color.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The pieces the inventory tab is built from. Missing images give empty sprites and a missing font
 // null labels, so the tab still lays out.

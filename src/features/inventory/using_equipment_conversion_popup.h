@@ -3,11 +3,7 @@
 #include <string>
 
 #include "scene/popup_base.h"
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The two-choice question the inventory tab asks when pieces picked for conversion are still worn
 // by a saved team. The opener sets the texts and what each choice does; a choice runs its step and

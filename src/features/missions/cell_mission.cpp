@@ -12,6 +12,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
@@ -58,15 +59,7 @@ struct CellMission::Shown {
     int questType = 0;
 };
 
-CellMission* CellMission::create() {
-    auto* cell = new CellMission;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellMission* CellMission::create() { return initialisedNode(new CellMission); }
 
 bool CellMission::init() {
     if (!platform::Node::init()) return false;

@@ -2,18 +2,8 @@
 #include <array>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class GaugeEffect;
 class InfoAchievement;

@@ -23,6 +23,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
+#include "scene/initialised_node.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -73,15 +74,7 @@ void moveField(int x, int y) {
 
 }  // namespace
 
-CellMissionGuildQuest* CellMissionGuildQuest::create() {
-    auto* cell = new CellMissionGuildQuest;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellMissionGuildQuest* CellMissionGuildQuest::create() { return initialisedNode(new CellMissionGuildQuest); }
 
 bool CellMissionGuildQuest::init() {
     if (!platform::Node::init()) return false;
@@ -97,25 +90,8 @@ void CellMissionGuildQuest::initUI() {
     background->setPosition(kWidth / 2.0f, kHeight / 2.0f);
     addChild(background);
 
-    const ProgressGauge parts =
-        ProgressGauge::make({"res/ui/quest/quest_normal_gauge_bg.png", "res/ui/quest/quest_normal_gauge_1.png",
-                             "res/ui/quest/quest_normal_gauge_2.png", 24.0f, kGuildCellScreen});
-    gaugeBack = parts.back;
-    gaugeBack->setPosition(kWidth / 2.0f, 132.0f);
-    background->addChild(gaugeBack, 1);
-    const platform::Size gaugeSize = gaugeBack->getContentSize();
-    gauge = parts.bar;
-    gaugeFull = parts.full;
-    shine = parts.shine;
-    countLabel = parts.count;
-    countLabel->setString("0 / 0");
-    completeEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/quest_complete.json",
-                                                                     "res/ui/effect/quest_complete.atlas");
-    if (completeEffect != nullptr) {
-        completeEffect->setPosition(0.87f * kWidth, 0.7f * kHeight);
-        completeEffect->setVisible(false);
-        background->addChild(completeEffect, 5);
-    }
+    rowProgress = QuestRowProgress::make(background, kWidth, kHeight, kGuildCellScreen);
+    const platform::Size gaugeSize = rowProgress.gauge.back->getContentSize();
 
     titleLabel = ui_nodes::label("Name", kGuildCellFont, 26.0f, kGuildCellText);
     titleLabel->setAlignment(platform::TextHAlignment::LEFT);
@@ -164,7 +140,7 @@ void CellMissionGuildQuest::initUI() {
     }
     premiumMark = ui_nodes::sprite("res/ui/guild/guildquest_premium.png", kGuildCellScreen);
     premiumMark->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
-    premiumMark->setPosition(kWidth - 50.0f, gaugeBack->getPositionY() + gaugeSize.height / 2.0f + 10.0f);
+    premiumMark->setPosition(kWidth - 50.0f, rowProgress.gauge.back->getPositionY() + gaugeSize.height / 2.0f + 10.0f);
     premiumMark->setVisible(false);
     background->addChild(premiumMark, 2);
 }
@@ -192,9 +168,8 @@ void CellMissionGuildQuest::drawInfo() {
     if (quest == nullptr) return;
     const int progress = quest->getProgress();
     const int target = quest->getCount();
-    if (shine != nullptr) shine->stopEffect();
     const int shown = std::min(progress, target);
-    ProgressGauge{gaugeBack, gauge}.setProgress(shown, target);
+    rowProgress.showCount(shown, target);
 
     const std::vector<int>& types = quest->getRewardTypes();
     const std::vector<int>& idxs = quest->getRewardIdxs();
@@ -205,22 +180,12 @@ void CellMissionGuildQuest::drawInfo() {
     mission_reward_row::show(rewardCells, rewards);
     titleLabel->setString(quest->getTitle());
     descLabel->setString(quest->getDesc());
-    countLabel->setString(ZubUtils::format("%d / %d", shown, target));
     premiumMark->setVisible(quest->getGrade() == kPremiumGrade);
 
     const bool complete = progress >= target;
-    if (completeEffect != nullptr) {
-        completeEffect->setVisible(complete);
-        if (complete) {
-            completeEffect->setAnimation(0, "animation", true);
-        } else {
-            completeEffect->clearTracks();
-        }
-    }
-    gaugeFull->setVisible(complete);
+    rowProgress.showComplete(complete);
     if (completeButton != nullptr) completeButton->setVisible(complete);
     if (goButton != nullptr) goButton->setVisible(!complete);
-    if (shine != nullptr && complete) shine->startEffect();
     if (failButton != nullptr) failButton->setVisible(true);
 }
 

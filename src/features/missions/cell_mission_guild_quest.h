@@ -1,20 +1,10 @@
 #pragma once
 #include <array>
 
+#include "features/missions/quest_row_progress.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-class Scale9Sprite;
-class SkeletonAnimation;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class GaugeEffect;
 class InfoGuildQuest;
@@ -48,15 +38,15 @@ public:
 
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
     ZubNode::ZubLabel* getDescLabel() const { return descLabel; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
-    ZubNode::ZubSprite* getGauge() const { return gauge; }
-    platform::Sprite* getGaugeFull() const { return gaugeFull; }
+    ZubNode::ZubLabel* getCountLabel() const { return rowProgress.gauge.count; }
+    ZubNode::ZubSprite* getGauge() const { return rowProgress.gauge.bar; }
+    platform::Sprite* getGaugeFull() const { return rowProgress.gauge.full; }
     CellItem* getRewardCell(int i) const;
     TextButton* getGoButton() const { return goButton; }
     TextButton* getCompleteButton() const { return completeButton; }
     ZubNode::ZubSpriteButton* getFailButton() const { return failButton; }
     platform::Sprite* getPremiumMark() const { return premiumMark; }
-    platform::SkeletonAnimation* getCompleteEffect() const { return completeEffect; }
+    platform::SkeletonAnimation* getCompleteEffect() const { return rowProgress.completeEffect; }
 
     const char* getTypeName() const override { return "CellMissionGuildQuest"; }
 
@@ -68,12 +58,7 @@ private:
     platform::Scale9Sprite* background = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;
     ZubNode::ZubLabel* descLabel = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
-    platform::Sprite* gaugeBack = nullptr;
-    ZubNode::ZubSprite* gauge = nullptr;
-    platform::Sprite* gaugeFull = nullptr;
-    GaugeEffect* shine = nullptr;
-    platform::SkeletonAnimation* completeEffect = nullptr;
+    QuestRowProgress rowProgress;
     std::array<CellItem*, kRewardCells> rewardCells{};
     TextButton* goButton = nullptr;
     TextButton* completeButton = nullptr;

@@ -22,6 +22,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
@@ -74,15 +75,7 @@ void showOneButton(const char* title, const char* text) {
 
 }  // namespace
 
-CellMissionQuest* CellMissionQuest::create() {
-    auto* cell = new CellMissionQuest;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellMissionQuest* CellMissionQuest::create() { return initialisedNode(new CellMissionQuest); }
 
 bool CellMissionQuest::init() {
     if (!platform::Node::init()) return false;
@@ -106,25 +99,7 @@ void CellMissionQuest::initUI() {
     titleLabel->setMaxScaleWidth(540.0f);
     background->addChild(titleLabel, 2);
 
-    const ProgressGauge parts =
-        ProgressGauge::make({"res/ui/quest/quest_normal_gauge_bg.png", "res/ui/quest/quest_normal_gauge_1.png",
-                             "res/ui/quest/quest_normal_gauge_2.png", 24.0f, kTownCellScreen});
-    gaugeBack = parts.back;
-    gaugeBack->setPosition(kWidth / 2.0f, 132.0f);
-    background->addChild(gaugeBack, 1);
-    gauge = parts.bar;
-    gaugeFull = parts.full;
-    shine = parts.shine;
-    countLabel = parts.count;
-    countLabel->setString("0 / 0");
-
-    completeEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/quest_complete.json",
-                                                                     "res/ui/effect/quest_complete.atlas");
-    if (completeEffect != nullptr) {
-        completeEffect->setPosition(0.87f * kWidth, 0.7f * kHeight);
-        completeEffect->setVisible(false);
-        background->addChild(completeEffect, 5);
-    }
+    rowProgress = QuestRowProgress::make(background, kWidth, kHeight, kTownCellScreen);
 
     mission_reward_row::make(background, rewardCells, {kTitleX, kButtonY, 3.0f});
 
@@ -208,14 +183,13 @@ void CellMissionQuest::drawInfo() {
     if (quest == nullptr) return;
     const int progress = quest->getProgress();
     const int target = quest->getQuestCount();
-    if (shine != nullptr) shine->stopEffect();
 
     std::ostringstream price;
     price << paidFinishPrice();
     if (priceLabel != nullptr) priceLabel->setString(price.str());
 
     const int shown = std::min(progress, target);
-    ProgressGauge{gaugeBack, gauge}.setProgress(shown, target);
+    rowProgress.showCount(shown, target);
 
     // The quest's rewards count from 0.
     std::array<QuestReward, kRewardCells> rewards{};
@@ -225,22 +199,12 @@ void CellMissionQuest::drawInfo() {
     mission_reward_row::show(rewardCells, rewards);
 
     titleLabel->setString(ZubUtils::format("%s (%s)", quest->getTitle().c_str(), quest->getTargetName().c_str()));
-    countLabel->setString(ZubUtils::format("%d / %d", shown, target));
 
     const bool complete = quest->isMaxQuestCount();
-    if (completeEffect != nullptr) {
-        completeEffect->setVisible(complete);
-        if (complete) {
-            completeEffect->setAnimation(0, "animation", true);
-        } else {
-            completeEffect->clearTracks();
-        }
-    }
-    gaugeFull->setVisible(complete);
+    rowProgress.showComplete(complete);
     if (completeButton != nullptr) completeButton->setVisible(complete);
     if (paidCompleteButton != nullptr) paidCompleteButton->setVisible(!complete);
     if (worldMapButton != nullptr) worldMapButton->setVisible(!complete);
-    if (shine != nullptr && complete) shine->startEffect();
     if (failButton != nullptr) failButton->setVisible(true);
 }
 

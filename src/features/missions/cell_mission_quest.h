@@ -1,20 +1,10 @@
 #pragma once
 #include <array>
 
+#include "features/missions/quest_row_progress.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-class Scale9Sprite;
-class SkeletonAnimation;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class GaugeEffect;
 class InfoQuestNormal;
@@ -49,12 +39,12 @@ public:
     static const char* getRareName(int rarity);
 
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
-    ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
+    ZubNode::ZubLabel* getCountLabel() const { return rowProgress.gauge.count; }
     ZubNode::ZubLabel* getPriceLabel() const { return priceLabel; }
-    ZubNode::ZubSprite* getGauge() const { return gauge; }
-    platform::Sprite* getGaugeFull() const { return gaugeFull; }
-    GaugeEffect* getShine() const { return shine; }
-    platform::SkeletonAnimation* getCompleteEffect() const { return completeEffect; }
+    ZubNode::ZubSprite* getGauge() const { return rowProgress.gauge.bar; }
+    platform::Sprite* getGaugeFull() const { return rowProgress.gauge.full; }
+    GaugeEffect* getShine() const { return rowProgress.gauge.shine; }
+    platform::SkeletonAnimation* getCompleteEffect() const { return rowProgress.completeEffect; }
     CellItem* getRewardCell(int i) const;
     ZubNode::ZubSpriteButton* getWorldMapButton() const { return worldMapButton; }
     ZubNode::ZubSpriteButton* getCompleteButton() const { return completeButton; }
@@ -75,13 +65,8 @@ private:
     InfoQuestNormal* quest = nullptr;
     platform::Scale9Sprite* background = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;
-    ZubNode::ZubLabel* countLabel = nullptr;
     ZubNode::ZubLabel* priceLabel = nullptr;
-    platform::Sprite* gaugeBack = nullptr;
-    ZubNode::ZubSprite* gauge = nullptr;
-    platform::Sprite* gaugeFull = nullptr;
-    GaugeEffect* shine = nullptr;
-    platform::SkeletonAnimation* completeEffect = nullptr;
+    QuestRowProgress rowProgress;
     std::array<CellItem*, kRewardCells> rewardCells{};
     ZubNode::ZubSpriteButton* worldMapButton = nullptr;
     ZubNode::ZubSpriteButton* completeButton = nullptr;

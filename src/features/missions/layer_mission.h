@@ -5,20 +5,8 @@
 #include <vector>
 
 #include "scene/menu/menu_layer.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class LayerColor;
-class Node;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class CellMission;
 class CellMissionGuildQuest;
@@ -27,9 +15,6 @@ class InfoQuestNormal;
 class GaugeEffect;
 class InfoMainQuest;
 class TextButton;
-namespace ZubNode {
-class ZubSprite;
-}  // namespace ZubNode
 
 // The mission tab of the HUD's bottom menu (menu 4): the main quest, the town quests, the guild
 // quests and the achievements, each behind its content lock, with the tab's red dots. The town,

@@ -2,11 +2,8 @@
 #include <span>
 
 #include "data/quests/quest_reward.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class ScrollView;
-}  // namespace platform
 class CellItem;
 
 // The reward cells along the bottom left of a quest row: small, left-anchored, side by side and

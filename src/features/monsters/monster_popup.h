@@ -3,18 +3,11 @@
 #include "platform/render/texture2d.h"
 #include "platform/scene/node.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
 class InfoDungeon;
 class InfoWorldMap;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // One skill of the creature information: its name, description and active or passive mark.
 class MonsterSkillList : public platform::Node {

@@ -2,10 +2,7 @@
 #include "features/passes/pass_row_parts.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scale9_sprite.h"
-
-namespace platform {
-class ScrollView;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // One level of the event and premium pass lists: its number on a badge, the free reward on the
 // left half and the pass reward on the right, the claim marks, the lock while the pass is not

@@ -291,16 +291,7 @@ void LayerChapterPassMissionCell::loadChapterPassData() {
 
 // --- The screen ---
 
-LayerChapterPassMission* LayerChapterPassMission::create() {
-    auto* layer = new (std::nothrow) LayerChapterPassMission;
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+LayerChapterPassMission* LayerChapterPassMission::create() { return initialisedNode(new (std::nothrow) LayerChapterPassMission); }
 
 LayerChapterPassMission::~LayerChapterPassMission() {
     for (LayerChapterPassMissionCell* cell : cells) cell->release();

@@ -3,17 +3,8 @@
 
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/menu/menu_layer.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoChapterPassMission;
 
 // One mission row of the chapter pass screen: its reward, its title over the main quest's chapter,

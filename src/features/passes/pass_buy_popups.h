@@ -8,18 +8,9 @@
 #include "features/passes/premium_pass_buy_items.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class TextButton;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
 
 // The pass purchase offers, one per pass family. `PassBuyPopup` is the small card of the season
 // pass kinds without a screen of their own: the pass's name, what it unlocks, its first pass

@@ -2,19 +2,10 @@
 #include <string>
 
 #include "platform/core/color.h"
+#include "toolkit/node_forwards.h"
 
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
-namespace platform {
-class Node;
-class Scale9Sprite;
-}  // namespace platform
 class PopupBase;
 class TextButton;
-namespace platform {
-class Sprite;
-}  // namespace platform
 
 // The parts the pass offer cards share.
 namespace pass_offer {

@@ -4,15 +4,8 @@
 #include "features/passes/pass_receive_all.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class MissionPassItem;
 class PriceButton;
 class TextButton;

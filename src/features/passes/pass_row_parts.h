@@ -4,18 +4,8 @@
 
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class LayerColor;
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class GaugeEffect;
 class InfoPass;

@@ -1,12 +1,7 @@
 #pragma once
 #include <string>
 
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The season's time box of the creature pass screens: a plate 320 wide holding a right-aligned
 // label that shrinks to 310.

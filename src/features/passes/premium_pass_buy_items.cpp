@@ -10,6 +10,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/initialised_node.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -35,15 +36,7 @@ ZubNode::ZubLabel* deluxText(platform::Node* row, const std::string& text, const
 
 }  // namespace
 
-PremiumPassBuyPremiumItem* PremiumPassBuyPremiumItem::create() {
-    auto* row = new PremiumPassBuyPremiumItem;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+PremiumPassBuyPremiumItem* PremiumPassBuyPremiumItem::create() { return initialisedNode(new PremiumPassBuyPremiumItem); }
 
 bool PremiumPassBuyPremiumItem::init() {
     if (!platform::Node::init()) return false;
@@ -70,15 +63,7 @@ void PremiumPassBuyPremiumItem::setScrollView(platform::ScrollView* view) {
     if (cell != nullptr && cell->getButton() != nullptr) cell->getButton()->setScrollView(view);
 }
 
-PremiumPassBuyDeluxItem* PremiumPassBuyDeluxItem::create() {
-    auto* row = new PremiumPassBuyDeluxItem;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+PremiumPassBuyDeluxItem* PremiumPassBuyDeluxItem::create() { return initialisedNode(new PremiumPassBuyDeluxItem); }
 
 void PremiumPassBuyDeluxItem::drawUI(bool first) {
     setContentSize(platform::Size(kWidth, kHeight));

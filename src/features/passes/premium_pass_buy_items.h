@@ -1,10 +1,8 @@
 #pragma once
 #include "data/rewards/struct_reward.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-}  // namespace platform
 class CellItem;
 
 // One reward of the premium offer's premium column: everything of one kind the pass rewards add

@@ -3,15 +3,8 @@
 
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class PriceButton;
 

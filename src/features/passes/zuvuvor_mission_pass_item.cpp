@@ -36,6 +36,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -83,15 +84,7 @@ int lockOf(int questType) {
 int ZuvuvorMissionPassItem::claimResult(const char* reply) { return pass_claims::resultOf(reply); }
 
 
-ZuvuvorMissionPassItem* ZuvuvorMissionPassItem::create() {
-    auto* row = new ZuvuvorMissionPassItem;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+ZuvuvorMissionPassItem* ZuvuvorMissionPassItem::create() { return initialisedNode(new ZuvuvorMissionPassItem); }
 
 bool ZuvuvorMissionPassItem::init() {
     if (!platform::Node::init()) return false;

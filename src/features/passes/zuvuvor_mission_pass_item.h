@@ -1,10 +1,8 @@
 #pragma once
 #include "features/passes/pass_row_parts.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
 // The row parts name the pictures, labels and cells the row holds.
 
 // One mission of the creature pass popup: its number, title and progress, a way to where it is

@@ -4,16 +4,8 @@
 #include "features/passes/pass_receive_all.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class PriceButton;
 class TextButton;
 class ZuvuvorMissionPassItem;

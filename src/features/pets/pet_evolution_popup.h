@@ -1,9 +1,7 @@
 #pragma once
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class InfoPet;
 
 // What a pet's evolution brought: its new skill level cap and the level of its active skill.

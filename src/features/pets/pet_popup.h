@@ -4,25 +4,12 @@
 
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class GradeStar;
 class InfoPet;
 class PriceButton;
-namespace ZubNode {
-class ZubSprite;
-}  // namespace ZubNode
 
 // The pet window: one pet's figure, grade and battle power at the top, browsed with two arrows,
 // over the evolution and skill tabs. Built once by the HUD, hidden until it is shown.

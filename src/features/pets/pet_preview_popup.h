@@ -2,11 +2,8 @@
 #include <array>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class LayerColor;
-class ScrollView;
-}  // namespace platform
 class CellCostumeList;
 class InfoPet;
 

@@ -2,17 +2,10 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CustomPackagePopupCell;
 class InfoWeekPackage;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // The weekly custom packages of event 63, whose choice slots the player fills, and one advert
 // package built from shop row 5012.

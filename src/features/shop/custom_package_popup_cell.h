@@ -3,20 +3,11 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class GameButton;
 class InfoWeekPackage;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // One row of the custom package list: the package's title and bonus badge, its reward slots with
 // the player's picks, and its buy button (or the advert button of the advert package).

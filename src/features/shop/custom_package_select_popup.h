@@ -3,18 +3,11 @@
 
 #include "data/rewards/struct_reward.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoWeekPackage;
 class TextButton;
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // Picks the reward of each choice slot of one custom package and fixes the picks with the server.
 class CustomPackageSelectPopup : public PopupBase {

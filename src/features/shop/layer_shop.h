@@ -7,18 +7,7 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/menu/menu_layer.h"
-
-namespace platform {
-class Node;
-class ScrollView;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The shop tab of the HUD's bottom menu (menu 5): the "shop" table's products in five sub-tabs,
 // one per shop type, each behind its content lock, with the summon banners on sub-tab 3 and the

@@ -4,20 +4,11 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/cells/gauge_num_node.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class InfoSelectPensionBonus;
 class InfoShop;
 class TextButton;

@@ -11,18 +11,8 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Layer;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoNewTimingPackage;
 class InfoWeekPackage;
 class CellItem;

@@ -3,17 +3,7 @@
 #include <vector>
 
 #include "scene/popup_base.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The purchase-reward event's popup: the next reward tier above the player's purchases, its first
 // reward featured and the other four in a row, and a button to the package shop. It claims

@@ -5,19 +5,9 @@
 #include "data/shop/info_ruby_pay_back.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
-namespace platform {
-class Action;
-class LayerColor;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The pay-back offer's popup for one pay-back record: before purchase the contents, the offer's
 // countdown, the five daily rewards and the price; once bought the received marks, the day that

@@ -4,16 +4,8 @@
 #include "data/rewards/struct_reward.h"
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Action;
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 
 // The daily advert item pack: six fixed rewards claimed once a use, free or after a rewarded

@@ -1,17 +1,7 @@
 #pragma once
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 namespace GameWeb::Document::Protocol::Definition {
 struct proto_purchaseRubyItemReply;
 }  // namespace GameWeb::Document::Protocol::Definition

@@ -4,19 +4,12 @@
 #include <string>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoNewTimingPackage;
 class InfoWeekPackage;
 class CellItem;
 class TextButton;
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 
 // The limited-time offer's popup: the offer's downloaded image, name, badge, time left, the
 // rewards of its special limited package and its price, paging through every running offer.

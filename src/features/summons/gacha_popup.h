@@ -2,15 +2,8 @@
 #include <array>
 
 #include "features/summons/summon_popup.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 struct RewardedAdvert;
 
 // The zuvuvor and data-chip summon popup, its kind fixed when made: one or ten summons with gems,

@@ -5,17 +5,10 @@
 #include "features/summons/summon_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class InfoUnit;
 class ZubGridView;
 

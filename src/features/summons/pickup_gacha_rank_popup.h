@@ -4,12 +4,10 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
 class InfoUnit;
 class ZubGridView;
 

@@ -2,17 +2,9 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/node_forwards.h"
 #include "ui/game_button.h"
 
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class PriceButton;
 class TextButton;
 struct RewardedAdvert;

@@ -3,14 +3,8 @@
 
 #include "features/summons/summon_bar.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
 struct RewardedAdvert;
 
 // What the summon popups share: the panel with its title, close button and bottom bar, closing

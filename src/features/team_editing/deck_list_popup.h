@@ -7,17 +7,8 @@
 #include "platform/scene/node.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellUnit;
 class DeckInfo;
 class InfoCharacter;

@@ -13,23 +13,11 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_unit.h"
 
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButton;
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellUnit;
 class DeckInfo;
 class InfoCharacter;

@@ -5,13 +5,8 @@
 #include "net/messages/packet_manager_guild_arena.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
 class CellUnit;
 class InfoUnit;
 

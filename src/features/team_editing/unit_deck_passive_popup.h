@@ -6,13 +6,8 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class InfoDeckPassive;
 class InfoUnit;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,19 +17,6 @@
 #include "toolkit/zub_button_item.h"
 #include "ui/cell_unit.h"
 
-namespace platform {
-class LayerColor;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButton;
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellUnit;
 class InfoCharacter;
 class InfoUnit;

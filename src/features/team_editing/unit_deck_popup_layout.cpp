@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "features/team_editing/deck_cell_marks.h"
 #include "features/team_editing/deck_view_parts.h"
 #include "features/team_editing/deck_view_rules.h"
 #include "features/team_editing/unit_deck_location_popup.h"
@@ -386,15 +387,7 @@ void UnitDeckPopup::changeEquipType(int tab) {
 void UnitDeckPopup::redrawUI(bool full) {
     if (background == nullptr) return;
     if (filterList != nullptr) filterList->setVisible(false);
-    for (CellUnit* cell : slotCells) {
-        cell->hideBan();
-        cell->clearZuvuvorCost();
-    }
-    for (CellUnit* cell : listCells) {
-        cell->hideBan();
-        cell->clearZuvuvorCost();
-        cell->setVisible(false);
-    }
+    clearDeckCellMarks(slotCells, listCells);
     if (full) {
         supporterBlind->setVisible(false);
         setEtc();

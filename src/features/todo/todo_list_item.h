@@ -4,13 +4,11 @@
 #include <string>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
 class CellItem;
 class TodoStateData;
-namespace platform {
-class ScrollView;
-}  // namespace platform
 
 // One row of the to-do list: a short form (title, progress or lock text, button) for locked
 // contents and contents without a quest, and a quest form (step title, progress, up to six

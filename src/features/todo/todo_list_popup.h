@@ -6,22 +6,13 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoQuestDaily;
 class TextButton;
 class TodoListItem;
 class TodoStateData;
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The to-do list: the daily, weekly and monthly tasks in three tabs, the gauge of the tab's
 // total-reward quest with its three reward steps, one entry per content and a claim-all button.

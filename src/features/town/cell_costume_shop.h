@@ -2,17 +2,8 @@
 #include <functional>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoCostume;
 
 // One costume card of the costume shop and of the costume package popup: the costume posed on

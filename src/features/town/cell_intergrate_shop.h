@@ -4,16 +4,8 @@
 
 #include "data/rewards/struct_reward.h"
 #include "platform/scene/scale9_sprite.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class LayerColor;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 
 // One good of the integrated shop's grid: its name, item, price button, the tick of the

@@ -2,10 +2,8 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Sprite;
-}  // namespace platform
 class CellCostumeShop;
 
 // The costume package of one package group: a card per package whose first reward is a costume,

@@ -3,10 +3,8 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
 class CellItem;
 
 // The exchange's gold amount picker: the five amounts of the settings, each a gold cell; a tap on

@@ -5,17 +5,8 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellUnit;
 class InfoJobSkill;
 class PriceButton;

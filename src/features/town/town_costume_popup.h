@@ -3,14 +3,8 @@
 
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellCostumeShop;
 class CountBox;
 

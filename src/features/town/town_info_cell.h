@@ -5,13 +5,8 @@
 
 #include "platform/core/ref_vector.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-}  // namespace platform
-namespace ZubNode {
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 
 // One area's row of the town list: its title, its four town buttons (greyed where the town is

@@ -8,18 +8,8 @@
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellIntergrateShop;
 class GameButton;
 class TextButton;

@@ -1,14 +1,11 @@
 #pragma once
 #include <functional>
 
-#include "platform/scene/node.h"
 #include "platform/core/ref_vector.h"
+#include "platform/scene/node.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-}  // namespace platform
 class TownInfoCell;
 
 // The list of the world's towns by area, four to a row, with the heroes each row's town quests

@@ -2,17 +2,8 @@
 #include "data/world/info_npc_shop_list.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class LayerColor;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CountBox;
 
 // One shop of the shopping street: its keeper's portrait, name, description and the player's

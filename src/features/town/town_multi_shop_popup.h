@@ -2,10 +2,8 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-}  // namespace platform
 class TownMultiShopCell;
 
 // The town's shopping street: the six NPC shops as cards, from which each shop opens on top of

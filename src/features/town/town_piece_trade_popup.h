@@ -3,20 +3,8 @@
 
 #include "net/messages/packet_manager_town_trades.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-struct SkeletonEvent;
-struct TrackEntry;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellUnit;
 class GameButton;
 class InfoMonster;

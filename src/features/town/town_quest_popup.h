@@ -2,18 +2,8 @@
 #include <array>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Label;
-class ScrollView;
-class Sprite;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellQuest;
 class GameButton;
 class InfoNpcQuest;

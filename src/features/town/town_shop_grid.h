@@ -2,11 +2,8 @@
 #include <vector>
 
 #include "data/world/info_npc_shop_list.h"
+#include "toolkit/node_forwards.h"
 #include "ui/cells/cell_town_shop.h"
-
-namespace platform {
-class ScrollView;
-}  // namespace platform
 
 // The grid the town's shops and the event coin shop share: three cells to a row, 364 between
 // rows, each cell kept and refilled by position; cells past the shop's lines stay hidden.

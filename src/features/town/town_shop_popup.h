@@ -3,15 +3,8 @@
 
 #include "data/world/info_npc_shop_list.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
 class CellTownShop;
 class CountBox;
 class GameButton;

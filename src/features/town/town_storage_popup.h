@@ -5,18 +5,10 @@
 
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoEquip;
 class TextButton;
 class ZubGridView;

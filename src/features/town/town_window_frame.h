@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
+
 class PopupBase;
 
 // The frame of the town's facility windows created on each visit: the popup sized to the screen

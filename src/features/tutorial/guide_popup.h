@@ -5,16 +5,7 @@
 
 #include "platform/core/color.h"
 #include "scene/popup_base.h"
-
-namespace platform {
-class Node;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The help page behind a content's information button: one of two frames and the one page of the
 // type it is made for. A page only explains; nothing on it changes the game or asks the server.

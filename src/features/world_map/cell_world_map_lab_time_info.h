@@ -3,15 +3,9 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoWorldMap;
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
-namespace platform {
-class ScrollView;
-}  // namespace platform
 
 // One row of the lap-time board: a field's position and level, its received levels, whether a
 // reward waits, and for a field not yet open the jump to its place on the world map.

@@ -3,12 +3,10 @@
 
 #include "platform/core/geometry.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class InfoWorldMap;
 class TextButton;
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // One field's lap-time record: its best lap, the gold an hour of hunting there yields, its three
 // reward levels with a claim button each, and the start of a lap-time run. Made for each opening

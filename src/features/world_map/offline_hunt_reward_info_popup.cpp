@@ -32,6 +32,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 #include "world_generated.h"
@@ -78,17 +79,7 @@ StructReward huntReward(int type, int index, int count) {
 
 }  // namespace
 
-OfflineHuntRewardInfoPopup* OfflineHuntRewardInfoPopup::create() {
-    auto* popup = new (std::nothrow) OfflineHuntRewardInfoPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
-    return popup;
-}
+OfflineHuntRewardInfoPopup* OfflineHuntRewardInfoPopup::create() { return initSharedPopup(new (std::nothrow) OfflineHuntRewardInfoPopup); }
 
 OfflineHuntRewardInfoPopup* OfflineHuntRewardInfoPopup::getFromHud() {
     GameSceneUI* hud = GameSceneUI::getInstance();

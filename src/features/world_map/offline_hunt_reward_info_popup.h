@@ -3,18 +3,10 @@
 
 #include "data/rewards/struct_reward.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class TextButton;
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
-namespace platform {
-class LayerColor;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-}  // namespace platform
 
 // What the team hunted on the offline-hunt field while the game was away: asked for after the
 // first data load and after the resume resync. The gold, item 10001 and the listed rewards are

@@ -4,17 +4,11 @@
 #include "data/rewards/struct_reward.h"
 #include "platform/core/geometry.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class GameButton;
 class TextButton;
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
-namespace platform {
-class Node;
-class ScrollView;
-}  // namespace platform
 
 // The choice of the field where the player's team hunts while the player is away: the field's
 // best lap, what an hour of hunting there yields, and the confirmation that makes it the

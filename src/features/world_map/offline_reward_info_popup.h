@@ -1,12 +1,6 @@
 #pragma once
 #include "scene/popup_base.h"
-
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The away reward's rates per minute for the player's level: gold and account experience.
 // Built once by the HUD, hidden until it is shown.

@@ -6,18 +6,11 @@
 #include "data/rewards/struct_reward.h"
 #include "platform/core/geometry.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class GameButton;
 class TextButton;
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-}  // namespace ZubNode
-namespace platform {
-class Scale9Sprite;
-class ScrollView;
-}  // namespace platform
 
 // The reward for the time the player was away: opening it claims the reward, which is applied
 // and drawn as the away time, the level's rates per minute and a grid of cells. A claim that

@@ -4,19 +4,12 @@
 
 #include "platform/core/geometry.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellWorldMapLabTimeInfo;
 class InfoWorldMap;
 class TextButton;
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
-namespace platform {
-class Label;
-class ScrollView;
-}  // namespace platform
 
 // The lap-time board: the battle fields of one zone (with arrows to the neighbouring zones) or
 // every field that offers lap-time rewards, ordered claimable first; the focused field's best lap,

@@ -28,6 +28,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/map_tile_look.h"
+#include "scene/initialised_node.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
@@ -130,15 +131,7 @@ const bool worldMapPopupRegistered = [] {
 
 }  // namespace
 
-WorldMapPopup* WorldMapPopup::create() {
-    auto* popup = new WorldMapPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+WorldMapPopup* WorldMapPopup::create() { return initialisedNode(new WorldMapPopup); }
 
 WorldMapPopup::~WorldMapPopup() {
     if (mapView != nullptr) mapView->setDelegate(nullptr);

@@ -6,6 +6,7 @@
 #include "platform/core/geometry.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CellMonster;
@@ -18,21 +19,6 @@ class InfoPubDungeonTile;
 class InfoQuestNormal;
 class InfoWorldMap;
 class WorldMapTile;
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
-
-namespace platform {
-class Label;
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class SpriteBatchNode;
-}  // namespace platform
 
 // The world map of the HUD: the 70 by 50 fields as a scrollable, zoomable grid under fog, the
 // quest arrow, the focus buttons of the main contents, the selected field's panel with its Move
@@ -234,6 +220,9 @@ protected:
     WorldMapPopup() = default;
 
 private:
+    // The shared start of both dungeon maps: shown as `which`, the world view and its quest arrow
+    // hidden, the dungeon view on black, no tile picked.
+    void openDungeonView(Shown which);
     void initFrame();
     void initFocusButtons(platform::Node* bottomBar);
     void initDeveloperButtons(float y);

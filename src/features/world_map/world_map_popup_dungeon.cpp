@@ -12,29 +12,26 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
 
-void WorldMapPopup::showDungeonMapPopup() {
+void WorldMapPopup::openDungeonView(Shown which) {
     showPopup();
-    shownMap = Shown::Dungeon;
+    shownMap = which;
     isDungeonMap = true;
     mapView->setVisible(false);
     questArrow->setVisible(false);
     dungeonView->setVisible(true);
     backdrop->setColor(platform::Color3B::BLACK);
     showSelectTileInfo(false);
+}
+
+void WorldMapPopup::showDungeonMapPopup() {
+    openDungeonView(Shown::Dungeon);
     drawDungeonInfo();
     // As the world map: the per-frame refresh keeps the Move button of a selected floor current.
     scheduleUpdate();
 }
 
 void WorldMapPopup::showDungeonPubMapPopup() {
-    showPopup();
-    shownMap = Shown::DungeonPub;
-    isDungeonMap = true;
-    mapView->setVisible(false);
-    questArrow->setVisible(false);
-    dungeonView->setVisible(true);
-    backdrop->setColor(platform::Color3B::BLACK);
-    showSelectTileInfo(false);
+    openDungeonView(Shown::DungeonPub);
     drawDungeonPubInfo();
     scheduleUpdate();
 }

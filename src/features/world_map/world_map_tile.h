@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/scene/node.h"
 #include "scene/hud/map_tile_look.h"
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
 class InfoEquip;
@@ -9,17 +10,6 @@ class InfoMainQuest;
 class InfoQuestNormal;
 class InfoWorldMap;
 class WorldMapPopup;
-
-namespace ZubNode {
-class TouchSprite;
-}
-
-namespace platform {
-class ScrollView;
-class SkeletonAnimation;
-class Sprite;
-class SpriteBatchNode;
-}  // namespace platform
 
 // One square of the world map or of the dungeon map: the ground and fog of its record (siblings
 // in the map's sprite batch, so the grid draws as one batch), a field icon that takes the tap, and

@@ -3,15 +3,7 @@
 
 #include "platform/scene/node.h"
 #include "scene/popup_base.h"
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
-namespace platform {
-class Label;
-class ScrollView;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // One world area's row of the lap-time overview: a button per zone that has battle fields, marked
 // blocked (no field open), cleared (every field complete) or with a reward waiting.

@@ -2,15 +2,9 @@
 #include <string>
 
 #include "platform/core/geometry.h"
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
-
-namespace platform {
-class Label;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
 
 // The world map's widget makers. A missing picture, font or skeleton still gives an empty node,
 // so the map lays out and takes touches whatever the resources hold.

@@ -19,6 +19,7 @@
 #include "platform/ui/menu_item.h"
 #include "scene/game_scene.h"
 #include "scene/hud/character_status_item.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 
 namespace {
@@ -55,15 +56,7 @@ platform::Label* addArenaLabel(platform::Node* parent, const std::string& text, 
     return label;
 }
 
-ArenaScene* ArenaScene::create() {
-    auto* scene = new ArenaScene;
-    if (!scene->init()) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
-}
+ArenaScene* ArenaScene::create() { return initialisedNode(new ArenaScene); }
 
 ArenaScene* ArenaScene::getInstance() { return currentArenaScene; }
 

@@ -17,26 +17,13 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/damage_label_pool.h"
+#include "toolkit/node_forwards.h"
 
 class Character;
 class CharacterStatusItem;
 class DamageMeterPopup;
 class SupporterCoolTimeIcon;
 class SupporterCoolTimeIconPreview;
-namespace platform {
-class ClippingNode;
-class Label;
-class Scale9Sprite;
-class Scene;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // A label for the arena's overlays: of the font file when one is named, else of the system font;
 // added to the parent at z-order 0.

@@ -2,17 +2,8 @@
 #include <functional>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class InfoMainObject;
 class TalkBox;
 

@@ -1,19 +1,11 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <deque>
 #include <string>
 
 #include "platform/scene/node.h"
 
-namespace platform {
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class InfoCharacter;
 class InfoEquip;
 

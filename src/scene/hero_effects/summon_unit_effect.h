@@ -3,19 +3,7 @@
 #include "platform/core/geometry.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
-
-namespace platform {
-class Sprite;
-class SkeletonData;
-class SkeletonAnimation;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
 class InfoPubGuest;

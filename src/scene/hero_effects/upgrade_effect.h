@@ -1,27 +1,12 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <array>
 #include <cstdint>
 #include <functional>
 
 #include "platform/core/geometry.h"
 #include "platform/scene/layer_color.h"
-
-namespace platform {
-class Event;
-class Node;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class Touch;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 class InfoEquip;
 class InfoMonster;

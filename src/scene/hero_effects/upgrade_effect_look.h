@@ -3,10 +3,7 @@
 
 #include "platform/core/color.h"
 #include "scene/hero_effects/upgrade_effect.h"
-
-namespace platform {
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The overlay's font and colours, shared by its hero and equipment results.
 namespace upgrade_look {

@@ -3,16 +3,7 @@
 #include <vector>
 
 #include "scene/popup_base.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The buffs taken so far in a buff-select run, opened from the dungeon HUD's buff button: up to
 // nine in rows of four, the first one checked and described.

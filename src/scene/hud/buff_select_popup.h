@@ -4,15 +4,8 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class InfoContaminatedLabBuff;
 
 // The buff choice between two waves of the buff-select event: up to three buffs of the lab's pool
@@ -38,7 +31,6 @@ public:
     static ZubNode::ZubSpriteButton* addSelectButton(platform::Node* parent, const platform::Size& size,
                                                      const platform::Vec2& at, float textWidth,
                                                      const std::function<void(ZubNode::ZubButtonItem*)>& onClick);
-
 
     BuffSelectPopup() = default;
     bool init() override;

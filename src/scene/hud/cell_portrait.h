@@ -1,9 +1,7 @@
 #pragma once
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Sprite;
-}  // namespace platform
 class InfoPortrait;
 
 // One portrait of the collection: its picture (greyed, or a question mark, until earned) with the

@@ -2,15 +2,9 @@
 #include <string>
 
 #include "platform/core/ref_ptr.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
-namespace platform {
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-}  // namespace ZubNode
 class Character;
 
 // One of the leader's four skill-bar buttons: the target button (kind 0) or the button of skill

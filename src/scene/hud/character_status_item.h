@@ -3,16 +3,9 @@
 #include <string>
 
 #include "platform/core/ref_ptr.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-}  // namespace ZubNode
 class Character;
 
 // What the hero and creature status buttons share: the face of one member of my team with its

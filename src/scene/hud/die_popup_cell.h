@@ -2,11 +2,8 @@
 #include <string>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_sprite_button.h"
-
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
 
 // One growth shortcut of the defeat popup: a 542 x 108 row centred on its origin with an icon, a
 // name and an action button (the ad power buff for kind 0, a go-to button for kinds 1..4).

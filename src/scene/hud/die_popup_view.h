@@ -7,16 +7,7 @@
 #include "scene/hud/die_popup.h"
 #include "scene/hud/die_popup_cell.h"
 #include "toolkit/hook_slots.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The HUD's defeat popup with its three ways on (revive for gems, revive for an advert, give up),
 // the growth shortcuts and the guided views for new players. Registered for the HUD's "DiePopup"

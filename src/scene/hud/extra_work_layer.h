@@ -1,21 +1,10 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <functional>
 #include <vector>
 
 #include "platform/scene/layer.h"
-
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The strip above the HUD's bottom bar while extra-work rewards build up: the mascot at the
 // reward box fights monsters that run in, every kill makes coins and experience hop out of the

@@ -2,14 +2,12 @@
 #include <functional>
 
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
 namespace platform {
 class Size;
 }  // namespace platform
-namespace ZubNode {
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // The HUD's popups wear the shared buttons of the cell layer above the HUD, which registers their
 // makers once at start. Unset, a maker answers null and the popup takes a plain look of its own.

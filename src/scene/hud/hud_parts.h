@@ -2,15 +2,7 @@
 #include <string>
 
 #include "platform/core/color.h"
-
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The makers the HUD's strips and boxes build from. A picture, font or skeleton the resources lack
 // must not take the HUD down: each gives a stand-in and a log line naming the part.

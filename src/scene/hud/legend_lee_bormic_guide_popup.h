@@ -1,9 +1,6 @@
 #pragma once
 #include "scene/popup_base.h"
-
-namespace ZubNode {
-class ZubButtonItem;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // A one-page guide that introduces the legend hero and leads to the legend quest list. The
 // tutorial opens it once, by its node name.

@@ -1,12 +1,8 @@
 #pragma once
+#include "toolkit/node_forwards.h"
 
 class InfoCharacter;
 class InfoWorldMap;
-
-namespace platform {
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
 
 // What the HUD's mini map copies of one tile of the world map or of a dungeon map. The map's
 // tiles live in a higher layer; they show themselves to the HUD through this.

@@ -1,12 +1,8 @@
 #pragma once
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class MapTileLook;
-
-namespace platform {
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
 
 // One cell of the HUD's 5 by 5 mini map: a copy of the look of one world-map or dungeon-map tile.
 // The node is centred on its cell; its skeletons go to the parent it was built on, so that they

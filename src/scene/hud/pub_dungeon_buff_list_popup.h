@@ -2,17 +2,7 @@
 #include <vector>
 
 #include "scene/popup_base.h"
-
-namespace platform {
-class ScrollView;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The buffs taken so far in a pub dungeon run, opened from the pub HUD's buff button: a scrolling
 // grid of four per row, the first one checked and described. It closes itself when the run's list

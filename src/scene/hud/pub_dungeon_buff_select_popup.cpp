@@ -16,6 +16,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud/buff_select_popup.h"
 #include "scene/hud/hud_parts.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_action.h"
@@ -47,15 +48,7 @@ T* at(const std::vector<T*>& list, int i) {
 
 }  // namespace
 
-PubDungeonBuffSelectPopup* PubDungeonBuffSelectPopup::create() {
-    auto* popup = new PubDungeonBuffSelectPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+PubDungeonBuffSelectPopup* PubDungeonBuffSelectPopup::create() { return initialisedNode(new PubDungeonBuffSelectPopup); }
 
 bool PubDungeonBuffSelectPopup::init() {
     if (!PopupBase::init()) return false;

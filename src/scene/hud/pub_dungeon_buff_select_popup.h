@@ -4,16 +4,7 @@
 
 #include "battle/battle.h"
 #include "scene/popup_base.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The buffs the server offers after a cleared pub dungeon tile: one, or three in the player's
 // three-buff mode, with a seven-second countdown on SELECT. At 0 the highlighted buff is taken as if

@@ -3,17 +3,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class Ref;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The older quest box with its own auto button: title, description with the count, and a check
 // that fades in once the quest is done.

@@ -3,17 +3,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class Ref;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One of the HUD's two quest boxes on the field: the quest icon, the title and the progress count;
 // a touch starts the quest's auto play through the HUD's handler.

@@ -3,16 +3,8 @@
 #include <string>
 
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class Character;
 
 // One supporter on the supporter strip: its small portrait in a frame tinted by hero class, a dark

@@ -3,16 +3,7 @@
 
 #include "platform/core/color.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Ref;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One entry button under the minimap: a running pass or a limited offer, with its title, an
 // optional time-left badge and a red dot when something waits to be collected.

@@ -1,16 +1,9 @@
 #pragma once
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoContentLock;
 class InfoNpc;
-namespace platform {
-class LayerColor;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // A town shortcut of the field layer (index 0..4 from the right): the icon of one of the town's
 // facilities, greyed with a padlock while the facility's content lock is closed. A tap names the

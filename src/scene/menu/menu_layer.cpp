@@ -1,13 +1,14 @@
 #include "scene/menu/menu_layer.h"
 
+#include "battle/battle.h"
 #include "net/sound_manager.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/move_actions.h"
 #include "platform/actions/sequence.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
-#include "battle/battle.h"
 #include "scene/game_scene_ui.h"
+#include "scene/initialised_node.h"
 
 namespace {
 
@@ -23,15 +24,7 @@ int truncatedHeight(const platform::Node* node) {
 
 }  // namespace
 
-MenuLayer* MenuLayer::create() {
-    auto* layer = new MenuLayer;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
+MenuLayer* MenuLayer::create() { return initialisedNode(new MenuLayer); }
 
 bool MenuLayer::init() {
     if (!Layer::init()) return false;

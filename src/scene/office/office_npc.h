@@ -2,11 +2,9 @@
 #include <string>
 
 #include "battle/character_node.h"
+#include "toolkit/node_forwards.h"
 
 class TalkBox;
-namespace ZubNode {
-class ZubLabel;
-}
 
 // One of the office's six non-fighting characters: a skeleton with a name plate, a shadow on the
 // ground and a talk box the tutorial spotlights.

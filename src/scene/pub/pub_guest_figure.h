@@ -1,9 +1,7 @@
 #pragma once
+#include "toolkit/node_forwards.h"
 
 class InfoPubGuest;
-namespace platform {
-class SkeletonAnimation;
-}  // namespace platform
 
 // The figure of a pub guest, as the pub field, the day's sales and the regular rewards show it:
 // a field object, a town figure or one of the player's own heroes, playing its idle loop on track

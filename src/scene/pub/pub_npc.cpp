@@ -23,6 +23,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/initialised_node.h"
 #include "scene/pub/pub_guest_figure.h"
 #include "scene/town/npc_pointer.h"
 #include "scene/town/talk_box.h"
@@ -126,15 +127,7 @@ void pubNpcOpenScreen(int type, const char* reply) {
 
 }  // namespace
 
-PubNPC* PubNPC::create() {
-    auto* npc = new PubNPC;
-    if (!npc->init()) {
-        delete npc;
-        return nullptr;
-    }
-    npc->autorelease();
-    return npc;
-}
+PubNPC* PubNPC::create() { return initialisedNode(new PubNPC); }
 
 PubNPC::~PubNPC() {
     if (info != nullptr) info->release();

@@ -1,19 +1,12 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <functional>
 
 #include "platform/scene/node.h"
 
 class InfoPubObject;
 class TalkBox;
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}
 
 // One NPC standing in the pub: its own copy of its pub object record, placed on the field's
 // ground, with its picture, name plate, speech box (talk box kind 3), the pointer that bobs above

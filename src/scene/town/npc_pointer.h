@@ -1,9 +1,5 @@
 #pragma once
-
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The finger that bobs above an NPC's speech box while the leader is near; town and pub NPCs
 // share it.

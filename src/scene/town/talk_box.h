@@ -1,17 +1,9 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}
-namespace ZubNode {
-class ZubSpriteButton;
-}
 
 // A speech bubble over a character, with a button the player taps to go on. Kind 2 is the
 // tutorial's bubble. Hidden until drawn.

@@ -1,10 +1,8 @@
 #pragma once
 #include "battle/character_node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoUnit;
-namespace ZubNode {
-class ZubLabel;
-}
 
 // A hero of the player who does not fight on this field and wanders about it: it rests and
 // walks by its own random timers and chats when the leader comes near. The town fills its

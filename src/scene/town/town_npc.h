@@ -1,17 +1,10 @@
 #pragma once
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class InfoNpc;
 class TalkBox;
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-}
-namespace ZubNode {
-class ZubLabel;
-}
 enum class E_NPCTYPE : int;
 
 // One NPC standing in the town: its figure in front of its building, a plate with the facility's

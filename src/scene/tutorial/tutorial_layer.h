@@ -8,6 +8,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/layer.h"
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 
 // The HUD's tutorial overlay: plays the data-driven tutorials of the "tutorial" table one step at
 // a time. While it is visible a tutorial runs and it swallows every touch its own buttons do not
@@ -20,20 +21,6 @@ class OfficeNpc;
 class PubNPC;
 class TownNPC;
 class ZubClippingLayer;
-
-namespace platform {
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 class TutorialLayer : public platform::Layer {
 public:

@@ -5,17 +5,8 @@
 #include "data/world/info_npc_shop.h"
 #include "data/world/info_npc_shop_list.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Node;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 
 // One goods tile of the town NPC shops and the event shops: the goods' name and icon, a price

@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // The looping shine laid over a full progress gauge: a light sweeping along it and a glow round it.
 class GaugeEffect : public platform::Node {

@@ -4,13 +4,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class Sprite;
-}
-namespace ZubNode {
-class ZubLabel;
-}
+#include "toolkit/node_forwards.h"
 
 // A stage badge: one of three badge pictures by state, a number on it and an optional ribbon text
 // above.

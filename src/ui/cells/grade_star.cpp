@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/scene/sprite.h"
+#include "scene/initialised_node.h"
 #include "toolkit/zub_shader.h"
 #include "toolkit/zub_utils.h"
 
@@ -23,16 +24,7 @@ float gradeStarSlotOffset(int slots, int i) {
 
 }  // namespace
 
-GradeStar* GradeStar::create() {
-    auto* row = new (std::nothrow) GradeStar;
-    if (!row) return nullptr;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
+GradeStar* GradeStar::create() { return initialisedNode(new (std::nothrow) GradeStar); }
 
 bool GradeStar::init() {
     if (!Node::init()) return false;

@@ -4,10 +4,7 @@
 
 #include "data/e_equip_core.h"
 #include "platform/scene/node.h"
-
-namespace platform {
-class Sprite;
-}
+#include "toolkit/node_forwards.h"
 
 // The row of grade stars under an equipment or hero icon: up to five stars and, for equipment
 // of a core kind, a sixth hole. All six sprites are cached sprite frames.

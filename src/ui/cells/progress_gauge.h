@@ -1,14 +1,8 @@
 #pragma once
 #include <string>
 
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSprite;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
+
 class GaugeEffect;
 
 // The progress gauge of the mission rows: a back picture, a bar filling from the left, the

@@ -5,20 +5,10 @@
 
 #include "platform/core/color.h"
 #include "platform/core/ref_vector.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
 
 class CellItem;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Slider;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // What the investment screens share: a slider row of an amount to gain with its MIN and PLUS
 // buttons, a grid of five cells a row, and the slider's steps through a row's rate.

@@ -4,15 +4,8 @@
 #include <string>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class Slider;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class TextButton;
 
 // The quantity chooser: a slider from 0 to its maximum with minus and plus steps, the pick as

@@ -2,10 +2,7 @@
 #include <string>
 
 #include "scene/popup_base.h"
-
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 // A read-only sheet of recommendations on paper: the ranked heroes, or the recommended equipment
 // of each hero class, chosen by the index given at creation (a summon ticket or a selection box).

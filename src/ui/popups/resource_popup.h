@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/hook_slots.h"
+#include "toolkit/node_forwards.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,17 +11,6 @@
 #include "scene/popup_base.h"
 #include "ui/cell_item.h"
 
-namespace platform {
-class Label;
-class Node;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellUnit;
 class GradeStar;
 class InfoCharacter;

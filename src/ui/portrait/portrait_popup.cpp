@@ -15,6 +15,7 @@
 #include "platform/ui/table_view_cell.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/cell_portrait.h"
+#include "scene/initialised_node.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_grid_view.h"
@@ -60,16 +61,7 @@ int wornIndex() { return UserInfo::getInstance().getPortraitIdx(); }
 
 }  // namespace
 
-PortraitPopup* PortraitPopup::create() {
-    auto* popup = new (std::nothrow) PortraitPopup;
-    if (popup == nullptr) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+PortraitPopup* PortraitPopup::create() { return initialisedNode(new (std::nothrow) PortraitPopup); }
 
 bool PortraitPopup::init() {
     if (!PopupBase::init()) return false;

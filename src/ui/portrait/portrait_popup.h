@@ -4,15 +4,10 @@
 
 #include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_grid_view_data_source.h"
 #include "toolkit/zub_grid_view_delegate.h"
 
-namespace platform {
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class CellPortrait;
 class InfoPortrait;
 class TextButton;

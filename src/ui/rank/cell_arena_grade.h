@@ -4,6 +4,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class InfoArena;
@@ -11,15 +12,6 @@ class InfoBuffSelectReward;
 class InfoEventAncientBossRank;
 class InfoRaidDailyReward;
 class InfoRankReward;
-namespace platform {
-class Label;
-class Scale9Sprite;
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 
 // One row of the reward tables of the ranking screens: the arena grade ladder, the arena season
 // rewards and the rank rewards of the season rankings, the lab, the boss raid and two events.

@@ -4,17 +4,7 @@
 #include <string>
 
 #include "platform/scene/node.h"
-
-namespace platform {
-class Label;
-class Scale9Sprite;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // The ranking kinds a row is drawn for.
 enum E_RANKLIST : std::int32_t {

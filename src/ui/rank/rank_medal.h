@@ -1,9 +1,5 @@
 #pragma once
-
-namespace platform {
-class Node;
-class Sprite;
-}  // namespace platform
+#include "toolkit/node_forwards.h"
 
 namespace rank_medal {
 

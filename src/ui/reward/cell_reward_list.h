@@ -1,14 +1,8 @@
 #pragma once
 #include "data/rewards/struct_reward.h"
 #include "platform/scene/node.h"
+#include "toolkit/node_forwards.h"
 
-namespace platform {
-class ScrollView;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubLabel;
-}  // namespace ZubNode
 class CellItem;
 
 // One row of the reward list: the reward's icon at half size, its name with the amount, and for
