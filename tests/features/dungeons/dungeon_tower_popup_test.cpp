@@ -201,6 +201,30 @@ TEST_F(DungeonTowerPopupFlowTest, ALockedFloorStillShowsItsContentAndItsEnemies)
     EXPECT_FALSE(tower->getMonsterPopup()->isVisible()) << "a floor tap hides the enemies";
 }
 
+// Neither the enemies button nor the floors swallow a tap in the scrolling tower, and the bubble
+// hangs over the floors: the floor under the button must not take the tap and close the popup.
+TEST_F(DungeonTowerPopupFlowTest, TheEnemiesButtonOverAFloorKeepsThePopupItOpens) {
+    DungeonTowerPopup* tower = open({3, 1, 1});
+    ASSERT_NE(tower, nullptr);
+    step(0.2f);
+    const platform::Node* button = tower->getMonsterButton();
+    const platform::Vec2 at = button->convertToWorldSpace(
+        platform::Vec2(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f));
+    bool overFloor = false;
+    for (int k = 1; k <= 5; ++k) {
+        const ZubNode::ZubSpriteButton* floor = segment(tower, k);
+        const platform::Vec2 local = floor->getParent()->convertToNodeSpace(at);
+        overFloor = overFloor || floor->getBoundingBox().containsPoint(local);
+    }
+    ASSERT_TRUE(overFloor) << "the case needs a floor under the button";
+    const int selected = tower->getSelectedFloor();
+
+    tapNode(button);
+    step(0.05f);
+    EXPECT_TRUE(tower->getMonsterPopup()->isVisible());
+    EXPECT_EQ(tower->getSelectedFloor(), selected);
+}
+
 TEST_F(DungeonTowerPopupFlowTest, ALevelIsChosenFromNothingThroughTheAlert) {
     DungeonTowerPopup* tower = open({1, 0, 0}, true);
     ASSERT_NE(tower, nullptr);
