@@ -210,14 +210,12 @@ TEST_F(DungeonTowerPopupFlowTest, TheEnemiesButtonOverAFloorKeepsThePopupItOpens
     const platform::Node* button = tower->getMonsterButton();
     const platform::Vec2 at = button->convertToWorldSpace(
         platform::Vec2(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f));
-    bool overFloor = false;
-    for (int k = 1; k <= 5; ++k) {
-        const ZubNode::ZubSpriteButton* floor = segment(tower, k);
-        const platform::Vec2 local = floor->getParent()->convertToNodeSpace(at);
-        overFloor = overFloor || floor->getBoundingBox().containsPoint(local);
-    }
-    ASSERT_TRUE(overFloor) << "the case needs a floor under the button";
+    // The third floor's segment, as wide as the shipped art, lies under the button.
+    ZubNode::ZubSpriteButton* floor = segment(tower, 3);
+    floor->setTextureSize(platform::Size(600.0f, 200.0f));
+    floor->setPosition(floor->getParent()->convertToNodeSpace(at));
     const int selected = tower->getSelectedFloor();
+    ASSERT_NE(floor->getTag(), selected);
 
     tapNode(button);
     step(0.05f);
