@@ -21,6 +21,8 @@ using CheckKind = ScenarioCheck::Kind;
 
 // Points are in design points; anything this far out is a typing slip.
 constexpr double kMaxCoordinate = 1e6;
+// The world map's columns and rows run up to 70 and 50; the dungeon map's lie inside them.
+constexpr double kMaxWorldTile = 70;
 
 // The screens "show" opens by a single word; the hero window's words name its tab.
 struct ShowTarget {
@@ -543,11 +545,20 @@ private:
     }
 
     bool tap(ScenarioStep& step) {
+        if (words.size() == 4 && !words[1].quoted && words[1].text == "tile") {
+            step.kind = StepKind::TapTile;
+            for (std::size_t i = 2; i < 4; ++i) {
+                const std::optional<double> value = wholeOf(words[i], 1.0, kMaxWorldTile);
+                if (!value) return fail(quotedText(words[i].text) + " is not a world map column or row");
+                step.numbers.push_back(*value);
+            }
+            return true;
+        }
         if (words.size() == 3) {
             step.kind = StepKind::TapPoint;
             return point(1, step);
         }
-        if (words.size() != 2) return fail("tap takes a text in quotes, a node path, or X Y");
+        if (words.size() != 2) return fail("tap takes a text in quotes, a node path, X Y, or tile X Y");
         step.text = words[1].text;
         if (words[1].quoted) {
             step.kind = StepKind::TapText;
@@ -701,6 +712,7 @@ std::string ScenarioParser::help() {
            "  tap \"TEXT\"                   tap the shown label with that text\n"
            "  tap NAME/PATH                tap a node: names or #TAG, each found below the one before\n"
            "  tap X Y                      tap a point, in design points from the lower left\n"
+           "  tap tile X Y                 tap the world map's tile (X, Y), dragging the map until it shows well inside\n"
            "  drag X1 Y1 X2 Y2 [SECONDS]   drag from one point to another (default "
         << kDragSeconds
         << " s)\n"

@@ -73,6 +73,7 @@
 #include "tree_printer.h"
 #include "tribe_tower_step.h"
 #include "ui/popups/resource_popup.h"
+#include "world_map_tile_step.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return tapPath(step.text);
         case StepKind::TapPoint:
             return tapPoint(static_cast<float>(n[0]), static_cast<float>(n[1]));
+        case StepKind::TapTile:
+            return tapTile(static_cast<int>(n[0]), static_cast<int>(n[1]));
         case StepKind::Drag:
             return drag(n);
         case StepKind::Pinch:
@@ -368,6 +371,29 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::tapPoint(float x, float y) {
     input().injectTouchBegan(kTouchId, platform::Vec2(x, y));
     input().injectTouchEnded(kTouchId, platform::Vec2(x, y));
     return settle("the tap");
+}
+
+// The map glides on after each drag, so the tile is aimed at again until a tap reaches it.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::tapTile(int x, int y) {
+    constexpr int kMostDrags = 20;
+    constexpr double kDragSeconds = 1.0;
+    const std::string path = WorldMapTileStep::path(x, y);
+    std::optional<platform::Vec2> before;
+    for (int drags = 0;; ++drags) {
+        const platform::Node* tile = SceneQuery::find(path);
+        if (tile == nullptr || !SceneQuery::shown(*tile)) return Miss{path + " shown, to tap", ScenarioChecks::nodeState(path)};
+        const WorldMapTileStep::Aim aim = WorldMapTileStep::aim(*tile);
+        const platform::Vec2 at = SceneQuery::centreOf(*tile);
+        const bool stuck = before && (at - *before).length() < 1.0f;
+        if (aim.tap || (stuck && aim.inView)) return tapPoint(at.x, at.y);
+        if (stuck || drags == kMostDrags) {
+            return Miss{path + " inside the map's view",
+                        ZubUtils::format("its centre at %.0f, %.0f %s", at.x, at.y,
+                                         stuck ? "where the map drags no further" : "after the most drags")};
+        }
+        before = at;
+        if (std::optional<Miss> miss = drag({aim.at.x, aim.at.y, aim.dragTo.x, aim.dragTo.y, kDragSeconds})) return miss;
+    }
 }
 
 // The finger goes down, moves once a frame in even steps, and lifts at the end point.

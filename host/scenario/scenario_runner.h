@@ -50,6 +50,7 @@ private:
     std::optional<Miss> tapText(const std::string& text);
     std::optional<Miss> tapPath(const std::string& path);
     std::optional<Miss> tapPoint(float x, float y);
+    std::optional<Miss> tapTile(int x, int y);
     std::optional<Miss> drag(const std::vector<double>& numbers);
     std::optional<Miss> pinch(const std::vector<double>& numbers);
     std::optional<Miss> type(const std::string& text);

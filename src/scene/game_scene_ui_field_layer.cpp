@@ -371,6 +371,7 @@ void GameSceneUI::initFieldUI() {
             item->setPosition(x, 0.0f);
             statusMenu->addChild(item);
         }
+        if (hero != nullptr) hero->setName("HERO_STATUS_" + std::to_string(j));
         heroes[slot] = hero;
         creatures[slot] = creature;
     }

@@ -93,6 +93,17 @@ CellItem* gaugeCellTowerLayout() {
     return cell;
 }
 
+// An invisible button over the whole node that takes the taps no button of the node takes.
+void addTapGuard(platform::Node* node) {
+    auto* guard = ZubNode::ZubSpriteButton::createScale9Sprite("zub/white_pixel.png", [](ZubNode::ZubButtonItem*) {});
+    if (guard == nullptr) return;
+    const platform::Size size = node->getContentSize();
+    guard->setTextureSize(size);
+    guard->setOpacity(0);
+    guard->setPosition(size.width / 2.0f, size.height / 2.0f);
+    node->addChild(guard);
+}
+
 }  // namespace
 
 void DungeonTowerPopup::initUI() {
@@ -285,6 +296,10 @@ void DungeonTowerPopup::buildBubble() {
     bubble->setPosition(view.width * 0.45f, view.height / 2.0f);
     towerLayer->addChild(bubble, 10);
     const platform::Size size = bubble->getContentSize();
+    // The floors' buttons under the bubble share a tap with its own buttons (none swallows it in
+    // the scrolling view): the guard keeps the tap that opens the monster popup from the floor
+    // under it, whose tap would close the popup again.
+    addTapGuard(bubble);
     platform::Sprite* pointer = ui_nodes::sprite("res/ui/common/common_toast_popup_2_arrow.png", kTowerScreenTowerLayout);
     pointer->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     pointer->setPosition(5.0f, size.height / 2.0f);
@@ -348,12 +363,7 @@ void DungeonTowerPopup::buildMonsterPopup() {
     towerLayer->addChild(monsterPopup, 11);
     const platform::Size size = monsterPopup->getContentSize();
     // Catches taps on the popup so they reach nothing under it.
-    if (ZubNode::ZubSpriteButton* guard = ZubNode::ZubSpriteButton::createScale9Sprite("zub/white_pixel.png", [](ZubNode::ZubButtonItem*) {})) {
-        guard->setTextureSize(size);
-        guard->setOpacity(0);
-        guard->setPosition(size.width / 2.0f, size.height / 2.0f);
-        monsterPopup->addChild(guard);
-    }
+    addTapGuard(monsterPopup);
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
         towerView, "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Close(sender); });
     if (close != nullptr) {

@@ -74,6 +74,7 @@ bool CustomPackagePopupCell::initCell(const platform::Size& size) {
         if (cell == nullptr) continue;
         cell->setScale(0.45f);
         cell->setVisible(false);
+        cell->setName("SLOT_" + std::to_string(p));
         background->addChild(cell);
         slotCells[p] = cell;
         const platform::Size cellSize = cell->getContentSize();
@@ -132,6 +133,7 @@ void CustomPackagePopupCell::setSize(const platform::Size& size) {
 
 void CustomPackagePopupCell::setInfo(InfoWeekPackage* shown) {
     package = shown;
+    setName(shown != nullptr ? "PACKAGE_" + std::to_string(shown->getPackageIdx()) : std::string());
     if (shown != nullptr) timerType = kAdvertTimer;
     drawInfo();
 }

@@ -67,6 +67,7 @@ void CustomPackageSelectPopup::initUI() {
                 }
             });
             if (cell == nullptr) continue;
+            cell->setName((options ? "OPTION_" : "SLOT_") + std::to_string(i));
             cell->setScale(0.7f);
             const platform::Size scaled = cell->getBoundingBox().size;
             cell->setPosition(0.05f * pw + (scaled.width + 20.0f) * static_cast<float>(i % 5) + scaled.width / 2.0f,
@@ -112,6 +113,7 @@ void CustomPackageSelectPopup::initUI() {
     fixButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(360.0f, 100.0f),
                                    [this](ZubNode::ZubButtonItem* sender) { onClick_FixedPackage(sender); });
     if (fixButton) {
+        fixButton->setName("FIX");
         fixButton->setText(Language::Lang("custompack03"), 0.0f);
         fixButton->setPosition(fixBar->getContentSize().width / 2.0f, fixBar->getContentSize().height / 2.0f);
         fixBar->addChild(fixButton);

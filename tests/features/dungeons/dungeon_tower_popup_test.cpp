@@ -201,6 +201,28 @@ TEST_F(DungeonTowerPopupFlowTest, ALockedFloorStillShowsItsContentAndItsEnemies)
     EXPECT_FALSE(tower->getMonsterPopup()->isVisible()) << "a floor tap hides the enemies";
 }
 
+// Neither the enemies button nor the floors swallow a tap in the scrolling tower, and the bubble
+// hangs over the floors: the floor under the button must not take the tap and close the popup.
+TEST_F(DungeonTowerPopupFlowTest, TheEnemiesButtonOverAFloorKeepsThePopupItOpens) {
+    DungeonTowerPopup* tower = open({3, 1, 1});
+    ASSERT_NE(tower, nullptr);
+    step(0.2f);
+    const platform::Node* button = tower->getMonsterButton();
+    const platform::Vec2 at = button->convertToWorldSpace(
+        platform::Vec2(button->getContentSize().width / 2.0f, button->getContentSize().height / 2.0f));
+    // The third floor's segment, as wide as the shipped art, lies under the button.
+    ZubNode::ZubSpriteButton* floor = segment(tower, 3);
+    floor->setTextureSize(platform::Size(600.0f, 200.0f));
+    floor->setPosition(floor->getParent()->convertToNodeSpace(at));
+    const int selected = tower->getSelectedFloor();
+    ASSERT_NE(floor->getTag(), selected);
+
+    tapNode(button);
+    step(0.05f);
+    EXPECT_TRUE(tower->getMonsterPopup()->isVisible());
+    EXPECT_EQ(tower->getSelectedFloor(), selected);
+}
+
 TEST_F(DungeonTowerPopupFlowTest, ALevelIsChosenFromNothingThroughTheAlert) {
     DungeonTowerPopup* tower = open({1, 0, 0}, true);
     ASSERT_NE(tower, nullptr);

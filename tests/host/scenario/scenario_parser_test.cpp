@@ -32,6 +32,8 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"  tap \"Start\"   # the title's button", Kind::TapText, "Start", {}, {}},
         {"tap IntroScene/#3/ok", Kind::TapPath, "IntroScene/#3/ok", {}, {}},
         {"tap 375 -0.5", Kind::TapPoint, "", {375, -0.5}, {}},
+        {"tap tile 4 7", Kind::TapTile, "", {4, 7}, {}},
+        {"tap tile 70 50", Kind::TapTile, "", {70, 50}, {}},
         {"drag 1 2 3 4", Kind::Drag, "", {1, 2, 3, 4, ScenarioParser::kDragSeconds}, {}},
         {"drag 1 2 3 4 1.5", Kind::Drag, "", {1, 2, 3, 4, 1.5}, {}},
         {"pinch 300 500 100 250", Kind::Pinch, "", {300, 500, 100, 250, ScenarioParser::kDragSeconds}, {}},
@@ -144,6 +146,11 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "wait 1 #2",
         "tap",
         "tap 1 2 3",
+        "tap tile 4",
+        "tap tile 0 7",
+        "tap tile 71 7",
+        "tap tile 4 7.5",
+        "tap tile \"4\" 7",
         "tap 1e7 2",
         "tap \"open",
         "tap \"a\"b",
@@ -358,7 +365,7 @@ TEST(ScenarioParserTest, RefusesAnOverlongFile) {
 TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     const std::string help = ScenarioParser::help();
     for (const char* word :
-         {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "drag X1 Y1 X2 Y2", "pinch X Y FROM TO", "type \"TEXT\"",
+         {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "tap tile X Y", "drag X1 Y1 X2 Y2", "pinch X Y FROM TO", "type \"TEXT\"",
           "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
           "expect state KEY VALUE", "dump", "part NAME", "setup ... end", "open equipment UNIQUE_ID", "take town-quest T N Q", "walk exit DIRECTION", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;

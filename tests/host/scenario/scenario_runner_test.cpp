@@ -23,6 +23,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
+#include "platform/ui/scroll_view.h"
 #include "scenario/scenario_parser.h"
 #include "scenario/scenario_parts.h"
 #include "support/platform_test.h"
@@ -163,6 +164,58 @@ TEST_F(ScenarioRunnerTest, DragMovesOnceAFrameToItsEnd) {
     EXPECT_EQ(touches[1].at, Vec2(100, 200));
     EXPECT_EQ(touches[3].at, Vec2(100, 400));
     EXPECT_EQ(touches[4].at, Vec2(100, 400));
+}
+
+// A map far wider than its view, with one tile near its right end and one past the map's reach.
+TEST_F(ScenarioRunnerTest, TapTileDragsTheMapUntilTheTileStandsWellInsideItsView) {
+    platform::Node* popup = platform::Node::create();
+    popup->setName("WorldMapPopup");
+    scene()->addChild(popup);
+    platform::ScrollView* view = platform::ScrollView::create({400, 400});
+    view->setPosition(100, 200);
+    view->setDirection(platform::ScrollView::Direction::BOTH);
+    view->setBounceable(false);
+    view->setContainerSize({4000, 400});
+    popup->addChild(view);
+    const auto tileAt = [view](const char* name, float x) {
+        platform::Node* tile = platform::Node::create();
+        tile->setName(name);
+        tile->setContentSize({80, 80});
+        tile->setPosition(x, 160);
+        view->addChild(tile);
+        return tile;
+    };
+    platform::Node* edge = tileAt("TILE_1_2", 0);
+    platform::Node* far = tileAt("TILE_30_2", 3000);
+    tileAt("TILE_40_2", 4500);
+    listen(edge);
+    listen(far);
+
+    // The map's first column stays by the view's edge: once a drag cannot move it, it is tapped there.
+    EXPECT_FALSE(play("tap tile 1 2"));
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].at, edge->convertToWorldSpace(Vec2(40, 40)));
+    EXPECT_EQ(view->getContentOffset().x, 0.0f);
+    touches.clear();
+
+    EXPECT_FALSE(play("tap tile 30 2"));
+    // The drags began off the tile; only the tap reached it, inside the view's middle.
+    std::string phases;
+    for (const TouchSeen& seen : touches) phases += seen.phase;
+    EXPECT_EQ(phases, "be");
+    ASSERT_FALSE(touches.empty());
+    EXPECT_GT(touches[0].at.x, 100 + 400 * 0.2f);
+    EXPECT_LT(touches[0].at.x, 100 + 400 * 0.8f);
+    EXPECT_LT(view->getContentOffset().x, -2500);
+
+    const std::optional<ScenarioFailure> beyond = play("tap tile 40 2");
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->expected, "WorldMapPopup/TILE_40_2 inside the map's view");
+    EXPECT_NE(beyond->found.find("where the map drags no further"), std::string::npos) << beyond->found;
+    const std::optional<ScenarioFailure> missing = play("tap tile 5 5");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->expected, "WorldMapPopup/TILE_5_5 shown, to tap");
+    EXPECT_EQ(touches.size(), 2u);
 }
 
 TEST_F(ScenarioRunnerTest, PinchSpreadsTwoFingersOnceAFrame) {
