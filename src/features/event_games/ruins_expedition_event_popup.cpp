@@ -207,8 +207,8 @@ void RuinsExpeditionEventPopup::onClick_Enter(ZubNode::ZubButtonItem*) {
         platform::Log::warning("ruins expedition: no deck popup; the plate is not entered");
         return;
     }
-    deck->showPopup([](bool changed) {
-        if (auto* popup = hudSharedPopup<RuinsExpeditionEventPopup>()) popup->onChangeDeck(changed);
+    deck->showPopup([self = platform::RefPtr<RuinsExpeditionEventPopup>(this)](bool changed) {
+        if (auto* popup = stillShown(self)) popup->onChangeDeck(changed);
     });
 }
 

@@ -78,9 +78,9 @@ void RuinsExpeditionEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::EventRewards::readRuinsExpeditionEvent(
-        [](const char* reply) {
+        [self = platform::RefPtr<RuinsExpeditionEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (auto* popup = hudSharedPopup<RuinsExpeditionEventPopup>()) popup->recvRuinsExpedition(reply);
+            if (auto* popup = stillShown(self)) popup->recvRuinsExpedition(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }

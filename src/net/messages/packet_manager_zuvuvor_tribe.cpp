@@ -362,15 +362,18 @@ void PacketManager::ZuvuvorTribe::updateZuvuvorDungeonSlot(int slot, int zuvuvor
         });
 }
 
-void PacketManager::ZuvuvorTribe::readIndianaInfo(ReplyCallback callback) {
-    sendForUser(kReadIndiana, [callback = std::move(callback)](const VerifiedReply<IndianaReply>& reply) {
-        applyIndianaRead(*reply);
-        callBack(callback, reply.body());
-    });
+void PacketManager::ZuvuvorTribe::readIndianaInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadIndiana,
+        [callback = std::move(callback)](const VerifiedReply<IndianaReply>& reply) {
+            applyIndianaRead(*reply);
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const std::map<int, int>& heroStates,
-                                                    ReplyCallback callback) {
+                                                    ReplyCallback callback, const std::function<void()>& failed) {
     std::vector<proto::proto_indianaHeroStateInfo> states;
     states.reserve(heroStates.size());
     for (const auto& [heroId, health] : heroStates) states.emplace_back(heroId, health);
@@ -387,7 +390,8 @@ void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const
                 reportFailure(kIndianaFailures, reply.result());
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::ZuvuvorTribe::readTribeTower(ReplyCallback callback, const std::function<void()>& failed) {

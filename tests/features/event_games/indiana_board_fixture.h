@@ -74,7 +74,7 @@ inline IndianaReply boardReply(const IndianaBoard& board) {
 inline constexpr const char* kIndianaFrames[] = {"m801.png",    "m805.png",    "m1102.png", "mbox.png",     "mboss.png",
                                                  "mbreak_1.png", "mbreak_2.png", "mbreak_3.png", "mwhite.png", "worldmap_x.png",
                                                  "9.png",       "4.png",       "5.png",     "6.png",        "7.png",
-                                                 "8.png"};
+                                                 "8.png",       "1001.png",    "1002.png"};
 
 class IndianaBoardTest : public event_test::EventScreenTest {
 protected:
