@@ -64,14 +64,6 @@ RuinsExpeditionEventPopup* RuinsExpeditionEventPopup::create(int startPlate) {
     return initSharedPopup(new (std::nothrow) RuinsExpeditionEventPopup(startPlate));
 }
 
-RuinsExpeditionEventPopup::~RuinsExpeditionEventPopup() { releaseEnemyCopies(); }
-
-void RuinsExpeditionEventPopup::releaseEnemyCopies() {
-    // Freed after the frame: a boss probe made from a copy still points at it until then.
-    for (InfoMonster* copy : enemyCopies) static_cast<platform::Ref*>(copy)->autorelease();
-    enemyCopies.clear();
-}
-
 void RuinsExpeditionEventPopup::initUI() {
     if (background != nullptr) return;
     setName(kName);

@@ -251,6 +251,18 @@ TEST_F(IndianaBormicPopupTest, TheBarShowsTheHeldKeysAndEveryBuffAboveZero) {
     EXPECT_EQ(shown->getGoblinBuffIcon()->getSpriteFrameName(), "1002.png");
 }
 
+// A read whose reply fails its check leaves the board unshown and takes the cover down.
+TEST_F(IndianaBormicPopupTest, AReadThatFailsItsCheckLowersTheCover) {
+    const std::string good = boardReply(IndianaBoard{}).body;
+    transport->script(std::string(kIndianaServer) + kIndianaRead, {200, good.substr(0, good.size() / 2), ""});
+    if (GameSceneUI::getInstance() == nullptr) openScene();
+    GameSceneUI::getInstance()->addPopup(IndianaBormicPopup::create(), true);
+    settle();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_NE(IndianaBormicPopup::getOpen(), nullptr);
+    EXPECT_FALSE(IndianaBormicPopup::getOpen()->isVisible());
+}
+
 // A finish answered with two item rewards, as a box tile's claim is.
 IndianaReply paidBoxReply(const IndianaBoard& board) {
     return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
@@ -261,7 +273,8 @@ IndianaReply paidBoxReply(const IndianaBoard& board) {
                         fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
                 }
                 const std::vector<proto::proto_indianaBuffInfo> buffs;
-                return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &board.goblin,
+                const std::vector<proto::proto_indianaGoblinInfo> goblin = goblinEntries(board);
+                return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &goblin,
                                                                   &board.opened, &board.cleared, nullptr, nullptr, &rewards);
             }),
             ""};
