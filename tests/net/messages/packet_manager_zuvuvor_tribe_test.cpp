@@ -280,6 +280,9 @@ TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacement
     EXPECT_EQ(user.getIndianaGoblinCount(), 3);
     EXPECT_EQ(user.getIndianaBuffList(), (Buffs{{5, 0.1f}}));
     EXPECT_EQ(user.getIndianaDiedList(), (std::map<int, int>{{101, 40}, {102, 100}}));
+    EXPECT_EQ(user.getIndianaDiedList(102), 100);
+    EXPECT_FALSE(user.isDieInIndiana(101));
+    EXPECT_TRUE(user.isDieInIndiana(103));
     EXPECT_EQ(std::make_pair(placedBefore->getTileNum(), placedBefore->getTileType()), std::make_pair(12, 0));
     EXPECT_EQ(std::make_pair(first->getTileNum(), first->getTileType()), std::make_pair(3, 2));
     EXPECT_EQ(std::make_pair(second->getTileNum(), second->getTileType()), std::make_pair(9, 7));
@@ -320,6 +323,8 @@ TEST_F(ContentMessagesTest, TheBoardReadsFallbacksAndOutOfBoardTiles) {
         EXPECT_EQ(user.getIndianaKeyCount(), c.keys);
         EXPECT_EQ(touchedTiles(), c.touched);
         EXPECT_TRUE(user.getIndianaDiedList().empty());
+        // Without hero states every hero counts as fallen.
+        EXPECT_TRUE(user.isDieInIndiana(101));
     }
 }
 
