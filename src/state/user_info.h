@@ -792,6 +792,13 @@ public:
     // Health left in percent of the maximum, 0 dead.
     void setIndianaDiedList(int heroId, int health) { indianaDiedList[heroId] = health; }
     std::map<int, int> getIndianaDiedList() const { return indianaDiedList; }
+    // One hero's health; 0 for a hero the map does not hold.
+    int getIndianaDiedList(int heroId) const {
+        const auto found = indianaDiedList.find(heroId);
+        return found != indianaDiedList.end() ? found->second : 0;
+    }
+    // A hero the map does not hold counts as fallen.
+    bool isDieInIndiana(int heroId) const { return getIndianaDiedList(heroId) == 0; }
     void clearIndianaDiedList() { indianaDiedList.clear(); }
     void addIndianaBuff(int id, float value) { indianaBuffs.emplace_back(id, value); }
     std::vector<std::pair<int, float>> getIndianaBuffList() const { return indianaBuffs; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ref_ptr.h"
 #include "scene/game_scene_ui.h"
 
 // The HUD's one shared popup of a kind, found by the kind's node name; null outside the main
@@ -7,6 +8,13 @@ template <class Popup>
 Popup* hudSharedPopup() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     return hud ? dynamic_cast<Popup*>(hud->getPopup(Popup::kName)) : nullptr;
+}
+
+// The held popup while the HUD still shows it under its kind's name, else null: an answer that
+// lands after its popup closed (or after a new one took its place) finds nothing to touch.
+template <class Popup>
+Popup* stillShown(const platform::RefPtr<Popup>& held) {
+    return held && hudSharedPopup<Popup>() == held.get() ? held.get() : nullptr;
 }
 
 // The object the HUD built for a prebuilt slot, as that kind; null outside the main scene or when

@@ -116,9 +116,11 @@ void MirrorMapDeckPopup::startBattle() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventDungeons::openMirrorTile(level, tile->getX(), tile->getY(),
-                                                 [this, keep = platform::RefPtr<MirrorMapDeckPopup>(this)](
-                                                     const char* reply) { recvTileOpen(reply); });
+    // An opening given up lowers the cover and leaves the entry popup for another try.
+    PacketManager::EventDungeons::openMirrorTile(
+        level, tile->getX(), tile->getY(),
+        [this, keep = platform::RefPtr<MirrorMapDeckPopup>(this)](const char* reply) { recvTileOpen(reply); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void MirrorMapDeckPopup::recvTileOpen(const char* reply) {

@@ -299,15 +299,17 @@ void BingoEventPopup::hidePopup() {
 
 void BingoEventPopup::sendBingoRead() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The reply may land after the window closed: it is found again by its name.
-    PacketManager::EventRewards::readEventBingo([](const char* reply) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        answered(reply != nullptr ? flatbuffers::GetRoot<proto::proto_readBingoGameEventReply>(reply)->bingo() : nullptr);
-    });
+    // The reply may land after the window closed: then it touches nothing.
+    PacketManager::EventRewards::readEventBingo(
+        [self = platform::RefPtr<BingoEventPopup>(this)](const char* reply) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            answered(self, reply != nullptr ? flatbuffers::GetRoot<proto::proto_readBingoGameEventReply>(reply)->bingo() : nullptr);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
-void BingoEventPopup::answered(const BingoInfo* bingo) {
-    BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>();
+void BingoEventPopup::answered(const platform::RefPtr<BingoEventPopup>& held, const BingoInfo* bingo) {
+    BingoEventPopup* popup = stillShown(held);
     if (popup != nullptr && bingo != nullptr) popup->applyBingo(bingo);
 }
 
@@ -551,24 +553,24 @@ void BingoEventPopup::shuffleBingo() {
 }
 
 void BingoEventPopup::sendRandomRolling() {
-    PacketManager::EventRewards::rollBingo([](const char* reply) {
-        answered(flatbuffers::GetRoot<proto::proto_randomRollingBingoGameEventReply>(reply)->bingo());
+    PacketManager::EventRewards::rollBingo([self = platform::RefPtr<BingoEventPopup>(this)](const char* reply) {
+        answered(self, flatbuffers::GetRoot<proto::proto_randomRollingBingoGameEventReply>(reply)->bingo());
     });
 }
 
 void BingoEventPopup::sendSelectBingo(bool closeAfter) {
-    PacketManager::EventRewards::selectBingo(selectedCell, [closeAfter](const char* reply) {
+    PacketManager::EventRewards::selectBingo(selectedCell, [self = platform::RefPtr<BingoEventPopup>(this), closeAfter](const char* reply) {
         const auto* answer = flatbuffers::GetRoot<proto::proto_selectBingoGameEventReply>(reply);
-        answered(answer->bingo());
-        BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>();
+        answered(self, answer->bingo());
+        BingoEventPopup* popup = stillShown(self);
         if (popup != nullptr && closeAfter && answer->result() == 127) popup->hidePopup();
     });
 }
 
 void BingoEventPopup::sendRewardBingo(int questIdx) {
-    PacketManager::EventRewards::rewardBingo(questIdx, [](const char* reply) {
+    PacketManager::EventRewards::rewardBingo(questIdx, [self = platform::RefPtr<BingoEventPopup>(this)](const char* reply) {
         const auto* answer = flatbuffers::GetRoot<proto::proto_rewardBingoGameEventReply>(reply);
-        answered(answer->bingo());
+        answered(self, answer->bingo());
         if (answer->result() == 127) PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     });
 }
@@ -578,8 +580,8 @@ void BingoEventPopup::onClick_Btn(platform::Node* sender) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const std::string name = sender->getName();
     if (name == "CLOSE") {
-        if (UserInfo::getInstance().getBingoBoadType() == kCellRolled) askFirst("common_3042", [] {
-                if (BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>()) popup->sendSelectBingo(true);
+        if (UserInfo::getInstance().getBingoBoadType() == kCellRolled) askFirst("common_3042", [self = platform::RefPtr<BingoEventPopup>(this)] {
+                if (BingoEventPopup* popup = stillShown(self)) popup->sendSelectBingo(true);
             });
         else hidePopup();
     } else if (name == "MOVE") {
@@ -595,13 +597,13 @@ void BingoEventPopup::onClick_Btn(platform::Node* sender) {
     } else if (name == "START") {
         sendRandomRolling();
     } else if (name == "RESELECT") {
-        if (rollCount == 1) askFirst("common_3041", [] {
-                if (BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>()) popup->sendRandomRolling();
+        if (rollCount == 1) askFirst("common_3041", [self = platform::RefPtr<BingoEventPopup>(this)] {
+                if (BingoEventPopup* popup = stillShown(self)) popup->sendRandomRolling();
             });
         else sendRandomRolling();
     } else if (name == "CONFIRM") {
-        askFirst("common_3042", [] {
-            if (BingoEventPopup* popup = hudSharedPopup<BingoEventPopup>()) popup->sendSelectBingo(false);
+        askFirst("common_3042", [self = platform::RefPtr<BingoEventPopup>(this)] {
+            if (BingoEventPopup* popup = stillShown(self)) popup->sendSelectBingo(false);
         });
     }
 }

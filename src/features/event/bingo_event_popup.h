@@ -3,6 +3,7 @@
 #include <string>
 
 #include "event_reward_generated.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 
 class CellItem;
@@ -91,7 +92,7 @@ private:
     void placeArrow();
     // A reply's board onto the window; the player state already holds its values.
     void applyBingo(const BingoInfo* bingo);
-    static void answered(const BingoInfo* bingo);
+    static void answered(const platform::RefPtr<BingoEventPopup>& held, const BingoInfo* bingo);
 
     int selectedCell = 0;
     int lineCount = 0;

@@ -231,10 +231,8 @@ void NewbeeQuestPopup::checkTabReward(int tab) {
         quest->setIsReward(true);
         PopupManager::getInstance()->showTouchToastRewardPopup(
             Language::Lang("common_755"), {quest->getRewardType()}, {quest->getRewardIdx()}, {quest->getRewardCount()},
-            false, true, true, [] {
-                GameSceneUI* hud = GameSceneUI::getInstance();
-                auto* list = hud != nullptr ? dynamic_cast<NewbeeQuestPopup*>(hud->getPopup(kName)) : nullptr;
-                if (list != nullptr) list->onTabRewardClosed();
+            false, true, true, [self = platform::RefPtr<NewbeeQuestPopup>(this)] {
+                if (results::onHud(self.get(), kName)) self->onTabRewardClosed();
             });
         return;
     }

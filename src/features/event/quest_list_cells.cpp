@@ -179,13 +179,15 @@ void NewbeeQuestCell::recvTake(const char* reply) {
     if (row.takeButton != nullptr) row.takeButton->setVisible(false);
     row.doneFlag->setVisible(true);
     const int tab = quest->getCategory();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    // The list this row lies in, held: the toast may outlive it.
+    const platform::RefPtr<NewbeeQuestPopup> held(
+        hud != nullptr ? dynamic_cast<NewbeeQuestPopup*>(hud->getPopup(NewbeeQuestPopup::kName)) : nullptr);
     PopupManager::getInstance()->showTouchToastRewardPopup(
         Language::Lang("common_755"), {quest->getRewardType()}, {quest->getRewardIdx()}, {quest->getRewardCount()}, false,
-        true, true, [tab] {
-            // The toast may outlive the list: it is looked up again by its name.
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            auto* list = hud != nullptr ? dynamic_cast<NewbeeQuestPopup*>(hud->getPopup(NewbeeQuestPopup::kName)) : nullptr;
-            if (list == nullptr) return;
+        true, true, [held, tab] {
+            if (!results::onHud(held.get(), NewbeeQuestPopup::kName)) return;
+            NewbeeQuestPopup* list = held.get();
             list->drawTabs();
             list->checkTabReward(tab);
         });

@@ -43,7 +43,6 @@ constexpr ResultText kClaimFailures[] = {{6, "common_3110"}, {13, "common_1154"}
 
 void drawButtonSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 
-AdsDrawEventPopup* shownDraw() { return hudSharedPopup<AdsDrawEventPopup>(); }
 
 const proto::proto_adsDrawRewardReply* drawReply(const char* reply) {
     return reply != nullptr ? flatbuffers::GetRoot<proto::proto_adsDrawRewardReply>(reply) : nullptr;
@@ -112,8 +111,8 @@ void AdsDrawEventPopup::onClick_DrawBtn(ZubNode::ZubButtonItem*) {
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
         ZubUtils::format(Language::Lang("common_3114").c_str(), available),
-        [] {
-            if (AdsDrawEventPopup* popup = shownDraw()) popup->startDraw();
+        [self = platform::RefPtr<AdsDrawEventPopup>(this)] {
+            if (AdsDrawEventPopup* popup = stillShown(self)) popup->startDraw();
         },
         {});
 }
@@ -131,17 +130,17 @@ void AdsDrawEventPopup::startDraw() {
     const int page = currentPage;
     PacketManager::EventDungeons::rewardAdsDrawEvent(
         page + 1,
-        [page](const char* reply) {
+        [self = platform::RefPtr<AdsDrawEventPopup>(this), page](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            AdsDrawEventPopup* popup = shownDraw();
+            AdsDrawEventPopup* popup = stillShown(self);
             if (popup != nullptr && popup->getCurrentPage() == page)
                 popup->recvDraw(reply);
             else
                 applyDrawLate(reply, page, false);
         },
-        [] {
+        [self = platform::RefPtr<AdsDrawEventPopup>(this)] {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (AdsDrawEventPopup* popup = shownDraw()) popup->getDrawButton()->setEnabled(true);
+            if (AdsDrawEventPopup* popup = stillShown(self)) popup->getDrawButton()->setEnabled(true);
         });
 }
 
@@ -221,9 +220,9 @@ void AdsDrawEventPopup::onClick_RewardBtn(CellItem*) {
     const int page = currentPage;
     PacketManager::EventDungeons::completeAdsDrawEvent(
         page + 1,
-        [page](const char* reply) {
+        [self = platform::RefPtr<AdsDrawEventPopup>(this), page](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            AdsDrawEventPopup* popup = shownDraw();
+            AdsDrawEventPopup* popup = stillShown(self);
             if (popup != nullptr && popup->getCurrentPage() == page)
                 popup->recvClaim(reply);
             else

@@ -254,9 +254,9 @@ void AdsDrawEventPopup::initOverlay() {
 void AdsDrawEventPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::EventDungeons::readAdsDrawEvent(
-        [](const char* reply) {
+        [self = platform::RefPtr<AdsDrawEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (auto* popup = hudSharedPopup<AdsDrawEventPopup>()) popup->recvData(reply);
+            if (auto* popup = stillShown(self)) popup->recvData(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }

@@ -110,13 +110,15 @@ void EventPointRewardPopup::initUI() {
 
     const InfoEventData* event = GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(rules.eventType()));
     if (event == nullptr || !event_screens::fetchable(event->getUrl1())) return;
-    const char* name = rules.popupName();
     DataLoadingManager::getInstance()->resourceLoading(ZubUtils::format("event_%d", rules.eventType()), event->getUrl1(),
-                                                       [name](const std::string& path) {
-                                                           GameSceneUI* hud = GameSceneUI::getInstance();
-                                                           auto* shown = hud != nullptr ? dynamic_cast<EventPointRewardPopup*>(hud->getPopup(name)) : nullptr;
-                                                           if (shown != nullptr) shown->drawCdn(path);
+                                                       [self = platform::RefPtr<EventPointRewardPopup>(this)](const std::string& path) {
+                                                           if (self->stillShown()) self->drawCdn(path);
                                                        });
+}
+
+bool EventPointRewardPopup::stillShown() const {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud != nullptr && hud->getPopup(rules.popupName()) == this;
 }
 
 platform::Scale9Sprite* EventPointRewardPopup::makeTotalBox(const platform::Size& size, const char* firstText) {
@@ -232,16 +234,13 @@ void EventPointRewardPopup::getTakeReward() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const char* name = rules.popupName();
     // Each next claim is sent from the reply of the one before.
     rules.sendClaim(
         currentTab, pendingClaims.front(),
-        [this, held = platform::RefPtr<EventPointRewardPopup>(this)](const char* reply) { recvReward(reply); },
-        [name] {
+        [self = platform::RefPtr<EventPointRewardPopup>(this)](const char* reply) { self->recvReward(reply); },
+        [self = platform::RefPtr<EventPointRewardPopup>(this)] {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            if (auto* shown = hud != nullptr ? dynamic_cast<EventPointRewardPopup*>(hud->getPopup(name)) : nullptr)
-                shown->showTakeRewards();
+            if (self->stillShown()) self->showTakeRewards();
         });
 }
 
@@ -259,8 +258,7 @@ void EventPointRewardPopup::recvReward(const char* reply) {
         if (shared != nullptr) shared->addReward(reward, false);
     }
     // Closed meanwhile: the claims made are kept, and nothing more is sent.
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getPopup(rules.popupName()) != this) {
+    if (!stillShown()) {
         pendingClaims.clear();
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;

@@ -38,6 +38,8 @@ public:
     void onClick_AllTake(ZubNode::ZubButtonItem* sender);
     void drawTime();
     void drawCdn(const std::string& path);
+    // Whether the HUD still shows this list under its event's name.
+    bool stillShown() const;
     // The idx of the first row the total reaches and not received; 0 when none.
     int getCanGetRewardIdx() const { return rules.firstClaimable(currentTab); }
     void checkRewardAllBtn();

@@ -96,8 +96,8 @@ void HalloweenDungeonPopup::onClick_Start(ZubNode::ZubButtonItem*) {
         platform::Log::warning("halloween: no deck popup; the dungeon is not entered");
         return;
     }
-    deck->showPopup([](bool changed) {
-        if (auto* popup = hudSharedPopup<HalloweenDungeonPopup>()) popup->onChangeDeck(changed);
+    deck->showPopup([self = platform::RefPtr<HalloweenDungeonPopup>(this)](bool changed) {
+        if (auto* popup = stillShown(self)) popup->onChangeDeck(changed);
     });
 }
 

@@ -38,7 +38,6 @@ const platform::Size kHalloweenBackground(724.0f, 1298.0f);
 const platform::Color3B kHalloweenNumber(250, 237, 124);
 const platform::Color3B kHalloweenBest(255, 144, 0);
 
-HalloweenDungeonPopup* shownHalloween() { return hudSharedPopup<HalloweenDungeonPopup>(); }
 
 ZubNode::ZubLabel* halloweenLabel(const std::string& text, float size, const platform::Color3B& colour) {
     return ui_nodes::label(text, kHalloweenFont, size, colour);
@@ -317,8 +316,8 @@ void HalloweenDungeonPopup::initBottom(platform::Scale9Sprite* parent) {
     const InfoEventData* event = GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(kEventType));
     if (event == nullptr || !event_screens::fetchable(event->getUrl1())) return;
     DataLoadingManager::getInstance()->resourceLoading(ZubUtils::format("event_%d", kEventType), event->getUrl1(),
-                                                       [](const std::string& path) {
-                                                           if (HalloweenDungeonPopup* popup = shownHalloween())
+                                                       [self = platform::RefPtr<HalloweenDungeonPopup>(this)](const std::string& path) {
+                                                           if (HalloweenDungeonPopup* popup = stillShown(self))
                                                                popup->drawCdn(path);
                                                        });
 }
@@ -332,10 +331,13 @@ void HalloweenDungeonPopup::showPopup() {
     PopupBase::showPopup();
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventDungeons::readHalloweenDungeon([](const char* reply) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (HalloweenDungeonPopup* popup = shownHalloween()) popup->recvHalloweenDungeon(reply);
-    });
+    // A read given up lowers the cover and leaves the board as it stands.
+    PacketManager::EventDungeons::readHalloweenDungeon(
+        [self = platform::RefPtr<HalloweenDungeonPopup>(this)](const char* reply) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (HalloweenDungeonPopup* popup = stillShown(self)) popup->recvHalloweenDungeon(reply);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void HalloweenDungeonPopup::recvHalloweenDungeon(const char*) {
@@ -393,7 +395,7 @@ bool HalloweenDungeonPopup::listMarkShown() {
 }
 
 void HalloweenDungeonPopup::drawUI() {
-    if (shownHalloween() != this) return;
+    if (hudSharedPopup<HalloweenDungeonPopup>() != this) return;
     totalLabel->setString(ZubUtils::toString(UserInfo::getInstance().getHalloweenDungeonTotalPoint()));
     rewardButton->setAlarm(rewardMarkShown());
 }

@@ -72,8 +72,6 @@ const char* handLedName(int machine) {
     }
 }
 
-HandEventPopup* openHandPopup() { return hudSharedPopup<HandEventPopup>(); }
-
 // A skeleton that failed to load is left out; what it would play is skipped.
 void playOnHand(platform::SkeletonAnimation* skeleton, const std::string& name, bool loop) {
     if (skeleton != nullptr) skeleton->setAnimation(kHandTrack, name, loop);
@@ -294,10 +292,10 @@ void HandEventPopup::showPopup() {
 void HandEventPopup::drawUI() {
     setHandAnimation(false);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The reply may come after the window closed: it is found again by its name.
+    // The reply may come after the window closed: then it touches nothing.
     PacketManager::EventGames::readEventHand(
-        [](const char* reply) {
-            if (HandEventPopup* popup = openHandPopup())
+        [self = platform::RefPtr<HandEventPopup>(this)](const char* reply) {
+            if (HandEventPopup* popup = stillShown(self))
                 popup->onReadEventHand(reply);
             else
                 PopupManager::getInstance()->hideLoadingPopup(false);
@@ -357,9 +355,9 @@ void HandEventPopup::onClick_EventHandReady(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kHandButtonSound);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::EventGames::updateEventHand(
-        [](bool success, double) {
+        [self = platform::RefPtr<HandEventPopup>(this)](bool success, double) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            HandEventPopup* popup = openHandPopup();
+            HandEventPopup* popup = stillShown(self);
             if (popup == nullptr) return;
             if (!success) {
                 popup->drawUI();
@@ -372,9 +370,9 @@ void HandEventPopup::onClick_EventHandReady(ZubNode::ZubButtonItem*) {
             popup->setHandAnimation(true);
             playOnHand(popup->coinSlot, "coin_in", false);
         },
-        [] {
+        [self = platform::RefPtr<HandEventPopup>(this)] {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (HandEventPopup* popup = openHandPopup()) popup->setStartButtonsEnabled(true);
+            if (HandEventPopup* popup = stillShown(self)) popup->setStartButtonsEnabled(true);
         });
 }
 
@@ -393,14 +391,14 @@ void HandEventPopup::onClick_EventHandStart(ZubNode::ZubButtonItem* sender) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::EventGames::resultEventHand(
         static_cast<PacketManager::EventGames::HandGameType>(hand),
-        [](const char* reply) {
-            if (HandEventPopup* popup = openHandPopup())
+        [self = platform::RefPtr<HandEventPopup>(this)](const char* reply) {
+            if (HandEventPopup* popup = stillShown(self))
                 popup->onRecvResultHand(reply);
             else
                 PopupManager::getInstance()->hideLoadingPopup(false);
         },
-        [] {
-            if (HandEventPopup* popup = openHandPopup())
+        [self = platform::RefPtr<HandEventPopup>(this)] {
+            if (HandEventPopup* popup = stillShown(self))
                 popup->onRecvResultHand(nullptr);
             else
                 PopupManager::getInstance()->hideLoadingPopup(false);

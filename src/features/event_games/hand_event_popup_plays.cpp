@@ -114,8 +114,8 @@ void HandEventPopup::onClick_PlayRewardCell(CellItem* cell) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
         PacketManager::EventGames::rewardEventHand(
             repeatMode ? 2 : 1, place + 1,
-            [](const char* reply, int type, int index) {
-                if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>())
+            [self = platform::RefPtr<HandEventPopup>(this)](const char* reply, int type, int index) {
+                if (HandEventPopup* popup = stillShown(self))
                     popup->onRecvReward(reply, type, index);
                 else
                     PopupManager::getInstance()->hideLoadingPopup(false);
@@ -178,9 +178,9 @@ void HandEventPopup::onClick_EventHandAuto(ZubNode::ZubButtonItem*) {
     }
     count->autorelease();
     hud->addPopup(count, true);
-    // The answer looks the window up again: it may have closed meanwhile.
-    count->showPopup([](int item, int total, int plays) {
-        if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>())
+    // The window may have closed meanwhile: then the answer touches nothing.
+    count->showPopup([self = platform::RefPtr<HandEventPopup>(this)](int item, int total, int plays) {
+        if (HandEventPopup* popup = stillShown(self))
             popup->onCallbackAutoCount(item, total, plays);
     });
 }
@@ -194,8 +194,8 @@ void HandEventPopup::onCallbackAutoCount(int, int, int count) {
     wonSlots.clear();
     autoRemaining = count;
     PopupManager::getInstance()->showLoadingWithCancelPopup(
-        [] {
-            if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>()) popup->stopRequested = true;
+        [self = platform::RefPtr<HandEventPopup>(this)] {
+            if (HandEventPopup* popup = stillShown(self)) popup->stopRequested = true;
         },
         false);
     startAuto();
@@ -204,8 +204,8 @@ void HandEventPopup::onCallbackAutoCount(int, int, int count) {
 void HandEventPopup::startAuto() {
     PopupManager::getInstance()->showToastPopup(
         ZubUtils::format(Language::Lang("event_16_auto_ing").c_str(), autoRemaining));
-    const auto answered = [](const char* reply) {
-        if (HandEventPopup* popup = hudSharedPopup<HandEventPopup>())
+    const auto answered = [self = platform::RefPtr<HandEventPopup>(this)](const char* reply) {
+        if (HandEventPopup* popup = stillShown(self))
             popup->onRecvResultHand(reply);
         else
             PopupManager::getInstance()->hideLoadingPopup(true);

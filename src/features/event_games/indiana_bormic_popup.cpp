@@ -40,7 +40,6 @@ constexpr int kBoardEvent = 61;
 constexpr int kBoardGuide = 27;
 constexpr int kBoardCoinShop = 11;
 constexpr int kBoardGoblinZ = 10;
-constexpr int kLastBuff = 1000;
 constexpr float kGoblinShown = 1.0f;
 constexpr float kGoblinFade = 0.8f;
 constexpr float kNextStageDelay = 0.5f;
@@ -122,8 +121,8 @@ void IndianaBormicPopup::initTitle() {
         const std::string& address = event->getUrl1();
         if (address != "null") {
             // The loader names the file after the address and refuses names that are not plain.
-            DataLoadingManager::getInstance()->resourceLoading("", address, [](const std::string& path) {
-                if (IndianaBormicPopup* board = IndianaBormicPopup::getOpen()) board->drawCdn(path);
+            DataLoadingManager::getInstance()->resourceLoading("", address, [self = platform::RefPtr<IndianaBormicPopup>(this)](const std::string& path) {
+                if (IndianaBormicPopup* board = stillShown(self)) board->drawCdn(path);
             });
         }
     }
@@ -233,10 +232,12 @@ void IndianaBormicPopup::showPopup() {
     // Shown with the read's reply.
     setVisible(false);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::ZuvuvorTribe::readIndianaInfo([](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (IndianaBormicPopup* board = getOpen()) board->recvRead();
-    });
+    PacketManager::ZuvuvorTribe::readIndianaInfo(
+        [self = platform::RefPtr<IndianaBormicPopup>(this)](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (IndianaBormicPopup* board = stillShown(self)) board->recvRead();
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void IndianaBormicPopup::recvRead() {
@@ -244,8 +245,8 @@ void IndianaBormicPopup::recvRead() {
     drawInfo();
     UserInfo& user = UserInfo::getInstance();
     user.setIndianaTouchEnabled(true);
+    // The label keeps its first text until the countdown's first second.
     secondsLeft = static_cast<float>(user.getIndianaResetSecond());
-    drawTime();
     showNextStageAlert();
 }
 
@@ -336,14 +337,14 @@ void IndianaBormicPopup::closeTile(int index) {
 
 void IndianaBormicPopup::drawBottom() {
     const UserInfo& user = UserInfo::getInstance();
-    keyLabel->setString(ZubUtils::format("%d", std::max(user.getIndianaKeyCount(), 0)));
+    keyLabel->setString(ZubUtils::format("%d", user.getIndianaKeyCount()));
     stageLabel->setString(ZubUtils::format("%s %d", Language::Lang("common_449"), user.getIndianaStageIdx()));
     const std::vector<std::pair<int, float>> buffs = user.getIndianaBuffList();
     for (int slot = 0; slot < kBuffIcons; ++slot) {
         platform::Sprite* icon = buffIcons[static_cast<std::size_t>(slot)];
         const bool held = slot < static_cast<int>(buffs.size());
         const int buffIdx = held ? buffs[static_cast<std::size_t>(slot)].first : 0;
-        icon->setVisible(buffIdx > 0 && buffIdx <= kLastBuff);
+        icon->setVisible(buffIdx > 0);
         if (!icon->isVisible()) continue;
         icon->setSpriteFrame(ZubUtils::format("%d.png", buffIdx));
         icon->setPositionX(kBoardBackground.width - 50.0f -
@@ -362,7 +363,7 @@ void IndianaBormicPopup::updateGoblinCount() {
 bool IndianaBormicPopup::isGoblinVisible() const { return goblinGroup != nullptr && goblinGroup->isVisible(); }
 
 void IndianaBormicPopup::drawGoblin(int buffIdx) {
-    if (buffIdx <= 0 || buffIdx > kLastBuff) return;
+    if (buffIdx <= 0) return;
     const std::vector<int> drawn = ZubUtils::getRandom(1, 6, 10);
     const int line = drawn.empty() ? 6 : drawn.front();
     goblinText->setString(Language::Lang(ZubUtils::format("event_indiana_%02d", line).c_str()));
@@ -389,7 +390,11 @@ void IndianaBormicPopup::showNextStageAlert() {
         nextStageAlert = false;
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang(kBoardAlertTitle),
                                                     Language::Lang("common_3283"),
-                                                    [] { askNextStage([] { if (IndianaBormicPopup* board = getOpen()) board->NextStage(); }); },
+                                                    [self = platform::RefPtr<IndianaBormicPopup>(this)] {
+                                                        askNextStage([self] {
+                                                            if (IndianaBormicPopup* board = stillShown(self)) board->NextStage();
+                                                        });
+                                                    },
                                                     {});
     })));
 }
@@ -408,13 +413,17 @@ void IndianaBormicPopup::NextStage() { sendNextStage(UserInfo::getInstance().get
 
 void IndianaBormicPopup::sendNextStage(int tileNum) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::ZuvuvorTribe::finishIndianaTile(tileNum, 2, UserInfo::getInstance().getIndianaDiedList(), [](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr) return;
-        hud->allPopupClose(false);
-        if (IndianaBormicPopup* board = create()) hud->addPopup(board, true);
-    });
+    // The stage is drawn anew on a new board; a board closed meanwhile is not brought back.
+    PacketManager::ZuvuvorTribe::finishIndianaTile(
+        tileNum, 2, UserInfo::getInstance().getIndianaDiedList(),
+        [held = platform::RefPtr<IndianaBormicPopup>(getOpen())](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            GameSceneUI* hud = GameSceneUI::getInstance();
+            if (hud == nullptr || stillShown(held) == nullptr) return;
+            hud->allPopupClose(false);
+            if (IndianaBormicPopup* board = create()) hud->addPopup(board, true);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void IndianaBormicPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) {

@@ -19,6 +19,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "zuvuvor_tribe_generated.h"
@@ -46,14 +47,22 @@ void alertTwo(const char* text, PopupManager::Callback yes) {
                                                 Language::Lang(text), std::move(yes), {});
 }
 
-void finish(int tileNum, unsigned kind, PacketManager::ReplyCallback answered) {
+void lowerCover() { PopupManager::getInstance()->hideLoadingPopup(false); }
+
+// A finish given up lowers the cover; `dropped` puts back what the touch took.
+void finish(int tileNum, unsigned kind, PacketManager::ReplyCallback answered,
+            const std::function<void()>& dropped = lowerCover) {
     PacketManager::ZuvuvorTribe::finishIndianaTile(tileNum, static_cast<int>(kind),
-                                                   UserInfo::getInstance().getIndianaDiedList(), std::move(answered));
+                                                   UserInfo::getInstance().getIndianaDiedList(), std::move(answered),
+                                                   dropped);
 }
 
-// The board found again by its name: a reply may land after it closed.
-void redrawOpenBoard() {
-    if (IndianaBormicPopup* board = IndianaBormicPopup::getOpen()) board->drawInfo();
+// The board the touch was made on, held across the request; a reply landing after it closed
+// redraws nothing.
+platform::RefPtr<IndianaBormicPopup> heldBoard() { return platform::RefPtr<IndianaBormicPopup>(IndianaBormicPopup::getOpen()); }
+
+void redrawBoard(const platform::RefPtr<IndianaBormicPopup>& held) {
+    if (IndianaBormicPopup* board = stillShown(held)) board->drawInfo();
 }
 
 void openTilePopup(const InfoIndianaRandom* record) {
@@ -101,12 +110,18 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
         case kBox:
             if (cleared) break;
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-            finish(tileNum, kFinishClear, [](const char* reply) { claimed(reply, true); });
+            finish(tileNum, kFinishClear, [board = heldBoard()](const char* reply) {
+                claimed(reply, true);
+                redrawBoard(board);
+            });
             break;
         case kCoin:
             if (cleared) break;
             alertOne("common_3281", [tileNum] {
-                finish(tileNum, kFinishClear, [](const char* reply) { claimed(reply, false); });
+                finish(tileNum, kFinishClear, [board = heldBoard()](const char* reply) {
+                    claimed(reply, false);
+                    redrawBoard(board);
+                });
             });
             break;
         case kGoblin: {
@@ -116,9 +131,9 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
             if (!besideCleared) break;
             alertTwo("event_indiana_05", [tileNum] {
                 PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-                finish(tileNum, kFinishClear, [](const char*) {
-                    PopupManager::getInstance()->hideLoadingPopup(false);
-                    redrawOpenBoard();
+                finish(tileNum, kFinishClear, [board = heldBoard()](const char*) {
+                    lowerCover();
+                    redrawBoard(board);
                 });
             });
             break;
@@ -158,12 +173,16 @@ void IndianaTile::finishDig(const platform::RefPtr<IndianaBormicPopup>& board) {
     if (type == kPlain)
         kind = user.getIndianaTileCleared(index) && !user.getIndianaTileUnlocked(index) ? kFinishDig : kFinishClear;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    finish(index + 1, kind, [board](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        if (board == nullptr || IndianaBormicPopup::getOpen() != board.get()) return;
-        if (!board->isGoblinVisible()) UserInfo::getInstance().setIndianaTouchEnabled(true);
-        board->drawInfo();
-    });
+    const platform::RefPtr<IndianaBormicPopup> held = board;
+    const auto settle = [held] {
+        lowerCover();
+        IndianaBormicPopup* shown = stillShown(held);
+        if (shown == nullptr) return;
+        if (!shown->isGoblinVisible()) UserInfo::getInstance().setIndianaTouchEnabled(true);
+        shown->drawInfo();
+    };
+    // A dig given up gives the board its touches back, as its answer would.
+    finish(index + 1, kind, [settle](const char*) { settle(); }, settle);
 }
 
 void IndianaTile::claimed(const char* reply, bool box) {
@@ -186,7 +205,6 @@ void IndianaTile::claimed(const char* reply, bool box) {
         if (shared != nullptr && shared->isRewardList())
             shared->showPopup(Language::Lang("event_indiana_04"), "", RewardPopup::TYPE_COLLECT, platform::Color3B(94, 72, 50));
     }
-    redrawOpenBoard();
 }
 
 void IndianaTile::nextStage() { IndianaBormicPopup::sendNextStage(index + 1); }

@@ -39,8 +39,6 @@ constexpr int kChoiceTownField = 2;
 constexpr float kChoiceFlight = 1.25f;
 constexpr float kChoiceScatterDistance = 1500.0f;
 
-MinimapEventPopup* openMinimap() { return hudSharedPopup<MinimapEventPopup>(); }
-
 // rand() × 2^-31: 0 up to (not quite) 1.
 float unitRand() { return static_cast<float>(platform::Random::rand()) / 2147483648.0f; }
 
@@ -50,8 +48,8 @@ void MinimapEventPopup::onClick_Choose(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     ResourceSelectPopup* choice = ResourceSelectPopup::shared();
     if (choice == nullptr) return;
-    choice->showMinimapRewardPopup([](CellItem* cell) {
-        if (MinimapEventPopup* popup = openMinimap()) popup->onChosen(cell);
+    choice->showMinimapRewardPopup([self = platform::RefPtr<MinimapEventPopup>(this)](CellItem* cell) {
+        if (MinimapEventPopup* popup = stillShown(self)) popup->onChosen(cell);
     });
 }
 
@@ -70,9 +68,9 @@ void MinimapEventPopup::selectReward() {
     // The selection index is the reward row's idx.
     PacketManager::EventRewards::updateMinimapMainReward(
         mainReward.boxIndex,
-        [](const char* reply) {
+        [self = platform::RefPtr<MinimapEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (MinimapEventPopup* popup = openMinimap()) popup->onSelectReply(reply);
+            if (MinimapEventPopup* popup = stillShown(self)) popup->onSelectReply(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
@@ -169,8 +167,8 @@ void MinimapEventPopup::onClick_Enter(ZubNode::ZubButtonItem*) {
         platform::Log::warning("minimap: no deck popup; the tile is not entered");
         return;
     }
-    deck->showPopup([](bool changed) {
-        if (MinimapEventPopup* popup = openMinimap()) popup->onChangeDeck(changed);
+    deck->showPopup([self = platform::RefPtr<MinimapEventPopup>(this)](bool changed) {
+        if (MinimapEventPopup* popup = stillShown(self)) popup->onChangeDeck(changed);
     });
 }
 

@@ -168,10 +168,10 @@ void MinimapEventPopup::initBanner() {
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     DataLoadingManager::getInstance()->resourceLoading(
-        kMinimapBannerKey, running->url2, [](const std::string& path) {
+        kMinimapBannerKey, running->url2, [self = platform::RefPtr<MinimapEventPopup>(this)](const std::string& path) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             // A board closed meanwhile draws nothing.
-            MinimapEventPopup* popup = hudSharedPopup<MinimapEventPopup>();
+            MinimapEventPopup* popup = stillShown(self);
             if (popup != nullptr && !path.empty()) popup->drawBanner(path);
         });
 }
@@ -268,9 +268,9 @@ void MinimapEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::EventRewards::readMiniMapEvent(
-        [](const char* reply) {
+        [self = platform::RefPtr<MinimapEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (MinimapEventPopup* popup = hudSharedPopup<MinimapEventPopup>()) popup->onReadReply(reply);
+            if (MinimapEventPopup* popup = stillShown(self)) popup->onReadReply(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }

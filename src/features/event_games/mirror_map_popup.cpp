@@ -251,10 +251,10 @@ void MirrorMapPopup::showPopup(MIRROR_LEVEL shown) {
         return;
     }
     popups->showLoadingPopup(false, 0.0f);
-    // The reply may land after the board closed: it is found again by its name.
+    // The reply may land after the board closed: then it touches nothing.
     PacketManager::EventDungeons::readMirrorEvent(
-        [](const char* reply) {
-            if (MirrorMapPopup* map = hudSharedPopup<MirrorMapPopup>()) map->recvEventData(reply);
+        [self = platform::RefPtr<MirrorMapPopup>(this)](const char* reply) {
+            if (MirrorMapPopup* map = stillShown(self)) map->recvEventData(reply);
             else PopupManager::getInstance()->hideLoadingPopup(false);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });

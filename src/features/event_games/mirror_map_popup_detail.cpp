@@ -320,7 +320,9 @@ void MirrorMapPopup::openDeckPopup() {
         platform::Log::warning("mirror map: no entry popup to open");
         return;
     }
-    deck->showPopup([this, keep = platform::RefPtr<MirrorMapPopup>(this)](bool changed) { onChangeDeck(changed); });
+    deck->showPopup([self = platform::RefPtr<MirrorMapPopup>(this)](bool changed) {
+        if (MirrorMapPopup* map = stillShown(self)) map->onChangeDeck(changed);
+    });
 }
 
 void MirrorMapPopup::onClick_EnterBtn(ZubNode::ZubButtonItem*) {
@@ -348,7 +350,7 @@ void MirrorMapPopup::onClick_EnterBtn(ZubNode::ZubButtonItem*) {
         if (user.getMirrorMapKeyCount() != 0) {
             popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_3164"),
                                    Language::Lang("common_3165"), kDetailAlertRed,
-                                   [this, keep = platform::RefPtr<MirrorMapPopup>(this)] { showTileOpenPopup(); }, {});
+                                   [self = platform::RefPtr<MirrorMapPopup>(this)] { if (MirrorMapPopup* map = stillShown(self)) map->showTileOpenPopup(); }, {});
         } else {
             popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"), Language::Lang("common_3166"),
                                    Language::Lang("common_3167"), kDetailAlertRed, {}, {});
@@ -361,10 +363,13 @@ void MirrorMapPopup::onClick_EnterBtn(ZubNode::ZubButtonItem*) {
 void MirrorMapPopup::showTileOpenPopup() {
     if (selectedTile == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::EventDungeons::openMirrorTile(level, selectedTile->getX(), selectedTile->getY(), [](const char* reply) {
-        if (MirrorMapPopup* map = hudSharedPopup<MirrorMapPopup>()) map->recvTileOpen(reply);
-        else PopupManager::getInstance()->hideLoadingPopup(false);
-    });
+    PacketManager::EventDungeons::openMirrorTile(
+        level, selectedTile->getX(), selectedTile->getY(),
+        [self = platform::RefPtr<MirrorMapPopup>(this)](const char* reply) {
+            if (MirrorMapPopup* map = stillShown(self)) map->recvTileOpen(reply);
+            else PopupManager::getInstance()->hideLoadingPopup(false);
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void MirrorMapPopup::recvTileOpen(const char* reply) {

@@ -57,7 +57,7 @@ void MirrorMapPopup::drawTiles(bool continuous) {
             side->hideBlind();
             if (!sideRecord->getOpened(level)) {
                 side->setVisibleLock(true);
-                if (side->isBattleTile()) sideRecord->setBesideCleared(level, true);
+                sideRecord->setBesideCleared(level, true);
             }
             if (!continuous) continue;
             side->setSelectable(true);

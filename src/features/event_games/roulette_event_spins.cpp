@@ -74,8 +74,8 @@ void RouletteEventPopup::onClick_Spin(ZubNode::ZubButtonItem*) {
         startRun(1);
         return;
     }
-    CountPopup* count = CountPopup::create([](int chosen) {
-        if (RouletteEventPopup* popup = openRoulette(); popup != nullptr && chosen > 0)
+    CountPopup* count = CountPopup::create([self = platform::RefPtr<RouletteEventPopup>(this)](int chosen) {
+        if (RouletteEventPopup* popup = stillShown(self); popup != nullptr && chosen > 0)
             popup->startRun(chosen);
     });
     if (count == nullptr) return;

@@ -64,14 +64,6 @@ RuinsExpeditionEventPopup* RuinsExpeditionEventPopup::create(int startPlate) {
     return initSharedPopup(new (std::nothrow) RuinsExpeditionEventPopup(startPlate));
 }
 
-RuinsExpeditionEventPopup::~RuinsExpeditionEventPopup() { releaseEnemyCopies(); }
-
-void RuinsExpeditionEventPopup::releaseEnemyCopies() {
-    // Freed after the frame: a boss probe made from a copy still points at it until then.
-    for (InfoMonster* copy : enemyCopies) static_cast<platform::Ref*>(copy)->autorelease();
-    enemyCopies.clear();
-}
-
 void RuinsExpeditionEventPopup::initUI() {
     if (background != nullptr) return;
     setName(kName);
@@ -207,8 +199,8 @@ void RuinsExpeditionEventPopup::onClick_Enter(ZubNode::ZubButtonItem*) {
         platform::Log::warning("ruins expedition: no deck popup; the plate is not entered");
         return;
     }
-    deck->showPopup([](bool changed) {
-        if (auto* popup = hudSharedPopup<RuinsExpeditionEventPopup>()) popup->onChangeDeck(changed);
+    deck->showPopup([self = platform::RefPtr<RuinsExpeditionEventPopup>(this)](bool changed) {
+        if (auto* popup = stillShown(self)) popup->onChangeDeck(changed);
     });
 }
 

@@ -36,7 +36,6 @@ public:
 
     // 0 opens on the plate the path leads to.
     static RuinsExpeditionEventPopup* create(int startPlate);
-    ~RuinsExpeditionEventPopup() override;
 
     void initUI() override;
     void showPopup() override;
@@ -95,15 +94,12 @@ private:
     void drawBossHp(const InfoRuinsExpedition& plate, InfoMonster* boss);
     void placeArrow(const InfoRuinsExpedition& plate);
     void introScroll();
-    void releaseEnemyCopies();
 
     int startPlate = 0;
     int currentPlate = 0;
     bool deckChanged = false;
     bool allCleared = false;
     std::vector<RuinsExpeditionPlateCell*> plateCells;
-    // The enemies shown, copies of the table's records carrying the plate's levels; held.
-    std::vector<InfoMonster*> enemyCopies;
 
     platform::Scale9Sprite* background = nullptr;
     platform::ScrollView* path = nullptr;

@@ -78,9 +78,9 @@ void RuinsExpeditionEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::EventRewards::readRuinsExpeditionEvent(
-        [](const char* reply) {
+        [self = platform::RefPtr<RuinsExpeditionEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (auto* popup = hudSharedPopup<RuinsExpeditionEventPopup>()) popup->recvRuinsExpedition(reply);
+            if (auto* popup = stillShown(self)) popup->recvRuinsExpedition(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
@@ -222,31 +222,28 @@ void RuinsExpeditionEventPopup::onClick_Cell(CellItem* cell) {
 }
 
 void RuinsExpeditionEventPopup::drawEnemies(const InfoRuinsExpedition& plate) {
-    releaseEnemyCopies();
     CharacterTables& characters = GameManager::getInstance().characters();
     const bool boss = isBossPlate(plate);
     const int columns[] = {plate.getMIdx1(), plate.getMIdx2(), plate.getMIdx3()};
     int highest = 0;
     for (std::size_t i = 0; i < enemyCells.size(); ++i) {
         CellMonster* cell = enemyCells[i];
-        const InfoMonster* record =
+        InfoMonster* record =
             columns[i] == 0 ? nullptr : (boss ? characters.GetBossInfo(columns[i]) : characters.GetMonsterInfo(columns[i]));
         if (record == nullptr) {
             cell->info = nullptr;
             cell->setVisible(false);
             continue;
         }
-        // The table's record stays as loaded: the cell shows a copy at the plate's levels.
-        auto* copy = new InfoMonster(*record);
-        copy->setLevel(plate.getLv());
-        copy->setEvolution(plate.getELv());
-        copy->setReinforce(plate.getRLv());
-        enemyCopies.push_back(copy);
-        cell->info = copy;
+        // The shared record carries the plate's levels, as every screen that shows it sets its own.
+        record->setLevel(plate.getLv());
+        record->setEvolution(plate.getELv());
+        record->setReinforce(plate.getRLv());
+        cell->info = record;
         cell->setVisible(true);
         cell->drawInfo();
-        highest = std::max(highest, plate.getLv());
-        if (boss && i == 0) drawBossHp(plate, copy);
+        highest = std::max(highest, record->getLevel());
+        if (boss && i == 0) drawBossHp(plate, record);
     }
     levelLabel->setString(ZubUtils::format(Language::Lang("common_2306").c_str(), highest));
 }

@@ -507,7 +507,8 @@ void PacketManager::EventDungeons::rewardMirrorEvent(int level, int rewardIdx, R
         passThrough<proto::proto_rewardMirrorEventReply>(std::move(callback)), failed);
 }
 
-void PacketManager::EventDungeons::openMirrorTile(int level, int x, int y, ReplyCallback callback) {
+void PacketManager::EventDungeons::openMirrorTile(int level, int x, int y, ReplyCallback callback,
+                                                  const std::function<void()>& failed) {
     send(kOpenMirrorTile, mirrorFill(level, x, y, proto::Createproto_updateMirrorEventTileInfo_v1),
          [callback =
               std::move(callback)](const VerifiedReply<proto::proto_updateMirrorEventTileInfoReply>& reply) {
@@ -521,5 +522,6 @@ void PacketManager::EventDungeons::openMirrorTile(int level, int x, int y, Reply
                  markMirrorTiles(reply->opened(), [mirrorLevel](InfoMirrorMap& tile) { tile.setOpened(mirrorLevel, true); });
              }
              callBack(callback, reply.body());
-         });
+         },
+         failed);
 }

@@ -59,5 +59,7 @@ public:
     // The rewards go by mail; the reply only lists them. `failed` as for the read.
     static void rewardMirrorEvent(int level, int rewardIdx, ReplyCallback callback,
                                   const std::function<void()>& failed = {});
-    static void openMirrorTile(int level, int x, int y, ReplyCallback callback);
+    // `failed` runs when no reply comes.
+    static void openMirrorTile(int level, int x, int y, ReplyCallback callback,
+                               const std::function<void()>& failed = {});
 };

@@ -427,11 +427,16 @@ void PacketManager::EventRewards::getRankRewardEventBuffSelect(ReplyCallback cal
     });
 }
 
-void PacketManager::EventRewards::readEventBingo(ReplyCallback callback) {
-    sendForUser(kReadBingo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readBingoGameEventReply>& reply) {
-        applyBingoState(reply->bingo());
-        if (callback) callback(reply.body());
-    });
+void PacketManager::EventRewards::readEventBingo(ReplyCallback callback) { readEventBingo(std::move(callback), {}); }
+
+void PacketManager::EventRewards::readEventBingo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadBingo,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readBingoGameEventReply>& reply) {
+            applyBingoState(reply->bingo());
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 void PacketManager::EventRewards::rollBingo(ReplyCallback callback) {

@@ -52,8 +52,10 @@ public:
     static void readEventBuffSelect(ReplyCallback callback, const std::function<void()>& failed);
     // Needs the main scene.
     static void getRankRewardEventBuffSelect(ReplyCallback callback);
-    // The callback runs on every verified reply; one without a board changes nothing.
+    // The callback runs on every verified reply; one without a board changes nothing. `failed`
+    // runs when no reply comes.
     static void readEventBingo(ReplyCallback callback);
+    static void readEventBingo(ReplyCallback callback, const std::function<void()>& failed);
     // The bingo board's moves, each behind the loading cover. A reply's board is applied to the
     // player state before its result; its failures are toasted here. The callback gets the reply
     // only when it carries a board.

@@ -145,8 +145,16 @@ void storeIndianaKeys(int stage, std::int32_t keysUsed) {
     UserInfo::getInstance().setIndianaKeyCount(clampedNumber<int>(keys, {"storeIndianaKeys", "keys"}));
 }
 
-// A goblin entry holds the goblin tile and the count; a shorter one counts as none.
-bool indianaGoblinGiven(const IndianaReply& reply) { return reply.goblin() != nullptr && reply.goblin()->size() >= 2; }
+// The goblin's tile and count come in the list's first entry; null when the list is empty.
+const proto::proto_indianaGoblinInfo* indianaGoblin(const IndianaReply& reply) {
+    return reply.goblin() != nullptr && reply.goblin()->size() > 0 ? reply.goblin()->Get(0) : nullptr;
+}
+
+// Opens the goblin's tile (one off the board opens nothing) and stores its count.
+void storeIndianaGoblin(const proto::proto_indianaGoblinInfo& goblin) {
+    if (goblin.tile() > 0) openIndianaTile(static_cast<std::uint32_t>(goblin.tile()));
+    UserInfo::getInstance().setIndianaGoblinCount(goblin.count());
+}
 
 void storeIndianaHeroStates(const IndianaReply& reply) {
     if (const auto* states = reply.hero_states()) {
@@ -201,10 +209,8 @@ void applyIndianaRead(const IndianaReply& reply) {
         for (const proto::proto_indianaBuffInfo* buff : *buffs)
             user.addIndianaBuff(clampedNumber<int>(buff->buff_index(), {"applyIndianaRead", "buff_index"}),
                                 buff->value());
-    if (indianaGoblinGiven(reply)) {
-        openIndianaTile(reply.goblin()->Get(0));
-        user.setIndianaGoblinCount(
-            clampedNumber<std::int32_t>(reply.goblin()->Get(1), {"indiana", "goblin"}));
+    if (const proto::proto_indianaGoblinInfo* goblin = indianaGoblin(reply)) {
+        storeIndianaGoblin(*goblin);
     } else {
         user.setIndianaGoblinCount(
             GameManager::GetSettingInt(E_SETTING::INDIANA_OBJECT_COUNT));
@@ -256,11 +262,7 @@ void applyIndianaFinish(const IndianaReply& reply) {
                     buff->value());
         }
     }
-    if (indianaGoblinGiven(reply)) {
-        openIndianaTile(reply.goblin()->Get(0));
-        user.setIndianaGoblinCount(
-            clampedNumber<std::int32_t>(reply.goblin()->Get(1), {"indiana", "goblin"}));
-    }
+    if (const proto::proto_indianaGoblinInfo* goblin = indianaGoblin(reply)) storeIndianaGoblin(*goblin);
     const MessageScreens& screens = PacketManager::screens();
     if (newBuff) MessageScreens::call(screens.indianaDrawGoblin, notedBuff);
     MessageScreens::call(screens.indianaUpdateGoblinCount);
@@ -362,15 +364,18 @@ void PacketManager::ZuvuvorTribe::updateZuvuvorDungeonSlot(int slot, int zuvuvor
         });
 }
 
-void PacketManager::ZuvuvorTribe::readIndianaInfo(ReplyCallback callback) {
-    sendForUser(kReadIndiana, [callback = std::move(callback)](const VerifiedReply<IndianaReply>& reply) {
-        applyIndianaRead(*reply);
-        callBack(callback, reply.body());
-    });
+void PacketManager::ZuvuvorTribe::readIndianaInfo(ReplyCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadIndiana,
+        [callback = std::move(callback)](const VerifiedReply<IndianaReply>& reply) {
+            applyIndianaRead(*reply);
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const std::map<int, int>& heroStates,
-                                                    ReplyCallback callback) {
+                                                    ReplyCallback callback, const std::function<void()>& failed) {
     std::vector<proto::proto_indianaHeroStateInfo> states;
     states.reserve(heroStates.size());
     for (const auto& [heroId, health] : heroStates) states.emplace_back(heroId, health);
@@ -387,7 +392,8 @@ void PacketManager::ZuvuvorTribe::finishIndianaTile(int tileNum, int kind, const
                 reportFailure(kIndianaFailures, reply.result());
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::ZuvuvorTribe::readTribeTower(ReplyCallback callback, const std::function<void()>& failed) {

@@ -25,10 +25,11 @@ public:
     // Stores the slot first, then sends all five.
     static void updateZuvuvorDungeonSlot(int slot, int zuvuvorId, ReplyCallback callback);
 
-    static void readIndianaInfo(ReplyCallback callback);
+    // `failed` runs when no reply comes.
+    static void readIndianaInfo(ReplyCallback callback, const std::function<void()>& failed = {});
     // `heroStates` maps hero ids to their remaining health in percent, 0 for a fallen hero.
     static void finishIndianaTile(int tileNum, int kind, const std::map<int, int>& heroStates,
-                                  ReplyCallback callback);
+                                  ReplyCallback callback, const std::function<void()>& failed = {});
 
     // `failed` runs in place of the callback when the read is given up or its reply refused.
     static void readTribeTower(ReplyCallback callback, const std::function<void()>& failed = {});

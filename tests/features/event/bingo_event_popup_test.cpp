@@ -172,6 +172,16 @@ TEST_F(BingoEventPopupTest, TheLastCellOfTheListIsTheFirstPlateAndTheLastUnclear
     EXPECT_FALSE(popup->getPaidReselectButton()->isVisible());
 }
 
+// A read whose reply fails its check draws nothing and takes the cover down.
+TEST_F(BingoEventPopupTest, AReadThatFailsItsCheckLowersTheCover) {
+    const std::string good = readReply(BingoBoard{}).body;
+    transport->script(std::string(kBingoServer) + kBingoRead, {200, good.substr(0, good.size() / 2), ""});
+    if (GameSceneUI::getInstance() == nullptr) openScene();
+    GameSceneUI::getInstance()->addPopup(BingoEventPopup::create(), true);
+    EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName), nullptr);
+}
+
 TEST_F(BingoEventPopupTest, RerollsAreFreeUpToTheSettingThenPricedByIt) {
     struct Case {
         std::uint16_t rolls;

@@ -18,6 +18,7 @@
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -167,6 +168,21 @@ TEST_F(HalloweenDungeonPopupTest, TheRewardPopupReplacesItAndClosingItReadsAFres
     ASSERT_NE(shown(), nullptr);
     EXPECT_TRUE(shown()->isVisible());
     EXPECT_EQ(sentTo("v0/user/event/readHalloweenDungeonEvent/123").size(), 2u);
+}
+
+// A read whose reply fails its check never reaches the board: the cover comes down and the
+// popup stays usable.
+TEST_F(HalloweenDungeonPopupTest, AReadThatFailsItsCheckLowersTheCover) {
+    openScene();
+    const std::string good = readReply().body;
+    script(kHalloweenRead, {{200, good.substr(0, good.size() / 2), ""}});
+    hud()->addPopup(HalloweenDungeonPopup::create(), true);
+    settle();
+    stepSeconds(0.5f);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_NE(shown(), nullptr);
+    tapNode(shown()->getCloseButton());
+    EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(HalloweenDungeonPopupTest, ClosingStopsTheRefreshAndRemovesThePopup) {

@@ -16,6 +16,7 @@
 #include "features/event_games/hand_event_reward_popup.h"
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -308,6 +309,29 @@ TEST_F(HandEventPopupTest, ALossOrDrawPaysNothingAndAWinWithoutAnAnimationReadsA
         popup->removePopup();
         transport->forgetTransfers();
     }
+}
+
+// The window closes while its coin request is out and a new one opens: the reply keeps the first
+// window alive until it lands, then plays on neither; the coin count is the player's all the same.
+TEST_F(HandEventPopupTest, ACoinReplyLandingAfterItsWindowClosedTouchesNoWindow) {
+    HandEventPopup* opened = open(readReply(0, 0));
+    ASSERT_NE(opened, nullptr);
+    const platform::RefPtr<HandEventPopup> first(opened);
+    script(kHandCoinRead, {coinReply(127, 2)});
+    tapNode(first->getReadyButton());
+    first->hidePopup();
+    HandEventPopup* second = HandEventPopup::create();
+    hud()->addPopup(second, true);
+    settle();
+    ASSERT_EQ(hud()->getPopup(HandEventPopup::kName), second);
+    ASSERT_EQ(sentTo(kHandCoinRead).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(416), 2u);
+    EXPECT_FALSE(second->getHandAnimation());
+    EXPECT_NE(current(second->getCoinSlot()), "coin_in");
+    EXPECT_TRUE(second->getReadyButton()->isEnabled());
+    // Its parts went with the hide; the window itself is still held and untouched.
+    EXPECT_FALSE(first->getHandAnimation());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(HandEventPopupTest, ReadyWithoutACoinNamesTheCoinAndSendsNothing) {

@@ -41,7 +41,7 @@ struct IndianaBoard {
     std::int32_t value = 3600;
     std::int32_t keysUsed = 0;
     std::vector<std::pair<std::int32_t, float>> buffs;
-    std::vector<std::uint32_t> goblin;
+    std::vector<std::uint32_t> goblin;  // tile and count; empty for none
     std::vector<std::uint32_t> opened{13};
     std::vector<std::uint32_t> cleared{13};
     std::vector<std::pair<std::int32_t, std::int32_t>> placed;
@@ -50,8 +50,17 @@ struct IndianaBoard {
     std::int32_t stage = 1;
 };
 
+// The board's goblin as the reply carries it: (tile, count) in the first entry.
+inline std::vector<proto::proto_indianaGoblinInfo> goblinEntries(const IndianaBoard& board) {
+    std::vector<proto::proto_indianaGoblinInfo> entries;
+    if (board.goblin.size() >= 2)
+        entries.emplace_back(static_cast<std::int32_t>(board.goblin[0]), static_cast<std::int32_t>(board.goblin[1]));
+    return entries;
+}
+
 inline IndianaReply boardReply(const IndianaBoard& board) {
     return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
+                const std::vector<proto::proto_indianaGoblinInfo> goblin = goblinEntries(board);
                 std::vector<proto::proto_indianaBuffInfo> buffs;
                 for (const auto& [id, value] : board.buffs) buffs.emplace_back(id, value);
                 std::vector<proto::proto_indianaTileInfo> placed;
@@ -65,7 +74,7 @@ inline IndianaReply boardReply(const IndianaBoard& board) {
                         fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
                 }
                 return proto::Createproto_indianaEventReplyDirect(
-                    fbb, board.value, board.keysUsed, board.stage, 1, &buffs, &board.goblin, &board.opened, &board.cleared,
+                    fbb, board.value, board.keysUsed, board.stage, 1, &buffs, &goblin, &board.opened, &board.cleared,
                     &placed, board.heroes.empty() ? nullptr : &heroes, board.rewards.empty() ? nullptr : &rewards);
             }),
             ""};
@@ -74,7 +83,7 @@ inline IndianaReply boardReply(const IndianaBoard& board) {
 inline constexpr const char* kIndianaFrames[] = {"m801.png",    "m805.png",    "m1102.png", "mbox.png",     "mboss.png",
                                                  "mbreak_1.png", "mbreak_2.png", "mbreak_3.png", "mwhite.png", "worldmap_x.png",
                                                  "9.png",       "4.png",       "5.png",     "6.png",        "7.png",
-                                                 "8.png"};
+                                                 "8.png",       "1001.png",    "1002.png"};
 
 class IndianaBoardTest : public event_test::EventScreenTest {
 protected:

@@ -224,6 +224,45 @@ TEST_F(IndianaBormicPopupTest, ALongerBuffListBringsTheGoblinAndTheBarShowsFiveB
     EXPECT_EQ(shown->getBuffIcon(4)->getSpriteFrameName(), "8.png");
 }
 
+// The bar and the countdown draw what the player state holds: keys used past the stage's count
+// read below zero, a buff of any id above zero shows its icon, and one the finish does not keep
+// still brings the goblin with its icon. The countdown's first text stands until its first second.
+TEST_F(IndianaBormicPopupTest, TheBarShowsTheHeldKeysAndEveryBuffAboveZero) {
+    setText("common_2073", "left %s");
+    IndianaBoard board;
+    board.keysUsed = 7;
+    board.value = 3725;
+    board.buffs = {{1001, 0.5f}};
+    IndianaBormicPopup* shown = open(board);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getKeyLabel()->getString(), "-2");
+    EXPECT_TRUE(shown->getBuffIcon(0)->isVisible());
+    EXPECT_EQ(shown->getBuffIcon(0)->getSpriteFrameName(), "1001.png");
+    EXPECT_EQ(shown->getTimeLabel()->getString(), "left %s");
+    stepSeconds(1.0f);
+    EXPECT_NE(shown->getTimeLabel()->getString(), "left %s");
+
+    UserInfo& user = UserInfo::getInstance();
+    IndianaBoard given{127};
+    given.buffs = {{1002, 0.2f}, {1001, 0.5f}};
+    finishWith(given, 13);
+    EXPECT_TRUE(user.getIndianaBuffList().empty());
+    EXPECT_TRUE(shown->isGoblinVisible());
+    EXPECT_EQ(shown->getGoblinBuffIcon()->getSpriteFrameName(), "1002.png");
+}
+
+// A read whose reply fails its check leaves the board unshown and takes the cover down.
+TEST_F(IndianaBormicPopupTest, AReadThatFailsItsCheckLowersTheCover) {
+    const std::string good = boardReply(IndianaBoard{}).body;
+    transport->script(std::string(kIndianaServer) + kIndianaRead, {200, good.substr(0, good.size() / 2), ""});
+    if (GameSceneUI::getInstance() == nullptr) openScene();
+    GameSceneUI::getInstance()->addPopup(IndianaBormicPopup::create(), true);
+    settle();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_NE(IndianaBormicPopup::getOpen(), nullptr);
+    EXPECT_FALSE(IndianaBormicPopup::getOpen()->isVisible());
+}
+
 // A finish answered with two item rewards, as a box tile's claim is.
 IndianaReply paidBoxReply(const IndianaBoard& board) {
     return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
@@ -234,7 +273,8 @@ IndianaReply paidBoxReply(const IndianaBoard& board) {
                         fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
                 }
                 const std::vector<proto::proto_indianaBuffInfo> buffs;
-                return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &board.goblin,
+                const std::vector<proto::proto_indianaGoblinInfo> goblin = goblinEntries(board);
+                return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &goblin,
                                                                   &board.opened, &board.cleared, nullptr, nullptr, &rewards);
             }),
             ""};

@@ -160,9 +160,10 @@ TEST_F(RuinsExpeditionEventPopupTest, ABossPlatesRemainingHpIsKeptAndACompletedB
     RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2}, {{4, 300}, {9, 5}}));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(row(4)->getRemainBossHp(), 300u);
-    // The table's record keeps its own level: the popup shows a copy at the plate's.
-    EXPECT_EQ(GameManager::getInstance().characters().GetBossInfo(kBoss)->getLevel(), 0);
-    EXPECT_EQ(popup->getEnemyCell(0)->info->getLevel(), 40);
+    // The plate's levels go into the table's shared record, which the cell shows.
+    const InfoMonster* shared = GameManager::getInstance().characters().GetBossInfo(kBoss);
+    EXPECT_EQ(shared->getLevel(), 40);
+    EXPECT_EQ(popup->getEnemyCell(0)->info, shared);
 
     popup = open(ruinsRead(127, {1, 2, 4}), 4);
     ASSERT_NE(popup, nullptr);

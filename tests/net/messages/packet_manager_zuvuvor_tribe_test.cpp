@@ -27,6 +27,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 using Contents = PacketManager::ZuvuvorTribe;
 using Buffs = std::vector<std::pair<int, float>>;
 using U32s = std::vector<std::uint32_t>;
+// Tile and count; only the first entry counts.
+using Goblins = std::vector<proto::proto_indianaGoblinInfo>;
 
 // The four flags of one tile: closed, opened, unlocked, cleared.
 using TileFlags = std::array<bool, 4>;
@@ -118,7 +120,7 @@ protected:
         std::int32_t stage = 1;
         std::int32_t group = 4;
         std::vector<proto::proto_indianaBuffInfo> buffs;
-        const U32s* goblin = nullptr;
+        const Goblins* goblin = nullptr;
         U32s opened;
         U32s cleared;
         std::vector<proto::proto_indianaTileInfo> placements;
@@ -252,7 +254,7 @@ TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacement
                 {104, E_CHARACTER_TYPE::SUMMON, 5, 1}});
     setTile(20, {true, true, true, true});
     UserInfo::getInstance().addIndianaBuff(9, 0.5f);
-    const U32s goblin{7, 3};
+    const Goblins goblin{{7, 3}, {9, 8}};
     const std::vector<proto::proto_indianaHeroStateInfo> heroes{{101, 40}};
     Board board;
     board.value = 3600;
@@ -278,6 +280,9 @@ TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacement
     EXPECT_EQ(user.getIndianaGoblinCount(), 3);
     EXPECT_EQ(user.getIndianaBuffList(), (Buffs{{5, 0.1f}}));
     EXPECT_EQ(user.getIndianaDiedList(), (std::map<int, int>{{101, 40}, {102, 100}}));
+    EXPECT_EQ(user.getIndianaDiedList(102), 100);
+    EXPECT_FALSE(user.isDieInIndiana(101));
+    EXPECT_TRUE(user.isDieInIndiana(103));
     EXPECT_EQ(std::make_pair(placedBefore->getTileNum(), placedBefore->getTileType()), std::make_pair(12, 0));
     EXPECT_EQ(std::make_pair(first->getTileNum(), first->getTileType()), std::make_pair(3, 2));
     EXPECT_EQ(std::make_pair(second->getTileNum(), second->getTileType()), std::make_pair(9, 7));
@@ -288,17 +293,17 @@ TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacement
 TEST_F(ContentMessagesTest, TheBoardReadsFallbacksAndOutOfBoardTiles) {
     addIndianaStage(1, 10);
     GameManager::SetSettingValue(E_SETTING::INDIANA_OBJECT_COUNT, 6.0f);
-    const U32s shortGoblin{4};
+    const Goblins noGoblin;
     const struct {
         const char* name;
         std::int32_t stage;
-        const U32s* goblin;
+        const Goblins* goblin;
         U32s opened;
         int keys;
         std::set<int> touched;
     } cases[] = {
         {"no goblin entry", 1, nullptr, {}, 10, {}},
-        {"a one-element goblin entry", 1, &shortGoblin, {}, 10, {}},
+        {"an empty goblin list", 1, &noGoblin, {}, 10, {}},
         {"tile numbers off the board", 1, nullptr, {0, 26}, 10, {}},
         {"a stage the table lacks has no keys", 9, nullptr, {3}, 0, {2}},
     };
@@ -318,6 +323,8 @@ TEST_F(ContentMessagesTest, TheBoardReadsFallbacksAndOutOfBoardTiles) {
         EXPECT_EQ(user.getIndianaKeyCount(), c.keys);
         EXPECT_EQ(touchedTiles(), c.touched);
         EXPECT_TRUE(user.getIndianaDiedList().empty());
+        // Without hero states every hero counts as fallen.
+        EXPECT_TRUE(user.isDieInIndiana(101));
     }
 }
 
@@ -343,7 +350,7 @@ protected:
 };
 
 TEST_F(BoardFinishTest, AFinishOnTheSameStageAppliesTheListsBuffsAndGoblins) {
-    const U32s goblin{16, 4};
+    const Goblins goblin{{16, 4}};
     const std::vector<proto::proto_indianaHeroStateInfo> heroes{{101, 0}, {102, 70}};
     UserInfo::getInstance().setIndianaDiedList(103, 30);
     Board board;
