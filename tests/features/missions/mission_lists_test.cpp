@@ -665,6 +665,9 @@ TEST_F(TownQuestListTest, FinishingRespectsTheDailyLimitAndThePriceAndGivingUpSe
     row->onClick_Complete(row->getPaidCompleteButton());
     pressYes();
     ASSERT_TRUE(awaitSent("http://game.test/v0/user/quest/finishUserQuest", 1));
+    // The test's transport drops the request and the client sends it again: every try has gone out
+    // before the count that the refusal below compares with is taken.
+    ASSERT_TRUE(support::settleMainThread());
     // The request's bytes live in the list of transfers: the list is held while they are read.
     const std::vector<platform::HttpTransfer> finishes = sentTo("http://game.test/v0/user/quest/finishUserQuest");
     const proto::proto_finishUserQuest& paid = finishOf(finishes[0]);
