@@ -149,6 +149,8 @@ protected:
 };
 
 TEST_F(TownGuildPopupTest, WithoutAGuildTheWindowReadsTheGuildAndTheRecommendedListAndLandsOnTheList) {
+    // A list that is not empty, so that going back to it later needs no second read.
+    server.route("GET", "/v0/guild/recommendGuild/55", support::ScriptedReply{200, listReply({{0, 1, "R1"}})});
     openFromEntry(0, 90000);
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/guild/55", "GET /v0/guild/recommendGuild/55"}));
     EXPECT_EQ(window->getShownTab(), TownGuildPopup::TAP_LIST);
@@ -167,11 +169,14 @@ TEST_F(TownGuildPopupTest, WithoutAGuildTheWindowReadsTheGuildAndTheRecommendedL
     EXPECT_FALSE(window->getPaper(TownGuildPopup::PAPER_GUILD_LIST)->isVisible());
     EXPECT_TRUE(window->getJoinWaitLabel()->isVisible());
     EXPECT_EQ(window->getJoinWaitLabel()->getString(), "Wait 1d 1h 0m");
-    // "APPLY" goes back to the list, drawn from memory.
+    // "APPLY" goes back to the list, drawn from memory: once what went before has all arrived and
+    // been answered, the tap adds nothing.
+    ASSERT_TRUE(support::settleMainThread(server));
     server.forgetRequests();
     tapNamed("APPLY");
     EXPECT_EQ(window->getShownTab(), TownGuildPopup::TAP_LIST);
-    EXPECT_TRUE(server.requests().empty());
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(requestLines(), std::vector<std::string>{});
 }
 
 TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsThePassMission) {
