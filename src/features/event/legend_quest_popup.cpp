@@ -237,12 +237,7 @@ void LegendQuestPopup::drawInfo(bool keepOffset) {
 
 void LegendQuestPopup::onClick_Tab(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kLegendSound);
-    const int tab = sender != nullptr ? sender->getTag() : 0;
-    if (tab > openTab) {
-        PopupManager::getInstance()->showToastPopup(Language::Lang("common_2801"));
-        return;
-    }
-    selectedTab = tab;
+    if (!quest_tab_bar::select(sender, openTab, selectedTab)) return;
     drawTabs();
     drawInfo(false);
 }

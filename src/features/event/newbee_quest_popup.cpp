@@ -176,12 +176,7 @@ void NewbeeQuestPopup::onClick_Close(ZubNode::ZubButtonItem* /*sender*/) {
 
 void NewbeeQuestPopup::onClick_Tab(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kNewbeeSound);
-    const int tab = sender != nullptr ? sender->getTag() : 0;
-    if (tab > openTab) {
-        PopupManager::getInstance()->showToastPopup(Language::Lang("common_2801"));
-        return;
-    }
-    selectedTab = tab;
+    if (!quest_tab_bar::select(sender, openTab, selectedTab)) return;
     drawTabs();
     drawInfo();
 }

@@ -56,6 +56,15 @@ std::string questCellText(const InfoEventQuest& quest, int number) {
 
 void questCellLoaded() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
+// A take under the loading cover with the cell held until its reply; `send` posts the quest's
+// take with the reply handler it is given.
+template <class Cell, class Send>
+void sendTake(Cell* cell, int questIdx, const Send& send) {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const platform::RefPtr<Cell> self(cell);
+    send(questIdx, [self](const char* reply) { self->recvTake(reply); });
+}
+
 }  // namespace
 
 HeroGrowthQuestCell* HeroGrowthQuestCell::create() { return madeQuestCell(new (std::nothrow) HeroGrowthQuestCell); }
@@ -110,11 +119,10 @@ void HeroGrowthQuestCell::setData(InfoEventQuest* record, bool highlight) {
 void HeroGrowthQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kQuestCellSound);
     if (quest == nullptr) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<HeroGrowthQuestCell> self(this);
     // A collection the transport gives up is its to report; only the cover goes.
-    PacketManager::EventRewards::rewardEventUserHeroEvolution(
-        quest->getIdx(), [self](const char* reply) { self->recvTake(reply); }, questCellLoaded);
+    sendTake(this, quest->getIdx(), [](int idx, const auto& taken) {
+        PacketManager::EventRewards::rewardEventUserHeroEvolution(idx, taken, questCellLoaded);
+    });
 }
 
 void HeroGrowthQuestCell::recvTake(const char* reply) {
@@ -123,8 +131,7 @@ void HeroGrowthQuestCell::recvTake(const char* reply) {
     PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     if (quest != nullptr) quest->setIsReward(true);
     if (!results::shownIn(this, HeroGrowthDiaryPopup::kName)) return;
-    if (row.takeButton != nullptr) row.takeButton->setVisible(false);
-    row.doneFlag->setVisible(true);
+    rowparts::showTaken(row);
 }
 
 NewbeeQuestCell* NewbeeQuestCell::create() { return madeQuestCell(new (std::nothrow) NewbeeQuestCell); }
@@ -165,10 +172,9 @@ void NewbeeQuestCell::onClick_Quick(ZubNode::ZubButtonItem* /*sender*/) {
 void NewbeeQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kQuestCellSound);
     if (quest == nullptr) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<NewbeeQuestCell> self(this);
-    PacketManager::EventRewards::rewardEventInternEquipQuest(
-        quest->getIdx(), [self](const char* reply) { self->recvTake(reply); }, questCellLoaded);
+    sendTake(this, quest->getIdx(), [](int idx, const auto& taken) {
+        PacketManager::EventRewards::rewardEventInternEquipQuest(idx, taken, questCellLoaded);
+    });
 }
 
 void NewbeeQuestCell::recvTake(const char* reply) {
@@ -176,8 +182,7 @@ void NewbeeQuestCell::recvTake(const char* reply) {
     if (!results::collectResult(result) || quest == nullptr) return;
     quest->setIsReward(true);
     if (!results::shownIn(this, NewbeeQuestPopup::kName)) return;
-    if (row.takeButton != nullptr) row.takeButton->setVisible(false);
-    row.doneFlag->setVisible(true);
+    rowparts::showTaken(row);
     const int tab = quest->getCategory();
     GameSceneUI* hud = GameSceneUI::getInstance();
     // The list this row lies in, held: the toast may outlive it.
@@ -275,9 +280,9 @@ void LegendQuestCell::onClick_Quick(ZubNode::ZubButtonItem* /*sender*/) {
 void LegendQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kQuestCellSound);
     if (quest == nullptr) return;
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<LegendQuestCell> self(this);
-    PacketManager::EventDungeons::rewardLegendHeroEvent(quest->getIdx(), [self](const char* reply) { self->recvTake(reply); });
+    sendTake(this, quest->getIdx(), [](int idx, const auto& taken) {
+        PacketManager::EventDungeons::rewardLegendHeroEvent(idx, taken);
+    });
 }
 
 void LegendQuestCell::recvTake(const char* reply) {

@@ -170,6 +170,11 @@ void setTakeTitle(const Row& row, const std::string& title) {
     if (auto* text = dynamic_cast<ZubNode::ZubLabel*>(row.takeButton->getChildByName("text"))) text->setString(title);
 }
 
+void showTaken(const Row& row) {
+    if (row.takeButton != nullptr) row.takeButton->setVisible(false);
+    row.doneFlag->setVisible(true);
+}
+
 void greyLockedQuick(const Row& row, const InfoEventQuest& quest, bool legend) {
     if (row.quickButton == nullptr) return;
     const auto grey = [&row] { row.quickButton->setTexture(kQuestRowOff, kQuestRowOff, kQuestRowOff); };

@@ -55,6 +55,8 @@ void describe(ZubNode::ZubLabel* label, const std::string& text, const std::stri
 bool showProgress(Row& row, const InfoEventQuest& quest);
 // The take button's title.
 void setTakeTitle(const Row& row, const std::string& title);
+// A taken reward: the take button gone, the done flag up.
+void showTaken(const Row& row);
 // Greys the quick button (which stays active) while the content its quest leads to is locked;
 // the legend list knows more quest kinds than the newcomer list.
 void greyLockedQuick(const Row& row, const InfoEventQuest& quest, bool legend);

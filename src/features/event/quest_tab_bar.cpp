@@ -9,6 +9,7 @@
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -94,6 +95,16 @@ std::vector<InfoEventQuest*> rowsOf(const std::vector<InfoEventQuest*>& rows, in
     for (InfoEventQuest* quest : rows)
         if (quest->getCategory() == tab) listed.push_back(quest);
     return listed;
+}
+
+bool select(const ZubNode::ZubButtonItem* sender, int openTab, int& selectedTab) {
+    const int tab = sender != nullptr ? sender->getTag() : 0;
+    if (tab > openTab) {
+        PopupManager::getInstance()->showToastPopup(Language::Lang("common_2801"));
+        return false;
+    }
+    selectedTab = tab;
+    return true;
 }
 
 }  // namespace quest_tab_bar

@@ -31,6 +31,9 @@ void build(platform::Node& area, int count, const Look& look, const ZubNode::Zub
 // quest that reached its goal and was not taken (rows of `skipCategory` are not quests).
 void draw(const platform::RefVector<ZubNode::ZubButtonItem>& tabs, int selectedTab, int openTab,
           const std::vector<InfoEventQuest*>& rows, int skipCategory);
+// A press on tab `sender` (none reads as tab 0): a locked tab, above `openTab`, only says so in a
+// toast and leaves `selectedTab`; says whether the tab was taken.
+bool select(const ZubNode::ZubButtonItem* sender, int openTab, int& selectedTab);
 // The rows of one tab, in table order.
 std::vector<InfoEventQuest*> rowsOf(const std::vector<InfoEventQuest*>& rows, int tab);
 

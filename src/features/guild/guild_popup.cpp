@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
 #include "features/guild/default_item.h"
+#include "features/guild/guild_dialog_close.h"
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -146,14 +147,7 @@ void GuildPopup::initUI() {
     }
     const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
-    auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
-                                                   [this](ZubNode::ZubButtonItem*) {
-                                                       SoundManager::SoundEffectStart(kButtonSound);
-                                                       hidePopup();
-                                                   });
-    close->setName("close");
-    close->setPosition(w - 40.0f, h - 40.0f);
-    background->addChild(close);
+    addGuildDialogClose(this, background);
     platform::Sprite* upper = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", kDialogScreen);
     upper->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     upper->setPosition(w / 2.0f, h - 136.0f);

@@ -6,6 +6,7 @@
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "features/guild/guild_dialog_close.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -70,14 +71,7 @@ void LogoMakingPopup::initUI() {
     const float w = background->getContentSize().width;
     const float h = background->getContentSize().height;
 
-    auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
-                                                   [this](ZubNode::ZubButtonItem*) {
-                                                       SoundManager::SoundEffectStart(kButtonSound);
-                                                       hidePopup();
-                                                   });
-    close->setName("close");
-    close->setPosition(w - 40.0f, h - 40.0f);
-    background->addChild(close);
+    addGuildDialogClose(this, background);
 
     auto confirmTap = [this](ZubNode::ZubButtonItem* sender) { onClick_Confirm(sender); };
     auto cancelTap = [this](ZubNode::ZubButtonItem*) {

@@ -35,6 +35,7 @@
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/invest/invest_board.h"
+#include "ui/invest/invest_controls.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -195,7 +196,6 @@ void TownGuildInvestPopup::initUI() {
         equipTabButtons[static_cast<std::size_t>(k)]->setName(ZubUtils::format("grade%d", k));
     }
 
-    const platform::Size panel = bottomPanel->getContentSize();
     platform::Scale9Sprite* box = frame.box;
     const platform::Size bx = box->getContentSize();
     platform::LayerColor* divider = platform::LayerColor::create(platform::Color4B(kGuildInvestDivider.r, kGuildInvestDivider.g, kGuildInvestDivider.b, 255),
@@ -237,12 +237,8 @@ void TownGuildInvestPopup::initUI() {
         warning->setName(r == 3 ? "neededWarning" : "limitWarning");
     }
 
-    investButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(140.0f, 76.0f),
-                                      [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
-    investButton->setName("INVEST");
-    investButton->setText(Language::Lang("common_1603"), 30.0f);
-    investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
-    bottomPanel->addChild(investButton);
+    investButton = invest_board::makeInvestButton(bottomPanel, "INVEST",
+                                                  [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
     const invest_board::SliderRow row = invest_board::buildSliderRow(
         bottomPanel, guildInvestPointIcon(), kName,
         [this](platform::Slider* moved, int eventType) { addSliderListener(moved, eventType); },
@@ -335,23 +331,12 @@ void TownGuildInvestPopup::drawInfo() {
     selectedRow = nullptr;
     upperLine->setVisible(false);
     selectionMarker->setVisible(false);
-    slider->setMaxPercent(0);
-    slider->setMaximumAllowedPercent(0);
-    slider->setPercent(0);
-    sliderBackground->setVisible(true);
-    minButton->setVisible(true);
-    plusButton->setVisible(true);
-    if (slider->getSlidBallRenderer() != nullptr) slider->getSlidBallRenderer()->setVisible(true);
+    invest_board::clearSlider(slider, sliderBackground, minButton, plusButton);
     emptyLabel->setVisible(false);
     neededWarning->setVisible(false);
     limitWarning->setVisible(false);
+    invest_board::restoreInvestButton(investButton, bottomPanel);
     const platform::Size panel = bottomPanel->getContentSize();
-    investButton->setTextureSize(platform::Size(140.0f, 76.0f));
-    if (investButton->label != nullptr) {
-        investButton->label->setString(Language::Lang("common_1603"));
-        investButton->label->setPosition(0.5f * 140.0f, 0.55f * 76.0f);
-    }
-    investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
     summaryValues[0]->setString(std::to_string(guild->getPoint()));
     summaryValues[1]->setString(guildInvestStreamText(guildInvestSetting(E_SETTING::GUILD_INVESTMENT_DAILYLIMIT) -
                                            static_cast<float>(guild->getGuildMyInvest())));
@@ -447,11 +432,7 @@ void TownGuildInvestPopup::cbItem(CellItem* cell) {
     const int type = cell->getRewardType();
     if (type != kGuildInvestHeroPieces && type != kGuildInvestPetPieces)
         selectedRow = GameManager::getInstance().guild().GetGuildInvestItemInfo(type, cell->getRewardIndex());
-    const int most = remainingDaily() > 0 ? remainingDaily() : 0;
-    slider->setMaxPercent(most);
-    slider->setMaximumAllowedPercent(most);
-    slider->setPercent(0);
-    if (slider->getSlidBallRenderer() != nullptr) slider->getSlidBallRenderer()->setVisible(most > 0);
+    invest_board::openSlider(slider, remainingDaily() > 0 ? remainingDaily() : 0);
     drawSliderCount();
 }
 
@@ -505,13 +486,7 @@ void TownGuildInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     if (sender == nullptr || slider == nullptr) return;
     const std::string& button = sender->getName();
     const int step = tab == TAB_ITEMS ? (selectedRow != nullptr ? selectedRow->getGuildMoney() : 0) : 1;
-    if (button == "PLUS") {
-        invest_board::stepUp(slider, step);
-        drawSliderCount();
-        return;
-    }
-    if (button == "MIN") {
-        invest_board::stepDown(slider, step);
+    if (invest_board::stepByButton(slider, button, step)) {
         drawSliderCount();
         return;
     }

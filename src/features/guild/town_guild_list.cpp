@@ -3,6 +3,7 @@
 
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
+#include "features/guild/guild_logo_layer.h"
 #include "features/guild/town_guild_info_popup.h"
 #include "net/messages/packet_manager_guild_found.h"
 #include "net/sound_manager.h"
@@ -56,16 +57,7 @@ void TownGuildList::setGuild(InfoGuild* guild) {
 }
 
 platform::Sprite* TownGuildList::getLogoSprite(int layer) const {
-    switch (layer) {
-        case 0:
-            return _spriteLogoEdge;
-        case 1:
-            return _spriteLogoBg;
-        case 2:
-            return _spriteLogoSymbol;
-        default:
-            return nullptr;
-    }
+    return guildLogoLayer(layer, _spriteLogoEdge, _spriteLogoBg, _spriteLogoSymbol);
 }
 
 void TownGuildList::initUI() {

@@ -6,6 +6,7 @@
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
 #include "features/guild/guild_label.h"
+#include "features/guild/guild_logo_layer.h"
 #include "features/guild/town_guild_list.h"
 #include "features/guild/town_guild_memo_list.h"
 #include "features/guild/town_guild_popup_look.h"
@@ -82,16 +83,7 @@ int TownGuildPopup::getLogoPart(int layer) const {
 }
 
 platform::Sprite* TownGuildPopup::getLogoSprite(int layer) const {
-    switch (layer) {
-        case 0:
-            return _spriteLogoEdge;
-        case 1:
-            return _spriteLogoBg;
-        case 2:
-            return _spriteLogoSymbol;
-        default:
-            return nullptr;
-    }
+    return guildLogoLayer(layer, _spriteLogoEdge, _spriteLogoBg, _spriteLogoSymbol);
 }
 
 void TownGuildPopup::initUI() {

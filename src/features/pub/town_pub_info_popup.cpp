@@ -15,6 +15,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
+#include "ui/popup_close_button.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -100,12 +101,8 @@ void TownPubInfoPopup::initUI() {
     addChild(background);
     const platform::Size bg = background->getContentSize();
 
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* button) { onClick_Close(button); });
-    close->setName("close");
-    close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(bg.width * 0.94f, bg.height - 40.0f);
-    background->addChild(close, 2);
+    addPopupCloseButton(background, platform::Vec2(bg.width * 0.94f, bg.height - 40.0f),
+                        [this](ZubNode::ZubButtonItem* button) { onClick_Close(button); });
     ZubNode::ZubLabel* title = ui_nodes::label(Language::Lang("str_pirupub_title_1"), kInfoFont, 34, kInfoCream);
     title->setPosition(bg.width * 0.5f, bg.height - 40.0f);
     background->addChild(title);

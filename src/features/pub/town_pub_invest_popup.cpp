@@ -29,6 +29,7 @@
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/invest/invest_board.h"
+#include "ui/invest/invest_controls.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -100,7 +101,6 @@ void TownPubInvestPopup::initUI() {
     }
     paper->addChild(headerTab);
 
-    const platform::Size panel = bottomPanel->getContentSize();
     const platform::Size bx = box->getContentSize();
     const char* rowKeys[3] = {"str_pirupub_16", "str_pirupub_17", "common_1605"};
     ZubNode::ZubLabel* costName = nullptr;
@@ -137,12 +137,8 @@ void TownPubInvestPopup::initUI() {
     neededWarning->setVisible(false);
     box->addChild(neededWarning);
 
-    investButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(140.0f, 76.0f),
-                                      [this](ZubNode::ZubButtonItem* button) { onClick_Btn(button); });
-    investButton->setName("invest");
-    investButton->setText(Language::Lang("common_1603"), 30);
-    investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
-    bottomPanel->addChild(investButton);
+    investButton = invest_board::makeInvestButton(bottomPanel, "invest",
+                                                  [this](ZubNode::ZubButtonItem* button) { onClick_Btn(button); });
 
     const invest_board::SliderRow row = invest_board::buildSliderRow(
         bottomPanel, kInvestExpIcon, kName,
@@ -163,21 +159,9 @@ void TownPubInvestPopup::drawInfo() {
     selectedCell = nullptr;
     selectedRow = nullptr;
     selectionMarker->setVisible(false);
-    slider->setMaxPercent(0);
-    slider->setMaximumAllowedPercent(0);
-    slider->setPercent(0);
-    sliderBackground->setVisible(true);
-    minButton->setVisible(true);
-    plusButton->setVisible(true);
-    if (slider->getSlidBallRenderer() != nullptr) slider->getSlidBallRenderer()->setVisible(true);
+    invest_board::clearSlider(slider, sliderBackground, minButton, plusButton);
     neededWarning->setVisible(false);
-    const platform::Size panel = bottomPanel->getContentSize();
-    investButton->setTextureSize(platform::Size(140.0f, 76.0f));
-    if (investButton->label != nullptr) {
-        investButton->label->setString(Language::Lang("common_1603"));
-        investButton->label->setPosition(0.5f * 140.0f, 0.55f * 76.0f);
-    }
-    investButton->setPosition(0.85f * panel.width, 0.5f * panel.height);
+    invest_board::restoreInvestButton(investButton, bottomPanel);
     summaryValues[0]->setString(ZubUtils::toString(investLeftToday()));
 
     if (cells.empty()) {
@@ -211,10 +195,7 @@ void TownPubInvestPopup::cbItem(CellItem* cell) {
     if (type != kInvestHeroPieces && type != kInvestPetPieces)
         selectedRow = GameManager::getInstance().pub().GetInfoPubContribute(type, cell->getRewardIndex());
     const int most = remainingDaily();
-    slider->setMaxPercent(most > 0 ? most : 0);
-    slider->setMaximumAllowedPercent(most > 0 ? most : 0);
-    slider->setPercent(0);
-    if (slider->getSlidBallRenderer() != nullptr) slider->getSlidBallRenderer()->setVisible(most > 0);
+    invest_board::openSlider(slider, most > 0 ? most : 0);
     drawSliderCount();
 }
 
@@ -230,13 +211,7 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     if (slider == nullptr || button == nullptr) return;
     const std::string& name = button->getName();
     const int step = selectedRow != nullptr ? static_cast<int>(selectedRow->getPubExp()) : 0;
-    if (name == "PLUS") {
-        invest_board::stepUp(slider, step);
-        drawSliderCount();
-        return;
-    }
-    if (name == "MIN") {
-        invest_board::stepDown(slider, step);
+    if (invest_board::stepByButton(slider, name, step)) {
         drawSliderCount();
         return;
     }

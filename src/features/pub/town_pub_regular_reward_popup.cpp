@@ -20,6 +20,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
+#include "ui/popup_close_button.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -107,13 +108,8 @@ void TownPubRegaulerRewardCell::setInfo(int guestNpcType, int guestNpcIdx, const
 }
 
 TownPubRegularRewardPopup* TownPubRegularRewardPopup::create() {
-    auto* popup = new TownPubRegularRewardPopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->setName(kName);
-    popup->autorelease();
+    TownPubRegularRewardPopup* popup = initialisedNode(new TownPubRegularRewardPopup);
+    if (popup != nullptr) popup->setName(kName);
     return popup;
 }
 
@@ -127,12 +123,8 @@ void TownPubRegularRewardPopup::initUI() {
     addChild(bg);
     const platform::Size size = bg->getContentSize();
 
-    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* button) { onClick_Close(button); });
-    close->setName("close");
-    close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
-    close->setPosition(size.width * 0.94f, size.height - 40.0f);
-    bg->addChild(close, 2);
+    addPopupCloseButton(bg, platform::Vec2(size.width * 0.94f, size.height - 40.0f),
+                        [this](ZubNode::ZubButtonItem* button) { onClick_Close(button); });
     ZubNode::ZubLabel* title =
         ui_nodes::label(Language::Lang("str_pirupub_65"), kRewardFont, 36, platform::Color3B(85, 81, 75));
     title->setPosition(size.width * 0.5f, size.height * 0.91f);

@@ -10,6 +10,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud/hud_buttons.h"
 #include "scene/hud/hud_parts.h"
+#include "scene/initialised_node.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -23,14 +24,9 @@ constexpr int kLegendHero = 101;
 }  // namespace
 
 LegendLeeBormicGuidePopup* LegendLeeBormicGuidePopup::create() {
-    auto* popup = new LegendLeeBormicGuidePopup;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
+    LegendLeeBormicGuidePopup* popup = initialisedNode(new LegendLeeBormicGuidePopup);
     // Named at once, so that a guide listed but not shown yet is found by its name too.
-    popup->setName(kName);
-    popup->autorelease();
+    if (popup != nullptr) popup->setName(kName);
     return popup;
 }
 
