@@ -96,8 +96,8 @@ private:
     // Most keys are the name at the same place in the row before: that case stays a few
     // instructions, inline in the reader's string parse, and the rest goes out of line.
     void rowKey(const char* name, std::size_t length) {
-        if (next_ < names_.size() && names_[next_].size() == length && sameBytes(names_[next_].data(), name, length))
-            [[likely]] {
+        if (next_ < names_.size() && names_[next_].size() == length &&
+            sameBytes(names_[next_].data(), name, length)) [[likely]] {
             ++next_;
             return;
         }

@@ -163,8 +163,8 @@ TEST(PreparedTableTest, TellsEachRowWhetherItHoldsTheNamesOfTheRowBefore) {
             {"a_longer_name_1": 3, "a_longer_name_2": 4}, {"a_longer_name_1": 5, "a_longer_name_3": 6}])"));
     ASSERT_EQ(table->state, PreparedTable::State::Parsed);
     EXPECT_EQ(table->sameNamesAsRowBefore,
-              (std::vector<bool>{false, true, false, false, true, false, false, false, false, true, false, false,
-                                 false, false, false, true, false, true, false, true, false}));
+              (std::vector<bool>{false, true,  false, false, true, false, false, false, false, true, false,
+                                 false, false, false, false, true, false, true,  false, true,  false}));
     EXPECT_TRUE(PreparedTable::fromEnciphered(ZubAes256::Encrypt("[1,"))->sameNamesAsRowBefore.empty());
 }
 
