@@ -60,7 +60,7 @@ public:
         return document_.StartObject();
     }
     bool Key(const Ch* str, rapidjson::SizeType length, bool copy) {
-        if (depth_ == kRowDepth + 1) rowKey(std::string_view(str, length));
+        if (depth_ == kRowDepth + 1) rowKey(str, length);
         return document_.Key(str, length, copy);
     }
     bool EndObject(rapidjson::SizeType memberCount) {
@@ -89,20 +89,27 @@ private:
         names_.clear();
     }
 
-    void startRow() {
-        matching_ = namesKnown_;
-        keys_ = 0;
+    // The row's keys are compared with the names of the row before, `next_` the place of the next;
+    // from the first that differs, the row's own names replace the rest.
+    void startRow() { next_ = namesKnown_ ? 0 : kDiffers; }
+
+    // Most keys are the name at the same place in the row before: that case stays a few
+    // instructions, inline in the reader's string parse, and the rest goes out of line.
+    void rowKey(const char* name, std::size_t length) {
+        if (next_ < names_.size() && names_[next_].size() == length &&
+            sameBytes(names_[next_].data(), name, length)) [[likely]] {
+            ++next_;
+            return;
+        }
+        differentKey(name, length);
     }
 
-    // While the row matches, `names_` is already what it holds; from the first difference on, its
-    // own names replace the rest.
-    void rowKey(std::string_view name) {
-        if (matching_ && (keys_ >= names_.size() || !sameName(names_[keys_], name))) {
-            matching_ = false;
-            names_.resize(keys_);
+    [[gnu::noinline]] void differentKey(const char* name, std::size_t length) {
+        if (next_ != kDiffers) {
+            names_.resize(next_);
+            next_ = kDiffers;
         }
-        if (!matching_) names_.push_back(name);
-        ++keys_;
+        names_.emplace_back(name, length);
     }
 
     // Names are a few bytes: compared here in overlapping words, they cost fewer branches than a
@@ -115,11 +122,7 @@ private:
         std::memcpy(&b, other, sizeof(Word));
         return a == b;
     }
-    static bool sameName(std::string_view one, std::string_view other) {
-        const std::size_t length = one.size();
-        if (length != other.size()) return false;
-        const char* a = one.data();
-        const char* b = other.data();
+    static bool sameBytes(const char* a, const char* b, std::size_t length) {
         if (length >= 8) {
             for (std::size_t i = 0; i + 8 < length; i += 8) {
                 if (!sameWord<std::uint64_t>(a + i, b + i)) return false;
@@ -133,8 +136,9 @@ private:
         return length == 0 || a[0] == b[0];
     }
 
+    // A row whose keys all matched is the same when it holds every name of the row before.
     void endRow(rapidjson::SizeType memberCount) {
-        const bool same = matching_ && memberCount == names_.size();
+        const bool same = next_ == names_.size();
         if (memberCount < names_.size()) names_.resize(memberCount);
         same_.push_back(same);
         namesKnown_ = true;
@@ -146,6 +150,6 @@ private:
     // The names of the row before, pointing into the text parsed in place.
     std::vector<std::string_view> names_;
     bool namesKnown_ = false;
-    bool matching_ = false;
-    std::size_t keys_ = 0;
+    static constexpr std::size_t kDiffers = static_cast<std::size_t>(-1);
+    std::size_t next_ = kDiffers;
 };

@@ -152,14 +152,19 @@ TEST_F(StoredTables, ATableNoWorkerHasStartedIsPreparedByItsTaker) {
     }
 }
 
-// Each prepared row says whether it holds the names of the row before, in the same order.
+// Each prepared row says whether it holds the names of the row before, in the same order: a row
+// with a name more or fewer, or one of another length, is not the same; names inside a row's
+// values are not the row's, and two empty rows hold the same (no) names.
 TEST(PreparedTableTest, TellsEachRowWhetherItHoldsTheNamesOfTheRowBefore) {
     const auto table = PreparedTable::fromEnciphered(ZubAes256::Encrypt(
         R"([{"a": 1, "b": 2}, {"a": 3, "b": 4}, {"b": 5, "a": 6}, {"b": 7}, {"b": 8}, [1], [2], {"b": 9},
-            {"b": 1, "b": 2}, {"b": 3, "b": 4}, {"bb": 5}, {"b": 6}])"));
+            {"b": 1, "b": 2}, {"b": 3, "b": 4}, {"bb": 5}, {"b": 6}, {"b": 6, "c": 1}, {"b": 2}, {}, {},
+            {"b": {"x": 1}}, {"b": {"y": 2, "z": 3}}, {"a_longer_name_1": 1, "a_longer_name_2": 2},
+            {"a_longer_name_1": 3, "a_longer_name_2": 4}, {"a_longer_name_1": 5, "a_longer_name_3": 6}])"));
     ASSERT_EQ(table->state, PreparedTable::State::Parsed);
-    EXPECT_EQ(table->sameNamesAsRowBefore, (std::vector<bool>{false, true, false, false, true, false, false, false,
-                                                              false, true, false, false}));
+    EXPECT_EQ(table->sameNamesAsRowBefore,
+              (std::vector<bool>{false, true,  false, false, true, false, false, false, false, true, false,
+                                 false, false, false, false, true, false, true,  false, true,  false}));
     EXPECT_TRUE(PreparedTable::fromEnciphered(ZubAes256::Encrypt("[1,"))->sameNamesAsRowBefore.empty());
 }
 
