@@ -17,6 +17,15 @@ Popup* stillShown(const platform::RefPtr<Popup>& held) {
     return held && hudSharedPopup<Popup>() == held.get() ? held.get() : nullptr;
 }
 
+// Whether the HUD still lists this very popup. Unlike stillShown it looks by address, not by
+// name: a popup opened afresh while a stale one of its kind lingers hidden on the list (a refused
+// read leaves it there) still finds itself. Ask it of a popup held by a counted reference, so that
+// no new popup can have taken the address.
+inline bool hudLists(const PopupBase* popup) {
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    return hud != nullptr && popup != nullptr && hud->popupList.contains(popup);
+}
+
 // The object the HUD built for a prebuilt slot, as that kind; null outside the main scene or when
 // the slot holds another kind.
 template <class Popup>

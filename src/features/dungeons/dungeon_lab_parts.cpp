@@ -22,6 +22,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace dungeon_lab_parts {
@@ -111,8 +112,6 @@ PopupBase* listedEntry(const PopupBase* popup) {
 
 }  // namespace
 
-bool listed(const PopupBase* popup) { return listedEntry(popup) != nullptr; }
-
 void showRankedTeam(int user, int readKind, int viewSlot, const std::string& name, const PopupBase* owner,
                     const char* what) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
@@ -125,7 +124,7 @@ void showRankedTeam(int user, int readKind, int viewSlot, const std::string& nam
             platform::RefVector<InfoEquip> heroPieces, platform::RefVector<InfoUnit> supporters,
             platform::RefVector<InfoEquip> supporterPieces, platform::RefVector<InfoMonster> creatures) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!listed(owner.get())) return;
+            if (!hudLists(owner.get())) return;
             GameSceneUI* hud = GameSceneUI::getInstance();
             PlayerDeckPopup* popup = hud != nullptr ? PlayerDeckPopup::create(viewSlot) : nullptr;
             if (popup == nullptr) {

@@ -53,10 +53,6 @@ void focusBoss(const std::array<ZubNode::ZubSpriteButton*, kBosses>& buttons, in
 // The deck slot of a lab boss's team: 30001 and anything unknown 11, then 18 to 21.
 int slotTypeOf(int boss);
 
-// Whether the HUD still lists this popup. A reply or callback asks it of a popup it holds, so
-// that no new popup can have taken the address.
-bool listed(const PopupBase* popup);
-
 // A ranking row's record button: reads the ranked player's team of deck kind `readKind` under the
 // loading cover and shows it in a team popup of slot `viewSlot`, unless the ranking that asked is
 // gone by then. `what` names the ranking in the log line when no team popup can be made.

@@ -72,7 +72,7 @@ void DungeonLabPopup::showPopup() {
     PacketManager::Dungeons::readContaminatedLabInfo(
         [self = platform::RefPtr<DungeonLabPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->onRead(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
@@ -166,7 +166,7 @@ void DungeonLabPopup::onClickEntry() {
         return;
     }
     deck->showPopup([self = platform::RefPtr<DungeonLabPopup>(this)](bool changed) {
-        if (parts::listed(self.get())) self->onChangeDeck(changed);
+        if (hudLists(self.get())) self->onChangeDeck(changed);
     });
 }
 

@@ -140,7 +140,7 @@ void DungeonLabPracticePopup::onClickStart(int boss) {
         return;
     }
     deck->showPopup([self = platform::RefPtr<DungeonLabPracticePopup>(this)](bool changed) {
-        if (parts::listed(self.get())) self->onChangeDeck(changed);
+        if (hudLists(self.get())) self->onChangeDeck(changed);
     });
 }
 

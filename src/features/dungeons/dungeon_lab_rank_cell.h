@@ -1,24 +1,18 @@
 #pragma once
-#include <array>
 #include <string>
 
+#include "features/dungeons/rank_row_cell.h"
 #include "features/dungeons/rank_row_parts.h"
-#include "platform/scene/scale9_sprite.h"
 #include "toolkit/node_forwards.h"
 
 class PopupBase;
 
-// One row of the lab's rankings: rank or medal, portrait, name, guild emblems and name, the map
-// button that opens the player's team, and the stage and time reached. Its node tag is the row
-// player's user index, -1 while the row is not in use.
-class DungeonLabRankCell : public platform::Scale9Sprite {
+// One row of the lab's rankings: the shared ranking parts, the map button that opens the
+// player's team, and the stage and time reached.
+class DungeonLabRankCell : public RankRowCell {
 public:
-    static constexpr float kWidth = 612.0f;
-    static constexpr float kHeight = 124.0f;
-
     static DungeonLabRankCell* create();
-    bool init() override;
-    void initUI();
+    void initUI() override;
 
     // Emblem layer 0 (the edge) 0 means no guild.
     void setData(const std::string& name, const std::string& guildName, int stage, int rank, int timeMs, int emblem0,
@@ -31,15 +25,9 @@ public:
     // The popup the row belongs to; the team reply opens nothing once the HUD no longer lists it.
     void setOwner(const PopupBase* popup) { owner = popup; }
 
-    ZubNode::ZubLabel* getRankLabel() const { return row.rank; }
-    platform::Sprite* getMedalSprite() const { return row.medal; }
-    platform::Sprite* getPortraitSprite() const { return row.portrait; }
-    ZubNode::ZubLabel* getNameLabel() const { return row.name; }
-    platform::Sprite* getEmblemSprite(int layer) const { return row.emblems.at(static_cast<std::size_t>(layer)); }
-    ZubNode::ZubLabel* getGuildLabel() const { return row.guild; }
-    ZubNode::ZubSpriteButton* getRecordButton() const { return recordButton; }
-    ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
-    ZubNode::ZubLabel* getStageLabel() const { return stageLabel; }
+    ZubNode::ZubSpriteButton* getRecordButton() const { return record.button; }
+    ZubNode::ZubLabel* getTimeLabel() const { return record.score; }
+    ZubNode::ZubLabel* getStageLabel() const { return record.level; }
 
     const char* getTypeName() const override { return "DungeonLabRankCell"; }
 
@@ -49,8 +37,5 @@ protected:
 private:
     int recordSlotType = 11;
     const PopupBase* owner = nullptr;
-    rank_row_parts::Parts row;
-    ZubNode::ZubSpriteButton* recordButton = nullptr;
-    ZubNode::ZubLabel* timeLabel = nullptr;
-    ZubNode::ZubLabel* stageLabel = nullptr;
+    rank_row_parts::RecordParts record;
 };

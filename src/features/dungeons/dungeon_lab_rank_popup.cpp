@@ -11,6 +11,7 @@
 #include "dungeon_entries_generated.h"
 #include "features/dungeons/dungeon_lab_parts.h"
 #include "features/dungeons/dungeon_lab_rank_cell.h"
+#include "features/dungeons/rank_popup_frame.h"
 #include "features/dungeons/rank_row_parts.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
@@ -38,10 +39,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kRankPopupScreen = "lab ranking popup";
-constexpr const char* kLabRankTabOff = "res/ui/guild/guild_paper_tap_off.png";
-constexpr const char* kLabRankTabOn = "res/ui/guild/guild_paper_tap_on.png";
 constexpr const char* kLabRankTabKeys[DungeonLabRankPopup::kTabs] = {"common_1148", "common_1405", "common_739"};
-constexpr float kRankRowHalf = DungeonLabRankPopup::kRankRowPitch / 2.0f;
 // Portrait (title) triggers of the last season's lab ranking.
 constexpr int kLastBossPortrait = 112;
 constexpr int kBossPortraitBase = 29909;
@@ -63,7 +61,6 @@ DungeonLabRankPopup* DungeonLabRankPopup::create() { return initSharedPopup(new 
 
 DungeonLabRankPopup::~DungeonLabRankPopup() {
     if (rankScroll != nullptr) rankScroll->setDelegate(nullptr);
-    for (DungeonLabRankCell* cell : rankCells) cell->release();
     for (CellArenaGrade* row : rewardRows) row->release();
 }
 
@@ -72,7 +69,7 @@ void DungeonLabRankPopup::showPopup() {
     PacketManager::Timers::readUserSeason(
         [self = platform::RefPtr<DungeonLabRankPopup>(this)](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->PopupBase::showPopup();
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
@@ -89,32 +86,15 @@ void DungeonLabRankPopup::removePopup() {
 
 void DungeonLabRankPopup::initUI() {
     setName(kName);
-    platform::Scale9Sprite* background = parts::background(*this, "res/ui/common/popup/common_popup_bg_2.png",
-                                                           platform::Size(704.0f, 1186.0f), kRankPopupScreen);
-    const platform::Size bg = background->getContentSize();
-    ZubNode::ZubSpriteButton* close = parts::closeButton([this] { hidePopup(); });
-    close->setName("close");
-    close->setPosition(bg.width - 40.0f, bg.height - 40.0f);
-    background->addChild(close);
-
-    platform::Scale9Sprite* sheet =
-        ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(660.0f, 1056.0f), kRankPopupScreen);
-    sheet->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    sheet->setPosition(bg.width / 2.0f, 40.0f);
-    background->addChild(sheet);
+    const rank_popup_frame::Frame frame = rank_popup_frame::build(*this, kRankPopupScreen, [this] { hidePopup(); });
+    platform::Scale9Sprite* sheet = frame.paper;
     paper = sheet;
     const platform::Size page = sheet->getContentSize();
 
     for (int i = 0; i < kTabs; ++i) {
-        ZubNode::ZubSpriteButton* tab = ZubNode::ZubSpriteButton::createScale9Sprite(
-            kLabRankTabOff, kLabRankTabOn, kLabRankTabOff, [this](ZubNode::ZubButtonItem* sender) { onClickTab(sender); });
-        tab->setTextureSize(platform::Size(150.0f, 60.0f));
-        tab->setTag(i);
-        tab->setName(ZubUtils::format("TAB_%d", i));
-        tab->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        ZubNode::ZubSpriteButton* tab = rank_popup_frame::tab(i, kLabRankTabKeys[i],
+                                                              [this](ZubNode::ZubButtonItem* sender) { onClickTab(sender); });
         tab->setPosition(20.0f + 160.0f * static_cast<float>(i), page.height - 2.0f);
-        tab->createLabel(Language::Lang(kLabRankTabKeys[i]), parts::kFont, 19.0f, parts::kTabGrey);
-        if (tab->label != nullptr) tab->label->setMaxScaleWidth(140.0f);
         sheet->addChild(tab);
         tabButtons[static_cast<std::size_t>(i)] = tab;
     }
@@ -241,22 +221,7 @@ void DungeonLabRankPopup::fillRewardRows() {
     rewardScroll->setContentOffset(rewardScroll->getMinContainerOffset(), false);
 }
 
-void DungeonLabRankPopup::drawTab() {
-    for (ZubNode::ZubSpriteButton* tab : tabButtons) {
-        if (tab == nullptr) continue;
-        tab->setTexture(kLabRankTabOff, kLabRankTabOn, kLabRankTabOff);
-        if (tab->label == nullptr) continue;
-        tab->label->setColor(parts::kTabGrey);
-        tab->label->disableEffect();
-    }
-    ZubNode::ZubSpriteButton* current = tabButtons.at(static_cast<std::size_t>(currentTab));
-    if (current == nullptr) return;
-    current->setTexture(kLabRankTabOn, kLabRankTabOn, kLabRankTabOff);
-    if (current->label == nullptr) return;
-    current->label->setColor(parts::kLight);
-    current->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-    current->label->enableOutline(platform::Color4B::BLACK, 1);
-}
+void DungeonLabRankPopup::drawTab() { rank_popup_frame::drawTabs(tabButtons, currentTab); }
 
 void DungeonLabRankPopup::onClickTab(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(parts::kButtonSound);
@@ -290,47 +255,40 @@ void DungeonLabRankPopup::onClickBoss(int i) {
 
 void DungeonLabRankPopup::sendRankList(bool previous) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    for (DungeonLabRankCell* cell : rankCells) {
-        cell->setTag(-1);
-        cell->setVisible(false);
-    }
+    rankCells.hideAll();
     PacketManager::Dungeons::readLabRankList(
         previous, selectedBoss - 30000,
         [self = platform::RefPtr<DungeonLabRankPopup>(this), previous](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->onRankList(reply, previous);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
-    const auto* list = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
-    if (list == nullptr || rankScroll == nullptr) return;
+    const auto* ranking = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
+    if (ranking == nullptr || rankScroll == nullptr) return;
     const UserInfo& user = UserInfo::getInstance();
     const int slotType = parts::slotTypeOf(selectedBoss);
     if (myRankCell != nullptr) {
         myRankCell->setTag(user.getUserIdx());
         myRankCell->setRecordSlotType(slotType);
-        myRankCell->setData(user.getNickname(), rank_row_parts::text(list->guild_name()), list->stage(), list->rank(), list->time_ms(),
-                            list->emblem_edge(), list->emblem_background(), list->emblem_symbol(), user.getPortraitIdx());
+        myRankCell->setData(user.getNickname(), rank_row_parts::text(ranking->guild_name()), ranking->stage(),
+                            ranking->rank(), ranking->time_ms(), ranking->emblem_edge(), ranking->emblem_background(),
+                            ranking->emblem_symbol(), user.getPortraitIdx());
         myRankCell->getStageLabel()->setColor(kRankGold);
     }
     std::size_t shown = 0;
-    if (const auto* entries = list->entries()) {
+    if (const auto* entries = ranking->entries()) {
         for (const proto::proto_labRankEntry* entry : *entries) {
             if (entry == nullptr) continue;
-            if (shown >= rankCells.size()) {
+            DungeonLabRankCell* cell = rankCells.shownAt(shown, *rankScroll, [this] {
                 DungeonLabRankCell* made = DungeonLabRankCell::create();
-                if (made == nullptr) break;
-                // `rankCells` holds this reference until it is cleared; a list member, not a request hold.
-                made->retain();
-                made->setOwner(this);
-                rankScroll->addChild(made);
-                rankCells.push_back(made);
-            }
-            DungeonLabRankCell* cell = rankCells[shown];
-            cell->setVisible(true);
+                if (made != nullptr) made->setOwner(this);
+                return made;
+            });
+            if (cell == nullptr) break;
             cell->setTag(entry->user_index());
             cell->setRecordSlotType(slotType);
             cell->setData(rank_row_parts::text(entry->nickname()), rank_row_parts::text(entry->guild_name()), entry->stage(), entry->rank(),
@@ -340,23 +298,17 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
             ++shown;
         }
     }
-    const float height = static_cast<float>(shown) * kRankRowPitch;
-    rankScroll->setContainerSize(platform::Size(rankScroll->getViewSize().width, height));
-    rankScroll->setContentOffset(rankScroll->getMinContainerOffset(), false);
-    const float width = rankScroll->getContainerSize().width;
-    for (std::size_t i = 0; i < rankCells.size(); ++i)
-        rankCells[i]->setPosition(width / 2.0f, height - kRankRowHalf - kRankRowPitch * static_cast<float>(i));
-    scrollViewDidScroll(rankScroll);
+    rankCells.lay(*rankScroll, shown, kRankRowPitch, rankScroll->getViewSize().width);
     if (!previous) return;
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     const int trigger = selectedBoss == 30005 ? kLastBossPortrait : selectedBoss - kBossPortraitBase;
-    scene->checkPortraitCondition(trigger, list->rank(), 0);
+    scene->checkPortraitCondition(trigger, ranking->rank(), 0);
     scene->checkPortraitCondition(kLabRankPortraitAny, 0, 0);
     scene->checkPortraitCondition(kLabRankPortraitAll, 0, 0);
 }
 
 void DungeonLabRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
     if (view != rankScroll || rankScroll == nullptr) return;
-    rank_row_parts::cull(*rankScroll, rankCells, kRankRowHalf);
+    rankCells.cull(*rankScroll, kRankRowPitch);
 }

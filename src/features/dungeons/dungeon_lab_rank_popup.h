@@ -2,12 +2,13 @@
 #include <array>
 #include <vector>
 
+#include "features/dungeons/dungeon_lab_rank_cell.h"
+#include "features/dungeons/rank_row_list.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
 class CellArenaGrade;
-class DungeonLabRankCell;
 
 // The lab's rankings per boss: this season's TOP 50, the last season's, and the season rewards,
 // with the player's own row below the list. Rows are made once, kept for the popup's life and
@@ -20,7 +21,7 @@ public:
     static constexpr float kRewardRowPitch = 120.0f;
 
     static DungeonLabRankPopup* create();
-    // Releases the kept rows.
+    // Releases the kept reward rows.
     ~DungeonLabRankPopup() override;
 
     void initUI() override;
@@ -45,7 +46,7 @@ public:
     platform::Node* getRewardPanel() const { return rewardPanel; }
     platform::ScrollView* getRankScroll() const { return rankScroll; }
     platform::ScrollView* getRewardScroll() const { return rewardScroll; }
-    const std::vector<DungeonLabRankCell*>& getRankCells() const { return rankCells; }
+    const std::vector<DungeonLabRankCell*>& getRankCells() const { return rankCells.all(); }
     const std::vector<CellArenaGrade*>& getRewardRows() const { return rewardRows; }
     DungeonLabRankCell* getMyRankCell() const { return myRankCell; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
@@ -71,8 +72,8 @@ private:
     platform::Node* rewardPanel = nullptr;
     platform::ScrollView* rankScroll = nullptr;
     platform::ScrollView* rewardScroll = nullptr;
+    RankRowList<DungeonLabRankCell> rankCells;
     // Each retained.
-    std::vector<DungeonLabRankCell*> rankCells;
     std::vector<CellArenaGrade*> rewardRows;
     DungeonLabRankCell* myRankCell = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;

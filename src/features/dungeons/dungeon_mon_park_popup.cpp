@@ -79,11 +79,6 @@ int DungeonMonParkPopup::sweepPrice() {
                                 static_cast<float>(UserInfo::getInstance().monParkDungeon.paidMade));
 }
 
-bool DungeonMonParkPopup::listed() const {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && hud->popupList.contains(const_cast<DungeonMonParkPopup*>(this));
-}
-
 void DungeonMonParkPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<DungeonMonParkPopup> self(this);
@@ -91,7 +86,7 @@ void DungeonMonParkPopup::showPopup() {
         [self](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             // The message stored the progress and the counts; a popup hidden meanwhile stays gone.
-            if (!self->listed()) return;
+            if (!hudLists(self.get())) return;
             self->PopupBase::showPopup();
             self->selectedFloor = self->startFloor();
             self->drawUI(true, true);

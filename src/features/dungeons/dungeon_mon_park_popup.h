@@ -77,8 +77,6 @@ private:
     int startFloor() const;
     void onClickStage(platform::Node* sender);
     void leavePark();
-    // Whether the HUD still lists this very popup: a reply after it was hidden touches nothing.
-    bool listed() const;
     void showInfoPage(int page);
 
     int selectedFloor = 1;

@@ -17,6 +17,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
@@ -91,7 +92,7 @@ void DungeonMonParkPopup::recvDefenseDungeonClear(const char* body) {
     GameScene* scene = GameScene::getInstance();
     // A popup hidden while the sweep was under way has left the HUD: the player state is kept,
     // nothing is shown.
-    const bool shown = listed();
+    const bool shown = hudLists(this);
     RewardPopup* rewards = shown ? RewardPopup::shared() : nullptr;
     std::string text = Language::Lang("common_2490");
     sweep_rewards::add(reply->rewards(), scene, rewards, text);

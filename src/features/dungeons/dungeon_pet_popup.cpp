@@ -56,11 +56,6 @@ DungeonPetPopup::~DungeonPetPopup() = default;
 
 DungeonEntryCounts& DungeonPetPopup::counts() const { return UserInfo::getInstance().*content.counts; }
 
-bool DungeonPetPopup::listed() const {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && hud->popupList.contains(const_cast<DungeonPetPopup*>(this));
-}
-
 int DungeonPetPopup::freeUses() { return static_cast<int>(petSetting(E_SETTING::PET_DUNGEON_RESPAWN_COUNT)); }
 
 int DungeonPetPopup::paidPrice(int paidMade) {

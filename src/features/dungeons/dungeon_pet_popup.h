@@ -109,8 +109,6 @@ protected:
     virtual void sendSweep(const std::function<void(const char*)>& done, const std::function<void()>& failed) = 0;
 
     DungeonEntryCounts& counts() const;
-    // Whether the HUD still lists this popup.
-    bool listed() const;
 
     Content content;
     int bestRecord = 0;

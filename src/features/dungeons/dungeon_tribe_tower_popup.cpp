@@ -109,7 +109,7 @@ void DungeonTribeTowerPopup::showPopup() {
     PacketManager::ZuvuvorTribe::readTribeTower([self](const char*) {
         hideLoadingTribe();
         // The read's player state is stored; a popup taken down meanwhile draws nothing.
-        if (!dungeon_lab_parts::listed(self.get())) return;
+        if (!hudLists(self.get())) return;
         self->PopupBase::showPopup();
         if (!self->isVisible()) return;
         self->selectMenu(kTribeMenu);

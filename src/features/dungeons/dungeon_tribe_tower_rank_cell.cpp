@@ -14,16 +14,6 @@ constexpr const char* kScreenTribeRankRow = "tribe tower ranking row";
 
 DungeonTribeTowerRankCell* DungeonTribeTowerRankCell::create() { return initialisedNode(new DungeonTribeTowerRankCell); }
 
-bool DungeonTribeTowerRankCell::init() {
-    if (!initWithFile("res/ui/common/common_text_bg_9.png", platform::Rect::ZERO, platform::Rect::ZERO) &&
-        !platform::Scale9Sprite::init())
-        return false;
-    setContentSize(platform::Size(kWidth, kHeight));
-    setTag(-1);
-    initUI();
-    return true;
-}
-
 void DungeonTribeTowerRankCell::initUI() {
     const platform::Size size = getContentSize();
     rank_row_parts::build(*this, row, kScreenTribeRankRow);

@@ -28,7 +28,6 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kScreenTribeRank = "tribe tower ranking";
-constexpr float kRowHalfTribeRank = DungeonTribeTowerRankPopup::kRowPitch / 2.0f;
 
 void hideLoadingTribeRank() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
@@ -38,7 +37,6 @@ DungeonTribeTowerRankPopup* DungeonTribeTowerRankPopup::create() { return initSh
 
 DungeonTribeTowerRankPopup::~DungeonTribeTowerRankPopup() {
     if (listView != nullptr) listView->setDelegate(nullptr);
-    for (DungeonTribeTowerRankCell* cell : rankCells) cell->release();
 }
 
 void DungeonTribeTowerRankPopup::showPopup() { PopupBase::showPopup(); }
@@ -115,17 +113,14 @@ void DungeonTribeTowerRankPopup::initRankUI() {
 
 void DungeonTribeTowerRankPopup::sendRankList() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    for (DungeonTribeTowerRankCell* cell : rankCells) {
-        cell->setTag(-1);
-        cell->setVisible(false);
-    }
+    rankCells.hideAll();
     const platform::RefPtr<DungeonTribeTowerRankPopup> self(this);
     PacketManager::ZuvuvorTribe::readTribeTowerRank(
         UserInfo::getInstance().getSelectedTribeTower(),
         [self](const char* reply) {
             hideLoadingTribeRank();
             // A list that arrives after the popup has gone draws nothing.
-            if (!parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->onRankList(reply);
         },
         [] { hideLoadingTribeRank(); });
@@ -145,16 +140,9 @@ void DungeonTribeTowerRankPopup::onRankList(const char* body) {
     if (const auto* entries = reply->entries()) {
         for (const proto::proto_tribeTowerRankEntry* entry : *entries) {
             if (entry == nullptr) continue;
-            if (shown >= rankCells.size()) {
-                DungeonTribeTowerRankCell* made = DungeonTribeTowerRankCell::create();
-                if (made == nullptr) break;
-                // `rankCells` holds this reference until it is cleared; a list member, not a request hold.
-                made->retain();
-                listView->addChild(made);
-                rankCells.push_back(made);
-            }
-            DungeonTribeTowerRankCell* cell = rankCells[shown];
-            cell->setVisible(true);
+            DungeonTribeTowerRankCell* cell =
+                rankCells.shownAt(shown, *listView, [] { return DungeonTribeTowerRankCell::create(); });
+            if (cell == nullptr) break;
             cell->setTag(entry->user_index());
             cell->setData(rank_row_parts::text(entry->nickname()), rank_row_parts::text(entry->guild_name()), entry->floor(),
                           entry->rank(), entry->emblem_edge(), entry->emblem_background(), entry->emblem_symbol(),
@@ -162,16 +150,10 @@ void DungeonTribeTowerRankPopup::onRankList(const char* body) {
             ++shown;
         }
     }
-    const float height = static_cast<float>(shown) * kRowPitch;
-    listView->setContainerSize(platform::Size(listView->getViewSize().width, height));
-    listView->setContentOffset(listView->getMinContainerOffset());
-    const float width = listView->getContainerSize().width;
-    for (std::size_t i = 0; i < rankCells.size(); ++i)
-        rankCells[i]->setPosition(width / 2.0f, height - kRowHalfTribeRank - kRowPitch * static_cast<float>(i));
-    scrollViewDidScroll(listView);
+    rankCells.lay(*listView, shown, kRowPitch, listView->getViewSize().width);
 }
 
 void DungeonTribeTowerRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
     if (view != listView || listView == nullptr) return;
-    rank_row_parts::cull(*listView, rankCells, kRowHalfTribeRank);
+    rankCells.cull(*listView, kRowPitch);
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "features/dungeons/dungeon_tribe_tower_rank_cell.h"
+#include "features/dungeons/rank_row_list.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
-
-class DungeonTribeTowerRankCell;
 
 // The ranking of the chosen tribe tower: one row per ranked player, loaded whole by one request,
 // and the player's own row below the list. Rows are made once, kept for the popup's life, reused
@@ -16,7 +16,6 @@ public:
     static constexpr float kRowPitch = 134.0f;
 
     static DungeonTribeTowerRankPopup* create();
-    // Releases the kept rows.
     ~DungeonTribeTowerRankPopup() override;
 
     // Builds the screen and sends the first request.
@@ -34,7 +33,7 @@ public:
     platform::Node* getRankNode() const { return rankNode; }
     platform::ScrollView* getListView() const { return listView; }
     DungeonTribeTowerRankCell* getMyRankCell() const { return myRankCell; }
-    const std::vector<DungeonTribeTowerRankCell*>& getRankCells() const { return rankCells; }
+    const std::vector<DungeonTribeTowerRankCell*>& getRankCells() const { return rankCells.all(); }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
 
     const char* getTypeName() const override { return kName; }
@@ -50,7 +49,6 @@ private:
     platform::Node* rankNode = nullptr;
     platform::ScrollView* listView = nullptr;
     DungeonTribeTowerRankCell* myRankCell = nullptr;
-    // Each retained.
-    std::vector<DungeonTribeTowerRankCell*> rankCells;
+    RankRowList<DungeonTribeTowerRankCell> rankCells;
     ZubNode::ZubLabel* titleLabel = nullptr;
 };

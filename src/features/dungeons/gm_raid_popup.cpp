@@ -78,7 +78,7 @@ void GmRaidPopup::showPopup() {
         [self](const char* body) {
             hideLoadingGmRaid();
             // The read's player state is stored; a popup taken down meanwhile draws nothing.
-            if (!dungeon_lab_parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             // The frame has verified the body against the reply table before handing it on.
             const auto* reply = flatbuffers::GetRoot<proto::proto_readGMRaidReply>(body);
             self->setCurrentStage(reply->stage());

@@ -9,6 +9,7 @@
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
 namespace parts = dungeon_lab_parts;
@@ -85,6 +86,42 @@ void fill(platform::Node& row, Parts& made, const std::string& name, const std::
         if (made.medal != nullptr) made.medal->setVisible(false);
         made.rank->setVisible(true);
     }
+}
+
+RecordParts buildRecord(platform::Node& row, platform::Node* box, const std::string& screen,
+                        const std::function<void()>& tapped) {
+    RecordParts made;
+    const platform::Size size = row.getContentSize();
+    made.button = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_map.png",
+                                                         [tapped](ZubNode::ZubButtonItem*) { tapped(); });
+    made.button->setName("RECORD");
+    made.button->setScale(0.6f);
+    made.button->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    row.addChild(made.button);
+
+    box->setName("spPointBg");
+    box->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
+    box->setPosition(size.width - 25.0f, size.height / 2.0f);
+    row.addChild(box);
+    const platform::Size boxSize = box->getContentSize();
+    made.damage = ui_nodes::frameSprite("battle_icon_damage.png", screen);
+    made.damage->setScale(0.8f);
+    made.damage->setPosition(boxSize.width * 0.2f, boxSize.height / 2.0f);
+    made.damage->setVisible(false);
+    box->addChild(made.damage);
+    made.score = parts::label("0", 19.0f, parts::kLight, true, true);
+    made.score->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
+    made.score->setPosition(boxSize.width / 2.0f, boxSize.height / 2.0f - 5.0f);
+    box->addChild(made.score);
+    made.level = parts::label("0", 24.0f, parts::kLight, true, true);
+    made.level->setPosition(boxSize.width / 2.0f, boxSize.height);
+    box->addChild(made.level);
+    return made;
+}
+
+void placeRecord(const RecordParts& record, const Parts& made) {
+    const platform::Rect nameBox = made.name->getBoundingBox();
+    record.button->setPosition(nameBox.getMaxX() + 10.0f, nameBox.getMidY());
 }
 
 platform::Color3B levelBandColour(int level) {

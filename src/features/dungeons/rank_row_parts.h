@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,22 @@ void build(platform::Node& row, Parts& parts, const std::string& screen);
 // guild: no emblem, and "common_1508" at the name's left edge.
 void fill(platform::Node& row, Parts& parts, const std::string& name, const std::string& guildName, int rank,
           int emblem0, int emblem1, int emblem2, int portrait);
+
+// The record button that opens the row player's team, and the score box at the row's right: the
+// damage icon (hidden), the score and, over the box, the level reached.
+struct RecordParts {
+    ZubNode::ZubSpriteButton* button = nullptr;
+    platform::Sprite* damage = nullptr;
+    ZubNode::ZubLabel* score = nullptr;
+    ZubNode::ZubLabel* level = nullptr;
+};
+
+// Builds them on the row: the button named "RECORD" tapping to `tapped`, and `box` named
+// "spPointBg" 25 in from the row's right edge.
+RecordParts buildRecord(platform::Node& row, platform::Node* box, const std::string& screen,
+                        const std::function<void()>& tapped);
+// The record button just right of the name, once the name is filled.
+void placeRecord(const RecordParts& record, const Parts& parts);
 
 // The colour of a stage or wave reached, in bands of three: up to 3, 4 to 6, ... 19 and more.
 platform::Color3B levelBandColour(int level);

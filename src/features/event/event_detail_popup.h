@@ -15,24 +15,10 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cells/cell_town_shop.h"
 
-namespace platform {
-class ClippingNode;
-class LayerColor;
-class Scale9Sprite;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSprite;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellBoxReward;
 class CellItem;
 class InfoEventMarble;

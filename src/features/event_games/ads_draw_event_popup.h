@@ -2,22 +2,10 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class PriceButton;
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
-
-namespace platform {
-class Node;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-}  // namespace platform
 
 // The ad draw event (event 55): rewarded ads watched anywhere count towards draws on a capsule
 // machine, up to three pages with a big reward each once enough draws were made on the page. The

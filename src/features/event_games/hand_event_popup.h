@@ -4,26 +4,13 @@
 #include <vector>
 
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
 
 class CellItem;
 class CountBox;
 class GameButton;
 class GaugeNumNode;
 class InfoEventHand;
-
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
-
-namespace platform {
-class Node;
-class SkeletonAnimation;
-class Sprite;
-class TrackEntry;
-struct SkeletonEvent;
-}  // namespace platform
 
 // The hand-game event: rock, paper, scissors against a slot machine, one coin (item 416) a play.
 // The server decides every outcome; the window plays the animations each reply calls for and reads

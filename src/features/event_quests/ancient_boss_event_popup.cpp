@@ -101,7 +101,7 @@ void AncientBossEventPopup::readEvent(bool show) {
         [self, show](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             // A lobby closed meanwhile keeps the values the read stored and draws nothing.
-            if (!parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             if (show) self->PopupBase::showPopup();
             self->drawUI();
         },
@@ -275,7 +275,7 @@ void AncientBossEventPopup::recvReward(const char* reply) {
         lobbyToast(Language::Lang("common_756"));
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMailAlarm(true);
         // The stamps come from a fresh read; a lobby closed meanwhile reads nothing.
-        if (parts::listed(this)) reloadData();
+        if (hudLists(this)) reloadData();
         return;
     }
     for (const LobbyClaimText& known : kLobbyClaimTexts) {

@@ -114,13 +114,13 @@ void BossRaidRankPopup::showPopup() {
     PacketManager::Timers::readUserSeason(
         [self](const char* reply) {
             hideRaidLoading();
-            if (!dungeon_lab_parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->seasonNumber = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readUserSeasonReply>(reply)->season() : 0;
             self->PopupBase::showPopup();
         },
         [self] {
             hideRaidLoading();
-            if (dungeon_lab_parts::listed(self.get())) self->PopupBase::showPopup();
+            if (hudLists(self.get())) self->PopupBase::showPopup();
         });
 }
 
@@ -253,14 +253,14 @@ void BossRaidRankPopup::sendRankList(bool /*previous*/) {
     const platform::RefPtr<BossRaidRankPopup> self(this);
     PacketManager::EventGames::readRankEventRaid(
         [self](const char* reply) {
-            if (!dungeon_lab_parts::listed(self.get())) {
+            if (!hudLists(self.get())) {
                 hideRaidLoading();
                 return;
             }
             self->recvRankList(reply);
         },
         [self] {
-            if (dungeon_lab_parts::listed(self.get())) {
+            if (hudLists(self.get())) {
                 self->recvRankList(nullptr);
             } else {
                 hideRaidLoading();

@@ -156,7 +156,7 @@ void BuffSelectEventPopup::showPopup() {
     PacketManager::EventRewards::readEventBuffSelect(
         [self](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!parts::listed(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->setCurrentWave(UserInfo::getInstance().getBuffSelectWave() - 1);
             self->PopupBase::showPopup();
             self->drawUI();

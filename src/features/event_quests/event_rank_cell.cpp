@@ -25,7 +25,6 @@ namespace parts = dungeon_lab_parts;
 namespace {
 
 constexpr const char* kEventRankRowScreen = "event ranking row";
-constexpr const char* kEventRankRowImage = "res/ui/common/common_text_bg_9.png";
 constexpr const char* kEventRankScoreBox = "res/ui/common/common_text_bg_11.png";
 // The deck view shows every event team under this slot type.
 constexpr int kEventDeckViewSlot = 23;
@@ -42,57 +41,24 @@ Cell* madeEventRankRow(Cell* cell) {
 
 }  // namespace
 
-bool EventRankCell::init() {
-    if (!initWithFile(kEventRankRowImage, platform::Rect::ZERO, platform::Rect::ZERO) && !platform::Scale9Sprite::init()) return false;
-    setContentSize(platform::Size(kWidth, kHeight));
-    setTag(-1);
-    initUI();
-    return true;
-}
-
 void EventRankCell::initUI() {
-    const platform::Size size = getContentSize();
     rank_row_parts::build(*this, row, kEventRankRowScreen);
     row.rank->setMaxScaleWidth(65.0f);
     if (nameWidth() > 0.0f) row.name->setMaxScaleWidth(nameWidth());
-
-    recordButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_map.png",
-                                                         [this](ZubNode::ZubButtonItem*) { onClick_Record(); });
-    recordButton->setName("RECORD");
-    recordButton->setScale(0.6f);
-    recordButton->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-    addChild(recordButton);
-
     platform::Node* box = nullptr;
     if (stretchedScoreBox()) {
         box = ui_nodes::panel(kEventRankScoreBox, platform::Size(200.0f, 68.0f), kEventRankRowScreen);
     } else {
         box = ui_nodes::sprite(kEventRankScoreBox, kEventRankRowScreen);
     }
-    box->setName("spPointBg");
-    box->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
-    box->setPosition(size.width - 25.0f, size.height / 2.0f);
-    addChild(box);
-    const platform::Size boxSize = box->getContentSize();
-    damageIcon = ui_nodes::frameSprite("battle_icon_damage.png", kEventRankRowScreen);
-    damageIcon->setScale(0.8f);
-    damageIcon->setPosition(boxSize.width * 0.2f, boxSize.height * 0.5f);
-    damageIcon->setVisible(false);
-    box->addChild(damageIcon);
-    scoreLabel = parts::label("0", 19.0f, parts::kLight, true, true);
-    scoreLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
-    if (scoreWidth() > 0.0f) scoreLabel->setMaxScaleWidth(scoreWidth());
-    scoreLabel->setPosition(boxSize.width / 2.0f, boxSize.height / 2.0f - 5.0f);
-    box->addChild(scoreLabel);
-    levelLabel = parts::label("0", 24.0f, parts::kLight, true, true);
-    levelLabel->setPosition(boxSize.width / 2.0f, boxSize.height);
-    box->addChild(levelLabel);
+    record = rank_row_parts::buildRecord(*this, box, kEventRankRowScreen, [this] { onClick_Record(); });
+    if (scoreWidth() > 0.0f) record.score->setMaxScaleWidth(scoreWidth());
 }
 
 void EventRankCell::setData(const std::string& name, const std::string& guildName, int level, int rank,
                             std::uint64_t score, int emblem0, int emblem1, int emblem2, int portrait, float percentile) {
-    levelLabel->setString(levelText(level, rank != 0));
-    scoreLabel->setString(scoreText(score));
+    record.level->setString(levelText(level, rank != 0));
+    record.score->setString(scoreText(score));
     rank_row_parts::fill(*this, row, name, guildName, rank, emblem0, emblem1, emblem2, portrait);
     if (percentile != 0.0f) {
         // Cut, not rounded, to two decimals.
@@ -101,8 +67,7 @@ void EventRankCell::setData(const std::string& name, const std::string& guildNam
         row.rank->setVisible(true);
         row.rank->setString(ZubUtils::format("%g%%", cut));
     }
-    const platform::Rect nameBox = row.name->getBoundingBox();
-    recordButton->setPosition(nameBox.getMaxX() + 10.0f, nameBox.getMidY());
+    rank_row_parts::placeRecord(record, row);
 }
 
 void EventRankCell::onClick_Record() {

@@ -11,6 +11,7 @@
 #include "event_dungeons_generated.h"
 #include "event_reward_generated.h"
 #include "features/dungeons/dungeon_lab_parts.h"
+#include "features/dungeons/rank_popup_frame.h"
 #include "net/messages/packet_manager_event_dungeons.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/sound_manager.h"
@@ -35,10 +36,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kEventRankScreen = "event ranking popup";
-constexpr const char* kEventRankTabOff = "res/ui/guild/guild_paper_tap_off.png";
-constexpr const char* kEventRankTabOn = "res/ui/guild/guild_paper_tap_on.png";
 constexpr const char* kEventRankTabKeys[] = {"common_1148", "common_739"};
-constexpr float kEventRankRowHalf = EventRankPopup::kRankRowPitch / 2.0f;
 const platform::Color3B kEventRankOwnLevel(246, 206, 44);
 
 // The standing and the list of either event's reply; both read alike, only the score's width
@@ -83,7 +81,6 @@ void reversedEventTierRows(const std::vector<Record*>& records, std::vector<Cell
 
 EventRankPopup::~EventRankPopup() {
     if (rankScroll != nullptr) rankScroll->setDelegate(nullptr);
-    for (EventRankCell* row : rows) row->release();
     for (CellArenaGrade* row : rewardRows) row->release();
 }
 
@@ -98,34 +95,18 @@ void EventRankPopup::removePopup() {
     PopupBase::removePopup();
 }
 
-bool EventRankPopup::stillListed() const { return parts::listed(this); }
-
 void EventRankPopup::initUI() {
-    background = parts::background(*this, "res/ui/common/popup/common_popup_bg_2.png", platform::Size(704.0f, 1186.0f),
-                                   kEventRankScreen);
+    const rank_popup_frame::Frame frame = rank_popup_frame::build(*this, kEventRankScreen, [this] { hidePopup(); });
+    background = frame.background;
+    paper = frame.paper;
     const platform::Size bg = background->getContentSize();
-    ZubNode::ZubSpriteButton* close = parts::closeButton([this] { hidePopup(); });
-    close->setName("close");
-    close->setPosition(bg.width - 40.0f, bg.height - 40.0f);
-    background->addChild(close);
-
-    paper = ui_nodes::panel("res/ui/common/popup/common_popup_paper_1.png", platform::Size(660.0f, 1056.0f), kEventRankScreen);
-    paper->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
-    paper->setPosition(bg.width / 2.0f, 40.0f);
-    background->addChild(paper);
     const platform::Size page = paper->getContentSize();
 
     for (int i = 0; i < 2; ++i) {
-        ZubNode::ZubSpriteButton* tab = ZubNode::ZubSpriteButton::createScale9Sprite(
-            kEventRankTabOff, kEventRankTabOn, kEventRankTabOff, [this](ZubNode::ZubButtonItem* sender) { onClickTab(sender); });
-        tab->setTextureSize(platform::Size(150.0f, 60.0f));
-        tab->setTag(i);
-        tab->setName(ZubUtils::format("TAB_%d", i));
-        tab->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        ZubNode::ZubSpriteButton* tab = rank_popup_frame::tab(i, kEventRankTabKeys[i],
+                                                              [this](ZubNode::ZubButtonItem* sender) { onClickTab(sender); });
         tab->setPosition((tab->getContentSize().width + 10.0f) * static_cast<float>(i) + 20.0f, page.height - 2.0f);
-        tab->createLabel(Language::Lang(kEventRankTabKeys[i]), parts::kFont, 19.0f, parts::kTabGrey);
         if (tab->label != nullptr) {
-            tab->label->setMaxScaleWidth(140.0f);
             tab->label->enableOutline(platform::Color4B::BLACK, 1);
             tab->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         }
@@ -200,22 +181,7 @@ void EventRankPopup::initRewardUI() {
     rewardScroll->setContentOffset(rewardScroll->getMinContainerOffset(), false);
 }
 
-void EventRankPopup::drawTab() {
-    for (ZubNode::ZubSpriteButton* tab : tabButtons) {
-        if (tab == nullptr) continue;
-        tab->setTexture(kEventRankTabOff, kEventRankTabOn, kEventRankTabOff);
-        if (tab->label == nullptr) continue;
-        tab->label->setColor(parts::kTabGrey);
-        tab->label->disableEffect();
-    }
-    ZubNode::ZubSpriteButton* current = tabButtons.at(static_cast<std::size_t>(selectedTab));
-    if (current == nullptr) return;
-    current->setTexture(kEventRankTabOn, kEventRankTabOn, kEventRankTabOff);
-    if (current->label == nullptr) return;
-    current->label->setColor(parts::kLight);
-    current->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
-    current->label->enableOutline(platform::Color4B::BLACK, 1);
-}
+void EventRankPopup::drawTab() { rank_popup_frame::drawTabs(tabButtons, selectedTab); }
 
 void EventRankPopup::onClickTab(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(parts::kButtonSound);
@@ -236,10 +202,7 @@ void EventRankPopup::onClickTab(ZubNode::ZubButtonItem* sender) {
 
 void EventRankPopup::sendRankList() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    for (EventRankCell* row : rows) {
-        row->setTag(-1);
-        row->setVisible(false);
-    }
+    rows.hideAll();
     requestRanking();
 }
 
@@ -254,35 +217,25 @@ void EventRankPopup::drawRanking(const EventRankStanding& own, const std::vector
     }
     std::size_t shown = 0;
     for (const EventRankEntry& entry : entries) {
-        if (shown >= rows.size()) {
+        EventRankCell* row = rows.shownAt(shown, *rankScroll, [this] {
             EventRankCell* made = makeRow();
-            if (made == nullptr) break;
-            // `rows` holds this reference until it is cleared; a list member, not a request hold.
-            made->retain();
-            made->setOwner(this);
-            rankScroll->addChild(made);
-            rows.push_back(made);
-        }
-        EventRankCell* row = rows[shown];
-        row->setVisible(true);
+            if (made != nullptr) made->setOwner(this);
+            return made;
+        });
+        if (row == nullptr) break;
         row->setTag(entry.userIndex);
         row->setData(entry.nickname, entry.guildName, entry.level, entry.rank, entry.score, entry.emblem0, entry.emblem1,
                      entry.emblem2, entry.portrait, 0.0f);
         colourListLevel(*row, entry.level);
         ++shown;
     }
-    const float height = static_cast<float>(shown) * kRankRowPitch;
-    rankScroll->setContainerSize(platform::Size(rankScroll->getContainerSize().width, height));
-    rankScroll->setContentOffset(rankScroll->getMinContainerOffset(), false);
-    const float width = rankScroll->getContainerSize().width;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i]->setPosition(width / 2.0f, height - kEventRankRowHalf - kRankRowPitch * static_cast<float>(i));
-    scrollViewDidScroll(rankScroll);
+    // The content keeps its width.
+    rows.lay(*rankScroll, shown, kRankRowPitch, rankScroll->getContainerSize().width);
 }
 
 void EventRankPopup::scrollViewDidScroll(platform::ScrollView* view) {
     if (view != rankScroll || rankScroll == nullptr) return;
-    rank_row_parts::cull(*rankScroll, rows, kEventRankRowHalf);
+    rows.cull(*rankScroll, kRankRowPitch);
 }
 
 AncientBossRankPopup* AncientBossRankPopup::create() { return initSharedPopup(new AncientBossRankPopup); }
@@ -291,7 +244,7 @@ void AncientBossRankPopup::requestRanking() {
     const platform::RefPtr<AncientBossRankPopup> self(this);
     PacketManager::EventDungeons::readAncientBossEventRankingList(
         [self](const char* body) {
-            if (!parts::listed(self.get())) {
+            if (!hudLists(self.get())) {
                 PopupManager::getInstance()->hideLoadingPopup(false);
                 return;
             }
@@ -322,7 +275,7 @@ void BuffSelectRankPopup::requestRanking() {
     PacketManager::EventRewards::readSelectBuffRankingList(
         [self](const char* body) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (body == nullptr || !parts::listed(self.get())) return;
+            if (body == nullptr || !hudLists(self.get())) return;
             EventRankStanding own;
             std::vector<EventRankEntry> entries;
             readEventRanking(*flatbuffers::GetRoot<proto::proto_selectBuffRankingListReply>(body), own, entries);

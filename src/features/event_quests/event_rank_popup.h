@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "features/dungeons/rank_row_list.h"
+#include "features/dungeons/rank_row_cell.h"
 #include "features/dungeons/rank_row_parts.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view_delegate.h"
@@ -21,16 +23,11 @@ class ZubLabel;
 class ZubSpriteButton;
 }  // namespace ZubNode
 
-// One row of an event's ranking: rank, medal or percentile, portrait, name, guild emblem and
-// name, the record button that opens the player's event team, and the score box with the level
-// over it. Its tag is the row player's user index, -1 while the current list does not use it.
-class EventRankCell : public platform::Scale9Sprite {
+// One row of an event's ranking: the shared ranking parts with a percentile in place of the rank,
+// the record button that opens the player's event team, and the score box with the level over it.
+class EventRankCell : public RankRowCell {
 public:
-    static constexpr float kWidth = 612.0f;
-    static constexpr float kHeight = 124.0f;
-
-    bool init() override;
-    void initUI();
+    void initUI() override;
 
     // Rank 0: not ranked. Percentile 0: none, so ranks 1 to 3 show their medal.
     void setData(const std::string& name, const std::string& guildName, int level, int rank, std::uint64_t score,
@@ -40,16 +37,10 @@ public:
     // The popup the row belongs to; a team reply opens nothing once the HUD no longer lists it.
     void setOwner(const PopupBase* popup) { owner = popup; }
 
-    ZubNode::ZubLabel* getRankLabel() const { return row.rank; }
-    platform::Sprite* getMedalSprite() const { return row.medal; }
-    platform::Sprite* getPortraitSprite() const { return row.portrait; }
-    ZubNode::ZubLabel* getNameLabel() const { return row.name; }
-    platform::Sprite* getEmblemSprite(int layer) const { return row.emblems.at(static_cast<std::size_t>(layer)); }
-    ZubNode::ZubLabel* getGuildLabel() const { return row.guild; }
-    ZubNode::ZubSpriteButton* getRecordButton() const { return recordButton; }
-    ZubNode::ZubLabel* getScoreLabel() const { return scoreLabel; }
-    ZubNode::ZubLabel* getLevelLabel() const { return levelLabel; }
-    platform::Sprite* getDamageIcon() const { return damageIcon; }
+    ZubNode::ZubSpriteButton* getRecordButton() const { return record.button; }
+    ZubNode::ZubLabel* getScoreLabel() const { return record.score; }
+    ZubNode::ZubLabel* getLevelLabel() const { return record.level; }
+    platform::Sprite* getDamageIcon() const { return record.damage; }
 
 protected:
     EventRankCell() = default;
@@ -67,11 +58,7 @@ protected:
 
 private:
     const PopupBase* owner = nullptr;
-    rank_row_parts::Parts row;
-    platform::Sprite* damageIcon = nullptr;
-    ZubNode::ZubSpriteButton* recordButton = nullptr;
-    ZubNode::ZubLabel* scoreLabel = nullptr;
-    ZubNode::ZubLabel* levelLabel = nullptr;
+    rank_row_parts::RecordParts record;
 };
 
 // A player's standing in an event's ranking, as either event's reply carries it.
@@ -129,7 +116,7 @@ public:
     platform::Node* getRewardPage() const { return rewardPage; }
     platform::ScrollView* getRankScroll() const { return rankScroll; }
     platform::ScrollView* getRewardScroll() const { return rewardScroll; }
-    const std::vector<EventRankCell*>& getRows() const { return rows; }
+    const std::vector<EventRankCell*>& getRows() const { return rows.all(); }
     const std::vector<CellArenaGrade*>& getRewardRows() const { return rewardRows; }
     EventRankCell* getMyRow() const { return myRow; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
@@ -139,8 +126,6 @@ protected:
 
     // Applies a ranking reply: the own row, then the list.
     void drawRanking(const EventRankStanding& own, const std::vector<EventRankEntry>& entries);
-    // Whether the HUD still lists this popup: replies that outlive it touch nothing.
-    bool stillListed() const;
 
     virtual EventRankCell* makeRow() const = 0;
     // Sends the member's request; the reply comes back through drawRanking.
@@ -156,8 +141,8 @@ private:
     platform::Scale9Sprite* paper = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;
     platform::Scale9Sprite* bottomPanel = nullptr;
+    RankRowList<EventRankCell> rows;
     // Each retained.
-    std::vector<EventRankCell*> rows;
     std::vector<CellArenaGrade*> rewardRows;
     platform::ScrollView* rankScroll = nullptr;
     platform::ScrollView* rewardScroll = nullptr;

@@ -98,7 +98,7 @@ void TreeDecorationEventPopup::showPopup() {
         [self](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             const auto* root = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readTreeDecorationEventReply>(reply) : nullptr;
-            if (root == nullptr || root->result() != kTreeSucceeded || !parts::listed(self.get())) return;
+            if (root == nullptr || root->result() != kTreeSucceeded || !hudLists(self.get())) return;
             self->PopupBase::showPopup();
             self->drawInfo();
         },
@@ -429,5 +429,5 @@ void TreeDecorationEventPopup::recvReward(const char* reply) {
     treeToast(Language::Lang("common_1070"));
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMailAlarm(true);
     // A popup closed meanwhile draws nothing.
-    if (parts::listed(this)) drawInfo();
+    if (hudLists(this)) drawInfo();
 }

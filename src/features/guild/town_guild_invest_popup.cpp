@@ -123,8 +123,8 @@ int TownGuildInvestPopup::remainingDaily() const {
 }
 
 std::uint32_t TownGuildInvestPopup::neededCount() const {
-    if (slider == nullptr) return 0;
-    const std::int64_t value = slider->getPercent();
+    if (sliderRow.slider == nullptr) return 0;
+    const std::int64_t value = sliderRow.slider->getPercent();
     if (tab == TAB_ITEMS && guildInvestRowGivesPoints(selectedRow)) {
         const std::int64_t cost = value * selectedRow->getCount();
         const std::int64_t rate = selectedRow->getGuildMoney();
@@ -239,16 +239,10 @@ void TownGuildInvestPopup::initUI() {
 
     investButton = invest_board::makeInvestButton(bottomPanel, "INVEST",
                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
-    const invest_board::SliderRow row = invest_board::buildSliderRow(
+    sliderRow = invest_board::buildSliderRow(
         bottomPanel, guildInvestPointIcon(), kName,
         [this](platform::Slider* moved, int eventType) { addSliderListener(moved, eventType); },
         [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
-    sliderBackground = row.background;
-    slider = row.slider;
-    sliderLabel = row.label;
-    sliderIcon = row.icon;
-    minButton = row.minButton;
-    plusButton = row.plusButton;
     drawInfo();
 }
 
@@ -312,7 +306,7 @@ void TownGuildInvestPopup::fillEquipCells() {
 }
 
 void TownGuildInvestPopup::drawInfo() {
-    if (!isShownPopup() || guild == nullptr || slider == nullptr) return;
+    if (!isShownPopup() || guild == nullptr || sliderRow.slider == nullptr) return;
     for (int i = 0; i < kTabs; ++i) {
         ZubNode::ZubSpriteButton* button = tabButtons[static_cast<std::size_t>(i)];
         const bool current = i == tab;
@@ -331,7 +325,7 @@ void TownGuildInvestPopup::drawInfo() {
     selectedRow = nullptr;
     upperLine->setVisible(false);
     selectionMarker->setVisible(false);
-    invest_board::clearSlider(slider, sliderBackground, minButton, plusButton);
+    invest_board::clearSlider(sliderRow);
     emptyLabel->setVisible(false);
     neededWarning->setVisible(false);
     limitWarning->setVisible(false);
@@ -365,9 +359,9 @@ void TownGuildInvestPopup::drawInfo() {
         drawListPos(cardCells[static_cast<std::size_t>(cardTab)]);
     } else {
         upperLine->setVisible(true);
-        minButton->setVisible(false);
-        plusButton->setVisible(false);
-        sliderBackground->setVisible(false);
+        sliderRow.minButton->setVisible(false);
+        sliderRow.plusButton->setVisible(false);
+        sliderRow.background->setVisible(false);
         summaryValues[3]->setColor(kDarkText);
         investButton->setTextureSize(platform::Size(240.0f, 76.0f));
         if (investButton->label != nullptr) investButton->label->setPosition(0.5f * 240.0f, 0.55f * 76.0f);
@@ -425,14 +419,14 @@ void TownGuildInvestPopup::onClick_EquipTap(ZubNode::ZubButtonItem* sender) {
 }
 
 void TownGuildInvestPopup::cbItem(CellItem* cell) {
-    if (cell == nullptr || slider == nullptr) return;
+    if (cell == nullptr || sliderRow.slider == nullptr) return;
     selectionMarker->setPosition(cell->getPosition());
     selectionMarker->setVisible(true);
     selectedCell = cell;
     const int type = cell->getRewardType();
     if (type != kGuildInvestHeroPieces && type != kGuildInvestPetPieces)
         selectedRow = GameManager::getInstance().guild().GetGuildInvestItemInfo(type, cell->getRewardIndex());
-    invest_board::openSlider(slider, remainingDaily() > 0 ? remainingDaily() : 0);
+    invest_board::openSlider(sliderRow.slider, remainingDaily() > 0 ? remainingDaily() : 0);
     drawSliderCount();
 }
 
@@ -451,15 +445,15 @@ void TownGuildInvestPopup::addSliderListener(platform::Slider* moved, int eventT
 }
 
 void TownGuildInvestPopup::drawSliderCount() {
-    if (slider == nullptr) return;
-    const int value = slider->getPercent();
+    if (sliderRow.slider == nullptr) return;
+    const int value = sliderRow.slider->getPercent();
     const int remaining = remainingDaily();
     const std::uint32_t needed = neededCount();
     const invest_board::Holding held = invest_board::holdingOf(selectedCell);
     summaryValues[2]->setString(ZubUtils::format("+%d", value));
     summaryValues[3]->setString(
         ZubUtils::format(Language::Lang("common_175").c_str(), held.name.c_str(), static_cast<int>(needed)));
-    invest_board::drawSliderLabel(sliderLabel, sliderIcon, value, remaining, Language::Lang("common_263"));
+    invest_board::drawSliderLabel(sliderRow, value, remaining, Language::Lang("common_263"));
     const bool short_ = needed > held.owned;
     neededWarning->setVisible(short_);
     summaryValues[3]->setColor(short_ ? kGuildInvestRed : kDarkText);
@@ -483,10 +477,10 @@ void TownGuildInvestPopup::drawEquipCount() {
 
 void TownGuildInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kButtonSound);
-    if (sender == nullptr || slider == nullptr) return;
+    if (sender == nullptr || sliderRow.slider == nullptr) return;
     const std::string& button = sender->getName();
     const int step = tab == TAB_ITEMS ? (selectedRow != nullptr ? selectedRow->getGuildMoney() : 0) : 1;
-    if (invest_board::stepByButton(slider, button, step)) {
+    if (invest_board::stepByButton(sliderRow.slider, button, step)) {
         drawSliderCount();
         return;
     }
@@ -530,7 +524,7 @@ void TownGuildInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
         name = ZubUtils::format(Language::Lang("common_142").c_str(), equipTab + kLowestInvestGrade);
         count = static_cast<int>(resources.size());
     }
-    if (tab != TAB_EQUIP && slider->getPercent() == 0) {
+    if (tab != TAB_EQUIP && sliderRow.slider->getPercent() == 0) {
         popups->showToastPopup(Language::Lang("common_1817"));
         return;
     }
@@ -587,7 +581,7 @@ void TownGuildInvestPopup::recvGuildInvest(const PacketManager::GuildEntry::Inve
             user.subEquip(uniqueId);
         }
     }
-    finishGuildInvest(slider != nullptr ? slider->getPercent() : 0);
+    finishGuildInvest(sliderRow.slider != nullptr ? sliderRow.slider->getPercent() : 0);
 }
 
 void TownGuildInvestPopup::finishGuildInvest(int investedValue) {

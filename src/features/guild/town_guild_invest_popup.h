@@ -8,23 +8,13 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
+#include "ui/invest/invest_board.h"
 
 class CellItem;
 class InfoGuild;
 class InfoGuildInvestItem;
 class TextButton;
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Slider;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 
 // A member's investment in the guild: items and goods at the "guild_invest" rates, hero and pet
 // pieces, or unworn grade-3 and grade-4 pieces, turned into guild points up to the day's limit.
@@ -69,9 +59,9 @@ public:
     int getEquipTab() const { return equipTab; }
     CellItem* getSelectedCell() const { return selectedCell; }
     InfoGuildInvestItem* getSelectedRow() const { return selectedRow; }
-    platform::Slider* getSlider() const { return slider; }
-    ZubNode::ZubLabel* getSliderLabel() const { return sliderLabel; }
-    platform::Sprite* getSliderIcon() const { return sliderIcon; }
+    platform::Slider* getSlider() const { return sliderRow.slider; }
+    ZubNode::ZubLabel* getSliderLabel() const { return sliderRow.label; }
+    platform::Sprite* getSliderIcon() const { return sliderRow.icon; }
     ZubNode::ZubLabel* getSummaryValue(int row) const { return summaryValues[static_cast<std::size_t>(row)]; }
     platform::Sprite* getNeededWarning() const { return neededWarning; }
     platform::Sprite* getLimitWarning() const { return limitWarning; }
@@ -80,8 +70,8 @@ public:
     ZubNode::ZubSpriteButton* getTabButton(int at) const { return tabButtons[static_cast<std::size_t>(at)]; }
     TextButton* getCardTabButton(int at) const { return cardTabButtons[static_cast<std::size_t>(at)]; }
     TextButton* getEquipTabButton(int at) const { return equipTabButtons[static_cast<std::size_t>(at)]; }
-    ZubNode::ZubSpriteButton* getPlusButton() const { return plusButton; }
-    ZubNode::ZubSpriteButton* getMinButton() const { return minButton; }
+    ZubNode::ZubSpriteButton* getPlusButton() const { return sliderRow.plusButton; }
+    ZubNode::ZubSpriteButton* getMinButton() const { return sliderRow.minButton; }
     const platform::RefVector<CellItem>& getItemCells() const { return itemCells; }
     const platform::RefVector<CellItem>& getCardCells(int at) const { return cardCells[static_cast<std::size_t>(at)]; }
     const platform::RefVector<CellItem>& getEquipCells(int at) const { return equipCells[static_cast<std::size_t>(at)]; }
@@ -121,18 +111,13 @@ private:
     platform::Scale9Sprite* bottomPanel = nullptr;
     platform::Sprite* neededWarning = nullptr;
     platform::Sprite* limitWarning = nullptr;
-    platform::Sprite* sliderIcon = nullptr;
-    platform::Sprite* sliderBackground = nullptr;
     platform::Sprite* selectionMarker = nullptr;
     platform::Sprite* upperLine = nullptr;
     platform::Sprite* lowerLine = nullptr;
-    ZubNode::ZubLabel* sliderLabel = nullptr;
     ZubNode::ZubLabel* emptyLabel = nullptr;
     std::array<ZubNode::ZubLabel*, kSummaryRows> summaryValues{};
-    platform::Slider* slider = nullptr;
+    invest_board::SliderRow sliderRow;
     TextButton* investButton = nullptr;
-    ZubNode::ZubSpriteButton* minButton = nullptr;
-    ZubNode::ZubSpriteButton* plusButton = nullptr;
     platform::RefVector<CellItem> itemCells;
     std::array<platform::RefVector<CellItem>, 2> cardCells;
     std::array<platform::RefVector<CellItem>, 2> equipCells;

@@ -1,17 +1,6 @@
 #pragma once
 #include "platform/scene/node.h"
-
-namespace platform {
-class Node;
-class ScrollView;
-class Sprite;
-class Scale9Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
+#include "toolkit/node_forwards.h"
 
 // One destination of the guild entry popup: the guild itself, the guild raid or the guild arena,
 // with its state line, its remaining time and, for a player without a guild, its lock.

@@ -140,26 +140,20 @@ void TownPubInvestPopup::initUI() {
     investButton = invest_board::makeInvestButton(bottomPanel, "invest",
                                                   [this](ZubNode::ZubButtonItem* button) { onClick_Btn(button); });
 
-    const invest_board::SliderRow row = invest_board::buildSliderRow(
+    sliderRow = invest_board::buildSliderRow(
         bottomPanel, kInvestExpIcon, kName,
         [this](platform::Slider* moved, int eventType) { addSliderListener(moved, eventType); },
         [this](ZubNode::ZubButtonItem* button) { onClick_Btn(button); });
-    sliderBackground = row.background;
-    slider = row.slider;
-    sliderLabel = row.label;
-    sliderIcon = row.icon;
-    minButton = row.minButton;
-    plusButton = row.plusButton;
 
     drawInfo();
 }
 
 void TownPubInvestPopup::drawInfo() {
-    if (slider == nullptr || investButton == nullptr) return;
+    if (sliderRow.slider == nullptr || investButton == nullptr) return;
     selectedCell = nullptr;
     selectedRow = nullptr;
     selectionMarker->setVisible(false);
-    invest_board::clearSlider(slider, sliderBackground, minButton, plusButton);
+    invest_board::clearSlider(sliderRow);
     neededWarning->setVisible(false);
     invest_board::restoreInvestButton(investButton, bottomPanel);
     summaryValues[0]->setString(ZubUtils::toString(investLeftToday()));
@@ -186,7 +180,7 @@ void TownPubInvestPopup::drawListPos(const platform::RefVector<CellItem>& list) 
 }
 
 void TownPubInvestPopup::cbItem(CellItem* cell) {
-    if (cell == nullptr || slider == nullptr) return;
+    if (cell == nullptr || sliderRow.slider == nullptr) return;
     selectionMarker->setPosition(cell->getPosition());
     selectionMarker->setVisible(true);
     selectedCell = cell;
@@ -195,7 +189,7 @@ void TownPubInvestPopup::cbItem(CellItem* cell) {
     if (type != kInvestHeroPieces && type != kInvestPetPieces)
         selectedRow = GameManager::getInstance().pub().GetInfoPubContribute(type, cell->getRewardIndex());
     const int most = remainingDaily();
-    invest_board::openSlider(slider, most > 0 ? most : 0);
+    invest_board::openSlider(sliderRow.slider, most > 0 ? most : 0);
     drawSliderCount();
 }
 
@@ -208,10 +202,10 @@ void TownPubInvestPopup::addSliderListener(platform::Slider* moved, int eventTyp
 
 void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    if (slider == nullptr || button == nullptr) return;
+    if (sliderRow.slider == nullptr || button == nullptr) return;
     const std::string& name = button->getName();
     const int step = selectedRow != nullptr ? static_cast<int>(selectedRow->getPubExp()) : 0;
-    if (invest_board::stepByButton(slider, name, step)) {
+    if (invest_board::stepByButton(sliderRow.slider, name, step)) {
         drawSliderCount();
         return;
     }
@@ -232,7 +226,7 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     const std::vector<PacketManager::Pub::Resource> resources{PacketManager::Pub::Resource(
         selectedRow->getItemType(), static_cast<std::int32_t>(selectedRow->getItemIdx()), static_cast<std::int32_t>(needed))};
     const std::string resourceName = GameManager::GetRewardName(selectedRow->getItemType(), static_cast<int>(selectedRow->getItemIdx()));
-    if (slider->getPercent() < 1) {
+    if (sliderRow.slider->getPercent() < 1) {
         popups.showToastPopup(Language::Lang("common_1817"));
         return;
     }
@@ -271,21 +265,21 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
 }
 
 std::uint32_t TownPubInvestPopup::getNeedItemCount() const {
-    if (selectedRow == nullptr || selectedRow->getPubExp() == 0 || slider == nullptr) return 0;
-    const auto value = static_cast<std::uint32_t>(slider->getPercent());
+    if (selectedRow == nullptr || selectedRow->getPubExp() == 0 || sliderRow.slider == nullptr) return 0;
+    const auto value = static_cast<std::uint32_t>(sliderRow.slider->getPercent());
     const std::uint32_t units = value * selectedRow->getCount();
     return units / selectedRow->getPubExp() + (units % selectedRow->getPubExp() > 0 ? 1U : 0U);
 }
 
 void TownPubInvestPopup::drawSliderCount() {
-    if (slider == nullptr || sliderLabel == nullptr) return;
-    const int value = slider->getPercent();
+    if (sliderRow.slider == nullptr || sliderRow.label == nullptr) return;
+    const int value = sliderRow.slider->getPercent();
     const int remaining = remainingDaily();
     const std::uint32_t needed = getNeedItemCount();
     const invest_board::Holding held = invest_board::holdingOf(selectedCell);
     summaryValues[1]->setString(ZubUtils::format("+%d", value));
     summaryValues[2]->setString(ZubUtils::format(Language::Lang("common_175").c_str(), held.name, needed));
-    invest_board::drawSliderLabel(sliderLabel, sliderIcon, value, remaining, Language::Lang("str_pirupub_69"));
+    invest_board::drawSliderLabel(sliderRow, value, remaining, Language::Lang("str_pirupub_69"));
     const bool tooFew = needed > held.owned;
     neededWarning->setVisible(tooFew);
     summaryValues[2]->setColor(tooFew ? kInvestRed : kInvestDarkBrown);
@@ -299,10 +293,10 @@ void TownPubInvestPopup::recvInvest(const char* reply) {
             contribution.storeCounters(false);
             contribution.applyHoldings();
             if (selectedRow != nullptr && selectedRow->getItemType() == kInvestGoods &&
-                selectedRow->getItemIdx() == kInvestGemsIndex && slider != nullptr) {
+                selectedRow->getItemIdx() == kInvestGemsIndex && sliderRow.slider != nullptr) {
                 if (GameScene* scene = GameScene::getInstance())
                     scene->checkPortraitCondition(kInvestGemsPortrait,
-                                                  static_cast<int>(selectedRow->getCount()) * slider->getPercent(), 0);
+                                                  static_cast<int>(selectedRow->getCount()) * sliderRow.slider->getPercent(), 0);
             }
             drawInfo();
             popups.showToastPopup(Language::Lang("common_1606"));

@@ -5,19 +5,9 @@
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
+#include "toolkit/node_forwards.h"
+#include "ui/invest/invest_board.h"
 
-namespace platform {
-class Node;
-class Scale9Sprite;
-class ScrollView;
-class Slider;
-class Sprite;
-}  // namespace platform
-namespace ZubNode {
-class ZubButtonItem;
-class ZubLabel;
-class ZubSpriteButton;
-}  // namespace ZubNode
 class CellItem;
 class InfoPubContribute;
 class TextButton;
@@ -46,14 +36,14 @@ public:
 
     const platform::RefVector<CellItem>& getCells() const { return cells; }
     CellItem* getSelectedCell() const { return selectedCell; }
-    platform::Slider* getSlider() const { return slider; }
-    ZubNode::ZubLabel* getSliderLabel() const { return sliderLabel; }
+    platform::Slider* getSlider() const { return sliderRow.slider; }
+    ZubNode::ZubLabel* getSliderLabel() const { return sliderRow.label; }
     ZubNode::ZubLabel* getSummaryValue(int row) const { return summaryValues[static_cast<std::size_t>(row)]; }
     platform::Sprite* getNeededWarning() const { return neededWarning; }
-    platform::Sprite* getSliderIcon() const { return sliderIcon; }
+    platform::Sprite* getSliderIcon() const { return sliderRow.icon; }
     TextButton* getInvestButton() const { return investButton; }
-    ZubNode::ZubSpriteButton* getPlusButton() const { return plusButton; }
-    ZubNode::ZubSpriteButton* getMinButton() const { return minButton; }
+    ZubNode::ZubSpriteButton* getPlusButton() const { return sliderRow.plusButton; }
+    ZubNode::ZubSpriteButton* getMinButton() const { return sliderRow.minButton; }
 
     const char* getTypeName() const override { return kName; }
 
@@ -72,15 +62,10 @@ private:
     platform::Scale9Sprite* paper = nullptr;
     platform::Scale9Sprite* bottomPanel = nullptr;
     platform::Sprite* neededWarning = nullptr;
-    platform::Sprite* sliderIcon = nullptr;
-    platform::Sprite* sliderBackground = nullptr;
     platform::Sprite* selectionMarker = nullptr;
     platform::Sprite* line = nullptr;
-    ZubNode::ZubLabel* sliderLabel = nullptr;
     std::array<ZubNode::ZubLabel*, 3> summaryValues{};
-    platform::Slider* slider = nullptr;
+    invest_board::SliderRow sliderRow;
     TextButton* investButton = nullptr;
-    ZubNode::ZubSpriteButton* minButton = nullptr;
-    ZubNode::ZubSpriteButton* plusButton = nullptr;
     platform::RefVector<CellItem> cells;
 };

@@ -45,7 +45,7 @@ constexpr const char* kHuntFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kHuntSound = "sound/ui/ui_button.mp3";
 constexpr int kHuntLock = 61;
 constexpr int kHuntItem = 10001;
-constexpr int kUnlistedIndex = 600;
+constexpr int kUnlistedHuntIndex = 600;
 constexpr int kDropSlots = 10;
 constexpr int kHuntChosen = 127;
 constexpr float kHuntPanelWidth = 660.0f;
@@ -265,7 +265,7 @@ void OfflineHuntUpdatePopup::redraw() {
         const int index = field->getDropIdx(slot);
         const int count = static_cast<int>(field->getDropProb(slot) * static_cast<float>(field->getDropCount(slot)) *
                                            static_cast<float>(kills));
-        if (type == 0 || index == kUnlistedIndex || (type == 1 && index == 1)) continue;
+        if (type == 0 || index == kUnlistedHuntIndex || (type == 1 && index == 1)) continue;
         if (index == kHuntItem) {
             items = count;
             continue;

@@ -168,8 +168,9 @@ Holding holdingOf(const CellItem* cell) {
             GameManager::GetRewardName(cell->getRewardType(), cell->getRewardIndex())};
 }
 
-void drawSliderLabel(ZubNode::ZubLabel* label, platform::Sprite* icon, int value, int remaining,
-                     const std::string& limitText) {
+void drawSliderLabel(const SliderRow& row, int value, int remaining, const std::string& limitText) {
+    ZubNode::ZubLabel* label = row.label;
+    platform::Sprite* icon = row.icon;
     if (label == nullptr || icon == nullptr) return;
     if (remaining >= 1) {
         label->setString(ZubUtils::format("%d/%d", value, remaining));

@@ -63,10 +63,9 @@ struct Holding {
 };
 Holding holdingOf(const CellItem* cell);
 
-// The slider's label: "value/remaining" in cream with the icon, or `limitText` in red without it
+// The row's label: "value/remaining" in cream with the icon, or `limitText` in red without it
 // once nothing remains today; the icon stands beside the label.
-void drawSliderLabel(ZubNode::ZubLabel* label, platform::Sprite* icon, int value, int remaining,
-                     const std::string& limitText);
+void drawSliderLabel(const SliderRow& row, int value, int remaining, const std::string& limitText);
 
 // After a move of the slider: the value onto the next multiple of `step` that the maximum
 // allows, else the one below. A step of 0 or below leaves nothing to gain.

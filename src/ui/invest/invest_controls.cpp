@@ -44,15 +44,14 @@ void restoreInvestButton(TextButton* button, platform::Node* panel) {
     button->setPosition(investButtonPlace(panel));
 }
 
-void clearSlider(platform::Slider* slider, platform::Sprite* background, ZubNode::ZubSpriteButton* minButton,
-                 ZubNode::ZubSpriteButton* plusButton) {
-    slider->setMaxPercent(0);
-    slider->setMaximumAllowedPercent(0);
-    slider->setPercent(0);
-    background->setVisible(true);
-    minButton->setVisible(true);
-    plusButton->setVisible(true);
-    showBall(slider, true);
+void clearSlider(const SliderRow& row) {
+    row.slider->setMaxPercent(0);
+    row.slider->setMaximumAllowedPercent(0);
+    row.slider->setPercent(0);
+    row.background->setVisible(true);
+    row.minButton->setVisible(true);
+    row.plusButton->setVisible(true);
+    showBall(row.slider, true);
 }
 
 void openSlider(platform::Slider* slider, int most) {

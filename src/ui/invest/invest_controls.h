@@ -3,6 +3,7 @@
 
 #include "toolkit/node_forwards.h"
 #include "toolkit/zub_button_item.h"
+#include "ui/invest/invest_board.h"
 
 class TextButton;
 
@@ -17,8 +18,7 @@ TextButton* makeInvestButton(platform::Node* panel, const std::string& name, con
 void restoreInvestButton(TextButton* button, platform::Node* panel);
 
 // Nothing picked: no room on the slider, its gauge, MIN and PLUS shown again.
-void clearSlider(platform::Slider* slider, platform::Sprite* background, ZubNode::ZubSpriteButton* minButton,
-                 ZubNode::ZubSpriteButton* plusButton);
+void clearSlider(const SliderRow& row);
 // A pick: the slider at 0 with room up to `most`; its ball shows only when there is room.
 void openSlider(platform::Slider* slider, int most);
 
