@@ -126,7 +126,11 @@ Route dailyQuestUpdate(PlayerStore& players) {
 }
 
 // --- An achievement counted from outside the game (the community prompt's visit) ---
-// The count is added; a step it reaches is paid at once, so the reply carries its rewards.
+// The count is added; a step it reaches is paid at once, so the reply carries its rewards. Only the
+// visit's achievement is counted this way, one visit a message: any other the game counts itself.
+constexpr std::int64_t kVisitAchievement = 18;
+constexpr std::uint32_t kVisitsPerMessage = 1;
+
 Route achievementCountUpdate(TableRows table, PlayerStore& players) {
     return {"POST", "v2/user/achievement/updateUserAchievementCount", "proto_updateUserAchievement_count",
             [&players, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
@@ -135,7 +139,9 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 flatbuffers::FlatBufferBuilder fbb(256);
                 const std::int64_t id = body.achievement_index();
-                const std::vector<const rapidjson::Value*> steps = stepsOf(table, kAchievementFamily, id);
+                const bool visit = id == kVisitAchievement && body.count() == kVisitsPerMessage;
+                const std::vector<const rapidjson::Value*> steps =
+                    visit ? stepsOf(table, kAchievementFamily, id) : std::vector<const rapidjson::Value*>{};
                 std::vector<proto::proto_finishedQuestProgress> counted;
                 table_rewards::Offsets paid;
                 if (!steps.empty()) {
@@ -149,7 +155,7 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                 }
                 const auto quests = fbb.CreateVectorOfStructs(counted);
                 const auto rewards = fbb.CreateVector(paid);
-                // An achievement the tables do not know is refused with 1.
+                // Another achievement or count, or one the tables do not know, is refused with 1.
                 fbb.Finish(proto::Createproto_finishUserQuestStepsReply(fbb, steps.empty() ? 1 : 0, quests, rewards));
                 return route_body::reply(fbb);
             }};

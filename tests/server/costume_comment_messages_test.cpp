@@ -80,6 +80,42 @@ TEST_F(CostumeCommentMessagesTest, ACostumeGoesOnOnlyWhileOwnedOrTriedAndAlwaysC
     EXPECT_EQ(CollectionStore(*store).hero(kUser, 101)->costume, 1201);
 }
 
+// The wear names a hero and a costume the client could forge: only the player's own hero takes a
+// costume on or off, and only the held costume made for it goes on; a refusal stores nothing.
+TEST_F(CostumeCommentMessagesTest, AWearOfAHeroNotOwnedOrACostumeOfAnotherHeroIsRefused) {
+    CollectionStore collection(*store);
+    ASSERT_TRUE(collection.saveHero(kUser, {102, 1, 1}));
+    holdCostume(true, 1, 0);
+    CollectionStore::Costume unlisted;
+    unlisted.index = 1999;
+    unlisted.owned = true;
+    ASSERT_TRUE(collection.setCostume(kUser, unlisted));
+    start();
+    struct Case {
+        const char* what;
+        int hero;
+        int costume;
+        int type;
+    };
+    const Case cases[] = {
+        {"another hero's costume", 102, 1201, PacketManager::Hero::kWear},
+        {"a hero not owned", 103, 1201, PacketManager::Hero::kWear},
+        {"a hero not owned takes one off", 103, 0, PacketManager::Hero::kTakeOff},
+        {"a costume the tables lack", 101, 1999, PacketManager::Hero::kWear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int result = -1;
+        ASSERT_TRUE(replied<proto::proto_costumeWearResult>(
+            [&c](const auto& done) { PacketManager::Hero::setCostumeWearState(c.hero, c.costume, c.type, done); },
+            [&result](const proto::proto_costumeWearResult& r) { result = r.result(); }));
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(collection.hero(kUser, 101)->costume, 0);
+        EXPECT_EQ(collection.hero(kUser, 102)->costume, 0);
+        EXPECT_FALSE(collection.hero(kUser, 103));
+    }
+}
+
 TEST_F(CostumeCommentMessagesTest, ATryOnIsGivenOnceAndLandsOnTheCostume) {
     start();
     struct Case {
