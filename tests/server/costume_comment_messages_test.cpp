@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,41 @@ TEST_F(CostumeCommentMessagesTest, ALevelSpendsItsCostAndAShortfallChangesNothin
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(GameManager::getInstance().characters().GetCharacterCostume(1201)->getLevel(), c.level);
         EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 406), 0);
+    }
+}
+
+// The write names a hero and a rating the client could forge: a rating is no star or 1 to 5 whole
+// stars (4 otherwise), and only the hero's owner rates it (50 otherwise); a refusal writes no comment
+// and leaves the hero's star grade, which every player's averages read.
+TEST_F(CostumeCommentMessagesTest, AForgedRatingOrAHeroNotOwnedWritesNoComment) {
+    start();
+    const struct {
+        const char* what;
+        int hero;
+        float rating;
+        int result;
+    } cases[] = {
+        {"more than five stars", 101, 7.0f, 4},
+        {"below none", 101, -1.0f, 4},
+        {"half a star", 101, 2.5f, 4},
+        {"not a number", 101, std::nanf(""), 4},
+        {"a hero not owned", 102, 3.0f, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int got = -1;
+        ASSERT_TRUE(replied<proto::proto_costumeWearResult>(
+            [&c](const auto& done) { HeroComment::updateHeroComment(c.hero, "Forged", c.rating, done); },
+            [&got](const proto::proto_costumeWearResult& r) { got = r.result(); }));
+        EXPECT_EQ(got, c.result);
+        int comments = -1;
+        ASSERT_TRUE(replied<proto::proto_readHeroCommentResult>(
+            [&c](const auto& done) { HeroComment::readHeroComment(c.hero, done); },
+            [&comments](const proto::proto_readHeroCommentResult& r) {
+                comments = r.comments() != nullptr ? static_cast<int>(r.comments()->size()) : 0;
+            }));
+        EXPECT_EQ(comments, 0);
+        EXPECT_FLOAT_EQ(CollectionStore(*store).hero(kUser, 101)->star, 0.0f);
     }
 }
 
