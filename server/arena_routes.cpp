@@ -172,15 +172,16 @@ RouteReply rankContentReply(PlayerStore& players, std::uint32_t user) {
     });
 }
 
-// The arena reads' countdowns as of now: the season runs to the week's end, with no season break (its
-// timer stays 0, which the screens read as a running season). The daily reset's countdown stays 0,
-// which the client takes as none: this server turns no day.
+// The arena reads' countdowns as of now: the season runs to the week's end and the daily reset to
+// the day's, with no season break (its timer stays 0, which the screens read as a running season).
 struct ArenaTimers {
     std::int32_t seasonLeft = 0;
+    std::int32_t dailyResetLeft = 0;
     static constexpr std::int32_t kNoBreak = 0;
-    static constexpr std::int32_t kNoDailyReset = 0;
 
-    explicit ArenaTimers(std::int64_t now) : seasonLeft(static_cast<std::int32_t>(server_clock::secondsToNextWeek(now))) {}
+    explicit ArenaTimers(std::int64_t now)
+        : seasonLeft(static_cast<std::int32_t>(server_clock::secondsToNextWeek(now))),
+          dailyResetLeft(server_clock::dailyResetLeft(now)) {}
 };
 
 std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
@@ -196,7 +197,7 @@ std::vector<Route> arenaRoutes(PlayerStore& players, const ServerClock& clock) {
                                0, standing.record1, standing.record2, standing.record3);
                            return proto::Createproto_readArenaRankingReply(fbb, &info, timers.seasonLeft,
                                                                           ArenaTimers::kNoBreak,
-                                                                          ArenaTimers::kNoDailyReset);
+                                                                          timers.dailyResetLeft);
                        });
                    }),
         playerRead("v0/user/arenaGrand",

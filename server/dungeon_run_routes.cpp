@@ -42,6 +42,8 @@ constexpr std::int32_t kTowerLevelAboveMax = 74;
 constexpr std::int32_t kTowerTooFewGems = 2;
 constexpr std::int32_t kTowerNoClearLeft = 10;
 constexpr std::int32_t kTowerLevelNotFinished = 11;
+// A clear of a level or floor other than the one the player stands on: the game reads the tower again.
+constexpr std::int32_t kTowerNotThisFloor = 10;
 constexpr table_rewards::Columns kTowerRewardColumns{"reward_type%d", "reward_idx%d", "reward_value%d"};
 constexpr int kTowerRewardSlots = 3;
 
@@ -162,10 +164,15 @@ RouteReply towerClear(DungeonRunState& state, PlayerStore& players, const proto:
     }
     CounterStore& counters = state.counters;
     const std::int64_t floor = body.floor();
+    const std::int64_t level = counters.value(user, kTowerKind, kTowerLevelKey);
+    const rapidjson::Value* row = towerStageRow(state.stages, level, floor);
+    if (level == 0 || body.tower_level() != level || floor != counters.value(user, kTowerKind, kTowerFloorKey) ||
+        row == nullptr) {
+        fbb.Finish(proto::Createproto_clearDungeonTower_v1Reply(fbb, kTowerNotThisFloor));
+        return route_body::reply(fbb);
+    }
     table_rewards::Offsets rewards;
-    if (const rapidjson::Value* row = towerStageRow(state.stages, body.tower_level(), floor))
-        table_rewards::payKept(fbb, players, user, *row, kTowerRewardSlots, rewards, kTowerRewardColumns);
-    counters.set(user, kTowerKind, kTowerLevelKey, body.tower_level());
+    table_rewards::payKept(fbb, players, user, *row, kTowerRewardSlots, rewards, kTowerRewardColumns);
     counters.set(user, kTowerKind, kTowerFloorKey, floor + 1);
     const std::uint32_t gems = GemPurse::held(players, user).value_or(0);
     const auto list = fbb.CreateVector(rewards);

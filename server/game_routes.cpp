@@ -148,7 +148,7 @@ bool GameRoutes::build(RouteTable& routes, const DataFolder& data, PlayerStore& 
            // Ahead of the resource read it adds to.
            EquipmentUpgradeRoutes::addStartMaterials(routes, data, players, error) &&
            ResourceRoutes::add(routes, data, players, error) && ProgressRoutes::add(routes, data, players, clock, error) &&
-           QuestRoutes::add(routes, data, players, error) &&
+           QuestRoutes::add(routes, data, players, clock, error) &&
            SummonRoutes::add(routes, data, players, error) &&
            DungeonRoutes::addStartDungeons(routes, data, players, error) &&
            DungeonRoutes::add(routes, data, players, error) &&

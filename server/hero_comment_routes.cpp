@@ -2,11 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "collection_store.h"
 #include "hero_comment_generated.h"
 #include "hero_generated.h"
 #include "player_route.h"
@@ -18,10 +20,18 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::int32_t kCommentDone = 127;
+// No such comment, or a hero the writer does not own.
 constexpr std::int32_t kCommentUnknown = 50;
 constexpr std::int32_t kCommentLikedBefore = 26;
+// Nothing the board writes: no text, too long a text, or a rating the stars cannot give.
 constexpr std::int32_t kCommentEmpty = 4;
 constexpr std::size_t kCommentMaxCharacters = 90;
+// The board's stars give 1 to 5; 0 is a comment without a star tapped.
+constexpr float kMostStars = 5.0f;
+
+bool starsGiven(float rating) {
+    return rating >= 0.0f && rating <= kMostStars && std::floor(rating) == rating;
+}
 
 struct StoredHeroComment {
     std::uint32_t user = 0;
@@ -123,8 +133,11 @@ std::size_t heroCommentCharacters(const std::string& text) {
 
 RouteReply heroCommentWrite(PlayerStore& players, std::uint32_t user, const proto::proto_updateHeroComment& body) {
     const std::string text = body.text() != nullptr ? body.text()->str() : std::string();
-    if (text.empty() || heroCommentCharacters(text) > kCommentMaxCharacters) return heroCommentWriteReply(kCommentEmpty);
     const float rating = body.rating();
+    if (text.empty() || heroCommentCharacters(text) > kCommentMaxCharacters || !starsGiven(rating))
+        return heroCommentWriteReply(kCommentEmpty);
+    // The rating is averaged into every player's view of the hero: only its owner rates it.
+    if (!CollectionStore(players).hero(user, body.hero_id())) return heroCommentWriteReply(kCommentUnknown);
     const bool written = players.run([&](sqlite3* db) {
         Statement upsert(db,
                          "INSERT INTO hero_comments (user_index, hero_id, text, rating, written)"

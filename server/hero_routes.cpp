@@ -35,7 +35,8 @@ constexpr std::uint32_t kStartHero = HeroRoutes::kStartHero;
 constexpr std::int64_t kStartPotions = 5;
 constexpr std::uint8_t kHeroTakeOff = 1;
 constexpr std::int32_t kHeroCostumeWorn = 127;
-// A costume goes on only while the player owns it or has it on a try-on.
+// A costume goes on only the player's own hero it is made for, while the player owns it or has
+// it on a try-on; only the player's own hero takes one off.
 constexpr std::int32_t kHeroCostumeNotHeld = 1;
 
 bool heroCostumeHeld(CollectionStore& collection, std::uint32_t user, std::int32_t idx) {
@@ -43,6 +44,11 @@ bool heroCostumeHeld(CollectionStore& collection, std::uint32_t user, std::int32
         if (costume.index == idx) return costume.owned || costume.rentalSeconds > 0;
     }
     return false;
+}
+
+bool costumeFitsHero(const TableRows& costumes, std::int64_t costume, std::uint32_t hero) {
+    const rapidjson::Value* row = costumes.first("idx", costume);
+    return row != nullptr && TableRows::integer(*row, "character_id") == static_cast<std::int64_t>(hero);
 }
 
 RouteReply heroCostumeWearReply(std::int32_t result) {
@@ -213,6 +219,8 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
     const TableRows evolutionCosts = TableRows::load(data, "character_data_evolution");
     const TableRows reinforceCosts = TableRows::load(data, "character_data_reinforce");
     const TableRows characters = TableRows::load(data, "character");
+    const TableRows costumes = TableRows::load(data, "character_costume");
+    const TableRows portraits = TableRows::load(data, "portrait");
     return {
         playerRead("v5/user/hero",
                    [collection, potion, evolutionCosts, reinforceCosts, characters](const RouteRequest&,
@@ -254,14 +262,15 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
                    }),
         playerBody<proto::proto_updateUserHeroCostume>(
             "v0/user/hero/updateUserHeroCostume", "proto_updateUserHeroCostume",
-            [collection](const proto::proto_updateUserHeroCostume& body, std::uint32_t user) mutable {
+            [collection, costumes](const proto::proto_updateUserHeroCostume& body, std::uint32_t user) mutable {
                 const bool off = static_cast<std::uint8_t>(body.wear_type()) == kHeroTakeOff;
-                if (!off && !heroCostumeHeld(collection, user, static_cast<std::int32_t>(body.costume_index())))
+                std::optional<Hero> hero = collection.hero(user, body.hero_id());
+                if (!hero) return heroCostumeWearReply(kHeroCostumeNotHeld);
+                if (!off && (!heroCostumeHeld(collection, user, static_cast<std::int32_t>(body.costume_index())) ||
+                             !costumeFitsHero(costumes, body.costume_index(), body.hero_id())))
                     return heroCostumeWearReply(kHeroCostumeNotHeld);
-                if (std::optional<Hero> hero = collection.hero(user, body.hero_id())) {
-                    hero->costume = off ? 0 : static_cast<std::int32_t>(body.costume_index());
-                    collection.saveHero(user, *hero);
-                }
+                hero->costume = off ? 0 : static_cast<std::int32_t>(body.costume_index());
+                collection.saveHero(user, *hero);
                 return heroCostumeWearReply(kHeroCostumeWorn);
             }),
         playerBody<proto::proto_reinforceHero>(
@@ -289,13 +298,18 @@ std::vector<Route> heroRoutes(const DataFolder& data, PlayerStore& players) {
         playerBody<proto::proto_updateUserEmblemWear>(
             "v0/user/emblem/updateUserEmblemWear", "proto_updateUserEmblemWear",
             [collection](const proto::proto_updateUserEmblemWear& body, std::uint32_t user) mutable {
-                collection.wearPortrait(user, static_cast<std::int32_t>(body.emblem_index()), body.take_off() == 0);
+                if (!collection.wearPortrait(user, static_cast<std::int32_t>(body.emblem_index()), body.take_off() == 0))
+                    return RouteReply::text(400, "the player holds no such portrait");
                 return route_body::unreadReply();
             }),
+        // The game opens a portrait by its own conditions; the server takes only one of the table.
         playerBody<proto::proto_updateUserEmblem>(
             "v0/user/emblem/updateUserEmblem", "proto_updateUserEmblem",
-            [collection](const proto::proto_updateUserEmblem& body, std::uint32_t user) mutable {
-                collection.addPortrait(user, static_cast<std::int32_t>(body.emblem_index()));
+            [collection, portraits](const proto::proto_updateUserEmblem& body, std::uint32_t user) mutable {
+                if (portraits.first("idx", body.emblem_index()) == nullptr)
+                    return RouteReply::text(400, "no such portrait");
+                if (!collection.addPortrait(user, static_cast<std::int32_t>(body.emblem_index())))
+                    return RouteReply::text(500, "the portrait was not stored");
                 return route_body::unreadReply();
             }),
         // Another player's hero: its user index, the hero id and the slot type whose equipment it shows.

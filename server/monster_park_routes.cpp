@@ -31,6 +31,10 @@ using dungeon_counts::DungeonCountRow;
 
 constexpr std::int32_t kParkSucceeded = 127;
 constexpr std::int32_t kParkGemsShort = 2;
+// A floor the player has not opened yet.
+constexpr std::int32_t kParkFloorClosed = 50;
+// A new player fights the first floor.
+constexpr std::int64_t kParkFirstStage = 1;
 constexpr std::int64_t kMonParkContent = 4;
 constexpr std::int32_t kItemReward = 3;
 constexpr int kParkRarities = 5;
@@ -61,6 +65,10 @@ RouteReply clearReply(PlayerStore& players, std::uint32_t user, std::int32_t res
 // for the enemy totems destroyed and 259 for the player's totems standing.
 RouteReply parkRun(PlayerStore& players, const TableRows& stages, const proto::proto_clearDungeonMonster_v2& body,
                    std::uint32_t user) {
+    CounterStore progress(players);
+    const std::int64_t opened = std::max(progress.value(user, kClearStageKind, 0), kParkFirstStage);
+    if (static_cast<std::int64_t>(body.stage()) > opened)
+        return clearReply(players, user, kParkFloorClosed, dungeon_counts::storedCounts(players, user, kMonParkContent), {});
     const rapidjson::Value* stage = stages.first("idx", body.stage());
     std::int64_t items = 0;
     if (stage != nullptr && body.kills() != nullptr) {
@@ -87,7 +95,6 @@ RouteReply parkRun(PlayerStore& players, const TableRows& stages, const proto::p
     ++counts.freeUsed;
     dungeon_counts::storeCounts(players, user, kMonParkContent, counts);
     // A won floor of the table opens the next one.
-    CounterStore progress(players);
     if (stage != nullptr && standing > 0 && body.stage() + 1 > progress.value(user, kClearStageKind, 0))
         progress.set(user, kClearStageKind, 0, static_cast<std::int64_t>(body.stage()) + 1);
     return clearReply(players, user, kParkSucceeded, counts, rewards);

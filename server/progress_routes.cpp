@@ -233,14 +233,18 @@ std::vector<ProgressStore::Timer> timersOf(ProgressStore& store, MailAdvert& mai
     return timers;
 }
 
-std::vector<Route> timerRoutes(ProgressStore store, std::shared_ptr<MailAdvert> mailAdvert) {
+std::vector<Route> timerRoutes(ProgressStore store, std::shared_ptr<MailAdvert> mailAdvert, ServerClock clock) {
     return {
+        // The resync carries the daily reset's countdown with the stored timers, so that the client
+        // turns its day at the server's.
         playerBody<proto::proto_getSecondOfAllUpdateDate>(
             "v0/user/resource/getSecondOfAllUpdateDate", "proto_getSecondOfAllUpdateDate",
-            [store, mailAdvert](const proto::proto_getSecondOfAllUpdateDate&, std::uint32_t user) mutable {
+            [store, mailAdvert, clock](const proto::proto_getSecondOfAllUpdateDate&, std::uint32_t user) mutable {
                 std::vector<proto::proto_timerSecondsInfo> entries;
                 for (const ProgressStore::Timer& timer : timersOf(store, *mailAdvert, user))
                     entries.emplace_back(static_cast<std::uint8_t>(timer.type), timer.coolTime);
+                entries.emplace_back(static_cast<std::uint8_t>(server_clock::kDailyResetTimer),
+                                     server_clock::dailyResetLeft(clock()));
                 flatbuffers::FlatBufferBuilder fbb(128);
                 const auto timers = fbb.CreateVectorOfStructs(entries);
                 proto::proto_getSecondOfAllUpdateDateReplyBuilder reply(fbb);
@@ -315,9 +319,10 @@ std::vector<Route> timerRoutes(ProgressStore store, std::shared_ptr<MailAdvert> 
 bool ProgressRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, ServerClock clock,
                          std::string& error) {
     const ProgressStore store(players);
-    auto mailAdvert = std::make_shared<MailAdvert>(players, data, std::move(clock));
+    auto mailAdvert = std::make_shared<MailAdvert>(players, data, clock);
     const LapLimits limits(TableRows::load(data, "setting"));
-    for (std::vector<Route> area : {worldRoutes(store, limits, TableRows::load(data, "worldmap")), timerRoutes(store, mailAdvert)}) {
+    for (std::vector<Route> area :
+         {worldRoutes(store, limits, TableRows::load(data, "worldmap")), timerRoutes(store, mailAdvert, clock)}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

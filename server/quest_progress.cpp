@@ -1,5 +1,8 @@
 #include "quest_progress.h"
 
+#include <string_view>
+
+#include "counter_store.h"
 #include "sql_statement.h"
 
 namespace quest_progress {
@@ -36,6 +39,25 @@ bool addCount(PlayerStore& players, std::uint32_t user, int family, std::int64_t
     Stored progress = find(players, user, family, quest);
     progress.count += amount;
     return store(players, user, family, quest, progress);
+}
+
+bool startDay(PlayerStore& players, std::uint32_t user, std::int64_t day) {
+    // Kept as the day plus 1, so that 0 is a player whose days were never counted: what such a
+    // player's store holds counts as today's.
+    constexpr std::string_view kQuestDay = "quest_day";
+    CounterStore counters(players);
+    const std::int64_t kept = counters.value(user, kQuestDay, 0);
+    if (kept == day + 1) return true;
+    if (kept == 0) return counters.set(user, kQuestDay, 0, day + 1);
+    // Each quest stays listed, at its first step, so that the reads tell the game it started again.
+    const bool cleared = players.run([&](sqlite3* db) {
+        Statement restart(db, "UPDATE quest_progress SET step = 1, count = 0 WHERE user_index = ? AND family = ?");
+        if (!restart.ready()) return false;
+        restart.bind(1, static_cast<std::int64_t>(user));
+        restart.bind(2, static_cast<std::int64_t>(kDailyFamily));
+        return restart.step() == SQLITE_DONE;
+    });
+    return cleared && counters.set(user, kQuestDay, 0, day + 1);
 }
 
 }  // namespace quest_progress

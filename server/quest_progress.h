@@ -8,6 +8,7 @@
 // kill achievement, as the game counts it on the device. Safe from any thread.
 namespace quest_progress {
 
+inline constexpr int kDailyFamily = 0;
 inline constexpr int kAchievementFamily = 3;
 // The achievement of monsters defeated on the field.
 inline constexpr std::int64_t kKillAchievement = 1;
@@ -22,5 +23,9 @@ Stored find(PlayerStore& players, std::uint32_t user, int family, std::int64_t q
 bool store(PlayerStore& players, std::uint32_t user, int family, std::int64_t quest, const Stored& progress);
 // Adds to the count and keeps the step.
 bool addCount(PlayerStore& players, std::uint32_t user, int family, std::int64_t quest, std::int64_t amount);
+// The daily quests start again each day: the first call of a new day (a day number, as
+// server_clock::dayOf counts them) forgets the player's daily steps and counts of an earlier day;
+// the first call ever keeps what the store holds as today's.
+bool startDay(PlayerStore& players, std::uint32_t user, std::int64_t day);
 
 }  // namespace quest_progress

@@ -40,13 +40,20 @@ std::vector<proto::proto_questProgress> storedQuests(PlayerStore& players, std::
     return quests;
 }
 
-Route questRead(const char* path, int family, PlayerStore& players) {
+// The daily family's day turns before the player's daily progress is read or written.
+bool dayStarted(PlayerStore& players, const ServerClock& clock, std::uint32_t user, int family) {
+    return family != quest_progress::kDailyFamily ||
+           quest_progress::startDay(players, user, server_clock::dayOf(clock()));
+}
+
+Route questRead(const char* path, int family, PlayerStore& players, const ServerClock& clock) {
     return {"GET",
             path,
             "",
-            [&players, family](const RouteRequest& request) -> std::optional<RouteReply> {
+            [&players, family, clock](const RouteRequest& request) -> std::optional<RouteReply> {
                 const std::optional<std::uint32_t> user = route_body::userOfPath(request);
                 if (!user) return RouteReply::text(400, "the user index is not a number");
+                if (!dayStarted(players, clock, *user, family)) return RouteReply::text(500, "the day did not turn");
                 const std::vector<proto::proto_questProgress> quests = storedQuests(players, *user, family);
                 flatbuffers::FlatBufferBuilder fbb(256);
                 const auto list = fbb.CreateVectorOfStructs(quests);
@@ -85,12 +92,13 @@ bool payReachedStep(flatbuffers::FlatBufferBuilder& fbb, PlayerStore& players, s
     return true;
 }
 
-Route questFinish(const char* path, int family, TableRows table, PlayerStore& players) {
+Route questFinish(const char* path, int family, TableRows table, PlayerStore& players, const ServerClock& clock) {
     return {"POST", path, "proto_finishUserQuestSteps",
-            [&players, family, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
+            [&players, family, table = std::move(table), clock](const RouteRequest& request) -> std::optional<RouteReply> {
                 const auto& body = *route_body::of<proto::proto_finishUserQuestSteps>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
+                if (!dayStarted(players, clock, user, family)) return RouteReply::text(500, "the day did not turn");
                 flatbuffers::FlatBufferBuilder fbb(256);
                 std::vector<proto::proto_finishedQuestProgress> finished;
                 table_rewards::Offsets paid;
@@ -112,13 +120,15 @@ Route questFinish(const char* path, int family, TableRows table, PlayerStore& pl
 }
 
 // The daily event is counted by the daily quest of its index.
-Route dailyQuestUpdate(PlayerStore& players) {
+Route dailyQuestUpdate(PlayerStore& players, const ServerClock& clock) {
     return {"POST", "v0/user/dailyQuest/updateUserDailyQuest", "proto_updateUserDailyQuest",
-            [&players](const RouteRequest& request) -> std::optional<RouteReply> {
+            [&players, clock](const RouteRequest& request) -> std::optional<RouteReply> {
                 const auto& body = *route_body::of<proto::proto_updateUserDailyQuest>(request);
                 const std::uint32_t user = route_body::userOf(body);
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
-                quest_progress::addCount(players, user, 0, body.quest_type(), 1);
+                if (!dayStarted(players, clock, user, quest_progress::kDailyFamily))
+                    return RouteReply::text(500, "the day did not turn");
+                quest_progress::addCount(players, user, quest_progress::kDailyFamily, body.quest_type(), 1);
                 flatbuffers::FlatBufferBuilder fbb(32);
                 fbb.Finish(proto::Createproto_updateUserDailyQuestReply(fbb, 1));
                 return route_body::reply(fbb);
@@ -126,7 +136,11 @@ Route dailyQuestUpdate(PlayerStore& players) {
 }
 
 // --- An achievement counted from outside the game (the community prompt's visit) ---
-// The count is added; a step it reaches is paid at once, so the reply carries its rewards.
+// The count is added; a step it reaches is paid at once, so the reply carries its rewards. Only the
+// visit's achievement is counted this way, one visit a message: any other the game counts itself.
+constexpr std::int64_t kVisitAchievement = 18;
+constexpr std::uint32_t kVisitsPerMessage = 1;
+
 Route achievementCountUpdate(TableRows table, PlayerStore& players) {
     return {"POST", "v2/user/achievement/updateUserAchievementCount", "proto_updateUserAchievement_count",
             [&players, table = std::move(table)](const RouteRequest& request) -> std::optional<RouteReply> {
@@ -135,7 +149,9 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                 if (user == 0) return RouteReply::text(400, "the request carries no user index");
                 flatbuffers::FlatBufferBuilder fbb(256);
                 const std::int64_t id = body.achievement_index();
-                const std::vector<const rapidjson::Value*> steps = stepsOf(table, kAchievementFamily, id);
+                const bool visit = id == kVisitAchievement && body.count() == kVisitsPerMessage;
+                const std::vector<const rapidjson::Value*> steps =
+                    visit ? stepsOf(table, kAchievementFamily, id) : std::vector<const rapidjson::Value*>{};
                 std::vector<proto::proto_finishedQuestProgress> counted;
                 table_rewards::Offsets paid;
                 if (!steps.empty()) {
@@ -149,7 +165,7 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                 }
                 const auto quests = fbb.CreateVectorOfStructs(counted);
                 const auto rewards = fbb.CreateVector(paid);
-                // An achievement the tables do not know is refused with 1.
+                // Another achievement or count, or one the tables do not know, is refused with 1.
                 fbb.Finish(proto::Createproto_finishUserQuestStepsReply(fbb, steps.empty() ? 1 : 0, quests, rewards));
                 return route_body::reply(fbb);
             }};
@@ -157,19 +173,20 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
 
 }  // namespace
 
-bool QuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
+bool QuestRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, const ServerClock& clock,
+                      std::string& error) {
     const TableRows daily = TableRows::load(data, "quest_daily");
     const TableRows achievements = TableRows::load(data, "achievement");
-    for (Route& route : std::vector<Route>{questRead("v0/user/dailyQuest", 0, players),
-                                           questFinish("v1/user/dailyQuest/finishUserDailyQuest", 0, daily, players),
-                                           questFinish("v1/user/weeklyQuest/finsihUserWeeklyQuest", 1, daily, players),
-                                           questFinish("v0/user/monthlyQuest/finsihUserMonthlyQuest", 2, daily, players),
+    for (Route& route : std::vector<Route>{questRead("v0/user/dailyQuest", 0, players, clock),
+                                           questFinish("v1/user/dailyQuest/finishUserDailyQuest", 0, daily, players, clock),
+                                           questFinish("v1/user/weeklyQuest/finsihUserWeeklyQuest", 1, daily, players, clock),
+                                           questFinish("v0/user/monthlyQuest/finsihUserMonthlyQuest", 2, daily, players, clock),
                                            questFinish("v3/user/achievement/finishUserAchievement",
-                                                       kAchievementFamily, achievements, players),
-                                           questRead("v0/user/weeklyQuest", 1, players),
-                                           questRead("v0/user/monthlyQuest", 2, players),
-                                           questRead("v0/user/achievement", kAchievementFamily, players),
-                                           dailyQuestUpdate(players),
+                                                       kAchievementFamily, achievements, players, clock),
+                                           questRead("v0/user/weeklyQuest", 1, players, clock),
+                                           questRead("v0/user/monthlyQuest", 2, players, clock),
+                                           questRead("v0/user/achievement", kAchievementFamily, players, clock),
+                                           dailyQuestUpdate(players, clock),
                                            achievementCountUpdate(achievements, players)}) {
         if (!routes.add(std::move(route), error)) return false;
     }

@@ -16,6 +16,8 @@ std::int64_t dayOf(std::int64_t seconds) {
 
 std::int64_t secondsToNextDay(std::int64_t seconds) { return (dayOf(seconds) + 1) * kDaySeconds - seconds; }
 
+std::int32_t dailyResetLeft(std::int64_t seconds) { return static_cast<std::int32_t>(secondsToNextDay(seconds)); }
+
 std::int64_t secondsToNextWeek(std::int64_t seconds) {
     // 1970-01-01 was a Thursday: the week turns at Monday 00:00 UTC, 4 days after.
     constexpr std::int64_t kFirstMonday = 4 * kDaySeconds;

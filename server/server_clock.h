@@ -20,4 +20,10 @@ std::int64_t secondsToNextDay(std::int64_t seconds);
 // Seconds from the time to the next Monday 00:00 UTC, 1 to a whole week: the seasons' end.
 std::int64_t secondsToNextWeek(std::int64_t seconds);
 
+// The client's daily reset is the content timer of this kind; it runs to the next UTC midnight,
+// where every day this server counts turns.
+constexpr std::int32_t kDailyResetTimer = 4;
+// The daily reset's countdown as the timer reads carry it: secondsToNextDay.
+std::int32_t dailyResetLeft(std::int64_t seconds);
+
 }  // namespace server_clock

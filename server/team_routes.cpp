@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "collection_store.h"
 #include "hero_generated.h"
 #include "hero_routes.h"
 #include "route_body.h"
@@ -22,6 +23,10 @@ constexpr std::int32_t kTeamNoSuchPlace = 5;
 constexpr std::int32_t kTeamNoSuchPlayer = 6;
 // The store refused the write.
 constexpr std::int32_t kTeamNotStored = 7;
+// A hero or supporter the player does not own.
+constexpr std::int32_t kTeamHeroNotOwned = 8;
+// The monster park's team holds creatures, not heroes.
+constexpr std::int64_t kMonsterParkSlotType = 14;
 
 constexpr int kTeamMembers = 5;
 constexpr int kTeamSlotTypes = 31;
@@ -70,10 +75,17 @@ std::optional<TeamRead> teamReadOf(const RouteRequest& request, PlayerStore& pla
 }
 
 // The result of a change: stored, or why not.
+// A hero or supporter place takes only a hero the player owns (or 0, which clears it).
+bool heroPlace(const TeamPlace& place) {
+    return (place.member == "hero" || place.member == "supporter") &&
+           !(place.team == "slot" && place.teamKey == kMonsterParkSlotType);
+}
+
 std::int32_t storeTeamMember(PlayerStore& players, std::uint32_t user, bool placeInside,
                              const TeamPlace& place, std::uint32_t id) {
     if (!players.hasUser(user)) return kTeamNoSuchPlayer;
     if (!placeInside) return kTeamNoSuchPlace;
+    if (id != 0 && heroPlace(place) && !CollectionStore(players).hero(user, id)) return kTeamHeroNotOwned;
     return players.setTeamMember(user, place, id) ? kTeamChanged : kTeamNotStored;
 }
 

@@ -12,6 +12,11 @@
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/world/world_tables.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
+#include "net/messages/packet_manager_timers.h"
 #include "features/arena/town_arena_popup.h"
 #include "features/missions/layer_mission.h"
 #include "features/shop/layer_shop.h"
@@ -199,6 +204,39 @@ TEST_F(SceneUpdateTest, TheDailyResetAsksForTheWeeksEventsTenSecondsLater) {
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return requestsTo(weekEvent) == 1; }));
     stepHalves(4);
     EXPECT_EQ(requestsTo(weekEvent), 1u);
+}
+
+// The resync's daily-reset countdown holds the day until it runs out; then the day turns: the daily
+// quests' counts go to 0, the advert pass loses a day and the tree's count is 1 again.
+TEST_F(SceneUpdateTest, TheResyncsDailyResetCountdownTurnsTheDayOnlyWhenItRunsOut) {
+    auto* quest = new InfoQuestDaily();
+    quest->setIdx(101);
+    quest->setCount(7);
+    GameManager::getInstance().quests().questDailyList.adopt(quest);
+    auto* pass = new InfoShop();
+    pass->setIdx(4003);
+    pass->setDay(3);
+    GameManager::getInstance().shop().shopList.adopt(pass);
+    UserInfo& user = UserInfo::getInstance();
+    user.setTreeCount(0);
+    user.setTimer(4, 0, 0, 0);
+    answerEmpty("v0/user/event/readWeekEvent");
+    PacketManager::Timers::resyncTimer(4, 3);
+    const int left = user.getCoolTime(4);
+    ASSERT_GE(left, 4) << "a few seconds after the server's";
+
+    // Whatever the tick's phase: one second short of the countdown, then past it.
+    stepSeconds(static_cast<float>(left) - 1.05f);
+    EXPECT_EQ(quest->getCount(), 7);
+    EXPECT_EQ(pass->getDay(), 3);
+    EXPECT_EQ(user.getTreeCount(), 0);
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.getCoolTime(4), UserInfo::kNoTimer);
+    EXPECT_EQ(quest->getCount(), 0);
+    EXPECT_EQ(pass->getDay(), 2);
+    EXPECT_EQ(user.getTreeCount(), 1);
+    GameManager::getInstance().quests().questDailyList.clear();
+    GameManager::getInstance().shop().shopList.clear();
 }
 
 TEST_F(SceneUpdateTest, ADirectedWalkIntoAnExitAsksWhetherTheMoveIsAllowed) {

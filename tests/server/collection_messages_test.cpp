@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -220,6 +221,27 @@ TEST_F(CollectionMessagesTest, StarGradesAndPortraitsReachTheirRecords) {
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /v0/user/hero/readHeroStarAll"), 1u);
     EXPECT_EQ(countOf(lines, "GET /v0/user/emblem/readUserEmblemList/123"), 1u);
+}
+
+// The portrait messages name an index the client could forge: a gain takes only a portrait of the
+// table, a wear only one the player holds; a refusal stores nothing.
+TEST_F(CollectionMessagesTest, APortraitOutsideTheTableIsNotGainedAndOneNotHeldIsNotWorn) {
+    sample.addFile("portrait.json", R"([{"idx": 4}, {"idx": 5}])");
+    CollectionStore collection(*store);
+    ASSERT_TRUE(collection.addPortrait(kUser, 4));
+    start();
+    const auto sent = [this](const std::function<void()>& send) {
+        send();
+        return settle();
+    };
+    ASSERT_TRUE(sent([] { Hero::acquisitionPortrait(99, {}); }));
+    ASSERT_TRUE(sent([] { Hero::updateUserPortrait(5, true, {}); }));
+    EXPECT_EQ(collection.portraits(kUser), std::vector<std::int32_t>{4});
+    EXPECT_EQ(collection.wornPortrait(kUser), 0);
+    ASSERT_TRUE(sent([] { Hero::acquisitionPortrait(5, {}); }));
+    ASSERT_TRUE(sent([] { Hero::updateUserPortrait(5, true, {}); }));
+    EXPECT_EQ(collection.portraits(kUser), (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(collection.wornPortrait(kUser), 5);
 }
 
 TEST_F(CollectionMessagesTest, AnotherPlayersHeroComesWithThePiecesItWearsInTheGuildArena) {

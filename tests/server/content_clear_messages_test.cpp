@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content_clears_generated.h"
@@ -238,6 +239,32 @@ TEST_F(ContentClearServerTest, TheParkPaysCappedKillsAndTotemsAndCountsTheEntry)
     EXPECT_EQ(used, 1);
     EXPECT_EQ(paidEntries, 0);
     EXPECT_EQ(paid, (std::vector<std::string>{"3,257,7", "3,258,2", "3,259,2"}));
+}
+
+// A run names the floor the client could forge: only a floor the player has opened (the first for a
+// new player) is fought; a later one is refused with 50, pays nothing and opens nothing.
+TEST_F(ContentClearServerTest, AParkRunOnAFloorNotOpenedIsRefused) {
+    start();
+    const std::array<int, 5> kills = {9, 5, 0, 0, 0};
+    const auto run = [&](std::uint32_t stage) {
+        std::pair<int, std::size_t> got{-1, 0};
+        EXPECT_TRUE(replied<proto::proto_clearDungeonMonsterReply>(
+            [&](auto done) { ContentClears::clearDungeonMonster(stage, 0, kills, 2, 1, done); },
+            [&got](const proto::proto_clearDungeonMonsterReply& reply) {
+                got = {reply.result(), reply.rewards() != nullptr ? reply.rewards()->size() : 0};
+            }));
+        return got;
+    };
+    const auto opened = [this] {
+        std::unique_ptr<PlayerStore> store = openStore();
+        return CounterStore(*store).value(kUser, "monster_park_stage", 0);
+    };
+    EXPECT_EQ(run(2), (std::pair<int, std::size_t>{50, 0}));
+    EXPECT_EQ(opened(), 0);
+    EXPECT_EQ(run(1).first, 127);
+    EXPECT_EQ(opened(), 2);
+    EXPECT_EQ(run(3), (std::pair<int, std::size_t>{50, 0}));
+    EXPECT_EQ(opened(), 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,42 @@ TEST_F(CostumeCommentMessagesTest, ACostumeGoesOnOnlyWhileOwnedOrTriedAndAlwaysC
     EXPECT_EQ(CollectionStore(*store).hero(kUser, 101)->costume, 1201);
 }
 
+// The wear names a hero and a costume the client could forge: only the player's own hero takes a
+// costume on or off, and only the held costume made for it goes on; a refusal stores nothing.
+TEST_F(CostumeCommentMessagesTest, AWearOfAHeroNotOwnedOrACostumeOfAnotherHeroIsRefused) {
+    CollectionStore collection(*store);
+    ASSERT_TRUE(collection.saveHero(kUser, {102, 1, 1}));
+    holdCostume(true, 1, 0);
+    CollectionStore::Costume unlisted;
+    unlisted.index = 1999;
+    unlisted.owned = true;
+    ASSERT_TRUE(collection.setCostume(kUser, unlisted));
+    start();
+    struct Case {
+        const char* what;
+        int hero;
+        int costume;
+        int type;
+    };
+    const Case cases[] = {
+        {"another hero's costume", 102, 1201, PacketManager::Hero::kWear},
+        {"a hero not owned", 103, 1201, PacketManager::Hero::kWear},
+        {"a hero not owned takes one off", 103, 0, PacketManager::Hero::kTakeOff},
+        {"a costume the tables lack", 101, 1999, PacketManager::Hero::kWear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int result = -1;
+        ASSERT_TRUE(replied<proto::proto_costumeWearResult>(
+            [&c](const auto& done) { PacketManager::Hero::setCostumeWearState(c.hero, c.costume, c.type, done); },
+            [&result](const proto::proto_costumeWearResult& r) { result = r.result(); }));
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(collection.hero(kUser, 101)->costume, 0);
+        EXPECT_EQ(collection.hero(kUser, 102)->costume, 0);
+        EXPECT_FALSE(collection.hero(kUser, 103));
+    }
+}
+
 TEST_F(CostumeCommentMessagesTest, ATryOnIsGivenOnceAndLandsOnTheCostume) {
     start();
     struct Case {
@@ -116,6 +153,41 @@ TEST_F(CostumeCommentMessagesTest, ALevelSpendsItsCostAndAShortfallChangesNothin
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(GameManager::getInstance().characters().GetCharacterCostume(1201)->getLevel(), c.level);
         EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 406), 0);
+    }
+}
+
+// The write names a hero and a rating the client could forge: a rating is no star or 1 to 5 whole
+// stars (4 otherwise), and only the hero's owner rates it (50 otherwise); a refusal writes no comment
+// and leaves the hero's star grade, which every player's averages read.
+TEST_F(CostumeCommentMessagesTest, AForgedRatingOrAHeroNotOwnedWritesNoComment) {
+    start();
+    const struct {
+        const char* what;
+        int hero;
+        float rating;
+        int result;
+    } cases[] = {
+        {"more than five stars", 101, 7.0f, 4},
+        {"below none", 101, -1.0f, 4},
+        {"half a star", 101, 2.5f, 4},
+        {"not a number", 101, std::nanf(""), 4},
+        {"a hero not owned", 102, 3.0f, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int got = -1;
+        ASSERT_TRUE(replied<proto::proto_costumeWearResult>(
+            [&c](const auto& done) { HeroComment::updateHeroComment(c.hero, "Forged", c.rating, done); },
+            [&got](const proto::proto_costumeWearResult& r) { got = r.result(); }));
+        EXPECT_EQ(got, c.result);
+        int comments = -1;
+        ASSERT_TRUE(replied<proto::proto_readHeroCommentResult>(
+            [&c](const auto& done) { HeroComment::readHeroComment(c.hero, done); },
+            [&comments](const proto::proto_readHeroCommentResult& r) {
+                comments = r.comments() != nullptr ? static_cast<int>(r.comments()->size()) : 0;
+            }));
+        EXPECT_EQ(comments, 0);
+        EXPECT_FLOAT_EQ(CollectionStore(*store).hero(kUser, 101)->star, 0.0f);
     }
 }
 

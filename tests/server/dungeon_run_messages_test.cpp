@@ -27,15 +27,19 @@ protected:
         user.setDungeonTowerLevel(0);
         MessageServerFixture::TearDown();
     }
-    PacketManager::DungeonRuns::TowerReply clear(std::uint32_t floor, bool success) {
+    PacketManager::DungeonRuns::TowerReply clear(std::uint32_t floor, bool success, std::uint32_t level = 1) {
         PacketManager::DungeonRuns::TowerReply got;
         EXPECT_TRUE(answered([&](auto done) {
-            PacketManager::DungeonRuns::clearDungeonTower(1, floor, 0, success, [&, done](const auto& reply) {
+            PacketManager::DungeonRuns::clearDungeonTower(level, floor, 0, success, [&, done](const auto& reply) {
                 got = reply;
                 done("");
             });
         }));
         return got;
+    }
+    // The tower popup's level choice, which starts the level at its floor 1.
+    void selectLevel(int level) {
+        EXPECT_TRUE(answered([level](auto done) { PacketManager::Dungeons::readDungeonTowerSelectLevel(level, done); }));
     }
     PacketManager::DungeonRuns::LabReply finish(std::uint32_t stage, std::uint32_t timeMs) {
         PacketManager::DungeonRuns::LabReply got;
@@ -51,6 +55,7 @@ protected:
 
 TEST_F(DungeonRunServerTest, AClearedFloorPaysItsRewardsAndRaisesTheStoredFloor) {
     start();
+    selectLevel(1);
     const auto failed = clear(1, false);
     EXPECT_TRUE(failed.answered);
     EXPECT_EQ(failed.result, 74);
@@ -66,6 +71,33 @@ TEST_F(DungeonRunServerTest, AClearedFloorPaysItsRewardsAndRaisesTheStoredFloor)
     EXPECT_EQ(UserInfo::getInstance().getDungeonTowerFloor(), 2);
     EXPECT_EQ(UserInfo::getInstance().getDungeonTowerLevel(), 1);
     EXPECT_TRUE(reports.empty());
+}
+
+// A clear names the level and floor the client could forge: only the chosen level's floor the
+// player stands on pays and rises; any other is answered with 10 (the game reads the tower again)
+// and changes nothing.
+TEST_F(DungeonRunServerTest, AClearOfAFloorThePlayerDoesNotStandOnIsRefused) {
+    start();
+    struct Case {
+        const char* what;
+        std::uint32_t level;
+        std::uint32_t floor;
+    };
+    const auto refusedLeavesTheFloor = [this](const Case& c, std::int32_t floorKept) {
+        SCOPED_TRACE(c.what);
+        const auto reply = clear(c.floor, true, c.level);
+        EXPECT_EQ(reply.result, 10);
+        EXPECT_TRUE(reply.rewards.empty());
+        EXPECT_TRUE(answered([](auto done) { PacketManager::Dungeons::readDungeonTower(done); }));
+        EXPECT_EQ(UserInfo::getInstance().getDungeonTowerFloor(), floorKept);
+    };
+    refusedLeavesTheFloor({"no level chosen", 1, 1}, 0);
+    selectLevel(1);
+    for (const Case& c : {Case{"another level", 2, 1}, Case{"a floor above", 1, 2}})
+        refusedLeavesTheFloor(c, 1);
+    EXPECT_EQ(clear(1, true).result, 127);
+    EXPECT_EQ(clear(2, true).result, 127);
+    refusedLeavesTheFloor({"past the top floor", 1, 3}, 3);
 }
 
 TEST_F(DungeonRunServerTest, TheLabKeepsEachBossesBestRun) {

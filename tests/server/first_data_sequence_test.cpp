@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_tutorial.h"
 #include "data/guild/info_guild.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "features/gifts/attend_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "scene/office/office.h"
@@ -80,6 +83,7 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.completedTutorials.clear();
         GameManager::getInstance().guide().tutorialList.clear();
+        GameManager::getInstance().quests().questDailyList.clear();
         user.getGuildInfo()->setIdx(0);
         user.attendTaken = false;
         MessageServerFixture::TearDown();
@@ -252,6 +256,39 @@ TEST_F(FirstDataSequenceTest, RunningEventsAndTheGuildAddTheirReadsInOrder) {
         EXPECT_EQ(std::vector<std::string>(reads.begin(), reads.begin() + static_cast<long>(expected.size())), expected);
         nextCase();
     }
+}
+
+// A login twenty seconds before the server's midnight: the resync's daily-reset countdown holds the
+// day until a little past it, so nothing is reset at the start; once the stepped clock passes it the
+// day turns: the daily quests' counts go to 0 and the week's events are read again ten seconds on.
+TEST_F(FirstDataSequenceTest, ALoginJustBeforeMidnightTurnsTheDayOnceTheServersDayEnds) {
+    // 2027-01-01 23:59:40 UTC.
+    constexpr std::int64_t kBeforeMidnight = 1798847980;
+    clock = [] { return kBeforeMidnight; };
+    auto* quest = new InfoQuestDaily();
+    quest->setIdx(101);
+    quest->setCount(7);
+    GameManager::getInstance().quests().questDailyList.adopt(quest);
+    start();
+    runMainScene();
+    ASSERT_TRUE(firstReadsDone());
+    UserInfo& user = UserInfo::getInstance();
+    // The server's 20 seconds, and 1 to 10 more on the client.
+    EXPECT_GE(user.getCoolTime(4), 21);
+    EXPECT_LE(user.getCoolTime(4), 30);
+    EXPECT_EQ(user.getCoolTime(8), 20);
+
+    support::stepFor(15.0f, 0.5f);
+    EXPECT_EQ(quest->getCount(), 7) << "the day has not turned yet";
+    EXPECT_GE(user.getCoolTime(4), 1);
+    support::stepFor(16.0f, 0.5f);
+    EXPECT_EQ(quest->getCount(), 0);
+    EXPECT_EQ(user.getCoolTime(4), UserInfo::kNoTimer);
+    support::stepFor(11.0f, 0.5f);
+    ASSERT_TRUE(framesSettle());
+    const std::vector<std::string> requests = answered();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v0/user/event/readWeekEvent"), 2)
+        << "the first reads' and the new day's";
 }
 
 TEST_F(FirstDataSequenceTest, APushTokenIsSentOnlyWhenTheDeviceHasOne) {

@@ -24,6 +24,7 @@ protected:
 
 TEST_F(GrandArenaTeamTest, SupportersAndTheZuvuvorWrittenByDeckKeyAreReadBack) {
     giveHeroes({{101}, {105}, {106}});
+    ownHeroes({101, 105, 106});
     user().getDeckInfo10Arena()->setDeckIdx(kGrandArenaDeck);
     answered([](const auto& done) { PacketManager::Team::updateUnitSlot(10, 2, 106, done); });
     answered([](const auto& done) { PacketManager::Team::updateUserHeroSupporterSlot(kGrandArenaDeck, 1, 105, done); });

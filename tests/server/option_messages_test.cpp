@@ -55,7 +55,8 @@ TEST_F(OptionMessagesServerTest, ADeletionAnswers127OnceAndThen5) {
 TEST_F(OptionMessagesServerTest, TheCommunityVisitCountsAndPaysTheStepItReaches) {
     sample.addFile("achievement.json",
                    R"([{"idx": 18, "quest_count": 1, "reward1_type": 1, "reward1_idx": 2, "reward1_count": 50},
-                       {"idx": 18, "quest_count": 5, "reward1_type": 1, "reward1_idx": 2, "reward1_count": 80}])");
+                       {"idx": 18, "quest_count": 5, "reward1_type": 1, "reward1_idx": 2, "reward1_count": 80},
+                       {"idx": 7, "quest_count": 1, "reward1_type": 1, "reward1_idx": 2, "reward1_count": 90}])");
     auto* community = new InfoAchievement();
     community->setIdx(18);
     community->addLevel({});
@@ -74,10 +75,24 @@ TEST_F(OptionMessagesServerTest, TheCommunityVisitCountsAndPaysTheStepItReaches)
     EXPECT_EQ(community->getCount(), 2);
     EXPECT_EQ(calls.size(), 1u);
 
-    // An achievement the server does not know is refused and changes nothing.
-    ASSERT_TRUE(answered([](auto done) { PacketManager::Quests::updateUserAchievementCount(99, 1, done); }));
+    // An achievement the server does not know, one the game counts itself and a forged count of
+    // visits are refused and change nothing: the next visit counts the third.
+    const struct {
+        unsigned int achievement;
+        unsigned int count;
+    } refused[] = {{99, 1}, {7, 1}, {18, 3}};
+    for (const auto& forged : refused) {
+        SCOPED_TRACE(forged.achievement);
+        ASSERT_TRUE(answered([&forged](auto done) {
+            PacketManager::Quests::updateUserAchievementCount(forged.achievement, forged.count, done);
+        }));
+        EXPECT_EQ(calls.size(), 1u);
+        EXPECT_EQ(community->getCount(), 2);
+    }
+    ASSERT_TRUE(answered([](auto done) { PacketManager::Quests::updateUserAchievementCount(18, 1, done); }));
+    EXPECT_EQ(community->getCount(), 3);
     EXPECT_EQ(calls.size(), 1u);
-    EXPECT_EQ(countOf(stoppedLog(), "POST /v2/user/achievement/updateUserAchievementCount"), 3u);
+    EXPECT_EQ(countOf(stoppedLog(), "POST /v2/user/achievement/updateUserAchievementCount"), 6u);
 }
 
 }  // namespace

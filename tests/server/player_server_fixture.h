@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "collection_store.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
@@ -60,6 +62,12 @@ protected:
                                    std::to_string(userIndex) + ", '" + account + "', 1)";
         EXPECT_EQ(sqlite3_exec(db, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
+    }
+
+    // Heroes the server's store holds for the test's player, as a summon would have left them.
+    void ownHeroes(std::initializer_list<std::uint32_t> ids) const {
+        CollectionStore collection(*store);
+        for (const std::uint32_t id : ids) ASSERT_TRUE(collection.saveHero(kUser, {id, 1, 1}));
     }
 
     // Runs the send and waits for its callback, whose reply pointer must be set.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 
@@ -117,6 +118,41 @@ TEST_F(QuestServerTest, AFinishAdvancesAReachedStepPaysItAndTheUpdateCounts) {
     ASSERT_TRUE(answered([](auto done) { Quests::readDailyQuest(done); }));
     EXPECT_EQ(quest.getLevel(), 2);
     EXPECT_EQ(quest.getCount(), 3);
+    EXPECT_TRUE(reports.empty());
+}
+
+// The daily quests start again at the UTC midnight of the server's clock: the first count or read
+// of a new day finds each at its first step with nothing counted; the weekly quests keep theirs.
+TEST_F(QuestServerTest, TheDailyQuestsStartAgainWhenTheServersDayTurns) {
+    seedStore("INSERT INTO quest_progress VALUES (123, 0, 7, 2, 3), (123, 0, 8, 3, 5), (123, 1, 7, 4, 9)");
+    InfoQuestDaily& daily = addQuestRecord(7, 0);
+    InfoQuestDaily& other = addQuestRecord(8, 0);
+    InfoQuestDaily& weekly = addQuestRecord(7, 1);
+    // 2027-01-01 23:59:59 UTC.
+    std::int64_t now = 1798847999;
+    clock = [&now] { return now; };
+    start();
+    ASSERT_TRUE(answered([](auto done) { Quests::readDailyQuest(done); }));
+    EXPECT_EQ(daily.getLevel(), 2);
+    EXPECT_EQ(daily.getCount(), 3);
+    ASSERT_TRUE(answered([](auto done) { Quests::updateDailyQuest(7, done); }));
+    ASSERT_TRUE(answered([](auto done) { Quests::readDailyQuest(done); }));
+    EXPECT_EQ(daily.getCount(), 4) << "the same day counts on";
+
+    ++now;
+    ASSERT_TRUE(answered([](auto done) { Quests::updateDailyQuest(7, done); }));
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        ASSERT_TRUE(answered([](auto done) { Quests::readDailyQuest(done); }));
+        EXPECT_EQ(daily.getLevel(), 1);
+        EXPECT_EQ(daily.getCount(), 1);
+        EXPECT_EQ(other.getLevel(), 1);
+        EXPECT_EQ(other.getCount(), 0);
+        now += 3600;
+    }
+    ASSERT_TRUE(answered([](auto done) { Quests::readWeeklyQuest(done); }));
+    EXPECT_EQ(weekly.getLevel(), 4);
+    EXPECT_EQ(weekly.getCount(), 9);
     EXPECT_TRUE(reports.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager_event.h"
 #include "net/messages/packet_manager_event_rewards.h"
 #include "net/messages/packet_manager_pass.h"
+#include "net/messages/packet_manager_timers.h"
 #include "arena_generated.h"
 #include "dungeon_entries_generated.h"
 #include "event_generated.h"
@@ -68,6 +69,7 @@ protected:
         user.setBingoBoadType(0);
         user.arenaStanding = {};
         user.chapterPassOrders.clear();
+        for (const int timer : {4, 8}) user.setTimer(timer, 0, 0, 0);
         MessageServerFixture::TearDown();
     }
 
@@ -146,28 +148,37 @@ TEST_F(SeasonServerTest, TheStartUpReadsOfArenasPassesAndWeeklyMissionsAreAnswer
 // The countdowns the screens show run to real ends on the server's clock: the season (timer 5,
 // the grand arena's 21, the week's missions' 13, the new arena's season) to the next Monday 00:00
 // UTC, with no season break (timers 6 and 22 stay 0), so the arena, lab and pet-dungeon screens
-// read a running season.
-TEST_F(SeasonServerTest, TheSeasonCountdownsRunToTheWeeksEnd) {
+// read a running season; the daily reset (timer 4) to the next midnight, in the resync (which sets
+// its follower timer 8 to it and starts timer 4 a few seconds later) and in the classic arena read.
+TEST_F(SeasonServerTest, TheSeasonAndDayCountdownsRunToTheWeeksAndDaysEnds) {
     struct Case {
         const char* when;
         std::int64_t now;
         int seasonLeft;
+        int dayLeft;
     };
     // 2027-01-01 was a Friday.
     constexpr std::int64_t kFridayNoon = 1798804800;
     constexpr int kDay = 86400;
     const Case cases[] = {
-        {"Friday noon", kFridayNoon, 2 * kDay + kDay / 2},
-        {"Monday 00:00, a whole week left", kFridayNoon + 2 * kDay + kDay / 2, 7 * kDay},
-        {"Sunday 23:59:59", kFridayNoon + 2 * kDay + kDay / 2 - 1, 1},
+        {"Friday noon", kFridayNoon, 2 * kDay + kDay / 2, kDay / 2},
+        {"Monday 00:00, a whole week left", kFridayNoon + 2 * kDay + kDay / 2, 7 * kDay, kDay},
+        {"Sunday 23:59:59", kFridayNoon + 2 * kDay + kDay / 2 - 1, 1, 1},
     };
     std::int64_t now = 0;
     clock = [&now] { return now; };
     start();
+    UserInfo& user = UserInfo::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         now = c.now;
+        user.setTimer(4, 0, 0, 0);
+        ASSERT_TRUE(answered([](auto done) { PacketManager::Timers::readBackground(done, false); }));
+        EXPECT_EQ(user.getCoolTime(8), c.dayLeft);
+        EXPECT_GE(user.getCoolTime(4), c.dayLeft + 1);
+        EXPECT_LE(user.getCoolTime(4), c.dayLeft + 10);
         ASSERT_TRUE(answered([](auto done) { Arena::readArena(done); }));
+        EXPECT_EQ(user.getCoolTime(4), c.dayLeft);
         ASSERT_TRUE(answered([](auto done) { Arena::readArenaGrand(done); }));
         ASSERT_TRUE(answered([](auto done) { Pass::readWeekMission(done); }));
         int newArenaSeason = 0;
@@ -177,7 +188,6 @@ TEST_F(SeasonServerTest, TheSeasonCountdownsRunToTheWeeksEnd) {
                 done(body);
             });
         }));
-        const UserInfo& user = UserInfo::getInstance();
         EXPECT_EQ(newArenaSeason, c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(5), c.seasonLeft);
         EXPECT_EQ(user.getCoolTime(21), c.seasonLeft);

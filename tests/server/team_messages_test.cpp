@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ protected:
         GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
         user().clearDeckInfos();
         giveHeroes({{101}, {105}, {106}});
+        // The heroes the cases place, all the player's on the server too.
+        ownHeroes({101, 105, 106, 131, 206, 209, 216, 219, 999, 88, 89, 90});
         // One team bonus, active for a team holding hero 105.
         auto* bonus = new InfoDeckPassive();
         bonus->setType(InfoDeckPassive::HERO);
@@ -60,6 +63,43 @@ TEST_F(TeamMessagesTest, UnitSlotChangeArrivesWithItsFieldsAndFillsTheFieldTeam)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("POST /v0/user/hero/updateUserHeroSlot ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(" useridx=123 "), std::string::npos) << lines[0];
+}
+
+// A change names a hero the client could forge: a hero or supporter place takes only a hero the
+// player owns, refused and stored nowhere otherwise; the monster park's place holds
+// creatures and takes its id as before, and 0 clears a place.
+TEST_F(TeamMessagesTest, AHeroThePlayerDoesNotOwnIsRefusedInEveryHeroPlace) {
+    constexpr std::uint32_t kNotOwned = 777;
+    const struct {
+        const char* what;
+        std::function<void(const PacketManager::ReplyCallback&)> send;
+        TeamPlace place;
+    } cases[] = {
+        {"a content's team by slot type",
+         [](const auto& done) { PacketManager::Team::updateUnitSlot(0, 2, kNotOwned, done); },
+         {"slot", 0, "hero", 2}},
+        {"a saved team",
+         [](const auto& done) { PacketManager::Team::updateUserHeroSlot(0, 1, 3, kNotOwned, done); },
+         {"deck", 1, "hero", 3}},
+        {"a content's supporters by slot type",
+         [](const auto& done) { PacketManager::Team::updateUserHeroSupportSlot(3, 2, kNotOwned, done); },
+         {"slot", 3, "supporter", 2}},
+        {"a saved team's supporters",
+         [](const auto& done) { PacketManager::Team::updateUserHeroSupporterSlot(2, 1, kNotOwned, done); },
+         {"deck", 2, "supporter", 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        answered(c.send);
+        EXPECT_EQ(stored(c.place), 0);
+    }
+    EXPECT_NE(user().getUnitSlot(0, 1), static_cast<int>(kNotOwned)) << "the refusal leaves the team as it was";
+
+    answered([](const auto& done) { PacketManager::Team::updateMonParkSlot(1, kNotOwned, done); });
+    EXPECT_EQ(stored({"slot", 14, "hero", 1}), kNotOwned);
+    answered([](const auto& done) { PacketManager::Team::updateUnitSlot(0, 2, 105, done); });
+    answered([](const auto& done) { PacketManager::Team::updateUnitSlot(0, 2, 0, done); });
+    EXPECT_EQ(stored({"slot", 0, "hero", 2}), 0);
 }
 
 TEST_F(TeamMessagesTest, UnitSlotChangeLandsOnTheSlotItsContentMeans) {

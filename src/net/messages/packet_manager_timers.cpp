@@ -27,13 +27,13 @@ using platform::HttpMethod;
 
 // Timer kinds the resync treats apart.
 constexpr int kOfflineRewardTimer = 3;
-constexpr int kAdvertTimer = 4;
-constexpr int kAdvertFollowerTimer = 8;
+constexpr int kDailyResetTimer = 4;
+constexpr int kDailyResetFollowerTimer = 8;
 constexpr int kUnsyncedTimer = 13;
-// The advert timer restarts a little after the server's, so that the client never offers an
-// advert the server would still refuse.
-constexpr int kAdvertExtraLeast = 1;
-constexpr int kAdvertExtraMost = 10;
+// The daily reset runs a little after the server's day turns, so that the reads it sends find the
+// new day there.
+constexpr int kDailyResetExtraLeast = 1;
+constexpr int kDailyResetExtraMost = 10;
 
 constexpr const char* kTicketTitle = "common_994";
 constexpr const char* kTicketFailed = "common_1007";
@@ -98,16 +98,16 @@ void PacketManager::Timers::resyncTimer(int type, int seconds) {
             static_cast<double>(GameManager::GetSettingValue(E_SETTING::OFFLINE_REWARD_LIMIT_TIME));
         info.setTimer(type, clampedNumber<int>(limit * 60.0 - seconds, {"resyncTimer", "seconds"}), keep,
                       keep);
-    } else if (type == kAdvertTimer) {
-        info.setTimer(kAdvertFollowerTimer, seconds, keep, keep);
+    } else if (type == kDailyResetTimer) {
+        info.setTimer(kDailyResetFollowerTimer, seconds, keep, keep);
     }
     // A local timer running longer than the server's, or one that ran out, takes the server's.
     const int local = info.getCoolTime(type);
     if (local < 1 || local >= seconds) {
-        if (type != kOfflineRewardTimer && type != kAdvertFollowerTimer && type != kUnsyncedTimer)
+        if (type != kOfflineRewardTimer && type != kDailyResetFollowerTimer && type != kUnsyncedTimer)
             info.setTimer(type, seconds, keep, keep);
-        if (type == kAdvertTimer && info.getCoolTime(type) > 0) {
-            std::uniform_int_distribution<int> extra(kAdvertExtraLeast, kAdvertExtraMost);
+        if (type == kDailyResetTimer && info.getCoolTime(type) > 0) {
+            std::uniform_int_distribution<int> extra(kDailyResetExtraLeast, kDailyResetExtraMost);
             info.addCoolTimer(type, extra(platform::Random::engine()));
         }
     }
