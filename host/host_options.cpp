@@ -49,8 +49,9 @@ bool readWindow(std::string_view text, int& width, int& height) {
     return true;
 }
 
-// "pictures,frames": each kind once; false for an unknown or repeated one.
-bool readKinds(std::string_view text, std::vector<platform::ResourceKind>& kinds) {
+// "pictures,frames,texts": each kind once; false for an unknown or repeated one. "texts" is no
+// resource: it sets `texts`.
+bool readKinds(std::string_view text, std::vector<platform::ResourceKind>& kinds, bool& texts) {
     using platform::ResourceKind;
     constexpr std::array<std::pair<std::string_view, ResourceKind>, 5> kNames = {{
         {"pictures", ResourceKind::Picture},
@@ -59,13 +60,19 @@ bool readKinds(std::string_view text, std::vector<platform::ResourceKind>& kinds
         {"skeletons", ResourceKind::Skeleton},
         {"skeleton-parts", ResourceKind::SkeletonPart},
     }};
-    if (!kinds.empty()) return false;
     while (true) {
         const std::size_t comma = text.find(',');
         const std::string_view word = text.substr(0, comma);
-        const auto known = std::find_if(kNames.begin(), kNames.end(), [word](const auto& entry) { return entry.first == word; });
-        if (known == kNames.end() || std::find(kinds.begin(), kinds.end(), known->second) != kinds.end()) return false;
-        kinds.push_back(known->second);
+        if (word == "texts") {
+            if (texts) return false;
+            texts = true;
+        } else {
+            const auto known =
+                std::find_if(kNames.begin(), kNames.end(), [word](const auto& entry) { return entry.first == word; });
+            if (known == kNames.end() || std::find(kinds.begin(), kinds.end(), known->second) != kinds.end())
+                return false;
+            kinds.push_back(known->second);
+        }
         if (comma == std::string_view::npos) return true;
         text.remove_prefix(comma + 1);
     }
@@ -75,7 +82,7 @@ bool readKinds(std::string_view text, std::vector<platform::ResourceKind>& kinds
 
 std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv, std::string& error) {
     HostOptions options;
-    bool haveServer = false, haveWritable = false, haveWindow = false, haveLanguage = false;
+    bool haveServer = false, haveWritable = false, haveWindow = false, haveLanguage = false, haveMissing = false;
     for (int i = 1; i < argc; ++i) {
         if (std::string_view(argv[i]) == "--help") {
             options.help = true;
@@ -159,10 +166,12 @@ std::optional<HostOptions> HostOptions::parse(int argc, const char* const* argv,
             }
             options.part = value;
         } else if (option == "--fail-on-missing") {
-            if (!readKinds(value, options.failOnMissing)) {
-                error = "--fail-on-missing needs one list of pictures, frames, fonts, skeletons and skeleton-parts, each once";
+            if (haveMissing || !readKinds(value, options.failOnMissing, options.failOnMissingTexts)) {
+                error = "--fail-on-missing needs one list of pictures, frames, fonts, skeletons, skeleton-parts and "
+                        "texts, each once";
                 return std::nullopt;
             }
+            haveMissing = true;
         } else {
             error = "unexpected argument: " + std::string(option);
             return std::nullopt;
@@ -200,5 +209,6 @@ const char* HostOptions::usage() {
            "  --dump-to-console to standard output\n"
            "  at exit the names of missing resources are written to missing_resources.txt in the\n"
            "  writable folder; --fail-on-missing (pictures, frames, fonts, skeletons, skeleton-parts)\n"
-           "  fails the run when a resource of those kinds was missing";
+           "  fails the run when a resource of those kinds was missing, and with texts when a screen\n"
+           "  showed \"NONETEXT\", the text of a key no language row holds";
 }

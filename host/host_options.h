@@ -29,12 +29,14 @@ struct HostOptions {
     bool dumpToConsole = false;
     // The kinds of resource whose missing names fail the run at its end.
     std::vector<platform::ResourceKind> failOnMissing;
+    // A shown "NONETEXT" (a key no language row holds) fails the run at its end ("texts").
+    bool failOnMissingTexts = false;
     bool help = false;  // --help anywhere: nothing else is read
 
     // Empty, with the reason in error, for a missing or repeated option, a server address that is
     // not plain HTTP ending in "/", a resource folder that is not there, a bad window size, a
     // language the game does not ship, a scenario beside the export, a part without a scenario, a resource kind other than
-    // "pictures", "frames", "fonts", "skeletons" and "skeleton-parts", or anything else on the line.
+    // "pictures", "frames", "fonts", "skeletons", "skeleton-parts" and "texts", or anything else on the line.
     static std::optional<HostOptions> parse(int argc, const char* const* argv, std::string& error);
     static const char* usage();
 };

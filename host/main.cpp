@@ -84,9 +84,16 @@ int play(HostBoot& boot, const HostOptions& options, const std::vector<ScenarioS
     platform::Application::getInstance()->enterBackground();
     std::cout.flush();
     std::cout << "screens visited: " << runner.screens().count() << " (" << runner.screens().joined() << ")\n";
+    const MissingTextTally& untranslated = runner.missingTexts();
+    std::cout << "missing texts: " << untranslated.count() << '\n';
+    const bool textsFail = options.failOnMissingTexts && untranslated.count() > 0;
+    if (untranslated.count() > 0) {
+        std::cout.flush();
+        std::cerr << "game_host: \"NONETEXT\" shown at " << untranslated.joined() << '\n';
+    }
     if (!failure) {
         std::cout << "scenario " << file << ": " << total << " steps passed\n";
-        return 0;
+        return textsFail ? 1 : 0;
     }
     std::cout << "scenario " << file << ": " << failure->passed << " of " << total << " steps passed\n";
     std::cout.flush();

@@ -118,6 +118,7 @@ std::optional<ScenarioFailure> ScenarioRunner::run(const std::vector<ScenarioSte
             miss = run(step);
         }
         tally.look();
+        missingTextsSeen.look(step.line);
         if (miss) return ScenarioFailure{step.line, step.source, std::move(miss->expected), std::move(miss->found), passed};
         ++passed;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenario_step.h"
+#include "missing_text_tally.h"
 #include "screen_tally.h"
 #include "state_keys.h"
 
@@ -39,6 +40,8 @@ public:
     void dumpInto(std::string folder) { dumpFolder = std::move(folder); }
     // The screens shown after each step so far.
     const ScreenTally& screens() const { return tally; }
+    // The missing keys' texts shown after each step so far.
+    const MissingTextTally& missingTexts() const { return missingTextsSeen; }
 
 private:
     struct Miss {
@@ -83,4 +86,5 @@ private:
     std::string dumpFolder;
     int dumps = 0;
     ScreenTally tally;
+    MissingTextTally missingTextsSeen;
 };

@@ -71,6 +71,7 @@ TEST_F(HostOptionsTest, LeftOutOptionsTakeTheirDefaults) {
     EXPECT_FALSE(options->exportReleaseData);
     EXPECT_FALSE(options->dumpToConsole);
     EXPECT_TRUE(options->failOnMissing.empty());
+    EXPECT_FALSE(options->failOnMissingTexts);
 }
 
 TEST_F(HostOptionsTest, DumpTargetAndMissingKindsAreRead) {
@@ -82,6 +83,15 @@ TEST_F(HostOptionsTest, DumpTargetAndMissingKindsAreRead) {
     EXPECT_TRUE(options->dumpToConsole);
     EXPECT_EQ(options->failOnMissing,
               (std::vector<ResourceKind>{ResourceKind::Skeleton, ResourceKind::Picture, ResourceKind::SpriteFrame}));
+    EXPECT_FALSE(options->failOnMissingTexts);
+    // Texts are no resource: they fail the run on their own flag, alone or among the kinds.
+    for (const char* kinds : {"texts", "fonts,texts,frames"}) {
+        const std::optional<HostOptions> withTexts = parse(line({"--fail-on-missing", kinds}), error);
+        ASSERT_TRUE(withTexts) << kinds << ": " << error;
+        EXPECT_TRUE(withTexts->failOnMissingTexts) << kinds;
+    }
+    EXPECT_EQ(parse(line({"--fail-on-missing", "fonts,texts,frames"}), error)->failOnMissing,
+              (std::vector<ResourceKind>{ResourceKind::Font, ResourceKind::SpriteFrame}));
 }
 
 TEST_F(HostOptionsTest, ReleaseDataExportIsAFlagAnywhereOnTheLine) {
@@ -128,6 +138,9 @@ TEST_F(HostOptionsTest, BadLinesAreRefusedWithAReason) {
         line({"--fail-on-missing", "pictures,"}),
         line({"--fail-on-missing", "pictures,pictures"}),
         line({"--fail-on-missing", "fonts", "--fail-on-missing", "frames"}),
+        line({"--fail-on-missing", "texts,texts"}),
+        line({"--fail-on-missing", "texts", "--fail-on-missing", "fonts"}),
+        line({"--fail-on-missing", "pictures", "--fail-on-missing", "texts"}),
     };
     for (const std::vector<std::string>& args : lines) {
         std::string error;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -374,6 +375,38 @@ TEST_F(ScenarioRunnerTest, AScreenShowingTheBareKeyOfAMissingLanguageRowFailsThe
     label("(+1)");
     label("ring_a");
     EXPECT_FALSE(play("expect text \"(+1)\"\nexpect text \"ring_a\""));
+}
+
+TEST_F(ScenarioRunnerTest, NoneTextShownAfterAStepIsTalliedByItsNamedPathAndFirstLine) {
+    // A named window with an unnamed holder: the path keeps the names only. A hidden window's
+    // label and a label that only shows later are told apart by the line after which they showed.
+    platform::Node* window = platform::Node::create();
+    window->setName("ShopPopup");
+    scene()->addChild(window);
+    platform::Node* holder = platform::Node::create();
+    window->addChild(holder);
+    label("NONETEXT", holder)->setName("tabLabel");
+    platform::Node* hidden = platform::Node::create();
+    hidden->setName("HiddenPopup");
+    hidden->setVisible(false);
+    scene()->addChild(hidden);
+    label("NONETEXT", hidden)->setName("title");
+    platform::Label* later = label("Gold", window);
+    later->setName("price");
+    label("A shown text", window);
+
+    std::string error;
+    const std::optional<std::vector<ScenarioStep>> steps = ScenarioParser::parse("wait 1\nwait 1\nwait 1", error);
+    ASSERT_TRUE(steps) << error;
+    ScenarioRunner runner(frames, out, host);
+    ASSERT_FALSE(runner.run(*steps, {true, false, false}));
+    later->setString("100 NONETEXT");
+    ASSERT_FALSE(runner.run(*steps, {false, true, true}));
+    const std::map<std::string, int> expected = {{"ShopPopup/price \"100 NONETEXT\"", 2},
+                                                  {"ShopPopup/tabLabel \"NONETEXT\"", 1}};
+    EXPECT_EQ(runner.missingTexts().places(), expected);
+    EXPECT_EQ(runner.missingTexts().count(), 2u);
+    EXPECT_EQ(runner.missingTexts().joined(), "ShopPopup/price \"100 NONETEXT\" (after line 2), ShopPopup/tabLabel \"NONETEXT\" (after line 1)");
 }
 
 TEST_F(ScenarioRunnerTest, HostValuesAreReadFromTheHostEachTime) {
