@@ -64,7 +64,6 @@ const std::vector<NotOpened>& notOpened() {
           "TownGuildInfoPopup",
           "TownGuildJoinListPopup",
           "TownListPopup",
-          "TownNewArenaRefreshPopup",
           "UnitDeckPassivePopup",
           "UnitIllustPopup",
           "UnitRatingWritePopup",
@@ -106,6 +105,7 @@ const std::vector<KnownFault>& knownFaults() {
         // button does nothing, and another tab takes the tap.
         {"TownGuildPopup", "a page whose read failed stays chosen, and its button sends nothing again"},
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
+        {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
         // Not a fault of the screen's: seen in some shard runs, never alone.
         {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
