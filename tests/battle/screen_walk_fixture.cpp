@@ -18,14 +18,6 @@ namespace {
 using message_sweep::MessageDriver;
 using message_sweep::ReplyTransport;
 
-// Under the thread checks, where each step runs several times slower, a request meets only the
-// answers whose way differs on the network thread; the address-checked run gives it every one.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kThreadChecked = true;
-#else
-constexpr bool kThreadChecked = false;
-#endif
-
 bool refused(ReplyTransport::Mode mode) {
     return mode == ReplyTransport::Mode::Code || mode == ReplyTransport::Mode::Unverifiable ||
            mode == ReplyTransport::Mode::Dropped;
@@ -126,13 +118,19 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     findScreen();
     walked.screenClass = screenClass;
     if (screenStands()) presses = pressableButtons(screen).size();
-    if (!sweepEach && !screenClass.empty() && !pressedClasses.insert(screenClass).second) presses = 0;
+    // A screen pressed as a press's screen is pressed again where an opener opens it: only there
+    // are the screens its own presses open walked.
+    if (!sweepEach && !screenClass.empty() &&
+        (second ? pressedClasses.contains(screenClass) : !pressedClasses.insert(screenClass).second))
+        presses = 0;
     closeScreens();
     settle();
     transport->takePaths();
     transport->takeReached();
     // A second screen's opening is its first screen's press, swept there.
     walked.sent = !second && sentOnOpening > 0;
+    // Under the thread checks, where each step runs several times slower, a request meets only the
+    // answers whose way differs on the network thread; the address-checked run gives it every one.
     constexpr Answers answers = kThreadChecked ? Answers::Threaded : Answers::Every;
     if (sweepEach && walked.sent) sweep(opening, true, answers);
     std::vector<std::pair<std::size_t, std::string>> opensSecond;

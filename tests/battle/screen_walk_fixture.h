@@ -20,6 +20,13 @@ class Node;
 
 namespace screen_walk {
 
+// Whether this build runs under the thread checks.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool kThreadChecked = true;
+#else
+inline constexpr bool kThreadChecked = false;
+#endif
+
 // What walking one opener found.
 struct Walked {
     // The class of the screen it opened (a popup or a tab); empty when nothing opened.
@@ -75,7 +82,8 @@ private:
     std::set<const PopupBase*> shownBeforePress;
     std::string pressOpened;
     std::set<std::string> secondsWalked;
-    // Whether the answers are checked beyond the cover; the classes pressed so far without.
+    // Whether the answers are checked beyond the cover; the classes of the openers' screens pressed
+    // so far without.
     bool checking = true;
     std::set<std::string> pressedClasses;
     rewarded_video::Player previousPlayer = nullptr;

@@ -114,6 +114,8 @@ std::string join(const std::set<std::string>& names) {
 class ScreenWalkSummary : public screen_walk::ScreenWalkTest {};
 
 TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
+    // One long case of generated answers only, each on a way the sweep's cases take there too.
+    if (screen_walk::kThreadChecked) GTEST_SKIP() << "the census is taken in the address-checked run";
     const screen_walk::PopupCensus census = screen_walk::PopupCensus::read(ZUB_SOURCE_DIR "/src");
     ASSERT_GT(census.size(), 100u);
     std::set<std::string> opened;
