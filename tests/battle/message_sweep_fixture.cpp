@@ -102,8 +102,14 @@ std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTr
     return reached;
 }
 
-void SweepTest::sweep(const MessageDriver& driver, bool whileOut) {
+void SweepTest::sweep(const MessageDriver& driver, bool whileOut, Answers answers) {
     SCOPED_TRACE(driver.name);
+    if (answers == Answers::Threaded) {
+        if (send(driver, ReplyTransport::Mode::Generated, kSweepSeeds[0], 0, "seed 1").empty()) return;
+        send(driver, ReplyTransport::Mode::Dropped, 0, 0, "dropped");
+        if (whileOut) send(driver, ReplyTransport::Mode::Generated, 1, 0, "closed while out", Closing::WhileOut);
+        return;
+    }
     std::set<const Descriptor*> reached;
     for (std::uint32_t seed : kSweepSeeds) {
         const std::set<const Descriptor*> named =

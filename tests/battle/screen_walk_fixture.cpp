@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/ui/menu_item.h"
 #include "popup_census.h"
 #include "scene/popup_base.h"
@@ -39,6 +41,7 @@ void ScreenWalkTest::TearDown() {
 void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     closeScreens();
     button = nullptr;
+    pressOpened.clear();
     screenClass.clear();
     screenLife.reset();
     openerName = opener.name;
@@ -56,6 +59,7 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
     if (static_cast<std::size_t>(index) >= buttons.size()) return;
     button = buttons[static_cast<std::size_t>(index)];
+    shownBeforePress = shownPopups();
     press(button);
     watch.watchScene();
 }
@@ -73,7 +77,35 @@ bool ScreenWalkTest::screenStands() const {
     return inScene(screen) && screen->isVisible();
 }
 
-Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) {
+platform::Node* ScreenWalkTest::openSecond(const Opener& opener, std::size_t index,
+                                           const std::string& secondClass) {
+    const std::set<const PopupBase*> before = shownPopups();
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    platform::Node* first = opener.open();
+    settle();
+    if (first == nullptr) first = newlyShown(before);
+    PopupBase* second = nullptr;
+    if (first != nullptr) {
+        const std::vector<platform::MenuItem*> buttons = pressableButtons(first);
+        if (index < buttons.size()) {
+            const std::set<const PopupBase*> beforePress = shownPopups();
+            press(buttons[index]);
+            settle();
+            second = newlyShown(beforePress);
+        }
+    }
+    // The way there is the first screen's press, swept with it.
+    transport->takePaths();
+    transport->takeReached();
+    transport->answer(answering.mode, answering.seed, answering.code);
+    if (second != nullptr && classOf(*second) == secondClass) return second;
+    closeScreens();
+    return nullptr;
+}
+
+Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) { return walk(opener, sweepEach, false); }
+
+Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     Walked walked;
     checking = sweepEach;
     const MessageDriver opening{opener.name.c_str(), [this, &opener] { openAndPress(opener, -1); }};
@@ -86,22 +118,41 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) {
     findScreen();
     walked.screenClass = screenClass;
     if (screenStands()) presses = pressableButtons(screen).size();
-    if (!sweepEach && !screenClass.empty() && !pressedClasses.insert(screenClass).second) presses = 0;
+    // A screen pressed as a press's screen is pressed again where an opener opens it: only there
+    // are the screens its own presses open walked.
+    if (!sweepEach && !screenClass.empty() &&
+        (second ? pressedClasses.contains(screenClass) : !pressedClasses.insert(screenClass).second))
+        presses = 0;
     closeScreens();
     settle();
     transport->takePaths();
     transport->takeReached();
-    walked.sent = sentOnOpening > 0;
-    if (sweepEach && sentOnOpening > 0) sweep(opening, true);
+    // A second screen's opening is its first screen's press, swept there.
+    walked.sent = !second && sentOnOpening > 0;
+    // Under the thread checks, where each step runs several times slower, a request meets only the
+    // answers whose way differs on the network thread; the address-checked run gives it every one.
+    constexpr Answers answers = kThreadChecked ? Answers::Threaded : Answers::Every;
+    if (sweepEach && walked.sent) sweep(opening, true, answers);
+    std::vector<std::pair<std::size_t, std::string>> opensSecond;
     for (std::size_t index = 0; index < presses; ++index) {
         const std::string name = opener.name + ", button " + std::to_string(index);
         const MessageDriver pressing{
             name.c_str(), [this, &opener, index] { openAndPress(opener, static_cast<int>(index)); }};
         const bool sent = !send(pressing, ReplyTransport::Mode::Generated, 1, 0, "pressed").empty();
+        if (!second && !pressOpened.empty() && pressOpened != walked.screenClass &&
+            secondsWalked.insert(pressOpened).second)
+            opensSecond.emplace_back(index, pressOpened);
         walked.sent = walked.sent || sent;
-        if (sweepEach && sent) sweep(pressing, true);
+        if (sweepEach && sent) sweep(pressing, true, answers);
     }
     walked.presses = presses;
+    for (const auto& [index, secondClass] : opensSecond) {
+        const Opener into{opener.name + ", button " + std::to_string(index) + ", " + secondClass,
+                          [this, &opener, index = index, secondClass = secondClass] {
+                              return openSecond(opener, index, secondClass);
+                          }};
+        walked.seconds.push_back(walk(into, sweepEach, true));
+    }
     const std::vector<std::string> seen = watch.classesSeen();
     walked.classesSeen.insert(seen.begin(), seen.end());
     return walked;
@@ -110,6 +161,10 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) {
 void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& how,
                               ReplyTransport::Mode mode) {
     watch.watchScene();
+    if (button != nullptr) {
+        const PopupBase* opened = newlyShown(shownBeforePress);
+        if (opened != nullptr && opened != screen) pressOpened = classOf(*opened);
+    }
     if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;
     // The tap that sent, after a refusal: the screen is as it was before it and sends again.
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);

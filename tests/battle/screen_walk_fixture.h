@@ -20,6 +20,13 @@ class Node;
 
 namespace screen_walk {
 
+// Whether this build runs under the thread checks.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool kThreadChecked = true;
+#else
+inline constexpr bool kThreadChecked = false;
+#endif
+
 // What walking one opener found.
 struct Walked {
     // The class of the screen it opened (a popup or a tab); empty when nothing opened.
@@ -29,6 +36,8 @@ struct Walked {
     std::set<std::string> classesSeen;
     // Whether its opening or a press sent a request the messages declare.
     bool sent = false;
+    // The screens its presses opened, each walked in turn as a screen of its own.
+    std::vector<Walked> seconds;
 };
 
 class ScreenWalkTest : public message_sweep::SweepTest {
@@ -39,6 +48,8 @@ protected:
     // Presses each button of the opener's screen once, with generated replies; with `sweepEach`,
     // sweeps each request an opening or a press sends and checks every answer. Without, it only
     // finds what opens and what sends, and a screen of a class walked before is not pressed again.
+    // A screen a press opens is walked the same way, once per class; what its own presses open is
+    // only seen.
     Walked walk(const Opener& opener, bool sweepEach);
 
     void answered(const message_sweep::MessageDriver& driver, const std::string& how,
@@ -47,6 +58,10 @@ protected:
     const char* knownFault(const message_sweep::MessageDriver& driver) const override;
 
 private:
+    Walked walk(const Opener& opener, bool sweepEach, bool second);
+    // The screen of class `secondClass` that the press of the opener's button at `index` opens,
+    // with every request of the way there answered; null when it does not open.
+    platform::Node* openSecond(const Opener& opener, std::size_t index, const std::string& secondClass);
     // Opens the screen afresh and presses its button at `index` (none for -1).
     void openAndPress(const Opener& opener, int index);
     // The screen the opening showed, once its reads are answered.
@@ -63,7 +78,12 @@ private:
     std::string screenClass;
     std::string openerName;
     std::set<const PopupBase*> shownBefore;
-    // Whether the answers are checked beyond the cover; the classes pressed so far without.
+    // Those shown before the last press, and the class of the screen it opened.
+    std::set<const PopupBase*> shownBeforePress;
+    std::string pressOpened;
+    std::set<std::string> secondsWalked;
+    // Whether the answers are checked beyond the cover; the classes of the openers' screens pressed
+    // so far without.
     bool checking = true;
     std::set<std::string> pressedClasses;
     rewarded_video::Player previousPlayer = nullptr;

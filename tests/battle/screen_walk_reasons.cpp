@@ -32,43 +32,70 @@ const std::vector<NotOpened>& notOpened() {
         {"opened inside a content run's window, which does not open in the sample world",
          {"ClearGuidePopup", "DungeonLabPracticePopup", "DungeonLabRankPopup", "DungeonTribeTowerAngelPopup",
           "DungeonTribeTowerRankPopup", "ZuvuvorPassBuyPopup", "ZuvuvorPassPopup"}},
-        {"a pub screen, opened once the pub's read answers; the pub's opening (town facility 13) opens no "
-         "pub window on the generated answers",
+        {"a pub window, opened in the pub's field by its characters and their windows; the pub's opening "
+         "(town facility 13) reads the pub and moves the player into that field, whose characters are field "
+         "nodes the walker does not tap, not buttons of a screen",
          {"DungeonPubPopup", "TownPubBuffPopup", "TownPubBuffResultLayer", "TownPubCardPopup",
           "TownPubDetailInfo", "TownPubEquipmentPopup", "TownPubGuestPopup", "TownPubInfoPopup",
           "TownPubInvestPopup", "TownPubPutLevelUpItemPopup", "TownPubRegularRewardPopup"}},
-        {"opened from a list row, a cell or an inner control of another screen, or by a screen a press "
-         "opens: the "
-         "walker presses an opened screen's own buttons, not those of the screens they open",
-         {"ChattingBlockPopup",
-          "ChattingManagementPopup",
-          "CompanyArenaInfoPopup",
-          "CompanyArenaStatusPopup",
-          "CostumeInfoPopup",
-          "CustomPackageSelectPopup",
-          "EquipDecompositionPopup",
-          "EquipListPopup",
-          "EquipTransferPopup",
-          "EquipTransformListPopup",
-          "EquipmentTransMaterialPopup",
-          "GachaPopup",
-          "ItemGridPopup",
-          "MakingMaterialPopup",
-          "MakingMaterialSelectPopup",
-          "NewEquipMakingPopup",
-          "PetPreviewPopup",
-          "PickupGachaPopup",
-          "PremiumCostumePopup",
-          "RecommendPopup",
-          "SelectTradeGoldPopup",
-          "TownGuildInfoPopup",
-          "TownGuildJoinListPopup",
-          "TownListPopup",
-          "TownNewArenaRefreshPopup",
-          "UnitDeckPassivePopup",
-          "UnitIllustPopup",
-          "UnitRatingWritePopup",
-          "UsingEquipmentConversionPopup"}},
+        {"opened by a row of a list filled from a table the sample world leaves empty: costumes on sale "
+         "(TownCostumePopup's detail), equipment, item and transcendence-material recipes (the making tab's "
+         "make and buy buttons), premium costume packages and hero costumes",
+         {"CostumeInfoPopup", "EquipmentTransMaterialPopup", "MakingMaterialPopup", "MakingMaterialSelectPopup",
+          "NewEquipMakingPopup", "PremiumCostumePopup"}},
+        {"opened by a slot of a custom package's row in CustomPackagePopup; the sample world sells no custom "
+         "package",
+         {"CustomPackageSelectPopup"}},
+        {"opened by tapping a player's icon on a line of the chat; the sample world's chat carries no lines",
+         {"ChattingBlockPopup"}},
+        {"opened by the chat window's block-list button; the chat window's slot shows nothing in the walk, so "
+         "the button is never pressed",
+         {"ChattingManagementPopup"}},
+        {"opened by the transfer and decomposition rows of the piece menu (EquipTransformListPopup), enabled "
+         "only for a piece of grade 6 or more; the sample piece is of grade 1",
+         {"EquipDecompositionPopup", "EquipTransferPopup"}},
+        {"opened by the transfer screen's target list, which does not open for the sample piece",
+         {"EquipListPopup"}},
+        {"opened by the guild list page, shown only to a player in no guild (its rows' info and its "
+         "applications button); the sample player is in guild 7",
+         {"TownGuildInfoPopup", "TownGuildJoinListPopup"}},
+        {"opened by the pet window's info button for the pet it shows; the sample player owns no pet, and the "
+         "pet window's slot shows none",
+         {"PetPreviewPopup"}},
+        {"opened by the hero window's illustration button for a hero with an illustration; the sample hero "
+         "(101) has none",
+         {"UnitIllustPopup"}},
+        {"opened by the resource window's recommendation button, shown for a recommended box only; the walker's "
+         "resource windows show no reward",
+         {"RecommendPopup"}},
+        {"opened by a summon banner of the shop tab (LayerShop), where the walker finds nothing to press in the "
+         "sample world",
+         {"GachaPopup", "PickupGachaPopup"}},
+        {"opened by the basket of the integrated shop once goods are picked, or by the making tab's selection "
+         "bar over a recipe; the sample world lists no goods or recipes to pick",
+         {"ItemGridPopup"}},
+        {"opened by the gold slot on the gold tab of the piece trade screen (town facility 7), which opens on "
+         "its card tab: the walker presses the buttons of a screen as it opens, and a tab's own controls show "
+         "once the tab is pressed",
+         {"SelectTradeGoldPopup"}},
+        {"opened by the town quest board's region button, a town quest row's go button or a material's "
+         "source list; the quest board's slot shows nothing in the walk and the sample world has no town "
+         "quest or material rows",
+         {"TownListPopup"}},
+        {"opened by the team-passive button of a team view, shown once a team is read and drawn; the team "
+         "window's slot and the team tab do not show it in the sample world",
+         {"UnitDeckPassivePopup"}},
+        {"opened when the inventory's conversion is asked for pieces a team wears; the sample piece is worn "
+         "by no team",
+         {"UsingEquipmentConversionPopup"}},
+        {"opened by a control of a screen walked as a press opened it, which the walker does not find "
+         "pressable there: a ranking row's record button in the guild arena (CompanyArenaPopup), the write "
+         "button of a hero's rating board (UnitRatingPopup)",
+         {"CompanyArenaInfoPopup", "UnitRatingWritePopup"}},
+        {"opened by the piece window's operation button, and walked there by the sweep's case of the piece "
+         "window (slot EquipPopup); this census, which walks every screen in one sample world after the "
+         "replies of those before, does not reach it",
+         {"EquipTransformListPopup"}},
         {"opened by the main scene's own flows, not by a screen: last season's results at start, an offer on "
          "sale, "
          "the store prompt",
@@ -79,9 +106,12 @@ const std::vector<NotOpened>& notOpened() {
         {"a boss's window, opened on a world-map boss the sample world lacks", {"MonsterPopup"}},
         {"an account screen that signs the player out or deletes the account, ending the main scene",
          {"AccountLinking", "UserDeletePopup"}},
-        {"made only through its own files' openers, which no screen the walker opens calls",
+        {"made only by its own files: no other code creates or shows it, so production code cannot open it",
          {"BuffBuyPopup", "EquipMakingPopup", "MaterialAdsPopup", "PickupGachaRankPopup",
-          "TradeItemForShopPopup", "UnitCostumePopup"}},
+          "TradeItemForShopPopup"}},
+        {"its one opener, the hero window's costume button, is made hidden and never shown, so production "
+         "code cannot open it",
+         {"UnitCostumePopup"}},
     };
     return classes;
 }
@@ -106,6 +136,8 @@ const std::vector<KnownFault>& knownFaults() {
         // button does nothing, and another tab takes the tap.
         {"TownGuildPopup", "a page whose read failed stays chosen, and its button sends nothing again"},
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
+        {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
+        {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
         // Not a fault of the screen's: seen in some shard runs, never alone.
         {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "

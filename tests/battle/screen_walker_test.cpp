@@ -53,6 +53,10 @@ TEST_P(ScreenWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTa
     std::printf("screen walker %s: %s, %zu buttons, %zu replies\n", opener.name.c_str(),
                 walked.screenClass.empty() ? "opened nothing" : walked.screenClass.c_str(), walked.presses,
                 replies);
+    for (const Walked& second : walked.seconds)
+        std::printf("screen walker %s, a press's screen %s: %zu buttons\n", opener.name.c_str(),
+                    second.screenClass.empty() ? "did not open again" : second.screenClass.c_str(),
+                    second.presses);
 }
 
 std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
@@ -101,20 +105,36 @@ TEST_F(PopupWatchTest, NamesThePopupSomethingStillHoldsOutOfTheSceneAndForgetsTh
     EXPECT_NE(std::find(seen.begin(), seen.end(), "ProbePopup"), seen.end());
 }
 
+std::string join(const std::set<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
 class ScreenWalkSummary : public screen_walk::ScreenWalkTest {};
 
 TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
+    // One long case of generated answers only, each on a way the sweep's cases take there too.
+    if (screen_walk::kThreadChecked) GTEST_SKIP() << "the census is taken in the address-checked run";
     const screen_walk::PopupCensus census = screen_walk::PopupCensus::read(ZUB_SOURCE_DIR "/src");
     ASSERT_GT(census.size(), 100u);
     std::set<std::string> opened;
     std::set<std::string> sending;
-    for (const Opener& opener : walkOpeners()) {
-        const Walked walked = walk(opener, false);
+    const auto count = [&](const Walked& walked) {
         for (const std::string& name : walked.classesSeen) {
             const std::set<std::string> with = census.withBases(name);
             opened.insert(with.begin(), with.end());
         }
         if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
+    };
+    std::set<std::string> behindPresses;
+    for (const Opener& opener : walkOpeners()) {
+        const Walked walked = walk(opener, false);
+        count(walked);
+        for (const Walked& second : walked.seconds) {
+            count(second);
+            if (!second.screenClass.empty()) behindPresses.insert(second.screenClass);
+        }
     }
     std::vector<std::string> unexplained;
     std::string notOpened;
@@ -134,7 +154,8 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
                                      << testing::PrintToString(unexplained);
     summaryLine() = "screen walker: opened " + std::to_string(openedCount) + " of " +
                     std::to_string(census.size()) + " popup classes, " + std::to_string(sending.size()) +
-                    " sent a request; not opened: " + notOpened;
+                    " sent a request, " + std::to_string(behindPresses.size()) +
+                    " walked as a press opened them (" + join(behindPresses) + "); not opened: " + notOpened;
 }
 
 }  // namespace

@@ -259,10 +259,14 @@ void UnitDeckPopup::showPopup(int type) {
     slotType = static_cast<std::uint8_t>(type);
     cvcTeamNumber = 1;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::TeamList::readUserSlotAll(type, [this, keep = holdSelf()](const char*) {
-        deck_view_rules::resnapshotBattleTeam();
-        showPopupEnded();
-    });
+    // Without the team the popup stays closed; the cover goes either way.
+    PacketManager::TeamList::readUserSlotAll(
+        type,
+        [this, keep = holdSelf()](const char*) {
+            deck_view_rules::resnapshotBattleTeam();
+            showPopupEnded();
+        },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void UnitDeckPopup::showPopupEnded() {

@@ -34,6 +34,8 @@ constexpr int kPickZuvuvor = 2;
 constexpr int kPickFrontHalf = 5;
 
 void pickLoading() { PopupManager::getInstance()->showLoadingPopup(false, 0.0f); }
+// A pick given up or refused leaves the team as it was; the cover goes.
+void pickFailed() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
 }  // namespace
 
@@ -60,7 +62,8 @@ void UnitDeckPopup::sendUnitSlot(int slot, int heroId) {
     const bool back = slotType == kSlotTenHeroArena && slot > kPickFrontHalf;
     pickLoading();
     PacketManager::Team::updateUnitSlot(back ? kSlotTenHeroBack : slotType, back ? slot - kPickFrontHalf : slot, heroId,
-                                        [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); });
+                                        [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); },
+                                        pickFailed);
 }
 
 void UnitDeckPopup::openInfoWindow(CellUnit* cell) {
@@ -121,8 +124,8 @@ void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
     if (slotType == kSlotMonsterPark) {
         if (free == 0) return;
         pickLoading();
-        PacketManager::Team::updateMonParkSlot(free, id,
-                                               [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); });
+        PacketManager::Team::updateMonParkSlot(
+            free, id, [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); }, pickFailed);
         return;
     }
     switch (tab) {
@@ -151,6 +154,10 @@ void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
                     if (kind == kPickZuvuvor && !rules_::teamChanged<proto::proto_updateUserHeroSlotResult_v1>(reply))
                         UserInfo::getInstance().setZuvuvorSlot(slotType, previous);
                     changeUnitPetCallback();
+                },
+                [this, keep = holdSelf(), kind, previous] {
+                    if (kind == kPickZuvuvor) UserInfo::getInstance().setZuvuvorSlot(slotType, previous);
+                    pickFailed();
                 });
             return;
         }
@@ -178,7 +185,8 @@ void UnitDeckPopup::pickSupporter(int heroId, int freeSlot) {
     } else {
         pickLoading();
         PacketManager::Team::updateUserHeroSupporterSlot(
-            deckIndex(), freeSlot, heroId, [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); });
+            deckIndex(), freeSlot, heroId, [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); },
+            pickFailed);
     }
 }
 
@@ -204,8 +212,10 @@ void UnitDeckPopup::askUnitToSupporter(int heroId, int supporterSlot) {
                         return;
                     }
                     PacketManager::Team::updateUserHeroSupporterSlot(
-                        deckIndex(), supporterSlot, heroId, [this, keep](const char*) { changeUnitPetCallback(); });
-                });
+                        deckIndex(), supporterSlot, heroId, [this, keep](const char*) { changeUnitPetCallback(); },
+                        pickFailed);
+                },
+                pickFailed);
         },
         {});
 }
@@ -228,7 +238,8 @@ void UnitDeckPopup::askSupporterToUnit(int heroId, int unitSlot) {
                         return;
                     }
                     sendUnitSlot(unitSlot, heroId);
-                });
+                },
+                pickFailed);
         },
         {});
 }
@@ -251,7 +262,7 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
     const auto done = [this, keep = holdSelf()](const char*) { changeUnitPetCallback(); };
     if (slotType == kSlotMonsterPark) {
         pickLoading();
-        PacketManager::Team::updateMonParkSlot(tag, 0, done);
+        PacketManager::Team::updateMonParkSlot(tag, 0, done, pickFailed);
         return;
     }
     switch (tab) {
@@ -260,16 +271,16 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
             return;
         case TAB_SUPPORTER:
             pickLoading();
-            PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), tag, 0, done);
+            PacketManager::Team::updateUserHeroSupporterSlot(deckIndex(), tag, 0, done, pickFailed);
             return;
         case TAB_PET:
             pickLoading();
-            PacketManager::Team::updateUserHeroSlot(kPickPet, deckIndex(), 1, 0, done);
+            PacketManager::Team::updateUserHeroSlot(kPickPet, deckIndex(), 1, 0, done, pickFailed);
             return;
         case TAB_ZUVUVOR:
             UserInfo::getInstance().setZuvuvorSlot(slotType, 0);
             pickLoading();
-            PacketManager::Team::updateUserHeroSlot(kPickZuvuvor, deckIndex(), 1, 0, done);
+            PacketManager::Team::updateUserHeroSlot(kPickZuvuvor, deckIndex(), 1, 0, done, pickFailed);
             return;
         case TAB_HERO:
             sendUnitSlot(tag, 0);

@@ -136,7 +136,7 @@ void PacketManager::Team::readZuvuvorSlot(int slotType, const ReplyCallback& cal
 }
 
 void PacketManager::Team::updateUnitSlot(int slotType, int position, int heroId,
-                                         const ReplyCallback& callback) {
+                                         const ReplyCallback& callback, const std::function<void()>& failed) {
     send(
         kTeamUpdateUnitSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -153,10 +153,12 @@ void PacketManager::Team::updateUnitSlot(int slotType, int position, int heroId,
             }
             if (usable) UserInfo::getInstance().initDeckPassiveVal(replied, true);
             callTeamBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
-void PacketManager::Team::updateMonParkSlot(int position, int zuvuvorId, const ReplyCallback& callback) {
+void PacketManager::Team::updateMonParkSlot(int position, int zuvuvorId, const ReplyCallback& callback,
+                                            const std::function<void()>& failed) {
     send(
         kTeamUpdateMonParkSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -169,7 +171,8 @@ void PacketManager::Team::updateMonParkSlot(int position, int zuvuvorId, const R
                 UserInfo::getInstance().setMonParkSlot(reply->position(), reply->hero_id());
             }
             callTeamBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Team::updateUserHeroSlot(int updateType, int deckIdx, int position, int id,
@@ -228,7 +231,8 @@ void PacketManager::Team::updateUserHeroSupportSlot(int slotType, int position, 
 }
 
 void PacketManager::Team::updateUserHeroSupporterSlot(int deckIdx, int position, int heroId,
-                                                      const ReplyCallback& callback) {
+                                                      const ReplyCallback& callback,
+                                                      const std::function<void()>& failed) {
     send(
         kTeamUpdateSupporterSlot,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -252,7 +256,8 @@ void PacketManager::Team::updateUserHeroSupporterSlot(int deckIdx, int position,
                 }
             }
             callTeamBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Team::updateUserHeroSupporterSlot(SlotType slotType, int position, int heroId,

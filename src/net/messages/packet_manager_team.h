@@ -18,9 +18,13 @@ public:
     static void readZuvuvorSlot(int slotType, const ReplyCallback& callback);
 
     // The ten-hero team takes positions 1..5 as slot type 9 and 6..10 as slot type 10 with
-    // positions 1..5. The team bonuses of the content are rebuilt whatever the result.
-    static void updateUnitSlot(int slotType, int position, int heroId, const ReplyCallback& callback);
-    static void updateMonParkSlot(int position, int zuvuvorId, const ReplyCallback& callback);
+    // positions 1..5. The team bonuses of the content are rebuilt whatever the result. `failed`
+    // runs instead of the callback when the request was given up or its reply refused, here and in
+    // the changes below that take one.
+    static void updateUnitSlot(int slotType, int position, int heroId, const ReplyCallback& callback,
+                               const std::function<void()>& failed = {});
+    static void updateMonParkSlot(int position, int zuvuvorId, const ReplyCallback& callback,
+                                  const std::function<void()>& failed = {});
     // The deck editor's change of one member (E_Hero_Update_Type 0 hero, 1 pet, 2 creature; the
     // position is 1 for the pet and the creature). `failed` runs instead of the callback when the
     // request was given up or its reply refused.
@@ -29,7 +33,8 @@ public:
     static void updateUserHeroSupportSlot(int slotType, int position, int heroId,
                                           const ReplyCallback& callback);
     static void updateUserHeroSupporterSlot(int deckIdx, int position, int heroId,
-                                            const ReplyCallback& callback);
+                                            const ReplyCallback& callback,
+                                            const std::function<void()>& failed = {});
     // The deck-index form for the content's team; a content without a team sends nothing and calls
     // back with null.
     static void updateUserHeroSupporterSlot(SlotType slotType, int position, int heroId,

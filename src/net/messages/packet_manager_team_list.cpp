@@ -168,12 +168,15 @@ void applyUserHeroSlotAllList(const proto::proto_userHeroSlotAll& reply) {
 
 }  // namespace
 
-void PacketManager::TeamList::readUserSlotAll(int slotType, const ReplyCallback& callback) {
-    sendForUser(kTeamListReadSlotAll, {std::to_string(slotType)},
-                [slotType, callback](const VerifiedReply<proto::proto_userHeroSlotAll>& reply) {
-                    applyUserSlotAll(slotType, *reply);
-                    callBack(callback, reply.body());
-                });
+void PacketManager::TeamList::readUserSlotAll(int slotType, const ReplyCallback& callback,
+                                              const std::function<void()>& failed) {
+    sendForUser(
+        kTeamListReadSlotAll, {std::to_string(slotType)},
+        [slotType, callback](const VerifiedReply<proto::proto_userHeroSlotAll>& reply) {
+            applyUserSlotAll(slotType, *reply);
+            callBack(callback, reply.body());
+        },
+        failed);
 }
 
 void PacketManager::TeamList::readUserSlotAllGrandArena(const ReplyCallback& callback) {

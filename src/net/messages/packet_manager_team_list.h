@@ -10,7 +10,9 @@ public:
 
     // One content's team with its equipment and supporter-skill texts, which are put on the heroes.
     // Slot type 14 fills the monster park only; 9 reads the ten-hero team from two team tables.
-    static void readUserSlotAll(int slotType, const ReplyCallback& callback);
+    // `failed` runs in place of the callback when the request is given up or its reply refused.
+    static void readUserSlotAll(int slotType, const ReplyCallback& callback,
+                                const std::function<void()>& failed = {});
     static void readUserSlotAllGrandArena(const ReplyCallback& callback);
     // Rebuilds the deck list and fills it; the heroes are not changed.
     static void readUserHeroSlotAllList(const ReplyCallback& callback);

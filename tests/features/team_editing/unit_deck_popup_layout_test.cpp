@@ -13,6 +13,7 @@
 #include "platform/scene/sprite.h"
 #include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_button_item.h"
 
 namespace unit_deck_test {
@@ -55,6 +56,24 @@ TEST_F(UnitDeckPopupFlowTest, OpeningTheTenHeroArenaReadsTheTeamThenLaysItOut) {
     EXPECT_TRUE(popup->getFormationButton()->isVisible());
     EXPECT_TRUE(popup->getInfoBubble()->isVisible());
     EXPECT_EQ(popup->getTeamLabel()->getString(), "common_553 2 10");
+}
+
+// The window waits for its team behind the cover: a read refused or given up lowers it, and the
+// window stays closed until a read answers.
+TEST_F(UnitDeckPopupFlowTest, ATeamReadWithoutAnAnswerLowersTheCoverAndKeepsTheWindowClosed) {
+    const std::string good = teamReply({{0, {Five{1, 0, 0, 0, 0}, Five{}}}}, 0);
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("GET", "/v1/user/hero/slot/all/77/14", c.reply);
+        popup->showPopup(kPark);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_FALSE(popup->isVisible());
+    }
+    answerPark({1, 0, 0, 0, 0});
+    open(kPark);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(UnitDeckPopupFlowTest, TheTabsShownFollowTheContentAndTheSupporterRule) {

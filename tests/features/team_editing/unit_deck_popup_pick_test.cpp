@@ -126,6 +126,33 @@ TEST_F(UnitDeckPopupFlowTest, AZuvuvorPickIsWrittenFirstAndARefusalPutsThePrevio
     EXPECT_EQ(user().getDeckInfo(kTenHero)->getZuvuvor(), 12);
 }
 
+// A pick waits behind the cover: one refused or given up lowers it and leaves the team as it was,
+// with the Zuvuvor written before the request put back.
+TEST_F(UnitDeckPopupFlowTest, APickWithoutAnAnswerLowersTheCoverAndKeepsTheTeam) {
+    answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 12);
+    user().getZuvuvor(30)->setLevel(1);
+    expectSlotChange(2, kTenHeroDeck, 1, 30);
+    for (const support::UnansweredReply& c : support::unansweredReplies(slotReply())) {
+        SCOPED_TRACE(c.outcome);
+        server.route("POST", "/v0/user/hero/updateUserHeroSlot", c.reply);
+        server.route("POST", "/v1/user/hero/updateUserHeroSlot", c.reply);
+        open(kTenHero);
+        tapListCell(4);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << "hero pick";
+        EXPECT_EQ(user().getDeckInfo(kTenHero)->getUnit(2), 0);
+
+        openTab(UnitDeckPopup::TAB_ZUVUVOR);
+        tapListCell(30);
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << "Zuvuvor pick";
+        EXPECT_EQ(user().getDeckInfo(kTenHero)->getZuvuvor(), 12);
+        popup->hidePopup();
+        settle();
+    }
+}
+
 TEST_F(UnitDeckPopupFlowTest, TheMonsterParkEntryButtonCountsFreeEntriesThenPrices) {
     GameManager::SetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_COUNT, 2);
     GameManager::SetSettingValue(E_SETTING::MONSTER_DUNGEON_RESPAWN_GEM, 100);
