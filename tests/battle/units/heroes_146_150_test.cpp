@@ -150,12 +150,7 @@ protected:
 };
 
 TEST_F(PassiveHeroTest, EachPassiveHeroGetsItsClassAndSoundFiles) {
-    const auto own = [](int idx, const std::vector<std::string>& suffixes) {
-        std::vector<std::string> paths;
-        for (const std::string& suffix : suffixes)
-            paths.push_back("sound/character/u" + std::to_string(idx) + "_" + suffix + ".mp3");
-        return paths;
-    };
+    const auto own = [](int idx, const std::vector<std::string>& suffixes) { return soundPaths('u', idx, suffixes); };
     std::vector<std::string> catastrophe = own(147, {"passive1", "passive2", "skill1", "skill2_1", "skill3_1", "skill3_2"});
     catastrophe.emplace_back("sound/character/u109_attack.mp3");
     const struct {
