@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "battle/active_skill.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
 #include "skill_body.h"
 
@@ -137,4 +139,13 @@ void SkillFieldTest::expectCachedUntilRemoved(Character* actor, const std::vecto
     for (const std::string& path : paths) EXPECT_TRUE(audio.isCached(path)) << path;
     actor->removeCharacter();
     for (const std::string& path : paths) EXPECT_FALSE(audio.isCached(path)) << path;
+}
+
+int SkillFieldTest::visibleNodes(const Character* actor, int skill, const std::string& playing, int track) {
+    int count = 0;
+    for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
+        const platform::TrackEntry* entry = node->getCurrent(track);
+        if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
+    }
+    return count;
 }

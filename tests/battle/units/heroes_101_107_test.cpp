@@ -22,15 +22,6 @@ protected:
         EXPECT_NE(made, nullptr);
         return made;
     }
-
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing) {
-        int count = 0;
-        for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-            const platform::TrackEntry* entry = node->getCurrent(1);
-            if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-        }
-        return count;
-    }
 };
 
 TEST_F(HeroSkillTest, EachHeroNumberGetsItsClassAndSoundFiles) {

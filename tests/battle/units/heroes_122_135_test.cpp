@@ -141,15 +141,6 @@ protected:
         GameManager::getInstance().characters().characterSummonList.adopt(record);
     }
 
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing, int track = 1) {
-        int count = 0;
-        for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-            const platform::TrackEntry* entry = node->getCurrent(track);
-            if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-        }
-        return count;
-    }
-
     static bool has(const Character* actor, E_CHARACTER_EFFECT kind) { return actor->isEffectSkill(kind); }
 
     // The skill as the skill flow and the skill buttons use it, at the target; the hero stays put.

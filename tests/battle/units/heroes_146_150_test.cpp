@@ -113,15 +113,6 @@ protected:
         }
     }
 
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing) {
-        int count = 0;
-        for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-            const platform::TrackEntry* entry = node->getCurrent(1);
-            if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-        }
-        return count;
-    }
-
     static int effectNodes(const Character* actor, int kind) {
         int count = 0;
         for (const EffectSkill* node : actor->effects) count += node->isActive() && node->effect == kind ? 1 : 0;

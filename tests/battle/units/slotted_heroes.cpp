@@ -59,11 +59,3 @@ DamageTaker* SlottedHeroTest::takerAt(const platform::Vec2& at, bool mine) {
     return actor;
 }
 
-int SlottedHeroTest::visibleNodes(const Character* actor, int skill, const std::string& playing) {
-    int count = 0;
-    for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-        const platform::TrackEntry* entry = node->getCurrent(1);
-        if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-    }
-    return count;
-}
