@@ -349,13 +349,6 @@ std::vector<Route> storageRoutes(const CollectionStore& store, ProgressStore pro
     };
 }
 
-// A socket of 1 or 2 of a held piece; empty otherwise.
-std::optional<Piece> socketPiece(CollectionStore& equip, std::uint32_t user, std::uint32_t uniqueId,
-                                 std::uint32_t socket) {
-    if (socket != 1 && socket != 2) return std::nullopt;
-    return equip.piece(user, uniqueId);
-}
-
 // The mount's and release's answers: 1 no such piece or socket, 6 the chip is not held or not
 // mounted there, 20 the socket is locked.
 constexpr std::int32_t kSocketNoPiece = 1;
@@ -366,6 +359,32 @@ RouteReply socketReply(std::int32_t result) {
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_updateUserEquipmentSocketReply(fbb, result));
     return route_body::reply(fbb);
+}
+
+// Where a mount or release lands: the held piece, its socket (1 or 2), the chip named and the chip the
+// socket holds now.
+struct SocketChange {
+    Piece piece;
+    int socket = 0;
+    std::int32_t chip = 0;
+    std::int32_t before = 0;
+};
+
+// A mount or release: a missing piece or socket and a locked socket are refused first, then
+// `change(equip, user, at)` gives the reply's code.
+template <class Table, class Change>
+Route socketPost(const char* path, const char* table, const CollectionStore& store, Change change) {
+    return equipPost<Table>(path, table, store, [change](CollectionStore& equip, const Table& body,
+                                                         std::uint32_t user) {
+        if (body.socket() != 1 && body.socket() != 2) return socketReply(kSocketNoPiece);
+        std::optional<Piece> piece = equip.piece(user, body.unique_id());
+        if (!piece) return socketReply(kSocketNoPiece);
+        const auto socket = static_cast<int>(body.socket());
+        SocketChange at{*piece, socket, static_cast<std::int32_t>(body.chip_index()),
+                        CollectionStore::socketOf(*piece, socket)};
+        if (at.before < kEquipmentGrowthRoutesSocketOpen) return socketReply(kSocketClosed);
+        return socketReply(change(equip, user, at));
+    });
 }
 
 // The chip kinds each player locked, kept in the player store so that a restart keeps them.
@@ -401,39 +420,27 @@ std::vector<Route> dataChipRoutes(const CollectionStore& store, CounterStore loc
             }),
         // The socket unlock charges gold by the settings table: equipment_popup_routes.cpp.
         // A mount into a socket that holds a chip gives that chip back.
-        equipPost<proto::proto_updateUserEquipmentMountSocket>(
+        socketPost<proto::proto_updateUserEquipmentMountSocket>(
             "v0/user/equipment/mountSocket", "proto_updateUserEquipmentMountSocket", store,
-            [](CollectionStore& equip, const proto::proto_updateUserEquipmentMountSocket& body,
-               std::uint32_t user) {
-                std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
-                if (!piece) return socketReply(kSocketNoPiece);
-                const auto socket = static_cast<int>(body.socket());
-                const auto chip = static_cast<std::int32_t>(body.chip_index());
-                const std::int32_t before = CollectionStore::socketOf(*piece, socket);
-                if (before < kEquipmentGrowthRoutesSocketOpen) return socketReply(kSocketClosed);
-                const std::int64_t held = equip.itemCount(user, chip);
-                if (chip <= kEquipmentGrowthRoutesSocketOpen || held < 1 || before == chip) return socketReply(kSocketNoChip);
-                CollectionStore::setSocket(*piece, socket, chip);
-                equip.updatePiece(user, *piece);
-                equip.setItemCount(user, chip, held - 1);
-                if (before > kEquipmentGrowthRoutesSocketOpen) equip.setItemCount(user, before, equip.itemCount(user, before) + 1);
-                return socketReply(kEquipDone);
+            [](CollectionStore& equip, std::uint32_t user, SocketChange& at) {
+                const std::int64_t held = equip.itemCount(user, at.chip);
+                if (at.chip <= kEquipmentGrowthRoutesSocketOpen || held < 1 || at.before == at.chip)
+                    return kSocketNoChip;
+                CollectionStore::setSocket(at.piece, at.socket, at.chip);
+                equip.updatePiece(user, at.piece);
+                equip.setItemCount(user, at.chip, held - 1);
+                if (at.before > kEquipmentGrowthRoutesSocketOpen)
+                    equip.setItemCount(user, at.before, equip.itemCount(user, at.before) + 1);
+                return kEquipDone;
             }),
-        equipPost<proto::proto_updateUserEquipmentReleaseSocket>(
+        socketPost<proto::proto_updateUserEquipmentReleaseSocket>(
             "v0/user/equipment/releaseSocket", "proto_updateUserEquipmentReleaseSocket", store,
-            [](CollectionStore& equip, const proto::proto_updateUserEquipmentReleaseSocket& body,
-               std::uint32_t user) {
-                std::optional<Piece> piece = socketPiece(equip, user, body.unique_id(), body.socket());
-                if (!piece) return socketReply(kSocketNoPiece);
-                const auto socket = static_cast<int>(body.socket());
-                const auto chip = static_cast<std::int32_t>(body.chip_index());
-                const std::int32_t before = CollectionStore::socketOf(*piece, socket);
-                if (before < kEquipmentGrowthRoutesSocketOpen) return socketReply(kSocketClosed);
-                if (chip <= kEquipmentGrowthRoutesSocketOpen || before != chip) return socketReply(kSocketNoChip);
-                CollectionStore::setSocket(*piece, socket, kEquipmentGrowthRoutesSocketOpen);
-                equip.updatePiece(user, *piece);
-                equip.setItemCount(user, chip, equip.itemCount(user, chip) + 1);
-                return socketReply(kEquipDone);
+            [](CollectionStore& equip, std::uint32_t user, SocketChange& at) {
+                if (at.chip <= kEquipmentGrowthRoutesSocketOpen || at.before != at.chip) return kSocketNoChip;
+                CollectionStore::setSocket(at.piece, at.socket, kEquipmentGrowthRoutesSocketOpen);
+                equip.updatePiece(user, at.piece);
+                equip.setItemCount(user, at.chip, equip.itemCount(user, at.chip) + 1);
+                return kEquipDone;
             }),
     };
 }

@@ -13,6 +13,7 @@
 #include "battle/field_noti.h"
 #include "battle/game_effect.h"
 #include "battle_join_field.h"
+#include "served_player.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/dungeons/dungeon_tables.h"
@@ -100,12 +101,7 @@ protected:
                                    {"common_3166", "No key"},
                                    {"common_3167", "Keys are sold in the shop"},
                                    {"common_3168", "Closed"}});
-        UserInfo::getInstance().setUserIdx(55);
-        WebClient& web = *Global::Instance()->Web();
-        web.SetBaseUrl(server.baseUrl());
-        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-        MessageScreens& screens = PacketManager::screens();
-        installed = screens;
+        MessageScreens& screens = signInAgainst(server, installed);
         screens.toast = [this](const std::string& text) { toasts.push_back(text); };
         screens.showLoading = [this] { ++loading; };
         screens.hideLoading = [this] { --loading; };

@@ -7,6 +7,7 @@
 #include "battle/battle_drop_icons.h"
 #include "battle/game_effect.h"
 #include "battle_join_field.h"
+#include "served_player.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/equipment/equipment_tables.h"
@@ -54,14 +55,9 @@ protected:
         Language::SetTextTable(0, {{"common_1989", "Rewards"}});
         platform::WallClock::setTimeSource(
             [] { return std::chrono::system_clock::time_point(std::chrono::seconds(kKillsNow)); });
-        UserInfo::getInstance().setUserIdx(55);
-        WebClient& web = *Global::Instance()->Web();
-        web.SetBaseUrl(server.baseUrl());
-        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        MessageScreens& screens = signInAgainst(server, installed);
         server.route("POST", "/v0/user/resource/saveCurrentPosition", support::ScriptedReply{200, unreadBody()});
         server.route("POST", "/v1/user/dungeon/clearDungeonTile", support::ScriptedReply{200, unreadBody()});
-        MessageScreens& screens = PacketManager::screens();
-        installed = screens;
         screens.addEventQuestCount = [this](int type, int key, int, int amount) {
             eventQuests.push_back({type, key, amount});
         };

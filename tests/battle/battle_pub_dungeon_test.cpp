@@ -23,6 +23,7 @@
 #include "scene/hud/pub_dungeon_buff_select_popup.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/pub_floor_tiles.h"
 #include "toolkit/hook_slots.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
@@ -74,18 +75,9 @@ protected:
         floor->setFloorNum(1);
         floor->setIdx(1);
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            auto* tile = new InfoPubDungeonTile();
-            tile->setX(cells[i].first);
-            tile->setY(cells[i].second);
-            tile->setNum(static_cast<int>(i) + 1);
-            tile->setFType(i + 1 == cells.size() ? 6 : 1);
+            InfoPubDungeonTile* tile = support::addPubFloorTile(floor, cells[i].first, cells[i].second,
+                                                                static_cast<int>(i) + 1, i + 1 == cells.size() ? 6 : 1);
             tile->setWaveIdx(i == standing ? waves : 0);
-            auto* map = new InfoWorldMap();
-            auto* floorTile = new InfoPubDungeonFloorTile(tile, map);
-            floor->addTile(floorTile);
-            floorTile->release();
-            map->release();
-            tile->release();
         }
         UserInfo& user = UserInfo::getInstance();
         user.getPubDungeonFloor().pushBack(floor);

@@ -10,6 +10,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
+#include "served_player.h"
 
 void ContentClearTest::SetUp() {
     BattleJoinTest::SetUp();
@@ -20,12 +21,7 @@ void ContentClearTest::SetUp() {
                             "common_2180", "common_2363"})
         texts[key] = key;
     Language::SetTextTable(0, texts);
-    UserInfo::getInstance().setUserIdx(55);
-    WebClient& web = *Global::Instance()->Web();
-    web.SetBaseUrl(server.baseUrl());
-    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-    MessageScreens& screens = PacketManager::screens();
-    installed = screens;
+    MessageScreens& screens = signInAgainst(server, installed);
     const auto counter = [this](const char* name) {
         return [this, name](int type, int amount) {
             quests.push_back(std::string(name) + " " + std::to_string(type) + " +" + std::to_string(amount));

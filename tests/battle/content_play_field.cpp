@@ -10,15 +10,11 @@
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "served_player.h"
 
 void ContentPlayTest::SetUp() {
     BattleJoinTest::SetUp();
-    UserInfo::getInstance().setUserIdx(55);
-    WebClient& web = *Global::Instance()->Web();
-    web.SetBaseUrl(server.baseUrl());
-    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-    MessageScreens& screens = PacketManager::screens();
-    installed = screens;
+    MessageScreens& screens = signInAgainst(server, installed);
     screens.toast = [this](const std::string& text) { toasts.push_back(text); };
     screens.showLoading = [this] { ++loadingShown; };
     screens.hideLoading = [this] { ++loadingHidden; };

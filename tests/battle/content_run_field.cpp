@@ -5,15 +5,11 @@
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
+#include "served_player.h"
 
 void ContentRunTest::SetUp() {
     BattleJoinTest::SetUp();
-    UserInfo::getInstance().setUserIdx(55);
-    WebClient& web = *Global::Instance()->Web();
-    web.SetBaseUrl(server.baseUrl());
-    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-    MessageScreens& screens = PacketManager::screens();
-    installed = screens;
+    MessageScreens& screens = signInAgainst(server, installed);
     screens.toast = [this](const std::string& text) { shown.push_back("toast " + text); };
     screens.alertThen = [this](const std::string& title, const std::string& text, std::function<void()> closed) {
         shown.push_back("alert " + title + "|" + text);

@@ -15,6 +15,7 @@
 #include "data/world/info_npc.h"
 #include "scene/field/cell_main_object.h"
 #include "battle_join_field.h"
+#include "served_player.h"
 #include "data/e_setting.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_tribe_tower.h"
@@ -118,17 +119,11 @@ protected:
                                    {"wk_5", "Goal 5"},
                                    {"wk_10", "Goal 10"},
                                    {"wk_20", "Goal 20"}});
-        UserInfo& user = UserInfo::getInstance();
-        user.setUserIdx(55);
-        WebClient& web = *Global::Instance()->Web();
-        web.SetBaseUrl(server.baseUrl());
-        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        MessageScreens& screens = signInAgainst(server, installed);
         const std::string unread = support::finishedBuffer(
             [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
         server.route("PUT", kTownCount, support::ScriptedReply{200, unread});
         server.route("PUT", kMainCount, support::ScriptedReply{200, unread});
-        MessageScreens& screens = PacketManager::screens();
-        installed = screens;
         screens.toast = [this](const std::string& text) { toasts.push_back(text); };
         // Each counter's toast is gated by a content lock; these tests open them.
         for (int lock : {27, 28, 40}) {
@@ -1058,6 +1053,29 @@ protected:
         static std::vector<int> opened;
         return opened;
     }
+    // The mission tab's quest test switch turned on by its button, tag 7 (the tab reads the switch
+    // only while the frame statistics show); the tab and the button are kept for the test's own taps.
+    void turnQuestTestSwitchOn(LayerMission*& missions, ZubNode::ZubSpriteButton*& button) {
+        missions = dynamic_cast<LayerMission*>(GameSceneUI::getInstance()->getMenuLayer(4));
+        ASSERT_NE(missions, nullptr);
+        platform::Director::getInstance()->setDisplayStats(true);
+        button = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", {});
+        ASSERT_NE(button, nullptr);
+        button->setTag(7);
+        missions->onClick_Test(button);
+        ASSERT_TRUE(missions->isQuestTestSwitchOn());
+    }
+    // Quest 31, asking at object 4 and handed in at object 5, taken with nothing counted yet.
+    static InfoMainQuest* takeQuest31AtObjects() {
+        InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(31);
+        EXPECT_NE(quest, nullptr);
+        if (quest == nullptr) return nullptr;
+        quest->setQuestIdx(4);
+        quest->setCompleteIdx(5);
+        UserInfo::getInstance().mainQuestIdx = 31;
+        UserInfo::getInstance().mainQuestCount = 0;
+        return quest;
+    }
     // The field's cells of main objects 4 and 5, both of quest 31, with their markers drawn; the
     // fixture takes them off the field again, also after a failed assertion.
     void placeQuestObjects() {
@@ -1226,15 +1244,9 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
     Language::SetTextTable(0, {{"common_646", "Next quest"}});
     std::vector<std::string> alerts;
     PacketManager::screens().alert = [&alerts](const std::string& title, const std::string&) { alerts.push_back(title); };
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
-    ASSERT_NE(missions, nullptr);
-    platform::Director::getInstance()->setDisplayStats(true);
-    ZubNode::ZubSpriteButton* testSwitch = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", {});
-    ASSERT_NE(testSwitch, nullptr);
-    testSwitch->setTag(7);
-    missions->onClick_Test(testSwitch);
-    ASSERT_TRUE(missions->isQuestTestSwitchOn());
+    LayerMission* missions = nullptr;
+    ZubNode::ZubSpriteButton* testSwitch = nullptr;
+    ASSERT_NO_FATAL_FAILURE(turnQuestTestSwitchOn(missions, testSwitch));
     UserInfo& user = UserInfo::getInstance();
     user.setMainQuestAutoEnabled(true);
     user.setNormalQuestAutoEnabled(true);
@@ -1260,15 +1272,11 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
 TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFieldsQuestMarker) {
     writeMainObjectSkeletons();
     // Quest 31 hunts monster 7001 once, asks at object 4 and is handed in at object 5.
-    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(31);
+    InfoMainQuest* quest = takeQuest31AtObjects();
     ASSERT_NE(quest, nullptr);
     quest->setQuestType(3);
-    quest->setQuestIdx(4);
-    quest->setCompleteIdx(5);
     quest->setQuestCount(1);
     UserInfo& user = UserInfo::getInstance();
-    user.mainQuestIdx = 31;
-    user.mainQuestCount = 0;
     ASSERT_NO_FATAL_FAILURE(placeQuestObjects());
     const std::vector<CellMainObject*>& cells = questCells;
     ASSERT_NE(cells[1]->getMarker(), nullptr);
@@ -1284,23 +1292,11 @@ TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFi
 
 TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuestMarkers) {
     writeMainObjectSkeletons();
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    auto* missions = dynamic_cast<LayerMission*>(hud->getMenuLayer(4));
-    ASSERT_NE(missions, nullptr);
-    platform::Director::getInstance()->setDisplayStats(true);
-    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png", {});
-    ASSERT_NE(button, nullptr);
-    button->setTag(7);
-    missions->onClick_Test(button);
-    ASSERT_TRUE(missions->isQuestTestSwitchOn());
-    // Quest 31 asks for object 4 and is handed in at object 5.
-    InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(31);
-    ASSERT_NE(quest, nullptr);
-    quest->setQuestIdx(4);
-    quest->setCompleteIdx(5);
+    LayerMission* missions = nullptr;
+    ZubNode::ZubSpriteButton* button = nullptr;
+    ASSERT_NO_FATAL_FAILURE(turnQuestTestSwitchOn(missions, button));
+    ASSERT_NE(takeQuest31AtObjects(), nullptr);
     UserInfo& user = UserInfo::getInstance();
-    user.mainQuestIdx = 31;
-    user.mainQuestCount = 0;
     ASSERT_NO_FATAL_FAILURE(placeQuestObjects());
     const std::vector<CellMainObject*>& cells = questCells;
     ASSERT_NE(cells[0]->getMarker(), nullptr);

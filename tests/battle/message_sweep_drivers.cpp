@@ -13,13 +13,12 @@
 #include "data/guide/info_content_lock.h"
 #include "data/pub/info_pub_dungeon.h"
 #include "data/pub/info_pub_dungeon_floor.h"
-#include "data/pub/info_pub_dungeon_tile.h"
 #include "data/pub/pub_tables.h"
 #include "data/records/info_equip.h"
-#include "data/world/info_world_map.h"
 #include "scene/game_scene.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
+#include "support/pub_floor_tiles.h"
 
 #include "net/messages/packet_manager_account.h"
 #include "net/messages/packet_manager_another_team.h"
@@ -107,17 +106,7 @@ void standOnPubTile() {
     auto* floor = new InfoPubDungeonFloor();
     floor->setFloorNum(1);
     floor->setIdx(1);
-    auto* tile = new InfoPubDungeonTile();
-    tile->setX(1);
-    tile->setY(1);
-    tile->setNum(1);
-    tile->setFType(1);
-    auto* map = new InfoWorldMap();
-    auto* floorTile = new InfoPubDungeonFloorTile(tile, map);
-    floor->addTile(floorTile);
-    floorTile->release();
-    map->release();
-    tile->release();
+    support::addPubFloorTile(floor, 1, 1, 1, 1);
     user.getPubDungeonFloor().pushBack(floor);
     floor->release();
     user.fieldX = 1;

@@ -2,24 +2,14 @@
 
 #include <cmath>
 
+#include "battle/active_skill.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
+#include "skill_body.h"
 
 namespace {
-
-constexpr const char* kSkillFieldBody = R"({
-  "size": {"width": 40, "height": 80},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "idle", "duration": 1.0},
-    {"name": "run", "duration": 0.5},
-    {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]},
-    {"name": "skill_1", "duration": 1.0},
-    {"name": "skill_2", "duration": 1.0},
-    {"name": "skill_3", "duration": 1.0},
-    {"name": "death", "duration": 1.0}
-  ]
-})";
 
 // Every visual the classes under test play; landings and one-shots last 0.5 s.
 constexpr const char* kSkillFieldVisuals = R"({
@@ -62,13 +52,13 @@ int HitCounter::hitsOfSkill(int skill) const {
 
 void SkillFieldTest::SetUp() {
     BattleFieldTest::SetUp();
-    resources.write("res/character/unit/u2.json", kSkillFieldBody);
+    resources.write("res/character/unit/u2.json", kSkillBodySkeleton);
     resources.write("res/character/unit/u2_effect.json", kSkillFieldVisuals);
     for (int boss : {100, 101, 102, 103, 104, 500}) {
-        resources.write("res/character/boss/b" + std::to_string(boss) + ".json", kSkillFieldBody);
+        resources.write("res/character/boss/b" + std::to_string(boss) + ".json", kSkillBodySkeleton);
         resources.write("res/character/boss/b" + std::to_string(boss) + "_effect.json", kSkillFieldVisuals);
     }
-    resources.write("res/character/monster/m177.json", kSkillFieldBody);
+    resources.write("res/character/monster/m177.json", kSkillBodySkeleton);
     resources.write("res/character/aura/halidom_aura.json", kSkillFieldAura);
 }
 
@@ -134,4 +124,28 @@ AskedBranch* SkillFieldTest::askingBranch(Character* actor) {
 void SkillFieldTest::stepSeconds(float seconds, float dt) {
     const int frames = static_cast<int>(std::lround(seconds / dt));
     for (int frame = 0; frame < frames; ++frame) platform::Director::getInstance()->step(dt);
+}
+
+std::vector<std::string> SkillFieldTest::soundPaths(char kind, int number, const std::vector<std::string>& suffixes) {
+    std::vector<std::string> paths;
+    for (const std::string& suffix : suffixes)
+        paths.push_back("sound/character/" + std::string(1, kind) + std::to_string(number) + "_" + suffix + ".mp3");
+    return paths;
+}
+
+void SkillFieldTest::expectCachedUntilRemoved(Character* actor, const std::vector<std::string>& paths) {
+    auto& audio = platform::AudioEngine::getInstance();
+    audio.update(0.0f);
+    for (const std::string& path : paths) EXPECT_TRUE(audio.isCached(path)) << path;
+    actor->removeCharacter();
+    for (const std::string& path : paths) EXPECT_FALSE(audio.isCached(path)) << path;
+}
+
+int SkillFieldTest::visibleNodes(const Character* actor, int skill, const std::string& playing, int track) {
+    int count = 0;
+    for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
+        const platform::TrackEntry* entry = node->getCurrent(track);
+        if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
+    }
+    return count;
 }

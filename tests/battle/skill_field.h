@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <string>
 #include <vector>
 
 #include "battle/character_branch.h"
@@ -55,6 +58,18 @@ protected:
     static AskedBranch* askingBranch(Character* actor);
     // Director frames of `dt` until `seconds` have passed.
     static void stepSeconds(float seconds, float dt = 0.05f);
+    // How many of the actor's skill-`skill` visuals show and play `playing` on that track.
+    static int visibleNodes(const Character* actor, int skill, const std::string& playing, int track = 1);
+    // "sound/character/<kind><number>_<suffix>.mp3" for each suffix: kind 'u' for a hero, 'b' for a boss.
+    static std::vector<std::string> soundPaths(char kind, int number, const std::vector<std::string>& suffixes);
+    // The hero's or boss's sound files are `paths`, cached once the audio runs and dropped with the
+    // actor, which this removes.
+    template <class Actor>
+    static void expectSoundsHeldUntilRemoved(Actor* actor, const std::vector<std::string>& paths) {
+        EXPECT_EQ(actor->soundFiles(), paths);
+        expectCachedUntilRemoved(actor, paths);
+    }
+    static void expectCachedUntilRemoved(Character* actor, const std::vector<std::string>& paths);
 
 private:
     std::vector<SkilledRecord*> kept;

@@ -12,6 +12,7 @@
 #include "net/messages/packet_manager.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
+#include "support/main_scene_entry.h"
 #include "support/platform_test.h"
 #include "support/socket_server_double.h"
 #include "support/resource_dir.h"
@@ -37,12 +38,7 @@ protected:
         PlatformTest::TearDown();
     }
 
-    static GameScene* run() {
-        auto* director = platform::Director::getInstance();
-        director->replaceScene(GameScene::createScene());
-        director->step(0.0f);
-        return GameScene::getInstance();
-    }
+    static GameScene* run() { return support::enterMainScene(); }
 
     testing_support::ResourceDir resources;
 };

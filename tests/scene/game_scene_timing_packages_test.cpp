@@ -18,6 +18,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
+#include "support/main_scene_entry.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "ui/popup_manager.h"
@@ -32,12 +33,7 @@ protected:
         PlatformTest::TearDown();
     }
 
-    static GameScene* run() {
-        auto* director = platform::Director::getInstance();
-        director->replaceScene(GameScene::createScene());
-        director->step(0.0f);
-        return GameScene::getInstance();
-    }
+    static GameScene* run() { return support::enterMainScene(); }
 
     static InfoWeekPackage& addSpecialLimit(int idx, int sellCount) {
         auto* package = new InfoWeekPackage();

@@ -88,12 +88,33 @@ protected:
         return leader;
     }
 
+    // The player on (12, 7) in a field of that type.
+    void standInFieldOfType(int fieldType) {
+        addField(12, 7, fieldType, 2);
+        standAt(12, 7);
+        scene->setCurrentFieldType(fieldType);
+    }
+    // A leader standing on entrance A of the field.
+    Character* leaderOnEntrance() {
+        platform::Node* entrance = scene->getEntranceTouchA();
+        EXPECT_NE(entrance, nullptr);
+        if (entrance == nullptr) return nullptr;
+        const platform::Rect box = entrance->getBoundingBox();
+        return addLeader(box.getMidX(), box.getMidY());
+    }
+    // One frame of the leader walking up from the middle of entrance A.
+    void walkUpIntoEntrance(Character* leader) {
+        const platform::Rect box = scene->getEntranceTouchA()->getBoundingBox();
+        leader->setState(Character::STATE_FOLLOW);
+        leader->setMoveDirection(E_DIRECTION_UP);
+        leader->setPosition(box.getMidX(), box.getMidY());
+        stepSeconds(1.0f / 60.0f);
+    }
+
     // The player in the town field on (12, 7), with the NPCs' mark skeleton.
     void standInTownWithMarks() {
         writeKeptSkeleton("res/ui/town/condition_icon");
-        addField(12, 7, 2, 2);
-        standAt(12, 7);
-        scene->setCurrentFieldType(2);
+        standInFieldOfType(2);
     }
 
     // Town 101 on (12, 7) with quest board 1, whose quests 10 to 14 fill its slots and whose
@@ -270,32 +291,22 @@ TEST_F(SceneUpdateTest, ADirectedWalkIntoAnExitAsksWhetherTheMoveIsAllowed) {
 }
 
 TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsOpen) {
-    addField(12, 7, 7, 2);
-    standAt(12, 7);
-    scene->setCurrentFieldType(7);
+    standInFieldOfType(7);
     setLock(5, false);
-    platform::Node* entrance = scene->getEntranceTouchA();
-    ASSERT_NE(entrance, nullptr);
-    const platform::Rect box = entrance->getBoundingBox();
-    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    Character* leader = leaderOnEntrance();
+    ASSERT_NE(leader, nullptr);
     auto* popup = dynamic_cast<PopupBase*>(hud()->getPrebuilt("DungeonTowerPopup"));
     ASSERT_NE(popup, nullptr);
     popup->setVisible(false);
 
-    const auto walkUp = [&] {
-        leader->setState(Character::STATE_FOLLOW);
-        leader->setMoveDirection(E_DIRECTION_UP);
-        leader->setPosition(box.getMidX(), box.getMidY());
-        stepSeconds(1.0f / 60.0f);
-    };
-    walkUp();
+    walkUpIntoEntrance(leader);
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(5);
     EXPECT_EQ(toasts, std::vector<std::string>{ContentLocks::GetContentLockMsg(lock)});
     EXPECT_FALSE(popup->isVisible());
 
     GameManager::getInstance().guide().contentLockList.clear();
     setLock(5, true);
-    walkUp();
+    walkUpIntoEntrance(leader);
     // The popup reads the tower behind the loading cover and shows on the reply.
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_FALSE(popup->isVisible());
@@ -304,17 +315,11 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsO
 
 
 TEST_F(SceneUpdateTest, WalkingUpIntoTheGMRaidEntrancePushesANewRaidPopup) {
-    addField(12, 7, 103, 2);
-    standAt(12, 7);
-    scene->setCurrentFieldType(103);
-    platform::Node* entrance = scene->getEntranceTouchA();
-    ASSERT_NE(entrance, nullptr);
-    const platform::Rect box = entrance->getBoundingBox();
-    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    standInFieldOfType(103);
+    Character* leader = leaderOnEntrance();
+    ASSERT_NE(leader, nullptr);
     ASSERT_EQ(hud()->getPopup("GMRaidPopup"), nullptr);
-    leader->setState(Character::STATE_FOLLOW);
-    leader->setMoveDirection(E_DIRECTION_UP);
-    stepSeconds(1.0f / 60.0f);
+    walkUpIntoEntrance(leader);
     PopupBase* raid = hud()->getPopup("GMRaidPopup");
     ASSERT_NE(raid, nullptr) << "the entrance has no popup of the HUD's own";
     // The popup reads the raid behind the loading cover and shows on the reply.
@@ -324,28 +329,18 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheGMRaidEntrancePushesANewRaidPopup) {
 }
 
 TEST_F(SceneUpdateTest, WalkingUpIntoTheTribeTowerEntrancePushesANewTowerPopupOnceTheLockIsOpen) {
-    addField(12, 7, 116, 2);
-    standAt(12, 7);
-    scene->setCurrentFieldType(116);
+    standInFieldOfType(116);
     setLock(94, false);
-    platform::Node* entrance = scene->getEntranceTouchA();
-    ASSERT_NE(entrance, nullptr);
-    const platform::Rect box = entrance->getBoundingBox();
-    Character* leader = addLeader(box.getMidX(), box.getMidY());
-    const auto walkUp = [&] {
-        leader->setState(Character::STATE_FOLLOW);
-        leader->setMoveDirection(E_DIRECTION_UP);
-        leader->setPosition(box.getMidX(), box.getMidY());
-        stepSeconds(1.0f / 60.0f);
-    };
-    walkUp();
+    Character* leader = leaderOnEntrance();
+    ASSERT_NE(leader, nullptr);
+    walkUpIntoEntrance(leader);
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(94);
     EXPECT_EQ(toasts, std::vector<std::string>{ContentLocks::GetContentLockMsg(lock)});
     EXPECT_EQ(hud()->getPopup("DungeonTribeTowerPopup"), nullptr);
 
     GameManager::getInstance().guide().contentLockList.clear();
     setLock(94, true);
-    walkUp();
+    walkUpIntoEntrance(leader);
     PopupBase* tower = hud()->getPopup("DungeonTribeTowerPopup");
     ASSERT_NE(tower, nullptr);
     // The popup reads the towers behind the loading cover and shows on the reply.
@@ -369,9 +364,7 @@ TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
     Character* leader = addLeader(box.getMidX(), box.getMidY());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fieldType);
-        addField(12, 7, c.fieldType, 2);
-        standAt(12, 7);
-        scene->setCurrentFieldType(c.fieldType);
+        standInFieldOfType(c.fieldType);
         for (const char* name : {"DungeonEggPopup", "DungeonCarrotPopup", "DungeonTowerPopup", "DungeonJoinPopup"})
             hud()->getPrebuilt(name)->setVisible(false);
         const std::size_t reads = requestsTo(eggRead);
@@ -390,9 +383,7 @@ TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
 }
 
 TEST_F(SceneUpdateTest, InTownTheNpcsTalkAndPointWhileTheLeaderIsNear) {
-    addField(12, 7, 2, 2);
-    standAt(12, 7);
-    scene->setCurrentFieldType(2);
+    standInFieldOfType(2);
     auto* record = new InfoTown();
     record->setTownIdx(101);
     record->setWorldPosition(12, 7);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <array>
 #include <string>
 #include <utility>
@@ -38,14 +36,6 @@ protected:
                        R"([{"idx": 1, "drop_1": 1, "drop_2": 4, "1wave_1": 2, "2wave_1": 1, "1wave_2": 1}])");
     }
 
-    void seedGems(int gems) {
-        std::unique_ptr<PlayerStore> store = openStore();
-        ASSERT_TRUE(store);
-        const std::string sql = "INSERT INTO player_resources VALUES (123, 77, 0, " + std::to_string(gems) +
-                                ", 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)";
-        EXPECT_TRUE(store->run(
-            [&sql](sqlite3* db) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }));
-    }
     // The next floor to play on the relic defence's weekday.
     void seedFloor(std::int64_t weekday, std::int64_t next) {
         std::unique_ptr<PlayerStore> store = openStore();
@@ -73,7 +63,7 @@ protected:
 };
 
 TEST_F(ContentClearServerTest, DefenseClearsAreFreeUntilTheFreeCountThenPricedByThePaidClears) {
-    seedGems(1000);
+    seedPlayer(0, 1000);
     seedFloor(3, 5);
     start();
     const struct {
@@ -106,7 +96,7 @@ TEST_F(ContentClearServerTest, DefenseClearsAreFreeUntilTheFreeCountThenPricedBy
 // A won floor the player could not have fought (past the next one to play, or of no weekday) is
 // refused: nothing is charged, counted, paid or opened.
 TEST_F(ContentClearServerTest, ADefenseWinPastTheNextFloorOrOfNoWeekdayIsRefused) {
-    seedGems(1000);
+    seedPlayer(0, 1000);
     seedFloor(3, 5);
     start();
     const struct {
@@ -210,7 +200,7 @@ TEST_F(ContentClearServerTest, TheGMRaidReadAnswersTheDaysLastWonStageAndTheTime
 }
 
 TEST_F(ContentClearServerTest, TheParkPaysCappedKillsAndTotemsAndCountsTheEntry) {
-    seedGems(300);
+    seedPlayer(0, 300);
     start();
     // Rarity 1 spawns 3 in all and rarity 2 one: 9 and 5 kills count 3 and 1.
     const std::array<int, 5> kills = {9, 5, 0, 0, 0};

@@ -10,13 +10,12 @@
 #include "data/dungeons/info_zuvuvor_park.h"
 #include "data/pub/info_pub_dungeon.h"
 #include "data/pub/info_pub_dungeon_floor.h"
-#include "data/pub/info_pub_dungeon_tile.h"
 #include "data/pub/pub_tables.h"
-#include "data/world/info_world_map.h"
 #include "net/messages/packet_manager_pub.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "pub_generated.h"
 #include "server/message_server_fixture.h"
+#include "support/pub_floor_tiles.h"
 #include "zuvuvor_tribe_generated.h"
 
 namespace {
@@ -127,16 +126,7 @@ TEST_F(ContentRunClearsTest, APubTileClearAnswersItsRewardsAndTheBuffsOnOffer) {
     auto* floor = new InfoPubDungeonFloor();
     floor->setFloorNum(1);
     floor->setIdx(4);
-    auto* tile = new InfoPubDungeonTile();
-    tile->setX(2);
-    tile->setY(1);
-    tile->setNum(2);
-    auto* map = new InfoWorldMap();
-    auto* floorTile = new InfoPubDungeonFloorTile(tile, map);
-    floor->addTile(floorTile);
-    floorTile->release();
-    map->release();
-    tile->release();
+    support::addPubFloorTile(floor, 2, 1, 2, 0);
     user.getPubDungeonFloor().pushBack(floor);
     floor->release();
     user.setPubDungeonStage(1);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <string>
 
 #include "net/messages/packet_manager_revive.h"
@@ -26,14 +24,6 @@ protected:
         MessageServerFixture::TearDown();
     }
 
-    void seedGems(int gems) {
-        std::unique_ptr<PlayerStore> store = openStore();
-        ASSERT_TRUE(store);
-        const std::string sql = "INSERT INTO player_resources VALUES (123, 77, 0, " + std::to_string(gems) +
-                                ", 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)";
-        EXPECT_TRUE(store->run(
-            [&sql](sqlite3* db) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }));
-    }
     bool revive(bool byAds) {
         bool revived = false;
         EXPECT_TRUE(answered([&](auto done) {
@@ -47,7 +37,7 @@ protected:
 };
 
 TEST_F(ReviveServerTest, AGemReviveIsChargedTheSettingsPriceAndAnAdvertReviveNeedsItsAdvert) {
-    seedGems(120);
+    seedPlayer(0, 120);
     start();
     UserInfo& info = UserInfo::getInstance();
     const struct {
@@ -80,7 +70,7 @@ TEST_F(ReviveServerTest, AGemReviveIsChargedTheSettingsPriceAndAnAdvertReviveNee
 }
 
 TEST_F(ReviveServerTest, RevivingAdvertsStopAtTheDaysFreeRevives) {
-    seedGems(0);
+    seedPlayer(0, 0);
     start();
     int first = -1;
     int second = -1;

@@ -30,11 +30,22 @@ inline std::string shownToastText() {
     return label != nullptr ? label->getString() : std::string();
 }
 
-// "title/text" of the alert shown now, empty when none.
-inline std::string shownAlertText() {
+// The text of the first toast among `host`'s children, empty when none is there or its panel is hidden.
+inline std::string firstToastTextOn(const platform::Node* host) {
+    for (platform::Node* child : host->getChildren()) {
+        if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
+        platform::Node* background = child->getChildByTag(100);
+        if (!background || !background->isVisible()) return {};
+        if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
+    }
+    return {};
+}
+
+// "title<separator>text" of the alert shown now, empty when none.
+inline std::string shownAlertText(const std::string& separator = "/") {
     PopupManager* popups = PopupManager::getInstance();
     if (!popups->isAlertPopup()) return {};
-    return popups->getAlertTitleLable()->getString() + "/" + popups->getAlertContentLable()->getString();
+    return popups->getAlertTitleLable()->getString() + separator + popups->getAlertContentLable()->getString();
 }
 
 }  // namespace support

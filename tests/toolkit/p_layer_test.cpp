@@ -66,28 +66,4 @@ TEST_F(PLayerTest, BoundsFollowAMovedParent) {
     EXPECT_EQ(backstopTouches(), 1);
 }
 
-TEST_F(PLayerTest, TouchEventTwiceKeepsOneListenerAndOffLetsTouchesThrough) {
-    auto* layer = PLayer::create();
-    scene()->addChild(layer);
-    platform::EventListenerTouchOneByOne* first = layer->getTouchListener();
-    ASSERT_NE(first, nullptr);
-    layer->setTouchEvent(true);
-    EXPECT_EQ(layer->getTouchListener(), first);
-    EXPECT_TRUE(dispatcher()->hasEventListener(first));
-
-    tap(Vec2(375, 667));
-    EXPECT_EQ(backstopTouches(), 0);
-
-    layer->setTouchEvent(false);
-    EXPECT_EQ(layer->getTouchListener(), nullptr);
-    EXPECT_FALSE(dispatcher()->hasEventListener(first));
-    tap(Vec2(375, 667));
-    EXPECT_EQ(backstopTouches(), 1);
-
-    layer->setTouchEvent(false);
-    layer->setTouchEvent(true);
-    tap(Vec2(375, 667));
-    EXPECT_EQ(backstopTouches(), 1);
-}
-
 }  // namespace

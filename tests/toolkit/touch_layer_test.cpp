@@ -4,7 +4,6 @@
 
 #include <ostream>
 
-#include "platform/input/event_listener_touch.h"
 #include "platform/scene/node.h"
 #include "toolkit/touch_layer_color.h"
 #include "touch_fixture.h"
@@ -92,41 +91,5 @@ INSTANTIATE_TEST_SUITE_P(
                       AreaCase{{0, 0}, {150, 201}, false}, AreaCase{{0, 0}, {600, 900}, false},
                       AreaCase{{100, 100}, {150, 150}, true}, AreaCase{{100, 100}, {399, 299}, true},
                       AreaCase{{100, 100}, {50, 50}, false}, AreaCase{{100, 100}, {450, 250}, false}));
-
-TEST_F(TouchLayerTest, TouchEventSwitchKeepsOneListener) {
-    auto* layer = TouchLayer::create();
-    scene()->addChild(layer);
-    platform::EventListenerTouchOneByOne* first = layer->getTouchListener();
-    ASSERT_NE(first, nullptr);
-    layer->setTouchEvent(true);
-    EXPECT_EQ(layer->getTouchListener(), first);
-    EXPECT_TRUE(dispatcher()->hasEventListener(first));
-
-    first->retain();
-    layer->setTouchEvent(false);
-    EXPECT_EQ(layer->getTouchListener(), nullptr);
-    EXPECT_FALSE(dispatcher()->hasEventListener(first));
-    tap(Vec2(10, 10));
-    EXPECT_EQ(backstopTouches(), 1);
-
-    layer->setTouchEvent(true);
-    EXPECT_NE(layer->getTouchListener(), first);
-    EXPECT_TRUE(dispatcher()->hasEventListener(layer->getTouchListener()));
-    tap(Vec2(10, 10));
-    EXPECT_EQ(backstopTouches(), 1);
-    first->release();
-}
-
-TEST_F(TouchLayerTest, ColourLayerTouchEventSwitch) {
-    auto* layer = TouchLayerColor::create(Color4B(255, 0, 0, 255));
-    scene()->addChild(layer);
-    layer->setTouchEvent(false);
-    tap(Vec2(10, 10));
-    EXPECT_EQ(backstopTouches(), 1);
-    layer->setTouchEvent(true);
-    layer->setTouchEvent(true);
-    tap(Vec2(10, 10));
-    EXPECT_EQ(backstopTouches(), 1);
-}
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "battle/bosses/boss_101.h"
 #include "battle/bosses/boss_103.h"
 #include "battle/bosses/boss_104.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_field.h"
 
@@ -26,7 +25,6 @@ protected:
 };
 
 TEST_F(BossSkillTest, BossesOfResources100To104GetTheirClassesAndSounds) {
-    auto& audio = platform::AudioEngine::getInstance();
     const struct {
         int rid;
         const char* made;
@@ -44,14 +42,7 @@ TEST_F(BossSkillTest, BossesOfResources100To104GetTheirClassesAndSounds) {
             Character::create(skilled(E_CHARACTER_TYPE::BOSS, c.rid, c.rid), false, CharacterNode::PLACE_FIELD, false));
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
-        std::vector<std::string> paths;
-        for (const std::string& suffix : c.suffixes)
-            paths.push_back("sound/character/b" + std::to_string(c.rid) + "_" + suffix + ".mp3");
-        EXPECT_EQ(actor->soundFiles(), paths);
-        audio.update(0.0f);
-        for (const std::string& path : paths) EXPECT_TRUE(audio.isCached(path)) << path;
-        actor->removeCharacter();
-        for (const std::string& path : paths) EXPECT_FALSE(audio.isCached(path)) << path;
+        expectSoundsHeldUntilRemoved(actor, soundPaths('b', c.rid, c.suffixes));
     }
 }
 

@@ -16,7 +16,6 @@
 #include "battle/bosses/boss_3012.h"
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/core/random.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_field.h"
@@ -128,21 +127,13 @@ TEST_F(BossesTest, BossResourcesGetTheirClassesAndSounds) {
         {3015, "Boss_3015", 3015, {"attack", "skill_1"}},
         {399, "Boss_301", 301, {"attack", "skill_1"}},
     };
-    auto& audio = platform::AudioEngine::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rid);
         auto* actor = dynamic_cast<Boss*>(
             Character::create(skilled(E_CHARACTER_TYPE::BOSS, c.rid, c.rid), false, CharacterNode::PLACE_FIELD, false));
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
-        std::vector<std::string> paths;
-        for (const std::string& suffix : c.suffixes)
-            paths.push_back("sound/character/b" + std::to_string(c.soundNumber) + "_" + suffix + ".mp3");
-        EXPECT_EQ(actor->soundFiles(), paths);
-        audio.update(0.0f);
-        for (const std::string& path : paths) EXPECT_TRUE(audio.isCached(path)) << path;
-        actor->removeCharacter();
-        for (const std::string& path : paths) EXPECT_FALSE(audio.isCached(path)) << path;
+        expectSoundsHeldUntilRemoved(actor, soundPaths('b', c.soundNumber, c.suffixes));
     }
 }
 

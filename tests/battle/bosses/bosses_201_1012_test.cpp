@@ -15,7 +15,6 @@
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
 #include "data/skills/info_boss_skill_flow.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_field.h"
@@ -109,11 +108,8 @@ protected:
 };
 
 TEST_F(Bosses201To1012Test, EachResourceGetsItsBossClassAndSoundFiles) {
-    auto& audio = platform::AudioEngine::getInstance();
-    const auto files = [](int number, std::vector<std::string> suffixes) {
-        for (std::string& suffix : suffixes)
-            suffix = "sound/character/b" + std::to_string(number) + "_" + suffix + ".mp3";
-        return suffixes;
+    const auto files = [](int number, const std::vector<std::string>& suffixes) {
+        return soundPaths('b', number, suffixes);
     };
     const struct {
         int rid;
@@ -142,11 +138,7 @@ TEST_F(Bosses201To1012Test, EachResourceGetsItsBossClassAndSoundFiles) {
             Character::create(skilled(E_CHARACTER_TYPE::BOSS, c.rid, c.rid), false, CharacterNode::PLACE_FIELD, false));
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
-        EXPECT_EQ(actor->soundFiles(), c.sounds);
-        audio.update(0.0f);
-        for (const std::string& path : c.sounds) EXPECT_TRUE(audio.isCached(path)) << path;
-        actor->removeCharacter();
-        for (const std::string& path : c.sounds) EXPECT_FALSE(audio.isCached(path)) << path;
+        expectSoundsHeldUntilRemoved(actor, c.sounds);
     }
 }
 

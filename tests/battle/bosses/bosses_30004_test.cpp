@@ -14,6 +14,7 @@
 #include "scene/hud/character_status_item.h"
 #include "state/user_info.h"
 #include "../../data/loader_kit.h"
+#include "../skill_body.h"
 #include "../skill_field.h"
 
 namespace {
@@ -27,24 +28,13 @@ constexpr const char* kPortalBossVisuals = R"({
   ]
 })";
 
-constexpr const char* kLabBossBody = R"({
-  "size": {"width": 40, "height": 80},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "idle", "duration": 1.0}, {"name": "run", "duration": 0.5},
-    {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]},
-    {"name": "skill_1", "duration": 1.0}, {"name": "skill_2", "duration": 1.0},
-    {"name": "skill_3", "duration": 1.0}, {"name": "death", "duration": 1.0}
-  ]
-})";
-
 class PortalLabBossTest : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
         loader_kit::reset();
         GameManager::getInstance().setTableVersion(loader_kit::kVersion);
-        resources.write("res/character/boss/b30004.json", kLabBossBody);
+        resources.write("res/character/boss/b30004.json", kSkillBodySkeleton);
         resources.write("res/character/boss/b30004_effect.json", kPortalBossVisuals);
         GameScene::getInstance()->getField()->setContentSize(platform::Size(1000.0f, 800.0f));
     }

@@ -9,7 +9,6 @@
 #include "battle/units/u104_kurak.h"
 #include "battle/units/u105_espina.h"
 #include "battle/units/u106_sashimi.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_field.h"
 
@@ -23,23 +22,7 @@ protected:
         EXPECT_NE(made, nullptr);
         return made;
     }
-
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing) {
-        int count = 0;
-        for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-            const platform::TrackEntry* entry = node->getCurrent(1);
-            if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-        }
-        return count;
-    }
 };
-
-std::vector<std::string> heroSounds(int hero, const std::vector<std::string>& suffixes) {
-    std::vector<std::string> paths;
-    for (const std::string& suffix : suffixes)
-        paths.push_back("sound/character/u" + std::to_string(hero) + "_" + suffix + ".mp3");
-    return paths;
-}
 
 TEST_F(HeroSkillTest, EachHeroNumberGetsItsClassAndSoundFiles) {
     const struct {
@@ -49,14 +32,13 @@ TEST_F(HeroSkillTest, EachHeroNumberGetsItsClassAndSoundFiles) {
         std::vector<std::string> sounds;  // empty: not checked
     } cases[] = {
         {101, true, "U201_Bormic", {}},
-        {101, false, "U101_Harvot", heroSounds(101, {"attack", "skill1", "skill2", "skill3"})},
-        {161, false, "U101_Harvot", heroSounds(101, {"attack", "skill1", "skill2", "skill3"})},
-        {102, false, "U102_Durake", heroSounds(102, {"attack", "skill1", "skill2", "skill3_1", "skill3_2"})},
-        {104, false, "U104_Kurak", heroSounds(104, {"attack", "skill1_1", "skill2_2", "skill3"})},
+        {101, false, "U101_Harvot", soundPaths('u', 101, {"attack", "skill1", "skill2", "skill3"})},
+        {161, false, "U101_Harvot", soundPaths('u', 101, {"attack", "skill1", "skill2", "skill3"})},
+        {102, false, "U102_Durake", soundPaths('u', 102, {"attack", "skill1", "skill2", "skill3_1", "skill3_2"})},
+        {104, false, "U104_Kurak", soundPaths('u', 104, {"attack", "skill1_1", "skill2_2", "skill3"})},
         {107, false, "U107_Jude",
-         heroSounds(107, {"attack", "skill1_1", "skill1", "skill2_1", "skill2_2", "skill3_1", "skill3_2"})},
+         soundPaths('u', 107, {"attack", "skill1_1", "skill1", "skill2_1", "skill2_2", "skill3_1", "skill3_2"})},
     };
-    auto& audio = platform::AudioEngine::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.idx));
         SkilledRecord* record = skilled(E_CHARACTER_TYPE::HERO, c.idx, 2);
@@ -65,11 +47,7 @@ TEST_F(HeroSkillTest, EachHeroNumberGetsItsClassAndSoundFiles) {
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
         if (c.sounds.empty()) continue;
-        EXPECT_EQ(actor->soundFiles(), c.sounds);
-        audio.update(0.0f);
-        for (const std::string& path : c.sounds) EXPECT_TRUE(audio.isCached(path)) << path;
-        actor->removeCharacter();
-        for (const std::string& path : c.sounds) EXPECT_FALSE(audio.isCached(path)) << path;
+        expectSoundsHeldUntilRemoved(actor, c.sounds);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "battle/units/u119_truga.h"
 #include "battle/units/u120_otics.h"
 #include "data/game_manager.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/core/random.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
@@ -117,13 +116,6 @@ protected:
     }
 };
 
-std::vector<std::string> laterHeroSounds(int hero, const std::vector<std::string>& suffixes) {
-    std::vector<std::string> paths;
-    for (const std::string& suffix : suffixes)
-        paths.push_back("sound/character/u" + std::to_string(hero) + "_" + suffix + ".mp3");
-    return paths;
-}
-
 TEST_F(HeroSkillsTest, EachHeroNumberGetsItsClassAndSoundFiles) {
     const std::vector<std::string> standard = {"attack", "skill1", "skill2", "skill3"};
     const std::vector<std::string> five = {"attack", "skill1", "skill2", "skill3_1", "skill3_2"};
@@ -147,19 +139,13 @@ TEST_F(HeroSkillsTest, EachHeroNumberGetsItsClassAndSoundFiles) {
         {120, "U120_Otics", five},
         {121, "U121_Snicher", standard},
     };
-    auto& audio = platform::AudioEngine::getInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.made);
         auto* actor = dynamic_cast<Unit*>(Character::create(skilled(E_CHARACTER_TYPE::HERO, c.idx, 2), true,
                                                             CharacterNode::PLACE_FIELD, false));
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
-        const std::vector<std::string> paths = laterHeroSounds(c.idx, c.suffixes);
-        EXPECT_EQ(actor->soundFiles(), paths);
-        audio.update(0.0f);
-        for (const std::string& path : paths) EXPECT_TRUE(audio.isCached(path)) << path;
-        actor->removeCharacter();
-        for (const std::string& path : paths) EXPECT_FALSE(audio.isCached(path)) << path;
+        expectSoundsHeldUntilRemoved(actor, soundPaths('u', c.idx, c.suffixes));
     }
 }
 

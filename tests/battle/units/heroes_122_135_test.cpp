@@ -21,7 +21,6 @@
 #include "battle/units/u133_redpin.h"
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
-#include "platform/audio/audio_engine.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_body.h"
 #include "../skill_field.h"
@@ -142,15 +141,6 @@ protected:
         GameManager::getInstance().characters().characterSummonList.adopt(record);
     }
 
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing, int track = 1) {
-        int count = 0;
-        for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-            const platform::TrackEntry* entry = node->getCurrent(track);
-            if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-        }
-        return count;
-    }
-
     static bool has(const Character* actor, E_CHARACTER_EFFECT kind) { return actor->isEffectSkill(kind); }
 
     // The skill as the skill flow and the skill buttons use it, at the target; the hero stays put.
@@ -170,25 +160,17 @@ TEST_F(Heroes122To135Test, EachHeroNumberGetsItsClassAndSoundFiles) {
     const char* classes[] = {"U122_Kargol", "U123_Sharoon", "U124_Tomlin",      "U125_DeathScythe", "U126_Kean",
                              "U127_Aruel",  "U128_Ena",     "U129_HardSuit",    "U130_Egnoil",      "U131_Sharktus",
                              "U132_Turtlequeen", "U133_Redpin", "U134_Sermalin", "U135_Dedoviz"};
-    auto& audio = platform::AudioEngine::getInstance();
     for (int idx = 122; idx <= 135; ++idx) {
         SCOPED_TRACE(idx);
         auto* actor = dynamic_cast<Unit*>(
             Character::create(skilled(E_CHARACTER_TYPE::HERO, idx, 2), true, CharacterNode::PLACE_FIELD, false));
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), classes[idx - 122]);
-        std::vector<std::string> sounds;
-        const std::string stem = "sound/character/u" + std::to_string(idx) + "_";
         const std::vector<std::string> suffixes =
             idx == 129 ? std::vector<std::string>{"attack", "skill1", "skill2_1", "skill2_2", "skill3_1", "skill3_2",
                                                   "skill3_3"}
                        : std::vector<std::string>{"attack", "skill1", "skill2", "skill3"};
-        for (const std::string& suffix : suffixes) sounds.push_back(stem + suffix + ".mp3");
-        EXPECT_EQ(actor->soundFiles(), sounds);
-        audio.update(0.0f);
-        for (const std::string& path : sounds) EXPECT_TRUE(audio.isCached(path)) << path;
-        actor->removeCharacter();
-        for (const std::string& path : sounds) EXPECT_FALSE(audio.isCached(path)) << path;
+        expectSoundsHeldUntilRemoved(actor, soundPaths('u', idx, suffixes));
     }
 }
 

@@ -113,15 +113,6 @@ protected:
         }
     }
 
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing) {
-        int count = 0;
-        for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-            const platform::TrackEntry* entry = node->getCurrent(1);
-            if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-        }
-        return count;
-    }
-
     static int effectNodes(const Character* actor, int kind) {
         int count = 0;
         for (const EffectSkill* node : actor->effects) count += node->isActive() && node->effect == kind ? 1 : 0;
@@ -150,12 +141,7 @@ protected:
 };
 
 TEST_F(PassiveHeroTest, EachPassiveHeroGetsItsClassAndSoundFiles) {
-    const auto own = [](int idx, const std::vector<std::string>& suffixes) {
-        std::vector<std::string> paths;
-        for (const std::string& suffix : suffixes)
-            paths.push_back("sound/character/u" + std::to_string(idx) + "_" + suffix + ".mp3");
-        return paths;
-    };
+    const auto own = [](int idx, const std::vector<std::string>& suffixes) { return soundPaths('u', idx, suffixes); };
     std::vector<std::string> catastrophe = own(147, {"passive1", "passive2", "skill1", "skill2_1", "skill3_1", "skill3_2"});
     catastrophe.emplace_back("sound/character/u109_attack.mp3");
     const struct {

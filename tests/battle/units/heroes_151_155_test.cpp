@@ -26,20 +26,10 @@
 #include "scene/game_scene.h"
 #include "toolkit/zub_utils.h"
 #include "../../data/loader_kit.h"
+#include "../skill_body.h"
 #include "../skill_field.h"
 
 namespace {
-
-constexpr const char* kClassHeroBody = R"({
-  "size": {"width": 40, "height": 80},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "idle", "duration": 1.0}, {"name": "run", "duration": 0.5},
-    {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]},
-    {"name": "skill_1", "duration": 1.0}, {"name": "skill_2", "duration": 1.0},
-    {"name": "skill_3", "duration": 1.0}, {"name": "death", "duration": 1.0}
-  ]
-})";
 
 // The class heroes' visuals: the skill-3 effects carry three "hit" events half a second apart.
 constexpr const char* kClassHeroVisuals = R"({
@@ -77,7 +67,7 @@ protected:
         SkillFieldTest::SetUp();
         loader_kit::reset();
         GameManager::getInstance().setTableVersion(loader_kit::kVersion);
-        resources.write("res/character/unit/u3.json", kClassHeroBody);
+        resources.write("res/character/unit/u3.json", kSkillBodySkeleton);
         resources.write("res/character/unit/u3_effect.json", kClassHeroVisuals);
     }
 

@@ -6,17 +6,6 @@
 
 namespace {
 
-constexpr const char* kSlottedBody = R"({
-  "size": {"width": 40, "height": 80},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "idle", "duration": 1.0}, {"name": "run", "duration": 0.5},
-    {"name": "attack", "duration": 1.0, "events": [{"name": "hit", "time": 0.5}]},
-    {"name": "skill_1", "duration": 1.0}, {"name": "skill_2", "duration": 1.0},
-    {"name": "skill_3", "duration": 1.0}, {"name": "death", "duration": 1.0}
-  ]
-})";
-
 constexpr const char* kSlottedVisuals = R"({
   "size": {"width": 20, "height": 20},
   "bones": [{"name": "root"}],
@@ -38,7 +27,7 @@ constexpr const char* kSlottedVisuals = R"({
 
 void SlottedHeroTest::SetUp() {
     SkillFieldTest::SetUp();
-    resources.write("res/character/unit/u3.json", kSlottedBody);
+    resources.write("res/character/unit/u3.json", kSkillBodySkeleton);
     resources.write("res/character/unit/u3_effect.json", kSlottedVisuals);
     resources.write("res/character/unit/u4.json", kCastingBodySkeleton);
     resources.write("res/character/unit/u4_effect.json", kSlottedVisuals);
@@ -70,11 +59,3 @@ DamageTaker* SlottedHeroTest::takerAt(const platform::Vec2& at, bool mine) {
     return actor;
 }
 
-int SlottedHeroTest::visibleNodes(const Character* actor, int skill, const std::string& playing) {
-    int count = 0;
-    for (ActiveSkill* node : actor->activeSkills[static_cast<std::size_t>(skill - 1)]) {
-        const platform::TrackEntry* entry = node->getCurrent(1);
-        if (node->isVisible() && entry != nullptr && entry->getAnimationName() == playing) ++count;
-    }
-    return count;
-}

@@ -35,7 +35,6 @@ protected:
     InfoSkill* slotOf(Character* hero, int slot);
     // A started, standing fighter of that side recording its hits.
     DamageTaker* takerAt(const platform::Vec2& at, bool mine = false);
-    static int visibleNodes(const Character* actor, int skill, const std::string& playing);
 
 private:
     std::vector<InfoSkill*> passives;

@@ -617,15 +617,8 @@ TEST_F(TranscendenceTest, ATeamPieceAsksThenLeavesTheTeamAndIsPicked) {
     shown->onClick_Cell(shown->listCell(0));
     EXPECT_EQ(alertText(), "COMMON_1017/deck 2 of ");
     EXPECT_TRUE(shown->getListSelect().empty());
-    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
-    ASSERT_NE(yes, nullptr);
-    EXPECT_FALSE(yes->isEnabled());
-    stepSeconds(3.1f);
-    EXPECT_TRUE(yes->isEnabled());
-    transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
-                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); }),
-                       ""});
-    PopupManager::getInstance()->alertPopupCB(yes);
+    ASSERT_NO_FATAL_FAILURE(waitOutTheTeamAlert());
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return shown->getListSelect().size() == 1; }));
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
     EXPECT_EQ(shown->getListEquip().at(0)->deckIdx, -1);

@@ -48,6 +48,13 @@ protected:
     static Popup* hud(const char* slot) {
         return dynamic_cast<Popup*>(GameSceneUI::getInstance()->getPrebuilt(slot));
     }
+    // The scene opened and the HUD's core popup shown on it; null when the HUD has none.
+    LackOfCorePopup* shownCorePopup() {
+        openScene();
+        auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+        if (core != nullptr) core->showPopup(leave());
+        return core;
+    }
     static std::vector<std::string> shownClasses(const LackOfPopupBase* popup) {
         std::vector<std::string> names;
         for (CellNeedMaterial* cell : popup->getShownCells()) names.emplace_back(cell->getTypeName());
@@ -283,10 +290,8 @@ TEST_F(LackOfPopupsTest, FieldHuntingWalksToTheFirstClearedFieldOfTheHighestLeve
 }
 
 TEST_F(LackOfPopupsTest, AClosedSourceOnlyToastsAndLogs) {
-    openScene();
-    auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+    LackOfCorePopup* core = shownCorePopup();
     ASSERT_NE(core, nullptr);
-    core->showPopup(leave());
     ASSERT_EQ(shownClasses(core).front(), "CellNeedMaterial_Dungeon");
     // The lock closes after the listing, as a level change would.
     closeLock(3);
@@ -334,10 +339,8 @@ TEST_F(LackOfPopupsTest, TheEquipmentBoxCellScrollsTheItemBoxViewToItsRowWhenThe
             addItem(31002);
             addMaking(1, 31002, 1, 100, 1);
         }
-        openScene();
-        auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+        LackOfCorePopup* core = shownCorePopup();
         ASSERT_NE(core, nullptr);
-        core->showPopup(leave());
         ASSERT_EQ(shownClasses(core).back(), "CellNeedMaterial_EquipmentBox");
         core->getShownCells().back()->onClick_GoTo(nullptr);
         LayerMaking* crafting = LayerMaking::fromHud();
@@ -352,10 +355,8 @@ TEST_F(LackOfPopupsTest, TheEquipmentBoxCellScrollsTheItemBoxViewToItsRowWhenThe
 }
 
 TEST_F(LackOfPopupsTest, TheBoxCellsOpenTheItemBoxView) {
-    openScene();
-    auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+    LackOfCorePopup* core = shownCorePopup();
     ASSERT_NE(core, nullptr);
-    core->showPopup(leave());
     ASSERT_EQ(shownClasses(core).back(), "CellNeedMaterial_EquipmentBox");
     core->getShownCells().back()->onClick_GoTo(nullptr);
     EXPECT_FALSE(core->isVisible());

@@ -28,7 +28,9 @@
 #include "support/finished_buffer.h"
 #include "support/popup_texts.h"
 #include "support/scripted_transport.h"
+#include "team_list_generated.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_fixture.h"
 #include "ui/popup_manager.h"
@@ -209,6 +211,20 @@ protected:
     }
 
     std::vector<platform::HttpTransfer> sent() const { return transport->transfers(); }
+
+    // The team alert's yes stays greyed through its 3 s wait, then enables; the team save it sends is
+    // scripted to succeed.
+    void waitOutTheTeamAlert() {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
+        ASSERT_NE(yes, nullptr);
+        EXPECT_FALSE(yes->isEnabled());
+        stepSeconds(3.1f);
+        EXPECT_TRUE(yes->isEnabled());
+        transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
+                          {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); }),
+                           ""});
+    }
 
     // A make answered with piece `uniqueId` of `product` (grade and rare level 1), the recipe's
     // injected cores left and the gold held after it.

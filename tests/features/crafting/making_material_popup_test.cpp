@@ -58,6 +58,15 @@ protected:
         popup->showPopup(kMaterialBox);
         return popup;
     }
+    // Ten of the first material, picked through the selection the popup's material cell opens.
+    static void selectTenOfTheFirstMaterial(MakingMaterialPopup* popup) {
+        popup->onClick_Item(popup->getMaterialCell());
+        MakingMaterialSelectPopup* selection = shownSelection();
+        ASSERT_NE(selection, nullptr);
+        selection->onClick_Item(selection->getMaterialCell(0));
+        selection->setSliderCount(10);
+        selection->onClick_Btn(selection->getSelectButton());
+    }
     static MakingMaterialSelectPopup* shownSelection() {
         return dynamic_cast<MakingMaterialSelectPopup*>(
             GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"));
@@ -124,12 +133,7 @@ TEST_F(MakingMaterialPopupTest, AReplyShowsSuccessesAndFailuresOnlyOnSuccessAndA
         SCOPED_TRACE(c.name);
         MakingMaterialPopup* popup = openPopup();
         ASSERT_NE(popup, nullptr);
-        popup->onClick_Item(popup->getMaterialCell());
-        MakingMaterialSelectPopup* selection = shownSelection();
-        ASSERT_NE(selection, nullptr);
-        selection->onClick_Item(selection->getMaterialCell(0));
-        selection->setSliderCount(10);
-        selection->onClick_Btn(selection->getSelectButton());
+        ASSERT_NO_FATAL_FAILURE(selectTenOfTheFirstMaterial(popup));
         transport->script(kMaterialPopupMakeUrl, madeReply(c.result, 4));
         const std::size_t before = transport->transferCount();
         popup->onClick_Btn(buttonIn(popup, "MAKING"));
@@ -176,12 +180,7 @@ TEST_F(MakingMaterialPopupTest, TooLittleMaterialOrGoldDisablesMaking) {
         UserInfo::getInstance().setItem(kFirstMaterial, 50);
         MakingMaterialPopup* popup = openPopup();
         ASSERT_NE(popup, nullptr);
-        popup->onClick_Item(popup->getMaterialCell());
-        MakingMaterialSelectPopup* selection = shownSelection();
-        ASSERT_NE(selection, nullptr);
-        selection->onClick_Item(selection->getMaterialCell(0));
-        selection->setSliderCount(10);
-        selection->onClick_Btn(selection->getSelectButton());
+        ASSERT_NO_FATAL_FAILURE(selectTenOfTheFirstMaterial(popup));
         UserInfo::getInstance().setItem(kFirstMaterial, c.held);
         setGold(c.gold);
         popup->getMakeButton()->setEnabled(true);

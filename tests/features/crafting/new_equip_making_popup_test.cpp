@@ -173,18 +173,11 @@ TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
     popup->onClick_Cell(cell);
     EXPECT_EQ(alertText(), "COMMON_1017/deck 3 of ");
     EXPECT_TRUE(popup->getListSelect().empty());
-    ZubNode::ZubButtonItem* yes = PopupManager::getInstance()->getAlertButtonYes();
-    ASSERT_NE(yes, nullptr);
-    EXPECT_FALSE(yes->isEnabled());
-    stepSeconds(3.1f);
-    EXPECT_TRUE(yes->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(waitOutTheTeamAlert());
 
     // Yes saves the team without the piece; the saved reply picks it.
-    transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
-                      {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); }),
-                       ""});
     const std::size_t before = transport->transferCount();
-    PopupManager::getInstance()->alertPopupCB(yes);
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 1; }));
     const std::vector<platform::HttpTransfer> transfers = sent();
     ASSERT_EQ(transfers.size(), before + 1);

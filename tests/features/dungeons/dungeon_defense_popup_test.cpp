@@ -25,7 +25,16 @@ namespace {
 // Monday has five floors won (its next is 6), Tuesday three; the rest nothing. Sunday first.
 const std::vector<int> kWeekFloors = {1, 1, 1, 1, 1, 4, 6};
 
-class DungeonDefensePopupFlowTest : public DungeonDefensePopupTest {};
+class DungeonDefensePopupFlowTest : public DungeonDefensePopupTest {
+protected:
+    // Confirms the entry's free sweep and waits for the server's answer.
+    void sweepForFree(DungeonDefensePopup* entry) {
+        tapNode(entry->getFreeSweepButton());
+        tapAlertYes();
+        awaitRequests(kSweepPath, 1);
+        awaitReply();
+    }
+};
 
 TEST_F(DungeonDefensePopupFlowTest, OpeningReadsTheWeekAndDrawsTodaysLadder) {
     DungeonDefensePopup* entry = open(kWeekFloors);
@@ -248,10 +257,7 @@ TEST_F(DungeonDefensePopupFlowTest, AnEmptyRewardAddsItsTextOnceAndOpensNoPopupA
     ASSERT_NE(rewards, nullptr);
     rewards->clearList();
     DungeonDefensePopup* entry = open(kWeekFloors);
-    tapNode(entry->getFreeSweepButton());
-    tapAlertYes();
-    awaitRequests(kSweepPath, 1);
-    awaitReply();
+    sweepForFree(entry);
     EXPECT_FALSE(rewards->isVisible());
     EXPECT_EQ(user().relicDefence.freeUsed, 1) << "the counts advance all the same";
 }
@@ -279,10 +285,7 @@ TEST_F(DungeonDefensePopupFlowTest, ASweepAdvancesThePassMissionTheGuildQuestAnd
 
     answerSweep(sweepReply(127, true, 100));
     DungeonDefensePopup* entry = open(kWeekFloors);
-    tapNode(entry->getFreeSweepButton());
-    tapAlertYes();
-    awaitRequests(kSweepPath, 1);
-    awaitReply();
+    sweepForFree(entry);
     EXPECT_EQ(mission->getQuestCurrent(), 1);
     EXPECT_EQ(guildQuest->getProgress(), 1);
     EXPECT_EQ(daily->getCount(), 1);
@@ -311,10 +314,7 @@ TEST_F(DungeonDefensePopupFlowTest, EachEntryWithoutARewardAddsItsTextBesideTheO
     ASSERT_NE(rewards, nullptr);
     rewards->clearList();
     DungeonDefensePopup* entry = open(kWeekFloors);
-    tapNode(entry->getFreeSweepButton());
-    tapAlertYes();
-    awaitRequests(kSweepPath, 1);
-    awaitReply();
+    sweepForFree(entry);
     ASSERT_TRUE(rewards->isVisible());
     EXPECT_EQ(rewards->getText(), "common_1691common_20common_20");
     rewards->hidePopup();

@@ -17,32 +17,12 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud_popup_of.h"
-#include "support/platform_test.h"
-#include "support/resource_dir.h"
+#include "support/main_scene_hooks_fixture.h"
 #include "ui/popup_manager.h"
 
 namespace {
 
-class TownAndEventScreensTest : public support::PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        loader_kit::reset();
-    }
-    void TearDown() override {
-        PopupManager::getInstance()->deletePopupManager();
-        loader_kit::reset();
-        PlatformTest::TearDown();
-    }
-
-    static void runMainScene() {
-        auto* director = platform::Director::getInstance();
-        director->replaceScene(GameScene::createScene());
-        director->step(0.0f);
-    }
-
-    testing_support::ResourceDir resources;
-};
+using TownAndEventScreensTest = support::MainSceneHooksTest;
 
 TEST_F(TownAndEventScreensTest, TheCheckInScreensOpenInTheHudWithTheirRewardMarkAndPlace) {
     const MessageScreens& screens = PacketManager::screens();

@@ -22,6 +22,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud/hud_fixture.h"
 #include "state/user_info.h"
+#include "support/popup_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
@@ -68,13 +69,7 @@ protected:
     }
     // The toast shown last, or empty.
     static std::string toastText() {
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
-            platform::Node* background = child->getChildByTag(100);
-            if (!background || !background->isVisible()) return {};
-            if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
-        }
-        return {};
+        return support::firstToastTextOn(GameScene::getInstance());
     }
     void tapCell(LogoMakingPopup* maker, int index) {
         platform::TableViewCell* cell = maker->getGrid()->cellAtIndex(index);

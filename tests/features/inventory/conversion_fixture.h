@@ -153,6 +153,15 @@ protected:
         RewardPopup* rewards = RewardPopup::shared();
         return rewards && rewards->isVisible() && rewards->getParent() ? rewards : nullptr;
     }
+    // Ends a case of the conversion prompt: its alert and reward popup closed, the tab off the scene,
+    // the case's pieces and the teams that wore them gone.
+    static void endConversionCase(platform::Node* layer, const std::vector<std::uint32_t>& ids) {
+        popups().hideAlertPopup();
+        if (RewardPopup* rewards = shownRewards()) rewards->hidePopup();
+        layer->removeFromParent();
+        for (std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
+        UserInfo::getInstance().clearDeckInfos();
+    }
     // Lets the chain of batches run out, each reply sending the next, then until the loading cover
     // lifts. The cover alone does not tell: one a case before left down, or never raised, would end
     // the wait before the transport had even taken the first batch.

@@ -143,11 +143,7 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
             EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e3":0}])");
         }
         if (c.toast) EXPECT_EQ(toasts().back(), c.toast);
-        popups().hideAlertPopup();
-        if (RewardPopup* rewards = shownRewards()) rewards->hidePopup();
-        layer->removeFromParent();
-        for (std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
-        UserInfo::getInstance().clearDeckInfos();
+        endConversionCase(layer, ids);
     }
 }
 

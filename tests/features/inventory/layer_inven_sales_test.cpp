@@ -291,11 +291,7 @@ TEST_F(LayerInvenSalesTest, APieceInADeckAsksAndEachChoiceBreaksWhatItSays) {
             EXPECT_EQ(sent, expected);
         }
         if (c.toast) EXPECT_EQ(toasts().back(), c.toast);
-        popups().hideAlertPopup();
-        if (RewardPopup* rewards = shownRewards()) rewards->hidePopup();
-        layer->removeFromParent();
-        for (std::uint32_t id : ids) UserInfo::getInstance().subEquip(id);
-        UserInfo::getInstance().clearDeckInfos();
+        endConversionCase(layer, ids);
     }
 }
 

@@ -13,31 +13,18 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
-#include "support/platform_test.h"
-#include "support/resource_dir.h"
+#include "support/main_scene_hooks_fixture.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 
 namespace {
 
-class MessageScreensHooksTest : public support::PlatformTest {
+class MessageScreensHooksTest : public support::MainSceneHooksTest {
 protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        loader_kit::reset();
-    }
     void TearDown() override {
         UserInfo::getInstance().setGoods(1, 0);
         UserInfo::getInstance().setGoods(2, 0);
-        PopupManager::getInstance()->deletePopupManager();
-        loader_kit::reset();
-        PlatformTest::TearDown();
-    }
-
-    static void runMainScene() {
-        auto* director = platform::Director::getInstance();
-        director->replaceScene(GameScene::createScene());
-        director->step(0.0f);
+        MainSceneHooksTest::TearDown();
     }
 
     static StructReward goods(int index, int count) {
@@ -47,8 +34,6 @@ protected:
         reward.count = count;
         return reward;
     }
-
-    testing_support::ResourceDir resources;
 };
 
 TEST_F(MessageScreensHooksTest, WithoutTheMainSceneTheGateIsShutAndRewardsGoNowhere) {

@@ -8,26 +8,12 @@
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
-#include "support/platform_test.h"
-#include "support/resource_dir.h"
+#include "support/main_scene_hooks_fixture.h"
 #include "ui/popup_manager.h"
 
 namespace {
 
-class PassPopupHooksTest : public support::PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        loader_kit::reset();
-    }
-    void TearDown() override {
-        PopupManager::getInstance()->deletePopupManager();
-        loader_kit::reset();
-        PlatformTest::TearDown();
-    }
-
-    testing_support::ResourceDir resources;
-};
+using PassPopupHooksTest = support::MainSceneHooksTest;
 
 TEST_F(PassPopupHooksTest, TheHooksDoNothingWithoutTheHudAndShowAPassPopupOfTheKindWithIt) {
     const MessageScreens& screens = PacketManager::screens();
@@ -37,9 +23,7 @@ TEST_F(PassPopupHooksTest, TheHooksDoNothingWithoutTheHudAndShowAPassPopupOfTheK
     screens.checkEventButton();
     screens.openPassPopup(1);
 
-    auto* director = platform::Director::getInstance();
-    director->replaceScene(GameScene::createScene());
-    director->step(0.0f);
+    runMainScene();
     GameSceneUI* hud = GameSceneUI::getInstance();
     ASSERT_NE(hud, nullptr);
     const int checksBefore = hud->getEventButtonChecks();

@@ -11,6 +11,7 @@
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "support/craft_skeleton.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -26,15 +27,7 @@ class TownPubCardPopupTest : public pub_test::PubDealerTest {
 protected:
     void SetUp() override {
         PubDealerTest::SetUp();
-        // The craft skeleton is read once per process: every case of the program writes the same one.
-        resources.write("res/ui/effect/spine_craft.json",
-                        R"({"animations": [{"name": "animation_card_ready_up", "duration": 1},
-            {"name": "animation_card_ready_down", "duration": 1}, {"name": "animation_card_basic_down", "duration": 1},
-            {"name": "animation_card_make_down", "duration": 1},
-            {"name": "animation_card_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]},
-            {"name": "animation_item_ready_up", "duration": 1}, {"name": "animation_item_ready_down", "duration": 1},
-            {"name": "animation_item_basic_down", "duration": 1}, {"name": "animation_item_make_down", "duration": 1},
-            {"name": "animation_item_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]}]})");
+        resources.write("res/ui/effect/spine_craft.json", testing_support::kCraftSkeleton);
         addHero(201, 2, 1, 0);
         addHero(202, 2, 1, 100);
         addHero(137, 1, 1, 100);

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,13 @@
 #include "features/shop/package_popup_cell.h"
 #include "features/shop/shop_fixture.h"
 #include "support/daily_quest_rows.h"
+#include "support/video_player_double.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "state/contents_timer.h"
 #include "toolkit/zub_utils.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
-#include "ui/rewarded_video.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         openAll({42, 43, 44, 45, 46});
-        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
-            ++videosAsked;
-            pendingVideo = std::move(callback);
-        });
-        videosAsked = 0;
+        videos.emplace();
         platform::AttributionKit::getInstance().reset();
         GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
         UserInfo::getInstance().setTimer(26, 0, 0, 0);
@@ -44,11 +41,25 @@ protected:
         support::addFarDailyQuest(1036);
     }
     void TearDown() override {
-        pendingVideo = nullptr;
-        rewarded_video::setPlayer(previousPlayer);
+        videos.reset();
         platform::AttributionKit::getInstance().reset();
         UserInfo::getInstance().setTimer(11, 0, 0, 0);
         ShopTest::TearDown();
+    }
+
+    // Waits for the first advert report and checks its timer kind and choice: 2 after a watched
+    // video, 1 for a claim without one.
+    void expectFirstReport(int timerKind, int choice) {
+        ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
+        const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
+        const proto::proto_finishAds& report = reportOf(reports[0]);
+        EXPECT_EQ(report.resource_time_type(), timerKind);
+        EXPECT_EQ(report.ads_choice_type(), choice);
+    }
+    // The buff advert's timer (kind 11) and its report answered as the day's first watch.
+    void scriptFirstBuffWatch() {
+        scriptTimer(11, 0, 0);
+        scriptFinish(127, 11, 1);
     }
 
     // The requests to that path so far.
@@ -70,9 +81,7 @@ protected:
         return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
     }
 
-    rewarded_video::Player previousPlayer = nullptr;
-    static inline int videosAsked = 0;
-    static inline rewarded_video::ResultCallback pendingVideo;
+    std::optional<support::VideoPlayerDouble> videos;
 };
 
 TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRowLast) {
@@ -91,19 +100,15 @@ TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRow
     const std::vector<platform::HttpTransfer> timerReads = sentTo("/v1/user/resource/beforeAds");
     const auto* asked = flatbuffers::GetRoot<proto::proto_beforeAds>(timerReads[0].body.data());
     EXPECT_EQ(asked->resource_time_type(), 26);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return videos->asked == 1; }));
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_shop_gold"});
 
-    pendingVideo(0);
+    videos->pending(0);
     stepSeconds(1.9f);
     support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     stepSeconds(0.2f);
-    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
-    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
-    const proto::proto_finishAds& report = reportOf(reports[0]);
-    EXPECT_EQ(report.resource_time_type(), 26);
-    EXPECT_EQ(report.ads_choice_type(), 2);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(26, 2));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
     EXPECT_EQ(advertQuestCount(), 1);
@@ -120,20 +125,15 @@ TEST_F(ShopAdvertTest, AWatchedAdvertKeepsItsPressThroughARedrawOfTheRows) {
     LayerShop* shop = openShop();
     ShopListModel* buff = rowOf(shop, 4, 5000);
     ASSERT_NE(buff, nullptr);
-    scriptTimer(11, 0, 0);
-    scriptFinish(127, 11, 1);
+    scriptFirstBuffWatch();
     buff->onClick_Buy(buff->getMainButton(), true);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return videos->asked == 1; }));
     shop->setCurrentTab(4);
     shop->drawTapInfo();
     EXPECT_FALSE(ShopListModel::getPressedMainButton());
-    pendingVideo(0);
+    videos->pending(0);
     stepSeconds(2.1f);
-    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
-    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
-    const proto::proto_finishAds& report = reportOf(reports[0]);
-    EXPECT_EQ(report.resource_time_type(), 11);
-    EXPECT_EQ(report.ads_choice_type(), 2);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(11, 2));
 }
 
 TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
@@ -144,8 +144,8 @@ TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
 
     scriptTimer(26, 0, 0);
     advert->onClick_Buy(advert->getMainButton(), true);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
-    pendingVideo(1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return videos->asked == 1; }));
+    videos->pending(1);
     EXPECT_EQ(toastText(), Language::Lang("common_942"));
     stepSeconds(3.0f);
     support::settleMainThread();
@@ -158,7 +158,7 @@ TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
     advert->onClick_Buy(advert->getMainButton(), true);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return PopupManager::getInstance()->isAlertPopup(); }));
     EXPECT_EQ(alertText(), Language::Lang("common_1017") + "/" + Language::Lang("common_396"));
-    EXPECT_EQ(videosAsked, 1);
+    EXPECT_EQ(videos->asked, 1);
 }
 
 TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) {
@@ -169,16 +169,11 @@ TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) 
     ShopListModel* buff = rowOf(shop, 4, 5000);
     ASSERT_NE(buff, nullptr);
     EXPECT_FALSE(buff->getSecondButton()->isVisible());
-    scriptTimer(11, 0, 0);
-    scriptFinish(127, 11, 1);
+    scriptFirstBuffWatch();
     buff->onClick_Buy(buff->getMainButton(), true);
     // No wait on the clock: the report follows the timer's reply.
-    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
-    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
-    const proto::proto_finishAds& report = reportOf(reports[0]);
-    EXPECT_EQ(report.resource_time_type(), 11);
-    EXPECT_EQ(report.ads_choice_type(), 2);
-    EXPECT_EQ(videosAsked, 0);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(11, 2));
+    EXPECT_EQ(videos->asked, 0);
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_power"});
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
@@ -190,20 +185,15 @@ TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
     ShopListModel* buff = rowOf(shop, 4, 5000);
     ASSERT_NE(buff, nullptr);
     ASSERT_TRUE(buff->getSecondButton()->isVisible());
-    scriptTimer(11, 0, 0);
-    scriptFinish(127, 11, 1);
+    scriptFirstBuffWatch();
     buff->onClick_Buy(buff->getSecondButton(), false);
     ASSERT_TRUE(waitFor("/v1/user/resource/beforeAds", 1));
     support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     stepSeconds(2.05f);
-    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
-    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
-    const proto::proto_finishAds& report = reportOf(reports[0]);
-    EXPECT_EQ(report.resource_time_type(), 11);
-    EXPECT_EQ(report.ads_choice_type(), 1);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(11, 1));
     support::settleMainThread();
-    EXPECT_EQ(videosAsked, 0);
+    EXPECT_EQ(videos->asked, 0);
     EXPECT_EQ(toastText(), "");
 }
 
@@ -245,16 +235,13 @@ TEST_F(PackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndLoggedOnce) 
     const std::vector<platform::HttpTransfer> reads = sentTo("/v1/user/resource/beforeAds");
     const auto* asked = flatbuffers::GetRoot<proto::proto_beforeAds>(reads[0].body.data());
     EXPECT_EQ(asked->resource_time_type(), 33);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return videosAsked == 1; }));
-    pendingVideo(0);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return videos->asked == 1; }));
+    videos->pending(0);
     stepSeconds(1.9f);
     support::settleMainThread();
     EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
     stepSeconds(0.2f);
-    ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
-    const std::vector<platform::HttpTransfer> reports = sentTo("/v3/user/resource/finishAds");
-    EXPECT_EQ(reportOf(reports[0]).resource_time_type(), 33);
-    EXPECT_EQ(reportOf(reports[0]).ads_choice_type(), 2);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(33, 2));
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_package_daily"});
@@ -269,7 +256,7 @@ TEST_F(PackageAdvertTest, WithTheAdvertPassTheClaimIsReportedAsSoonAsTheTimerIsR
     scriptFinish(127, 33, 1);
     cell->onClick_Ads(cell->getAdsButton());
     ASSERT_TRUE(waitFor("/v3/user/resource/finishAds", 1));
-    EXPECT_EQ(videosAsked, 0);
+    EXPECT_EQ(videos->asked, 0);
     EXPECT_EQ(events(), std::vector<std::string>{"m_ad_package_daily"});
 }
 

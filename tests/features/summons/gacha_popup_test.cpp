@@ -134,12 +134,7 @@ TEST_F(GachaPopupTest, ASingleDataChipSummonOpensItsBoxAndLogsItsEvent) {
     ASSERT_TRUE(box->getSkipButton()->isVisible());
     tapNode(box->getSkipButton());
     EXPECT_FALSE(rewards->isVisible());
-    const platform::Vec2 away(375.0f, 20.0f);
-    down(away);
-    up(away);
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_TRUE(rewards->isVisible());
-    EXPECT_EQ(rewards->getTitle(), "common_357");
+    closeTheSkippedOpening(box);
 }
 
 TEST_F(GachaPopupTest, AFailedZuvuvorSummonChangesNothing) {

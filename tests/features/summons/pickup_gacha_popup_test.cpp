@@ -194,12 +194,7 @@ TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffe
     EXPECT_FALSE(rewards->isVisible());
     // Skipped and closed by a tap, the opening lists the summon's rewards.
     tapNode(box->getSkipButton());
-    const platform::Vec2 away(375.0f, 20.0f);
-    down(away);
-    up(away);
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_TRUE(rewards->isVisible());
-    EXPECT_EQ(rewards->getTitle(), "common_357");
+    closeTheSkippedOpening(box);
     EXPECT_EQ(listedRewards().size(), 10u);
 }
 

@@ -25,6 +25,7 @@
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/popup_texts.h"
 #include "team_generated.h"
 #include "team_list_generated.h"
 #include "toolkit/language.h"
@@ -323,19 +324,9 @@ protected:
 
     // The toast shown last, or empty.
     static std::string toastText() {
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
-            platform::Node* background = child->getChildByTag(100);
-            if (!background || !background->isVisible()) return {};
-            if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
-        }
-        return {};
+        return support::firstToastTextOn(GameScene::getInstance());
     }
-    static std::string alertText() {
-        PopupManager* popups = PopupManager::getInstance();
-        if (!popups->isAlertPopup()) return {};
-        return popups->getAlertTitleLable()->getString() + "|" + popups->getAlertContentLable()->getString();
-    }
+    static std::string alertText() { return support::shownAlertText("|"); }
     static void tapAlertYes() { tapNode(PopupManager::getInstance()->getAlertButtonYes()); }
 
     // --- An ancient boss run ---

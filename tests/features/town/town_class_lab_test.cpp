@@ -94,6 +94,16 @@ protected:
         ASSERT_TRUE(popups->isAlertPopup());
         popups->alertPopupCB(popups->getAlertButtonYes());
     }
+    // Confirms the lab's level-up and waits for the reply; the last request the server saw, empty
+    // when there was none.
+    support::RecordedRequest confirmLevelUp() {
+        lab->onClickOkayBtn();
+        pressYes();
+        awaitReply();
+        const std::vector<support::RecordedRequest> sent = server.requests();
+        return sent.empty() ? support::RecordedRequest{} : sent.back();
+    }
+
     TownClassLab* lab = nullptr;
     std::vector<std::string> reports;
 };
@@ -156,12 +166,9 @@ TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) 
                      const std::vector<proto::proto_user_cardList> left{{hero, 4}};
                      return proto::Createproto_updateJobSkillReplyDirect(fbb, 1, 90000, 1, 101, 0, &left);
                  })});
-    lab->onClickOkayBtn();
-    pressYes();
-    awaitReply();
-    const std::vector<support::RecordedRequest> sent = server.requests();
-    ASSERT_FALSE(sent.empty());
-    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.back().body.data());
+    const support::RecordedRequest sent = confirmLevelUp();
+    ASSERT_FALSE(sent.body.empty());
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.body.data());
     EXPECT_EQ(body->job_type(), 1u);
     EXPECT_EQ(body->job_skill(), 101u);
     ASSERT_NE(body->cards(), nullptr);
@@ -188,12 +195,9 @@ TEST_F(TownClassLabTest, TheStarListCountsTheClassesStarsAndTheResetChecksFirst)
     server.route("POST", kLabLevelUp2Path, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                      return proto::Createproto_updateJobSkill2Reply(fbb, 1, 1, 2601);
                  })});
-    lab->onClickOkayBtn();
-    pressYes();
-    awaitReply();
-    const std::vector<support::RecordedRequest> sent = server.requests();
-    ASSERT_FALSE(sent.empty());
-    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.back().body.data());
+    const support::RecordedRequest sent = confirmLevelUp();
+    ASSERT_FALSE(sent.body.empty());
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.body.data());
     EXPECT_EQ(body->job_skill(), 2601u);
     EXPECT_EQ(body->cards(), nullptr);
     EXPECT_EQ(UserInfo::getInstance().findJobPassive(1, 1, 2601, true).getLevel(), 1);

@@ -7,6 +7,7 @@
 #include "net/web_client.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
+#include "support/popup_texts.h"
 #include "toolkit/zub_label.h"
 #include "scene/hud/hud_fixture.h"
 #include "support/loopback_server.h"
@@ -39,20 +40,10 @@ protected:
 
     // The toast shown last, or empty.
     static std::string toastText() {
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
-            platform::Node* background = child->getChildByTag(100);
-            if (!background || !background->isVisible()) return {};
-            if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
-        }
-        return {};
+        return support::firstToastTextOn(GameScene::getInstance());
     }
     // "title|text" of the alert showing, or empty.
-    static std::string alertText() {
-        PopupManager* popups = PopupManager::getInstance();
-        if (!popups->isAlertPopup()) return {};
-        return popups->getAlertTitleLable()->getString() + "|" + popups->getAlertContentLable()->getString();
-    }
+    static std::string alertText() { return support::shownAlertText("|"); }
 
     support::LoopbackServer server;
 };

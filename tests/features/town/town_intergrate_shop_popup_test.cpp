@@ -25,13 +25,13 @@
 #include "state/user_info.h"
 #include "support/advert_routes.h"
 #include "support/finished_buffer.h"
+#include "support/video_player_double.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
-#include "ui/rewarded_video.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -42,9 +42,6 @@ using Goods = proto::proto_integratedShopGoods;
 constexpr const char* kRead = "/v2/npc/readShop";
 constexpr const char* kBuy = "/v2/npc/townShop/purchaseItemOfTownShop";
 constexpr const char* kReset = "/v2/npc/updateShop";
-
-int resetVideosAsked = 0;
-rewarded_video::ResultCallback resetPendingVideo;
 
 class TownIntergrateShopPopupTest : public town_test::TownServerTest {
 protected:
@@ -277,11 +274,7 @@ TEST_F(TownIntergrateShopPopupTest, AGemResetNeedsTheGemsAndSendsTheCountsAndCat
 }
 
 TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOnceWithThePass) {
-    const rewarded_video::Player previous = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
-        ++resetVideosAsked;
-        resetPendingVideo = std::move(callback);
-    });
-    resetVideosAsked = 0;
+    const support::VideoPlayerDouble videos;
     answerRead(goldGoods(3), 3600, 0, 1);
     open();
     const std::string label = shop->getAdvertButton()->label->getString();
@@ -298,9 +291,9 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     // A video not shown: its toast, the cover down, nothing sent and nothing counted.
     tapNode(shop->getAdvertButton());
     pressYes();
-    ASSERT_EQ(resetVideosAsked, 1);
+    ASSERT_EQ(videos.asked, 1);
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-    resetPendingVideo(3);
+    videos.pending(3);
     EXPECT_EQ(toastText(), "No video");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_TRUE(server.requestsTo(kReset).empty());
@@ -310,8 +303,8 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     // A watched video sends the advert reset with the advert count, and counts the draw.
     tapNode(shop->getAdvertButton());
     pressYes();
-    ASSERT_EQ(resetVideosAsked, 2);
-    resetPendingVideo(0);
+    ASSERT_EQ(videos.asked, 2);
+    videos.pending(0);
     awaitReply();
     std::vector<support::RecordedRequest> sent = server.requestsTo(kReset);
     ASSERT_EQ(sent.size(), 1u);
@@ -325,14 +318,12 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     tapNode(shop->getAdvertButton());
     pressYes();
     awaitReply();
-    EXPECT_EQ(resetVideosAsked, 2);
+    EXPECT_EQ(videos.asked, 2);
     sent = server.requestsTo(kReset);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[1].body.data())->update_type()), 2);
     EXPECT_EQ(user.getADSDrawCount(), draws + 2);
     pass->setDay(0);
-    resetPendingVideo = nullptr;
-    rewarded_video::setPlayer(previous);
 }
 
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,11 @@
 #include "state/user_info.h"
 #include "scene/game_scene.h"
 #include "support/advert_routes.h"
+#include "support/craft_skeleton.h"
 #include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/video_player_double.h"
 #include "net/messages/packet_manager.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -46,7 +49,6 @@
 #include "ui/price_button.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
-#include "ui/rewarded_video.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -57,9 +59,6 @@ constexpr const char* kTradeReadPath = "/v3/user/resource/exchange";
 constexpr const char* kTradeHeroPath = "/v2/user/hero/exchange";
 constexpr const char* kTradeGoldPath = "/v2/user/item/exchange";
 constexpr const char* kTradeZuvuvorPath = "/v0/user/pet/exchangeMonster";
-
-int tradeVideosAsked = 0;
-rewarded_video::ResultCallback tradePendingVideo;
 
 class TownPieceTradePopupTest : public town_test::TownServerTest {
 protected:
@@ -79,15 +78,7 @@ protected:
         loadRow("item", R"({"idx": 10001, "type": 1, "inventype": 0, "name": "str_itemname10001", "desc": "d", "value": 0,
             "price": 0, "continuity_type": 0, "gain_item_type": 0, "gain_item_idx": 0, "is_piece": 0, "use_condition_lv": 0,
             "is_sell": 0, "is_find": 0})");
-        // The craft skeleton is read once per process: every case writes the same one.
-        resources.write("res/ui/effect/spine_craft.json",
-                        R"({"animations": [{"name": "animation_card_ready_up", "duration": 1},
-            {"name": "animation_card_ready_down", "duration": 1}, {"name": "animation_card_basic_down", "duration": 1},
-            {"name": "animation_card_make_down", "duration": 1},
-            {"name": "animation_card_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]},
-            {"name": "animation_item_ready_up", "duration": 1}, {"name": "animation_item_ready_down", "duration": 1},
-            {"name": "animation_item_basic_down", "duration": 1}, {"name": "animation_item_make_down", "duration": 1},
-            {"name": "animation_item_make_up", "duration": 1.5, "events": [{"name": "popup", "time": 1.0}]}]})");
+        resources.write("res/ui/effect/spine_craft.json", testing_support::kCraftSkeleton);
         for (int lock : {18, 19, 20}) lockAtLevel(lock, 0);
         setting("card_chage_daily_limit", 10);
         setting("card_change_add_gem", 20);
@@ -102,11 +93,7 @@ protected:
         const int amounts[] = {100000, 200000, 500000, 1000000, 2000000};
         for (int i = 0; i < 5; ++i) setting(("gold_change_count" + std::to_string(i + 1)).c_str(), amounts[i]);
         runGameScene();
-        previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
-            ++tradeVideosAsked;
-            tradePendingVideo = std::move(callback);
-        });
-        tradeVideosAsked = 0;
+        videos.emplace();
         for (int slot : {1, 2}) UserInfo::setCardTradeSlot(slot, 0);
         UserInfo::setGoldTradeValue(0);
         UserInfo::setZuvuvorTradeSlot(0);
@@ -119,8 +106,7 @@ protected:
     void TearDown() override {
         // The show captures this case's list: the next case must not reach it.
         PacketManager::getInstance()->setFailureShow({});
-        tradePendingVideo = nullptr;
-        rewarded_video::setPlayer(previousPlayer);
+        videos.reset();
         UserInfo& user = UserInfo::getInstance();
         user.setCharacters({});
         user.setZuvuvors({});
@@ -193,7 +179,7 @@ protected:
     std::vector<InfoUnit*> heroes;
     std::vector<std::string> reports;
     TownPieceTradePopup* popup = nullptr;
-    rewarded_video::Player previousPlayer = nullptr;
+    std::optional<support::VideoPlayerDouble> videos;
 };
 
 TEST_F(TownPieceTradePopupTest, TheHeroTradePriceFollowsTheDaysCountsFreeThenRisingGems) {
@@ -438,9 +424,9 @@ TEST_F(TownPieceTradePopupTest, AWatchedVideoSendsTheAdvertTradeAndCountsTheDraw
     const std::uint32_t draws = user.getADSDrawCount();
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
     tapNode(popup->getAdvertButton());
-    ASSERT_EQ(tradeVideosAsked, 1);
+    ASSERT_EQ(videos->asked, 1);
     EXPECT_TRUE(requestsTo(kTradeHeroPath).empty()) << "nothing goes before the video answers";
-    tradePendingVideo(0);
+    videos->pending(0);
     EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
     awaitReply();
     const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
@@ -539,8 +525,8 @@ TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAW
     UserInfo::setCardTradeSlot(1, 102);
     open(0);
     tapNode(popup->getAdvertButton());
-    ASSERT_EQ(tradeVideosAsked, 1);
-    tradePendingVideo(1);
+    ASSERT_EQ(videos->asked, 1);
+    videos->pending(1);
     EXPECT_TRUE(popup->getAdvertButton()->isEnabled());
     EXPECT_TRUE(PopupManager::getInstance()->isToastHoldingTouches());
     EXPECT_TRUE(requestsTo(kTradeHeroPath).empty());
@@ -559,7 +545,7 @@ TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAW
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
     tapNode(popup->getAdvertButton());
     awaitReply();
-    EXPECT_EQ(tradeVideosAsked, 1);
+    EXPECT_EQ(videos->asked, 1);
     const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data())->advert());

@@ -10,6 +10,7 @@
 #include "features/equipment/mini_equip_popup.h"
 #include "platform/scene/layer.h"
 #include "scene/game_scene_ui.h"
+#include "support/popup_texts.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/popup_manager.h"
@@ -32,13 +33,7 @@ protected:
 
     // The toast's text on the main scene, empty while none shows.
     static std::string toastText() {
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
-            platform::Node* background = child->getChildByTag(100);
-            if (!background || !background->isVisible()) return {};
-            if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
-        }
-        return {};
+        return support::firstToastTextOn(GameScene::getInstance());
     }
 
     void click(CellItem* cell) {

@@ -3,6 +3,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/scene/node.h"
+#include "support/popup_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
@@ -46,13 +47,7 @@ protected:
 
     // The text of the toast shown last, or empty when none shows.
     static std::string toastText() {
-        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
-            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
-            platform::Node* background = child->getChildByTag(100);
-            if (!background || !background->isVisible()) return {};
-            if (auto* label = background->getChildByTag<ZubNode::ZubLabel>(101)) return label->getString();
-        }
-        return {};
+        return support::firstToastTextOn(GameScene::getInstance());
     }
 
     void showCollected() {
