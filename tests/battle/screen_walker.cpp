@@ -82,6 +82,8 @@ std::vector<Opener> openers() {
                            hud.pushScreen(name, value.value, value.flag);
                        })});
     }
+    // The field's daily event button reads the week and opens its popup, as the day's turn does.
+    all.push_back({"daily event button", opening([](GameSceneUI& hud) { hud.onClick_DailyBuff(); })});
     all.push_back({"legend quest list", opening([](GameSceneUI& hud) {
                        if (PopupBase* popup = GameSceneUI::makeLegendQuestPopup()) hud.addPopup(popup, true);
                    })});
