@@ -61,8 +61,7 @@ void CompanyArenaInfoPopup::showPopup() {
     const platform::RefPtr<CompanyArenaInfoPopup> self(this);
     PacketManager::GuildArena::readGuildArenaOtherInfo(
         guild, second, [self](const char* body, PacketManager::GuildArena::TeamsMap read) {
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            if (body == nullptr || hud == nullptr || !hud->popupList.contains(self.get())) {
+            if (body == nullptr || !hudLists(self.get())) {
                 PacketManager::GuildArena::releaseTeams(read);
                 PopupManager::getInstance()->hideLoadingPopup(false);
                 return;
@@ -253,8 +252,7 @@ void CompanyArenaInfoPopup::onClick_Hero(CellUnit* cell) {
                                             [self](const std::string& caption, InfoUnit* read) {
                                                 if (read == nullptr) return;
                                                 // A hero read after the record closed shows nothing.
-                                                GameSceneUI* hud = GameSceneUI::getInstance();
-                                                if (hud == nullptr || !hud->popupList.contains(self.get())) {
+                                                if (!hudLists(self.get())) {
                                                     static_cast<platform::Ref*>(read)->release();
                                                     return;
                                                 }

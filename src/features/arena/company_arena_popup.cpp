@@ -235,8 +235,8 @@ void CompanyArenaPopup::onClickTeams() {
             const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(body);
             UserInfo::getInstance().guildArenaValue = read->used_count();
             // The team editor opens only from a guild arena still on screen.
+            if (!hudLists(self.get())) return;
             GameSceneUI* hud = GameSceneUI::getInstance();
-            if (hud == nullptr || !hud->popupList.contains(self.get())) return;
             auto* deck = hud != nullptr ? dynamic_cast<UnitDeckPopup*>(hud->getPrebuilt("UnitDeckPopup")) : nullptr;
             if (deck == nullptr) {
                 platform::Log::info("guild arena: no team editor to open");

@@ -110,8 +110,7 @@ void CompanyArenaStatusPopup::initUI() {
     PacketManager::Rankings::readGuildMemberArenaInfoList(
         [self](const char* body) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            if (hud == nullptr || !hud->popupList.contains(self.get())) return;
+            if (!hudLists(self.get())) return;
             self->recvMemberList(body);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });

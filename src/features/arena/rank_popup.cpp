@@ -164,7 +164,4 @@ void RankPopup::onClick_Close(ZubNode::ZubButtonItem*) {
     hidePopup();
 }
 
-bool RankPopup::isListed() const {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && hud->popupList.contains(this);
-}
+bool RankPopup::isListed() const { return hudLists(this); }

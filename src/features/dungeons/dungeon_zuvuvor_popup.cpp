@@ -89,10 +89,7 @@ int DungeonZuvuvorPopup::getLastOpenedChapter(bool fromClearStage) const {
     return extractClearChapter(fromClearStage, stage);
 }
 
-bool DungeonZuvuvorPopup::isListed() const {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && hud->popupList.contains(const_cast<DungeonZuvuvorPopup*>(this));
-}
+bool DungeonZuvuvorPopup::isListed() const { return hudLists(this); }
 
 bool DungeonZuvuvorPopup::isAttackMode() const {
     return currentStage != nullptr && currentStage->getBattleType() == kAttackBattleType;

@@ -348,8 +348,7 @@ void UnitRatingPopup::loadUnitRating() {
 void UnitRatingPopup::recvUnitRating(const char* reply) {
     PopupManager::getInstance()->hideLoadingPopup(false);
     // A read answered after the board closed finds its parts gone with it.
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (reply == nullptr || hud == nullptr || !hud->popupList.contains(this)) return;
+    if (reply == nullptr || !hudLists(this)) return;
     const auto* result = flatbuffers::GetRoot<proto::proto_readHeroCommentResult>(reply);
     if (result->result() != PacketManager::HeroComment::kDone) return ratingAlert(ratingCodeText(result->result()));
     myComment = result->own() != nullptr && result->own()->text() != nullptr ? result->own()->text()->str() : std::string();
