@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "data_folder.h"
 #include "game_server.h"
+#include "server_clock.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    GameServer server(std::move(*data), std::cerr);
+    // A run held at a chosen moment of the day, as the tests' scripts ask for, meets no day's turn.
+    GameServer server(std::move(*data), std::cerr,
+                      line->clockStart ? server_clock::startingAt(*line->clockStart) : server_clock::system());
     const pthread_t mainThread = pthread_self();
     // A listener that ends by itself wakes the wait as a stop signal would.
     if (!server.start(line->port, [mainThread] { pthread_kill(mainThread, SIGTERM); })) {
@@ -42,6 +45,7 @@ int main(int argc, char** argv) {
     // Written before the port is printed: once it is, requests arrive and their log lines share
     // this stream from the worker threads.
     std::cerr << "game_server: " << tableCount << " tables from " << line->dataDir << '\n';
+    if (line->clockStart) std::cerr << "game_server: the clock started at " << *line->clockStart << '\n';
     // Scripts read the port from this first line.
     std::cout << "listening on 127.0.0.1:" << server.port() << std::endl;
 

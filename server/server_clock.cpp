@@ -8,6 +8,13 @@ ServerClock system() {
     return [] { return platform::WallClock::nowSeconds(); };
 }
 
+ServerClock startingAt(std::int64_t start) {
+    const std::int64_t offset = start - platform::WallClock::nowSeconds();
+    return [offset] { return platform::WallClock::nowSeconds() + offset; };
+}
+
+std::int64_t noonOf(std::int64_t seconds) { return dayOf(seconds) * kDaySeconds + kDaySeconds / 2; }
+
 std::int64_t dayOf(std::int64_t seconds) {
     // Rounded down, so a time before 1970 still falls on the day it belongs to.
     const std::int64_t day = seconds / kDaySeconds;

@@ -13,6 +13,11 @@ constexpr std::int64_t kWeekSeconds = 7 * kDaySeconds;
 
 // The platform's wall clock.
 ServerClock system();
+// The wall clock set to `start` now and running on from there, so that a run can be held at a
+// moment of the day of its choosing.
+ServerClock startingAt(std::int64_t start);
+// Noon UTC of the day a time falls on: half a day from both of its turns and from the week's.
+std::int64_t noonOf(std::int64_t seconds);
 // The number of the day a time falls on, counted from 1970-01-01 UTC.
 std::int64_t dayOf(std::int64_t seconds);
 // Seconds from the time to the next UTC midnight, 1 to a whole day.

@@ -51,6 +51,7 @@
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/contents_timer.h"
+#include "state/contents_timer_kinds.h"
 #include "state/info_event.h"
 #include "state/presentation/content_locks.h"
 #include "state/user_info.h"
@@ -62,7 +63,6 @@ namespace {
 
 constexpr float kGiftPollSeconds = 600.0f;
 constexpr float kLogOutReportSeconds = 300.0f;
-constexpr int kDailyResetTimer = 4;
 constexpr float kDailyEventDelay = 10.0f;
 constexpr int kLongestAttendDelay = 300;
 constexpr int kAdvertPassShop = 4003;
@@ -289,7 +289,7 @@ void GameScene::checkTimer() {
         user.subCoolTimer(type, 1);
         if (timer->getCoolTime() > 0) continue;
         user.setTimer(type, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
-        if (type == kDailyResetTimer) dailyReset();
+        if (type == contents_timer::kDailyResetTimer) dailyReset();
     }
     if (totalRanOut) PacketManager::Timers::readAllAdsTime({});
     const std::vector<InfoEvent*> events = user.getEvent();

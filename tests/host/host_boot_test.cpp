@@ -30,6 +30,7 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
+#include "server/noon_clock.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
@@ -100,7 +101,7 @@ std::unique_ptr<GameServer> startServer(const std::string& dataDir, std::ostream
     std::string error;
     std::optional<DataFolder> folder = DataFolder::open(dataDir, error);
     if (!folder) throw std::runtime_error(error);
-    auto server = std::make_unique<GameServer>(std::move(*folder), log);
+    auto server = std::make_unique<GameServer>(std::move(*folder), log, server_testing::noonClock());
     if (!server->start(0)) throw std::runtime_error("the game server did not start");
     return server;
 }

@@ -27,6 +27,7 @@
 #include "platform/runtime/main_thread_queue.h"
 #include "platform/scene/scene.h"
 #include "player_store.h"
+#include "server/noon_clock.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
@@ -89,7 +90,7 @@ protected:
         }
         std::optional<DataFolder> folder = DataFolder::open(served.path(), error);
         ASSERT_TRUE(folder) << error;
-        server = std::make_unique<GameServer>(std::move(*folder), serverLog);
+        server = std::make_unique<GameServer>(std::move(*folder), serverLog, server_testing::noonClock());
         ASSERT_TRUE(server->start(0)) << server->error();
 
         HostOptions options;

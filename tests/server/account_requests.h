@@ -11,6 +11,7 @@
 #include "account_generated.h"
 #include "data_folder.h"
 #include "game_server.h"
+#include "server/noon_clock.h"
 #include "server/sample_data_folder.h"
 #include "support/finished_buffer.h"
 
@@ -55,7 +56,7 @@ protected:
     void restart() {
         client.reset();
         server.reset();
-        server = std::make_unique<GameServer>(openSampleFolder(sample), log);
+        server = std::make_unique<GameServer>(openSampleFolder(sample), log, clock);
         ASSERT_TRUE(server->start(0)) << server->error();
         client = std::make_unique<httplib::Client>("127.0.0.1", server->port());
         client->set_connection_timeout(5);
@@ -69,6 +70,8 @@ protected:
 
     SampleDataFolder sample;
     std::ostringstream log;
+    // One clock for every start, running on through a restart as the one server's would.
+    ServerClock clock = noonClock();
     std::unique_ptr<GameServer> server;
     std::unique_ptr<httplib::Client> client;
 };

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "server/sample_data_folder.h"
+#include "support/finished_buffer.h"
 #include "support/temp_dir.h"
+#include "timers_generated.h"
 
 extern char** environ;
 
@@ -116,6 +118,37 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The port the first line names; empty when it names none.
+std::optional<int> portOf(ServerProcess& process) {
+    const std::optional<std::string> first = process.firstLine();
+    std::smatch match;
+    if (!first || !std::regex_match(*first, match, std::regex(R"(listening on 127\.0\.0\.1:([0-9]+))")))
+        return std::nullopt;
+    return std::stoi(match[1].str());
+}
+
+// The daily reset's countdown in a resync's reply, as player 123 reads it from that port.
+std::optional<int> dailyResetLeft(int port) {
+    namespace proto = GameWeb::Document::Protocol::Definition;
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+    const std::string body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_getSecondOfAllUpdateDate(fbb, proto::Createproto_header(fbb, 123));
+    });
+    const httplib::Result result = client.Post("/v0/user/resource/getSecondOfAllUpdateDate?server=2", body,
+                                               "application/octet-stream");
+    if (!result || result->status != 200) return std::nullopt;
+    flatbuffers::Verifier verifier(reinterpret_cast<const std::uint8_t*>(result->body.data()), result->body.size());
+    if (!verifier.VerifyBuffer<proto::proto_getSecondOfAllUpdateDateReply>(nullptr)) return std::nullopt;
+    const auto* reply = flatbuffers::GetRoot<proto::proto_getSecondOfAllUpdateDateReply>(result->body.data());
+    if (reply->timers() == nullptr) return std::nullopt;
+    for (const proto::proto_timerSecondsInfo* timer : *reply->timers()) {
+        if (timer->resource_time_type() == 4) return timer->seconds();
+    }
+    return std::nullopt;
+}
+
 class GameServerProcessTest : public testing::TestWithParam<int> {
 protected:
     std::string logPath() const { return scratch.path() + "server.log"; }
@@ -126,16 +159,12 @@ protected:
 
 TEST_P(GameServerProcessTest, PrintsItsAddressFirstServesAndStopsOnTheSignal) {
     ServerProcess process({"--port", "0", "--data", sample.path()}, logPath());
-    const std::optional<std::string> first = process.firstLine();
-    ASSERT_TRUE(first);
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(*first, match, std::regex(R"(listening on 127\.0\.0\.1:([0-9]+))")))
-        << *first;
-    const int port = std::stoi(match[1].str());
-    ASSERT_GT(port, 0);
+    const std::optional<int> port = portOf(process);
+    ASSERT_TRUE(port);
+    ASSERT_GT(*port, 0);
 
     {
-        httplib::Client client("127.0.0.1", port);
+        httplib::Client client("127.0.0.1", *port);
         client.set_connection_timeout(5);
         client.set_read_timeout(5);
         const httplib::Result result = client.Get("/tables/item.json");
@@ -153,6 +182,36 @@ TEST_P(GameServerProcessTest, PrintsItsAddressFirstServesAndStopsOnTheSignal) {
 
 INSTANTIATE_TEST_SUITE_P(StopSignals, GameServerProcessTest, testing::Values(SIGTERM, SIGINT));
 
+// A clock started at noon, or at 20:00 of a day, is that far from midnight at the first read: no
+// more, and less only by the time the start took (an hour is far more than any start takes, and
+// the two windows do not meet, so the wall clock answers neither).
+TEST(GameServerClockTest, TheClockStartsWhereTheLineSaysAndRunsOn) {
+    const SampleDataFolder sample;
+    const testing_support::TempDir scratch;
+    const struct {
+        const char* start;
+        int left;
+    } cases[] = {
+        {"noon", 12 * 3600},
+        // 2027-01-02 20:00:00 UTC.
+        {"1798920000", 4 * 3600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        const std::string log = scratch.path() + "server.log";
+        ServerProcess process({"--port", "0", "--data", sample.path(), "--clock-start", c.start}, log);
+        const std::optional<int> port = portOf(process);
+        ASSERT_TRUE(port);
+        const std::optional<int> left = dailyResetLeft(*port);
+        ASSERT_TRUE(left);
+        EXPECT_LE(*left, c.left);
+        EXPECT_GT(*left, c.left - 3600);
+        process.signal(SIGTERM);
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_NE(readFile(log).find("game_server: the clock started at "), std::string::npos) << readFile(log);
+    }
+}
+
 TEST(GameServerCommandLineTest, BadLinesExitWithoutListening) {
     const SampleDataFolder sample;
     const testing_support::TempDir scratch;
@@ -169,6 +228,12 @@ TEST(GameServerCommandLineTest, BadLinesExitWithoutListening) {
         {{"--port", "65536", "--data", sample.path()}, 2},
         {{"--port", "0", "--data", sample.path(), "--port", "0"}, 2},
         {{"--port", "0", "--data", sample.path(), "--verbose"}, 2},
+        {{"--port", "0", "--data", sample.path(), "--clock-start"}, 2},
+        {{"--port", "0", "--data", sample.path(), "--clock-start", "x"}, 2},
+        {{"--port", "0", "--data", sample.path(), "--clock-start", "-1"}, 2},
+        {{"--port", "0", "--data", sample.path(), "--clock-start", "12:00"}, 2},
+        {{"--port", "0", "--data", sample.path(), "--clock-start", "253402300800"}, 2},
+        {{"--port", "0", "--data", sample.path(), "--clock-start", "noon", "--clock-start", "0"}, 2},
         {{"--port", "0", "--data", scratch.path() + "none"}, 1},
     };
     for (const Case& c : cases) {

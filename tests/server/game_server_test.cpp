@@ -14,6 +14,7 @@
 #include "game_data_generated.h"
 #include "net/reply_reader.h"
 #include "net/web_client.h"
+#include "server/noon_clock.h"
 #include "server/sample_data_folder.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
@@ -75,7 +76,7 @@ std::string clientQuery(std::uint32_t tableVersion) {
 
 class GameServerTest : public testing::Test {
 protected:
-    GameServerTest() : server(openFolder(sample), log) {}
+    GameServerTest() : server(openFolder(sample), log, server_testing::noonClock()) {}
 
     void SetUp() override {
         ASSERT_TRUE(server.start(0));
@@ -177,7 +178,7 @@ TEST_F(GameServerTest, LanguageQueryNamesTheLanguageFileAndTheLanguageFilesAreSe
 TEST(GameServerWithoutLanguageTest, LanguageQueryAnswersWithoutEntry) {
     const SampleDataFolder sample({{"item", 9295, "[]"}});
     std::ostringstream log;
-    GameServer server(openFolder(sample), log);
+    GameServer server(openFolder(sample), log, server_testing::noonClock());
     ASSERT_TRUE(server.start(0));
     httplib::Client client("127.0.0.1", server.port());
     const httplib::Result result = client.Get(kLanguage);
@@ -268,7 +269,7 @@ TEST_F(GameServerTest, StopIsPromptAndRepeatable) {
 
 TEST_F(GameServerTest, APortInUseIsReported) {
     std::ostringstream otherLog;
-    GameServer other(openFolder(sample), otherLog);
+    GameServer other(openFolder(sample), otherLog, server_testing::noonClock());
     EXPECT_FALSE(other.start(server.port()));
 }
 

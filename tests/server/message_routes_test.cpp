@@ -18,6 +18,7 @@
 #include "net/messages/packet_manager.h"
 #include "player_store.h"
 #include "server/account_requests.h"
+#include "server/noon_clock.h"
 #include "server/sample_data_folder.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
@@ -192,7 +193,7 @@ TEST(FixtureRoutesTest, UnusableRoutesAreRefusedWithAReason) {
         if (folder) {
             // Route tables are checked when the server builds its routes.
             std::ostringstream log;
-            GameServer server(std::move(*folder), log);
+            GameServer server(std::move(*folder), log, server_testing::noonClock());
             EXPECT_FALSE(server.start(0)) << c.text;
             error = server.error();
         }
@@ -254,7 +255,7 @@ protected:
             "request": "proto_testRequest", "reply": "proto_testByteReply", "body": {"level": 12}},
             {"method": "GET", "path": "v0/test/gold", "parameters": 1, "reply": "proto_testIntReply",
              "body": {"gold": 900}}]})");
-        server = std::make_unique<GameServer>(openSampleFolder(sample), log);
+        server = std::make_unique<GameServer>(openSampleFolder(sample), log, server_testing::noonClock());
         ASSERT_TRUE(server->start(0)) << server->error();
         web().SetBaseUrl(server->baseUrl());
         web().SetHeader(31, "1.0.0", "aos", 9295, 4242);

@@ -20,6 +20,7 @@
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "progress_store.h"
+#include "server/noon_clock.h"
 #include "server/sample_data_folder.h"
 #include "server/settled_server.h"
 #include "state/user_info.h"
@@ -82,7 +83,7 @@ protected:
         Language::SetTextTable(0, {});
     }
 
-    // The server's time when a test sets one before start(); else the system clock.
+    // The server's time when a test sets one before start(); else noon of today, running on.
     ServerClock clock;
 
     // Starts the server; what the store holds before that, seed() writes.
@@ -90,8 +91,7 @@ protected:
         std::string error;
         std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
         ASSERT_TRUE(folder) << error;
-        server = clock ? std::make_unique<GameServer>(std::move(*folder), log, clock)
-                       : std::make_unique<GameServer>(std::move(*folder), log);
+        server = std::make_unique<GameServer>(std::move(*folder), log, clock ? clock : server_testing::noonClock());
         ASSERT_TRUE(server->start(0)) << server->error();
         WebClient& web = *Global::Instance()->Web();
         web.SetBaseUrl(server->baseUrl());

@@ -22,6 +22,7 @@
 #include "features/event/event_popup_list.h"
 #include "features/event_games/mirror_map_popup.h"
 #include "features/event_games/mirror_map_tile.h"
+#include "server/noon_clock.h"
 #include "toolkit/zub_sprite_button.h"
 #include "game_server.h"
 #include "net/messages/packet_manager.h"
@@ -164,7 +165,7 @@ protected:
         std::string error;
         std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
         ASSERT_TRUE(folder) << error;
-        server = std::make_unique<GameServer>(std::move(*folder), log);
+        server = std::make_unique<GameServer>(std::move(*folder), log, server_testing::noonClock());
         ASSERT_TRUE(server->start(0)) << server->error();
         WebClient& web = *Global::Instance()->Web();
         web.SetBaseUrl(server->baseUrl());

@@ -18,6 +18,7 @@
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "player_store.h"
+#include "server/noon_clock.h"
 #include "server/sample_data_folder.h"
 #include "server/settled_server.h"
 #include "state/player_fixture.h"
@@ -36,7 +37,7 @@ protected:
         std::optional<DataFolder> folder = DataFolder::open(sample.path(), error);
         ASSERT_TRUE(folder) << error;
         playerFile = folder->playerFile();
-        server = std::make_unique<GameServer>(std::move(*folder), log);
+        server = std::make_unique<GameServer>(std::move(*folder), log, server_testing::noonClock());
         ASSERT_TRUE(server->start(0)) << server->error();
         addPlayer(kUser, "server-player");
         store = PlayerStore::open(playerFile, error);

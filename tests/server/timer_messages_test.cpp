@@ -4,8 +4,10 @@
 #include "net/messages/packet_manager_timers.h"
 #include "platform/core/random.h"
 #include "server/message_server_fixture.h"
+#include "server_clock.h"
 #include "state/contents_timer.h"
 #include "state/info_event.h"
+#include "support/pinned_local_time.h"
 
 namespace {
 
@@ -106,6 +108,36 @@ TEST_F(TimerMessagesTest, TheAdvertTimerAlsoSetsItsFollowerAndStartsAFewSecondsL
     info.setTimer(4, 0, 0, 0);
     Timers::resyncTimer(4, 0);
     EXPECT_EQ(info.getCoolTime(4), 0);
+}
+
+// The server's clock started at a moment of the day and running on with the wall clock: started a
+// second before midnight, it has turned the day by the next read two seconds on, and the client's
+// daily reset counts a whole new day; started at noon, the same day runs on.
+TEST_F(TimerMessagesTest, TheServersDayTurnsForAReadAfterMidnightByTheClockItStartedAt) {
+    // 2027-01-02 00:00:00 UTC.
+    constexpr std::int64_t kMidnight = 1798848000;
+    const struct {
+        const char* what;
+        std::int64_t start;
+        int leftFirst;
+        int leftAfter;
+    } cases[] = {
+        {"a second before midnight", kMidnight - 1, 1, server_clock::kDaySeconds - 1},
+        {"noon", server_clock::noonOf(kMidnight), server_clock::kDaySeconds / 2, server_clock::kDaySeconds / 2 - 2},
+    };
+    UserInfo& info = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The wall clock elsewhere in the day: only the server's start says where its day stands.
+        support::PinnedLocalTime wall(kMidnight + 5 * 3600);
+        clock = server_clock::startingAt(c.start);
+        start();
+        ASSERT_TRUE(answered([](auto done) { Timers::readBackground(done, false); }));
+        EXPECT_EQ(info.getCoolTime(8), c.leftFirst);
+        support::PinnedLocalTime::set(kMidnight + 5 * 3600 + 2);
+        ASSERT_TRUE(answered([](auto done) { Timers::readBackground(done, false); }));
+        EXPECT_EQ(info.getCoolTime(8), c.leftAfter);
+    }
 }
 
 TEST_F(TimerMessagesTest, CompletedTutorialsTravelAsACompactArray) {

@@ -12,6 +12,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "state/contents_timer_kinds.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
@@ -191,7 +192,7 @@ void PackagePopup::drawTime(float) {
         case TAP_SUBSCRIPTION:
         case TAP_LEVEL:
         case TAP_COSTUME: timerBox->setVisible(false); return;
-        case TAP_DAILY: seconds = user.getCoolTime(4); break;
+        case TAP_DAILY: seconds = user.getCoolTime(contents_timer::kDailyResetTimer); break;
         case TAP_MONTHLY: seconds = user.getCoolTime(12); break;
         case TAP_SPECIAL_EVENT_1: seconds = user.getEventTime(3); break;
         case TAP_SPECIAL_LIMIT: seconds = timingPackage ? static_cast<int>(timingPackage->getTimer()) : 0; break;

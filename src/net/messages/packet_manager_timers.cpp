@@ -14,6 +14,7 @@
 #include "net/zub_native.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "state/contents_timer_kinds.h"
 #include "state/user_info.h"
 #include "timers_generated.h"
 #include "toolkit/checked_number.h"
@@ -23,11 +24,11 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+using contents_timer::kDailyResetTimer;
 using platform::HttpMethod;
 
 // Timer kinds the resync treats apart.
 constexpr int kOfflineRewardTimer = 3;
-constexpr int kDailyResetTimer = 4;
 constexpr int kDailyResetFollowerTimer = 8;
 constexpr int kUnsyncedTimer = 13;
 // The daily reset runs a little after the server's day turns, so that the reads it sends find the

@@ -78,6 +78,8 @@ protected:
         GameScene::getInstance()->setCurrentDungeon(dungeon);
         for (int slot : {2, 3, 4, 5, 6, 8, 11, 16, 19, 22, 26})
             answerDeckIdx(slot, slot == kDungeon ? 1 : kContentDeck);
+        // Put back after the case: a later case's screen may open on another tab past a quest.
+        questBefore = user().mainQuestIdx;
         user().mainQuestIdx = 200;
     }
 
@@ -96,6 +98,7 @@ protected:
         info.fieldDungeonIdx = 0;
         info.fieldX = 30;
         info.fieldY = 20;
+        info.mainQuestIdx = questBefore;
         DeckViewTest::TearDown();
     }
 
@@ -169,6 +172,9 @@ protected:
     static void tapPrice(const ContentDeckPopup& popup) { tapNode(popup.getPriceButton()); }
 
     InfoDungeon* dungeon = nullptr;
+
+private:
+    int questBefore = 0;
 };
 
 }  // namespace content_entry_test
