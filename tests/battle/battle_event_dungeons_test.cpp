@@ -476,7 +476,7 @@ TEST_F(AncientBossTest, AFallenTeamWithACandidateOpensTheHudsTeamChangeAndTheTak
     ASSERT_NE(newLeader, nullptr);
     EXPECT_EQ(newLeader->getInfo()->getIdx(), 102);
     for (const CharacterButtonItem* button : GameSceneUI::getInstance()->skillButtons)
-        if (button != nullptr) EXPECT_EQ(button->getCharacter(), newLeader);
+        if (button != nullptr) { EXPECT_EQ(button->getCharacter(), newLeader); }
 
     battle->removeMyTeam();
     user.setCharacters({});
@@ -1239,7 +1239,7 @@ TEST_F(EventPanelTest, AKillRedrawsTheEnemiesLeft) {
         fall(first);
         (battle->*c.kill)(first);
         EXPECT_EQ(hud->panelCountLabel->getString(), "2");
-        if (c.info != nullptr) EXPECT_EQ(hud->panelInfoLabel->getString(), c.info);
+        if (c.info != nullptr) { EXPECT_EQ(hud->panelInfoLabel->getString(), c.info); }
     }
 }
 

@@ -103,7 +103,6 @@ TEST_F(BattlePetDungeonTest, DestroyedEggsCountOnTheHudAndTheClockEndSendsTheFir
     enter(false, 25, 10);
     Character* egg = battle->enemyTeamList().front();
     for (int n = 0; n < 3; ++n) battle->killEnemyEgg(egg);
-    GameSceneUI* hud = GameSceneUI::getInstance();
     EXPECT_EQ(battle->petDungeonItem, 30);
     EXPECT_EQ(battle->petDungeonKill, 3);
 

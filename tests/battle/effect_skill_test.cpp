@@ -212,12 +212,12 @@ TEST_F(EffectSkillPoolTest, ASoundEventPlaysAndAViewerActorShowsAMissingSound) {
         holder->effectEventListener(nullptr, event);
         holder->skillEventListener(nullptr, event);
         EXPECT_EQ(toasts.size(), 2 * c.toasts);
-        if (c.toasts != 0) EXPECT_EQ(toasts.front(), "effect sound gone.mp3");
+        if (c.toasts != 0) { EXPECT_EQ(toasts.front(), "effect sound gone.mp3"); }
         // The body's own skeleton names it with a text of its own.
         toasts.clear();
         holder->spineEventListener(nullptr, event);
         ASSERT_EQ(toasts.size(), c.toasts);
-        if (c.toasts != 0) EXPECT_EQ(toasts.front(), "body sound gone.mp3");
+        if (c.toasts != 0) { EXPECT_EQ(toasts.front(), "body sound gone.mp3"); }
     }
     platform::AudioEngine::getInstance().setFileMissing("sound/character/gone.mp3", false);
     SoundManager::SetSoundEffectVol(volume);

@@ -1975,8 +1975,8 @@ TEST_F(GameSceneCountersTest, TheBingoWindowShowsTheButtonAndPanelsOfEachBoardSt
         EXPECT_EQ(bingo->getMissionLayer()->isVisible(), !c.desc);
         TextButton* start = bingo->getStartButton();
         EXPECT_EQ(start->isVisible(), c.start);
-        if (c.start) EXPECT_EQ(start->isEnabled(), c.enabled);
-        if (c.name != nullptr) EXPECT_EQ(start->getName(), c.name);
+        if (c.start) { EXPECT_EQ(start->isEnabled(), c.enabled); }
+        if (c.name != nullptr) { EXPECT_EQ(start->getName(), c.name); }
         if (c.text != nullptr) {
             ASSERT_NE(start->label, nullptr);
             EXPECT_EQ(start->label->getString(), c.text);

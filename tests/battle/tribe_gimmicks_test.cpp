@@ -206,7 +206,7 @@ TEST_F(TribeGimmicksTest, ABossStaysUnprovokedOnlyWhileATankerHoldsItsAttention)
         aggro->updateGimmick(0.1f);
         const EffectSkill* provoke = activeEffect(target, EFFECT_PROVOKE_GUARD);
         EXPECT_EQ(provoke != nullptr, c.provoked);
-        if (provoke != nullptr) EXPECT_FLOAT_EQ(provoke->time, 999.0f);
+        if (provoke != nullptr) { EXPECT_FLOAT_EQ(provoke->time, 999.0f); }
     }
     // Outside boss stages the gimmick leaves the boss alone.
     floor->setStageType(1);

@@ -172,8 +172,6 @@ TEST_F(SettingsTest, ZeroDamageLimitIsComputedAgainAtEachCall) {
     EXPECT_DOUBLE_EQ(GameManager::GetDamageLimit(), 7);
 }
 
-}  // namespace
-
 // A row may carry any number; the screens that count with a setting take it whole, and a number
 // past int's range must not turn into undefined behaviour on the way.
 TEST_F(SettingsTest, WholeNumberReadTruncatesAndClamps) {
@@ -208,3 +206,5 @@ TEST_F(SettingsTest, SealFoodChanceStaysInRangeForHugeSettings) {
     ASSERT_TRUE(load(R"({"idx": "zazidudi_prob_up", "value": 1e30})"));
     EXPECT_EQ(GameManager::GetZazidudiGrothAddProb(2), std::numeric_limits<int>::max());
 }
+
+}  // namespace

@@ -63,7 +63,7 @@ TEST_F(FirstVisitTest, EachGuidedPlaceCountsOnlyOnItsFirstVisit) {
         ASSERT_EQ(scene->getCurrentFieldType(), c.fieldType);
         EXPECT_TRUE(c.test(*scene));
         for (const Case& other : cases) {
-            if (other.x != c.x) EXPECT_FALSE(other.test(*scene)) << other.place;
+            if (other.x != c.x) { EXPECT_FALSE(other.test(*scene)) << other.place; }
         }
         walkTo(10, 10);
         EXPECT_FALSE(c.test(*scene));

@@ -713,7 +713,6 @@ TEST_F(GameScenePortraitsTest, TheTownShopsSealsAndAttendanceEarnTheirPortraits)
     }
 }
 
-}  // namespace
 
 TEST_F(GameScenePortraitsTest, FirstPlaceLastSeasonInTheArenaOrTheNewArenaEarnsTheSeasonTitle) {
     // Ranks of last season: the classic arena's from the ranked-content summary, the new arena's
@@ -764,3 +763,5 @@ TEST_F(GameScenePortraitsTest, FirstPlaceLastSeasonInTheArenaOrTheNewArenaEarnsT
     EXPECT_EQ(grantsSent(), (std::vector<int>{1021, 1021}));
     UserInfo::getInstance().arenaPrevStanding = {};
 }
+
+}  // namespace

@@ -531,7 +531,6 @@ TEST_F(SceneUpdateTest, TheNpcATalkQuestNamesWearsTheMarkUntilTheTalkIsDone) {
     GameManager::getInstance().world().townMap.clear();
 }
 
-}  // namespace
 
 TEST_F(SceneUpdateTest, TheTownShopsOnSaleAndTheRunningGuildRaidCountDownEachSecond) {
     GameManager& data = GameManager::getInstance();
@@ -704,3 +703,5 @@ TEST_F(SceneUpdateTest, EachSecondOfPlayTheHudRefreshesTheTabDotsAndTheTopBarDot
     EXPECT_TRUE(mailbox->icon->isVisible());
     scene->setCurrentFieldType(0);
 }
+
+}  // namespace

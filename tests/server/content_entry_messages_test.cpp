@@ -202,7 +202,7 @@ TEST_F(PubDungeonEntryServerTest, OnlyAStageWhosePredecessorsAreClearedIsEntered
         const std::vector<PubEntry> entries = enter(1, c.stage);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].result, c.result);
-        if (c.result == 127) EXPECT_EQ(entries[0].entries, ++made);
+        if (c.result == 127) { EXPECT_EQ(entries[0].entries, ++made); }
     }
 }
 

@@ -86,7 +86,7 @@ TEST_P(CreatureStartCaseTest, NoGiftWithoutTheTableRowAndAHeldCreatureStaysAsItI
     sample.addFile("zuvuvor.json", c.table);
     startWithPlayer();
     CreatureStore stored(*players);
-    if (c.held) ASSERT_TRUE(stored.setCreature(kUser, {kStartCreature, 7, 3, 0, 0, {0, 0}}));
+    if (c.held) { ASSERT_TRUE(stored.setCreature(kUser, {kStartCreature, 7, 3, 0, 0, {0, 0}})); }
 
     EXPECT_EQ(readList(), c.listed);
     EXPECT_EQ(stored.creature(kUser, kStartCreature).value_or(CreatureStore::Creature{}).level, c.level);

@@ -52,7 +52,7 @@ protected:
         std::unique_ptr<PlayerStore> store = openStore();
         ASSERT_TRUE(store);
         ASSERT_TRUE(GuildStore::join(*store, kUser, kEntryGuild, grade, "Owls"));
-        if (grade != 0) ASSERT_TRUE(GuildStore::join(*store, kEntryMaster, kEntryGuild, 0, "Owls"));
+        if (grade != 0) { ASSERT_TRUE(GuildStore::join(*store, kEntryMaster, kEntryGuild, 0, "Owls")); }
         ASSERT_TRUE(GuildEntryStore::addPoints(*store, kEntryGuild, points));
     }
     std::int64_t points() {

@@ -52,7 +52,7 @@ protected:
         std::unique_ptr<PlayerStore> store = openStore();
         ASSERT_TRUE(store);
         ASSERT_TRUE(GuildStore::join(*store, kUser, kSkillGuild, grade, "Owls"));
-        if (grade != 0) ASSERT_TRUE(GuildStore::join(*store, kSkillMaster, kSkillGuild, 0, "Owls"));
+        if (grade != 0) { ASSERT_TRUE(GuildStore::join(*store, kSkillMaster, kSkillGuild, 0, "Owls")); }
         ASSERT_TRUE(GuildEntryStore::addPoints(*store, kSkillGuild, points));
     }
     std::int64_t points() { return GuildEntryStore::points(*openStore(), kSkillGuild); }

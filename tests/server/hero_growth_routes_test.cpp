@@ -121,7 +121,7 @@ TEST_F(HeroGrowthRoutesTest, LevelUpsChargeTheirRowsOnlyWhenHeldAndNeverPastTheC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.hero) + " x" + std::to_string(c.count));
-        if (c.potionsBefore >= 0) ASSERT_TRUE(collection.setItemCount(kUser, 10001, c.potionsBefore));
+        if (c.potionsBefore >= 0) { ASSERT_TRUE(collection.setItemCount(kUser, 10001, c.potionsBefore)); }
         int result = -1;
         ASSERT_TRUE(answered([&](auto done) {
             PacketManager::Hero::updateHeroLevel(c.hero, c.count, [&, done](const char* reply) {

@@ -181,7 +181,6 @@ TEST_F(ShopServerTest, PackageShopAdvertsPayTheirRowsRewardsUpToTheirOwnLimits) 
     for (int type : {33, 34, 35}) UserInfo::getInstance().setTimer(type, 0, 0, 0);
 }
 
-}  // namespace
 
 // The mailbox's advert sends the advert row's reward by mail, a few times a UTC day with a cool
 // time between two watches, both by the server's clock.
@@ -223,3 +222,5 @@ TEST_F(ShopServerTest, TheMailAdvertPostsItsRewardWithinTheDaysWatchesAndTheCool
     UserInfo::getInstance().clearNewGiftList();
     UserInfo::getInstance().setTimer(23, 0, 0, 0);
 }
+
+}  // namespace

@@ -96,7 +96,7 @@ TEST_F(TransferMessagesTest, EveryFailedCheckAnswersItsCodeAndChangesNothing) {
         EXPECT_EQ(body->gems, c.gems);
         EXPECT_EQ(equip->holdings(kUser)->gems, c.gems);
         EXPECT_EQ(levelOf(source), c.sourceLevel);
-        if (!c.sameId) EXPECT_EQ(levelOf(target), c.targetLevel);
+        if (!c.sameId) { EXPECT_EQ(levelOf(target), c.targetLevel); }
     }
     const std::optional<Answer> unknown = transfer(9999, ownAt(2102, 7, 0));
     ASSERT_TRUE(unknown.has_value());

@@ -94,7 +94,7 @@ TEST_F(ConversionToastTest, TheConversionRepliesTalliesReachTheToastThroughTheMe
     ASSERT_TRUE(manager()->isToastPopup());
     std::vector<std::pair<std::string, std::string>> shown;
     for (const Shown& entry : rows()) shown.emplace_back(entry.image, entry.count);
-    for (const std::pair<std::string, std::string> row :
+    for (const std::pair<std::string, std::string>& row :
          {std::pair<std::string, std::string>{"res/icon/equip/equip_1.png", "5"}, {"res/icon/item/item_264.png", "5"},
           {"res/icon/item/item_265.png", "4"}, {"res/icon/equip/equip_1.png", "6"}, {"res/icon/item/item_501.png", "2"}})
         EXPECT_NE(std::find(shown.begin(), shown.end(), row), shown.end()) << row.first << " " << row.second;

@@ -62,7 +62,7 @@ TEST_F(LegendHeroTest, ASecondAfterSkillThreeOneBlastFollowsEvenAfterDeath) {
         stepSeconds(0.2f);
         const auto taken = enemy->ofSkill(3);
         ASSERT_EQ(taken.size(), atStart + c.blasts);
-        if (c.blasts > 0) EXPECT_DOUBLE_EQ(taken.back().damage, expected);
+        if (c.blasts > 0) { EXPECT_DOUBLE_EQ(taken.back().damage, expected); }
         stepSeconds(1.0f);
         EXPECT_EQ(enemy->ofSkill(3).size(), atStart + c.blasts);
         clearField();

@@ -541,11 +541,11 @@ TEST_F(ClassHeroTest, TheTicksAHerosSkillsLeaveRunningEndWithItsDeath) {
         stepSeconds(1.2f);
         for (const std::string& key : c.keys) EXPECT_TRUE(caster->isScheduled(key)) << key;
         const int hits = c.skill != 0 ? enemy->hitsOfSkill(c.skill) : 0;
-        if (c.skill != 0) EXPECT_GT(hits, 0);
+        if (c.skill != 0) { EXPECT_GT(hits, 0); }
         caster->die(nullptr);
         for (const std::string& key : c.keys) EXPECT_FALSE(caster->isScheduled(key)) << key;
         stepSeconds(10.0f);
-        if (c.skill != 0) EXPECT_EQ(enemy->hitsOfSkill(c.skill), hits);
+        if (c.skill != 0) { EXPECT_EQ(enemy->hitsOfSkill(c.skill), hits); }
     }
 }
 

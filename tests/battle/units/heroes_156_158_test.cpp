@@ -106,7 +106,7 @@ TEST_F(EnforceHeroTest, BugDealerShotTakesTheFirstLivingEnemyOfItsRectangle) {
         hero->skill2_Hit(2);
         EXPECT_EQ(hero->getActionTarget(), living);
         EXPECT_EQ(hero->isEffectSkill(EFFECT_ATTACK_UP), enemies);
-        if (living != nullptr) EXPECT_EQ(living->hitsOfSkill(2), 1);
+        if (living != nullptr) { EXPECT_EQ(living->hitsOfSkill(2), 1); }
         clearField();
     }
 }

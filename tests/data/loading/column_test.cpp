@@ -129,8 +129,8 @@ TEST_F(ColumnTest, IfPresentColumnIsReadOnlyWhenTheRowHasIt) {
         SCOPED_TRACE(c.json);
         const std::optional<Row> row = read(c.json, columns);
         ASSERT_EQ(row.has_value(), c.bonus.has_value());
-        if (row) EXPECT_EQ(row->bonus, *c.bonus);
-        if (c.message != nullptr) EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
+        if (row) { EXPECT_EQ(row->bonus, *c.bonus); }
+        if (c.message != nullptr) { EXPECT_EQ(manager.getLoadErrorMessage(), c.message); }
     }
 }
 
@@ -260,7 +260,7 @@ TEST_F(ColumnTest, BoundedValuesOutsideTheirRangeRejectTheRow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(read(c.json, bounded).has_value(), c.accepted);
-        if (!c.accepted) EXPECT_EQ(manager.getLoadErrorMessage(), "[3][level] is Out of Range, version 77");
+        if (!c.accepted) { EXPECT_EQ(manager.getLoadErrorMessage(), "[3][level] is Out of Range, version 77"); }
     }
     // Without reporting, the row fails and the message stays as it was.
     EXPECT_FALSE(read(R"({"level": 99})", bounded));

@@ -69,7 +69,7 @@ TEST_F(EventPassLookupsTest, PassInProgressIsTheFirstUnfinishedOrderedMissionUnt
 TEST_F(EventPassLookupsTest, KeyedRowsAreFoundInTableOrder) {
     EquipmentTables& equipment = GameManager::getInstance().equipment();
     std::vector<InfoEquipDataChip*> chips;
-    for (const auto [grade, typeMain] : {std::pair{3, 1}, {3, 2}, {2, 2}, {3, 2}}) {
+    for (const auto& [grade, typeMain] : {std::pair{3, 1}, {3, 2}, {2, 2}, {3, 2}}) {
         auto* chip = new InfoEquipDataChip();
         chip->setGrade(grade);
         chip->setTypeMain(typeMain);
@@ -116,7 +116,7 @@ TEST_F(EventPassLookupsTest, EventBannersAndAttendanceDaysAreFoundByTheirKeys) {
     EXPECT_EQ(events.GetEventData(static_cast<E_Event_Type>(8)), nullptr);
 
     std::vector<InfoEventAttend*> days;
-    for (const auto [eventIdx, week] : {std::pair{1, 1}, {1, 2}, {2, 1}, {1, 1}}) {
+    for (const auto& [eventIdx, week] : {std::pair{1, 1}, {1, 2}, {2, 1}, {1, 1}}) {
         auto* day = new InfoEventAttend();
         day->setEventIdx(eventIdx);
         day->setWeek(week);

@@ -191,7 +191,7 @@ TEST_F(StoredTables, ATablePreparedInTheBuffersOfAnotherIsTheSameTable) {
         ASSERT_NE(reused, nullptr);
         EXPECT_EQ(reused->state, fresh->state) << name;
         EXPECT_EQ(reused->sameNamesAsRowBefore, fresh->sameNamesAsRowBefore) << name;
-        if (fresh->state == PreparedTable::State::Parsed) EXPECT_TRUE(reused->document == fresh->document) << name;
+        if (fresh->state == PreparedTable::State::Parsed) { EXPECT_TRUE(reused->document == fresh->document) << name; }
     }
 }
 

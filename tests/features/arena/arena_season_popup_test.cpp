@@ -66,7 +66,7 @@ protected:
         EXPECT_TRUE(GameSceneUI::getInstance()->openNewPopup(ArenaSeasonPopup::kName));
         ArenaSeasonPopup* shown = popup();
         EXPECT_NE(shown, nullptr);
-        if (shown != nullptr) EXPECT_TRUE(shown->isVisible());
+        if (shown != nullptr) { EXPECT_TRUE(shown->isVisible()); }
         return shown;
     }
     static CellArenaSeasonList* row(const ArenaSeasonPopup* shown, CellArenaSeasonList::TYPE type) {

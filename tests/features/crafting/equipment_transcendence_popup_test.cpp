@@ -670,7 +670,6 @@ TEST_F(TranscendenceTest, SlotTapsBeforeTheirStepToastAndFlashTheList) {
     EXPECT_TRUE(shown->getFreeChoice());
 }
 
-}  // namespace
 
 TEST_F(TranscendenceTest, TheGridAndTheSideButtonsFollowTheirMeasures) {
     // Six transcendable pieces fill one row of five and the start of a second.
@@ -718,3 +717,5 @@ TEST_F(TranscendenceTest, TheGridAndTheSideButtonsFollowTheirMeasures) {
         EXPECT_NEAR(cell->getPositionY(), static_cast<float>(static_cast<int>(height - 0.45f * cellHeight)) - row * h, 0.01f);
     }
 }
+
+}  // namespace

@@ -508,7 +508,6 @@ ZubNode::ZubLabel* labelShowing(platform::Node* node, const std::string& text) {
     return nullptr;
 }
 
-}  // namespace
 
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
     tabLocks();
@@ -561,7 +560,7 @@ TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortE
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->sprite->getDisplayedOpacity(), 0);
         for (platform::Node* child : entry->getChildren()) {
-            if (child != entry->sprite) EXPECT_EQ(child->getDisplayedOpacity(), 255);
+            if (child != entry->sprite) { EXPECT_EQ(child->getDisplayedOpacity(), 255); }
         }
     }
 
@@ -571,3 +570,5 @@ TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortE
     ASSERT_NE(cell->getIcon(), nullptr);
     EXPECT_EQ(cell->getIcon()->getKind(), CellItem::CELLITEM_REWARD);
 }
+
+}  // namespace

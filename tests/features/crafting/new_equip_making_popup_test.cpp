@@ -285,7 +285,6 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
     }
 }
 
-}  // namespace
 
 TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndPartsCellOnTheCells) {
     for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
@@ -332,3 +331,5 @@ TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndParts
     EXPECT_EQ(popup->getPartsCell()->getKind(), CellItem::CELLITEM_COST);
     EXPECT_EQ(popup->getMakeCountLabel()->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
 }
+
+}  // namespace

@@ -48,7 +48,7 @@ TEST_F(CellDungeonLevelSelectTest, TheFinishedLevelsClaimButtonFollowsTheCountsA
         TextButton* claim = current->getClearButton();
         EXPECT_TRUE(claim->isVisible());
         EXPECT_EQ(claim->label->getString(), c.title);
-        if (c.name != nullptr) EXPECT_EQ(claim->getName(), c.name);
+        if (c.name != nullptr) { EXPECT_EQ(claim->getName(), c.name); }
         EXPECT_EQ(claim->isEnabled(), c.enabled);
         EXPECT_EQ(claim->icon->isVisible(), c.gemIcon);
         EXPECT_FALSE(current->getTouchButton()->isEnabled());

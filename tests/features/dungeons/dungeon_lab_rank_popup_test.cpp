@@ -149,7 +149,7 @@ TEST_F(DungeonLabRankPopupTest, RowsArePooledAndAShorterListHidesTheRest) {
     ranks->getRankScroll()->setContentOffset(platform::Vec2(0.0f, 0.0f));
     ranks->scrollViewDidScroll(ranks->getRankScroll());
     for (const DungeonLabRankCell* cell : ranks->getRankCells())
-        if (cell->getTag() == -1) EXPECT_FALSE(cell->isVisible());
+        if (cell->getTag() == -1) { EXPECT_FALSE(cell->isVisible()); }
 }
 
 TEST_F(DungeonLabRankPopupTest, RowsShowRanksMedalsGuildsStagesAndTimes) {

@@ -60,7 +60,7 @@ protected:
         tapNode(enterButton(popup));
         auto* angel = dynamic_cast<DungeonTribeTowerAngelPopup*>(hud()->getPopup("DungeonTribeTowerAngelPopup"));
         EXPECT_NE(angel, nullptr);
-        if (angel != nullptr) EXPECT_TRUE(angel->isVisible());
+        if (angel != nullptr) { EXPECT_TRUE(angel->isVisible()); }
         return angel;
     }
 

@@ -359,7 +359,7 @@ TEST_F(EventBoardGameTest, APendingFreeMoveHighlightsTheSlotsAndMovesOnlyToAConf
         ASSERT_GE(paths().size(), 2u);
         EXPECT_EQ(paths()[0], freeMove);
         EXPECT_EQ(paths()[1], kRead);
-        if (*shown != '\0') EXPECT_EQ(toastText(), shown);
+        if (*shown != '\0') { EXPECT_EQ(toastText(), shown); }
     }
     EXPECT_EQ(detail->getMarblePiece()->getPosition(), platform::Vec2(57.0f, 31.0f));
     EXPECT_FALSE(detail->getMarbleSelectLabel()->isVisible());

@@ -544,7 +544,7 @@ TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThe
                   "http://game.test/v0/user/event/readUserDrawGameList/123");
         ASSERT_TRUE(detail->getDrawResultPanel()->isVisible());
         EXPECT_TRUE(detail->getDrawResultPanel()->getChildByName(pick.shown)->isVisible());
-        if (pick.grandPrize == 0) EXPECT_EQ(detail->getDrawCountLabel()->getString(), "7");
+        if (pick.grandPrize == 0) { EXPECT_EQ(detail->getDrawCountLabel()->getString(), "7"); }
         EXPECT_FALSE(detail->getDrawSlot(18)->isEnabled());
         stepSeconds(2.0f);
         EXPECT_FALSE(detail->getDrawPick()->isVisible());

@@ -217,8 +217,9 @@ TEST_F(GuildDialogsTest, TheSymbolTabShowsItsCellsOverTheBackdropAndTheEdgeTabWi
     // Back on the edges the backdrops hide and the edge selection is kept.
     tapNode(maker->getTab(LogoMakingPopup::LOGO_EDGE));
     for (int k = 0; k < 4; ++k)
-        if (platform::Node* shownBackdrop = grid->cellAtIndex(k)->getChildByName("bg"))
+        if (platform::Node* shownBackdrop = grid->cellAtIndex(k)->getChildByName("bg")) {
             EXPECT_FALSE(shownBackdrop->isVisible());
+        }
 }
 
 TEST_F(GuildDialogsTest, PickingEachLayerAndConfirmingInChangeModeAsksThenPassesThePicks) {

@@ -223,7 +223,7 @@ TEST_F(TownGuildInfoEditsTest, ANameIsCheckedBeforeItIsAskedForAndSentAndTheAnsw
         PopupManager::getInstance()->hideAlertPopup();
         paper->cbGuildName(c.name);
         EXPECT_EQ(alertText(), c.alert) << c.name;
-        if (!c.toast.empty()) EXPECT_EQ(toastText(), c.toast) << c.name;
+        if (!c.toast.empty()) { EXPECT_EQ(toastText(), c.toast) << c.name; }
         EXPECT_TRUE(PopupManager::getInstance()->isEditPopup()) << c.name;
     }
     EXPECT_TRUE(server.requestsTo("/v0/guild/updateGuildName").empty());

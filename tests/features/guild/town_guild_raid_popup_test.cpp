@@ -339,8 +339,9 @@ TEST_F(TownGuildRaidPopupTest, StartIsRefusedOutsideTownWithoutATileNearTheEndAn
         server.forgetRequests();
         board->onClick_RaidStart(board->getStartButton());
         EXPECT_EQ(alertText(), c.alert);
-        if (!c.alert.empty())
+        if (!c.alert.empty()) {
             EXPECT_EQ(PopupManager::getInstance()->getAlertButtonYesLable()->getString(), "common_2019");
+        }
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_TRUE(server.requests().empty());
         PopupManager::getInstance()->hideAlertPopup();

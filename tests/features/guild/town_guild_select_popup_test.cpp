@@ -212,7 +212,7 @@ TEST_F(TownGuildSelectPopupTest, TheRaidTimeTurnsRedBelowFiveMinutesAndAClosedRa
         ASSERT_NE(entry, nullptr);
         TownGuildSelectCell* raid = entry->getCell(TownGuildSelectCell::TYPE_RAID);
         EXPECT_EQ(raid->getTimeBox()->isVisible(), c.shown) << c.seconds;
-        if (c.shown) EXPECT_EQ(raid->getTimeLabel()->getColor(), c.colour) << c.seconds;
+        if (c.shown) { EXPECT_EQ(raid->getTimeLabel()->getColor(), c.colour) << c.seconds; }
         EXPECT_EQ(raid->getSubLabel()->getString(), c.sub) << static_cast<int>(c.result);
         EXPECT_FALSE(raid->getLockPanel()->isVisible());
         EXPECT_TRUE(entry->getCell(TownGuildSelectCell::TYPE_ARENA)->getTimeBox()->isVisible());

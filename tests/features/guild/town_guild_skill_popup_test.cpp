@@ -121,7 +121,7 @@ TEST_F(TownGuildSkillPopupTest, TheMastersRowsShowValuesPricesAndTheButtonByLeve
             EXPECT_EQ(row->getValueLabel(line)->getString(), c.value);
             EXPECT_EQ(row->getArrow(line)->isVisible(), !c.next.empty());
             EXPECT_EQ(row->getNextValueLabel(line)->isVisible(), !c.next.empty());
-            if (!c.next.empty()) EXPECT_EQ(row->getNextValueLabel(line)->getString(), c.next);
+            if (!c.next.empty()) { EXPECT_EQ(row->getNextValueLabel(line)->getString(), c.next); }
         }
         EXPECT_TRUE(row->getUpgradeButton()->isVisible());
         EXPECT_EQ(row->getUpgradeButton()->label->getString(), c.price);

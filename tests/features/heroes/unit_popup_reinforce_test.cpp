@@ -86,10 +86,10 @@ TEST_F(UnitPopupReinforceTest, AtTheCapTheButtonPointsToTheNextEvolutionOrShowsM
         EXPECT_EQ(button()->label->getString(), c.title);
         EXPECT_EQ(window->reinforceCapLabel->getString(), c.cap);
         EXPECT_EQ(window->reinforceStar->isVisible(), c.star);
-        if (c.star) EXPECT_EQ(window->reinforceStar->getGrade(), 6) << "the star row of the next evolution";
+        if (c.star) { EXPECT_EQ(window->reinforceStar->getGrade(), 6) << "the star row of the next evolution"; }
         EXPECT_FALSE(window->reinforceAlarm->isVisible());
         EXPECT_EQ(button()->label2->isVisible(), !c.price.empty());
-        if (!c.price.empty()) EXPECT_EQ(price(), c.price);
+        if (!c.price.empty()) { EXPECT_EQ(price(), c.price); }
         EXPECT_EQ(window->reinforceLevelLabel->getString(), "+" + std::to_string(c.reinforce));
     }
 }

@@ -329,7 +329,7 @@ TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
             EXPECT_FALSE(effect->getCurrent(1)->getLoop());
             EXPECT_TRUE(effect->isVisible());
         }
-        if (*c.toast != '\0') EXPECT_EQ(shownToast(), c.toast);
+        if (*c.toast != '\0') { EXPECT_EQ(shownToast(), c.toast); }
         settle();
     }
 }

@@ -74,7 +74,7 @@ TEST_F(LayerInvenConversionTest, AFailedSecondBatchShowsTheFirstBatchsPartsAndKe
     const std::vector<std::uint32_t> listed = listedIds();
     EXPECT_EQ(listed.size(), 25u);
     for (CellItem* cell : layer->getEquipCells()) {
-        if (cell->getInfoEquip()) EXPECT_TRUE(cell->getSelect());
+        if (cell->getInfoEquip()) { EXPECT_TRUE(cell->getSelect()); }
     }
     pressAlertYes();
     support::settleMainThread();
@@ -142,7 +142,7 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
             EXPECT_EQ(body->slots()->Get(0)->deck_index(), 2u);
             EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e3":0}])");
         }
-        if (c.toast) EXPECT_EQ(toasts().back(), c.toast);
+        if (c.toast) { EXPECT_EQ(toasts().back(), c.toast); }
         endConversionCase(layer, ids);
     }
 }
@@ -289,7 +289,7 @@ TEST_F(LayerInvenConversionTest, CoreTogglesPickTheGridAndSummariseTheCoreKindsL
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, c.listed);
         for (CellItem* cell : layer->getEquipCells()) {
-            if (cell->getInfoEquip()) EXPECT_EQ(cell->getSelect(), c.selected);
+            if (cell->getInfoEquip()) { EXPECT_EQ(cell->getSelect(), c.selected); }
         }
     }
     EXPECT_FALSE(layer->getNodes().componentCoreSummary->isVisible());

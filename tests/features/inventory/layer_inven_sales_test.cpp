@@ -290,7 +290,7 @@ TEST_F(LayerInvenSalesTest, APieceInADeckAsksAndEachChoiceBreaksWhatItSays) {
             std::sort(sent.begin(), sent.end());
             EXPECT_EQ(sent, expected);
         }
-        if (c.toast) EXPECT_EQ(toasts().back(), c.toast);
+        if (c.toast) { EXPECT_EQ(toasts().back(), c.toast); }
         endConversionCase(layer, ids);
     }
 }

@@ -150,7 +150,7 @@ TEST_F(ChapterBarTest, ChaptersOfOneOrMoreThanThirteenQuestsStayOnTheirMarkers) 
         EXPECT_NEAR(bar.fill->getContentSize().width, bar.gauge->getContentSize().width * c.fillShare, 0.01f) << c.size;
         EXPECT_EQ(bar.middle[0]->isVisible(), c.firstMiddle) << c.size;
         // Quest 14 stands past the thirteen markers.
-        if (c.size == 20) EXPECT_FALSE(bar.middle[1]->isVisible());
+        if (c.size == 20) { EXPECT_FALSE(bar.middle[1]->isVisible()); }
     }
 }
 

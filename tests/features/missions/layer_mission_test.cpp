@@ -80,7 +80,7 @@ TEST_F(LayerMissionTest, ClosedTownTabToastsItsLockAndAnOpenOneReadsTheClearCoun
     tab->onClick_Tap(tab->getTabButton(LayerMission::TOWN_QUEST));
     EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
     // The loading cover stands until the reply is drawn.
-    if (tab->getQuestListDraws() == listDraws) EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    if (tab->getQuestListDraws() == listDraws) { EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()); }
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return tab->getQuestListDraws() > listDraws; }));
     ASSERT_EQ(urls().size(), 1u);
     EXPECT_EQ(urls()[0].rfind("http://game.test/v0/npc/questCompleteCount/123?version=", 0), 0u) << urls()[0];

@@ -184,7 +184,7 @@ TEST_F(MissionListsTest, AnAchievementRowShowsItsStepAndOnlyAReachedStepIsClaime
         EXPECT_EQ(row->getCountLabel()->getString(), c.shown) << c.what;
         EXPECT_EQ(row->getGaugeFull()->isVisible(), c.full) << c.what;
         EXPECT_EQ(row->getCompleteButton()->isVisible(), c.button) << c.what;
-        if (c.button) EXPECT_EQ(row->getCompleteButton()->isEnabled(), c.enabled) << c.what;
+        if (c.button) { EXPECT_EQ(row->getCompleteButton()->isEnabled(), c.enabled) << c.what; }
         EXPECT_EQ(row->getClearedFlag()->isVisible(), c.cleared) << c.what;
         // An achievement has two rewards; its third cell is never shown.
         EXPECT_FALSE(row->getRewardCell(2)->isVisible()) << c.what;
@@ -552,7 +552,7 @@ TEST_F(TownQuestListTest, ARowShowsItsTargetProgressAndTheButtonsOfItsState) {
     const Case cases[] = {{7, 12, "10 / 10", true}, {1, 4, "4 / 10", false}, {4, 10, "10 / 10", true}};
     for (const Case& c : cases) {
         CellMissionQuest* row = rowOf(takeQuest(1, c.type, c.progress, false));
-        if (c.type == 7) EXPECT_EQ(row->getTitleLabel()->getString(), "quest 1 ()");
+        if (c.type == 7) { EXPECT_EQ(row->getTitleLabel()->getString(), "quest 1 ()"); }
         EXPECT_EQ(row->getCountLabel()->getString(), c.count) << c.type;
         EXPECT_EQ(row->getGaugeFull()->isVisible(), c.complete) << c.type;
         // The completion effect's skeleton is not among the test's files, so the row has none.

@@ -161,7 +161,7 @@ TEST_F(ChapterPassMissionTest, EachRowShowsItsRewardTitleAndWhetherItCanBeTaken)
         EXPECT_TRUE(cell->isVisible());
         EXPECT_EQ(cell->getFlag()->isVisible(), rows[i].flag);
         EXPECT_EQ(cell->getTakeButton()->isVisible(), rows[i].takeShown);
-        if (rows[i].image) EXPECT_STREQ(cell->getTakeImage(), rows[i].image);
+        if (rows[i].image) { EXPECT_STREQ(cell->getTakeImage(), rows[i].image); }
         EXPECT_EQ(cell->getMissionLabel()->getString(), rows[i].title);
         // Reward type 1 is a currency, 3 an item; type 4 has no reward button.
         EXPECT_EQ(cell->getRewardButton()->isVisible(), rows[i].rewardShown);
@@ -280,7 +280,6 @@ TEST_F(ChapterPassMissionTest, MoreMissionsAddRowsAndFewerHideTheSpareOnes) {
     EXPECT_EQ(view->getContainerSize().height, view->getViewSize().height);
 }
 
-}  // namespace
 
 TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheCloseButtonSitsInTheCorner) {
     resources.writePng("res/ui/equip/equip_icon_bg_hexagon_5.png", 100, 120);
@@ -306,3 +305,5 @@ TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheCloseButt
     EXPECT_EQ(screen->getCloseButton()->getPosition(),
               platform::Vec2(screen->getContentSize().width - 10.0f, screen->getContentSize().height - 10.0f));
 }
+
+}  // namespace

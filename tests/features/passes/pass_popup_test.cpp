@@ -355,7 +355,7 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
         PopupManager::getInstance()->hideToastPopup();
         row->goLocation();
         EXPECT_EQ(row->getLastDestination(), c.destination);
-        if (*c.toast != '\0') EXPECT_EQ(toastText(), c.toast);
+        if (*c.toast != '\0') { EXPECT_EQ(toastText(), c.toast); }
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName) != nullptr, c.passStays);
         if (c.passStays) popup->hidePopup();
         UserInfo::getInstance().fieldDungeonIdx = 0;
@@ -421,8 +421,9 @@ TEST_F(PassPopupTest, MapGatedGoTosOpenTheMapUntilTheirFieldIsClearedThenTheirPo
                 EXPECT_EQ(row->getLastDestination(), c.destination);
                 ASSERT_NE(content, nullptr);
                 // Sent from the network thread, which may not have reached it yet.
-                if (*c.read != '\0')
+                if (*c.read != '\0') {
                     EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(c.read).empty(); }));
+                }
                 EXPECT_FALSE(worldMap->isVisible());
                 if (!c.prebuilt) content->hidePopup();
                 PopupManager::getInstance()->hideLoadingPopup(false);

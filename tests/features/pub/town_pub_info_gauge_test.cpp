@@ -74,7 +74,7 @@ TEST_F(TownPubInfoGaugeTest, AGaugeFillsByItsRatioInFloatingPoint) {
         EXPECT_EQ(gauge->getCountLabel()->getString(), c.text);
         EXPECT_EQ(gauge->getFullBar()->isVisible(), c.full);
         EXPECT_EQ(gauge->getBar()->isVisible(), !c.full);
-        if (!c.full) EXPECT_FLOAT_EQ(gauge->getBar()->getScaleX(), c.scale);
+        if (!c.full) { EXPECT_FLOAT_EQ(gauge->getBar()->getScaleX(), c.scale); }
         EXPECT_EQ(gauge->getPlusMark()->isVisible(), !c.full);
         EXPECT_EQ(gauge->isIconTouchable(), !c.full) << "a full item gauge takes no more";
     }

@@ -115,7 +115,7 @@ TEST_F(TownPubInfoPopupTest, TheInformationTabShowsTheWayToTheNextLevel) {
         EXPECT_EQ(gaugeText(shown, TownPubInfoGauge::TYPE_EXP), c.exp);
         TownPubInfoGauge* exp = shown->getGauge(TownPubInfoGauge::TYPE_EXP);
         EXPECT_EQ(exp->getFullBar()->isVisible(), c.expFull);
-        if (!c.expFull) EXPECT_FLOAT_EQ(exp->getBar()->getScaleX(), c.expScale);
+        if (!c.expFull) { EXPECT_FLOAT_EQ(exp->getBar()->getScaleX(), c.expScale); }
         EXPECT_EQ(gaugeText(shown, TownPubInfoGauge::TYPE_GUEST), c.guestsText);
         EXPECT_EQ(shown->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM)->isVisible(), c.itemGauge);
         EXPECT_EQ(shown->getCountsBox()->isVisible(), !c.itemGauge);

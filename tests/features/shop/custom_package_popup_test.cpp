@@ -207,7 +207,7 @@ TEST_F(CustomPackagePopupTest, ACellShowsFixedSlotsFramedAndOpenChoicesAsPlaceho
         EXPECT_EQ(marks.fixed->isVisible(), p < 4);
         EXPECT_FALSE(marks.pick->isVisible());
         EXPECT_EQ(cell->isSlotPressable(p), p >= 4);
-        if (p >= 4) EXPECT_EQ(slot->getReward().type, InfoWeekPackage::kChoiceSlot);
+        if (p >= 4) { EXPECT_EQ(slot->getReward().type, InfoWeekPackage::kChoiceSlot); }
     }
     EXPECT_FALSE(cell->getSlotCells()[7]->isVisible());
     const float w = 680.0f;

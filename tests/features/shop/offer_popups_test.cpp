@@ -360,7 +360,7 @@ TEST_F(PayBackPopupTest, TheBoughtStatesMarkTheClaimDayOrTheNextOne) {
             EXPECT_EQ(popup->getClaimDay(), c.today);
             EXPECT_FLOAT_EQ(popup->getTodayMark()->getPositionX(), dayX(popup, c.today));
         }
-        if (c.next != 0) EXPECT_FLOAT_EQ(popup->getNextMark()->getPositionX(), dayX(popup, std::min(c.next, 5)));
+        if (c.next != 0) { EXPECT_FLOAT_EQ(popup->getNextMark()->getPositionX(), dayX(popup, std::min(c.next, 5))); }
         EXPECT_TRUE(popup->getContentMarks()[0]->isVisible());
         EXPECT_FALSE(popup->getContentCells()[2]->isVisible());
         popup->hidePopup();

@@ -120,7 +120,7 @@ TEST_F(PackageListTest, TheCostumeTabKeepsTheFirstOfEachConditionInShortCellsSpa
     const float content = shop->getListView()->getContainer()->getContentSize().height;
     EXPECT_FLOAT_EQ(content, 582.0f);
     for (const PackagePopupCell* cell : shop->getPackageCells())
-        if (cell->isVisible()) EXPECT_FLOAT_EQ(cell->getBackground()->getContentSize().height, 216.0f);
+        if (cell->isVisible()) { EXPECT_FLOAT_EQ(cell->getBackground()->getContentSize().height, 216.0f); }
     // The tall one sits 20 lower than its running depth: 266 / 2 + 20, then 20 more.
     EXPECT_FLOAT_EQ(shop->getPackageCells().at(0)->getPositionY(), content - 153.0f - 20.0f);
     EXPECT_FLOAT_EQ(shop->getPackageCells().at(1)->getPositionY(), content - 153.0f - 286.0f);

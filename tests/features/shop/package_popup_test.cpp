@@ -285,10 +285,10 @@ TEST_F(PackagePopupTest, TheLimitShowsWhatIsLeftAndASoldOutPackageCannotBeBought
         cell->setInfo(package);
         EXPECT_EQ(cell->getLimitBadge()->isVisible(), c.badge);
         EXPECT_EQ(cell->getLimitPanel()->isVisible(), c.panel);
-        if (c.badge) EXPECT_EQ(cell->getLimitBadgeLabel()->getString(), c.limit);
-        if (c.panel) EXPECT_EQ(cell->getLimitCountLabel()->getString(), c.limit);
+        if (c.badge) { EXPECT_EQ(cell->getLimitBadgeLabel()->getString(), c.limit); }
+        if (c.panel) { EXPECT_EQ(cell->getLimitCountLabel()->getString(), c.limit); }
         EXPECT_EQ(cell->getBuyButton()->isEnabled(), c.enabled);
-        if (!c.button.empty()) EXPECT_EQ(cell->getBuyButton()->label->getString(), c.button);
+        if (!c.button.empty()) { EXPECT_EQ(cell->getBuyButton()->label->getString(), c.button); }
     }
     UserInfo::getInstance().setAccountLevel(0);
 }

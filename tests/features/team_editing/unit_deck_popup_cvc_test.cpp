@@ -568,7 +568,7 @@ TEST_F(UnitDeckPopupCvcTest, TheHeroesTabShowsTheDaysBanRule) {
     EXPECT_EQ(open->getOpacity(), 51);
     // The tribe rule marks every hero of tribe 3 on the list, as all the fixture's are.
     for (const CellUnit* cell : popup->getListCells())
-        if (cell->isVisible() && !cell->isTaken()) EXPECT_TRUE(cell->isBan()) << cell->getInfo()->getIdx();
+        if (cell->isVisible() && !cell->isTaken()) { EXPECT_TRUE(cell->isBan()) << cell->getInfo()->getIdx(); }
     // The team tab has no panel.
     openTeams();
     EXPECT_FALSE(panel->isVisible());

@@ -129,7 +129,7 @@ TEST_F(TodoListPopupTest, TheGaugeMarksTheStepsOfTheTotalRewardQuest) {
             const platform::Sprite* alarm = cell->getParts().alarm;
             EXPECT_EQ(cell->getChildByName("check")->isVisible(), c.checks[i]) << c.name << " step " << i;
             EXPECT_EQ(alarm != nullptr && alarm->isVisible(), c.alarms[i]) << c.name << " step " << i;
-            if (c.alarms[i]) EXPECT_FLOAT_EQ(alarm->getScale(), 2.0f) << c.name;
+            if (c.alarms[i]) { EXPECT_FLOAT_EQ(alarm->getScale(), 2.0f) << c.name; }
             const platform::Node* stage = list->getStepNode(i)->getChildByTag(0);
             EXPECT_EQ(stage->getChildByTag(1)->isVisible(), c.clears[i]) << c.name << " step " << i;
         }

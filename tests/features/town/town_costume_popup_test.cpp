@@ -105,7 +105,7 @@ TEST_F(TownStreetAndCostumeTest, TheStreetShowsItsSixShopsInOrderWithTheirCurren
             EXPECT_TRUE(cards[i]->getCountBox()->isVisible());
             EXPECT_EQ(cards[i]->getCountBox()->getReward().index, currencies[i]);
         }
-        if (i > 0) EXPECT_LT(cards[i]->getPositionY(), cards[i - 1]->getPositionY()) << "top to bottom";
+        if (i > 0) { EXPECT_LT(cards[i]->getPositionY(), cards[i - 1]->getPositionY()) << "top to bottom"; }
         EXPECT_EQ(cards[i]->getLockCover()->isVisible(), i == 3);
     }
     EXPECT_EQ(cards[2]->getCountBox()->getCount(), 12u);

@@ -186,7 +186,7 @@ TEST_F(TownIntergrateShopPopupTest, TheCountdownStepsOncePerWholeSecondAndReadsA
     for (int frame = 1; frame <= 6; ++frame) {
         director->step(0.4f);
         shown.push_back(shop->getTimeLabel()->getString());
-        if (frame == 6) EXPECT_EQ(toastText(), "Renewed");
+        if (frame == 6) { EXPECT_EQ(toastText(), "Renewed"); }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"00:00:02", "00:00:02", "00:00:01", "00:00:01", "00:00:01",
                                                "00:00:00"}));

@@ -125,7 +125,7 @@ TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStep
         if (c.touched) tapNext();
         settle();
         EXPECT_EQ(layer().isVisible(), c.landsOn != 0);
-        if (c.landsOn != 0) EXPECT_EQ(layer().getStep(), c.landsOn);
+        if (c.landsOn != 0) { EXPECT_EQ(layer().getStep(), c.landsOn); }
         EXPECT_TRUE(receivedPaths().empty()) << "nothing is received";
         EXPECT_EQ(server.requestCount(), before);
         if (layer().isVisible()) layer().closeTutorial();

@@ -151,7 +151,7 @@ TEST_F(OfflineHuntChoiceTest, AFieldReachingNoLevelOrWithoutALapCannotBeChosen) 
         EXPECT_EQ(popup->getCanHunt(), c.canHunt);
         EXPECT_EQ(popup->getLapLabel()->getString(), c.lap);
         EXPECT_EQ(popup->getNote()->isVisible(), !c.canHunt);
-        if (c.lapMs == 10000) EXPECT_EQ(popup->getGoldLabel()->getString(), "+4320");
+        if (c.lapMs == 10000) { EXPECT_EQ(popup->getGoldLabel()->getString(), "+4320"); }
         if (!c.canHunt) {
             tapNode(popup->getConfirmButton());
             EXPECT_EQ(toastText(), "common_2729");

@@ -297,7 +297,7 @@ TEST(ScenarioParserTest, AnIfKnowsWhereItsBlockEndsAndEveryBlockIsClosed) {
                                        std::pair<const char*, const char*>{"end 1", nullptr}}) {
         error.clear();
         EXPECT_FALSE(ScenarioParser::parse(text, error)) << text;
-        if (reason) EXPECT_EQ(error, reason) << text;
+        if (reason) { EXPECT_EQ(error, reason) << text; }
     }
 }
 

@@ -530,7 +530,7 @@ TEST_F(ScenarioRunnerTest, AnIfRunsItsBlockOnlyWhenItsCheckHoldsInTime) {
         const std::optional<ScenarioFailure> failure =
             play("if \"Create\" 2\nexpect text \"Nowhere\"\nend\nexpect text \"" + std::string(c.shown) + "\"");
         EXPECT_EQ(failure.has_value(), c.failsInside) << c.shown;
-        if (failure) EXPECT_EQ(failure->line, 2);
+        if (failure) { EXPECT_EQ(failure->line, 2); }
         EXPECT_NEAR(frames.elapsed(), c.elapsed, 1e-5) << c.shown;
         shown->removeFromParent();
     }
@@ -587,7 +587,7 @@ TEST_F(ScenarioRunnerTest, APartAlonePlaysTheOpeningItsSetUpAndItsStepsAndTheWho
         const std::optional<ScenarioFailure> failure = runner.run(steps, *played);
         EXPECT_NEAR(frames.elapsed(), c.elapsed, 1e-5) << c.part;
         EXPECT_EQ(failure ? failure->line : 0, c.failedLine) << c.part;
-        if (failure) EXPECT_EQ(failure->passed, c.passed) << c.part;
+        if (failure) { EXPECT_EQ(failure->passed, c.passed) << c.part; }
     }
 }
 

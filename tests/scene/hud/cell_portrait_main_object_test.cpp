@@ -291,7 +291,7 @@ TEST_F(FieldCellsTest, ArrivingAtThePubKeepsTheFieldToComeBackToAndClearsTheFiel
         EXPECT_EQ(user.getLocalMoveDirection(), -1);
         EXPECT_EQ(GameScene::getInstance()->getMoveAnimationStarts(), moves + 1);
         QuestProgressNew* box = hud()->getMainQuestBox();
-        if (box != nullptr && box->getQuest() != nullptr) EXPECT_FALSE(box->isVisible());
+        if (box != nullptr && box->getQuest() != nullptr) { EXPECT_FALSE(box->isVisible()); }
     }
     user.prevFieldX = 0;
     user.prevFieldY = 0;

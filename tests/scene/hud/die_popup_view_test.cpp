@@ -331,8 +331,9 @@ TEST_F(DiePopupViewTest, AWatchedAdvertRevivesThePartyAfterTheReportsWait) {
             EXPECT_EQ(body->resource_time_type(), kRevive);
             EXPECT_EQ(body->ads_choice_type(), 2);
         }
-        if (request.path == kRevivePath)
+        if (request.path == kRevivePath) {
             EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_reviveHeroInBattle>(request.body.data())->by_ads());
+        }
     }
     // The revive reply revived the party and hid the popup.
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);

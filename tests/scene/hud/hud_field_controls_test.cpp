@@ -96,7 +96,7 @@ TEST_F(HudFieldControlsTest, TheSpeedStepsInsideTheTowerOnly) {
         EXPECT_EQ(iconOf(GameSceneUI::BTN_SPEED)->getSpriteFrameName(), step.icon) << step.speed;
         EXPECT_FLOAT_EQ(platform::Director::getInstance()->getScheduler()->getTimeScale(), step.scale) << step.speed;
         EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SPEED_FIELDTYPE_8", 0), step.speed);
-        if (step.speed == 4) EXPECT_FALSE(ui->getGuideArrow()->isVisible()) << "the fastest speed hides the arrow";
+        if (step.speed == 4) { EXPECT_FALSE(ui->getGuideArrow()->isVisible()) << "the fastest speed hides the arrow"; }
     }
 
     // A world field has no speed to step.

@@ -111,7 +111,7 @@ TEST_F(ParkPubPanelsTest, TheParkPixelPicturesKeepHardEdgesAndTheGaugeBackStretc
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->getContentSize(), platform::Size(40, 20));
         EXPECT_EQ(made->getCapInsets().equals(whole), picture.pixelArt);
-        if (picture.pixelArt) EXPECT_TRUE(sharp(made->getSprite()->getTexture()));
+        if (picture.pixelArt) { EXPECT_TRUE(sharp(made->getSprite()->getTexture())); }
     }
 }
 

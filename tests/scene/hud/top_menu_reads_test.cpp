@@ -199,7 +199,7 @@ TEST_F(TopMenuReadsTest, PurchaseRewardAnswersByItsResult) {
         EXPECT_EQ(alerts, c.alert.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.alert});
         auto* popup = listed<PurchaseRewardEventPopup>();
         EXPECT_EQ(popup != nullptr, c.opened);
-        if (popup != nullptr) EXPECT_EQ(popup->getShowType(), 3);
+        if (popup != nullptr) { EXPECT_EQ(popup->getShowType(), 3); }
     }
 }
 

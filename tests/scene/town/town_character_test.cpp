@@ -317,7 +317,6 @@ TEST_F(TownCharacterTest, CreatureEntrancesFillWithTheCreaturesOutsideTheTeam) {
     EXPECT_EQ(shadowsOnTheGround(), before);
 }
 
-}  // namespace
 
 // The field the town draws: NPCs at their table positions with their buildings, and the heroes
 // placed clear of them.
@@ -448,3 +447,5 @@ TEST_F(TownFieldTest, ATeamOfNineWithOnlyAnUnraisedCandidateOrATeamOfTenSendsNob
     scene->getTown()->changeCharacter();
     EXPECT_TRUE(scene->getTown()->getTownCharacters().empty());
 }
+
+}  // namespace

@@ -103,7 +103,7 @@ TEST_F(RewardPopupDonateTest, TheGuildRecordDecidesWhichDonationsAreOpen) {
         EXPECT_EQ(confirm->label->getString(), c.confirmText);
         EXPECT_EQ(ad->label->getString(), c.adText);
         EXPECT_EQ(confirm->label2->isVisible(), c.confirmOn);
-        if (c.confirmOn) EXPECT_EQ(confirm->label2->getString(), "100");
+        if (c.confirmOn) { EXPECT_EQ(confirm->label2->getString(), "100"); }
         const platform::Size bg = popup->getBackground()->getContentSize();
         EXPECT_FLOAT_EQ(confirm->getPositionX(), bg.width * 0.3f);
         EXPECT_FLOAT_EQ(ad->getPositionX(), bg.width * 0.7f);
@@ -174,7 +174,7 @@ TEST_F(RewardPopupDonateTest, OnlyAWatchedVideoDonates) {
         EXPECT_EQ(sentKinds().size(), before + (c.donated ? 1 : 0)) << c.result;
         EXPECT_EQ(popup->getAdDonateButton()->isEnabled(), !c.donated) << c.result;
         EXPECT_EQ(popup->getAdDonateButton()->label->getString(), c.adText) << c.result;
-        if (*c.toast) EXPECT_EQ(toastText(), c.toast) << c.result;
+        if (*c.toast) { EXPECT_EQ(toastText(), c.toast) << c.result; }
         popup->hidePopup();
     }
     EXPECT_EQ(videosAsked, static_cast<int>(std::size(cases)));
