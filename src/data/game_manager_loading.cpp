@@ -30,8 +30,12 @@ constexpr const char* kLanguageTable = "language";
 bool rowForThisApplication(MemberNames& names, const JsonRow& row, const LoadErrorMessage& message,
                            std::int32_t tableVersion) {
     static constexpr const char* kVersion = "table_version";
+    const JsonRow* member = names.find(row, kVersion);
+    // Most rows that carry a version carry an empty one, which is for every application: no text
+    // is built for it.
+    if (member != nullptr && member->IsString() && member->GetStringLength() == 0) return true;
     std::string version;
-    const ColumnRead read = readMemberValue(names.find(row, kVersion), version, false);
+    const ColumnRead read = readMemberValue(member, version, false);
     if (read == ColumnRead::NotFound && message.holdsNotFound(kVersion, tableVersion)) return true;
     if (read != ColumnRead::Read) {
         GameManager::RejectRead(kVersion, read, ColumnKind<std::string>::kWrongType);
