@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,11 +46,13 @@ bool rowForThisApplication(MemberNames& names, const JsonRow& row, const LoadErr
 }
 
 // Asks for the next row's members while this one is dispatched: rows parsed on another core are
-// not in this one's cache, and the columns' first reads of each row waited for them.
+// not in this one's cache, and the columns' first reads of each row waited for them. At most the
+// first 16 lines: asked for all of a wide row's, the prefetches waited for each other.
 void prefetchRow(const JsonRow& row) {
     if (!row.IsObject() || row.MemberCount() == 0) return;
+    constexpr std::size_t kMostBytes = 16 * 64;
     const char* members = reinterpret_cast<const char*>(&*row.MemberBegin());
-    const std::size_t bytes = row.MemberCount() * sizeof(*row.MemberBegin());
+    const std::size_t bytes = std::min(row.MemberCount() * sizeof(*row.MemberBegin()), kMostBytes);
     for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(members + at);
 }
 
