@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -30,8 +31,12 @@ constexpr const char* kLanguageTable = "language";
 bool rowForThisApplication(MemberNames& names, const JsonRow& row, const LoadErrorMessage& message,
                            std::int32_t tableVersion) {
     static constexpr const char* kVersion = "table_version";
+    const JsonRow* member = names.find(row, kVersion);
+    // Most rows that carry a version carry an empty one, which is for every application: no text
+    // is built for it.
+    if (member != nullptr && member->IsString() && member->GetStringLength() == 0) return true;
     std::string version;
-    const ColumnRead read = readMemberValue(names.find(row, kVersion), version, false);
+    const ColumnRead read = readMemberValue(member, version, false);
     if (read == ColumnRead::NotFound && message.holdsNotFound(kVersion, tableVersion)) return true;
     if (read != ColumnRead::Read) {
         GameManager::RejectRead(kVersion, read, ColumnKind<std::string>::kWrongType);
@@ -41,11 +46,13 @@ bool rowForThisApplication(MemberNames& names, const JsonRow& row, const LoadErr
 }
 
 // Asks for the next row's members while this one is dispatched: rows parsed on another core are
-// not in this one's cache, and the columns' first reads of each row waited for them.
+// not in this one's cache, and the columns' first reads of each row waited for them. At most the
+// first 16 lines: asked for all of a wide row's, the prefetches waited for each other.
 void prefetchRow(const JsonRow& row) {
     if (!row.IsObject() || row.MemberCount() == 0) return;
+    constexpr std::size_t kMostBytes = 16 * 64;
     const char* members = reinterpret_cast<const char*>(&*row.MemberBegin());
-    const std::size_t bytes = row.MemberCount() * sizeof(*row.MemberBegin());
+    const std::size_t bytes = std::min(row.MemberCount() * sizeof(*row.MemberBegin()), kMostBytes);
     for (std::size_t at = 0; at < bytes; at += 64) __builtin_prefetch(members + at);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -100,15 +101,16 @@ enum class RowCheck { Rejected, Skipped, Passed };
 template <class Record, class Container>
 RowCheck checkRow(const RecordTable<Record, Container>& descriptor, const RowMembers& row,
                   Record* record = nullptr) {
-    const std::vector<Column<Record>>& columns = descriptor.columns;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (i == descriptor.skipAfter && descriptor.skipRow != nullptr && descriptor.skipRow(row.json()))
-            return RowCheck::Skipped;
+    // Taken before the loop: the reads are calls through pointers, after which the compiler would
+    // load the list's bounds and the skip rule again for every column.
+    const Column<Record>* const columns = descriptor.columns.data();
+    const std::size_t count = descriptor.columns.size();
+    const std::size_t skipAt = descriptor.skipRow != nullptr ? std::min(descriptor.skipAfter, count) : count + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == skipAt && descriptor.skipRow(row.json())) return RowCheck::Skipped;
         if (!columns[i].read(columns[i], row, record, true)) return RowCheck::Rejected;
     }
-    if (descriptor.skipAfter >= columns.size() && descriptor.skipRow != nullptr &&
-        descriptor.skipRow(row.json()))
-        return RowCheck::Skipped;
+    if (skipAt == count && descriptor.skipRow(row.json())) return RowCheck::Skipped;
     return RowCheck::Passed;
 }
 
