@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/equipment/equip_decomposition_popup.h"
+#include "features/equipment/equip_transfer_popup.h"
 #include "features/equipment/equip_upgrade_fixture.h"
 #include "features/equipment/mini_equip_popup.h"
 #include "scene/hud_popup_of.h"
@@ -19,6 +21,8 @@ namespace equip_test {
 // reads that, never the freed record. Slots 2 and 3 of the piece hold added options.
 class EquipUpgradePieceGoneTest : public EquipUpgradeTest {
 protected:
+    static constexpr const char* kLockPath = "/v0/user/equipment/updateUserEquipmentLock";
+
     void SetUp() override {
         EquipUpgradeTest::SetUp();
         addOptions();
@@ -57,6 +61,11 @@ protected:
         ASSERT_EQ(user().getEquip(21), nullptr);
     }
     static bool coverDown() { return !PopupManager::getInstance()->isLoadingPopup(); }
+    static EquipTransformListPopup* menu() {
+        auto* open = hudPopupOf<EquipTransformListPopup>();
+        EXPECT_NE(open, nullptr);
+        return open;
+    }
     template <class Request>
     static std::uint32_t pieceIn(const support::RecordedRequest& request) {
         return bodyOf<Request>(request).unique_id();
@@ -201,6 +210,64 @@ TEST_F(EquipUpgradePieceGoneTest, AReplyForAShowingGoneAppliesToItsPieceAndPlays
         EXPECT_FALSE(overlay()->isVisible());
         upgrade().hidePopup();
     }
+}
+
+// The detail popup, its operation menu and the screens the menu opens hold the piece the same way.
+TEST_F(EquipUpgradePieceGoneTest, TheDetailPopupAndItsMenuActOnTheShownPieceAfterThePlayersEquipmentLostIt) {
+    answer(kLockPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 0);
+    });
+    // Below the caps, at the level a transfer takes.
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 15.0f);
+    const struct {
+        const char* button;
+        // Opens the menu on the detail popup's piece before the piece goes.
+        bool viaMenu;
+        const platform::Node* (*pressed)();
+        // The piece the screen answering the press holds.
+        InfoEquip* (*held)();
+        // Whether the press sends the lock for piece 21.
+        bool locks = false;
+    } cases[] = {
+        {"lock", false, []() -> const platform::Node* { return popup().getLockButton(); },
+         [] { return popup().getEquip(); }, true},
+        {"operation", false, []() -> const platform::Node* { return popup().getOperationButton(); },
+         [] { return menu()->getEquip(); }},
+        {"menu's reinforce row", true, []() -> const platform::Node* { return menu()->getRowButton(0); },
+         [] { return upgrade().getEquip(); }},
+        {"menu's transfer row", true, []() -> const platform::Node* { return menu()->getRowButton(1); },
+         [] { return hudPopupOf<EquipTransferPopup>()->getEquip(); }},
+        {"menu's decomposition row", true, []() -> const platform::Node* { return menu()->getRowButton(4); },
+         [] { return hudPopupOf<EquipDecompositionPopup>()->getEquip(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (!piece) ownAgain();
+        piece->setReinforceLevel(5);
+        popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+        ASSERT_TRUE(popup().isVisible());
+        if (c.viaMenu) {
+            tap(popup().getOperationButton());
+            ASSERT_NE(hudPopupOf<EquipTransformListPopup>(), nullptr);
+        }
+        losePiece();
+        server.forgetRequests();
+        const platform::Node* button = c.pressed();
+        ASSERT_NE(button, nullptr);
+        tap(button);
+        if (c.locks) {
+            ASSERT_TRUE(until([&] { return requestsTo(kLockPath).size() == 1; }));
+            EXPECT_EQ(bodyOf<proto::proto_updateUserEquipmentLock>(requestsTo(kLockPath)[0]).unique_id(), 21u);
+        }
+        ASSERT_TRUE(until(coverDown));
+        settle();
+        const InfoEquip* held = c.held();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->getUniqueId(), 21u);
+        GameSceneUI::getInstance()->allPopupClose(false);
+        settle();
+    }
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 0.0f);
 }
 
 }  // namespace equip_test
