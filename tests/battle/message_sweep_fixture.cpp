@@ -19,6 +19,19 @@ WebClient& sweepWeb() { return *Global::Instance()->Web(); }
 // A code no message lists, of the result field's width.
 std::int32_t sweepUnknownCode(ResultKind kind) { return kind == ResultKind::OneByte ? 201 : 77777; }
 
+// A player in a guild with gems to spend, so the messages that check first are sent.
+void enterSweepState() {
+    UserInfo::getInstance().getGuildInfo()->setIdx(7);
+    UserInfo::getInstance().setGoods(2, 100000000);
+    enterPlayerState();
+}
+
+void leaveSweepState() {
+    leavePlayerState();
+    UserInfo::getInstance().getGuildInfo()->setIdx(0);
+    UserInfo::getInstance().setGoods(2, 0);
+}
+
 }  // namespace
 
 void SweepTest::SetUp() {
@@ -35,16 +48,11 @@ void SweepTest::SetUp() {
     EXPECT_TRUE(problems.empty()) << "declarations not read: " << testing::PrintToString(problems);
     transport = std::make_shared<ReplyTransport>(*generator, all);
     platform::HttpClient::getInstance().setTransport(transport);
-    // A player in a guild with gems to spend, so the messages that check first are sent.
-    UserInfo::getInstance().getGuildInfo()->setIdx(7);
-    UserInfo::getInstance().setGoods(2, 100000000);
-    enterPlayerState();
+    enterSweepState();
 }
 
 void SweepTest::TearDown() {
-    leavePlayerState();
-    UserInfo::getInstance().getGuildInfo()->setIdx(0);
-    UserInfo::getInstance().setGoods(2, 0);
+    leaveSweepState();
     sweepWeb().ClearPendingRequest();
     platform::HttpClient::getInstance().setTransport({});
     platform::Log::setSink({});
@@ -62,6 +70,11 @@ void SweepTest::settle() {
     }
     // A parked request waits for the retry popup; the sweep gives it up.
     sweepWeb().ClearPendingRequest();
+}
+
+void SweepTest::renewPlayerState() {
+    leaveSweepState();
+    enterSweepState();
 }
 
 void SweepTest::closeScreens() {

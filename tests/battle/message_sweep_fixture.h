@@ -52,6 +52,9 @@ protected:
     // A fault known of what the driver opens, whose fix is still to come: reported, not failed.
     virtual const char* knownFault(const MessageDriver&) const { return nullptr; }
     static void closeScreens();
+    // The player state of a case's start again, for a case that walks on after answers that took
+    // from it (a list read that no longer names the sample piece).
+    static void renewPlayerState();
 
     std::optional<support::ReplyGenerator> generator;
     std::vector<Descriptor> all;

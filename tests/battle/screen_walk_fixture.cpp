@@ -29,6 +29,14 @@ void ScreenWalkTest::SetUp() {
     SweepTest::SetUp();
     // Every advert is watched at once, so that what a screen sends after one is swept too.
     previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback watched) { watched(0); });
+    // The main scene's first data runs at the first answered frame, and its generated lists would
+    // replace the sample world's (its piece among them): it runs here, and the world is put back.
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    settle();
+    closeScreens();
+    transport->takePaths();
+    transport->takeReached();
+    renewPlayerState();
 }
 
 void ScreenWalkTest::TearDown() {

@@ -19,7 +19,7 @@ const std::vector<NotOpened>& notOpened() {
         {"opened inside an event's screen, which does not open in the sample world",
          {"AncientBossRankPopup", "BossRaidRankPopup", "BossRaidRewardPopup", "BuffSelectRankPopup",
           "HalloweenDungeonRewardPopup", "HandEventAutoPopup", "HandEventRewardPopup", "IndianaTilePopup",
-          "MiniEquipPopup", "MirrorMapRewardPopup", "NewPassBuyPopup", "PassBuyPopup", "PremiumPassBuyPopup",
+          "MirrorMapRewardPopup", "NewPassBuyPopup", "PassBuyPopup", "PremiumPassBuyPopup",
           "PremiumPassExpBuyingPopup", "RouletteEventCompletePopup", "SantaclausDrawPopup",
           "SantaclausResultPopup"}},
         {"a content run's own window, opened by the main scene while the player is in that content's field "
@@ -92,10 +92,6 @@ const std::vector<NotOpened>& notOpened() {
          "pressable there: a ranking row's record button in the guild arena (CompanyArenaPopup), the write "
          "button of a hero's rating board (UnitRatingPopup)",
          {"CompanyArenaInfoPopup", "UnitRatingWritePopup"}},
-        {"opened by the piece window's operation button, and walked there by the sweep's case of the piece "
-         "window (slot EquipPopup); this census, which walks every screen in one sample world after the "
-         "replies of those before, does not reach it",
-         {"EquipTransformListPopup"}},
         {"opened by the main scene's own flows, not by a screen: last season's results at start, an offer on "
          "sale, "
          "the store prompt",

@@ -7,6 +7,7 @@
 #include "data/world/info_npc_shop_list.h"
 #include "data/world/world_tables.h"
 #include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_upgrade_popup.h"
 #include "message_sweep_drivers.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
@@ -34,6 +35,13 @@ SlotSetUp slotSetUp(const std::string& slot) {
              if (auto* equip = dynamic_cast<EquipPopup*>(&popup))
                  equip->showPopup(UserInfo::getInstance().getEquip(kSweepPiece),
                                   UserInfo::getInstance().getCharacter(kSweepHero), EquipPopup::VIEW_FULL, 0);
+         }},
+        // As the piece window's rare entry opens it: the sample piece is below the rare cap, where
+        // the reinforce page's cap closes it at once.
+        {"EquipUpgradePopup",
+         [](GameSceneUI&, PopupBase& popup) {
+             if (auto* upgrade = dynamic_cast<EquipUpgradePopup*>(&popup))
+                 upgrade->showRarePopup(UserInfo::getInstance().getEquip(kSweepPiece));
          }},
         {"TownShopPopup",
          [](GameSceneUI& hud, PopupBase&) {

@@ -129,6 +129,8 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     };
     std::set<std::string> behindPresses;
     for (const Opener& opener : walkOpeners()) {
+        // Each opener walks the world its own case of the sweep starts in.
+        renewPlayerState();
         const Walked walked = walk(opener, false);
         count(walked);
         for (const Walked& second : walked.seconds) {

@@ -47,9 +47,9 @@ void EquipPopup::redrawUI() {
     }
     panel.hideOptional();
     drawButtons();
-    panel.drawHead(*equip);
-    panel.drawCurrentValues(*equip);
-    panel.drawOptions(*equip, true);
+    panel.drawHead(*equip.get());
+    panel.drawCurrentValues(*equip.get());
+    panel.drawOptions(*equip.get(), true);
     const bool locked = equip->getLock();
     lockButton->setTexture(locked ? "res/ui/common/common_icon_lock_2.png"
                                   : "res/ui/common/common_icon_lock_3.png");
@@ -70,9 +70,9 @@ void EquipPopup::redrawUI() {
         enableEquipButton(equip->getWearer() > 0);
     }
     if (equip->getStorage()) enableEquipButton(false);
-    panel.layout(*equip, true);
-    panel.drawSellPrice(*equip);
-    if (compareEquip && compareEquip != equip) panel.drawComparison(*equip, *compareEquip);
+    panel.layout(*equip.get(), true);
+    panel.drawSellPrice(*equip.get());
+    if (compareEquip && compareEquip.get() != equip.get()) panel.drawComparison(*equip.get(), *compareEquip.get());
 }
 
 void EquipPopup::drawButtons() {
@@ -96,7 +96,7 @@ void EquipPopup::drawButtons() {
 }
 
 void EquipPopup::redrawSocket() {
-    if (equip && panel.sockets.block) panel.sockets.draw(*equip);
+    if (equip && panel.sockets.block) panel.sockets.draw(*equip.get());
 }
 
 void EquipPopup::enableEquipButton(bool enabled) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "features/equipment/equip_panel.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
@@ -12,7 +13,9 @@ class TextButton;
 
 // One piece of equipment in full, and the hub of everything done to it: equip on a hero or take
 // off, lock, the world map of where it drops, the operation menu and the two data chip sockets.
-// The HUD keeps one; the equipment selection list makes its own. Records are borrowed.
+// The HUD keeps one; the equipment selection list makes its own. It holds the piece it shows and
+// the one compared, so that pieces the player state lets go meanwhile stay readable; the hero is
+// borrowed.
 class EquipPopup : public PopupBase {
 public:
     static constexpr const char* kName = "EquipPopup";
@@ -56,8 +59,8 @@ public:
     void onClick_Option(platform::Ref* sender);
     void onClick_Grade(platform::Ref* sender);
 
-    InfoEquip* getEquip() const { return equip; }
-    InfoEquip* getCompareEquip() const { return compareEquip; }
+    InfoEquip* getEquip() const { return equip.get(); }
+    InfoEquip* getCompareEquip() const { return compareEquip.get(); }
     InfoUnit* getUnit() const { return unit; }
     VIEW_TYPE getViewType() const { return viewType; }
     int getSlotType() const { return slotType; }
@@ -85,8 +88,8 @@ private:
 
     VIEW_TYPE viewType = VIEW_FULL;
     std::uint8_t slotType = 0;
-    InfoEquip* equip = nullptr;
-    InfoEquip* compareEquip = nullptr;
+    platform::RefPtr<InfoEquip> equip;
+    platform::RefPtr<InfoEquip> compareEquip;
     InfoUnit* unit = nullptr;
 
     EquipPanel panel;

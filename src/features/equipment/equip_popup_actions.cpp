@@ -52,29 +52,29 @@ void EquipPopup::recvEquipLock(const char* reply) {
 void EquipPopup::onClick_Location(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
     const EquipScreenLinks& links = EquipScreenLinks::get();
-    if (equip && links.showEquipDropMap) links.showEquipDropMap(equip);
+    if (equip && links.showEquipDropMap) links.showEquipDropMap(equip.get());
 }
 
 void EquipPopup::onClick_Reinforce(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
     if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip)
-        upgrade->showReinforcePopup(equip);
+        upgrade->showReinforcePopup(equip.get());
 }
 
 void EquipPopup::onClick_Rare(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
     if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip)
-        upgrade->showRarePopup(equip);
+        upgrade->showRarePopup(equip.get());
 }
 
 void EquipPopup::onClick_Option(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
     if (EquipUpgradePopup* upgrade = EquipUpgradePopup::shared(); upgrade && equip)
-        upgrade->showOptionPopup(equip);
+        upgrade->showOptionPopup(equip.get());
 }
 
 void EquipPopup::onClick_Grade(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipActionClick);
     const EquipScreenLinks& links = EquipScreenLinks::get();
-    if (equip && !equip->isGradeMax() && links.showTranscendence) links.showTranscendence(equip);
+    if (equip && !equip->isGradeMax() && links.showTranscendence) links.showTranscendence(equip.get());
 }

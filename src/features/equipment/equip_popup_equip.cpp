@@ -41,10 +41,11 @@ void EquipPopup::onClick_Equip(platform::Ref*) {
     }
     const EquipScreenLinks& links = EquipScreenLinks::get();
     if (!links.showEquipPicker) return;
-    InfoEquip* piece = equip;
-    links.showEquipPicker(piece, [this, piece](InfoUnit* picked) {
+    const platform::RefPtr<InfoEquip> piece(equip);
+    const platform::RefPtr<EquipPopup> self(this);
+    links.showEquipPicker(piece.get(), [self, piece](InfoUnit* picked) {
         // The popup may have moved on to another piece while the picker was open.
-        if (picked && equip == piece) equipOn(picked);
+        if (picked && self->equip == piece.get()) self->equipOn(picked);
     });
 }
 

@@ -86,5 +86,5 @@ void EquipPopup::createButtons() {
 void EquipPopup::openOperationMenu() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (!hud || !equip) return;
-    if (EquipTransformListPopup* menu = EquipTransformListPopup::create(equip)) hud->addPopup(menu, true);
+    if (EquipTransformListPopup* menu = EquipTransformListPopup::create(equip.get())) hud->addPopup(menu, true);
 }

@@ -66,8 +66,8 @@ void EquipTransferPopup::openTargetList() {
     list->loadData({transferCondition(FILTER_TYPE_GRADE, FILTER_CONDITION_EQUAL, source->getGrade()),
                     transferCondition(FILTER_TYPE_REINFORCE, FILTER_CONDITION_LESS, source->getReinforceLevel()),
                     transferCondition(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_EQUAL, source->getMainType() & 0xFF)},
-                   platform::RefVector<InfoEquip>{source});
-    if (target && targetCell && targetCell->isVisible()) list->setDefaultCheck(target);
+                   platform::RefVector<InfoEquip>{source.get()});
+    if (target && targetCell && targetCell->isVisible()) list->setDefaultCheck(target.get());
 }
 
 void EquipTransferPopup::setTarget(InfoEquip* piece) {
@@ -75,7 +75,7 @@ void EquipTransferPopup::setTarget(InfoEquip* piece) {
     // The panel below reads the member.
     target = piece;
     if (targetCell) {
-        targetCell->setInfo(target);
+        targetCell->setInfo(target.get());
         targetCell->setVisible(true);
         // Touches go through to the slot below, so the player can pick again.
         if (ZubNode::ZubSpriteButton* button = targetCell->getButton()) button->setTouchEnabled(false, true);
@@ -145,7 +145,7 @@ void EquipTransferPopup::spineCompleteListener(platform::TrackEntry*) {
     // Once only: the idle tag keeps a second end from finishing again.
     effectLayer->setTag(kIdleTag);
     if (targetCell) {
-        targetCell->setInfo(target);
+        targetCell->setInfo(target.get());
         targetCell->showReinforce(true);
     }
     effectLayer->setVisible(false);
@@ -168,7 +168,7 @@ void EquipTransferPopup::finishTransfer(int levelBefore) {
     if (EquipPopup* detail = EquipPopup::shared()) detail->hidePopup();
     if (!hud) return;
     hud->hidePopup("EquipTransformListPopup");
-    if (UpgradeEffect* overlay = hud->getUpgradeEffect()) overlay->showEquipReinforceTransfer(source, target, levelBefore);
+    if (UpgradeEffect* overlay = hud->getUpgradeEffect()) overlay->showEquipReinforceTransfer(source.get(), target.get(), levelBefore);
 }
 
 void EquipTransferPopup::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {

@@ -109,7 +109,7 @@ void EquipTransferPopup::initUI() {
     panelsTop = divider->getPositionY() - 40.0f;
     buildCells();
 
-    sourcePanel = getEquipInfoNode(source, true);
+    sourcePanel = getEquipInfoNode(source.get(), true);
     sourcePanel->setAnchorPoint(platform::Vec2::ANCHOR_TOP_LEFT);
     sourcePanel->setPosition(kPanelInset, panelsTop);
     panel->addChild(sourcePanel);
@@ -157,7 +157,7 @@ void EquipTransferPopup::buildCells() {
     sourceCell = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
     if (sourceCell) {
         sourceCell->setPosition(panelSize.width / 2.0f + kTransferSourceX, cellsY);
-        sourceCell->setInfo(source);
+        sourceCell->setInfo(source.get());
         panel->addChild(sourceCell, 5);
     }
     const platform::Vec2 targetAt(panelSize.width / 2.0f + kTransferTargetX, cellsY);
@@ -235,7 +235,7 @@ void EquipTransferPopup::buildEffect() {
 
 void EquipTransferPopup::placeTargetPanel() {
     if (targetPanel) targetPanel->removeFromParent();
-    targetPanel = getEquipInfoNode(target, false);
+    targetPanel = getEquipInfoNode(target.get(), false);
     targetPanel->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
     targetPanel->setPosition(panel->getContentSize().width - kPanelInset, panelsTop);
     panel->addChild(targetPanel);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
@@ -19,7 +20,8 @@ public:
     static constexpr int kIdleTag = 255;
     static constexpr float kPanelInset = 50.0f;
 
-    // Both pieces stay the player state's; the popup borrows them.
+    // Both pieces stay the player state's; the popup holds them while it shows them, so that one
+    // the player state lets go meanwhile stays readable.
     static EquipTransferPopup* create(InfoEquip* source);
 
     void initUI() override;
@@ -45,8 +47,8 @@ public:
 
     // The gem price: the source level's "grade%d_r_cost" of the source's grade.
     int getPrice() const;
-    InfoEquip* getEquip() const { return source; }
-    InfoEquip* getTarget() const { return target; }
+    InfoEquip* getEquip() const { return source.get(); }
+    InfoEquip* getTarget() const { return target.get(); }
 
     // Widgets, for the checks that read them; null before the first show.
     platform::Scale9Sprite* getPanel() const { return panel; }
@@ -76,8 +78,8 @@ private:
     void finishTransfer(int targetLevelBefore);
     bool isResultPlaying() const;
 
-    InfoEquip* source = nullptr;
-    InfoEquip* target = nullptr;
+    platform::RefPtr<InfoEquip> source;
+    platform::RefPtr<InfoEquip> target;
     // The target's level before the move, handed to the result overlay.
     int targetLevelBefore = 0;
     // Set once the server moved the levels: the popup then only plays and closes itself.

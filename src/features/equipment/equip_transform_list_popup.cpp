@@ -124,7 +124,7 @@ void EquipTransformListPopup::removePopup() { PopupBase::removePopup(); }
 
 void EquipTransformListPopup::drawButtons() {
     if (!equip || !rowButtons[0]) return;
-    const InfoEquip& piece = *equip;
+    const InfoEquip& piece = *equip.get();
     const int grade = piece.getGrade();
     const bool relic = piece.isRelic();
     const bool enabled[kRows] = {
@@ -182,8 +182,8 @@ void EquipTransformListPopup::onClick_Row(int row) {
         default:
             if (equip && freeToChange(row)) {
                 GameSceneUI* hud = GameSceneUI::getInstance();
-                PopupBase* opened = row == kTransferRow ? static_cast<PopupBase*>(EquipTransferPopup::create(equip))
-                                                        : static_cast<PopupBase*>(EquipDecompositionPopup::create(equip));
+                PopupBase* opened = row == kTransferRow ? static_cast<PopupBase*>(EquipTransferPopup::create(equip.get()))
+                                                        : static_cast<PopupBase*>(EquipDecompositionPopup::create(equip.get()));
                 if (hud && opened) hud->addPopup(opened, true);
             }
             break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
@@ -15,7 +16,7 @@ public:
     static constexpr const char* kName = "EquipTransformListPopup";
     static constexpr int kRows = 6;
 
-    // The piece is borrowed.
+    // Holds the piece, which the player state may let go while the menu shows.
     static EquipTransformListPopup* create(InfoEquip* equip);
 
     void initUI() override;
@@ -29,7 +30,7 @@ public:
     static void redrawOpenMenu();
     void onClick_Row(int row);
 
-    InfoEquip* getEquip() const { return equip; }
+    InfoEquip* getEquip() const { return equip.get(); }
     TextButton* getRowButton(int row) const { return rowButtons[static_cast<std::size_t>(row)]; }
     ZubNode::ZubLabel* getRowDescription(int row) const { return descriptions[static_cast<std::size_t>(row)]; }
 
@@ -42,7 +43,7 @@ private:
     // Rows 1 and 4 consume or change the piece: false, with the alert shown, when it may not be.
     bool freeToChange(int row) const;
 
-    InfoEquip* equip = nullptr;
+    platform::RefPtr<InfoEquip> equip;
     std::array<ZubNode::ZubLabel*, kRows> descriptions{};
     std::array<TextButton*, kRows> rowButtons{};
     platform::Scale9Sprite* panel = nullptr;

@@ -3,6 +3,7 @@
 #include <new>
 #include <vector>
 
+#include "data/records/info_equip.h"
 #include "features/equipment/equip_transform_list_popup.h"
 #include "features/equipment/equip_upgrade_overlay.h"
 #include "net/sound_manager.h"
@@ -57,6 +58,10 @@ ZubNode::ZubLabel* EquipUpgradePopup::getPriceLabel() const {
 }
 
 bool EquipUpgradePopup::isEffectPlaying() const { return effectLayer && effectLayer->isVisible(); }
+
+bool EquipUpgradePopup::showsPiece(const InfoEquip* piece, PAGE shown) const {
+    return isVisible() && equip == piece && page == shown;
+}
 
 bool EquipUpgradePopup::isHolyWaterChecked() const { return holyWaterMark && holyWaterMark->isVisible(); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
@@ -15,7 +16,9 @@ class PriceButton;
 class TextButton;
 
 // The growth of one owned piece on three pages: reinforce (with holy water), rare upgrade and the
-// re-roll of an added option. The HUD keeps one; its records are borrowed from the player state.
+// re-roll of an added option. The HUD keeps one. It holds the piece it shows, so that a piece the
+// player state lets go meanwhile (sold, decomposed, left out of a list read) stays readable; its
+// table records are borrowed.
 class EquipUpgradePopup : public PopupBase {
 public:
     static constexpr const char* kName = "EquipUpgradePopup";
@@ -60,7 +63,7 @@ public:
     void spineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event);
     void spineCompleteListener(platform::TrackEntry* entry);
 
-    InfoEquip* getEquip() const { return equip; }
+    InfoEquip* getEquip() const { return equip.get(); }
     PAGE getPage() const { return page; }
     bool isHolyWaterChecked() const;
     int getOptionSlot() const { return optionSlot; }
@@ -123,7 +126,10 @@ private:
 
     void startEffect(int resultCode);
     void stopEffect();
-    void recvReinforce(const char* reply);
+    // Whether the popup still shows that piece on that page: a reply of a request sent for another
+    // showing touches nothing of the popup.
+    bool showsPiece(const InfoEquip* piece, PAGE shown) const;
+    void recvReinforce(const char* reply, InfoEquip& piece);
     void recvRare(const char* reply);
     void recvOption(const char* reply);
     void recvOptionKeep(const char* reply);
@@ -144,7 +150,7 @@ private:
     void placeButtons();
 
     PAGE page = PAGE_REINFORCE;
-    InfoEquip* equip = nullptr;
+    platform::RefPtr<InfoEquip> equip;
     InfoEquipGrade* gradeRecord = nullptr;
     InfoEquipReinforce* reinforceRecord = nullptr;
     bool built = false;

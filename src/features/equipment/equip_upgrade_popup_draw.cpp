@@ -83,7 +83,7 @@ void EquipUpgradePopup::drawCells(const PageCost& cost) {
                                   static_cast<platform::Node*>(materialNameLabel)})
         shown->setVisible(true);
     equipCell->setScale(1.0f);
-    equipCell->setInfo(equip);
+    equipCell->setInfo(equip.get());
 
     const std::string name = equip->getName();
     equipNameLabel->setString(name);

@@ -108,19 +108,22 @@ void EquipUpgradePopup::onClick_OptionChange(platform::Ref*) {
 }
 
 void EquipUpgradePopup::sendOptionChange() {
+    if (!equip) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<EquipUpgradePopup> self(this);
-    PacketManager::EquipmentUpgrade::changeOption(equip->getUniqueId(), oldOptionKind, optionNumber,
-                                                  [self](const Option& option) {
-                                                      if (!option.done) {
-                                                          PopupManager::getInstance()->hideLoadingPopup(false);
-                                                          return;
-                                                      }
-                                                      self->newOptionKind = option.kind;
-                                                      self->newOptionValue = option.value;
-                                                      self->optionNumber = option.number;
-                                                      self->recvOption(nullptr);
-                                                  });
+    const platform::RefPtr<InfoEquip> piece(equip);
+    PacketManager::EquipmentUpgrade::changeOption(
+        piece->getUniqueId(), oldOptionKind, optionNumber, [self, piece](const Option& option) {
+            // A candidate rolled for a showing gone waits on the server, which reopens it at start.
+            if (!option.done || !self->showsPiece(piece.get(), PAGE_OPTION)) {
+                PopupManager::getInstance()->hideLoadingPopup(false);
+                return;
+            }
+            self->newOptionKind = option.kind;
+            self->newOptionValue = option.value;
+            self->optionNumber = option.number;
+            self->recvOption(nullptr);
+        });
 }
 
 void EquipUpgradePopup::recvOption(const char*) {
@@ -175,7 +178,7 @@ void EquipUpgradePopup::settleOption(bool keep, std::function<void(const char*)>
     PacketManager::EquipmentUpgrade::completeOption(
         piece->getUniqueId(), keep, [self, piece, keep, then](const Option& option) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!option.done) return;
+            if (!option.done || !self->showsPiece(piece.get(), PAGE_OPTION)) return;
             if (keep) {
                 self->newOptionKind = option.kind;
                 self->newOptionValue = option.value;

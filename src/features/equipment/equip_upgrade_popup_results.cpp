@@ -82,18 +82,20 @@ void EquipUpgradePopup::onClick_Reinforce(platform::Ref*) {
 void EquipUpgradePopup::sendReinforce() {
     if (!equip) return;
     const platform::RefPtr<EquipUpgradePopup> self(this);
-    PacketManager::Growth::updateEquipReinforce(equip->getUniqueId(), isHolyWaterChecked(),
-                                                [self](const char* reply) { self->recvReinforce(reply); });
+    const platform::RefPtr<InfoEquip> piece(equip);
+    PacketManager::Growth::updateEquipReinforce(
+        piece->getUniqueId(), isHolyWaterChecked(),
+        [self, piece](const char* reply) { self->recvReinforce(reply, *piece.get()); });
 }
 
-void EquipUpgradePopup::recvReinforce(const char* reply) {
-    if (!reply || !equip) return;
+void EquipUpgradePopup::recvReinforce(const char* reply, InfoEquip& piece) {
+    if (!reply) return;
     const auto* body = flatbuffers::GetRoot<proto::proto_reinforceUserEquipmentReply>(reply);
     const int code = body->result();
     if (overlayResult(code) < 0) return;
-    ZubAnalyticsManager::LogEvent(ZubUtils::format("m_equip_r_%03d", equip->getReinforceLevel()).c_str(), "", 1,
+    ZubAnalyticsManager::LogEvent(ZubUtils::format("m_equip_r_%03d", piece.getReinforceLevel()).c_str(), "", 1,
                                   false);
-    startEffect(code);
+    if (showsPiece(&piece, PAGE_REINFORCE)) startEffect(code);
 }
 
 void EquipUpgradePopup::onClick_Rare(platform::Ref*) {
@@ -117,7 +119,7 @@ void EquipUpgradePopup::onClick_Rare(platform::Ref*) {
                 user.subItem(resultSetting(E_SETTING::EQUIPMENT_RARE_SCROLL),
                              static_cast<std::uint32_t>(grade->getRareScrollCount()));
             }
-            if (self->equip == piece.get() && self->page == PAGE_RARE) self->startEffect(kReinforceDone);
+            if (self->showsPiece(piece.get(), PAGE_RARE)) self->startEffect(kReinforceDone);
             if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kRarePortrait, 0, 0);
         });
 }
@@ -145,10 +147,10 @@ void EquipUpgradePopup::spineEventListener(platform::TrackEntry*, const platform
     if (page == PAGE_REINFORCE) {
         const std::function<void()> trigger = reinforceTrigger();
         const int result = overlayResult(effectLayer ? effectLayer->getTag() : -1);
-        if (result >= 0) equip_overlay::showReinforce(equip, result, isHolyWaterChecked(), trigger);
+        if (result >= 0) equip_overlay::showReinforce(equip.get(), result, isHolyWaterChecked(), trigger);
         return;
     }
-    equip_overlay::showRare(equip, [] {
+    equip_overlay::showRare(equip.get(), [] {
         if (offer_triggers::isShort(resultSetting(E_SETTING::EQUIPMENT_RARE_SCROLL), kRareOffer))
             offer_triggers::report(kRareOffer);
     });

@@ -254,6 +254,26 @@ TEST_F(EquipTransferTest, ASuccessMovesTheLevelsPlaysAndEndsOnTheResultOverlay) 
     overlay()->hidePopup();
 }
 
+TEST_F(EquipTransferTest, ATargetThePlayerStateLetGoAfterThePickIsTheOneSentAndMoved) {
+    EquipTransferPopup* popup = open(source);
+    pick(popup, 2);
+    ASSERT_EQ(popup->getTarget(), target);
+    // As a list read that no longer names it; the fixture's pointer is not read after this.
+    user().subEquip(2);
+    target = nullptr;
+    answerTransfer(127);
+    transfer(popup);
+    const auto sent = requestsTo(kTransferPath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(bodyOf<transfer_proto::proto_transferReinforceLevel>(sent[0]).source_id(), 1u);
+    EXPECT_EQ(bodyOf<transfer_proto::proto_transferReinforceLevel>(sent[0]).target_id(), 2u);
+    ASSERT_NE(popup->getTarget(), nullptr);
+    EXPECT_EQ(popup->getTarget()->getReinforceLevel(), 9);
+    EXPECT_EQ(source->getReinforceLevel(), 0);
+    pass(2.5f);
+    overlay()->hidePopup();
+}
+
 TEST_F(EquipTransferTest, ATouchDuringTheResultRunsItToItsEndAndSkipsTheOverlay) {
     EquipTransferPopup* popup = open(source);
     pick(popup, 2);

@@ -27,6 +27,7 @@
 #include "ui/cells/gauge_num_node.h"
 #include "ui/game_button.h"
 #include "ui/reward/cell_reward_list.h"
+#include "ui/text_button.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
 #include "features/guild/guild_window_steps.h"
 #include "features/guild/town_guild_info.h"
