@@ -4,24 +4,35 @@
 #include <functional>
 #include <utility>
 
-// Steps the director one frame at a time for the host. The game's background work (HTTP
-// transfers, the table pass on its loading thread) answers through the main-thread queue; while
-// some is outstanding and nothing has arrived, a frame first waits for it to post, so the stepped
-// clock never runs ahead of it and a scenario's stepped seconds mean the same on a busy machine.
+// Steps the director one frame at a time for the host, so that what the game does depends on the
+// frames alone and never on how fast the machine answers. A frame steps only once no HTTP request
+// is in flight and no other thread is still posting: every answer to what the frames before it
+// started is queued by then and reaches the game in this frame, however long the work took and in
+// whichever order it ended. Work whose end the main thread hears only once it has drained a post
+// is awaited instead: while some is left and nothing is queued, a frame first waits for a post.
 // Main thread only.
 class FrameDriver {
 public:
-    // One wait on the main-thread queue for outstanding work lasts this long at most; a wait that
-    // ends with nothing posted counts as quiet.
+    // One wait for outstanding work lasts this long at most; a wait that ends with no request
+    // ended and nothing posted counts as quiet.
     static constexpr std::chrono::milliseconds kIdleWait{100};
-    // Outstanding work that posts nothing for this many waits in a row is given up: no request
+    // Outstanding work that stays quiet for this many waits in a row is given up: no request
     // outlives the HTTP client's time-outs by that much.
     static constexpr int kQuietWaits = 600;
 
-    // True while the game has work on other threads that will post to the main thread.
-    using BusyCheck = std::function<bool()>;
+    // What the game has outstanding on other threads besides its HTTP requests, which the driver
+    // counts itself.
+    enum class Outstanding {
+        None,
+        // A thread that posts to the main thread by itself and says when it has posted its last:
+        // a frame waits until it has.
+        Posting,
+        // Work whose end is heard only once the main thread has drained a post.
+        Awaited,
+    };
+    using BusyCheck = std::function<Outstanding()>;
 
-    explicit FrameDriver(BusyCheck busy, int quietWaits = kQuietWaits);
+    explicit FrameDriver(BusyCheck outstanding, int quietWaits = kQuietWaits);
 
     // One frame of the director's animation interval; false, without a frame, once outstanding
     // work has been quiet for the given number of waits (and from then on).
@@ -39,7 +50,10 @@ public:
     std::int64_t stallMilliseconds() const { return kIdleWait.count() * quietWaits_; }
 
 private:
-    BusyCheck busy_;
+    // Waits until the next frame may step; false on a stall.
+    bool awaitBackground();
+
+    BusyCheck outstanding_;
     std::function<void()> afterFrame_;
     int quietWaits_;
     double elapsed_ = 0.0;

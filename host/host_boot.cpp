@@ -12,7 +12,6 @@
 #include "net/global.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
-#include "platform/net/http_client.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -30,7 +29,7 @@ HostBoot::HostBoot(HostOptions options, std::ostream& progress)
     : options(std::move(options)),
       progress(progress),
       kit(this->options.writableDir),
-      frameDriver([this] { return backgroundBusy(); }),
+      frameDriver([this] { return passOutstanding(); }),
       stages(progress) {}
 
 HostBoot::~HostBoot() {
@@ -149,8 +148,9 @@ std::string HostBoot::tablePass() const {
     return outcome().ok ? "complete" : "failed";
 }
 
-bool HostBoot::backgroundBusy() const {
-    return platform::HttpClient::getInstance().getRequestsInFlight() > 0 || (started && !passEnded());
+FrameDriver::Outstanding HostBoot::passOutstanding() const {
+    if (GameManager::getInstance().IsLoadingThreadPosting()) return FrameDriver::Outstanding::Posting;
+    return started && !passEnded() ? FrameDriver::Outstanding::Awaited : FrameDriver::Outstanding::None;
 }
 
 // One line at the start, at every tenth of the tables and at the end, instead of one per table.

@@ -54,10 +54,11 @@ public:
     }
 
 private:
-    // HTTP requests in flight, or a table pass whose end has not reached the main thread yet. The
-    // game's own flags change on the loading thread before the end is posted, and stay up after
-    // the server refused a pass, so the host goes by its own callbacks.
-    bool backgroundBusy() const;
+    // The loading thread while it may still post, then a table pass whose end has not reached the
+    // main thread yet (the frame driver counts the HTTP requests itself). The game's own flags
+    // change on the loading thread before the end is posted, and stay up after the server refused
+    // a pass, so the host goes by its own callbacks.
+    FrameDriver::Outstanding passOutstanding() const;
     void printLoadProgress(int done, int total);
 
     HostOptions options;

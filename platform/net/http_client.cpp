@@ -141,7 +141,16 @@ void HttpClient::run(Job job) {
     }
     // Posted before it stops counting, so a count of 0 never hides an answer on its way.
     if (!stopping_) deliver(std::move(job.request), std::move(result));
-    --inFlight_;
+    {
+        std::lock_guard lock(mutex_);
+        --inFlight_;
+    }
+    ended_.notify_all();
+}
+
+bool HttpClient::waitForNoneInFlight(std::chrono::milliseconds timeout) const {
+    std::unique_lock lock(mutex_);
+    return ended_.wait_for(lock, timeout, [this] { return inFlight_.load() == 0; });
 }
 
 void HttpClient::deliver(std::shared_ptr<HttpRequest> request, HttpTransferResult result) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -44,6 +45,9 @@ public:
     // answer so far is queued or already handled, so a host stepping the clock knows when there
     // is nothing left to wait for.
     std::size_t getRequestsInFlight() const { return inFlight_.load(); }
+    // Blocks until that reads 0 or the time-out passes; true when it does. Every request that ends
+    // wakes it, so the wait ends as soon as the last answer is queued.
+    bool waitForNoneInFlight(std::chrono::milliseconds timeout) const;
 
 private:
     struct Job {
@@ -63,6 +67,8 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    // Told each time a request stops counting.
+    mutable std::condition_variable ended_;
     std::deque<Job> queue_;
     std::list<ImmediateThread> immediate_;
     std::shared_ptr<HttpTransport> transport_;

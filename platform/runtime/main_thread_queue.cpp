@@ -35,9 +35,9 @@ void MainThreadQueue::clear() {
     queue_.clear();
 }
 
-bool MainThreadQueue::waitForPost(std::chrono::milliseconds timeout) const {
+bool MainThreadQueue::waitForMoreThan(std::size_t count, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    return posted_.wait_for(lock, timeout, [this] { return !queue_.empty(); });
+    return posted_.wait_for(lock, timeout, [this, count] { return queue_.size() > count; });
 }
 
 }  // namespace platform

@@ -22,7 +22,10 @@ public:
     void clear();
     // Blocks until something is queued or the time-out passes; true when work is waiting.
     // For a host or test idling while another thread finishes its work.
-    bool waitForPost(std::chrono::milliseconds timeout) const;
+    bool waitForPost(std::chrono::milliseconds timeout) const { return waitForMoreThan(0, timeout); }
+    // Blocks until more than `count` are queued or the time-out passes; true when they are. For a
+    // host waiting, without draining, on a thread that posts one thing after another.
+    bool waitForMoreThan(std::size_t count, std::chrono::milliseconds timeout) const;
 
 private:
     mutable std::mutex mutex_;

@@ -236,6 +236,9 @@ public:
     // Waits for the loading thread of the last pass to end; main thread. Passes end with it, and
     // the process joins it at exit.
     void WaitForLoadingThread();
+    // From the loading thread's start until it has posted the last of its pass: a host stepping
+    // the clock waits for it, so the pass lands in the same frame however slow the machine is.
+    bool IsLoadingThreadPosting() const { return loadingThreadPosting.load(); }
 
     // The cross-table checks of a finished load, run only while the frame statistics are shown;
     // true when they pass or do not run. The first failure names its group in the error title
@@ -425,6 +428,7 @@ private:
 
     // Started for each load, on the main thread, which alone touches this object.
     std::thread loadingThread;
+    std::atomic<bool> loadingThreadPosting{false};
     std::atomic<bool> dataLoadingProgress{false};
     std::atomic<bool> dataLoadingComplete{false};
     ProgressCallback downProgressCallback;

@@ -201,9 +201,14 @@ void GameManager::endedDownload() {
     callLoadProgressCallback(0, static_cast<int>(loadList.size()));
     // The last pass's thread has posted its end already; at most its return is waited for.
     WaitForLoadingThread();
+    loadingThreadPosting = true;
     try {
-        loadingThread = std::thread([this] { loadingThreadCallback(); });
+        loadingThread = std::thread([this] {
+            loadingThreadCallback();
+            loadingThreadPosting = false;
+        });
     } catch (const std::system_error& error) {
+        loadingThreadPosting = false;
         platform::Log::error(ZubUtils::format("table loading thread not started: %s", error.what()));
         loadErrorTitle = "[loading] Error";
         loadErrorMessage.assign("[loading] Thread Not Started");

@@ -323,6 +323,28 @@ TEST_F(HostBootTest, TablePassReadsAsTheMainThreadSawIt) {
     EXPECT_EQ(failing.tablePass(), "failed");
 }
 
+// The loading thread's progress and end all reach the main thread in one frame, not in as many as
+// the machine's speed spread them over, so the pass ends as many frames into the boot on any
+// machine.
+TEST_F(HostBootTest, TheLoadingThreadsPostsLandInOneFrame) {
+    serve(kServerData);
+    HostBoot host(options(server->baseUrl()), progress);
+    ASSERT_TRUE(host.launch());
+    host.frames().setAfterFrame([this] { progress << "frame\n"; });
+    ASSERT_TRUE(host.loadTables().ok) << progress.str();
+
+    std::vector<std::string> pass;
+    for (const std::string& line : linesOf(progress.str())) {
+        if (line == "frame" || line.rfind("download ", 0) == 0 || line.rfind("load ", 0) == 0) pass.push_back(line);
+    }
+    const std::vector<std::string> loading = {"load 0/166",   "load 17/166",  "load 34/166",  "load 50/166",
+                                              "load 67/166",  "load 83/166",  "load 100/166", "load 117/166",
+                                              "load 133/166", "load 150/166", "load 166/166", "load complete"};
+    const auto first = std::find(pass.begin(), pass.end(), loading.front());
+    ASSERT_GE(pass.end() - first, static_cast<std::ptrdiff_t>(loading.size())) << progress.str();
+    EXPECT_EQ(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(loading.size())), loading);
+}
+
 // The launch builds the intro's popups, whose texts load the text table: the device's language is
 // chosen by then.
 TEST_F(HostBootTest, TextsTheLaunchLoadsAreInTheDevicesLanguage) {

@@ -89,7 +89,7 @@ protected:
 
     std::uint64_t framesRun() const { return platform::Director::getInstance()->getTotalFrames(); }
 
-    FrameDriver frames{[] { return false; }};
+    FrameDriver frames{[] { return FrameDriver::Outstanding::None; }};
     HostState host;
     std::ostringstream out;
     std::vector<TouchSeen> touches;
@@ -501,7 +501,7 @@ TEST_F(ScenarioRunnerTest, DumpIntoAFolderWritesNumberedFilesAndNamesThem) {
 }
 
 TEST(ScenarioRunnerStallTest, StepsFailOnceTheBackgroundWorkGoesQuiet) {
-    FrameDriver stalled([] { return true; }, 1);
+    FrameDriver stalled([] { return FrameDriver::Outstanding::Awaited; }, 1);
     std::ostringstream out;
     ScenarioRunner runner(stalled, out);
     std::string error;
@@ -525,7 +525,7 @@ TEST_F(ScenarioRunnerTest, AnIfRunsItsBlockOnlyWhenItsCheckHoldsInTime) {
     // The block's expect fails when it runs; a block passed over leaves the scenario passing
     // after the if's whole limit.
     for (const Case& c : {Case{"Create", true, 0.0}, Case{"Title", false, 2.0}}) {
-        frames = FrameDriver([] { return false; });
+        frames = FrameDriver([] { return FrameDriver::Outstanding::None; });
         platform::Label* shown = label(c.shown);
         const std::optional<ScenarioFailure> failure =
             play("if \"Create\" 2\nexpect text \"Nowhere\"\nend\nexpect text \"" + std::string(c.shown) + "\"");
@@ -580,7 +580,7 @@ TEST_F(ScenarioRunnerTest, APartAlonePlaysTheOpeningItsSetUpAndItsStepsAndTheWho
     const std::vector<ScenarioStep> steps = ScenarioParser::parse(kParts, error).value();
     for (const Case& c : {Case{"", 5.25, 0, 0}, Case{"a", 1.75, 0, 0}, Case{"b", 6.5, 0, 0}, Case{"c", 0.25, 17, 1},
                         Case{"d", 0.5, 24, 4}}) {
-        frames = FrameDriver([] { return false; });
+        frames = FrameDriver([] { return FrameDriver::Outstanding::None; });
         ScenarioRunner runner(frames, out, host);
         const std::optional<std::vector<bool>> played = ScenarioParts::select(steps, c.part);
         ASSERT_TRUE(played) << c.part;
