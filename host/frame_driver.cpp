@@ -7,7 +7,7 @@
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
 
-FrameDriver::FrameDriver(BusyCheck outstanding, int quietWaits)
+FrameDriver::FrameDriver(OutstandingCheck outstanding, int quietWaits)
     : outstanding_(std::move(outstanding)), quietWaits_(quietWaits) {}
 
 bool FrameDriver::awaitBackground() {

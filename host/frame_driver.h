@@ -30,9 +30,9 @@ public:
         // Work whose end is heard only once the main thread has drained a post.
         Awaited,
     };
-    using BusyCheck = std::function<Outstanding()>;
+    using OutstandingCheck = std::function<Outstanding()>;
 
-    explicit FrameDriver(BusyCheck outstanding, int quietWaits = kQuietWaits);
+    explicit FrameDriver(OutstandingCheck outstanding, int quietWaits = kQuietWaits);
 
     // One frame of the director's animation interval; false, without a frame, once outstanding
     // work has been quiet for the given number of waits (and from then on).
@@ -53,7 +53,7 @@ private:
     // Waits until the next frame may step; false on a stall.
     bool awaitBackground();
 
-    BusyCheck outstanding_;
+    OutstandingCheck outstanding_;
     std::function<void()> afterFrame_;
     int quietWaits_;
     double elapsed_ = 0.0;

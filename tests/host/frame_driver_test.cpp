@@ -24,7 +24,7 @@ namespace {
 
 using Outstanding = FrameDriver::Outstanding;
 
-FrameDriver::BusyCheck nothingElse() {
+FrameDriver::OutstandingCheck nothingElse() {
     return [] { return Outstanding::None; };
 }
 
@@ -150,7 +150,7 @@ TEST_F(FrameDriverTest, QuietOutstandingWorkStallsTheDriverForGood) {
     struct Case {
         const char* what;
         std::function<void()> start;
-        FrameDriver::BusyCheck awaited;
+        FrameDriver::OutstandingCheck awaited;
     };
     const std::vector<Case> cases{
         {"awaited work that posts nothing", [] {}, [] { return Outstanding::Awaited; }},
