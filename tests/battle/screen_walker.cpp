@@ -13,6 +13,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud_hook_lists.h"
 #include "scene/menu/e_menu.h"
+#include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/town/town_facility_routing.h"
 #include "screen_walk_setups.h"

@@ -9,6 +9,7 @@
 
 #include "data/guild/info_guild.h"
 #include "guild_entry_store.h"
+#include "guild_generated.h"
 #include "guild_member_store.h"
 #include "guild_skill_store.h"
 #include "guild_store.h"

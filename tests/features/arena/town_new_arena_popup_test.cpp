@@ -16,6 +16,7 @@
 #include "features/content_entry/player_deck_popup.h"
 #include "platform/core/log.h"
 #include "platform/scene/label.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"

@@ -18,6 +18,7 @@
 #include "features/gifts/cell_box_reward.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"

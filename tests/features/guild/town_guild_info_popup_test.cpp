@@ -9,6 +9,7 @@
 
 #include "data/guild/info_guild.h"
 #include "features/guild/guild_window_steps.h"
+#include "features/guild/town_guild_info.h"
 #include "features/guild/town_guild_info_popup.h"
 #include "features/guild/town_guild_list.h"
 #include "features/guild/town_guild_popup.h"

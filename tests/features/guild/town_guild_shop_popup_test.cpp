@@ -15,6 +15,7 @@
 #include "data/equipment/info_item.h"
 #include "features/guild/cell_guild_shop.h"
 #include "features/town/town_fixture.h"
+#include "guild_generated.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud_popup_of.h"
 #include "state/user_info.h"
