@@ -77,7 +77,10 @@ protected:
         PacketManager::screens() = installedScreens;
         PacketManager::getInstance()->setSceneGate(installedGate);
         PacketManager::getInstance()->setFailureShow({});
-        UserInfo::getInstance().setUserIdx(0);
+        UserInfo& user = UserInfo::getInstance();
+        user.setUserIdx(0);
+        // The advert times' read sets every kind the server answers, not only those a case checks.
+        for (int type = 0; type < UserInfo::kContentsTimers; ++type) user.setTimer(type, 0, 0, 0);
         Global::Close();
         loader_kit::reset();
         Language::SetTextTable(0, {});

@@ -69,7 +69,6 @@ protected:
         user.setBingoBoadType(0);
         user.arenaStanding = {};
         user.chapterPassOrders.clear();
-        for (const int timer : {4, 8}) user.setTimer(timer, 0, 0, 0);
         MessageServerFixture::TearDown();
     }
 

@@ -17,7 +17,6 @@ class TimerMessagesTest : public MessageServerFixture {
 protected:
     void TearDown() override {
         UserInfo& info = UserInfo::getInstance();
-        for (int type = 0; type < UserInfo::kContentsTimers; ++type) info.setTimer(type, 0, 0, 0);
         for (int buff = 1; buff <= 3; ++buff) info.setBuffTime(buff, 0);
         info.completedTutorials.clear();
         info.clearEvents();
