@@ -117,8 +117,9 @@ void Battle::recvDungeonDefenseClear(const char* body) {
                 continue;
             }
             if (scene != nullptr) {
-                const int equipment = reward.type == static_cast<int>(E_REWARDTYPE::EQUIPMENT) ? reward.index : 0;
-                MessageScreens::call(PacketManager::screens().checkPortraitCondition, kDefensePortrait, equipment, 0);
+                // The portrait asks for a piece of a high grade, as the sweep reports it.
+                const int grade = reward.type == static_cast<int>(E_REWARDTYPE::EQUIPMENT) ? reward.grade : 0;
+                MessageScreens::call(PacketManager::screens().checkPortraitCondition, kDefensePortrait, grade, 0);
                 scene->addReward(reward, false);
             }
             rewards.push_back(reward);

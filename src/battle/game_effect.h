@@ -226,8 +226,12 @@ private:
     void restyle(platform::Label* label, float size, const platform::Color3B& colour);
     // A label of the overlay's font with its black outline and shadow.
     static platform::Label* makeLabel(float size);
+    // A reward of only that type, index and count, as the earlier pages show their rewards.
     void fillCell(int i, int type, int index, int count);
+    // The reward whole: an equipment piece keeps its grade, rarity and identifier.
     void fillCell(int i, const StructReward& reward);
+    // Cell i from reward i of the list, as the earlier pages show it.
+    void fillListedCell(int i);
     // The cells 0..count-1 visible in a row of `count` (1 to 4) at height y.
     void placeCells(int count, float y);
     void showCrossedCell(float y);

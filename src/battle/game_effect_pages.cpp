@@ -107,6 +107,11 @@ void GameEffect::fillCell(int i, int type, int index, int count) {
     fillCell(i, reward);
 }
 
+void GameEffect::fillListedCell(int i) {
+    const StructReward& listed = rewardList[static_cast<std::size_t>(i)];
+    fillCell(i, listed.type, listed.index, listed.count);
+}
+
 void GameEffect::placeCells(int count, float y) {
     const float middle = rewardTitleLabel->getContentSize().width / 2.0f;
     for (int i = 0; i < count && i < 4; ++i) {
@@ -342,7 +347,7 @@ void GameEffect::drawDefense() {
     const bool played = playThenLoop("defense_clear", "defense_clear_loop");
     int shown = 0;
     for (std::size_t i = 0; i < rewardList.size(); ++i) {
-        if (i < 3) fillCell(static_cast<int>(i), rewardList[i]);
+        if (i < 3) fillListedCell(static_cast<int>(i));
         if (rewardList[i].count != 0) ++shown;
     }
     if (rewardList.size() > 3) platform::Log::info("GameEffect: the defense page shows three of its rewards");
@@ -432,7 +437,7 @@ void GameEffect::drawListPage() {
         played = playThenLoop("infinity_tower_win", "infinity_tower_win_loop");
         const int count = static_cast<int>(rewardList.size());
         for (int i = 0; i < count && i < kRewardCells; ++i) {
-            fillCell(i, rewardList[static_cast<std::size_t>(i)]);
+            fillListedCell(i);
             rewardCells[static_cast<std::size_t>(i)]->setVisible(true);
         }
         if (count > kRewardCells)
@@ -466,12 +471,12 @@ void GameEffect::drawBuffSelect() {
     if (count > kRewardCells)
         platform::Log::info("GameEffect: " + std::to_string(count - kRewardCells) + " rewards beyond the ten cells");
     if (count >= 1 && count <= 4) {
-        for (int i = 0; i < count; ++i) fillCell(i, rewardList[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i) fillListedCell(i);
         placeCells(count, kBuffRowY);
     } else {
         for (int i = 0; i < count && i < kRewardCells; ++i) {
             platform::Node* cell = rewardCells[static_cast<std::size_t>(i)];
-            fillCell(i, rewardList[static_cast<std::size_t>(i)]);
+            fillListedCell(i);
             cell->setVisible(true);
             const int row = i / 5;
             const int column = i % 5;

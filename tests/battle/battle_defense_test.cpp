@@ -9,10 +9,13 @@
 #include "content_clears_generated.h"
 #include "content_clear_field.h"
 #include "dungeon_generated.h"
+#include "net/messages/packet_manager.h"
 #include "platform/scene/label.h"
+#include "reward_generated.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
 
 namespace {
 
@@ -115,6 +118,34 @@ TEST_F(BattleDefenseTest, AWonRunPaysTheGemPriceOnceTheFreeClearsAreUsed) {
         EXPECT_EQ(overlay()->getEffectType(), GameEffect::DEFENSE_CLEAR);
         EXPECT_EQ(quests, (std::vector<std::string>{"guild 7 +1", "pass 1003 +1", "daily 1003 +1"}));
     }
+}
+
+TEST_F(BattleDefenseTest, AWonRunTestsTheRewardPortraitWithTheGradeAndShowsEachReward) {
+    std::vector<std::string> checks;
+    PacketManager::screens().checkPortraitCondition = [&checks](int trigger, int value, int extra) {
+        checks.push_back(std::to_string(trigger) + " " + std::to_string(value) + " " + std::to_string(extra));
+    };
+    static flatbuffers::FlatBufferBuilder fbb;
+    fbb.Clear();
+    const auto piece = proto::Createproto_equipmentResource(fbb, 1101, 7001, 5, 2);
+    const auto item = proto::Createproto_goodsResource(fbb, 3, 401, 2);
+    const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards = {
+        proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_equipmentResource, piece.Union()),
+        proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, item.Union())};
+    fbb.Finish(proto::Createproto_clearDungeonDefenceReplyDirect(fbb, 127, &rewards));
+    battle->recvDungeonDefenseClear(reinterpret_cast<const char*>(fbb.GetBufferPointer()));
+    UserInfo::getInstance().subEquip(7001);
+    // The piece's grade, not its table index; a reward that is no equipment tests with 0.
+    EXPECT_EQ(checks, (std::vector<std::string>{"1013 5 0", "1013 0 0"}));
+
+    // The won page shows each reward by its type, index and count alone.
+    const StructReward& shown = dynamic_cast<CellItem*>(overlay()->getRewardCell(0))->getReward();
+    EXPECT_EQ(shown.type, 5);
+    EXPECT_EQ(shown.index, 1101);
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(shown.grade, 0);
+    EXPECT_EQ(shown.uniqueId, 0u);
+    EXPECT_EQ(dynamic_cast<CellItem*>(overlay()->getRewardCell(1))->getRewardIndex(), 401);
 }
 
 TEST_F(BattleDefenseTest, AFailedReplyShowsTheLostPageWithoutAnAlert) {

@@ -160,6 +160,34 @@ TEST_F(LaterPagesTest, TheWidePagesCentreUpToSixCellsOnTheCellStep) {
     EXPECT_EQ(dynamic_cast<CellItem*>(overlay->getRewardCell(6))->getRewardCount(), 0);
 }
 
+TEST_F(LaterPagesTest, AnEquipmentRewardShowsThePieceEarnedWithItsGradeAndRarity) {
+    StructReward piece;
+    piece.type = 5;
+    piece.index = 1101;
+    piece.count = 1;
+    piece.grade = 4;
+    piece.rareLevel = 2;
+    piece.uniqueId = 7001;
+    for (int type : {GameEffect::MIRROR_MAP_CLEAR, GameEffect::ZUVUVOR_CLEAR, GameEffect::INDIANA_CLEAR,
+                     GameEffect::TRIBE_TOWER_CLEAR}) {
+        SCOPED_TRACE(type);
+        if (type == GameEffect::MIRROR_MAP_CLEAR) {
+            overlay->showMirrorMapPopup(type, {reward(401, 3), piece}, nullptr);
+        } else {
+            overlay->showPopup(type, {reward(401, 3), piece}, nullptr);
+        }
+        const StructReward& shown = dynamic_cast<CellItem*>(overlay->getRewardCell(1))->getReward();
+        EXPECT_EQ(shown.type, 5);
+        EXPECT_EQ(shown.index, 1101);
+        EXPECT_EQ(shown.count, 1);
+        EXPECT_EQ(shown.grade, 4);
+        EXPECT_EQ(shown.rareLevel, 2);
+        EXPECT_EQ(shown.uniqueId, 7001u);
+        EXPECT_EQ(dynamic_cast<CellItem*>(overlay->getRewardCell(0))->getRewardCount(), 3);
+        overlay->onClick_Close();
+    }
+}
+
 TEST_F(LaterPagesTest, TheTribeTowerPagesOfferTheNextFloorFreeOrForGems) {
     setting(E_SETTING::SEED_DAILY_ENTRANCE, 3.0f);
     setting(E_SETTING::SEED_DAILY_ENTRANCE_RUBY, 100.0f);

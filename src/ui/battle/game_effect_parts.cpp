@@ -48,7 +48,8 @@ const bool gameEffectPartsInstalled = [] {
         return cell;
     };
     parts.setCellReward = [](platform::Node* node, const StructReward& reward) {
-        if (auto* cell = dynamic_cast<CellItem*>(node)) cell->setReward(reward.type, reward.index, reward.count);
+        // The whole reward, so an equipment piece shows with its own grade and rarity.
+        if (auto* cell = dynamic_cast<CellItem*>(node)) cell->setReward(reward, true);
     };
     parts.setCellMark = &setEffectCellMark;
     parts.makeNextFloorButton = [](std::function<void()> tap) -> platform::Node* {
