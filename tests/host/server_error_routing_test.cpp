@@ -301,6 +301,35 @@ TEST_F(ServerErrorRoutingTest, MaintenanceRestartsTheTitleWithinTwelveMinutesUnl
     EXPECT_FALSE(UserInfo::getInstance().getRestart());
 }
 
+// A popup already up is not replaced: a later error keeps its texts, its button, its closing on a
+// press, and brings no maintenance timer of its own.
+TEST_F(ServerErrorRoutingTest, AnErrorWhileThePopupIsUpLeavesThatPopupAsItWas) {
+    boot(failingRoutes({4, 5, 6}));
+    leaveIntro();
+    sendAndWait("v0/fail/4");
+    ASSERT_TRUE(errorShown());
+    const std::string button = buttonText(0);
+    for (const char* later : {"v0/fail/6", "v0/fail/5"}) {
+        SCOPED_TRACE(later);
+        sendAndWait(later);
+        ASSERT_TRUE(errorShown());
+        EXPECT_EQ(errorText(kPopupTitleTag), lang("common_1017"));
+        EXPECT_EQ(errorText(kPopupBodyTag), lang("common_351"));
+        EXPECT_EQ(buttonText(0), button);
+        EXPECT_EQ(buttonText(1), "");
+    }
+    // Past the longest maintenance wait the popup is still up and nothing restarted.
+    frame(599.0f);
+    for (int second = 0; second < 130; ++second) frame(1.0f);
+    EXPECT_TRUE(errorShown());
+    EXPECT_FALSE(UserInfo::getInstance().getRestart());
+    // Its own button still closes it and restarts the title.
+    press(0);
+    EXPECT_FALSE(errorShown());
+    EXPECT_TRUE(UserInfo::getInstance().getRestart());
+    waitForPass();
+}
+
 TEST_F(ServerErrorRoutingTest, NotFoundInsideTheIntroShowsItsPopupWithoutReplacingTheScene) {
     boot(R"({"routes": []})");
     IntroScene* intro = IntroScene::getInstance();

@@ -17,6 +17,34 @@ namespace {
 
 using Pool = MemoryPool<unsigned char>;
 
+// An element that counts the live ones, so a test sees every block the pool allocates or frees.
+struct Counted {
+    static inline int live = 0;
+    Counted() { ++live; }
+    Counted(const Counted&) { ++live; }
+    Counted& operator=(const Counted&) = default;
+    ~Counted() { --live; }
+};
+
+// A fresh pool holds one block of each class: the first Get of a class allocates nothing, the
+// second does.
+TEST(MemoryPool, AFreshPoolHoldsOneBlockOfEachClass) {
+    Counted::live = 0;
+    for (std::size_t size = 32; size <= 2048; size *= 2) {
+        SCOPED_TRACE(size);
+        MemoryPool<Counted> pool;
+        EXPECT_EQ(Counted::live, 32 + 64 + 128 + 256 + 512 + 1024 + 2048);
+        const int seeded = Counted::live;
+        Counted* first = pool.Get(size);
+        EXPECT_EQ(Counted::live, seeded) << "the class's seeded block";
+        Counted* second = pool.Get(size);
+        EXPECT_EQ(Counted::live, seeded + static_cast<int>(size)) << "one block, so the second is new";
+        pool.Release(first, size);
+        pool.Release(second, size);
+    }
+    EXPECT_EQ(Counted::live, 0);
+}
+
 // A block handed back with one size must come out again for any size of its class; writing the
 // whole class size lets the address checker catch a block that is smaller.
 TEST(MemoryPool, SizesShareTheBlocksOfTheirClass) {
@@ -44,11 +72,21 @@ TEST(MemoryPool, NeighbouringClassesDoNotShareBlocks) {
 }
 
 TEST(MemoryPool, LargeBlocksAreNotPooled) {
-    Pool pool;
-    unsigned char* block = pool.Get(2049);
-    std::memset(block, 1, 2049);
-    pool.Release(block, 2049);
-    pool.Release(nullptr, 4096);
+    Counted::live = 0;
+    {
+        MemoryPool<Counted> pool;
+        const int seeded = Counted::live;
+        Counted* block = pool.Get(2049);
+        EXPECT_EQ(Counted::live, seeded + 2049) << "a fresh block of exactly the size asked";
+        pool.Release(block, 2049);
+        EXPECT_EQ(Counted::live, seeded) << "a large block goes back to the heap";
+        Counted* again = pool.Get(2049);
+        EXPECT_EQ(Counted::live, seeded + 2049) << "and the next one is fresh again";
+        pool.Release(again, 2049);
+        pool.Release(nullptr, 4096);
+        EXPECT_EQ(Counted::live, seeded);
+    }
+    EXPECT_EQ(Counted::live, 0);
 }
 
 TEST(MemoryPool, ReleasedBlockComesBackZeroedInItsClassSize) {
@@ -76,13 +114,24 @@ TEST(MemoryPool, MostRecentlyReleasedBlockIsReusedFirst) {
 }
 
 TEST(MemoryPool, ClearEmptiesEveryClass) {
-    Pool pool;
-    unsigned char* seeded = pool.Get(256);
-    pool.Release(seeded, 256);
-    pool.Clear();
-    unsigned char* fresh = pool.Get(256);
-    std::memset(fresh, 0, 256);
-    pool.Release(fresh, 256);
+    Counted::live = 0;
+    {
+        MemoryPool<Counted> pool;
+        Counted* extra = pool.Get(256);
+        Counted* second = pool.Get(256);
+        pool.Release(extra, 256);
+        pool.Release(second, 256);
+        pool.Clear();
+        EXPECT_EQ(Counted::live, 0) << "every block of every class is freed";
+        for (std::size_t size = 32; size <= 2048; size *= 2) {
+            SCOPED_TRACE(size);
+            Counted* fresh = pool.Get(size);
+            EXPECT_EQ(Counted::live, static_cast<int>(size)) << "an emptied class allocates anew";
+            pool.Release(fresh, size);
+            pool.Clear();
+        }
+    }
+    EXPECT_EQ(Counted::live, 0);
 }
 
 // Each thread stamps its blocks with its own mark and checks the mark is still whole before it

@@ -210,6 +210,10 @@ TEST_F(RangerCasterTest, CasterKeepsAHiddenPuppetOfEveryOtherHeroOfItsClass) {
         for (const auto& [idx, classType] : c.table) tableHero(idx, classType);
         SkilledRecord* record = enforceRecord(160, 0.0f, 0);
         skillOf(record, 1)->setEffectType(1, EFFECT_ATTACK_UP);
+        InfoSkill* passive = extraSkill(record, 5);
+        passive->setEffectType(1, EFFECT_CRITICAL_UP);
+        passive->setEffectTime(1, 5.0f);
+        passive->setEffectValue(1, 10.0f);
         auto* hero = enforceHero<U160_BugCaster>(record, {200, 200});
         ASSERT_NE(hero, nullptr);
         ASSERT_EQ(hero->summonList.size(), c.puppets);
@@ -219,9 +223,11 @@ TEST_F(RangerCasterTest, CasterKeepsAHiddenPuppetOfEveryOtherHeroOfItsClass) {
             EXPECT_FALSE(puppet->isVisible());
             EXPECT_EQ(puppet->getParent(), hero->getParent());
         }
-        // Without a puppet, skill 1 still spreads the enforce passive.
+        // With a puppet or without, skill 1 spreads the enforce passive.
+        EXPECT_FALSE(hero->isEffectSkill(EFFECT_CRITICAL_UP));
         hero->enforceSkill = true;
         hero->skill1_Hit(1);
+        EXPECT_TRUE(hero->isEffectSkill(EFFECT_CRITICAL_UP));
         for (Character* puppet : hero->summonList) EXPECT_TRUE(puppet->isVisible());
         clearField();
         EXPECT_TRUE(hero->summonList.empty());
