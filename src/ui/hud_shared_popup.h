@@ -10,20 +10,19 @@ Popup* hudSharedPopup() {
     return hud ? dynamic_cast<Popup*>(hud->getPopup(Popup::kName)) : nullptr;
 }
 
-// The held popup while the HUD still shows it under its kind's name, else null: an answer that
-// lands after its popup closed (or after a new one took its place) finds nothing to touch.
-template <class Popup>
-Popup* stillShown(const platform::RefPtr<Popup>& held) {
-    return held && hudSharedPopup<Popup>() == held.get() ? held.get() : nullptr;
-}
-
-// Whether the HUD still lists this very popup. Unlike stillShown it looks by address, not by
-// name: a popup opened afresh while a stale one of its kind lingers hidden on the list (a refused
-// read leaves it there) still finds itself. Ask it of a popup held by a counted reference, so that
-// no new popup can have taken the address.
+// Whether the HUD still lists this very popup. It looks by address, not by name: a popup opened
+// afresh while another of its kind is still on the list finds itself, not the other. Ask it of a
+// popup held by a counted reference, so that no new popup can have taken the address.
 inline bool hudLists(const PopupBase* popup) {
     const GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr && popup != nullptr && hud->popupList.contains(popup);
+}
+
+// The held popup while the HUD still lists this very popup, else null: an answer that lands after
+// its popup closed finds nothing to touch.
+template <class Popup>
+Popup* stillShown(const platform::RefPtr<Popup>& held) {
+    return held && hudLists(held.get()) ? held.get() : nullptr;
 }
 
 // The object the HUD built for a prebuilt slot, as that kind; null outside the main scene or when

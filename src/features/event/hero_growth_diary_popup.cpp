@@ -43,6 +43,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -95,18 +96,25 @@ ZubNode::ZubSpriteButton* HeroGrowthDiaryPopup::getQuickButton(int index) const 
 
 void HeroGrowthDiaryPopup::showPopup() {
     diaryLoading();
-    const platform::RefPtr<HeroGrowthDiaryPopup> self(this);
-    // A read the transport gives up is its to report; only the cover goes.
-    PacketManager::EventRewards::readEventUserHeroEvolution([self](const char* reply) { self->recvRead(reply); },
-                                                            diaryLoaded);
+    const OpeningRead<HeroGrowthDiaryPopup> opening(this);
+    PacketManager::EventRewards::readEventUserHeroEvolution(
+        [opening](const char* reply) {
+            // A diary closed meanwhile keeps what the message stored and shows nothing.
+            if (HeroGrowthDiaryPopup* diary = opening.popup()) {
+                diary->recvRead(reply);
+            } else {
+                diaryLoaded();
+            }
+            opening.end();
+        },
+        // A read the transport gives up is its to report; only the cover goes.
+        [opening] {
+            diaryLoaded();
+            opening.end();
+        });
 }
 
 void HeroGrowthDiaryPopup::recvRead(const char* reply) {
-    // A diary closed meanwhile keeps what the message stored and shows nothing.
-    if (!results::onHud(this, kName)) {
-        diaryLoaded();
-        return;
-    }
     if (results::resultOf<proto::proto_readEventUserHeroEvolutionReply>(reply) != results::kSuccess) {
         results::readRefused();
         diaryLoaded();
@@ -216,7 +224,7 @@ void HeroGrowthDiaryPopup::initUI() {
 
 void HeroGrowthDiaryPopup::drawCdn(const std::string& path) {
     // The picture goes to this diary only while it is on the HUD.
-    if (path.empty() || !results::onHud(this, kName) || banner == nullptr) return;
+    if (path.empty() || !hudLists(this) || banner == nullptr) return;
     banner->setTexture(path);
     banner->setScale(1.99f);
     if (banner->getTexture() != nullptr) banner->getTexture()->setTexParameters(platform::Texture2D::TexParams{});

@@ -44,6 +44,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -168,8 +169,15 @@ void LegendQuestPopup::readEvent(bool keepOffset) {
         return;
     }
     legendLoading();
-    const platform::RefPtr<LegendQuestPopup> self(this);
-    PacketManager::EventDungeons::readLegendHeroEvent([self, keepOffset](const char* reply) { self->recvRead(reply, keepOffset); });
+    const OpeningRead<LegendQuestPopup> opening(this);
+    PacketManager::EventDungeons::readLegendHeroEvent([opening, keepOffset](const char* reply) {
+        if (LegendQuestPopup* legend = opening.popup()) {
+            legend->recvRead(reply, keepOffset);
+        } else {
+            legendLoaded();
+        }
+        opening.end();
+    });
 }
 
 bool LegendQuestPopup::onlyFormChangeLeft() const {
@@ -180,10 +188,6 @@ bool LegendQuestPopup::onlyFormChangeLeft() const {
 }
 
 void LegendQuestPopup::recvRead(const char* /*reply*/, bool keepOffset) {
-    if (!results::onHud(this, kName)) {
-        legendLoaded();
-        return;
-    }
     PopupBase::showPopup();
     openTab = 0;
     bool allTaken = true;
@@ -281,7 +285,7 @@ void LegendQuestPopup::recvClaim(const char* reply) {
     // Refusals were reported by the message itself.
     if (results::resultOf<proto::proto_rewardLegendHeroEventReply>(reply) != results::kSuccess) return;
     claimAvailable = false;
-    if (claimButton != nullptr && results::onHud(this, kName)) {
+    if (claimButton != nullptr && hudLists(this)) {
         claimButton->setEnabled(false);
         claimButton->setAlarm(false);
     }
@@ -296,7 +300,7 @@ void LegendQuestPopup::recvHeroData(const char* reply) {
     legendLoaded();
     const int result = results::resultOf<proto::proto_updateLegendHeroResult>(reply);
     if (result != results::kSuccess) {
-        if (claimButton != nullptr && results::onHud(this, kName)) {
+        if (claimButton != nullptr && hudLists(this)) {
             claimButton->setEnabled(false);
             claimButton->setAlarm(false);
         }

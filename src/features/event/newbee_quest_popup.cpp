@@ -32,6 +32,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -131,17 +132,24 @@ void NewbeeQuestPopup::initUI() {
 
 void NewbeeQuestPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<NewbeeQuestPopup> self(this);
-    // A read the transport gives up is its to report; only the cover goes.
-    PacketManager::EventRewards::readEventInternEquipQuest([self](const char* reply) { self->recvRead(reply); },
-                                                           newbeeLoaded);
+    const OpeningRead<NewbeeQuestPopup> opening(this);
+    PacketManager::EventRewards::readEventInternEquipQuest(
+        [opening](const char* reply) {
+            if (NewbeeQuestPopup* quests = opening.popup()) {
+                quests->recvRead(reply);
+            } else {
+                newbeeLoaded();
+            }
+            opening.end();
+        },
+        // A read the transport gives up is its to report; only the cover goes.
+        [opening] {
+            newbeeLoaded();
+            opening.end();
+        });
 }
 
 void NewbeeQuestPopup::recvRead(const char* reply) {
-    if (!results::onHud(this, kName)) {
-        newbeeLoaded();
-        return;
-    }
     if (results::resultOf<proto::proto_readEventInternEquipQuestReply>(reply) != results::kSuccess) {
         results::readRefused();
         newbeeLoaded();
@@ -227,7 +235,7 @@ void NewbeeQuestPopup::checkTabReward(int tab) {
         PopupManager::getInstance()->showTouchToastRewardPopup(
             Language::Lang("common_755"), {quest->getRewardType()}, {quest->getRewardIdx()}, {quest->getRewardCount()},
             false, true, true, [self = platform::RefPtr<NewbeeQuestPopup>(this)] {
-                if (results::onHud(self.get(), kName)) self->onTabRewardClosed();
+                if (hudLists(self.get())) self->onTabRewardClosed();
             });
         return;
     }

@@ -130,7 +130,7 @@ void HeroGrowthQuestCell::recvTake(const char* reply) {
     if (!results::collectResult(result)) return;
     PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     if (quest != nullptr) quest->setIsReward(true);
-    if (!results::shownIn(this, HeroGrowthDiaryPopup::kName)) return;
+    if (results::listedOwner<HeroGrowthDiaryPopup>(this) == nullptr) return;
     rowparts::showTaken(row);
 }
 
@@ -181,17 +181,15 @@ void NewbeeQuestCell::recvTake(const char* reply) {
     const int result = results::resultOf<proto::proto_eventQuestRewardReply>(reply);
     if (!results::collectResult(result) || quest == nullptr) return;
     quest->setIsReward(true);
-    if (!results::shownIn(this, NewbeeQuestPopup::kName)) return;
+    // The list this row lies in, held: the toast may outlive it.
+    const platform::RefPtr<NewbeeQuestPopup> held(results::listedOwner<NewbeeQuestPopup>(this));
+    if (!held) return;
     rowparts::showTaken(row);
     const int tab = quest->getCategory();
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    // The list this row lies in, held: the toast may outlive it.
-    const platform::RefPtr<NewbeeQuestPopup> held(
-        hud != nullptr ? dynamic_cast<NewbeeQuestPopup*>(hud->getPopup(NewbeeQuestPopup::kName)) : nullptr);
     PopupManager::getInstance()->showTouchToastRewardPopup(
         Language::Lang("common_755"), {quest->getRewardType()}, {quest->getRewardIdx()}, {quest->getRewardCount()}, false,
         true, true, [held, tab] {
-            if (!results::onHud(held.get(), NewbeeQuestPopup::kName)) return;
+            if (!hudLists(held.get())) return;
             NewbeeQuestPopup* list = held.get();
             list->drawTabs();
             list->checkTabReward(tab);
@@ -289,5 +287,5 @@ void LegendQuestCell::recvTake(const char* reply) {
     questCellLoaded();
     // Other results were reported by the message itself.
     if (results::resultOf<proto::proto_rewardLegendHeroEventReply>(reply) != results::kSuccess) return;
-    if (takeCallback && results::shownIn(this, LegendQuestPopup::kName)) takeCallback();
+    if (takeCallback && results::listedOwner<LegendQuestPopup>(this) != nullptr) takeCallback();
 }

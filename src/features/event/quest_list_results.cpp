@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "scene/game_scene_ui.h"
-#include "scene/popup_base.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
@@ -37,20 +35,6 @@ bool collectResult(int result) {
 
 void readRefused() {
     PopupManager::getInstance()->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
-}
-
-bool onHud(const PopupBase* popup, const char* name) {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && popup != nullptr && hud->getPopup(name) == popup;
-}
-
-bool shownIn(const platform::Node* node, const char* name) {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    const platform::Node* popup = hud != nullptr ? hud->getPopup(name) : nullptr;
-    if (popup == nullptr) return false;
-    for (const platform::Node* at = node; at != nullptr; at = at->getParent())
-        if (at == popup) return true;
-    return false;
 }
 
 }  // namespace quest_list_results

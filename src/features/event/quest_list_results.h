@@ -3,14 +3,12 @@
 
 #include <cstdint>
 
-class PopupBase;
-namespace platform {
-class Node;
-}  // namespace platform
+#include "platform/scene/node.h"
+#include "ui/hud_shared_popup.h"
 
 // What the quest-list event screens (growth diary, newcomer and legend quests) share for their
 // replies: the result of a reply the frame verified, the toasts of a collection's result, and the
-// test that a screen is still on the HUD when its late reply lands.
+// popup a row's late reply still finds itself in.
 namespace quest_list_results {
 
 constexpr int kSuccess = 127;
@@ -26,9 +24,13 @@ int resultOf(const char* reply) {
 bool collectResult(int result);
 // Toast "common_1004" formatted with 0, for a refused read.
 void readRefused();
-// Whether the HUD lists the popup under its name.
-bool onHud(const PopupBase* popup, const char* name);
-// Whether the node still lies inside the HUD's popup of that name.
-bool shownIn(const platform::Node* node, const char* name);
+// The popup of that kind the node lies in, while the HUD still lists that very popup; else null.
+template <class Popup>
+Popup* listedOwner(platform::Node* node) {
+    for (platform::Node* at = node; at != nullptr; at = at->getParent()) {
+        if (auto* popup = dynamic_cast<Popup*>(at)) return hudLists(popup) ? popup : nullptr;
+    }
+    return nullptr;
+}
 
 }  // namespace quest_list_results

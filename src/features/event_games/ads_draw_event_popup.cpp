@@ -25,6 +25,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 
@@ -148,7 +149,7 @@ void AdsDrawEventPopup::initMachine(platform::Node* parent) {
         platform::Log::warning("ad draw: no machine skeleton; draws pay without the animation");
     } else {
         machine->setName("MACHINE");
-        machine->setPosition(kDrawBackground.width * 0.5f, kDrawBackground.height * 0.16f + 180.0f);
+        machine->setPosition(kDrawBackground.width * 0.5f, kDrawBackground.height * 0.16f);
         machine->setCompleteListener([this](platform::TrackEntry* entry) { machineCompleteListener(entry); });
         parent->addChild(machine, 1);
     }
@@ -253,12 +254,17 @@ void AdsDrawEventPopup::initOverlay() {
 
 void AdsDrawEventPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const OpeningRead<AdsDrawEventPopup> opening(this);
     PacketManager::EventDungeons::readAdsDrawEvent(
-        [self = platform::RefPtr<AdsDrawEventPopup>(this)](const char* reply) {
+        [opening](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (auto* popup = stillShown(self)) popup->recvData(reply);
+            if (AdsDrawEventPopup* popup = opening.popup()) popup->recvData(reply);
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void AdsDrawEventPopup::recvData(const char* reply) {

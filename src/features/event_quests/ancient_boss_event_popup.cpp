@@ -42,6 +42,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/text_button.h"
@@ -96,16 +97,20 @@ void AncientBossEventPopup::reloadData() { readEvent(false); }
 
 void AncientBossEventPopup::readEvent(bool show) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<AncientBossEventPopup> self(this);
+    const OpeningRead<AncientBossEventPopup> opening(this);
     PacketManager::EventDungeons::readAncientBossEvent(
-        [self, show](const char*) {
+        [opening, show](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             // A lobby closed meanwhile keeps the values the read stored and draws nothing.
-            if (!hudLists(self.get())) return;
-            if (show) self->PopupBase::showPopup();
-            self->drawUI();
+            AncientBossEventPopup* lobby = opening.popup();
+            if (lobby == nullptr) return;
+            if (show) lobby->PopupBase::showPopup();
+            lobby->drawUI();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void AncientBossEventPopup::initUI() {

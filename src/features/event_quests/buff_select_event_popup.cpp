@@ -38,6 +38,7 @@
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -152,17 +153,21 @@ void BuffSelectEventPopup::releaseStageRows() {
 void BuffSelectEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<BuffSelectEventPopup> self(this);
+    const OpeningRead<BuffSelectEventPopup> opening(this);
     PacketManager::EventRewards::readEventBuffSelect(
-        [self](const char*) {
+        [opening](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!hudLists(self.get())) return;
-            self->setCurrentWave(UserInfo::getInstance().getBuffSelectWave() - 1);
-            self->PopupBase::showPopup();
-            self->drawUI();
+            BuffSelectEventPopup* lobby = opening.popup();
+            if (lobby == nullptr) return;
+            lobby->setCurrentWave(UserInfo::getInstance().getBuffSelectWave() - 1);
+            lobby->PopupBase::showPopup();
+            lobby->drawUI();
         },
         // A read given up or refused shows nothing; the cover comes down.
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void BuffSelectEventPopup::removePopup() { PopupBase::removePopup(); }
@@ -260,8 +265,8 @@ void BuffSelectEventPopup::initUI() {
 
     const InfoEvent* running = UserInfo::getInstance().getEvent(kBuffSelectEvent);
     if (running == nullptr) return;
-    const auto addBanner = [this](const std::string& file) {
-        platform::Node* panelNode = getChildByName("panel");
+    const auto addBanner = [](BuffSelectEventPopup& lobby, const std::string& file) {
+        platform::Node* panelNode = lobby.getChildByName("panel");
         if (panelNode == nullptr) return;
         platform::Sprite* banner = ui_nodes::sprite(file, kBuffLobbyScreen);
         banner->setScale(2.0f);
@@ -271,15 +276,16 @@ void BuffSelectEventPopup::initUI() {
     };
     panel->setName("panel");
     if (!event_screens::namesPicture(running->url2)) {
-        addBanner(ZubUtils::format("res/ui/event/%s.png", kBuffBannerKey));
+        addBanner(*this, ZubUtils::format("res/ui/event/%s.png", kBuffBannerKey));
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    DataLoadingManager::getInstance()->resourceLoading(kBuffBannerKey, running->url2, [addBanner](const std::string& path) {
+    const platform::RefPtr<BuffSelectEventPopup> self(this);
+    DataLoadingManager::getInstance()->resourceLoading(kBuffBannerKey, running->url2, [self, addBanner](const std::string& path) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         // A lobby closed meanwhile keeps the packed image.
-        if (path.empty() || hudSharedPopup<BuffSelectEventPopup>() == nullptr) return;
-        addBanner(path);
+        if (path.empty() || !hudLists(self.get())) return;
+        addBanner(*self.get(), path);
     });
 }
 

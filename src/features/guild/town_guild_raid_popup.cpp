@@ -36,6 +36,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/rank/cell_rank_list.h"
@@ -63,10 +64,9 @@ void raidLowerLoading() { PopupManager::getInstance()->hideLoadingPopup(false); 
 
 void raidToast(const char* key) { PopupManager::getInstance()->showToastPopup(Language::Lang(key)); }
 
-// The reply handle: a board closed meanwhile is no longer the HUD's raid board.
-TownGuildRaidPopup* raidStillShown(const platform::RefPtr<TownGuildRaidPopup>& self) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && self->getParent() != nullptr && hud->getGuildRaidPopup() == self.get() ? self.get() : nullptr;
+// The reply's board: one closed meanwhile, or no longer the HUD's raid board, takes nothing.
+TownGuildRaidPopup* raidStillShown(TownGuildRaidPopup* board) {
+    return hudLists(board) && GameSceneUI::getInstance()->getGuildRaidPopup() == board ? board : nullptr;
 }
 
 // A new raid board opens on the HUD after each raid battle.
@@ -101,40 +101,41 @@ void TownGuildRaidPopup::showPopup() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr) hud->setGuildRaidPopup(this);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<TownGuildRaidPopup> self(this);
+    // A first opening that ends without the board shown leaves no board behind, listed or
+    // registered; a refresh of a shown board keeps it as it was.
+    const OpeningRead<TownGuildRaidPopup> opening(this);
     PacketManager::Guild::readGuildInfo(
         static_cast<unsigned int>(guild().getIdx()), &guild(),
-        [self](const char*) {
-            if (TownGuildRaidPopup* board = raidStillShown(self)) {
-                board->recvGuildInfo();
+        [opening](const char*) {
+            if (TownGuildRaidPopup* board = raidStillShown(opening.popup())) {
+                board->recvGuildInfo(opening);
             } else {
                 raidLowerLoading();
+                opening.end();
             }
         },
-        raidLowerLoading);
+        [opening] {
+            raidLowerLoading();
+            opening.end();
+        });
 }
 
-void TownGuildRaidPopup::recvGuildInfo() {
-    const platform::RefPtr<TownGuildRaidPopup> self(this);
+void TownGuildRaidPopup::recvGuildInfo(const OpeningRead<TownGuildRaidPopup>& opening) {
     PacketManager::GuildRaid::readGuildRaid(
-        [self](const char*) {
+        [opening](const char*) {
             raidLowerLoading();
-            if (TownGuildRaidPopup* board = raidStillShown(self)) board->recvGuildRaid();
+            if (TownGuildRaidPopup* board = raidStillShown(opening.popup())) board->recvGuildRaid();
+            opening.end();
         },
-        raidLowerLoading);
+        [opening] {
+            raidLowerLoading();
+            opening.end();
+        });
 }
 
 void TownGuildRaidPopup::recvGuildRaid() {
-    if (guild().getRaidState() == kRaidReadRefused) {
-        // Refused on the first opening: nothing is left behind in the HUD's list.
-        if (!isVisible()) {
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            if (hud != nullptr && hud->getGuildRaidPopup() == this) hud->setGuildRaidPopup(nullptr);
-            unscheduleUpdate();
-            PopupBase::hidePopup();
-        }
-        return;
-    }
+    // Refused: the board stays as it was; one never shown goes with its opening.
+    if (guild().getRaidState() == kRaidReadRefused) return;
     Battle* battle = raidBoardBattle();
     selectTile = battle != nullptr ? battle->getGuildRaidTile() : 0;
     selectIndex = battle != nullptr ? battle->getGuildRaidIndex() : 0;
@@ -521,7 +522,7 @@ void TownGuildRaidPopup::onClick_RaidSummon(ZubNode::ZubButtonItem*) {
                 summoned,
                 [self](const char*) {
                     raidLowerLoading();
-                    if (TownGuildRaidPopup* board = raidStillShown(self)) board->showPopup();
+                    if (TownGuildRaidPopup* board = raidStillShown(self.get())) board->showPopup();
                 },
                 raidLowerLoading);
         },
@@ -535,7 +536,7 @@ void TownGuildRaidPopup::sendDeveloperRead(bool clearAll) {
     const platform::RefPtr<TownGuildRaidPopup> self(this);
     // The reply carries nothing to show: the board reads the raid again.
     auto again = [self](const char*) {
-        if (TownGuildRaidPopup* board = raidStillShown(self)) board->showPopup();
+        if (TownGuildRaidPopup* board = raidStillShown(self.get())) board->showPopup();
     };
     if (clearAll) {
         PacketManager::GuildRaid::allClearGuildRaid(again);

@@ -11,6 +11,8 @@ class InfoMonster;
 class PriceButton;
 class TextButton;
 class TownGuildRaidCell;
+template <class Popup>
+class OpeningRead;
 namespace platform {
 class Label;
 class Node;
@@ -117,7 +119,7 @@ protected:
 private:
     static InfoGuild& guild();
     InfoGuildRaidBoss* selectedBoss() const;
-    void recvGuildInfo();
+    void recvGuildInfo(const OpeningRead<TownGuildRaidPopup>& opening);
     void recvGuildRaid();
     void initDeveloperButtons();
     void redrawTiles();

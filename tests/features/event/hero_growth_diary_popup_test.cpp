@@ -11,6 +11,7 @@
 #include "data/guide/guide_tables.h"
 #include "features/town/town_piece_trade_popup.h"
 #include "state/presentation/content_locks.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_sprite_button.h"
@@ -135,25 +136,29 @@ TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiary
     EXPECT_TRUE(again->isVisible());
 }
 
-TEST_F(HeroGrowthDiaryPopupTest, ARefusedReadStaysHiddenAndClosingBringsTheEventList) {
+TEST_F(HeroGrowthDiaryPopupTest, ARefusedReadLeavesNoDiaryBehindAndClosingBringsTheEventList) {
     SetUpQuests();
     script(kDiaryRead, {diaryRead(13, 0, 0)});
-    HeroGrowthDiaryPopup* refused = opened(HeroGrowthDiaryPopup::create());
+    const platform::RefPtr<HeroGrowthDiaryPopup> refused(HeroGrowthDiaryPopup::create());
+    opened(refused.get());
     EXPECT_FALSE(refused->isVisible());
+    EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr) << "the refused diary left the HUD's list";
     EXPECT_EQ(toastText(), "refused 0");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    refused->hidePopup();
     stepSeconds(3.0f);
 
     // A read the transport gives up is its to report: no code toast, the cover down.
     script(kDiaryRead, {event_test::givenUpReply()});
-    HeroGrowthDiaryPopup* dropped = opened(HeroGrowthDiaryPopup::create());
+    const platform::RefPtr<HeroGrowthDiaryPopup> dropped(HeroGrowthDiaryPopup::create());
+    opened(dropped.get());
     EXPECT_FALSE(dropped->isVisible());
+    EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr) << "the dropped diary left the HUD's list";
     EXPECT_EQ(toastText(), "");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    dropped->hidePopup();
 
     HeroGrowthDiaryPopup* diary = openDiary();
+    ASSERT_TRUE(diary->isVisible()) << "the next opening shows its own diary";
+    EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), diary);
     tapNode(diary->getChildByName("frame")->getChildByName("close"));
     EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr);
     EXPECT_NE(dynamic_cast<EventPopup*>(hud()->getPopup("EventPopup")), nullptr);

@@ -9,6 +9,7 @@
 #include "features/event/quest_list_cells.h"
 #include "features/event/quest_list_fixture.h"
 #include "features/event/quest_tab_bar.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -170,7 +171,7 @@ TEST_F(NewbeeQuestPopupTest, ARefusedTakeToastsItsTextAndLeavesTheRow) {
     }
 }
 
-TEST_F(NewbeeQuestPopupTest, TabRulesFollowTheRewardRowsTakenAndARefusedReadStaysHidden) {
+TEST_F(NewbeeQuestPopupTest, TabRulesFollowTheRewardRowsTakenAndARefusedReadLeavesNoListBehind) {
     const struct {
         std::vector<Quest> table;
         int open;
@@ -191,8 +192,10 @@ TEST_F(NewbeeQuestPopupTest, TabRulesFollowTheRewardRowsTakenAndARefusedReadStay
         list->hidePopup();
     }
     script(kInternRead, {internRead(13, {})});
-    NewbeeQuestPopup* refused = opened(NewbeeQuestPopup::create());
+    const platform::RefPtr<NewbeeQuestPopup> refused(NewbeeQuestPopup::create());
+    opened(refused.get());
     EXPECT_FALSE(refused->isVisible());
+    EXPECT_EQ(hud()->getPopup(NewbeeQuestPopup::kName), nullptr) << "the refused list left the HUD's list";
     EXPECT_EQ(toastText(), "refused 0");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }

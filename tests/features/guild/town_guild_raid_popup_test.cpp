@@ -24,6 +24,7 @@
 #include "guild_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/world_field_stand.h"
 #include "state/user_info.h"
@@ -205,6 +206,13 @@ TEST_F(TownGuildRaidPopupTest, WithoutARaidTheBoardBrowsesLevelsAndOnlyALeaderSu
     EXPECT_EQ(board->getLevelLabel()->getString(), "L1 187114061 B20");
     for (TownGuildRaidCell* cell : board->getTiles()) EXPECT_FALSE(cell->getBarBackground()->isVisible());
     EXPECT_EQ(board->getTileCell(3)->getMaxHP(), 1000000);
+    // The level list, like every scroll view, is a layer: its lower-left corner stands where it is
+    // placed, whatever its anchor.
+    const platform::Node* list = board->getLevelButtons().at(0)->getParent()->getParent();
+    ASSERT_NE(dynamic_cast<const platform::ScrollView*>(list), nullptr);
+    EXPECT_EQ(list->getParent(), board->getLevelPanel());
+    EXPECT_EQ(list->getAnchorPoint(), platform::Vec2(0.0f, 0.5f));
+    EXPECT_EQ(list->getBoundingBox().origin, platform::Vec2(26.0f, 254.0f));
 
     // Tile 3 (board centre + (152, 152)) opens its panel with the marker on it; a second tap closes it.
     TownGuildRaidCell* third = board->getTileCell(3);
@@ -415,6 +423,46 @@ TEST_F(TownGuildRaidPopupTest, ARefusedFirstReadLeavesNoBoardBehindAndOnlyAClosi
         EXPECT_EQ(entry != nullptr, state == Battle::kStateEnded);
         if (entry != nullptr) entry->removePopup();
         awaitReply();
+    }
+}
+
+// A first opening that ends without a board (either read refused, unreadable or given up) leaves
+// none on the HUD's list or as its raid board, and the next opening shows its own.
+TEST_F(TownGuildRaidPopupTest, AFailedFirstOpeningLeavesNoBoardSoTheNextOpeningShowsItsOwn) {
+    const support::ScriptedReply givenUp{500, "", "text/plain", false, false};
+    const support::ScriptedReply unreadable{200, std::string("\x05\x00\x00\x00garbage", 11)};
+    const support::ScriptedReply info{200, guildInfoReply(150)};
+    const support::ScriptedReply refused{200, raidReply(2, 0, 0, {})};
+    const struct {
+        const char* name;
+        support::ScriptedReply info;
+        support::ScriptedReply raid;
+    } cases[] = {{"guild read given up", givenUp, refused},
+                 {"guild read unreadable", unreadable, refused},
+                 {"raid read refused", info, refused},
+                 {"raid read given up", info, givenUp},
+                 {"raid read unreadable", info, unreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.route("GET", kRaidInfoPath, c.info);
+        server.route("GET", kRaidReadPath, c.raid);
+        EXPECT_EQ(open(), nullptr);
+        EXPECT_EQ(ui->getGuildRaidPopup(), nullptr);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideAlertPopup();
+
+        answerInfo(150);
+        answerRaid(1, 0, 0);
+        TownGuildRaidPopup* board = open();
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_EQ(ui->getGuildRaidPopup(), board);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        int boards = 0;
+        for (const PopupBase* popup : ui->popupList) boards += popup->getName() == TownGuildRaidPopup::kName ? 1 : 0;
+        EXPECT_EQ(boards, 1);
+        board->removePopup();
+        platform::Director::getInstance()->step(0.0f);
     }
 }
 
