@@ -89,6 +89,15 @@ inline HeldPlace holdPlace() {
     return {user.fieldDungeonIdx, user.fieldX, user.fieldY, user.prevFieldX, user.prevFieldY};
 }
 
+inline void putPlaceBack(const HeldPlace& place) {
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = place.dungeon;
+    user.fieldX = place.x;
+    user.fieldY = place.y;
+    user.prevFieldX = place.prevX;
+    user.prevFieldY = place.prevY;
+}
+
 // The office's steps out of the way of a case that drives the main scene itself: the layer is
 // closed and the player stands where the case put it, while the first reads still wait for the
 // office's end as they do behind the prologue.
@@ -100,12 +109,7 @@ inline void putOfficeTutorialAside(const HeldPlace& place) {
     if (FieldNoti* banner = hud->getFieldNoti()) banner->setVisible(false);
     // Nor does its start's analytics event count among the case's.
     platform::AttributionKit::getInstance().reset();
-    UserInfo& user = UserInfo::getInstance();
-    user.fieldDungeonIdx = place.dungeon;
-    user.fieldX = place.x;
-    user.fieldY = place.y;
-    user.prevFieldX = place.prevX;
-    user.prevFieldY = place.prevY;
+    putPlaceBack(place);
 }
 
 }  // namespace support

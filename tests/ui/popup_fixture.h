@@ -29,6 +29,7 @@ protected:
 
     void SetUp() override {
         TouchTest::SetUp();
+        placeBefore = support::holdPlace();
         // A fresh client: requests an earlier case left unanswered would hold up this one's start.
         Global::Close();
         for (const char* image :
@@ -55,6 +56,8 @@ protected:
     }
 
     void TearDown() override {
+        // Cases move the player about the field; the next finds it where this one did.
+        support::putPlaceBack(placeBefore);
         support::removeOfficeTutorialStart();
         PopupManager::getInstance()->deletePopupManager();
         // The case's requests go with it: a reply still on its way when the platform's queue is
@@ -123,6 +126,9 @@ protected:
 
     testing_support::WritableDir writable;
     testing_support::ResourceDir resources;
+
+private:
+    support::HeldPlace placeBefore;
 };
 
 }  // namespace toolkit_test
