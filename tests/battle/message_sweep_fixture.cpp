@@ -64,12 +64,17 @@ void SweepTest::settle() {
     // followed until its answer has run, within a bound for the HUD's own periodic reads.
     constexpr int kRounds = 3;
     constexpr int kMostRounds = 8;
-    for (int round = 0; round < kRounds || (round < kMostRounds && !support::nothingInFlight()); ++round) {
-        support::settleMainThread();
-        step(0.1f);
+    // A parked request waits for the retry popup; the sweep gives it up, and what its sender does
+    // then (a read after a failed one) may park again.
+    constexpr int kMostGiveUps = 4;
+    for (int giveUp = 0; giveUp < kMostGiveUps; ++giveUp) {
+        for (int round = 0; round < kRounds || (round < kMostRounds && !support::nothingInFlight()); ++round) {
+            support::settleMainThread();
+            step(0.1f);
+        }
+        if (!sweepWeb().IsPendingRequest()) return;
+        sweepWeb().ClearPendingRequest();
     }
-    // A parked request waits for the retry popup; the sweep gives it up.
-    sweepWeb().ClearPendingRequest();
 }
 
 void SweepTest::renewPlayerState() {
@@ -120,7 +125,7 @@ void SweepTest::sweep(const MessageDriver& driver, bool whileOut, Answers answer
     if (answers == Answers::Threaded) {
         if (send(driver, ReplyTransport::Mode::Generated, kSweepSeeds[0], 0, "seed 1").empty()) return;
         send(driver, ReplyTransport::Mode::Dropped, 0, 0, "dropped");
-        if (whileOut) send(driver, ReplyTransport::Mode::Generated, 1, 0, "closed while out", Closing::WhileOut);
+        if (whileOut) sendWhileOut(driver);
         return;
     }
     std::set<const Descriptor*> reached;
@@ -143,7 +148,13 @@ void SweepTest::sweep(const MessageDriver& driver, bool whileOut, Answers answer
     if (reached.empty()) return;
     send(driver, ReplyTransport::Mode::Unverifiable, 1, 0, "unverifiable");
     send(driver, ReplyTransport::Mode::Dropped, 0, 0, "dropped");
-    if (whileOut) send(driver, ReplyTransport::Mode::Generated, 1, 0, "closed while out", Closing::WhileOut);
+    if (whileOut) sendWhileOut(driver);
+}
+
+void SweepTest::sendWhileOut(const MessageDriver& driver) {
+    send(driver, ReplyTransport::Mode::Generated, 1, 0, "closed while out", Closing::WhileOut);
+    // Tried again, parked, and given up by the settling.
+    send(driver, ReplyTransport::Mode::Unanswered, 0, 0, "given up");
 }
 
 }  // namespace message_sweep

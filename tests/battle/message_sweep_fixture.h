@@ -39,11 +39,14 @@ protected:
                                      Closing closing = Closing::AfterAnswer);
     // The driver sent with each seed, then with each failure code its messages know and an unknown
     // one, then with replies failing verification, then dropped. With `whileOut`, once more with its
-    // screens closed while the requests are out. With `Answers::Threaded`, only the answers whose
-    // way differs on the network thread: one generated, dropped and closed while out; the others
-    // take the same way there and differ only in what the main thread reads of them.
+    // screens closed while the requests are out, and once left unanswered until it is given up.
+    // With `Answers::Threaded`, only the answers whose way differs on the network thread: one
+    // generated, dropped, closed while out and given up; the others take the same way there and
+    // differ only in what the main thread reads of them.
     enum class Answers { Every, Threaded };
     void sweep(const MessageDriver& driver, bool whileOut = false, Answers answers = Answers::Every);
+    // The answers that meet the screens' own lifetime: closed while out, then given up.
+    void sendWhileOut(const MessageDriver& driver);
 
     // What a sweep of screens checks beside the cover: after the answers, with the screens still
     // as the answers left them, and right after they are closed.

@@ -49,6 +49,8 @@ platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfe
     const Descriptor* descriptor = descriptorOfRequest(descriptors, transfer.method, path, sender);
     if (descriptor != nullptr) reached.insert(descriptor);
     platform::HttpTransferResult result;
+    // No complete answer, as when the connection is gone.
+    if (mode == Mode::Unanswered) return result;
     result.responseCode = 200;
     std::string body;
     if (mode == Mode::Bytes) {

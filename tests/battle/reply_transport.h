@@ -15,11 +15,12 @@ namespace message_sweep {
 // Answers each request at once with a reply built for the message its path names: generated from
 // a seed, generated with every number at one edge of its type (the seed picks the edge), generated
 // with a failure code in its result field, generated but failing verification (its root offset
-// points past its end), given up (status 500 with an error record that does not park it), or
-// exactly the bytes set. Records the paths it was asked for.
+// points past its end), dropped (status 500 with an error record that does not park it), left
+// without any answer (the client tries again, then parks it until given up), or exactly the bytes
+// set. Records the paths it was asked for.
 class ReplyTransport : public platform::HttpTransport {
 public:
-    enum class Mode { Generated, Code, Unverifiable, Dropped, Bytes, Edge };
+    enum class Mode { Generated, Code, Unverifiable, Dropped, Unanswered, Bytes, Edge };
 
     ReplyTransport(const support::ReplyGenerator& generator, const std::vector<Descriptor>& descriptors)
         : generator(generator), descriptors(descriptors) {}

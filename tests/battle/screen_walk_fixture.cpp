@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "platform/ui/menu_item.h"
 #include "popup_census.h"
+#include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "screen_walk_reasons.h"
 #include "ui/popup_manager.h"
@@ -20,7 +25,16 @@ using message_sweep::ReplyTransport;
 
 bool refused(ReplyTransport::Mode mode) {
     return mode == ReplyTransport::Mode::Code || mode == ReplyTransport::Mode::Unverifiable ||
-           mode == ReplyTransport::Mode::Dropped;
+           mode == ReplyTransport::Mode::Dropped || mode == ReplyTransport::Mode::Unanswered;
+}
+
+std::set<const PopupBase*> listedOf(const std::string& popupClass) {
+    std::set<const PopupBase*> listed;
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) {
+        for (const PopupBase* popup : hud->popupList)
+            if (classOf(*popup) == popupClass) listed.insert(popup);
+    }
+    return listed;
 }
 
 }  // namespace
@@ -125,6 +139,7 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     settle();
     findScreen();
     walked.screenClass = screenClass;
+    const bool opensPopup = screenLife != nullptr;
     if (screenStands()) presses = pressableButtons(screen).size();
     // A screen pressed as a press's screen is pressed again where an opener opens it: only there
     // are the screens its own presses open walked.
@@ -140,18 +155,17 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     // Under the thread checks, where each step runs several times slower, a request meets only the
     // answers whose way differs on the network thread; the address-checked run gives it every one.
     constexpr Answers answers = kThreadChecked ? Answers::Threaded : Answers::Every;
-    if (sweepEach && walked.sent) sweep(opening, true, answers);
+    if (sweepEach && walked.sent) sweepOpening(opening, opensPopup ? walked.screenClass : std::string(), answers);
     std::vector<std::pair<std::size_t, std::string>> opensSecond;
     for (std::size_t index = 0; index < presses; ++index) {
         const std::string name = opener.name + ", button " + std::to_string(index);
         const MessageDriver pressing{
             name.c_str(), [this, &opener, index] { openAndPress(opener, static_cast<int>(index)); }};
         const bool sent = !send(pressing, ReplyTransport::Mode::Generated, 1, 0, "pressed").empty();
-        if (!second && !pressOpened.empty() && pressOpened != walked.screenClass &&
-            secondsWalked.insert(pressOpened).second)
-            opensSecond.emplace_back(index, pressOpened);
+        const std::string opened = pressOpened != walked.screenClass ? pressOpened : std::string();
+        if (!second && !opened.empty() && secondsWalked.insert(opened).second) opensSecond.emplace_back(index, opened);
         walked.sent = walked.sent || sent;
-        if (sweepEach && sent) sweep(pressing, true, answers);
+        if (sweepEach && sent) sweepOpening(pressing, opened, answers);
     }
     walked.presses = presses;
     for (const auto& [index, secondClass] : opensSecond) {
@@ -204,6 +218,17 @@ const char* ScreenWalkTest::knownFault(const MessageDriver&) const {
     return byClass != nullptr ? byClass : screen_walk::knownFault(openerName);
 }
 
+void ScreenWalkTest::sweepOpening(const MessageDriver& driver, const std::string& popupClass, Answers answers) {
+    opensOnRead = popupClass;
+    listedBeforeRead = listedOf(popupClass);
+    if (!popupClass.empty())
+        std::printf("screen walker: %s opens %s on its read, and again after each failed one\n", driver.name,
+                    popupClass.c_str());
+    sweep(driver, true, answers);
+    opensOnRead.clear();
+    listedBeforeRead.clear();
+}
+
 void ScreenWalkTest::closed(const MessageDriver& driver, const std::string& how) {
     screen = nullptr;
     screenLife.reset();
@@ -215,13 +240,52 @@ void ScreenWalkTest::closed(const MessageDriver& driver, const std::string& how)
     transport->takePaths();
     transport->takeReached();
     const std::vector<std::string> leaks = watch.leaked();
-    if (leaks.empty()) return;
-    if (const char* fault = knownFault(driver)) {
-        std::printf("screen walker: %s leaks after %s (known: %s)\n", screenClass.c_str(), how.c_str(),
-                    fault);
+    if (!leaks.empty()) {
+        if (const char* fault = knownFault(driver)) {
+            std::printf("screen walker: %s leaks after %s (known: %s)\n", screenClass.c_str(), how.c_str(),
+                        fault);
+        } else {
+            ADD_FAILURE() << driver.name << " " << how << ": " << testing::PrintToString(leaks);
+        }
+    }
+    if (!opensOnRead.empty() && refused(answering.mode)) openedAgain(driver, how);
+}
+
+void ScreenWalkTest::openedAgain(const MessageDriver& driver, const std::string& how) {
+    const Answer failed = answering;
+    answering = {ReplyTransport::Mode::Generated, 1, 0};
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    driver.send();
+    settle();
+    watch.watchScene();
+    // A press's popup came after the press; an opening's after the opening.
+    const std::set<const PopupBase*>& before = button != nullptr ? shownBeforePress : shownBefore;
+    const PopupBase* again = newlyShown(before);
+    std::string faults;
+    const auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : ", ") + what; };
+    if (again == nullptr || classOf(*again) != opensOnRead) fault("it does not show");
+    if (PopupManager::getInstance()->isLoadingPopup()) fault("the cover stays up");
+    // A slot's own popup stays listed hidden, and one the way there shows stands beneath; any
+    // other listed is a screen of its own.
+    std::size_t listed = 0;
+    for (const PopupBase* popup : listedOf(opensOnRead))
+        if (!before.contains(popup) && (popup->isVisible() || !listedBeforeRead.contains(popup))) ++listed;
+    if (listed != 1) fault("the HUD lists " + std::to_string(listed) + " of it");
+    closeScreens();
+    settle();
+    transport->takePaths();
+    transport->takeReached();
+    screen = nullptr;
+    screenLife.reset();
+    button = nullptr;
+    answering = failed;
+    if (faults.empty()) return;
+    if (const char* known = screen_walk::reopenFault(opensOnRead)) {
+        std::printf("screen walker: %s opened again after %s: %s (known: %s)\n", opensOnRead.c_str(), how.c_str(),
+                    faults.c_str(), known);
         return;
     }
-    ADD_FAILURE() << driver.name << " " << how << ": " << testing::PrintToString(leaks);
+    ADD_FAILURE() << driver.name << ", " << opensOnRead << " opened again after " << how << ": " << faults;
 }
 
 }  // namespace screen_walk

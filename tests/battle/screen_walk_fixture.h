@@ -68,6 +68,12 @@ private:
     void findScreen();
     // Whether the screen of the last press stands: a tab stays with the HUD.
     bool screenStands() const;
+    // The sweep of a driver whose read opens a popup of that class (none for empty), each failed
+    // answer followed by the opening again.
+    void sweepOpening(const message_sweep::MessageDriver& driver, const std::string& popupClass, Answers answers);
+    // After a read that opens a popup ended in failure and the screens were closed: the same
+    // opening again, answered, shows the popup, with the cover down and the HUD listing it once.
+    void openedAgain(const message_sweep::MessageDriver& driver, const std::string& how);
 
     PopupWatch watch;
     // The screen and button of the last press, for the next tap.
@@ -82,6 +88,10 @@ private:
     std::set<const PopupBase*> shownBeforePress;
     std::string pressOpened;
     std::set<std::string> secondsWalked;
+    // The popup the driver swept now opens on its read, with those of its class the HUD listed
+    // before the sweep (a slot's own popup); empty for a driver that opens none.
+    std::string opensOnRead;
+    std::set<const PopupBase*> listedBeforeRead;
     // Whether the answers are checked beyond the cover; the classes of the openers' screens pressed
     // so far without.
     bool checking = true;

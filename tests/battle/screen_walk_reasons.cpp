@@ -142,10 +142,29 @@ const std::vector<KnownFault>& knownFaults() {
     return faults;
 }
 
-const char* knownFault(const std::string& popupClass) {
-    for (const KnownFault& fault : knownFaults())
+namespace {
+
+const char* faultOf(const std::vector<KnownFault>& faults, const std::string& popupClass) {
+    for (const KnownFault& fault : faults)
         if (popupClass == fault.popupClass) return fault.fault;
     return nullptr;
 }
+
+}  // namespace
+
+const char* knownFault(const std::string& popupClass) { return faultOf(knownFaults(), popupClass); }
+
+const std::vector<KnownFault>& reopenFaults() {
+    static const std::vector<KnownFault> faults = {
+        {"TownGuildRaidPopup",
+         "a failed first read leaves the board listed and hidden, and the next opening lists another"},
+        {"TownGuildPopup",
+         "opened by the guild entry's guild cell after its read failed, the shared guild window is gone from "
+         "the HUD's list, and the cell opens nothing"},
+    };
+    return faults;
+}
+
+const char* reopenFault(const std::string& popupClass) { return faultOf(reopenFaults(), popupClass); }
 
 }  // namespace screen_walk

@@ -25,4 +25,9 @@ struct KnownFault {
 const std::vector<KnownFault>& knownFaults();
 const char* knownFault(const std::string& popupClass);
 
+// A popup opened on a read that, opened again after the read failed, does not show alone on the
+// HUD's list, with why: reported, not failed, until its fix lands.
+const std::vector<KnownFault>& reopenFaults();
+const char* reopenFault(const std::string& popupClass);
+
 }  // namespace screen_walk

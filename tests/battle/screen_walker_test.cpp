@@ -1,9 +1,10 @@
 // Every screen the running main scene opens, through the openers the HUD and the town register,
 // with each of its buttons pressed in turn against a transport that answers on the HttpClient's
 // thread. Each request a screen sends is answered with generated replies, refused with each failure
-// code and an unknown one, with a reply failing verification, dropped, and once with the screen
-// closed while it is out; after each answer the cover is down, no popup outlives its screen, a
-// refused screen takes the tap again, and the sanitizers report nothing.
+// code and an unknown one, with a reply failing verification, dropped, once with the screen closed
+// while it is out, and once given up unanswered; after each answer the cover is down, no popup
+// outlives its screen, a refused screen takes the tap again, a popup that opens on a read opens
+// again after each failed one, shown and listed once by the HUD, and the sanitizers report nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
