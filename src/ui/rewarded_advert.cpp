@@ -55,7 +55,7 @@ void RewardedAdvert::recvTimeCheck(std::function<void(int result)> videoDone, st
 }
 
 void RewardedAdvert::videoFinished(int result, const std::function<void()>& grant) const {
-    if (!checkResult(result)) {
+    if (!rewarded_video::checkWatched(result, failedToast)) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }

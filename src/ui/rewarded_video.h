@@ -13,14 +13,15 @@ using Player = void (*)(ResultCallback callback);
 Player setPlayer(Player player);
 // Without a player the video is reported as not available (1), so the caller gives its button back.
 void show(ResultCallback callback);
-// How a screen tells of a video that failed or was closed early (results 1 and 3): most hold
-// back touches while the toast shows, the defeat popup lets the player go on tapping.
-enum class FailedToast { Untouchable, Plain };
+// How a screen tells of a video that did not play through: most hold back touches while the
+// toast shows; the defeat popup lets the player go on tapping after a video that failed or was
+// closed early (results 1 and 3), the dungeon's power buff after every failure.
+enum class FailedToast { Untouchable, Plain, AllPlain };
 
 // Only 0 counts as watched, and then the advert portrait trigger (1033) is checked; 2 (no video
-// to show) toasts "common_393" holding back touches, every other result "common_942" in the
-// screen's own kind of toast (rewarded_video_watched.cpp). A result the kit never gives is a
-// failure too, never a watched video.
+// to show) toasts "common_393", every other result "common_942", each in the screen's own kind
+// of toast (rewarded_video_watched.cpp). A result the kit never gives is a failure too, never a
+// watched video.
 bool checkWatched(int result, FailedToast failed);
 
 }  // namespace rewarded_video

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "scene/game_scene.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
@@ -13,16 +15,15 @@ constexpr int kAdvertWatchedPortrait = 1033;
 namespace rewarded_video {
 
 bool checkWatched(int result, FailedToast failed) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (result == kNoVideoResult) {
-        popups->showToastUntouchable(Language::Lang("common_393"));
-        return false;
-    }
     if (result != 0) {
-        if (failed == FailedToast::Plain) {
-            popups->showToastPopup(Language::Lang("common_942"));
+        const bool noVideo = result == kNoVideoResult;
+        const std::string text = Language::Lang(noVideo ? "common_393" : "common_942");
+        const bool plain = failed == FailedToast::AllPlain || (failed == FailedToast::Plain && !noVideo);
+        PopupManager* popups = PopupManager::getInstance();
+        if (plain) {
+            popups->showToastPopup(text);
         } else {
-            popups->showToastUntouchable(Language::Lang("common_942"));
+            popups->showToastUntouchable(text);
         }
         return false;
     }

@@ -75,8 +75,9 @@ std::string countdownText(const ContentsTimer& timer) {
 }
 
 constexpr RewardedAdvert kEntryAdvert{kAdsEntryTimer, kAdsEntryLimit, "m_ad_dungeon_join"};
-// The buff has no use cap of its own; only its cool-down hides its button.
-constexpr RewardedAdvert kBuffAdvert{kBuffTimer, 0, "m_ad_power_dungeon"};
+// The buff has no use cap of its own; only its cool-down hides its button. Its failed videos
+// toast without holding back touches.
+constexpr RewardedAdvert kBuffAdvert{kBuffTimer, 0, "m_ad_power_dungeon", rewarded_video::FailedToast::AllPlain};
 
 }  // namespace
 
