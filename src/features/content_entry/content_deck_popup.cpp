@@ -183,6 +183,7 @@ void ContentDeckPopup::hidePopup() {
 }
 
 void ContentDeckPopup::onClick_Close(ZubNode::ZubButtonItem* /*sender*/) {
+    SoundManager::SoundEffectStart(system_popup::kButtonSound);
     hidePopup();
     const GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr && hud->isKindOfDungeon(true)) return;

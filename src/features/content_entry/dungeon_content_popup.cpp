@@ -10,6 +10,7 @@
 #include "data/world/info_world_map.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
+#include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
@@ -30,6 +31,7 @@
 #include "ui/price_button.h"
 #include "ui/rewarded_advert.h"
 #include "ui/rewarded_video.h"
+#include "ui/system_popup_parts.h"
 #include "ui/text_button.h"
 #include "toolkit/checked_number.h"
 
@@ -292,7 +294,10 @@ void DungeonContentPopup::startBattle() {
                                              [self](const char*) { self->enterDungeon(); });
 }
 
-void DungeonContentPopup::onClick_Ads(ZubNode::ZubButtonItem* /*sender*/) { sendAdsTimeCheck(); }
+void DungeonContentPopup::onClick_Ads(ZubNode::ZubButtonItem* /*sender*/) {
+    SoundManager::SoundEffectStart(system_popup::kButtonSound);
+    sendAdsTimeCheck();
+}
 
 void DungeonContentPopup::sendAdsTimeCheck() {
     // Held by both callbacks, so that a read without an answer frees it too.
@@ -328,6 +333,7 @@ void DungeonContentPopup::joinByAdvert() {
 }
 
 void DungeonContentPopup::onClick_Buff(ZubNode::ZubButtonItem* /*sender*/) {
+    SoundManager::SoundEffectStart(system_popup::kButtonSound);
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     // Held by the callbacks, which a dropped report or video destroys unrun.

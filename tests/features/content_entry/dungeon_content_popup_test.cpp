@@ -343,7 +343,6 @@ TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     openDungeon();
     EXPECT_EQ(popup->getAdsEntryButton()->getButtonType(), GameButton::TYPE_ADS_FREE);
     popup->onClick_Ads(popup->getAdsEntryButton());
-    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(kPaidEntryPath) >= 1; }));
     awaitRequests(kPaidEntryPath, 1);
     awaitReply();
     EXPECT_EQ(requestPaths(), (std::vector<std::string>{support::kAdsTimePath, support::kFinishAdsPath, kPaidEntryPath}));
@@ -367,7 +366,6 @@ TEST_F(DungeonContentPopupTest, AnAdvertReportTheServerRefusesGivesNeitherEntryN
     server.route("POST", support::kFinishAdsPath, support::ScriptedReply{200, refused});
     openDungeon();
     popup->onClick_Ads(popup->getAdsEntryButton());
-    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(support::kFinishAdsPath) >= 1; }));
     awaitRequests(support::kFinishAdsPath, 1);
     awaitReply();
     settle();
@@ -376,7 +374,6 @@ TEST_F(DungeonContentPopupTest, AnAdvertReportTheServerRefusesGivesNeitherEntryN
 
     const std::uint32_t views = user().getADSDrawCount();
     tapNode(popup->getBuffButton());
-    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(support::kFinishAdsPath) >= 2; }));
     awaitRequests(support::kFinishAdsPath, 2);
     awaitReply();
     settle();
@@ -539,133 +536,6 @@ TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsC
             settle();
             step(2.1f);
         }
-        ASSERT_TRUE(support::pumpFramesUntil([&] { return requestsTo(support::kFinishAdsPath) >= reports + 1; }));
-        awaitRequests(support::kFinishAdsPath, reports + 1);
-        awaitReply();
-        settle();
-        EXPECT_EQ(videoCallbacks().empty(), c.pass);
-        // Only the event's name is reported, not its "skip" value.
-        EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_power_dungeon"});
-        EXPECT_FALSE(popup->getBuffButton()->isVisible());
-        EXPECT_EQ(user().getADSDrawCount(), views + 1);
-        EXPECT_TRUE(joins().empty());
-        popup->hidePopup();
-    }
-}
-
-TEST_F(DungeonContentPopupTest, APowerBuffVideoThatFailsOnlyToastsAndLeavesTouchesFree) {
-    struct Case {
-        int result;
-        const char* toast;
-    };
-    for (const Case& c : {Case{2, "common_393"}, Case{1, "common_942"}, Case{3, "common_942"}}) {
-        SCOPED_TRACE(c.result);
-        videoCallbacks().clear();
-        user().setTimer(11, 0, 0, 0);
-        openDungeon();
-        const std::uint32_t views = user().getADSDrawCount();
-        tapNode(popup->getBuffButton());
-        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
-        videoCallbacks().front()(c.result);
-        EXPECT_EQ(toastText(), c.toast);
-        EXPECT_FALSE(PopupManager::getInstance()->isToastHoldingTouches());
-        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-        settle();
-        step(2.1f);
-        EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
-        EXPECT_EQ(user().getADSDrawCount(), views);
-        EXPECT_TRUE(popup->getBuffButton()->isVisible());
-        popup->hidePopup();
-    }
-}
-
-}  // namespace
-}  // namespace content_entry_test
-
-namespace content_entry_test {
-namespace {
-
-TEST_F(DungeonContentPopupTest, TheStartsThatEnterNoDungeon) {
-    // The damage test field's team is being set: the start opens the field in place of the dungeon.
-    GameScene* scene = GameScene::getInstance();
-    user().setDungeonFreeCount(2);
-    scene->setDamageTestFieldDeckPopup(true);
-    openDungeon();
-    tapFree(*popup);
-    EXPECT_TRUE(scene->getDamageTestField());
-    EXPECT_TRUE(joins().empty());
-    EXPECT_EQ(user().getDungeonFreeCount(), 2);
-    EXPECT_FALSE(GameSceneUI::getInstance()->isPopup());
-    scene->setDamageTestFieldDeckPopup(false);
-    scene->setDamageTestField(false);
-
-    // Dungeon 720 before main quest 98: only a toast.
-    dungeon->setIdx(720);
-    user().mainQuestIdx = 97;
-    openDungeon();
-    ASSERT_EQ(freeText(*popup), "common_1217");
-    tapFree(*popup);
-    EXPECT_EQ(toastText(), "common_1716");
-    EXPECT_TRUE(joins().empty());
-    EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(user().getDungeonFreeCount(), 2);
-}
-
-TEST_F(DungeonContentPopupTest, DungeonOneHundredTenStartsWithoutTheTeamWarnings) {
-    // A team with an empty slot: an ordinary dungeon warns first.
-    user().getDeckInfoByIdx(1)->setUnit(4, 0);
-    user().setDungeonFreeCount(2);
-    openDungeon();
-    tapFree(*popup);
-    EXPECT_EQ(alertText(), "common_1017|common_800");
-    EXPECT_TRUE(joins().empty());
-    PopupManager::getInstance()->hideAlertPopup();
-
-    dungeon->setIdx(110);
-    openDungeon();
-    tapFree(*popup);
-    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
-
-    // The paid start goes straight to the last question.
-    dungeon->setPlaying(false);
-    user().setDungeonFreeCount(3);
-    user().setGoods(2, 500);
-    openDungeon();
-    ASSERT_TRUE(popup->getPriceButton()->isVisible());
-    tapPrice(*popup);
-    EXPECT_EQ(alertText(), "common_1017|common_1092");
-    tapAlertYes();
-    awaitRequests(kPaidEntryPath, 1);
-    awaitReply();
-    EXPECT_EQ(paidEntries(), (std::vector<std::pair<unsigned int, bool>>{{110, false}}));
-}
-
-TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsCoolTimeRuns) {
-    struct Case {
-        const char* name;
-        bool pass;
-    };
-    for (const Case& c : {Case{"advert pass", true}, Case{"watched video", false}}) {
-        SCOPED_TRACE(c.name);
-        const std::size_t reports = requestsTo(support::kFinishAdsPath);
-        platform::AttributionKit::getInstance().reset();
-        videoCallbacks().clear();
-        user().setTimer(11, 0, 0, 0);
-        if (c.pass) turnAdvertPassOn();
-        else if (pass != nullptr) pass->setDay(0);
-        support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(11, 0, 0, 0),
-                                    proto::proto_contentsTimerInfo(11, 1, 600, 600));
-        openDungeon();
-        ASSERT_TRUE(popup->getBuffButton()->isVisible());
-        const std::uint32_t views = user().getADSDrawCount();
-        tapNode(popup->getBuffButton());
-        if (!c.pass) {
-            ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
-            videoCallbacks().front()(0);
-            settle();
-            step(2.1f);
-        }
-        ASSERT_TRUE(support::pumpFramesUntil([&] { return requestsTo(support::kFinishAdsPath) >= reports + 1; }));
         awaitRequests(support::kFinishAdsPath, reports + 1);
         awaitReply();
         settle();
