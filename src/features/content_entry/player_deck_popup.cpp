@@ -99,7 +99,9 @@ void PlayerDeckPopup::initUI() {
         close->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
         popupBackground->addChild(close, 2);
     }
-    playerNameLabel = ui_nodes::label("", Language::CommonFont(), 36.0f, kCream);
+    // The name is the one text of the popup in the system font.
+    playerNameLabel = ZubNode::ZubLabel::createWithSystemFont("", "", 36.0f);
+    playerNameLabel->setColor(kCream);
     playerNameLabel->enableOutline(platform::Color4B::BLACK, 2);
     playerNameLabel->setName("name");
     playerNameLabel->setPosition(334.0f, height - 90.0f);

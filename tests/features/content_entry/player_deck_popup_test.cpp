@@ -90,7 +90,13 @@ TEST_F(PlayerDeckPopupTest, EachContentGetsItsLayout) {
         EXPECT_EQ(popup->getSupporterCells().size(), c.supporterCells);
         ASSERT_NE(popup->getPetCell(), nullptr);
         ASSERT_NE(popup->getZuvuvorCell(), nullptr);
-        EXPECT_EQ(popup->getNameLabel()->getString(), "Mira");
+        const ZubNode::ZubLabel* name = popup->getNameLabel();
+        EXPECT_EQ(name->getString(), "Mira");
+        EXPECT_EQ(name->getLabelType(), platform::Label::Type::SYSTEM_FONT);
+        EXPECT_FLOAT_EQ(name->getSystemFontSize(), 36.0f);
+        EXPECT_EQ(name->getColor(), platform::Color3B(247, 245, 235));
+        EXPECT_FLOAT_EQ(at(name).x, 334.0f);
+        EXPECT_FLOAT_EQ(at(name).y, c.height - 90.0f);
         const platform::Node* title = popup->getBackground()->getChildByName(c.heroTitle);
         ASSERT_NE(title, nullptr);
         EXPECT_FLOAT_EQ(at(title).y, c.heroTitleY);
