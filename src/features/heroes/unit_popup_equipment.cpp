@@ -239,16 +239,18 @@ void UnitPopup::onClick_EquipmentAuto(ZubNode::ZubButtonItem*) {
     if (currentHero == nullptr || currentHero->getLevel() < 1) return;
     const int heroClass = currentHero->getClassType();
     for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) {
-        // The best free piece of the slot, the first in the list among equal points, so that the
-        // choice holds whatever order another screen left the shared list in.
-        InfoEquip* best = nullptr;
+        // Only the slot's first free piece in the list's present order is weighed: the tab's
+        // redraw sorted the list best first for this hero's class.
+        InfoEquip* first = nullptr;
         for (InfoEquip* piece : UserInfo::getInstance().getEquip()) {
-            if (piece->getMainType() != slot || !offeredTo(*piece, heroClass)) continue;
-            if (best == nullptr || piece->getPoint(heroClass) > best->getPoint(heroClass)) best = piece;
+            if (piece->getMainType() == slot && offeredTo(*piece, heroClass)) {
+                first = piece;
+                break;
+            }
         }
         const InfoEquip* worn = currentHero->getEquipment(slot);
-        if (best != nullptr && (worn == nullptr || best->getPoint(heroClass) > worn->getPoint(heroClass)))
-            currentHero->setEquipment(slot, best);
+        if (first != nullptr && (worn == nullptr || first->getPoint(heroClass) > worn->getPoint(heroClass)))
+            currentHero->setEquipment(slot, first);
     }
     saveEquipment();
 }

@@ -266,6 +266,31 @@ TEST_F(UnitPopupEquipmentTest, AnEqualPieceNeverReplacesTheWornOneAndLevelZeroDo
     UserInfo::getInstance().subEquip(700);
 }
 
+TEST_F(UnitPopupEquipmentTest, AutomaticEquipWeighsOnlyTheFirstFreePieceOfTheListsPresentOrder) {
+    struct Case {
+        const char* name;
+        bool wearsWeapon;
+        std::uint32_t weaponAfter;
+    };
+    // A weapon of point 50 won after the tab's redraw stands first in the list, before E2 (80).
+    for (const Case& c : {Case{"worse than the worn weapon", true, kW}, Case{"an empty slot", false, 700}}) {
+        SCOPED_TRACE(c.name);
+        hero->setEquipment(1, c.wearsWeapon ? piece(kW) : nullptr);
+        hero->setEquipment(2, nullptr);
+        showEquipmentTab(1);
+        UserInfo::getInstance().addEquip({.equipIdx = 1001, .uniqueId = 700});
+        ASSERT_EQ(UserInfo::getInstance().getEquip().front()->getUniqueId(), 700u);
+        const std::size_t sent = server.requestCount();
+        answerSave("/v1/user/hero/updateUserHeroEquipmentSlot", 127);
+        tap(window->equipAutoButton);
+        ASSERT_TRUE(replied(sent + 1));
+        EXPECT_EQ(hero->getEquipment(1), piece(c.weaponAfter));
+        EXPECT_EQ(hero->getEquipment(2), piece(kE6));
+        hero->setEquipment(1, nullptr);
+        UserInfo::getInstance().subEquip(700);
+    }
+}
+
 TEST_F(UnitPopupEquipmentTest, ReleaseAllOnTheGuildArenaSavesSixEmptySlotsUnderItsOwnRoute) {
     showEquipmentTab(12);
     answerSave("/v0/user/hero/updateUserHeroEquipmentSlot", 127);
