@@ -214,12 +214,7 @@ void DataChipUpgradePopup::drawOptionMode() {
 void DataChipUpgradePopup::drawOptionList() {
     std::vector<InfoEquipDataChip*> kinds = GameManager::getInstance().equipment().GetInfoEquipDataChipGrade(
         chip->getGrade(), chip->getTypeMain());
-    // The lookup takes main type 0 for every type; the list keeps to the chip's own.
-    const int typeMain = chip->getTypeMain();
-    kinds.erase(
-        std::remove_if(kinds.begin(), kinds.end(),
-                       [typeMain](const InfoEquipDataChip* kind) { return kind->getTypeMain() != typeMain; }),
-        kinds.end());
+    // A chip of main type 0 lists the kinds of its grade of every main type, as the lookup gives them.
     std::stable_sort(kinds.begin(), kinds.end(), [](const InfoEquipDataChip* a, const InfoEquipDataChip* b) {
         return a->getOptionChangeProb() < b->getOptionChangeProb();
     });

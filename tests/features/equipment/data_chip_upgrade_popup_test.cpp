@@ -146,6 +146,20 @@ protected:
         upgrade().setMaterial("MATERIAL_3", 2101);
     }
 
+    // The option list's (option, chance) rows from the top down.
+    static std::vector<std::pair<std::string, std::string>> optionRows() {
+        platform::ScrollView* list = upgrade().getOptionList();
+        std::vector<platform::Node*> rows(list->getContainer()->getChildren().begin(),
+                                          list->getContainer()->getChildren().end());
+        std::sort(rows.begin(), rows.end(),
+                  [](platform::Node* a, platform::Node* b) { return a->getPositionY() > b->getPositionY(); });
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (platform::Node* row : rows)
+            shown.emplace_back(textOf(row->getChildByName<ZubNode::ZubLabel>("OPTION")),
+                               textOf(row->getChildByName<ZubNode::ZubLabel>("PROB")));
+        return shown;
+    }
+
     InfoEquip* piece = nullptr;
     int changedTo = 0;
 };
@@ -165,23 +179,27 @@ TEST_F(DataChipUpgradeTest, TheOptionPageListsTheKindsOfTheGradeAndTypeWithTheir
     EXPECT_FALSE(upgrade().getOptionButton()->isEnabled());
     EXPECT_FALSE(upgrade().getGradeButton()->isVisible());
 
-    platform::ScrollView* list = upgrade().getOptionList();
-    EXPECT_EQ(list->getContainerSize(), platform::Size(550.0f, 318.0f));
-    std::vector<platform::Node*> rows(list->getContainer()->getChildren().begin(),
-                                      list->getContainer()->getChildren().end());
-    std::sort(rows.begin(), rows.end(),
-              [](platform::Node* a, platform::Node* b) { return a->getPositionY() > b->getPositionY(); });
-    std::vector<std::pair<std::string, std::string>> shown;
-    for (platform::Node* row : rows)
-        shown.emplace_back(textOf(row->getChildByName<ZubNode::ZubLabel>("OPTION")),
-                           textOf(row->getChildByName<ZubNode::ZubLabel>("PROB")));
+    EXPECT_EQ(upgrade().getOptionList()->getContainerSize(), platform::Size(550.0f, 318.0f));
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"option40 5 (PVP)", "50.00%"}, {"option42 5 (PVP)", "37.50%"}, {"option41 5 (PVP)", "12.50%"}};
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(optionRows(), expected);
 
     hold({{kOptionScroll, 3}});
     upgrade().redrawUI();
     EXPECT_TRUE(upgrade().getOptionButton()->isEnabled());
+}
+
+TEST_F(DataChipUpgradeTest, AChipOfMainTypeZeroListsTheKindsOfItsGradeOfEveryType) {
+    Language::TextTable texts;
+    data_chip_test::addChips({{2001, 0, 1, 42, 0.05f, 1, 0.25f}}, "item_", texts);
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2001), 0, 0, {});
+    EXPECT_EQ(upgrade().getOptionList()->getContainerSize(), platform::Size(550.0f, 530.0f));
+    const std::vector<std::pair<std::string, std::string>> expected = {{"option40 5 (PVP)", "100.00%"},
+                                                                       {"option40 5 (PVP)", "50.00%"},
+                                                                       {"option42 5 (PVP)", "37.50%"},
+                                                                       {"option42 5 (PVP)", "25.00%"},
+                                                                       {"option41 5 (PVP)", "12.50%"}};
+    EXPECT_EQ(optionRows(), expected);
 }
 
 TEST_F(DataChipUpgradeTest, AnOptionChangeExchangesTheInventoryChipAndPaysTheScrolls) {
