@@ -38,13 +38,15 @@ constexpr const char* kIntegratedShopScreen = "TownIntergrateShopPopup";
 constexpr const char* kIntegratedFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Color3B kIntegratedDarkText(94, 72, 50);
 const platform::Color3B kIntegratedLightText(247, 245, 235);
-const platform::Color3B kIntegratedWarningText(251, 106, 73);
+const platform::Color3B kIntegratedWarningText(246, 206, 44);
 constexpr std::array<int, 3> kIntegratedCategoryLocks = {49, 50, 53};
 constexpr std::array<std::uint8_t, 3> kIntegratedCategories = {1, 2, 5};
 constexpr std::array<const char*, 3> kIntegratedTabTexts = {"common_1518", "common_1242", "common_438"};
 constexpr const char* kIntegratedTabOff = "res/ui/arena/arena_paper_tap_off.png";
 constexpr const char* kIntegratedTabOn = "res/ui/arena/arena_paper_tap_on.png";
 const platform::Size kIntegratedTabSize(220.0f, 70.0f);
+// Leaving the shop re-tests this portrait.
+constexpr int kIntegratedClosePortrait = 1042;
 // The character tab's duplicate goods trigger this portrait.
 constexpr int kIntegratedDuplicatePortrait = 52;
 constexpr int kIntegratedDuplicateFloor = 5;
@@ -291,7 +293,10 @@ void TownIntergrateShopPopup::showPopup() {
     loadShopInfo();
 }
 
-void TownIntergrateShopPopup::hidePopup() { PopupBase::hidePopup(); }
+void TownIntergrateShopPopup::hidePopup() {
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kIntegratedClosePortrait, 0, 0);
+    PopupBase::hidePopup();
+}
 
 void TownIntergrateShopPopup::removePopup() {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(false);

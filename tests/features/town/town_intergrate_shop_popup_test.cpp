@@ -16,6 +16,7 @@
 #include "net/messages/packet_manager.h"
 #include "package_generated.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -173,6 +174,38 @@ TEST_F(TownIntergrateShopPopupTest, TheCharacterTabReportsItsDuplicateTotalToThe
         EXPECT_NE(std::find(logged.begin(), logged.end(), expected), logged.end()) << c.total;
     }
     platform::Log::setSink({});
+}
+
+TEST_F(TownIntergrateShopPopupTest, ClosingReportsItsPortraitFirstAndTheSummaryWarnsInTheWarningColour) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_412"] = "Over the limit";
+    Language::SetTextTable(0, texts);
+    answerRead(goldGoods(3));
+    open();
+    const platform::Node* warning = nullptr;
+    for (const platform::Node* child : shop->getSummaryBar()->getChildren()) {
+        const auto* label = dynamic_cast<const ZubNode::ZubLabel*>(child);
+        if (label != nullptr && label->getString() == "Over the limit") warning = label;
+    }
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->getColor(), platform::Color3B(246, 206, 44));
+
+    std::vector<std::string> logged;
+    bool visibleAtReport = false;
+    const platform::Node* close = nullptr;
+    for (const platform::Node* child : shop->getChildren())
+        if (const platform::Node* found = child->getChildByName("close")) close = found;
+    ASSERT_NE(close, nullptr);
+    const platform::RefPtr<TownIntergrateShopPopup> held(shop);
+    platform::Log::setSink([&](const platform::LogLine& line) {
+        logged.push_back(line.text);
+        if (line.text == "portrait condition 1042 re-tested with 0, 0") visibleAtReport = held->isVisible();
+    });
+    tapNode(close);
+    platform::Log::setSink({});
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "portrait condition 1042 re-tested with 0, 0"), logged.end());
+    EXPECT_TRUE(visibleAtReport) << "reported before the window hides";
+    EXPECT_EQ(hud()->getPopup("TownIntergrateShopPopup"), nullptr);
 }
 
 TEST_F(TownIntergrateShopPopupTest, TheCountdownStepsOncePerWholeSecondAndReadsAgainAtZero) {
