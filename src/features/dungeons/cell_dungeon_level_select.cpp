@@ -38,6 +38,8 @@ constexpr int kGemClearsLevelCell = 326;
 constexpr int kFirstClearGemsLevelCell = 327;
 constexpr int kClearGemStepLevelCell = 328;
 constexpr int kGemTicketItemLevelCell = DungeonTowerPopup::kTicketItem;
+// The stage type of the floors fought against a line-up; every other type shows the boss mode.
+constexpr int kFightpowerStageLevelCell = 1;
 // Levels below it show grade-1 stars.
 constexpr int kFirstGradeTwoLevelLevelCell = 6;
 const platform::Color3B kLightLevelCell(247, 245, 235);
@@ -233,7 +235,8 @@ void CellDungeonLeveLSelect::drawStageInfo() {
     const int shown = DungeonTowerPopup::levelFinished() ? floor - 1 : floor;
     const InfoDungeonTowerStage* stage = GameManager::getInstance().dungeons().GetDungeonTowerStage(level, shown, true);
     floorLabel->setString(ZubUtils::format(Language::Lang("common_160").c_str(), shown));
-    const bool monsters = stage == nullptr || !stage->isBossFloor();
+    // The tower popup's floor bubble tells the floors apart the same way.
+    const bool monsters = stage == nullptr || stage->getType() == kFightpowerStageLevelCell;
     modeIcon->setTexture(monsters ? "res/ui/common/common_icon_fightpower_1.png" : "res/ui/infinity/infinity_mode_icon1.png");
     modeIcon->setScale(monsters ? 2.0f : 1.0f);
     modeLabel->setString(Language::Lang(monsters ? "common_2156" : "common_2157"));

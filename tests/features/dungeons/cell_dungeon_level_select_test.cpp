@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/dungeons/info_dungeon_tower.h"
 #include "data/quests/info_achievement.h"
 #include "data/passes/info_pass.h"
 #include "data/quests/info_quest_daily.h"
@@ -174,6 +175,32 @@ TEST_F(CellDungeonLevelSelectTest, LevelCellsShowFiveStarsAGradeAndAfterwardsThe
     EXPECT_EQ(tower->getSelectLevel(), 2);
     EXPECT_EQ(cell(tower, 2)->getBoxImage(), "res/ui/infinity/infinity_box_2.png");
     EXPECT_EQ(cell(tower, 1)->getBoxImage(), "res/ui/infinity/infinity_box_1.png");
+}
+
+TEST_F(CellDungeonLevelSelectTest, OnlyAStageOfTypeOneShowsTheFightpowerModeOnTheCurrentLevel) {
+    const struct {
+        int type;
+        const char* icon;
+        float scale;
+        const char* mode;
+    } cases[] = {{1, "res/ui/common/common_icon_fightpower_1.png", 2.0f, "common_2156"},
+                 {2, "res/ui/infinity/infinity_mode_icon1.png", 1.0f, "common_2157"},
+                 {0, "res/ui/infinity/infinity_mode_icon1.png", 1.0f, "common_2157"},
+                 {3, "res/ui/infinity/infinity_mode_icon1.png", 1.0f, "common_2157"}};
+    InfoDungeonTowerStage* stage = GameManager::getInstance().dungeons().GetDungeonTowerStage(1, 7, false);
+    ASSERT_NE(stage, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        stage->setType(c.type);
+        DungeonTowerPopup* tower = open({3, 1, 7}, true);
+        ASSERT_NE(tower, nullptr);
+        const CellDungeonLeveLSelect* current = cell(tower, 1);
+        EXPECT_TRUE(current->getModeIcon()->isVisible());
+        EXPECT_EQ(current->getModeIcon()->getFileName(), c.icon);
+        EXPECT_FLOAT_EQ(current->getModeIcon()->getScale(), c.scale);
+        EXPECT_EQ(current->getModeLabel()->getString(), c.mode);
+        EXPECT_EQ(current->getFloorLabel()->getString(), "common_160 7");
+    }
 }
 
 class DungeonTowerBackdropTest : public DungeonTowerPopupTest {};
