@@ -101,7 +101,8 @@ bool TownShopPopup::isSecretShop() const { return static_cast<int>(shopType) == 
 
 void TownShopPopup::initUI() {
     const float width = visibleSize.width;
-    const float height = visibleSize.height - GameSceneUI::currentTopBarHeight();
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    const float height = visibleSize.height - (hud != nullptr ? hud->bottomBarHeight() : 0.0f);
     setContentSize(platform::Size(width, height));
 
     backdrop =

@@ -26,6 +26,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
 #include "platform/kits/attribution_kit.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "shop_generated.h"
@@ -201,6 +202,15 @@ TEST_F(TownShopPopupTest, TheMedalShopReadsItsLinesOnceAndLaysThemOutThreeToARow
     EXPECT_EQ(shop->getCountBox()->getReward().index, 402);
     EXPECT_FALSE(shop->getDiscountButton()->isVisible());
     EXPECT_TRUE(shop->getAdvertButton()->isVisible());
+}
+
+TEST_F(TownShopPopupTest, TheShopTakesTheScreenAboveTheBottomMenu) {
+    ASSERT_GT(hud()->bottomBarHeight(), 0.0f);
+    ASSERT_NE(hud()->bottomBarHeight(), hud()->topBarHeight());
+    answerTotalShop(2, 3, 3600, 0);
+    open(2);
+    const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(shop->getContentSize(), platform::Size(visible.width, visible.height - hud()->bottomBarHeight()));
 }
 
 TEST_F(TownShopPopupTest, ThePaidRefreshShowsItsGemPriceAndNeedsThatManyGems) {
