@@ -76,6 +76,12 @@ bool allLapRewardsTaken(const InfoWorldMap& record) {
     return true;
 }
 
+void outlineAndShadowPanel(ZubNode::ZubLabel* label) {
+    if (label == nullptr) return;
+    label->enableOutline(platform::Color4B::BLACK, 1);
+    label->enableShadow();
+}
+
 ZubNode::ZubSpriteButton* lockedButton(const std::function<void(ZubNode::ZubButtonItem*)>& onTap) {
     ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_1_off.png", onTap);
     button->setTextureSize(kPopupPanelSideButton);
@@ -145,6 +151,7 @@ void WorldMapPopup::initPanelButtons() {
     lockedOfflineHuntButton = lockedButton([this](ZubNode::ZubButtonItem* sender) { onClick_LockedOfflineHunt(sender); });
     lockedOfflineHuntButton->createLabel(Language::Lang("common_2721"), "fonts/NotoSansCJKkr-Medium.otf", 28.0f,
                                          platform::Color3B::GRAY);
+    outlineAndShadowPanel(lockedOfflineHuntButton->label);
     lockedOfflineHuntButton->createIcon("res/ui/common/common_icon_lock_1.png", false);
     lockedOfflineHuntButton->setPosition(kPopupPanelPanelWidth * 0.37f, kPopupPanelButtonY);
     infoPanel->addChild(lockedOfflineHuntButton, 3);
@@ -157,7 +164,8 @@ void WorldMapPopup::initPanelButtons() {
     moveButton->setContentSize(kPopupPanelSideButton);
     moveButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     moveButton->createLabel(Language::Lang("common_1124"), "fonts/NotoSansCJKkr-Medium.otf", 28.0f, platform::Color3B::WHITE);
-    if (moveButton->label != nullptr) moveButton->label->setMaxLineWidth(210.0f);
+    if (moveButton->label != nullptr) moveButton->label->setMaxScaleWidth(210.0f);
+    outlineAndShadowPanel(moveButton->label);
     moveButton->setPosition(kPopupPanelPanelWidth * 0.76f, kPopupPanelButtonY);
     moveButton->setVisible(false);
     moveButton->setEnabled(false);

@@ -192,6 +192,29 @@ TEST_F(WorldMapPanelTest, BookmarkTogglesToastAndTheEleventhIsRefused) {
     EXPECT_FALSE(platform::UserDefault::getInstance().getBoolForKey("77_11_7", false));
 }
 
+TEST_F(WorldMapPanelTest, TheMoveAndLockedHuntLabelsAreOutlinedAndShadowedAndMoveShrinksToItsWidth) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_1124"] = "MOVE THE WHOLE TEAM OVER THERE";
+    texts["common_2721"] = "HUNT";
+    Language::SetTextTable(0, texts);
+    field(1, 1, 1, 2);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    const ZubNode::ZubLabel* move = map->getMoveButton()->label;
+    ASSERT_NE(move, nullptr);
+    EXPECT_FLOAT_EQ(move->getMaxLineWidth(), 0.0f) << "shrunk to fit, never wrapped";
+    EXPECT_LT(move->getTTFConfig().fontSize, 28.0f);
+    EXPECT_LE(move->getContentSize().width * move->getScaleX(), 210.0f);
+    const ZubNode::ZubLabel* hunt = map->getLockedOfflineHuntButton()->label;
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_EQ(hunt->getString(), "HUNT");
+    EXPECT_EQ(hunt->getColor(), platform::Color3B::GRAY);
+    for (const ZubNode::ZubLabel* label : {move, hunt}) {
+        EXPECT_TRUE(label->isOutlineEnabled()) << label->getString();
+        EXPECT_TRUE(label->isShadowEnabled()) << label->getString();
+    }
+}
+
 TEST_F(WorldMapPanelTest, NoMoveInsideATower) {
     field(1, 1, 1, 2);
     field(2, 2, 1, 2);
