@@ -134,7 +134,8 @@ void LapTimePopup::initUI() {
         top -= 124 + 5;
     }
 
-    platform::Sprite* bottom = world_map_ui::sprite("res/ui/unit/unit_popup_paper_0_bottom.png");
+    platform::Scale9Sprite* bottom =
+        world_map_ui::slice("res/ui/unit/unit_popup_paper_0_bottom.png", platform::Size(586, 114));
     bottom->setPosition(kLapPanelWidth / 2, 60 + 57);
     panel->addChild(bottom);
     startButton = TextButton::create(TextButton::TYPE_OUTLINED, platform::Size(290, 84),

@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/field_noti.h"
 #include "features/world_map/offline_popup_fixture.h"
+#include "platform/scene/scale9_sprite.h"
 #include "ui/text_button.h"
 #include "world_generated.h"
 
@@ -103,6 +104,21 @@ TEST_F(LapTimePopupTest, TheLevelsFollowTheBestLapAndTheReceivedFlags) {
         EXPECT_EQ(field->isRecvLapTimeReward(), !c.received && c.lapMs > 0);
         popup->hidePopup();
     }
+}
+
+TEST_F(LapTimePopupTest, TheStartButtonSitsOnABottomBarOfItsOwnSize) {
+    LapTimePopup* popup = open(3, 7);
+    ASSERT_NE(popup, nullptr);
+    const TextButton* start = popup->getStartButton();
+    ASSERT_NE(start, nullptr);
+    const platform::Node* bar = nullptr;
+    for (const platform::Node* child : start->getParent()->getChildren())
+        if (child != start && child->getPosition() == start->getPosition()) bar = child;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(dynamic_cast<const platform::Scale9Sprite*>(bar), nullptr);
+    EXPECT_EQ(bar->getContentSize(), platform::Size(586, 114));
+    EXPECT_FLOAT_EQ(bar->getBoundingBox().getMinY(), 60.0f);
+    popup->hidePopup();
 }
 
 TEST_F(LapTimePopupTest, ABattleFieldWithoutRewardsToastsAndCloses) {
