@@ -19,6 +19,7 @@
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
 
@@ -49,9 +50,8 @@ const proto::proto_readArenaGuildGradeRankListReply* replyOf(const void* reply) 
 
 void CompanyArenaPopup::recvCompanyArenaRankingList(const char* body) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
     // Only this very popup, still on the HUD: a late reply must not build on one closed since.
-    if (body == nullptr || hud == nullptr || hud->getPopup(kName) != this) return;
+    if (body == nullptr || !hudLists(this)) return;
     const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(body);
     reply = read;
     UserInfo& user = UserInfo::getInstance();

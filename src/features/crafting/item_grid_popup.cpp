@@ -33,6 +33,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
@@ -414,8 +415,7 @@ void ItemGridPopup::recvCreateEquipment(int uniqueId, int, int) {
 void ItemGridPopup::sendMakeEnd() {
     PopupManager::getInstance()->hideLoadingPopup(false);
     if (ranTransMaterial) trmatMakeEnd();
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud != nullptr && hud->getPopup(kName) == this && isVisible()) sendMakeEnd2();
+    if (hudLists(this) && isVisible()) sendMakeEnd2();
 }
 
 void ItemGridPopup::sendMakeEnd1() { PopupManager::getInstance()->hideLoadingPopup(false); }

@@ -203,9 +203,8 @@ void GmRaidPopup::placeBanner(const std::string& file, float x) {
 
 void GmRaidPopup::drawCdn(const std::string& path) {
     hideLoadingGmRaid();
-    GameSceneUI* hud = GameSceneUI::getInstance();
     // A banner that arrives after the popup left the HUD is dropped.
-    if (hud == nullptr || hud->getPopup(kName) != this || path.empty() || panel == nullptr) return;
+    if (!hudLists(this) || path.empty() || panel == nullptr) return;
     placeBanner(path, panel->getContentSize().width / 2.0f);
 }
 

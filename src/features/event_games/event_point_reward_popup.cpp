@@ -20,6 +20,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
@@ -117,8 +118,7 @@ void EventPointRewardPopup::initUI() {
 }
 
 bool EventPointRewardPopup::stillShown() const {
-    const GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && hud->getPopup(rules.popupName()) == this;
+    return hudLists(this);
 }
 
 platform::Scale9Sprite* EventPointRewardPopup::makeTotalBox(const platform::Size& size, const char* firstText) {

@@ -28,6 +28,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -232,12 +233,17 @@ void IndianaBormicPopup::showPopup() {
     // Shown with the read's reply.
     setVisible(false);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const OpeningRead<IndianaBormicPopup> opening(this);
     PacketManager::ZuvuvorTribe::readIndianaInfo(
-        [self = platform::RefPtr<IndianaBormicPopup>(this)](const char*) {
+        [opening](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (IndianaBormicPopup* board = stillShown(self)) board->recvRead();
+            if (IndianaBormicPopup* board = opening.popup()) board->recvRead();
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void IndianaBormicPopup::recvRead() {

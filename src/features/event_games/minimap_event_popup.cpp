@@ -32,6 +32,7 @@
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -267,12 +268,17 @@ void MinimapEventPopup::initBottom() {
 void MinimapEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const OpeningRead<MinimapEventPopup> opening(this);
     PacketManager::EventRewards::readMiniMapEvent(
-        [self = platform::RefPtr<MinimapEventPopup>(this)](const char* reply) {
+        [opening](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (MinimapEventPopup* popup = stillShown(self)) popup->onReadReply(reply);
+            if (MinimapEventPopup* popup = opening.popup()) popup->onReadReply(reply);
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void MinimapEventPopup::onReadReply(const char* reply) {

@@ -113,8 +113,7 @@ void TownGuildInvestPopup::showGuildInvestPopup(InfoGuild* shown) {
 }
 
 bool TownGuildInvestPopup::isShownPopup() const {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr && hud->getPopup(kName) == this;
+    return hudLists(this);
 }
 
 int TownGuildInvestPopup::remainingDaily() const {

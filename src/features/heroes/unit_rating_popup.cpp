@@ -452,8 +452,7 @@ void UnitRatingPopup::hidePopup() {
     const platform::RefPtr<UnitRatingPopup> self(this);
     const auto close = [self] {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud != nullptr && hud->getPopup(kName) == self.get()) self->PopupBase::hidePopup();
+        if (hudLists(self.get())) self->PopupBase::hidePopup();
     };
     PacketManager::Hero::readHeroStarAll([close](const char*) { close(); }, close);
 }

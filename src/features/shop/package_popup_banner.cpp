@@ -18,6 +18,7 @@
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -176,9 +177,8 @@ void PackagePopup::drawBanner() {
 
 void PackagePopup::drawCdn(const std::string& path) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    GameSceneUI* hud = GameSceneUI::getInstance();
     // The picture belongs to the shop that asked for it; a closed shop only lifts the cover.
-    if (hud == nullptr || hud->getPopup(kName) != this || path.empty()) return;
+    if (!hudLists(this) || path.empty()) return;
     bannerSpinner->setVisible(false);
     bannerLayer->setOpacity(255);
     bannerImage->setTexture(path);

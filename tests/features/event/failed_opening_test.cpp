@@ -16,6 +16,8 @@
 #include "features/event/newbee_quest_popup.h"
 #include "features/event/quest_list_fixture.h"
 #include "features/event_games/ads_draw_event_popup.h"
+#include "features/event_games/indiana_bormic_popup.h"
+#include "features/event_games/minimap_event_popup.h"
 #include "features/event_quests/buff_select_event_popup.h"
 #include "scene/game_scene.h"
 #include "support/main_thread_pump.h"
@@ -53,6 +55,14 @@ Reply adsDrawRead(int result) {
             ""};
 }
 
+// Any table is a good reply of the reads that carry no result.
+Reply emptyTable() {
+    return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+            }),
+            ""};
+}
+
 Reply buffSelectRead() {
     return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_readSelectBuffEventReply(fbb, 2, 1, 3, 65000, 3600);
@@ -67,9 +77,11 @@ struct Ending {
     const char* toast;
 };
 
-// A screen opened by its event's row: its read and the endings its message can have.
+// A screen opened by its event's row (the list's row kind of that event type): its read and the
+// endings its message can have.
 struct Screen {
     int event;
+    int row;
     const char* name;
     const char* read;
     Reply success;
@@ -120,11 +132,11 @@ protected:
         return list;
     }
 
-    // A tap on the event's row of the list, then the screen's read answered.
-    void openFromList(int type, const std::string& read, std::vector<Reply> replies) {
+    // A tap on the list's row of that kind, then the screen's read answered.
+    void openFromList(int rowKind, const std::string& read, std::vector<Reply> replies) {
         EventPopup* list = openList();
         ASSERT_NE(list, nullptr);
-        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(type));
+        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(rowKind));
         ASSERT_NE(row, nullptr);
         script(read, std::move(replies));
         transport->forgetTransfers();
@@ -144,7 +156,8 @@ protected:
     // Back to the field: the list and the screen closed, the toasts gone.
     void closeAll() {
         for (const char* name : {"EventPopup", HeroGrowthDiaryPopup::kName, NewbeeQuestPopup::kName,
-                                 AdsDrawEventPopup::kName, BuffSelectEventPopup::kName})
+                                 AdsDrawEventPopup::kName, BuffSelectEventPopup::kName, MinimapEventPopup::kName,
+                                 IndianaBormicPopup::kName})
             while (PopupBase* popup = hud()->getPopup(name)) popup->removePopup();
         stepSeconds(3.0f);
         transport->forgetTransfers();
@@ -154,14 +167,14 @@ protected:
         runEvent(screen.event);
         for (const Ending& ending : screen.endings) {
             SCOPED_TRACE(std::string(screen.name) + ": " + ending.name);
-            openFromList(screen.event, screen.read, {ending.reply});
+            openFromList(screen.row, screen.read, {ending.reply});
             EXPECT_TRUE(listedOf(screen.name).empty()) << "no hidden screen is left on the list";
             EXPECT_EQ(toastText(), ending.toast);
             EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
             if (PopupBase* list = hud()->getPopup("EventPopup")) list->removePopup();
             stepSeconds(3.0f);
 
-            openFromList(screen.event, screen.read, {screen.success});
+            openFromList(screen.row, screen.read, {screen.success});
             const std::vector<PopupBase*> listed = listedOf(screen.name);
             ASSERT_EQ(listed.size(), 1u);
             EXPECT_TRUE(listed[0]->isVisible()) << "the second opening shows its own screen";
@@ -172,7 +185,7 @@ protected:
 };
 
 TEST_F(FailedOpeningTest, TheHeroGrowthDiaryOpensAgainAfterARefusedUnreadableOrGivenUpRead) {
-    failThenReopen({45, HeroGrowthDiaryPopup::kName, "v0/user/event/readEventUserHeroEvolution/123", diaryRead(127),
+    failThenReopen({45, 45, HeroGrowthDiaryPopup::kName, "v0/user/event/readEventUserHeroEvolution/123", diaryRead(127),
                     {{"refused", diaryRead(13), "refused 0"},
                      {"unknown code", diaryRead(99), "refused 0"},
                      {"unreadable", unreadable(), "refused 0"},
@@ -180,7 +193,7 @@ TEST_F(FailedOpeningTest, TheHeroGrowthDiaryOpensAgainAfterARefusedUnreadableOrG
 }
 
 TEST_F(FailedOpeningTest, TheNewcomerQuestsOpenAgainAfterARefusedUnreadableOrGivenUpRead) {
-    failThenReopen({46, NewbeeQuestPopup::kName, "v0/user/event/readEventInternEquipQuest/123", newbeeRead(127),
+    failThenReopen({46, 46, NewbeeQuestPopup::kName, "v0/user/event/readEventInternEquipQuest/123", newbeeRead(127),
                     {{"refused", newbeeRead(13), "refused 0"},
                      {"unknown code", newbeeRead(99), "refused 0"},
                      {"unreadable", unreadable(), "refused 0"},
@@ -188,7 +201,7 @@ TEST_F(FailedOpeningTest, TheNewcomerQuestsOpenAgainAfterARefusedUnreadableOrGiv
 }
 
 TEST_F(FailedOpeningTest, TheAdDrawOpensAgainAfterARefusedUnreadableOrGivenUpRead) {
-    failThenReopen({55, AdsDrawEventPopup::kName, "v1/user/event/readAdsDrawEvent/123", adsDrawRead(127),
+    failThenReopen({55, 55, AdsDrawEventPopup::kName, "v1/user/event/readAdsDrawEvent/123", adsDrawRead(127),
                     {{"refused", adsDrawRead(13), "refused 13"},
                      {"unknown code", adsDrawRead(99), "refused 99"},
                      {"unreadable", unreadable(), ""},
@@ -196,7 +209,14 @@ TEST_F(FailedOpeningTest, TheAdDrawOpensAgainAfterARefusedUnreadableOrGivenUpRea
 }
 
 TEST_F(FailedOpeningTest, TheBuffSelectLobbyOpensAgainAfterAnUnreadableOrGivenUpRead) {
-    failThenReopen({49, BuffSelectEventPopup::kName, "v0/user/event/readSelectBuffEvent/123", buffSelectRead(),
+    failThenReopen({49, 49, BuffSelectEventPopup::kName, "v0/user/event/readSelectBuffEvent/123", buffSelectRead(),
+                    {{"unreadable", unreadable(), ""}, {"given up", event_test::givenUpReply(), ""}}});
+}
+
+TEST_F(FailedOpeningTest, TheMinimapBoardAndTheDigOpenAgainAfterAnUnreadableOrGivenUpRead) {
+    failThenReopen({38, 22, MinimapEventPopup::kName, "v0/user/event/readMiniMapEvent/123", emptyTable(),
+                    {{"unreadable", unreadable(), ""}, {"given up", event_test::givenUpReply(), ""}}});
+    failThenReopen({61, 61, IndianaBormicPopup::kName, "v0/user/event/readIndianaEvent/123", emptyTable(),
                     {{"unreadable", unreadable(), ""}, {"given up", event_test::givenUpReply(), ""}}});
 }
 

@@ -252,15 +252,14 @@ TEST_F(IndianaBormicPopupTest, TheBarShowsTheHeldKeysAndEveryBuffAboveZero) {
 }
 
 // A read whose reply fails its check leaves the board unshown and takes the cover down.
-TEST_F(IndianaBormicPopupTest, AReadThatFailsItsCheckLowersTheCover) {
+TEST_F(IndianaBormicPopupTest, AReadThatFailsItsCheckLowersTheCoverAndLeavesNoBoard) {
     const std::string good = boardReply(IndianaBoard{}).body;
     transport->script(std::string(kIndianaServer) + kIndianaRead, {200, good.substr(0, good.size() / 2), ""});
     if (GameSceneUI::getInstance() == nullptr) openScene();
     GameSceneUI::getInstance()->addPopup(IndianaBormicPopup::create(), true);
     settle();
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    ASSERT_NE(IndianaBormicPopup::getOpen(), nullptr);
-    EXPECT_FALSE(IndianaBormicPopup::getOpen()->isVisible());
+    EXPECT_EQ(IndianaBormicPopup::getOpen(), nullptr) << "no hidden board is left on the HUD's list";
 }
 
 // A finish answered with two item rewards, as a box tile's claim is.
