@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,48 @@
 // show the same values; each column that must be present fails the row with the row reader's
 // exact text when it is missing, null (unless nullable) or of another kind, filing nothing; an
 // optional column that is missing, null or of another kind leaves the row accepted.
+//
+// Each column's rule is the one the test states from the table's description, never the loader's
+// own: a case names the columns that are not plain required, and every column it leaves out must
+// hold a value. A named column the loader does not read fails the case.
 namespace loader_kit {
 
 constexpr int kVersion = 9300;
+
+// The stated rules of the columns that are not plain required, a family given once by its
+// member pattern ("reward%d_cnt", 1, 3).
+class Rules {
+public:
+    Rules& nullable(const std::vector<std::string>& columns) { return add(ColumnRule::Nullable, columns); }
+    Rules& nullable(const std::string& pattern, int first, int last) {
+        return add(ColumnRule::Nullable, members(pattern, first, last));
+    }
+    Rules& optional(const std::vector<std::string>& columns) { return add(ColumnRule::Optional, columns); }
+    Rules& ifPresent(const std::vector<std::string>& columns) { return add(ColumnRule::IfPresent, columns); }
+
+    const std::vector<std::pair<std::string, ColumnRule>>& stated() const { return entries; }
+    ColumnRule of(const std::string& column) const {
+        for (const auto& [name, rule] : entries) {
+            if (name == column) return rule;
+        }
+        return ColumnRule::Required;
+    }
+
+private:
+    static std::vector<std::string> members(const std::string& pattern, int first, int last) {
+        std::vector<std::string> names;
+        const std::size_t at = pattern.find("%d");
+        for (int number = first; number <= last; ++number)
+            names.push_back(pattern.substr(0, at) + std::to_string(number) + pattern.substr(at + 2));
+        return names;
+    }
+    Rules& add(ColumnRule rule, const std::vector<std::string>& columns) {
+        for (const std::string& column : columns) entries.emplace_back(column, rule);
+        return *this;
+    }
+
+    std::vector<std::pair<std::string, ColumnRule>> entries;
+};
 
 template <class Record>
 struct TableCase {
@@ -34,6 +74,8 @@ struct TableCase {
     std::function<Record*(GameManager&)> find;
     // Checks the record against the example row.
     std::function<void(const Record&)> expect;
+    // What the table's description says of the columns that are not plain required.
+    Rules rules = {};
 };
 
 // A JSON value of another kind than the one the reader of that name accepts.
@@ -132,9 +174,20 @@ public:
             c.expect(*record);
         }
 
-        for (const ColumnInfo& column : loader->columns()) {
+        const std::vector<ColumnInfo> columns = loader->columns();
+        for (const auto& [name, stated] : c.rules.stated()) {
+            const bool read = std::any_of(columns.begin(), columns.end(),
+                                          [&name](const ColumnInfo& column) { return column.name == name; });
+            EXPECT_TRUE(read) << "the loader reads no column " << name;
+        }
+        for (const ColumnInfo& column : columns) {
             SCOPED_TRACE(column.name);
-            if (column.rule == ColumnRule::Optional) {
+            const ColumnRule rule = c.rules.of(column.name);
+            // A family that ends early, or a column read only with another, may be missing
+            // whatever its rule.
+            const bool mustBePresent = rule != ColumnRule::IfPresent &&
+                                       (column.mustBePresent || column.rule == ColumnRule::IfPresent);
+            if (rule == ColumnRule::Optional) {
                 for (const std::string& json :
                      {without(c.row, column.name), loader_test::rowJson(c.row, {{column.name, "null"}}),
                       loader_test::rowJson(c.row, {{column.name, wrongValue(column.wrongType)}})}) {
@@ -143,13 +196,13 @@ public:
                 }
                 continue;
             }
-            if (column.mustBePresent) {
+            if (mustBePresent) {
                 rejects(without(c.row, column.name), "[" + column.name + "] is Not Found", none);
-            } else if (column.rule == ColumnRule::IfPresent) {
+            } else if (rule == ColumnRule::IfPresent) {
                 reset();
                 EXPECT_TRUE(load(false, without(c.row, column.name)));
             }
-            if (column.rule == ColumnRule::Required || column.rule == ColumnRule::IfPresent) {
+            if (rule == ColumnRule::Required || rule == ColumnRule::IfPresent) {
                 rejects(loader_test::rowJson(c.row, {{column.name, "null"}}),
                         "[1][" + column.name + "] is Null", none);
             } else {

@@ -50,7 +50,8 @@ TEST(CharacterTableLoaders, LoaderKitForHeroesPetsMonstersBossesAndCreatures) {
                                           EXPECT_EQ(r.getReinforceMaterialIndex3(), 104);
                                           EXPECT_EQ(r.getStory(), "story_101");
                                           EXPECT_EQ(r.getRelease(), 0);
-                                      }});
+                                      },
+                                      loader_kit::Rules().ifPresent({"is_release"})});
     loader_kit::checkTable<InfoPet>({"pet", rows::common(5001),
                                      [](GameManager& m) { return m.characters().GetPetInfo(5001); },
                                      [](const InfoPet& r) {

@@ -23,24 +23,26 @@ using loader_test::rowJson;
 namespace rows = character_rows;
 
 TEST(CosmeticTableLoaders, LoaderKitForCostumesPortraitsArtifactsRecommendationsAndLegends) {
-    loader_kit::checkTable<InfoCostume>({"character_costume", rows::costume(1, 101),
-                                         [](GameManager& m) { return m.characters().GetCharacterCostume(1); },
-                                         [](const InfoCostume& r) {
-                                             EXPECT_EQ(r.getCharacterId(), 101);
-                                             EXPECT_EQ(r.getPrice(), 500);
-                                             EXPECT_EQ(r.getPassive(2), 114);
-                                             EXPECT_EQ(r.getRidx(), "summer");
-                                             EXPECT_EQ(r.getNameKey(), "costume_name");
-                                             EXPECT_FLOAT_EQ(r.getValue(3), 1.0f);
-                                             EXPECT_FLOAT_EQ(r.getValueAdd(3), 0.5f);
-                                             EXPECT_EQ(r.getLevel(), 1);
-                                             EXPECT_EQ(r.getMaxLv(), 10);
-                                             EXPECT_EQ(r.getPriceStart(), 100);
-                                             EXPECT_EQ(r.getPriceAdd(), 50);
-                                             EXPECT_EQ(r.getPriceMax(), 600);
-                                             EXPECT_EQ(r.getEventType(), 3);
-                                             EXPECT_EQ(r.getRemainTime(), -1);
-                                         }});
+    loader_kit::checkTable<InfoCostume>(
+        {"character_costume", rows::costume(1, 101),
+         [](GameManager& m) { return m.characters().GetCharacterCostume(1); },
+         [](const InfoCostume& r) {
+             EXPECT_EQ(r.getCharacterId(), 101);
+             EXPECT_EQ(r.getPrice(), 500);
+             EXPECT_EQ(r.getPassive(2), 114);
+             EXPECT_EQ(r.getRidx(), "summer");
+             EXPECT_EQ(r.getNameKey(), "costume_name");
+             EXPECT_FLOAT_EQ(r.getValue(3), 1.0f);
+             EXPECT_FLOAT_EQ(r.getValueAdd(3), 0.5f);
+             EXPECT_EQ(r.getLevel(), 1);
+             EXPECT_EQ(r.getMaxLv(), 10);
+             EXPECT_EQ(r.getPriceStart(), 100);
+             EXPECT_EQ(r.getPriceAdd(), 50);
+             EXPECT_EQ(r.getPriceMax(), 600);
+             EXPECT_EQ(r.getEventType(), 3);
+             EXPECT_EQ(r.getRemainTime(), -1);
+         },
+         loader_kit::Rules().nullable({"passive2", "passive3", "value2", "value3"})});
     loader_kit::checkTable<InfoPortrait>({"portrait", rows::portrait(7),
                                           [](GameManager& m) { return m.characters().GetPortrait(7); },
                                           [](const InfoPortrait& r) {

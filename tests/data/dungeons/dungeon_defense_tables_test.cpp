@@ -39,7 +39,15 @@ TEST(DungeonDefenseLoaderKitTest, LevelFillsHeaderRewardsRelicsAndDays) {
              EXPECT_EQ(level.getMonIndex(7), (std::vector<int>{9601, 9602, 9603, 9604, 9605}));
              EXPECT_EQ(level.getMonPattern(1), 10);
              EXPECT_EQ(level.getMonPattern(7), 16);
-         }});
+         },
+         loader_kit::Rules()
+             .nullable("r_type%d", 1, 2)
+             .nullable("r_idx%d", 1, 2)
+             .nullable("r_cnt%d", 1, 2)
+             .nullable({"3_ratio", "4_ratio", "5_ratio"})
+             .nullable("3_%d_idx", 1, 7)
+             .nullable("4_%d_idx", 1, 7)
+             .nullable("5_%d_idx", 1, 7)});
 }
 
 TEST(DungeonDefenseLoaderKitTest, PatternSpawnAndPetLevel) {

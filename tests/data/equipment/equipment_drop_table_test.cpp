@@ -36,6 +36,7 @@ TEST_F(EquipmentDropLoaderTest, LoaderKit) {
             EXPECT_FLOAT_EQ(record.getGradeChance(6), 0.01f);
             EXPECT_EQ(record.getGradeChance(7), 0.0f);
         },
+        loader_kit::Rules().nullable("eg_per%d", 1, 6),
     });
 }
 

@@ -90,6 +90,7 @@ TEST_F(EquipmentGradeLoaderTest, LoaderKitWithFloatCountsTruncated) {
             EXPECT_EQ(gradeFields(record),
                       (std::vector<int>{2, 3, 1500, 2, 4, 5, 700, 8, 9, 10, 11, 12, 17, 18, 13, 14, 15, 16}));
         },
+        loader_kit::Rules().optional({"d_sub_item_count3", "d_sub_item_grade3"}),
     });
 }
 

@@ -83,6 +83,10 @@ TEST_F(EquipmentLoaderTest, LoaderKit) {
             EXPECT_EQ(record.getOptionGradeValues(1), (InfoEquip::GradeValues{0.5f, 0.8f, 0.9f, 1.0f}));
             EXPECT_TRUE(record.getCanTransMaterial());
         },
+        loader_kit::Rules()
+            .nullable({"pt1", "pt2", "pv1", "pv2"})
+            .nullable("pv1_%d", 7, 10)
+            .nullable("pv2_%d", 7, 10),
     });
 }
 

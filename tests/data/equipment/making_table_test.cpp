@@ -79,6 +79,11 @@ TEST_F(MakingLoaderTest, LoaderKit) {
             EXPECT_EQ(record.getMaterialGrade(1), 0);
             expectMaterials(record, 201);
         },
+        loader_kit::Rules()
+            .ifPresent({"exp"})
+            .nullable("mtype%d", 1, 5)
+            .nullable("midx%d", 1, 5)
+            .nullable("mcnt%d", 1, 5),
     });
 }
 
@@ -96,6 +101,12 @@ TEST_F(MakingLoaderTest, UpgradeLoaderKit) {
             EXPECT_EQ(record.getMakingType(), 0);
             expectMaterials(record, 1020501);
         },
+        loader_kit::Rules()
+            .ifPresent({"exp"})
+            .nullable("mtype%d", 1, 5)
+            .nullable("midx%d", 1, 5)
+            .nullable("mcnt%d", 1, 5)
+            .nullable("mgrade%d", 1, 2),
     });
 }
 

@@ -62,6 +62,15 @@ TEST_F(MirrorMapTablesTest, LoaderKits) {
             }
             for (int n = 1; n <= 8; ++n) EXPECT_EQ(r.getMonster(n), 2400 + n) << n;
         },
+        loader_kit::Rules()
+            .nullable({"f_type", "f_idx", "wave_idx_1", "wave_idx_2", "best_reward"})
+            .nullable("level_%d", 1, 4)
+            .nullable("e_level_%d", 1, 4)
+            .nullable("r_level_%d", 1, 4)
+            .nullable("d_type%d", 1, 12)
+            .nullable("d_idx%d", 1, 12)
+            .nullable("d_cnt%d", 1, 12)
+            .nullable("m%d", 1, 8),
     });
     loader_kit::checkTable<InfoMirrorMapReward>({
         "event_mirror_map_reward",
@@ -76,6 +85,10 @@ TEST_F(MirrorMapTablesTest, LoaderKits) {
                           (std::vector<int>{10 + n, 100 + n, 1000 + n}));
             }
         },
+        loader_kit::Rules()
+            .nullable("reward_type%d", 1, 3)
+            .nullable("reward_idx%d", 1, 3)
+            .nullable("reward_count%d", 1, 3),
     });
 }
 

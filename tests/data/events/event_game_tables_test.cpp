@@ -60,6 +60,10 @@ TEST_F(EventGameTablesTest, LoaderKits) {
                     << n;
             }
         },
+        loader_kit::Rules()
+            .nullable("reward_type%d", 1, 3)
+            .nullable("reward_idx%d", 1, 3)
+            .nullable("reward_count%d", 1, 3),
     });
     loader_kit::checkTable<InfoEventHand>({
         "event_hand_game_reward",

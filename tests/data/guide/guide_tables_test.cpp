@@ -75,7 +75,11 @@ TEST_F(GuideTableTest, ContentLockRefreshRewritesTheLockInPlace) {
 TEST_F(GuideTableTest, TutorialLoaderKit) {
     loader_kit::checkTable<InfoTutorial>({
         "tutorial",
-        {{"idx", "3"}, {"type", "2"}, {"restart_key", "\"tutorial_restart\""}, {"text_ko", "\"touch\""}, {"text_en", "\"step\""}},
+        {{"idx", "3"},
+         {"type", "2"},
+         {"restart_key", "\"tutorial_restart\""},
+         {"text_ko", "\"touch\""},
+         {"text_en", "\"step\""}},
         [](GameManager& m) { return m.guide().GetTutorial(3, 1); },
         [](const InfoTutorial& step) {
             EXPECT_EQ(step.getIdx(), 3);
@@ -84,6 +88,7 @@ TEST_F(GuideTableTest, TutorialLoaderKit) {
             EXPECT_EQ(step.getRestartKey(), "tutorial_restart");
             EXPECT_EQ(step.getText(), "touch");
         },
+        loader_kit::Rules().nullable({"restart_key"}),
     });
 }
 

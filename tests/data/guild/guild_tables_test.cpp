@@ -136,7 +136,8 @@ TEST(GuildLoaderKit, EveryGuildTableFilesItsRow) {
              EXPECT_EQ(level.getRewardType(1), 2);
              EXPECT_EQ(level.getRewardIndex(1), 12);
              EXPECT_EQ(level.getRewardCount(1), 22);
-         }});
+         },
+         loader_kit::Rules().nullable("r_type%d", 1, 2).nullable("r_idx%d", 1, 2).nullable("r_cnt%d", 1, 2)});
     loader_kit::checkTable<InfoRankReward>(
         {"guild_raid_reward", raidRewardColumns(7, 2),
          [](GameManager&) { return guild().GetGuildRaidRewardInfo(7, 2, false); },
@@ -145,7 +146,8 @@ TEST(GuildLoaderKit, EveryGuildTableFilesItsRow) {
              EXPECT_EQ(reward.getWeekIdx(), 0);
              EXPECT_EQ(reward.getType(), 0);
              EXPECT_EQ(reward.getRewardCount(7), 28);
-         }});
+         },
+         loader_kit::Rules().nullable("r_type%d", 1, 8).nullable("r_idx%d", 1, 8).nullable("r_cnt%d", 1, 8)});
     loader_kit::checkTable<InfoGuildRaidBoss>(
         {"guild_raid_boss", bossColumns(8, 12),
          [](GameManager&) { return guild().GetGuildRaidBossInfo(8, 12, false); },

@@ -64,6 +64,7 @@ TEST_F(QuestLoaderKitTest, QuestNormalRowFillsEveryFieldTranslated) {
                 EXPECT_EQ(quest.getRewardCount(i), 121 + i);
             }
         },
+        loader_kit::Rules().nullable({"quest_idx"}),
     });
 }
 

@@ -102,7 +102,14 @@ TEST_F(RankingLoaderKitTest, ArenaGradeIsFiledUnderTheKindCountedFromZero) {
                                            EXPECT_EQ(grade.getCRewardCount(0), 21);
                                            EXPECT_EQ(grade.getSRewardIdx(1), 112);
                                            EXPECT_EQ(grade.getSRewardCount(1), 122);
-                                       }});
+                                       },
+                                       loader_kit::Rules()
+                                           .nullable("c_reward_type%d", 1, 2)
+                                           .nullable("c_reward_idx%d", 1, 2)
+                                           .nullable("c_reward_count%d", 1, 2)
+                                           .nullable("s_reward_type%d", 1, 2)
+                                           .nullable("s_reward_idx%d", 1, 2)
+                                           .nullable("s_reward_count%d", 1, 2)});
 }
 
 TEST_F(RankingLoaderKitTest, RankRewardTablesFillTheirOwnEntries) {
@@ -128,7 +135,12 @@ TEST_F(RankingLoaderKitTest, RankRewardTablesFillTheirOwnEntries) {
                      EXPECT_EQ(reward.getRewardType(i), filled ? i + 1 : 0) << i;
                      EXPECT_EQ(reward.getRewardCount(i), filled ? i + 21 : 0) << i;
                  }
-             }});
+             },
+             // Each reward entry reads 0 when null.
+             loader_kit::Rules()
+                 .nullable("reward_type%d", 1, c.entries)
+                 .nullable("reward_idx%d", 1, c.entries)
+                 .nullable("reward_count%d", 1, c.entries)});
     }
 }
 

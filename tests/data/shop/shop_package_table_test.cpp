@@ -92,6 +92,11 @@ TEST_F(PackageLoaderTest, LoaderKit) {
             EXPECT_EQ(record.getPrice(), 99.0f);
             EXPECT_EQ(record.getBonusImageType(), 1);
         },
+        loader_kit::Rules()
+            .nullable("item_type%d", 1, 10)
+            .nullable("item_idx%d", 1, 10)
+            .nullable("item_count%d", 1, 10)
+            .nullable({"billcode_aos", "billcode_ios"}),
     });
 }
 

@@ -84,6 +84,7 @@ TEST_F(ShopLoaderTest, LoaderKit) {
             EXPECT_EQ(record.getProductId(), "gem_aos");
             EXPECT_EQ(record.getPrice(), 300.0f);
         },
+        loader_kit::Rules().nullable({"billcode_aos", "billcode_ios"}),
     });
 }
 

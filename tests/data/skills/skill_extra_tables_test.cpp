@@ -76,6 +76,7 @@ TEST(SkillExtraTableLoaders, LoaderKitForFlowsJobsEnforcePassivesAndRandomSkills
             EXPECT_EQ(r.getOrderIdx(2), 0);
             EXPECT_FLOAT_EQ(r.getOrderTime(9), 10.5f);
         },
+        loader_kit::Rules().nullable("order%d_idx", 1, 10).nullable("order%d_time", 1, 10),
     });
     loader_kit::checkTable<InfoJobSkill>({
         "character_job_skill",

@@ -37,6 +37,10 @@ void expectCommon(const InfoSkill& r, int idx, int num) {
     EXPECT_EQ(r.getPassiveIndex(), 2601);
 }
 
+// Every skill table's name and description may be null, read as empty; every other column must
+// hold a value.
+loader_kit::Rules skillTexts() { return loader_kit::Rules().nullable({"name", "desc"}); }
+
 void expectThirdEffect(const InfoSkill& r, bool present) {
     EXPECT_EQ(r.getEffectType(3), present ? 103 : 0);
     EXPECT_FLOAT_EQ(r.getEffectTime(3), present ? 3.5f : 0.0f);
@@ -58,6 +62,7 @@ TEST(SkillTableLoaders, HeroSkillsReadAddOnsEnforcementAndAThirdEffect) {
             EXPECT_EQ(r.getTargetAlly(), 0);
             EXPECT_TRUE(r.isActiveSkill());
         },
+        skillTexts(),
     });
 }
 
@@ -74,6 +79,7 @@ TEST(SkillTableLoaders, LegendSkillsReadOneAddOnAndAThirdEffect) {
             EXPECT_EQ(r.getSkillEnforce(), 0);
             EXPECT_FALSE(r.isActiveSkill());
         },
+        skillTexts(),
     });
 }
 
@@ -87,6 +93,7 @@ TEST(SkillTableLoaders, PetSkillsReadTheirTargetAllies) {
             expectThirdEffect(r, false);
             EXPECT_EQ(r.getTargetAlly(), 1);
         },
+        skillTexts(),
     });
 }
 
@@ -109,6 +116,7 @@ TEST(SkillTableLoaders, MonsterBossAndCreatureSkillsReadTheCommonColumns) {
                 expectThirdEffect(r, false);
                 EXPECT_EQ(r.getSkillAddon(), 0);
             },
+            skillTexts(),
         });
     }
 }

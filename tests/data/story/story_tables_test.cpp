@@ -116,6 +116,12 @@ TEST_F(StoryTableTest, QuestLoaderKit) {
             EXPECT_EQ(quest.getRewardCount(3), 30);
             EXPECT_EQ(quest.getRewardType(1), 3);
         },
+        loader_kit::Rules()
+            .nullable({"quest_idx", "quest_count", "quest_per", "quest_x", "quest_y", "complete_x",
+                       "complete_y", "mob_hp", "mob_atk"})
+            .nullable("reward%d_type", 1, 3)
+            .nullable("reward%d_idx", 1, 3)
+            .nullable("reward%d_count", 1, 3),
     });
 }
 
@@ -137,6 +143,8 @@ TEST_F(StoryTableTest, EventLoaderKit) {
             EXPECT_EQ(line.getNameKey(), "npc_name_1");
             EXPECT_EQ(line.getDesc(), "Who goes there?");
         },
+        loader_kit::Rules().nullable({"target_type", "target_idx", "target_lr", "obj_state1", "obj_state2",
+                                      "obj_state3", "name", "feel"}),
     });
 }
 
@@ -158,6 +166,7 @@ TEST_F(StoryTableTest, ObjectLoaderKit) {
             EXPECT_FLOAT_EQ(object.getPosY(), 260.0f);
             EXPECT_EQ(object.getQuestState(2), 2);
         },
+        loader_kit::Rules().nullable({"talk", "name"}).nullable("quest_state%d", 1, 3),
     });
 }
 

@@ -82,6 +82,7 @@ TEST_F(SummonLoaderTest, LoaderKits) {
             EXPECT_EQ((std::vector<int>{r.getCount(), r.getType(), r.getEdIdx(), r.getPer(5), r.getValue(5)}),
                       (std::vector<int>{10, 2, 3001, 50, 5}));
         },
+        loader_kit::Rules().nullable({"ed_idx"}).nullable("per_%d", 1, 5).nullable("value_%d", 1, 5),
     });
     loader_kit::checkTable<InfoSummonProbability>({
         "summon_probability",

@@ -58,6 +58,13 @@ TEST_F(DungeonTableTest, LoaderKit) {
             EXPECT_EQ(floor.getDropGold(), 0);
             EXPECT_FALSE(floor.getLaptimeBestReward());
         },
+        loader_kit::Rules()
+            .nullable({"f_type", "f_idx", "ep", "ed_idx", "level", "e_level", "r_level"})
+            .nullable("m%d", 1, 5)
+            .nullable("d_type%d", 1, 10)
+            .nullable("d_idx%d", 1, 10)
+            .nullable("d_cnt%d", 1, 10)
+            .nullable("d_prob%d", 1, 10),
     });
 }
 

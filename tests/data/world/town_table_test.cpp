@@ -44,6 +44,7 @@ TEST_F(TownTableTest, LoaderKit) {
             EXPECT_EQ(npc.getOrder(), 2);
             EXPECT_EQ(npc.getQuestValue1(), -1);
         },
+        loader_kit::Rules().nullable({"airship_target", "spine_id"}),
     });
 }
 

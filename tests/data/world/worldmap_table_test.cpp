@@ -57,6 +57,20 @@ TEST_F(WorldMapTableTest, LoaderKit) {
             EXPECT_EQ(record.getEvolutionLevel(), 2);
             EXPECT_EQ(record.getReinforceLevel(), 4);
         },
+        loader_kit::Rules()
+            .nullable({"tile_num", "f_type", "f_idx", "d_gold", "d_exp", "laptime_best_reward", "ep",
+                       "ed_idx", "level", "e_level", "r_level"})
+            .nullable("m%d", 1, 5)
+            .nullable("d_type%d", 1, 10)
+            .nullable("d_idx%d", 1, 10)
+            .nullable("d_cnt%d", 1, 10)
+            .nullable("d_prob%d", 1, 10)
+            .nullable({"lap_reward_type1_1", "lap_reward_idx1_1", "lap_reward_count1_1", "lap_reward_type1_2",
+                       "lap_reward_idx1_2", "lap_reward_count1_2", "lap_reward_type2_1", "lap_reward_idx2_1",
+                       "lap_reward_count2_1", "lap_reward_type2_2", "lap_reward_idx2_2",
+                       "lap_reward_count2_2", "lap_reward_type3_1", "lap_reward_idx3_1",
+                       "lap_reward_count3_1", "lap_reward_type3_2", "lap_reward_idx3_2",
+                       "lap_reward_count3_2"}),
     });
 }
 
