@@ -12,6 +12,7 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "data/world/info_world_map.h"
 #include "features/tutorial/guide_popup.h"
 #include "platform/core/log.h"
 #include "platform/scene/label.h"
@@ -103,6 +104,34 @@ TEST_F(GameEffectTest, EntriesThatCannotPlayEndWithinTheFrame) {
     overlay->showPopup(GameEffect::BOSS_APPEAR, [&] { ++ran; });
     EXPECT_EQ(ran, 2);
     EXPECT_FALSE(overlay->isVisible());
+}
+
+// Outside the lab, the GM raid and the special dungeons, the field area under the player picks
+// the boss banner; an area without its own banner takes the common one.
+TEST_F(GameEffectTest, TheBossAppearanceBannerOfEachFieldArea) {
+    place(Character::create(tableMonster(600, true), false, CharacterNode::PLACE_FIELD, false), false, {900, 900});
+    struct Case {
+        int area;
+        const char* animation;
+    };
+    const Case cases[] = {{1, "appear_boss_01"},  {2, "appear_boss_02"},  {3, "appear_boss_03"},
+                          {4, "appear_boss_04"},  {5, "appear_boss_05"},  {6, "appear_boss_06"},
+                          {7, "appear_boss_07"},  {8, "appear_boss_09"},  {9, "appear_boss_10"},
+                          {10, "appear_boss_11"}, {11, "appear_boss_13"}, {12, "appear_boss_18"},
+                          {13, "appear_boss_20"}, {0, "appear_boss_11"},  {14, "appear_boss_11"}};
+    InfoWorldMap* tile = addTile(3, 4, 1);
+    standAt(3, 4, 1);
+    for (const Case& c : cases) {
+        tile->setObjNum(c.area * 100);
+        int ran = 0;
+        overlay->showPopup(GameEffect::BOSS_APPEAR, [&] { ++ran; });
+        ASSERT_TRUE(overlay->getBossSkeleton()->isVisible()) << c.area;
+        ASSERT_NE(overlay->getBossSkeleton()->getCurrent(1), nullptr) << c.area;
+        EXPECT_EQ(overlay->getBossSkeleton()->getCurrent(1)->getAnimationName(), c.animation) << c.area;
+        step(1.1f);
+        EXPECT_EQ(ran, 1) << c.area;
+        EXPECT_FALSE(overlay->isVisible()) << c.area;
+    }
 }
 
 TEST_F(GameEffectTest, AContentPageShowsItsButtonsAfterItsAnimationAndClosesOnce) {

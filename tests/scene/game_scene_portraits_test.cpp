@@ -496,6 +496,26 @@ TEST_F(GameScenePortraitsTest, ARuleWithoutItsRecordGrantsNothing) {
     for (const auto& c : costumes) EXPECT_EQ(GameScene::getCostumeIdxByPortraitIdx(c.portrait), c.costume) << c.portrait;
 }
 
+// The level portraits add up every hero the player owns, not only team 0.
+TEST_F(GameScenePortraitsTest, TheHeroesLevelSumEarnsEachLevelPortraitFromItsBound) {
+    const std::vector<InfoUnit*> heroes = team({101, 102, 103});
+    const struct {
+        int sum;
+        bool t49, t1002, t1034;
+    } cases[] = {{4999, false, false, false}, {5000, true, false, false},  {5001, true, false, false},
+                 {8999, true, false, false},  {9000, true, true, false},   {9001, true, true, false},
+                 {14999, true, true, false},  {15000, true, true, true},   {15001, true, true, true}};
+    UserInfo::getInstance().getDeckInfo(0)->setUnit(2, 0);
+    for (const auto& c : cases) {
+        heroes[0]->setLevel(c.sum - 2000);
+        heroes[1]->setLevel(1000);
+        heroes[2]->setLevel(1000);
+        EXPECT_EQ(grantedBy(49), c.t49) << c.sum;
+        EXPECT_EQ(grantedBy(1002), c.t1002) << c.sum;
+        EXPECT_EQ(grantedBy(1034), c.t1034) << c.sum;
+    }
+}
+
 TEST_F(GameScenePortraitsTest, TheFightUnderWayDecidesThePartyPortraits) {
     const Fighter ranger{.idx = 102, .classType = 5};
     const Fighter dressed{.costume = 3};

@@ -179,6 +179,42 @@ TEST_F(SimpleContentPopupsTest, LabEntryAsksTheServerAndTakesGemsOnlyWhenEntered
     EXPECT_EQ(user().fieldX, 1109);
 }
 
+// Each lab boss fights with its own team and is named on the wire by its number past 30000;
+// another boss keeps the team of the last one.
+TEST_F(SimpleContentPopupsTest, EachLabBossTakesItsTeamAndSendsItsNumber) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(197), 2.0f);
+    struct Case {
+        int boss;
+        int slot;
+        unsigned int sent;
+    };
+    const Case cases[] = {{30001, 11, 1}, {30002, 18, 2}, {30003, 19, 3},
+                          {30004, 20, 4}, {30005, 21, 5}, {0, 21, 0}};
+    for (int slot : {18, 20, 21}) answerDeckIdx(slot, kContentDeck);
+    server.route("POST", kLabEntryPath, support::ScriptedReply{200, labReply(50, {})});
+    LabContentPopup* popup = LabContentPopup::create();
+    std::vector<unsigned int> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boss);
+        user().setContaminatedLabBoss(c.boss);
+        if (expected.empty()) {
+            open(popup);
+        } else {
+            popup->hidePopup();
+            popup->showPopup(ContentDeckPopup::DeckChanged{});
+            awaitReply();
+        }
+        EXPECT_EQ(popup->getSlotType(), c.slot);
+        tapFree(*popup);
+        expected.push_back(c.sent);
+        awaitRequests(kLabEntryPath, expected.size());
+        awaitReply();
+        EXPECT_EQ(labEntries(), expected);
+        EXPECT_EQ(alertText(), "common_994|common_1718");
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
 TEST_F(SimpleContentPopupsTest, EntryRequestsWithoutAnAnswerDoNotKeepThePopups) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(197), 2.0f);
     user().setContaminatedLabBoss(30001);

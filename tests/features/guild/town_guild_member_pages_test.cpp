@@ -335,6 +335,54 @@ TEST_F(TownGuildMemberPagesTest, MembersRankBySharedValuesAndShowShortContributi
     EXPECT_EQ(window->getUserTapButton(1)->label->getString(), "Applicants 0");
 }
 
+// Each kind has its own weekly and accumulated figure; the rows show and rank by the one chosen.
+TEST_F(TownGuildMemberPagesTest, EachStatisticShowsAndRanksByItsWeeklyOrAccumulatedFigure) {
+    // A member's figure of kind k is m·100 + k·10 (+1 accumulated): the accumulated standing is
+    // A, B, C and the weekly one C, B, A, so a figure of the wrong period or kind shows and sorts wrong.
+    const struct {
+        int user;
+        const char* name;
+        int weekly;
+        int accumulated;
+    } members[] = {{kPageUser, "A", 1, 3}, {56, "B", 2, 2}, {57, "C", 3, 1}};
+    server.route("GET", "/v2/guild/member/77", support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                     std::vector<flatbuffers::Offset<proto::proto_guildMember>> list;
+                     for (const auto& m : members) {
+                         const int w = m.weekly * 100;
+                         const int a = m.accumulated * 100 + 1;
+                         list.push_back(proto::Createproto_guildMemberDirect(
+                             fbb, m.user, m.name, 10, 0, a + 20, w + 20, a, a + 10, w, w + 10, a + 30, w + 30,
+                             static_cast<proto::E_Guild_Member_Grade>(2), 0));
+                     }
+                     return proto::Createproto_readGuildMemberReplyDirect(fbb, &list);
+                 })});
+    open(0);
+    showTab(TownGuildPopup::TAP_USER);
+    auto* week = named<ZubNode::ZubSpriteButton>(window, "WEEK");
+    auto* accumulate = named<ZubNode::ZubSpriteButton>(window, "ACCUMULATE");
+    auto* sort = named<ZubNode::ZubSpriteButton>(window, "SORT");
+    ASSERT_NE(week, nullptr);
+    ASSERT_NE(accumulate, nullptr);
+    ASSERT_NE(sort, nullptr);
+    for (int kind = 0; kind < 4; ++kind) {
+        for (const bool accumulated : {false, true}) {
+            tapNode(accumulated ? accumulate : week);
+            ASSERT_EQ(window->getUserPeriod(), accumulated ? 1 : 0);
+            ASSERT_EQ(window->getUserSort(), kind);
+            std::vector<std::string> shown;
+            for (TownGuildUserList* row : shownMembers())
+                shown.push_back(row->getNameLabel()->getString() + " " + std::to_string(row->getRank()) + " " +
+                                row->getStatLabel()->getString());
+            const std::string tail = std::to_string(kind) + (accumulated ? "1" : "0");
+            const std::vector<std::string> expected =
+                accumulated ? std::vector<std::string>{"A 1 3" + tail, "B 2 2" + tail, "C 3 1" + tail}
+                            : std::vector<std::string>{"C 1 3" + tail, "B 2 2" + tail, "A 3 1" + tail};
+            EXPECT_EQ(shown, expected) << "kind " << kind << (accumulated ? " accumulated" : " weekly");
+        }
+        tapNode(sort);
+    }
+}
+
 TEST_F(TownGuildMemberPagesTest, TheLoginTimeFollowsItsBands) {
     const struct {
         int seconds;

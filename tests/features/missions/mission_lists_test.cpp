@@ -565,6 +565,19 @@ TEST_F(TownQuestListTest, ARowShowsItsTargetProgressAndTheButtonsOfItsState) {
     }
 }
 
+// The town and the guild quest rows name a rarity alike; an unknown one reads as normal.
+TEST(QuestRowRarityTest, EachRowNamesEveryGradeAndAnUnknownOneAsNormal) {
+    struct Case {
+        int rarity;
+        const char* name;
+    };
+    const Case cases[] = {{1, "[NORMAL]"}, {2, "[RARE]"}, {3, "[EPIC]"}, {0, "[NORMAL]"}, {4, "[NORMAL]"}};
+    for (const Case& c : cases) {
+        EXPECT_STREQ(CellMissionQuest::getRareName(c.rarity), c.name) << c.rarity;
+        EXPECT_STREQ(CellMissionGuildQuest::getRareName(c.rarity), c.name) << c.rarity;
+    }
+}
+
 // Both quest rows lay their rewards out with one maker: cell i shows the quest's reward i, and a
 // row drawn again for a quest with fewer rewards hides the cells the earlier quest filled.
 TEST_F(TownQuestListTest, RewardCellsShowTheQuestsRewardsFromTheFirstAndHideTheRestOnARedraw) {

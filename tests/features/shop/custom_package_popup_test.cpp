@@ -469,6 +469,25 @@ TEST_F(CustomPackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndReRead
         [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > reads; }));
 }
 
+// The advert pass (product 4003) skips the advert while it has days left, and the button says so.
+TEST_F(CustomPackageAdvertTest, TheAdvertButtonTakesTheAdFreeStyleOnlyWhileThePassHasDaysLeft) {
+    const struct {
+        int passDays;
+        bool adFree;
+    } cases[] = {{-1, false}, {0, false}, {1, true}};
+    InfoShop* pass = nullptr;
+    for (const auto& c : cases) {
+        if (c.passDays >= 0 && pass == nullptr) pass = addProduct(4003, 0, 0.0f);
+        if (pass != nullptr) pass->setDay(c.passDays);
+        CustomPackagePopup* list = showList();
+        CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+        ASSERT_NE(advert, nullptr) << c.passDays;
+        EXPECT_TRUE(advert->getAdsButton()->isVisible()) << c.passDays;
+        EXPECT_EQ(advert->getAdsButton()->getButtonType() == GameButton::TYPE_ADS_FREE, c.adFree) << c.passDays;
+        list->hidePopup();
+    }
+}
+
 TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
     CustomPackagePopup* list = showList();
     CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);

@@ -216,6 +216,10 @@ TEST_F(UnitDeckPopupFlowTest, TheTenHeroArenaEntryButtonFollowsTheModeAndFreeEnt
         EXPECT_EQ(popup->getPriceStartButton()->isVisible(), c.price) << c.text;
         EXPECT_EQ(popup->getStartButtonNode()->isVisible(), !c.price) << c.text;
         EXPECT_EQ(c.price ? priceText(popup) : startText(popup), c.text);
+        // The tutorial and the other screens tap the button that shows.
+        const platform::Node* shown = c.price ? static_cast<platform::Node*>(popup->getPriceStartButton())
+                                              : static_cast<platform::Node*>(popup->getStartButtonNode());
+        EXPECT_EQ(popup->getStartButton(), shown) << c.text;
     }
 }
 

@@ -3,19 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/arena/town_new_arena_popup.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/layer_making_item.h"
 #include "features/dungeons/dungeon_egg_popup.h"
+#include "features/shop/layer_shop.h"
 #include "features/todo/todo_fixture.h"
 #include "features/todo/todo_state_data.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/frame/message_screens.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
+#include "scene/menu/e_menu.h"
 
 namespace {
 
@@ -165,6 +171,69 @@ TEST_F(TodoShortcutsTest, ThePubReadsThePubThenLeadsIntoItsField) {
     EXPECT_EQ(user.prevFieldX, 40);
     EXPECT_EQ(user.prevFieldY, 25);
     EXPECT_EQ(GameScene::getInstance()->getMoveAnimationStarts(), starts + 1);
+}
+
+// The shortcuts into a bottom-menu screen open it on their own tab or view (shop tabs 3 and 4
+// stand behind locks 45 and 46; crafting view 1 is equipment, 0 item boxes). Four entries fit
+// the list, so each press finds its entry in view.
+struct MenuShortcut {
+    int todo;
+    int lock;
+    E_MENU menu;
+    int tab;
+};
+
+class TodoMenuShortcutsTest : public TodoShortcutsTest {
+protected:
+    // Presses each entry in turn, opening the list again as its button does, over the screen the
+    // press before left.
+    void pressEach(const std::vector<MenuShortcut>& cases) {
+        int quest = 910;
+        for (const MenuShortcut& c : cases) {
+            addLock(c.lock, quest, quest);
+            addQuest(quest++, 0, {5});
+        }
+        addLock(45, 0, 99);
+        TodoListPopup* list = openList();
+        ASSERT_NE(list, nullptr);
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        for (const MenuShortcut& c : cases) {
+            SCOPED_TRACE(c.todo);
+            if (!list->isVisible()) {
+                script(kReadPaths[0], readReply({}));
+                list->showPopup();
+                settled();
+            }
+            ASSERT_TRUE(list->isVisible());
+            tapEntry(list->getEntry(c.todo));
+            settled();
+            ASSERT_EQ(hud->currentMenu, static_cast<int>(c.menu));
+            if (c.menu == E_MENU::SHOP) {
+                LayerShop* shop = LayerShop::fromHud();
+                ASSERT_NE(shop, nullptr);
+                EXPECT_TRUE(shop->isVisible());
+                EXPECT_EQ(shop->getCurrentTab(), c.tab);
+            } else {
+                LayerMaking* making = LayerMaking::fromHud();
+                ASSERT_NE(making, nullptr);
+                EXPECT_TRUE(making->isVisible());
+                EXPECT_EQ(making->getEquipmentView()->isVisible(), c.tab == 1);
+                EXPECT_EQ(making->getItemView()->isVisible(), c.tab == 0);
+            }
+            hud->hideMenuLayer();
+        }
+    }
+};
+
+TEST_F(TodoMenuShortcutsTest, EachShopShortcutOpensTheShopOnItsTab) {
+    pressEach({{20, 90, E_MENU::SHOP, 4}, {21, 66, E_MENU::SHOP, 3}, {25, 46, E_MENU::SHOP, 4}, {30, 32, E_MENU::SHOP, 3}});
+}
+
+TEST_F(TodoMenuShortcutsTest, EachCraftingShortcutOpensCraftingOnItsView) {
+    pressEach({{26, 34, E_MENU::CRAFTING, 1},
+               {27, 33, E_MENU::CRAFTING, 0},
+               {32, 35, E_MENU::CRAFTING, 1},
+               {29, 93, E_MENU::CRAFTING, 0}});
 }
 
 TEST_F(TodoShortcutsTest, TheNewArenaReadsItsBoardOpensWithTheReopenAndWalksToTown) {
