@@ -99,14 +99,14 @@ bool MakingTab::init(int value, const std::string& text3, const std::string& tex
     alarm->setVisible(false);
     addChild(alarm, 2);
 
-    // Over the banner as drawn, so it takes the banner's scale.
+    // The image's own size, unscaled, so it covers the middle of the banner drawn twice as large.
     const platform::Size image = button->getContentSize();
     blind = platform::LayerColor::create(platform::Color4B(0, 0, 0, 255), image.width, image.height);
     blind->setIgnoreAnchorPointForPosition(false);
     blind->setAnchorPoint({0.5f, 0.5f});
-    blind->setPosition(image.width / 2, image.height / 2);
+    blind->setPosition(w / 2, h / 2);
     blind->setVisible(false);
-    button->addChild(blind, 1);
+    addChild(blind);
     lockIcon = making_nodes::sprite("res/ui/common/common_icon_lock_1.png");
     lockIcon->setPosition(image.width / 2, image.height / 2);
     blind->addChild(lockIcon);

@@ -23,6 +23,7 @@ public:
 
     int getMenu() const { return menu; }
     ZubNode::ZubSpriteButton* getButton() const { return button; }
+    platform::LayerColor* getBlind() const { return blind; }
     bool isBlindShown() const;
     bool isAlarmShown() const;
 

@@ -9,6 +9,7 @@
 #include "features/crafting/layer_making_trans_material.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/making_tab.h"
+#include "platform/scene/layer_color.h"
 #include "scene/hud_popup_of.h"
 #include "scene/menu/menu_layer.h"
 #include "toolkit/zub_button_item.h"
@@ -80,7 +81,7 @@ TEST_F(LayerMakingTest, TheEquipmentBannerIsLockedOnlyWhileAllSixOfItsLocksAreCl
         equipment->startCallback();
         if (c.blind) {
             // Only the message of lock 39; the bar stays as it is.
-            EXPECT_EQ(toastText(), "level 999");
+            EXPECT_EQ(toastText(), "level 939");
             EXPECT_TRUE(frame->getTabBar()->isVisible());
             EXPECT_TRUE(viewsHidden(frame));
         } else {
@@ -94,6 +95,26 @@ TEST_F(LayerMakingTest, TheEquipmentBannerIsLockedOnlyWhileAllSixOfItsLocksAreCl
     }
 }
 
+TEST_F(LayerMakingTest, ABannersBlindIsTheImagesSizeAtTheTabsCentre) {
+    setLock(16, true);
+    setLock(33, false);
+    LayerMaking* frame = openScene();
+    openCraftingTab();
+    MakingTab* items = frame->getTabBar()->getTab(LayerMaking::MAKING_ITEM);
+    platform::LayerColor* blind = items->getBlind();
+    ASSERT_NE(blind, nullptr);
+    ASSERT_TRUE(items->isBlindShown());
+    // In the world: the banner is drawn twice as large, the blind keeps the image's own size.
+    const platform::Vec2 low = blind->convertToWorldSpace({0.0f, 0.0f});
+    const platform::Vec2 high = blind->convertToWorldSpace({blind->getContentSize().width, blind->getContentSize().height});
+    EXPECT_FLOAT_EQ(high.x - low.x, kBannerWidth);
+    EXPECT_FLOAT_EQ(high.y - low.y, kBannerHeight);
+    const platform::Vec2 centre =
+        items->convertToWorldSpace({items->getContentSize().width / 2, items->getContentSize().height / 2});
+    EXPECT_FLOAT_EQ((low.x + high.x) / 2, centre.x);
+    EXPECT_FLOAT_EQ((low.y + high.y) / 2, centre.y);
+}
+
 TEST_F(LayerMakingTest, AClosedItemBoxLockOnlyToastsItsMessage) {
     setLock(16, true);
     setLock(33, false);
@@ -103,7 +124,7 @@ TEST_F(LayerMakingTest, AClosedItemBoxLockOnlyToastsItsMessage) {
     EXPECT_TRUE(items->isBlindShown());
     EXPECT_FALSE(items->isAlarmShown());
     items->startCallback();
-    EXPECT_EQ(toastText(), "level 999");
+    EXPECT_EQ(toastText(), "level 933");
     EXPECT_FALSE(frame->getItemView()->isVisible());
 }
 
@@ -137,7 +158,7 @@ TEST_F(LayerMakingTest, ALockedCraftingButtonToastsAndOpensNothing) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     EXPECT_TRUE(hud->isBottomMenuLocked(E_MENU::CRAFTING));
     openCraftingTab();
-    EXPECT_EQ(toastText(), "level 999");
+    EXPECT_EQ(toastText(), "level 916");
     EXPECT_EQ(hud->currentMenu, 0);
     EXPECT_FALSE(frame->isVisible());
 }

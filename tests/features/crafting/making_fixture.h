@@ -183,12 +183,12 @@ protected:
         tables().itemList.adopt(item);
         UserInfo::getInstance().setItem(idx, count);
     }
-    // Open at any account level, or closed until level 999.
+    // Open at any account level, or closed until level 900 + idx, so each closed lock toasts its own level.
     static void setLock(int idx, bool open) {
         auto* lock = new InfoContentLock();
         lock->setIdx(idx);
         lock->setUnlock_type(InfoContentLock::kAccountLevel);
-        lock->setUnlock_idx(open ? 0 : 999);
+        lock->setUnlock_idx(open ? 0 : 900 + idx);
         lock->setUnlock_toast("common_1017");
         GameManager::getInstance().guide().contentLockList.adopt(lock);
     }

@@ -330,7 +330,7 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
     };
     const Case cases[] = {
         {"relic defence inside a dungeon", 1003, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
-        {"crafting with lock 16 closed", 9, 16, false, false, "locked", "level 999", true},
+        {"crafting with lock 16 closed", 9, 16, false, false, "locked", "level 916", true},
         {"no town exchange", 1014, 19, true, false, "toast", "common_2034", false},
         {"world dungeon with lock 3 open", 3, 3, true, false, "dungeonJoin", "", false},
         {"rank arena with the new arena only", 4, 0, true, false, "newArena", "", false},
