@@ -206,8 +206,7 @@ void CellMakingTransMaterial::onClick_Make(platform::Ref*) {
     popup->setNameText(Language::Lang("common_1363"), 230.0f);
     if (ZubNode::ZubLabel* label = popup->getMaxLabel()) label->setString(std::to_string(canMakeCnt));
     if (platform::Sprite* goods = popup->getGoodsIcon()) goods->setScale(0.0f);
-    // The count reserved before, or one to start with: the chooser refuses 0 here.
-    popup->setSliderValue(std::max(1, makeCnt));
+    popup->setSliderValue(makeCnt);
     popup->drawSliderCount();
     popup->drawExtraCount();
     popup->setSliderMaximum(canMakeCnt);

@@ -92,10 +92,18 @@ TEST_F(LayerMakingTransMaterialTest, CellsSharingTheSecondMaterialSeeEachOthersR
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->getTitleLabel()->getString(), "common_1364");
     EXPECT_EQ(chooser->getSliderMaximum(), 2);
+    // The slider starts at the count chosen so far, none yet.
+    EXPECT_EQ(chooser->getSliderValue(), 0);
     chooser->setSliderValue(2);
     chooser->onClick_Confirm();
     EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(first->getRecipe()), 2);
     EXPECT_EQ(first->getCountLabel()->getString(), "2/2");
+    first->onClick_Make(nullptr);
+    chooser = shownCountPopup();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getSliderValue(), 2);
+    chooser->onClick_Confirm();
+    EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(first->getRecipe()), 2);
     EXPECT_TRUE(view->getGoMakeButton()->isEnabled());
     EXPECT_EQ(second->getCanMakeCnt(), 0);
     EXPECT_EQ(second->getCountLabel()->getString(), "0/0");
