@@ -314,10 +314,8 @@ void RubyBackPackagePopup::drawUI() {
         return;
     }
     if (getButton->label) getButton->label->setString(Language::Lang("common_699"));
-    const int claimable = std::min(static_cast<int>(record->getDays()), received + 1);
-    // A day past the listed ones has no reward to claim: it is drawn as the next day instead.
-    if (record->isGetable() && claimable <= listed) {
-        claimDay = claimable;
+    if (record->isGetable()) {
+        claimDay = std::min(static_cast<int>(record->getDays()), received + 1);
         nextMark->setVisible(false);
         todayMark->setVisible(true);
         placeMark(todayMark, claimDay);

@@ -345,8 +345,9 @@ TEST_F(PayBackPopupTest, TheBoughtStatesMarkTheClaimDayOrTheNextOne) {
     };
     for (const Case& c : {Case{3, {1, 2}, true, 3, 0}, Case{3, {1}, true, 2, 0}, Case{3, {1, 2, 3}, false, 0, 4},
                           Case{5, {1, 2, 3, 4, 5}, false, 0, 0},
-                          // Past the last listed day: the mark stays over the last cell.
-                          Case{6, {1, 2, 3, 4, 5}, false, 0, 5}}) {
+                          // Past the last listed day the sixth is still today's claim; its mark stays over the
+                          // last cell.
+                          Case{6, {1, 2, 3, 4, 5}, true, 6, 0}}) {
         SCOPED_TRACE(c.day * 100 + static_cast<int>(c.received.size()));
         bought(c.day, c.received);
         RubyBackPackagePopup* popup = open();
@@ -358,7 +359,7 @@ TEST_F(PayBackPopupTest, TheBoughtStatesMarkTheClaimDayOrTheNextOne) {
         EXPECT_EQ(popup->getNextMark()->isVisible(), c.next != 0);
         if (c.today != 0) {
             EXPECT_EQ(popup->getClaimDay(), c.today);
-            EXPECT_FLOAT_EQ(popup->getTodayMark()->getPositionX(), dayX(popup, c.today));
+            EXPECT_FLOAT_EQ(popup->getTodayMark()->getPositionX(), dayX(popup, std::min(c.today, 5)));
         }
         if (c.next != 0) { EXPECT_FLOAT_EQ(popup->getNextMark()->getPositionX(), dayX(popup, std::min(c.next, 5))); }
         EXPECT_TRUE(popup->getContentMarks()[0]->isVisible());
