@@ -382,7 +382,7 @@ void PetPopup::redrawSkillTab() {
     // The description, a downloaded text used as a format through the checked formatter.
     const bool overflow = slot == 3 && overflowPet(pet) && value > 100.0;
     std::string description = skill != nullptr ? skill->getDesc() : std::string();
-    if (overflow) description = ZubUtils::format(Language::Lang(ZubUtils::format("str_petskilldesc%d3_2", pet.getIdx()).c_str()).c_str(), pet.getIdx());
+    if (overflow) description = Language::Lang(ZubUtils::format("str_petskilldesc%d3_2", pet.getIdx()).c_str());
     if (skill != nullptr) {
         replaceAll(description, "{attack_range}", std::to_string(static_cast<int>(skill->getAttackRange())));
         replaceAll(description, "{target_range}", std::to_string(skill->getTargetRange()));

@@ -4,6 +4,7 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
+#include "data/skills/skill_rows.h"
 #include "features/pets/pet_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "pet_generated.h"
@@ -167,6 +168,41 @@ TEST_F(PetSkillTest, OnlyResult127RaisesTheSkill) {
         awaitRequests(kSkillPath, before + 1);
         EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         expectUnchanged();
+        window->hidePopup();
+    }
+}
+
+TEST_F(PetSkillTest, AnOverflowingThirdSkillTellsItsOwnTextWithTheCappedAndTheOverflowingPart) {
+    struct Case {
+        const char* name;
+        int pet;
+        const char* value;  // the skill's value, shown times 100
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"pet 103 above 100", 103, "1.2", "100% and 20% more"},
+        {"pet 103 within 100", 103, "0.5", "own 50%"},
+        {"pet 101 never overflows", 101, "1.2", "own 120%"},
+    };
+    Language::TextTable table = Language::GetLanguageMap();
+    // Starts with a number placeholder, so the pet index would show if it were passed.
+    table["str_petskilldesc1033_2"] = "%.0f%% and %.0f%% more";
+    table["pet_own_desc"] = "own %.0f%%";
+    Language::SetTextTable(0, table);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadRow("pet_skill", loader_test::rowJson(skill_rows::pet(c.pet, 3), {{"desc", "\"pet_own_desc\""},
+                                                                             {"value", c.value},
+                                                                             {"value_add", "0"},
+                                                                             {"effect1", "0"},
+                                                                             {"effect2", "0"}}));
+        givePet(c.pet, 5);
+        PetPopup* window = popup();
+        window->showPopup(user().getPet(c.pet), 0);
+        tapNode(window->getTabButton(1));
+        tapNode(window->getSkillIcon(2));
+        ASSERT_EQ(window->getSelectSkill(), 3);
+        EXPECT_EQ(window->getSkillDescription()->getString(), c.shown);
         window->hidePopup();
     }
 }
