@@ -98,9 +98,10 @@ std::vector<StructReward> PremiumPassBuyPopup::premiumRewards() {
     return rewards;
 }
 
+// Not the card offers' rule: this offer shows over the tutorial too.
 void PremiumPassBuyPopup::showPopup() {
-    PassBuyPopup::showPopup();
-    if (getParent() != nullptr && isVisible()) showPremiumPass(false);
+    PopupBase::showPopup();
+    showPremiumPass(false);
 }
 
 void PremiumPassBuyPopup::hidePopup() {

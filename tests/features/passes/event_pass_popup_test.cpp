@@ -15,6 +15,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -102,6 +103,26 @@ TEST_F(EventPassTest, ThePremiumPassOffersItselfOnceADayAndHidesBehindTheOffer) 
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(listed<PremiumPassBuyPopup>(), 0);
+}
+
+TEST_F(EventPassTest, ThePremiumOfferShowsOverTheTutorialAndStillHidesThePassBehindIt) {
+    addLevels(kPremiumIdx, 5);
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    answerRead({{.kind = kPremiumIdx, .levels = levelsUpTo(5, 1)}}, 2);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setVisible(true);
+    PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+    ASSERT_NE(popup, nullptr);
+    stepSeconds(0.1f);
+    auto* offer = dynamic_cast<PremiumPassBuyPopup*>(GameSceneUI::getInstance()->getPopup(PremiumPassBuyPopup::kName));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->isVisible());
+    EXPECT_FALSE(popup->isVisible());
+    offer->hidePopup();
+    EXPECT_TRUE(popup->isVisible());
+    tutorial->setVisible(false);
+    popup->hidePopup();
 }
 
 TEST_F(EventPassTest, ABoughtOrDeluxePremiumPassOpensNoOfferAndAnEndedEventClosesIt) {
