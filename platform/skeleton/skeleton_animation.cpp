@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/io/missing_resources.h"
@@ -76,7 +77,7 @@ SkeletonAnimation::~SkeletonAnimation() {
 }
 
 bool SkeletonAnimation::validTrack(int trackIndex, const char* operation) const {
-    if (trackIndex >= 0 && trackIndex < TRACK_COUNT) return true;
+    if (trackIndex >= 0) return true;
     Log::warning(std::string("SkeletonAnimation::") + operation + ": no track " + std::to_string(trackIndex));
     return false;
 }
@@ -96,16 +97,20 @@ TrackEntry* SkeletonAnimation::newEntry(int trackIndex, const std::string& name,
     return entry;
 }
 
+TrackEntry*& SkeletonAnimation::track(int trackIndex) {
+    const auto at = static_cast<std::size_t>(trackIndex);
+    if (at >= tracks_.size()) tracks_.resize(at + 1, nullptr);
+    return tracks_[at];
+}
+
 void SkeletonAnimation::makeCurrent(TrackEntry* entry) {
     entry->trackTime_ = -entry->delay_;
     entry->startPending_ = true;
     entry->completed_ = false;
-    tracks_[static_cast<std::size_t>(entry->trackIndex_)] = entry;
+    track(entry->trackIndex_) = entry;
 }
 
-bool SkeletonAnimation::isCurrent(const TrackEntry* entry) const {
-    return tracks_[static_cast<std::size_t>(entry->trackIndex_)] == entry;
-}
+bool SkeletonAnimation::isCurrent(const TrackEntry* entry) const { return getCurrent(entry->trackIndex_) == entry; }
 
 void SkeletonAnimation::endChain(TrackEntry* entry) {
     while (entry) {
@@ -122,7 +127,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     if (!entry) return nullptr;
     Hold self(this);
     Hold keep(entry);
-    TrackEntry* old = tracks_[static_cast<std::size_t>(trackIndex)];
+    TrackEntry* old = track(trackIndex);
     makeCurrent(entry);
     endChain(old);
     // An end listener may already have replaced it.
@@ -132,7 +137,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
 TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
     TrackEntry* entry = newEntry(trackIndex, name, loop, delay, "addAnimation");
     if (!entry) return nullptr;
-    TrackEntry* last = tracks_[static_cast<std::size_t>(trackIndex)];
+    TrackEntry* last = track(trackIndex);
     if (!last) {
         makeCurrent(entry);
         return entry;
@@ -143,23 +148,22 @@ TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& n
 }
 
 TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
-    return trackIndex >= 0 && trackIndex < TRACK_COUNT ? tracks_[static_cast<std::size_t>(trackIndex)]
-                                                       : nullptr;
+    const auto at = static_cast<std::size_t>(trackIndex);
+    return trackIndex >= 0 && at < tracks_.size() ? tracks_[at] : nullptr;
 }
 
 void SkeletonAnimation::clearTrack(int trackIndex) {
-    if (!validTrack(trackIndex, "clearTrack")) return;
+    if (!validTrack(trackIndex, "clearTrack") || !getCurrent(trackIndex)) return;
     Hold self(this);
-    TrackEntry* old = tracks_[static_cast<std::size_t>(trackIndex)];
-    tracks_[static_cast<std::size_t>(trackIndex)] = nullptr;
+    TrackEntry* old = std::exchange(track(trackIndex), nullptr);
     endChain(old);
 }
 
 void SkeletonAnimation::clearTracks() {
     Hold self(this);
     // Everything leaves before the first end listener runs, so what listeners start stays.
-    std::array<TrackEntry*, TRACK_COUNT> old = tracks_;
-    tracks_.fill(nullptr);
+    const std::vector<TrackEntry*> old = tracks_;
+    std::fill(tracks_.begin(), tracks_.end(), nullptr);
     for (TrackEntry* entry : old) endChain(entry);
 }
 
@@ -206,7 +210,8 @@ void SkeletonAnimation::update(float dt) {
     for (TrackEntry* entry : tracks_) {
         for (; entry; entry = entry->next_) entry->held_ = false;
     }
-    for (int track = 0; track < TRACK_COUNT; ++track) advanceTrack(track, delta);
+    // Tracks that listeners add meanwhile hold only entries that wait for the next update.
+    for (std::size_t at = 0; at < tracks_.size(); ++at) advanceTrack(static_cast<int>(at), delta);
     updating_ = false;
 }
 

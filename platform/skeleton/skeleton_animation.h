@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <string>
 #include <vector>
 
@@ -10,13 +9,12 @@
 
 namespace platform {
 
-// A node that plays the animations of a skeleton on three tracks (0 to 2). Nothing is drawn:
+// A node that plays the animations of a skeleton on any number of tracks, numbered from 0 up and
+// made as the game names them, as the runtime it stands in for does. Nothing is drawn:
 // the node keeps the track times and calls the listeners when entries start, end, complete and
 // pass event keyframes. Its content size is the skeleton's size; bones sit in its node space.
 class SkeletonAnimation : public Node {
 public:
-    static constexpr int TRACK_COUNT = 3;
-
     // On shared data, which it retains and whose use count it raises while it exists.
     static SkeletonAnimation* createWithData(SkeletonData* data);
     // Reads its own data; nullptr when the file is missing or invalid.
@@ -30,7 +28,7 @@ public:
     SkeletonData* getSkeletonData() const { return data_; }
 
     // Replaces whatever the track plays or has queued (their end listeners run). nullptr, with
-    // nothing changed, for a track out of range or an animation the skeleton lacks.
+    // nothing changed, for a negative track or an animation the skeleton lacks.
     TrackEntry* setAnimation(int trackIndex, const std::string& name, bool loop);
     // Queues the animation to start `delay` seconds after the track's last entry completes; on an
     // empty track it starts at once, after the delay.
@@ -79,6 +77,8 @@ private:
     void endChain(TrackEntry* entry);
     bool isCurrent(const TrackEntry* entry) const;
 
+    // The track's slot, made on first use.
+    TrackEntry*& track(int trackIndex);
     void advanceTrack(int trackIndex, float delta);
     // True when the entry completed and the entry queued after it takes over with `leftover`.
     bool advanceEntry(TrackEntry* entry, float delta, float& leftover);
@@ -93,7 +93,7 @@ private:
     SkeletonData* data_ = nullptr;
     std::vector<SkeletonSlot> slots_;
     std::string skinName_;
-    std::array<TrackEntry*, TRACK_COUNT> tracks_{};  // each retained; queued entries hang off `next`
+    std::vector<TrackEntry*> tracks_;  // by index, each retained; queued entries hang off `next`
     float timeScale_ = 1.0f;
     bool updating_ = false;
 

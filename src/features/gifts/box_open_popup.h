@@ -20,7 +20,7 @@ public:
     static constexpr const char* kName = "BoxOpenPopup";
     using Callback = std::function<void()>;
     // The skeleton track that puts a skeleton back at rest; its events and its end change nothing.
-    static constexpr int kResetTrack = 2;
+    static constexpr int kResetTrack = 999;
     static constexpr float kGatherWait = 1.0f;
 
     static BoxOpenPopup* create();

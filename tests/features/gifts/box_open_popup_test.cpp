@@ -120,6 +120,14 @@ TEST_F(BoxOpenPopupTest, EachTapRevealsOneRewardAndTheLastGathersThenCloses) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(popup->getHintLabel()->isVisible());
     EXPECT_EQ(popup->getBoxItemIdx(), 0);
+    // Both skeletons are put back at rest on their own track, apart from what they play.
+    for (const platform::SkeletonAnimation* skeleton : {popup->getBoxSkeleton(), popup->getEffectSkeleton()}) {
+        const platform::TrackEntry* rest = skeleton->getCurrent(999);
+        ASSERT_NE(rest, nullptr);
+        EXPECT_EQ(rest->getAnimationName(), "null");
+        EXPECT_FALSE(rest->getLoop());
+        EXPECT_FALSE(skeleton->isVisible());
+    }
 }
 
 TEST_F(BoxOpenPopupTest, TheGridFillsRowsOfThreeOrTwoTopDown) {

@@ -212,15 +212,34 @@ TEST_F(SkeletonAnimationTest, MissingAnimationOrTrackGivesNoEntry) {
     EXPECT_EQ(node->setAnimation(1, "", false), nullptr);
     EXPECT_EQ(node->getCurrent(1), attack);
     EXPECT_EQ(attack->getNext(), nullptr);
-    for (int track : {-1, SkeletonAnimation::TRACK_COUNT}) {
-        EXPECT_EQ(node->setAnimation(track, "attack", false), nullptr);
-        EXPECT_EQ(node->addAnimation(track, "attack", false), nullptr);
-        EXPECT_EQ(node->getCurrent(track), nullptr);
-        node->clearTrack(track);
-    }
+    EXPECT_EQ(node->setAnimation(-1, "attack", false), nullptr);
+    EXPECT_EQ(node->addAnimation(-1, "attack", false), nullptr);
+    EXPECT_EQ(node->getCurrent(-1), nullptr);
+    node->clearTrack(-1);
+    // A track nothing was put on has no entry, and clearing it ends nothing.
+    EXPECT_EQ(node->getCurrent(7), nullptr);
+    node->clearTrack(7);
     EXPECT_EQ(take(), Calls{});
     ASSERT_FALSE(log_.empty());
     EXPECT_NE(log_.front().find("no animation \"run\""), std::string::npos) << log_.front();
+}
+
+TEST_F(SkeletonAnimationTest, AnyTrackTheGameNamesPlaysAndTracksAdvanceInIndexOrder) {
+    SkeletonAnimation* node = makeNode();
+    TrackEntry* far = node->setAnimation(999, "idle", true);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->getTrackIndex(), 999);
+    EXPECT_EQ(node->getCurrent(999), far);
+    EXPECT_EQ(node->getCurrent(500), nullptr);
+    node->setAnimation(1, "attack", false);
+    // Made from a listener beyond every track so far: it waits for the next update.
+    far->setCompleteListener([node](TrackEntry*) { node->setAnimation(2000, "attack", false); });
+    node->update(0.5f);
+    EXPECT_EQ(take(), (Calls{"start attack", "event sound swing", "start idle", "event blink", "complete idle"}));
+    ASSERT_NE(node->getCurrent(2000), nullptr);
+    EXPECT_FLOAT_EQ(node->getCurrent(2000)->getTrackTime(), 0.0f);
+    node->clearTracks();
+    EXPECT_EQ(take(), (Calls{"end attack", "end idle", "end attack"}));
 }
 
 TEST_F(SkeletonAnimationTest, UseCountFollowsNodeCreationAndDestruction) {
