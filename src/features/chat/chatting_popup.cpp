@@ -379,10 +379,9 @@ void ChattingPopup::layoutRows(bool scrollToNewest, const platform::Vec2& offset
     messageArea->setContainerSize(platform::Size(width, sum));
     platform::Vec2 offset = platform::Vec2::ZERO;
     if (!scrollToNewest && offsetBefore != platform::Vec2::ZERO) {
-        // A player who scrolled up keeps the place, within what the list now allows.
+        // A player who scrolled up keeps the place, never below the lowest the list now allows.
         const platform::Vec2 lowest = messageArea->getMinContainerOffset();
-        const platform::Vec2 highest = messageArea->getMaxContainerOffset();
-        offset = platform::Vec2(offsetBefore.x, std::clamp(offsetBefore.y, lowest.y, std::max(lowest.y, highest.y)));
+        offset = platform::Vec2(offsetBefore.x, std::max(offsetBefore.y, lowest.y));
     }
     messageArea->setContentOffset(offset);
     scrollViewDidScroll(messageArea);

@@ -158,6 +158,17 @@ TEST_F(ChatTest, AScrolledUpListKeepsItsPlaceForOthersAndReturnsForTheOwnMessage
     // Rows far above the view are hidden.
     EXPECT_TRUE(window->getRows(0).front()->isVisible());
     EXPECT_FALSE(window->getRows(0).back()->isVisible());
+
+    // Pulled past the newest row as a message comes: only the lowest offset bounds the place kept.
+    const platform::Vec2 pulled(0.0f, 40.0f);
+    area->setContentOffset(pulled);
+    ASSERT_EQ(window->getSavedOffset(), pulled);
+    receive("en-1", "Ann", "while pulled");
+    EXPECT_EQ(area->getContentOffset(), pulled);
+    const platform::Vec2 beyond(0.0f, area->getMinContainerOffset().y - 500.0f);
+    area->setContentOffset(beyond);
+    receive("en-1", "Ann", "while far up");
+    EXPECT_EQ(area->getContentOffset(), area->getMinContainerOffset());
 }
 
 TEST_F(ChatTest, ABroadcastShowsOnTheBarForSevenSecondsFromTheLastOne) {
