@@ -142,6 +142,10 @@ TEST_F(AdsDrawEventPopupTest, TheReadOpensOnTheFirstUnclaimedPageWithItsCounts) 
     EXPECT_EQ(popup->getRewardCell()->getRewardIndex(), 1301);
     EXPECT_EQ(popup->getRewardCell()->getRewardCount(), 100);
     EXPECT_EQ(playing(popup), "gachapon_event_idle");
+    // The machine stands at 16 % of the popup's height, in its middle.
+    const platform::Size panel = popup->getMachine()->getParent()->getContentSize();
+    EXPECT_FLOAT_EQ(popup->getMachine()->getPositionX(), panel.width * 0.5f);
+    EXPECT_FLOAT_EQ(popup->getMachine()->getPositionY(), panel.height * 0.16f);
 
     tapNode(popup->getRightArrow());
     EXPECT_EQ(popup->getCurrentPage(), 1);
