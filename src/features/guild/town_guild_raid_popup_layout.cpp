@@ -205,7 +205,7 @@ void TownGuildRaidPopup::initLevel() {
     levelList = platform::ScrollView::create(platform::Size(648.0f, 84.0f));
     levelList->setDirection(platform::ScrollView::Direction::HORIZONTAL);
     levelList->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
-    levelList->setPosition(26.0f, 254.0f - 42.0f);
+    levelList->setPosition(26.0f, 254.0f);
     levelPanel->addChild(levelList);
     float contentWidth = 0.0f;
     int n = 0;

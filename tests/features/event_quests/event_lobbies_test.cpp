@@ -682,6 +682,8 @@ TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
         EXPECT_EQ(rows[k]->getCheckMark()->isVisible(), k < 2);
         EXPECT_EQ(rows[k]->getNumberLabel()->getString(), std::to_string(k + 1));
     }
+    // A scroll view is a layer: its lower-left corner stands where it is placed, whatever its anchor.
+    EXPECT_EQ(lobby->getTrackView()->getBoundingBox().origin, platform::Vec2(20.0f, 200.0f));
     const float step = rows[0]->getContentSize().width + 60.0f;
     EXPECT_FLOAT_EQ(rows[1]->getPositionX(), step + 20.0f);
     platform::Node* container = lobby->getTrackContainer();
