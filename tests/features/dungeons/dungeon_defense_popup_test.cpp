@@ -2,6 +2,8 @@
 // monster cells and relic boxes, the information page, and the sweeps with their replies.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/passes/info_pass.h"
@@ -11,6 +13,7 @@
 #include "features/dungeons/dungeon_defense_popup_fixture.h"
 #include "features/dungeons/dungeon_defense_stage_list.h"
 #include "features/monsters/monster_popup.h"
+#include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -295,6 +298,32 @@ TEST_F(DungeonDefensePopupFlowTest, ASweepAdvancesThePassMissionTheGuildQuestAnd
     GameManager::getInstance().passes().passList.clear();
     GameManager::getInstance().guild().guildQuestList.clear();
     GameManager::getInstance().quests().questDailyList.clear();
+}
+
+// The reward portrait asks for a high grade: a swept piece reports its grade, as a won run does.
+TEST_F(DungeonDefensePopupFlowTest, ASweptPieceTestsTheRewardPortraitWithItsGrade) {
+    answerSweep(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards = {
+            proto::Createproto_totalResourceInfo(
+                fbb, proto::proto_resourceValue::proto_equipmentResource,
+                proto::Createproto_equipmentResource(fbb, 1101, 7001, 4, 2).Union())};
+        return proto::Createproto_clearDungeonDefenceReplyDirect(fbb, 127, &rewards);
+    }));
+    std::vector<int> values;
+    platform::Log::setSink([&values](const platform::LogLine& line) {
+        int trigger = 0;
+        int value = 0;
+        int extra = 0;
+        if (std::sscanf(line.text.c_str(), "portrait condition %d re-tested with %d, %d", &trigger, &value,
+                        &extra) == 3 &&
+            trigger == 1013)
+            values.push_back(value);
+    });
+    sweepForFree(open(kWeekFloors));
+    platform::Log::setSink({});
+    EXPECT_EQ(values, (std::vector<int>{4}));
+    if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
+    user().subEquip(7001);
 }
 
 TEST_F(DungeonDefensePopupFlowTest, EachEntryWithoutARewardAddsItsTextBesideTheOthers) {
