@@ -64,16 +64,16 @@ void SweepTest::settle() {
     // followed until its answer has run, within a bound for the HUD's own periodic reads.
     constexpr int kRounds = 3;
     constexpr int kMostRounds = 8;
+    for (int round = 0; round < kRounds || (round < kMostRounds && !support::nothingInFlight()); ++round) {
+        support::settleMainThread();
+        step(0.1f);
+    }
     // A parked request waits for the retry popup; the sweep gives it up, and what its sender does
-    // then (a read after a failed one) may park again.
-    constexpr int kMostGiveUps = 4;
-    for (int giveUp = 0; giveUp < kMostGiveUps; ++giveUp) {
-        for (int round = 0; round < kRounds || (round < kMostRounds && !support::nothingInFlight()); ++round) {
-            support::settleMainThread();
-            step(0.1f);
-        }
-        if (!sweepWeb().IsPendingRequest()) return;
+    // then (the next read of a chain) may park again.
+    constexpr int kMostGiveUps = 32;
+    for (int giveUp = 0; giveUp < kMostGiveUps && sweepWeb().IsPendingRequest(); ++giveUp) {
         sweepWeb().ClearPendingRequest();
+        support::settleMainThread();
     }
 }
 

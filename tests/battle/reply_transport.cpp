@@ -1,5 +1,6 @@
 #include "reply_transport.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common_generated.h"
@@ -25,6 +26,15 @@ void ReplyTransport::answer(Mode answerMode, std::uint32_t answerSeed, std::int3
     seed = answerSeed;
     code = answerCode;
     bytes = std::move(answerBytes);
+}
+
+void ReplyTransport::script(const std::string& path, std::string scriptedBytes) {
+    std::lock_guard lock(mutex);
+    if (scriptedBytes.empty()) {
+        scripted.erase(path);
+    } else {
+        scripted[path] = std::move(scriptedBytes);
+    }
 }
 
 void ReplyTransport::sending(std::string method) {
@@ -53,8 +63,13 @@ platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfe
     if (mode == Mode::Unanswered) return result;
     result.responseCode = 200;
     std::string body;
+    const auto script = std::find_if(scripted.begin(), scripted.end(), [&path](const auto& entry) {
+        return path == entry.first || path.starts_with(entry.first + "/");
+    });
     if (mode == Mode::Bytes) {
         body = bytes;
+    } else if (mode == Mode::Generated && script != scripted.end()) {
+        body = script->second;
     } else if (mode == Mode::Dropped || descriptor == nullptr) {
         result.responseCode = 500;
         body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {

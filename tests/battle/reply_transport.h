@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -26,6 +27,9 @@ public:
         : generator(generator), descriptors(descriptors) {}
 
     void answer(Mode mode, std::uint32_t seed, std::int32_t code = 0, std::string bytes = {});
+    // The bytes a generated answer to that message path ("/v4/user/event", its parameters aside)
+    // carries from now on, as a server in that state would answer; empty bytes forget it.
+    void script(const std::string& path, std::string bytes);
     // The sending method about to run, which picks among messages of one method and path.
     void sending(std::string method);
     // The request paths ("/v0/...", with their parameters) since the last call, and the descriptors
@@ -45,6 +49,7 @@ private:
     std::int32_t code = 0;
     std::string bytes;
     std::string sender;
+    std::map<std::string, std::string> scripted;
     std::vector<std::string> paths;
     std::set<const Descriptor*> reached;
 };

@@ -8,11 +8,14 @@
 #include <string>
 #include <utility>
 
+#include "net/messages/packet_manager_event.h"
 #include "platform/ui/menu_item.h"
 #include "popup_census.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "screen_walk_reasons.h"
+#include "screen_walk_setups.h"
 #include "ui/popup_manager.h"
 #include "state/user_info.h"
 
@@ -54,10 +57,29 @@ void ScreenWalkTest::SetUp() {
 }
 
 void ScreenWalkTest::TearDown() {
+    if (inEventWorld) UserInfo::getInstance().clearEvents();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
     UserInfo::getInstance().setIsRDMode(false);
     SweepTest::TearDown();
+}
+
+void ScreenWalkTest::enterEventWorld() {
+    inEventWorld = true;
+    transport->script(kEventListPath, everyEventList());
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    PacketManager::Event::sendEventList({});
+    // The cloud lifts on the scene's first seconds and starts what closes every popup: the walk
+    // starts once it has.
+    constexpr int kMostSettles = 40;
+    for (int settled = 0; settled < kMostSettles; ++settled) {
+        settle();
+        const GameScene* scene = GameScene::getInstance();
+        if (scene == nullptr || scene->getCloudLayer() == nullptr) break;
+    }
+    closeScreens();
+    transport->takePaths();
+    transport->takeReached();
 }
 
 void ScreenWalkTest::openAndPress(const Opener& opener, int index) {

@@ -51,6 +51,9 @@ protected:
     // A screen a press opens is walked the same way, once per class; what its own presses open is
     // only seen.
     Walked walk(const Opener& opener, bool sweepEach);
+    // The world where every event the event list shows runs, read as the game reads it: its event
+    // list's read answers so from now on, and is sent once. Left at the case's end.
+    void enterEventWorld();
 
     void answered(const message_sweep::MessageDriver& driver, const std::string& how,
                   message_sweep::ReplyTransport::Mode mode) override;
@@ -97,6 +100,7 @@ private:
     bool checking = true;
     std::set<std::string> pressedClasses;
     rewarded_video::Player previousPlayer = nullptr;
+    bool inEventWorld = false;
 };
 
 }  // namespace screen_walk

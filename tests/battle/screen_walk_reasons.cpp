@@ -9,8 +9,8 @@ const std::vector<NotOpened>& notOpened() {
         {"a base of other popup classes, opened only as one of them",
          {"EventPointRewardPopup", "EventRankPopup", "LevelPassPopup", "PassPopup", "SummonPopup"}},
         {"an event's screen, opened from its row of the event list, its top-bar or field button while the "
-         "event "
-         "runs; the sample world runs no event",
+         "event runs; the walk where every event runs opens the list, but its rows' banners are not among "
+         "the buttons it finds to press",
          {"AdsDrawEventPopup", "AncientBossEventPopup", "BingoEventPopup", "BuffSelectEventPopup",
           "EventDetailPopup", "EventPassPopup", "GmRaidPopup", "HalloweenDungeonPopup", "HandEventPopup",
           "HeroGrowthDiaryPopup", "IndianaBormicPopup", "MinimapEventPopup", "MirrorMapPopup",
@@ -102,11 +102,12 @@ const std::vector<NotOpened>& notOpened() {
         {"a boss's window, opened on a world-map boss the sample world lacks", {"MonsterPopup"}},
         {"an account screen that signs the player out or deletes the account, ending the main scene",
          {"AccountLinking", "UserDeletePopup"}},
-        {"made only by its own files: no other code creates or shows it, so production code cannot open it",
-         {"BuffBuyPopup", "EquipMakingPopup", "MaterialAdsPopup", "PickupGachaRankPopup",
-          "TradeItemForShopPopup"}},
-        {"its one opener, the hero window's costume button, is made hidden and never shown, so production "
-         "code cannot open it",
+        {"no screen of the game opens it: nothing creates or shows it, and no control is meant to",
+         {"BuffBuyPopup", "MaterialAdsPopup", "PickupGachaRankPopup", "TradeItemForShopPopup"}},
+        {"no screen of the game opens it: the crafting tab's equipment cells open a making popup of their own "
+         "(NewEquipMakingPopup) instead",
+         {"EquipMakingPopup"}},
+        {"opened by the hero window's costume button, which the window builds hidden and never shows",
          {"UnitCostumePopup"}},
     };
     return classes;

@@ -1,11 +1,16 @@
 #include "screen_walk_setups.h"
 
+#include <cstdint>
 #include <map>
+#include <vector>
+
+#include <flatbuffers/flatbuffers.h>
 
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_npc_shop_list.h"
 #include "data/world/world_tables.h"
+#include "event_generated.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_upgrade_popup.h"
 #include "message_sweep_drivers.h"
@@ -14,11 +19,13 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
+#include "support/finished_buffer.h"
 
 namespace screen_walk {
 
 namespace {
 
+namespace proto = GameWeb::Document::Protocol::Definition;
 using message_sweep::kSweepHero;
 using message_sweep::kSweepPiece;
 
@@ -73,5 +80,17 @@ SlotSetUp deckSetUp(int deck) {
 }
 
 ScreenValue screenValue(const std::string&) { return {}; }
+
+std::string everyEventList() {
+    // The kinds the event list makes a row of, and the time each has left.
+    constexpr int kListedKinds[] = {2,  10, 16, 21, 22, 24, 29, 30, 35, 37, 38, 39, 42, 43,
+                                    45, 46, 47, 48, 49, 51, 52, 53, 55, 57, 58, 59, 61};
+    constexpr std::uint32_t kDay = 86400;
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_eventInfo>> events;
+        for (int kind : kListedKinds) events.push_back(proto::Createproto_eventInfo(fbb, false, kind, kind, kDay));
+        return proto::Createproto_eventListReplyDirect(fbb, &events);
+    });
+}
 
 }  // namespace screen_walk

@@ -3,6 +3,7 @@
 // their own openers pass, from the sample world the sweep's player state builds.
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameSceneUI;
 class PopupBase;
@@ -25,5 +26,10 @@ struct ScreenValue {
     bool flag = false;
 };
 ScreenValue screenValue(const std::string& name);
+
+// The event list's read, and its reply in a world where every kind of event the list shows a
+// row for runs, each for a day.
+inline constexpr const char* kEventListPath = "/v4/user/event";
+std::string everyEventList();
 
 }  // namespace screen_walk

@@ -45,19 +45,45 @@ public:
 
 const testing::Environment* const printer = testing::AddGlobalTestEnvironment(new SummaryPrinter);
 
-class ScreenWalk : public screen_walk::ScreenWalkTest, public testing::WithParamInterface<std::size_t> {};
+// The openers whose screens show the events that run: the event list, the passes, the field's
+// daily event button, the legend quests and the purchase reward event.
+const std::vector<std::size_t>& eventOpeners() {
+    static const std::vector<std::size_t> all = [] {
+        const std::set<std::string> names = {"screen EventPopup", "screen EventPassPopup", "screen PremiumPassPopup",
+                                             "daily event button", "legend quest list",
+                                             "value screen PurchaseRewardEventPopup"};
+        std::vector<std::size_t> found;
+        for (std::size_t index = 0; index < walkOpeners().size(); ++index)
+            if (names.contains(walkOpeners()[index].name)) found.push_back(index);
+        return found;
+    }();
+    return all;
+}
+
+class ScreenWalk : public screen_walk::ScreenWalkTest, public testing::WithParamInterface<std::size_t> {
+protected:
+    void walkPrinted(const Opener& opener, const char* world) {
+        SCOPED_TRACE(opener.name);
+        const Walked walked = walk(opener, true);
+        std::printf("screen walker %s%s: %s, %zu buttons, %zu replies\n", opener.name.c_str(), world,
+                    walked.screenClass.empty() ? "opened nothing" : walked.screenClass.c_str(), walked.presses,
+                    replies);
+        for (const Walked& second : walked.seconds)
+            std::printf("screen walker %s%s, a press's screen %s: %zu buttons\n", opener.name.c_str(), world,
+                        second.screenClass.empty() ? "did not open again" : second.screenClass.c_str(),
+                        second.presses);
+    }
+};
 
 TEST_P(ScreenWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
-    const Opener& opener = walkOpeners()[GetParam()];
-    SCOPED_TRACE(opener.name);
-    const Walked walked = walk(opener, true);
-    std::printf("screen walker %s: %s, %zu buttons, %zu replies\n", opener.name.c_str(),
-                walked.screenClass.empty() ? "opened nothing" : walked.screenClass.c_str(), walked.presses,
-                replies);
-    for (const Walked& second : walked.seconds)
-        std::printf("screen walker %s, a press's screen %s: %zu buttons\n", opener.name.c_str(),
-                    second.screenClass.empty() ? "did not open again" : second.screenClass.c_str(),
-                    second.presses);
+    walkPrinted(walkOpeners()[GetParam()], "");
+}
+
+class EventWorldWalk : public ScreenWalk {};
+
+TEST_P(EventWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterEventWorld();
+    walkPrinted(walkOpeners()[GetParam()], ", every event running");
 }
 
 std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
@@ -68,6 +94,8 @@ std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, walkOpeners().size()), caseName);
+INSTANTIATE_TEST_SUITE_P(Openers, EventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
+
 
 // A popup of no screen, for the watch.
 class ProbePopup : public PopupBase {
@@ -129,7 +157,7 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
         if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
     };
     std::set<std::string> behindPresses;
-    for (const Opener& opener : walkOpeners()) {
+    const auto walkCounted = [&](const Opener& opener) {
         // Each opener walks the world its own case of the sweep starts in.
         renewPlayerState();
         const Walked walked = walk(opener, false);
@@ -138,7 +166,10 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
             count(second);
             if (!second.screenClass.empty()) behindPresses.insert(second.screenClass);
         }
-    }
+    };
+    for (const Opener& opener : walkOpeners()) walkCounted(opener);
+    enterEventWorld();
+    for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     std::vector<std::string> unexplained;
     std::string notOpened;
     std::size_t openedCount = 0;
