@@ -430,15 +430,14 @@ public:
     // --- end of the hero window's needs ---
 
     // --- Watched adverts reported (game_scene_ads.cpp) ---
-    // Behind the loading popup, 2 s later (at once while the advert pass, product 4003, has days
-    // left), the report; then the callback runs, whatever the result, and the loading popup hides.
+    // Behind the loading popup, 2 s later (on the next frame while the advert pass, product 4003,
+    // has days left), the report; then the callback runs, whatever the result, and the loading
+    // popup hides. An answer that comes once the main scene is gone does nothing.
     // The second form hands the callback the report's result (0 when none came).
     using FinishAdsDone = std::function<void()>;
     using FinishAdsResult = std::function<void(int result)>;
     void sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsDone& done);
     void sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsResult& done);
-    // Numbers the waits, so two claims close together each keep their own.
-    int finishAdsClaims = 0;
     // --- end of the watched adverts ---
 
     // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's

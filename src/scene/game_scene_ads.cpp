@@ -1,8 +1,10 @@
-#include <string>
-
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_timers.h"
+#include "platform/actions/action_instant.h"
+#include "platform/actions/delay_time.h"
+#include "platform/actions/sequence.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 
 namespace {
 
@@ -27,10 +29,9 @@ void GameScene::sendFinishAds(int resourceTimeType, int adsChoiceType, bool /*fl
             MessageScreens::call(PacketManager::screens().hideLoading);
         });
     };
-    const float wait = finishAdsWait();
-    if (wait <= 0.0f) {
-        report();
-        return;
-    }
-    scheduleOnce([report](float) { report(); }, wait, "finish_ads_" + std::to_string(++finishAdsClaims));
+    // The wait is an action of the HUD, so it goes with the HUD and a wait of 0 still reports on
+    // the next frame.
+    platform::Node* holder = hud != nullptr ? static_cast<platform::Node*>(hud) : this;
+    holder->runAction(platform::Sequence::create(platform::DelayTime::create(finishAdsWait()),
+                                                 platform::CallFunc::create(report), nullptr));
 }

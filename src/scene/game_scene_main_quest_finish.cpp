@@ -60,7 +60,7 @@ void followFinishedMainQuest(int finished, int next) {
     PacketManager::Offer::readRubyPayBack([finished](const char*) {
         if (GameScene* shown = GameScene::getInstance()) shown->openPayBackOf(kMainQuestOfferType, finished);
     });
-    // The store and community prompts and the chapter pass read come with the finish reply itself.
+    MessageScreens::call(PacketManager::screens().showStorePrompts, finished);
     MessageScreens::call(PacketManager::screens().hideLoading);
     GameSceneUI* hud = scene->getHud();
     if (hud != nullptr) hud->checkContentLocks();
@@ -71,6 +71,7 @@ void followFinishedMainQuest(int finished, int next) {
         user.setPrevMainQuestAutoState(false);
         if (hud != nullptr) hud->startMainQuestAuto();
     }
+    scene->loadChapterPass();
 }
 
 }  // namespace

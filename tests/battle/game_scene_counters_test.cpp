@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -65,9 +66,11 @@
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guide/info_content_lock.h"
+#include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "net/messages/packet_manager_pet.h"
+#include "pass_generated.h"
 #include "pet_generated.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/info_quest_daily.h"
@@ -896,7 +899,7 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     EXPECT_EQ(toasts, (std::vector<std::string>{"10 min of ", "5 min of "}));
     EXPECT_EQ(passes, (std::vector<std::string>{"1016+1"}));
 
-    // With the ad pass the report goes at once; a refusal toasts and still calls back.
+    // With the ad pass the report goes on the next frame; a refusal toasts and still calls back.
     adPass->setDay(1);
     toasts.clear();
     scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
@@ -931,7 +934,9 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
         int answered;
         std::vector<std::string> calls;
     } cases[] = {
+    const std::size_t hudActions = scene()->getHud()->getNumberOfRunningActions();
         {11, 11, {"score", "pass 1016+1"}},
+    ASSERT_EQ(scene()->getHud()->getNumberOfRunningActions(), hudActions + 1) << "the wait runs on the HUD";
         {25, 11, {"score", "pass 1016+1"}},
         {26, 26, {"pass 1016+1"}},
         {48, 48, {"pass 1016+1"}},
@@ -951,7 +956,11 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
             const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(c.answered), 1, 30, 600);
             return proto::Createproto_finishAdsReplyDirect(fbb, 127, &timer, &list);
         });
+    const std::size_t passActions = scene()->getHud()->getNumberOfRunningActions();
         server.route("POST", "/v3/user/resource/finishAds", support::ScriptedReply{200, reply});
+    EXPECT_EQ(adReports().size(), 1u) << "the wait of 0 is still an action of the HUD";
+    ASSERT_EQ(scene()->getHud()->getNumberOfRunningActions(), passActions + 1);
+    step(0.1f);
         bool done = false;
         scene()->sendFinishAds(c.reported, 1, false, GameScene::FinishAdsDone([&done] { done = true; }));
         ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
@@ -970,7 +979,11 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
 
 namespace {
 
+    std::vector<std::string> rewarded;
 using GameSceneFinishTest = GameSceneCountersTest;
+    screens.addReward = [&rewarded](const StructReward& reward, bool) {
+        rewarded.push_back(std::to_string(reward.type) + "/" + std::to_string(reward.index));
+    };
 
 TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehindTheLoadingOverlay) {
     const auto finishReply = [](std::uint8_t result) {
@@ -1005,9 +1018,14 @@ TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehin
 
 // Finishing the main quest against the loopback server: the finish, then the offer reads.
 class GameSceneMainQuestFinishTest : public GameSceneCountersTest {
+        rewarded.clear();
 protected:
+        step(0.1f);
     void SetUp() override {
         GameSceneCountersTest::SetUp();
+        // What the mail brings is not added here as well.
+        const bool mailed = std::find(c.calls.begin(), c.calls.end(), "mail") != c.calls.end();
+        if (mailed) EXPECT_TRUE(rewarded.empty());
         offersOpened().clear();
         previousFactory = GameScene::SetTimingPackagePopupFactory([](int packageId, bool) -> PopupBase* {
             offersOpened().push_back(packageId);
@@ -1257,6 +1275,56 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
     EXPECT_EQ(alerts, (std::vector<std::string>{"Next quest"})) << "the new quest has no story to show";
     EXPECT_FALSE(user.getMainQuestAutoEnabled());
     EXPECT_FALSE(user.getNormalQuestAutoEnabled());
+TEST_F(GameSceneMainQuestFinishTest, ThePromptsAndTheChapterPassReadWaitForTheStoryAndTheRewardToast) {
+    addTile(4, 4, 1);
+    standAt(4, 4, 1);
+    // Quest 31 opens with a story, and a chapter pass starts at it.
+    auto* story = new InfoMainEvent();
+    story->setIdx(31);
+    story->setType(0);
+    story->setDesc("line");
+    GameManager::getInstance().story().mainEventList.adopt(story);
+    auto* chapter = new InfoChapterPass();
+    chapter->setStartQuest(31);
+    chapter->setEndQuest(40);
+    GameManager::getInstance().passes().chapterPassList.adopt(chapter);
+    server.route("GET", "/v0/user/chapterPass/info/55",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readChapterPassReplyDirect(fbb, 1, 3, false, nullptr);
+                                        })});
+    answerFinish(0, 31);
+    answerOfferReads();
+    std::vector<std::string> steps;
+    std::function<void()> storyEnded;
+    std::function<void()> toastClosed;
+    MessageScreens& screens = PacketManager::screens();
+    screens.showStoryLayer = [&](int, std::function<void()> ended) {
+        steps.push_back("story");
+        storyEnded = std::move(ended);
+        return true;
+    };
+    screens.touchRewardToast = [&](const std::string&, const std::vector<int>&, const std::vector<int>&,
+                                   const std::vector<int>&, bool, std::function<void()> closed) {
+        steps.push_back("toast");
+        toastClosed = std::move(closed);
+    };
+    screens.showStorePrompts = [&](int finished) { steps.push_back("prompts " + std::to_string(finished)); };
+
+    scene()->sendFinishUserMainQuest();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return storyEnded != nullptr; }));
+    storyEnded();
+    ASSERT_TRUE(toastClosed);
+    EXPECT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(steps, (std::vector<std::string>{"story", "toast"}));
+    EXPECT_EQ(sentTo("/v0/user/chapterPass/info"), 0u) << "the chapter pass is read once the toast is closed";
+
+    toastClosed();
+    EXPECT_EQ(steps, (std::vector<std::string>{"story", "toast", "prompts 30"}));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo("/v0/user/chapterPass/info") == 1; }));
+    EXPECT_TRUE(support::settleMainThread(server));
+    GameManager::getInstance().passes().chapterPassList.clear();
+}
+
     EXPECT_TRUE(overlay.empty());
 
     // With the statistics hidden the switch is not looked at: the finish goes to the server.

@@ -2,11 +2,15 @@
 // The two advert messages every rewarded-video test answers, and the advert pass shop record.
 #include <flatbuffers/flatbuffers.h>
 
+#include <functional>
+
 #include "data/game_manager.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "platform/runtime/director.h"
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "timers_generated.h"
 
 namespace support {
@@ -30,6 +34,16 @@ inline void answerAdvertRoutes(LoopbackServer& server, const advert_proto::proto
                                                            reply.add_timer(&counted);
                                                            return reply.Finish();
                                                        })});
+}
+
+// The report of a watched advert leaves on a frame after the claim, also while the advert pass
+// skips the video and the wait: waits for `done`, stepping frames of no time between the drains.
+inline bool pumpFramesUntil(const std::function<bool()>& done) {
+    return pumpMainThreadUntil([&done] {
+        if (done()) return true;
+        platform::Director::getInstance()->step(0.0f);
+        return false;
+    });
 }
 
 // Shop record 4003 with a day left: the advert pass, which skips the videos. The shop list owns it.

@@ -36,6 +36,13 @@ bool grantedOnScreen(int kind) {
            GameManager::getInstance().dungeons().IsTribeAdsType(kind);
 }
 
+// A late answer, after play went back to the intro scene, touches nothing: not even the cover,
+// which may be the intro's own by then.
+bool mainSceneExists() {
+    const MessageScreens& screens = PacketManager::screens();
+    return !screens.mainSceneExists || screens.mainSceneExists();
+}
+
 void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
     MessageScreens& screens = PacketManager::screens();
     UserInfo& user = UserInfo::getInstance();
@@ -48,7 +55,9 @@ void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
     const int kind = timer != nullptr ? clampedNumber<int>(timer->resource_time_type(),
                                                            {"grantAdvert", "resource_time_type"})
                                       : type;
-    if (const auto* rewards = reply.rewards()) {
+    // A reward sent by mail reaches the player state with the mail, not here.
+    const bool onScreen = grantedOnScreen(kind);
+    if (const auto* rewards = onScreen ? reply.rewards() : nullptr) {
         for (const proto::proto_totalResourceInfo* record : *rewards) {
             const StructReward reward = GameManager::GetRewardData(record);
             if (kind == kBuffAdvert && reward.type == kBuffItemKind && reward.index == kBuffItem) {
@@ -63,7 +72,7 @@ void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
             MessageScreens::call(screens.addReward, reward, false);
         }
     }
-    if (!grantedOnScreen(kind)) {
+    if (!onScreen) {
         MessageScreens::call(screens.alert, Language::Lang("common_1017"), Language::Lang("common_989"));
         MessageScreens::call(screens.setMailAlarm, true);
     }
@@ -82,6 +91,7 @@ void PacketManager::Timers::finishAds(int resourceTimeType, int adsChoiceType, F
             return proto::Createproto_finishAds(fbb, header, type, choice);
         },
         [shared, resourceTimeType](const VerifiedReply<proto::proto_finishAdsReply>& reply) {
+            if (!mainSceneExists()) return;
             const int result = reply.result();
             if (result == kFinishAdsDone) {
                 grantAdvert(resourceTimeType, *reply);
@@ -95,6 +105,7 @@ void PacketManager::Timers::finishAds(int resourceTimeType, int adsChoiceType, F
             if (*shared) (*shared)(result);
         },
         [shared] {
+            if (!mainSceneExists()) return;
             // No result could be read: shown as the failure of code 0.
             MessageScreens::call(screens().toast, ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
             if (*shared) (*shared)(0);

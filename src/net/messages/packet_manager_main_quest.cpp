@@ -131,8 +131,6 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
             MessageScreens::call(screens.addReward, GameManager::GetRewardData(reward), false);
     }
     readPassWhenReached(finished);
-    MessageScreens::call(screens.showStorePrompts, questBefore(next));
-    PacketManager::Pass::loadChapterPass();
 
     const bool hasStory = !GameManager::getInstance().story().GetMainEvent(next, kStoryOfQuestStart).empty();
     // The quest before the one held when the toast is built, which may be after the story.

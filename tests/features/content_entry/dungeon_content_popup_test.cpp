@@ -343,6 +343,7 @@ TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     openDungeon();
     EXPECT_EQ(popup->getAdsEntryButton()->getButtonType(), GameButton::TYPE_ADS_FREE);
     popup->onClick_Ads(popup->getAdsEntryButton());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(kPaidEntryPath) >= 1; }));
     awaitRequests(kPaidEntryPath, 1);
     awaitReply();
     EXPECT_EQ(requestPaths(), (std::vector<std::string>{support::kAdsTimePath, support::kFinishAdsPath, kPaidEntryPath}));
@@ -366,6 +367,7 @@ TEST_F(DungeonContentPopupTest, AnAdvertReportTheServerRefusesGivesNeitherEntryN
     server.route("POST", support::kFinishAdsPath, support::ScriptedReply{200, refused});
     openDungeon();
     popup->onClick_Ads(popup->getAdsEntryButton());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(support::kFinishAdsPath) >= 1; }));
     awaitRequests(support::kFinishAdsPath, 1);
     awaitReply();
     settle();
@@ -374,6 +376,7 @@ TEST_F(DungeonContentPopupTest, AnAdvertReportTheServerRefusesGivesNeitherEntryN
 
     const std::uint32_t views = user().getADSDrawCount();
     tapNode(popup->getBuffButton());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(support::kFinishAdsPath) >= 2; }));
     awaitRequests(support::kFinishAdsPath, 2);
     awaitReply();
     settle();
@@ -536,6 +539,7 @@ TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsC
             settle();
             step(2.1f);
         }
+        ASSERT_TRUE(support::pumpFramesUntil([&] { return requestsTo(support::kFinishAdsPath) >= reports + 1; }));
         awaitRequests(support::kFinishAdsPath, reports + 1);
         awaitReply();
         settle();

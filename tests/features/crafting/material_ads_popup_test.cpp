@@ -9,6 +9,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "features/crafting/making_fixture.h"
+#include "support/advert_routes.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "timers_generated.h"
@@ -120,7 +121,7 @@ TEST_F(MaterialAdsPopupTest, TheAdFreePassReportsAtOnceWithoutAVideo) {
     const std::size_t before = transport->transferCount();
     popup->onClick_AdButton(nullptr);
     EXPECT_EQ(materialAdsVideos, 0);
-    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !shown(); }));
+    ASSERT_TRUE(support::pumpFramesUntil([] { return !shown(); }));
     EXPECT_EQ(finishedAdsFrom(before), 1u);
     const std::vector<platform::HttpTransfer> transfers = sent();
     const auto* body = flatbuffers::GetRoot<proto::proto_finishAds>(transfers.back().body.data());

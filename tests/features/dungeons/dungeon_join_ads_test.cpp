@@ -5,6 +5,7 @@
 #include "features/dungeons/dungeon_join_popup_fixture.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/kits/attribution_kit.h"
+#include "support/advert_routes.h"
 #include "support/daily_quest_rows.h"
 #include "ui/reward/reward_popup.h"
 
@@ -85,6 +86,7 @@ TEST_F(DungeonJoinAdsTest, WithTheAdvertPassTheReportGoesAtOnceAndOnlyAnAccepted
     user().setTimer(30, 0, 0, 0);
     RewardPopup::shared()->hidePopup();
     tapNode(entry->getAdsButton());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(support::kFinishAdsPath) >= 2; }));
     awaitRequests(support::kFinishAdsPath, 2);
     settle();
     EXPECT_EQ(toastText(), "common_3183");

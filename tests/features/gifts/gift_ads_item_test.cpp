@@ -122,6 +122,7 @@ TEST_F(GiftAdsItemTest, TheAdvertPassSkipsTheVideoAndReportsAtOnce) {
     const std::uint32_t draws = user().getADSDrawCount();
     tapNode(row->getAdsButton());
     EXPECT_TRUE(videoCallbacks().empty());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return !server.requestsTo(kFinishAdsPath).empty(); }));
     awaitRequests(kFinishAdsPath, 1);
     EXPECT_EQ(finishReports(), 1u);
     awaitReply();
@@ -142,6 +143,7 @@ TEST_F(GiftAdsItemTest, ARefusedReportCountsNoDraw) {
     GiftADSItem* row = openRow();
     const std::uint32_t draws = user().getADSDrawCount();
     tapNode(row->getAdsButton());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return !server.requestsTo(kFinishAdsPath).empty(); }));
     awaitRequests(kFinishAdsPath, 1);
     awaitReply();
     awaitRequests(kListPath, 2);

@@ -12,6 +12,7 @@
 #include "data/shop/info_week_package.h"
 #include "features/shop/package_popup_cell.h"
 #include "features/shop/shop_fixture.h"
+#include "support/advert_routes.h"
 #include "support/daily_quest_rows.h"
 #include "support/video_player_double.h"
 #include "platform/kits/attribution_kit.h"
@@ -70,8 +71,9 @@ protected:
         }
         return found;
     }
+    // Frames of no time go by meanwhile: a report leaves on a frame after its claim.
     bool waitFor(const std::string& path, std::size_t count) {
-        return support::pumpMainThreadUntil([&] { return sentTo(path).size() >= count; });
+        return support::pumpFramesUntil([&] { return sentTo(path).size() >= count; });
     }
     static const proto::proto_finishAds& reportOf(const platform::HttpTransfer& transfer) {
         return *flatbuffers::GetRoot<proto::proto_finishAds>(transfer.body.data());

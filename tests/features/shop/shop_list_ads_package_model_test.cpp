@@ -13,6 +13,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/sprite.h"
+#include "support/advert_routes.h"
 #include "support/main_thread_pump.h"
 #include "timers_generated.h"
 #include "toolkit/zub_sprite_button.h"
@@ -119,7 +120,7 @@ TEST_F(ShopListAdsPackageModelTest, ThePassShowsOneCentredAdvertButtonThatReport
     EXPECT_FLOAT_EQ(panel->getAdsButton()->getPositionX(), 0.5f * ShopListAdsPackageModel::kWidth);
     EXPECT_EQ(spriteFile(panel->getAdsIcon()), "res/ui/common/common_ad_icon_1.png");
     panel->onClick_Ads(panel->getAdsButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !reports().empty(); }));
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return !reports().empty(); }));
     const std::vector<platform::HttpTransfer> sentReports = reports();
     const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(sentReports[0].body.data());
     EXPECT_EQ(report->resource_time_type(), 25);

@@ -368,6 +368,7 @@ TEST_F(TownShopPopupTest, TheDungeonShopsAdvertRefreshSkipsTheVideoWithTheAdvert
     server.forgetRequests();
     shop->onClick_Change(shop->getAdvertButton());
     pressYes();
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return !server.requestsTo("/v1/npc/totalShop").empty(); }));
     awaitReply();
     const std::vector<support::RecordedRequest> sent = server.requestsTo("/v1/npc/totalShop");
     ASSERT_EQ(sent.size(), 1u);
@@ -403,6 +404,7 @@ TEST_F(TownShopPopupTest, TheDiscountAdvertIsReportedTheSecretShopReadAgainAndTh
     ASSERT_TRUE(shop->getDiscountButton()->isEnabled());
     server.forgetRequests();
     shop->onClick_Ads();
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return !server.requestsTo(support::kFinishAdsPath).empty(); }));
     awaitReply();
     support::stepFor(0.1f);
     awaitReply();

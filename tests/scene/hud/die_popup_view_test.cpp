@@ -23,6 +23,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -348,10 +349,44 @@ TEST_F(DiePopupViewTest, TheAdvertPassSkipsTheVideoAndTheWait) {
     ASSERT_NE(advert, nullptr);
     EXPECT_EQ(advert->getButtonType(), GameButton::TYPE_ADS_FREE);
     tapNode(popup->getAdsButton());
+    awaitRequests(support::kAdsTimePath, 1);
+    EXPECT_EQ(advertPaths(), std::vector<std::string>{support::kAdsTimePath}) << "the report waits for the next frame";
+    step(0.0f);
     awaitRequests(kRevivePath, 1);
     awaitReply();
     EXPECT_TRUE(videoCallbacks().empty());
     EXPECT_EQ(advertPaths(), (std::vector<std::string>{support::kAdsTimePath, support::kFinishAdsPath, kRevivePath}));
+}
+
+TEST_F(DiePopupViewTest, AnAdvertAnswerThatComesAfterTheMainSceneWentTouchesNothing) {
+    turnAdvertPassOn();
+    server.route("POST", support::kFinishAdsPath,
+                 support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     const proto::proto_contentsTimerInfo counted(kRevive, 1, 0, 0);
+                     proto::proto_finishAdsReplyBuilder reply(fbb);
+                     reply.add_result(127);
+                     reply.add_timer(&counted);
+                     return reply.Finish();
+                 })));
+    show();
+    tapNode(popup->getAdsButton());
+    awaitRequests(support::kAdsTimePath, 1);
+    step(0.0f);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsHeld() == 1; }));
+
+    // Play went back to the intro scene while the report was out.
+    popup = nullptr;
+    battle = nullptr;
+    platform::Director::getInstance()->replaceScene(platform::Scene::create());
+    step(0.0f);
+    ASSERT_EQ(GameScene::getInstance(), nullptr);
+    server.release();
+    settle();
+    const ContentsTimer* timer = user().getTimer(kRevive);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->getUseCount(), 0) << "the answer's timer is not stored";
+    EXPECT_EQ(timer->getCoolTime(), 0);
+    EXPECT_TRUE(server.requestsTo(kRevivePath).empty()) << "the revive is not called back";
 }
 
 TEST_F(DiePopupViewTest, AFailedVideoOrARunningCoolTimeRevivesNobody) {
