@@ -664,16 +664,14 @@ public:
 private:
     bool mailAlarm = false;
     // --- end of the mail mark
-    // --- The damage meter's layout and the screen curtain (game_scene_ui_damage_meter.cpp) ---
+    // --- The damage meter and the screen curtain ---
 public:
     DamageMeter* getDamageMeter() const { return damageMeter; }
     // The black curtain over the whole screen that the story layer fades in and out.
     platform::Scale9Sprite* getScreenCurtain() const { return dimBackground; }
-    // Each field layout redraws the meter once and closes it, but on the office field.
-    void layoutDamageMeter();
 
 private:
-    // --- end of the damage meter's layout
+    // --- end of the damage meter
 
     // --- Top bar, bottom menu locks, field layer and field controls ---
 public:

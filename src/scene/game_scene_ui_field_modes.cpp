@@ -71,7 +71,7 @@ void GameSceneUI::setFieldUI() {
     setVisibleSkillButtons(false);
     hideTownQuickButtons();
     onClick_Speed(nullptr);
-    layoutDamageMeter();
+    if (damageMeter != nullptr) damageMeter->schedulerDraw(0.0f);
 
     const int type = fieldType();
     if (type == kTownField) {

@@ -193,3 +193,28 @@ TEST_F(DamageMeterTest, TheResetAsksFirstAndThenClearsEveryRecordAndTally) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DamageMeterTest, EveryFieldLayoutRedrawsTheMeterAndLeavesItsPanelAsItWas) {
+    member(101, 1, 100);
+    GameSceneUI* hud = scene()->getHud();
+    // The office field keeps the meter where it is, but redraws it too.
+    standAt(5, 5, 9);
+    int before = meter->getRedraws();
+    hud->setFieldUI();
+    EXPECT_EQ(meter->getRedraws(), before + 1);
+
+    standAt(3, 7, 1);
+    meter->toggleShow();
+    ASSERT_TRUE(meter->isOpen());
+    before = meter->getRedraws();
+    hud->setFieldUI();
+    EXPECT_EQ(meter->getRedraws(), before + 1);
+    EXPECT_FALSE(meter->isVisible()) << "the field hides the meter";
+    EXPECT_TRUE(meter->isOpen()) << "its panel stays open, and its redraws go on";
+    step(1.05f);
+    EXPECT_EQ(meter->getRedraws(), before + 2);
+}
+
+}  // namespace
