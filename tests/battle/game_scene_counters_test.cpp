@@ -764,6 +764,23 @@ TEST_F(GameSceneQuestBoxTest, AMainBoxTapOpensTheMissionTabOrAsksToWalkToTheHand
     user.mainQuestCount = 1;
     GameSceneUI* hud = GameSceneUI::getInstance();
     hud->showMainQuestProgress();
+TEST_F(GameSceneQuestBoxTest, TheBarsShineStandsFiftyUpRightOfTheCountAndPlaysByProgress) {
+    QuestProgressNew* box = GameSceneUI::getInstance()->getNormalQuestBox();
+    ASSERT_NE(box, nullptr);
+    for (const auto& [count, animation] : {std::pair{2, "animation2"}, std::pair{5, "animation_clear2"}}) {
+        SCOPED_TRACE(count);
+        box->setInfo(marker, "Quest", count, 5);
+        platform::SkeletonAnimation* shine = box->getBarSkeleton();
+        ASSERT_NE(shine, nullptr);
+        const ZubNode::ZubLabel* label = box->getCountLabel();
+        EXPECT_FLOAT_EQ(shine->getPositionX(), label->getBoundingBox().getMaxX() + label->getContentSize().width + 50.0f);
+        EXPECT_FLOAT_EQ(shine->getPositionY(), 50.0f);
+        ASSERT_NE(shine->getCurrent(1), nullptr);
+        EXPECT_EQ(shine->getCurrent(1)->getAnimationName(), animation);
+    }
+    box->clearQuest();
+}
+
     struct Alert {
         std::string title;
         std::string button;

@@ -45,6 +45,7 @@ public:
     ZubNode::ZubSpriteButton* getTouchButton() const { return touchButton; }
     platform::Sprite* getQuestIcon() const { return questIcon; }
     platform::SkeletonAnimation* getLoopSkeleton() const { return skeletonB; }
+    platform::SkeletonAnimation* getBarSkeleton() const { return skeletonA; }
 
     const char* getTypeName() const override { return "QuestProgressNew"; }
 
