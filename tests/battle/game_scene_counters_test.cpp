@@ -729,6 +729,23 @@ TEST_F(GameSceneQuestBoxTest, TheBoxTextKeepsItsFirstLineAndFifteenUnitsWithoutS
     }
 }
 
+TEST_F(GameSceneQuestBoxTest, TheBarsShineStandsFiftyUpRightOfTheCountAndPlaysByProgress) {
+    QuestProgressNew* box = GameSceneUI::getInstance()->getNormalQuestBox();
+    ASSERT_NE(box, nullptr);
+    for (const auto& [count, animation] : {std::pair{2, "animation2"}, std::pair{5, "animation_clear2"}}) {
+        SCOPED_TRACE(count);
+        box->setInfo(marker, "Quest", count, 5);
+        platform::SkeletonAnimation* shine = box->getBarSkeleton();
+        ASSERT_NE(shine, nullptr);
+        const ZubNode::ZubLabel* label = box->getCountLabel();
+        EXPECT_FLOAT_EQ(shine->getPositionX(), label->getBoundingBox().getMaxX() + label->getContentSize().width + 50.0f);
+        EXPECT_FLOAT_EQ(shine->getPositionY(), 50.0f);
+        ASSERT_NE(shine->getCurrent(1), nullptr);
+        EXPECT_EQ(shine->getCurrent(1)->getAnimationName(), animation);
+    }
+    box->clearQuest();
+}
+
 TEST_F(GameSceneQuestBoxTest, ADoneQuestShowsItsCountTheDoneIconAndTheClearLoop) {
     struct Case {
         QuestProgressNew* box;
@@ -764,23 +781,6 @@ TEST_F(GameSceneQuestBoxTest, AMainBoxTapOpensTheMissionTabOrAsksToWalkToTheHand
     user.mainQuestCount = 1;
     GameSceneUI* hud = GameSceneUI::getInstance();
     hud->showMainQuestProgress();
-TEST_F(GameSceneQuestBoxTest, TheBarsShineStandsFiftyUpRightOfTheCountAndPlaysByProgress) {
-    QuestProgressNew* box = GameSceneUI::getInstance()->getNormalQuestBox();
-    ASSERT_NE(box, nullptr);
-    for (const auto& [count, animation] : {std::pair{2, "animation2"}, std::pair{5, "animation_clear2"}}) {
-        SCOPED_TRACE(count);
-        box->setInfo(marker, "Quest", count, 5);
-        platform::SkeletonAnimation* shine = box->getBarSkeleton();
-        ASSERT_NE(shine, nullptr);
-        const ZubNode::ZubLabel* label = box->getCountLabel();
-        EXPECT_FLOAT_EQ(shine->getPositionX(), label->getBoundingBox().getMaxX() + label->getContentSize().width + 50.0f);
-        EXPECT_FLOAT_EQ(shine->getPositionY(), 50.0f);
-        ASSERT_NE(shine->getCurrent(1), nullptr);
-        EXPECT_EQ(shine->getCurrent(1)->getAnimationName(), animation);
-    }
-    box->clearQuest();
-}
-
     struct Alert {
         std::string title;
         std::string button;
@@ -899,7 +899,9 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     };
     int done = 0;
 
+    const std::size_t hudActions = scene()->getHud()->getNumberOfRunningActions();
     scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
+    ASSERT_EQ(scene()->getHud()->getNumberOfRunningActions(), hudActions + 1) << "the wait runs on the HUD";
     step(1.9f);
     EXPECT_EQ(townPutsSettled().size(), 0u);
     EXPECT_TRUE(adReports().empty()) << "no report before the wait is over";
@@ -919,7 +921,11 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     // With the ad pass the report goes on the next frame; a refusal toasts and still calls back.
     adPass->setDay(1);
     toasts.clear();
+    const std::size_t passActions = scene()->getHud()->getNumberOfRunningActions();
     scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
+    EXPECT_EQ(adReports().size(), 1u) << "the wait of 0 is still an action of the HUD";
+    ASSERT_EQ(scene()->getHud()->getNumberOfRunningActions(), passActions + 1);
+    step(0.1f);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 2; }));
     EXPECT_EQ(toasts, (std::vector<std::string>{"Not yet"}));
     EXPECT_EQ(user.getBuffTime(1), left + 900);
@@ -938,7 +944,11 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
     adPass->setDay(1);
     GameManager::getInstance().shop().shopList.adopt(adPass);
     std::vector<std::string> calls;
+    std::vector<std::string> rewarded;
     MessageScreens& screens = PacketManager::screens();
+    screens.addReward = [&rewarded](const StructReward& reward, bool) {
+        rewarded.push_back(std::to_string(reward.type) + "/" + std::to_string(reward.index));
+    };
     screens.alert = [&calls](const std::string& title, const std::string& text) { calls.push_back(title + "|" + text); };
     screens.setMailAlarm = [&calls](bool on) { calls.push_back(on ? "mail" : "mail off"); };
     screens.drawBattleScore = [&calls] { calls.push_back("score"); };
@@ -951,9 +961,7 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
         int answered;
         std::vector<std::string> calls;
     } cases[] = {
-    const std::size_t hudActions = scene()->getHud()->getNumberOfRunningActions();
         {11, 11, {"score", "pass 1016+1"}},
-    ASSERT_EQ(scene()->getHud()->getNumberOfRunningActions(), hudActions + 1) << "the wait runs on the HUD";
         {25, 11, {"score", "pass 1016+1"}},
         {26, 26, {"pass 1016+1"}},
         {48, 48, {"pass 1016+1"}},
@@ -973,15 +981,16 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
             const proto::proto_contentsTimerInfo timer(static_cast<std::uint8_t>(c.answered), 1, 30, 600);
             return proto::Createproto_finishAdsReplyDirect(fbb, 127, &timer, &list);
         });
-    const std::size_t passActions = scene()->getHud()->getNumberOfRunningActions();
         server.route("POST", "/v3/user/resource/finishAds", support::ScriptedReply{200, reply});
-    EXPECT_EQ(adReports().size(), 1u) << "the wait of 0 is still an action of the HUD";
-    ASSERT_EQ(scene()->getHud()->getNumberOfRunningActions(), passActions + 1);
-    step(0.1f);
         bool done = false;
+        rewarded.clear();
         scene()->sendFinishAds(c.reported, 1, false, GameScene::FinishAdsDone([&done] { done = true; }));
+        step(0.1f);
         ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
         EXPECT_EQ(calls, c.calls);
+        // What the mail brings is not added here as well.
+        const bool mailed = std::find(c.calls.begin(), c.calls.end(), "mail") != c.calls.end();
+        if (mailed) EXPECT_TRUE(rewarded.empty());
         EXPECT_EQ(user.getBuffTime(1) > 0, c.answered == 11) << "only the buff's timer feeds buff 1";
         const ContentsTimer* stored = user.getTimer(c.reported);
         ASSERT_NE(stored, nullptr);
@@ -996,11 +1005,7 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
 
 namespace {
 
-    std::vector<std::string> rewarded;
 using GameSceneFinishTest = GameSceneCountersTest;
-    screens.addReward = [&rewarded](const StructReward& reward, bool) {
-        rewarded.push_back(std::to_string(reward.type) + "/" + std::to_string(reward.index));
-    };
 
 TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehindTheLoadingOverlay) {
     const auto finishReply = [](std::uint8_t result) {
@@ -1035,14 +1040,9 @@ TEST_F(GameSceneFinishTest, ATownQuestFinishCallsBackWhetherTheServerTookItBehin
 
 // Finishing the main quest against the loopback server: the finish, then the offer reads.
 class GameSceneMainQuestFinishTest : public GameSceneCountersTest {
-        rewarded.clear();
 protected:
-        step(0.1f);
     void SetUp() override {
         GameSceneCountersTest::SetUp();
-        // What the mail brings is not added here as well.
-        const bool mailed = std::find(c.calls.begin(), c.calls.end(), "mail") != c.calls.end();
-        if (mailed) EXPECT_TRUE(rewarded.empty());
         offersOpened().clear();
         previousFactory = GameScene::SetTimingPackagePopupFactory([](int packageId, bool) -> PopupBase* {
             offersOpened().push_back(packageId);
@@ -1240,6 +1240,56 @@ TEST_F(GameSceneMainQuestFinishTest, AFinishedQuestCountsItsEventOpensItsOffersA
     user.clearEvents();
 }
 
+TEST_F(GameSceneMainQuestFinishTest, ThePromptsAndTheChapterPassReadWaitForTheStoryAndTheRewardToast) {
+    addTile(4, 4, 1);
+    standAt(4, 4, 1);
+    // Quest 31 opens with a story, and a chapter pass starts at it.
+    auto* story = new InfoMainEvent();
+    story->setIdx(31);
+    story->setType(0);
+    story->setDesc("line");
+    GameManager::getInstance().story().mainEventList.adopt(story);
+    auto* chapter = new InfoChapterPass();
+    chapter->setStartQuest(31);
+    chapter->setEndQuest(40);
+    GameManager::getInstance().passes().chapterPassList.adopt(chapter);
+    server.route("GET", "/v0/user/chapterPass/info/55",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_readChapterPassReplyDirect(fbb, 1, 3, false, nullptr);
+                                        })});
+    answerFinish(0, 31);
+    answerOfferReads();
+    std::vector<std::string> steps;
+    std::function<void()> storyEnded;
+    std::function<void()> toastClosed;
+    MessageScreens& screens = PacketManager::screens();
+    screens.showStoryLayer = [&](int, std::function<void()> ended) {
+        steps.push_back("story");
+        storyEnded = std::move(ended);
+        return true;
+    };
+    screens.touchRewardToast = [&](const std::string&, const std::vector<int>&, const std::vector<int>&,
+                                   const std::vector<int>&, bool, std::function<void()> closed) {
+        steps.push_back("toast");
+        toastClosed = std::move(closed);
+    };
+    screens.showStorePrompts = [&](int finished) { steps.push_back("prompts " + std::to_string(finished)); };
+
+    scene()->sendFinishUserMainQuest();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return storyEnded != nullptr; }));
+    storyEnded();
+    ASSERT_TRUE(toastClosed);
+    EXPECT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(steps, (std::vector<std::string>{"story", "toast"}));
+    EXPECT_EQ(sentTo("/v0/user/chapterPass/info"), 0u) << "the chapter pass is read once the toast is closed";
+
+    toastClosed();
+    EXPECT_EQ(steps, (std::vector<std::string>{"story", "toast", "prompts 30"}));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo("/v0/user/chapterPass/info") == 1; }));
+    EXPECT_TRUE(support::settleMainThread(server));
+    GameManager::getInstance().passes().chapterPassList.clear();
+}
+
 TEST_F(GameSceneMainQuestFinishTest, AFinishThatDoesNotMoveTheQuestOnOnlyTakesTheOverlayDown) {
     Language::SetTextTable(0, {{"common_650", "Not there yet"}, {"common_1004", "Error %d"}});
     std::vector<std::string> alerts;
@@ -1292,56 +1342,6 @@ TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWith
     EXPECT_EQ(alerts, (std::vector<std::string>{"Next quest"})) << "the new quest has no story to show";
     EXPECT_FALSE(user.getMainQuestAutoEnabled());
     EXPECT_FALSE(user.getNormalQuestAutoEnabled());
-TEST_F(GameSceneMainQuestFinishTest, ThePromptsAndTheChapterPassReadWaitForTheStoryAndTheRewardToast) {
-    addTile(4, 4, 1);
-    standAt(4, 4, 1);
-    // Quest 31 opens with a story, and a chapter pass starts at it.
-    auto* story = new InfoMainEvent();
-    story->setIdx(31);
-    story->setType(0);
-    story->setDesc("line");
-    GameManager::getInstance().story().mainEventList.adopt(story);
-    auto* chapter = new InfoChapterPass();
-    chapter->setStartQuest(31);
-    chapter->setEndQuest(40);
-    GameManager::getInstance().passes().chapterPassList.adopt(chapter);
-    server.route("GET", "/v0/user/chapterPass/info/55",
-                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                            return proto::Createproto_readChapterPassReplyDirect(fbb, 1, 3, false, nullptr);
-                                        })});
-    answerFinish(0, 31);
-    answerOfferReads();
-    std::vector<std::string> steps;
-    std::function<void()> storyEnded;
-    std::function<void()> toastClosed;
-    MessageScreens& screens = PacketManager::screens();
-    screens.showStoryLayer = [&](int, std::function<void()> ended) {
-        steps.push_back("story");
-        storyEnded = std::move(ended);
-        return true;
-    };
-    screens.touchRewardToast = [&](const std::string&, const std::vector<int>&, const std::vector<int>&,
-                                   const std::vector<int>&, bool, std::function<void()> closed) {
-        steps.push_back("toast");
-        toastClosed = std::move(closed);
-    };
-    screens.showStorePrompts = [&](int finished) { steps.push_back("prompts " + std::to_string(finished)); };
-
-    scene()->sendFinishUserMainQuest();
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return storyEnded != nullptr; }));
-    storyEnded();
-    ASSERT_TRUE(toastClosed);
-    EXPECT_TRUE(support::settleMainThread(server));
-    EXPECT_EQ(steps, (std::vector<std::string>{"story", "toast"}));
-    EXPECT_EQ(sentTo("/v0/user/chapterPass/info"), 0u) << "the chapter pass is read once the toast is closed";
-
-    toastClosed();
-    EXPECT_EQ(steps, (std::vector<std::string>{"story", "toast", "prompts 30"}));
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo("/v0/user/chapterPass/info") == 1; }));
-    EXPECT_TRUE(support::settleMainThread(server));
-    GameManager::getInstance().passes().chapterPassList.clear();
-}
-
     EXPECT_TRUE(overlay.empty());
 
     // With the statistics hidden the switch is not looked at: the finish goes to the server.
