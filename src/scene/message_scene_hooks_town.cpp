@@ -1,6 +1,8 @@
 // What the mail, town quest, town shop and attendance handlers reach in the main scene and the
 // town, registered once at start.
+#include "data/game_manager.h"
 #include "data/quests/info_quest_normal.h"
+#include "data/quests/quest_tables.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_pass.h"
@@ -10,9 +12,7 @@
 #include "scene/town/town.h"
 
 void GameScene::sendFinishUserQuest(int town, int npc, int quest) {
-    PacketManager::TownQuests::finishUserQuest(PacketManager::TownQuests::userQuestFinishType(0), true,
-                                               static_cast<unsigned int>(town), static_cast<unsigned int>(npc),
-                                               static_cast<unsigned int>(quest), {});
+    sendFinishUserQuest(GameManager::getInstance().quests().GetQuestNormal(town, npc, quest), false, true, {});
 }
 
 void GameScene::sendFinishUserQuest(InfoQuestNormal* quest, bool finishType, bool flag, const FinishDone& done) {

@@ -324,6 +324,41 @@ TEST_F(GameSceneCountersTest, KillsOnAnOrdinaryFieldCountAtOnceAndReportTheirTow
     }
 }
 
+TEST_F(GameSceneCountersTest, ATownQuestReachedWithAutoPlayOnIsFinishedBehindTheLoadingOverlay) {
+    auto* quest = new InfoQuestNormal();
+    quest->setTownIdx(101);
+    quest->setNpcNum(1);
+    quest->setQuestNum(3);
+    quest->setQuestType(1);
+    quest->setQuestIdx(501);
+    quest->setQuestCount(2);
+    GameManager::getInstance().quests().questNormalList.adopt(quest);
+    UserInfo& user = UserInfo::getInstance();
+    user.addQuestNormal(quest);
+    user.setNormalQuestAutoEnabled(true);
+    setting(E_SETTING::QUEST_COMPLETE_COUNT, 5);
+    server.route("POST", "/v0/user/quest/finishUserQuest",
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_finishUserQuestReply(fbb, 0);
+                                        })});
+    std::vector<std::string> overlay;
+    MessageScreens& screens = PacketManager::screens();
+    screens.showLoading = [&overlay] { overlay.push_back("show"); };
+    screens.hideLoading = [&overlay] { overlay.push_back("hide"); };
+
+    tableMonster(501)->setSize(1);
+    scene()->battleAchievementsMonsterSettingSync(1, 501);
+    scene()->battleAchievementsMonsterSettingSync(1, 501);
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [this] { return !server.requestsTo("/v0/user/quest/finishUserQuest").empty(); }));
+    EXPECT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_EQ(server.requestsTo("/v0/user/quest/finishUserQuest").size(), 1u);
+    EXPECT_EQ(user.getQuestNormalList(101, 1, 3), nullptr) << "the finished quest is handed in";
+    user.questClearCount = 0;
+    GameManager::getInstance().quests().questNormalList.clear();
+}
+
 TEST_F(GameSceneCountersTest, RewardsMergeByKindAndIndexAndOnlyHeroesAndItemsReachTownQuests) {
     takeQuest(101, 2, 1, 4, 305, 50);
     takeQuest(101, 2, 2, 3, 7, 50);

@@ -226,7 +226,7 @@ void PacketManager::TownQuests::recvUserQuest(unsigned int town, unsigned int np
             const MessageScreens& screens = PacketManager::screens();
             if (reply.succeeded()) {
                 MessageScreens::call(screens.playSound, std::string(kTownQuestSound));
-                MessageScreens::call(screens.toast, Language::Lang("common_905"));
+                MessageScreens::call(screens.fittedToast, Language::Lang("common_905"));
                 if (takenTownQuest(town, npc, quest) == nullptr) UserInfo::getInstance().addQuestNormal(record);
                 MessageScreens::call(screens.drawMiniMap);
                 MessageScreens::call(screens.drawTownQuestList, false);

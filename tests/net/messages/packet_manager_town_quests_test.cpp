@@ -111,7 +111,7 @@ TEST_F(TownQuestMessagesTest, TakingAQuestShowsOnlyItsListedCodesAndAlwaysRedraw
         std::uint8_t code;
         std::vector<std::string> shown;
         std::vector<std::string> taken;
-    } cases[] = {{31, {"Full|Too many quests"}, {}}, {5, {}, {}}, {0, {"|Taken"}, {"3:0"}}};
+    } cases[] = {{31, {"Full|Too many quests"}, {}}, {5, {}, {}}, {0, {"fitted|Taken"}, {"3:0"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
         calls.clear();
