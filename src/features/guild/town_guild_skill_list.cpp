@@ -46,9 +46,10 @@ std::string skillRowDescription(std::string text, double additional) {
     return text;
 }
 
+// Index 0 is no guild: a player without one is master of nothing, whatever record the row shows.
 bool skillRowOwnGuild(const InfoGuild* guild) {
     const InfoGuild* own = UserInfo::getInstance().getGuildInfo();
-    return guild != nullptr && own != nullptr && guild->getIdx() == own->getIdx();
+    return guild != nullptr && own != nullptr && own->getIdx() != 0 && guild->getIdx() == own->getIdx();
 }
 
 void skillRowHideDimming() {

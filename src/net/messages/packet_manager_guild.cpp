@@ -168,11 +168,8 @@ void PacketManager::Guild::readGuildSkill(unsigned int guildIdx, ReplyCallback c
          [guildIdx,
           callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildSkillReply>& reply) {
              UserInfo& user = UserInfo::getInstance();
-             const bool own = static_cast<int>(guildIdx) == ownGuild().getIdx();
-             InfoGuild& guild = own ? ownGuild() : *user.getAnotherGuildInfo();
-             // The other-guild record now holds that guild's skills, so it carries its index too:
-             // a player without a guild must not read them as the own guild's.
-             if (!own) guild.setIdx(clampedNumber<int>(guildIdx, {"readGuildSkill", "guild index"}));
+             InfoGuild& guild =
+                 static_cast<int>(guildIdx) == ownGuild().getIdx() ? ownGuild() : *user.getAnotherGuildInfo();
              guild.initGuildPassive();
              if (const auto* passives = reply->passives()) {
                  for (const proto::proto_guildPassive* passive : *passives)

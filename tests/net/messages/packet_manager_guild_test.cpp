@@ -131,7 +131,10 @@ TEST_F(GuildMessagesTest, AnotherGuildsInfoFillsOnlyItsTargetAndGuildZeroIsSentB
 
 TEST_F(GuildMessagesTest, SkillReadsRebuildTheOwnOrTheViewedGuildsPassivesInReplyOrder) {
     joinGuild(55, 1);
-    UserInfo::getInstance().getAnotherGuildInfo()->addGuildPassive(9, 9);
+    // The other-guild record as another read left it: the skill read changes only its skills.
+    InfoGuild& other = *UserInfo::getInstance().getAnotherGuildInfo();
+    other.setIdx(42);
+    other.addGuildPassive(9, 9);
     for (const char* path : {"/v0/guild/skill/56", "/v0/guild/skill/55"}) {
         answer("GET", path, [](flatbuffers::FlatBufferBuilder& fbb) {
             const std::vector<proto::proto_guildPassive> passives{{301, 2}, {105, 4}, {301, 1}};
@@ -146,11 +149,14 @@ TEST_F(GuildMessagesTest, SkillReadsRebuildTheOwnOrTheViewedGuildsPassivesInRepl
         return pairs;
     };
     const std::vector<std::pair<int, int>> expected{{301, 2}, {105, 4}, {301, 1}};
-    EXPECT_EQ(pairsOf(*UserInfo::getInstance().getAnotherGuildInfo()), expected);
+    EXPECT_EQ(pairsOf(other), expected);
+    EXPECT_EQ(other.getIdx(), 42);
     EXPECT_TRUE(UserInfo::getInstance().getGuildInfo()->getGuildPassive().empty());
 
     handled([](auto done) { Guild::readGuildSkillMy(done); });
     EXPECT_EQ(pairsOf(*UserInfo::getInstance().getGuildInfo()), expected);
+    other.setIdx(0);
+    other.initGuildPassive();
 }
 
 TEST_F(GuildMessagesTest, MemberReadsListByGuildAndRaiseTheStandbyFlagOnlyForGradesThatSeeIt) {
