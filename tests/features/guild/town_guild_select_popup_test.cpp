@@ -83,7 +83,8 @@ protected:
         own.setGuildAttendTime(0);
         own.setRaidPhase(false);
         own.setRaidCoolTime(0);
-        own.setRaidState(0);
+        // Open, as a guild record starts: a ranking case after this one reads the raid's tabs by it.
+        own.setRaidState(1);
         UserInfo::getInstance().setUserIdx(0);
         UserInfo::getInstance().setGoods(1, 0);
         UserInfo::getInstance().setGoods(2, 0);
