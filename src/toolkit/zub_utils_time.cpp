@@ -29,9 +29,10 @@ std::atomic<std::int64_t>& stopwatchStart() {
     return start;
 }
 
-std::int64_t steadyMicroseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               platform::WallClock::steadyNow().time_since_epoch())
+// The device's time of day, not the monotonic timer: that one stops while a phone sleeps, and the
+// absence in the background has to count the sleep.
+std::int64_t wallMicroseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(platform::WallClock::now().time_since_epoch())
         .count();
 }
 
@@ -120,8 +121,8 @@ int ZubUtils::Get1970Week(int firstWeekday) {
     return static_cast<int>((platform::WallClock::nowSeconds() - start + kGameZoneOffset) / kWeek);
 }
 
-void ZubUtils::startCheckTime() { stopwatchStart().store(steadyMicroseconds()); }
+void ZubUtils::startCheckTime() { stopwatchStart().store(wallMicroseconds()); }
 
 double ZubUtils::endCheckTime() {
-    return static_cast<double>(steadyMicroseconds() - stopwatchStart().load()) / 1000.0;
+    return static_cast<double>(wallMicroseconds() - stopwatchStart().load()) / 1000.0;
 }

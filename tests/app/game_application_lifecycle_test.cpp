@@ -27,12 +27,14 @@
 namespace {
 
 // The application launched on a phone-sized screen, then sent away and brought back with the
-// steady clock moved by the absence.
+// device clock (and the monotonic timer with it) moved by the absence.
 class GameApplicationLifecycleTest : public support::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
         platform::HttpClient::getInstance().setTransport(transport);
+        wallAt = std::chrono::system_clock::now();
+        platform::WallClock::setTimeSource([this] { return wallAt; });
         platform::WallClock::setSteadySource([this] { return steadyAt; });
         auto* director = platform::Director::getInstance();
         director->reset();
@@ -49,6 +51,7 @@ protected:
         PopupManager::getInstance()->deletePopupManager();
         platform::HttpClient::getInstance().setTransport(nullptr);
         platform::WallClock::setSteadySource({});
+        platform::WallClock::setTimeSource({});
         Global::Close();
         PlatformTest::TearDown();
     }
@@ -60,9 +63,12 @@ protected:
         ASSERT_EQ(IntroScene::getInstance(), nullptr);
     }
 
-    void awayFor(double milliseconds) {
+    void awayFor(double milliseconds) { awayFor(milliseconds, milliseconds); }
+    // A phone asleep in the background: its monotonic timer stops while its clock runs on.
+    void awayFor(double clockMilliseconds, double timerMilliseconds) {
         game.applicationDidEnterBackground();
-        steadyAt += std::chrono::microseconds(static_cast<long long>(milliseconds * 1000.0));
+        wallAt += std::chrono::microseconds(static_cast<long long>(clockMilliseconds * 1000.0));
+        steadyAt += std::chrono::microseconds(static_cast<long long>(timerMilliseconds * 1000.0));
         game.applicationWillEnterForeground();
         platform::Director::getInstance()->step(0.0f);
     }
@@ -79,6 +85,7 @@ protected:
     testing_support::ResourceDir resources;
     std::shared_ptr<support::ScriptedTransport> transport = std::make_shared<support::ScriptedTransport>();
     std::chrono::steady_clock::time_point steadyAt{std::chrono::hours(1000)};
+    std::chrono::system_clock::time_point wallAt;
     GameApplication game;
 };
 
@@ -158,6 +165,22 @@ TEST_F(GameApplicationLifecycleTest, TheTimeAwayComesOffARunningGuildRaidsClock)
     }
     user.fieldX = 30;
     user.fieldY = 20;
+}
+
+TEST_F(GameApplicationLifecycleTest, TheTimeAwayIsReadOnTheDeviceClockSoASleepingPhoneCountsItsSleep) {
+    // Two hours on the clock, one second on the timer: play starts again at a new intro.
+    leaveIntro();
+    awayFor(7200000.0, 1000.0);
+    EXPECT_NE(IntroScene::getInstance(), nullptr);
+    EXPECT_FALSE(refreshSent());
+    // Two hours on the timer while the clock was set back to half a second later: nothing more.
+    leaveIntro();
+    refreshSent();
+    transport = std::make_shared<support::ScriptedTransport>();
+    platform::HttpClient::getInstance().setTransport(transport);
+    awayFor(500.0, 7200000.0);
+    EXPECT_EQ(IntroScene::getInstance(), nullptr);
+    EXPECT_FALSE(refreshSent());
 }
 
 TEST_F(GameApplicationLifecycleTest, InsideTheIntroALongAbsenceNeitherRestartsNorRefreshes) {

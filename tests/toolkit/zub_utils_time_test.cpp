@@ -159,12 +159,15 @@ TEST_F(ZubUtilsTimeTest, TimeDataUsesTheDeviceZone) {
     EXPECT_EQ(ZU::GetTimeData(ZU::WEEK_OF_MONTH), 0);
 }
 
-TEST_F(ZubUtilsTimeTest, StopwatchCountsMilliseconds) {
+TEST_F(ZubUtilsTimeTest, StopwatchCountsMillisecondsOnTheDeviceClock) {
+    setNow(100);
     steady_ = std::chrono::seconds(100);
     ZU::startCheckTime();
-    steady_ += std::chrono::microseconds(1500);
+    now_ += std::chrono::microseconds(1500);
     EXPECT_DOUBLE_EQ(ZU::endCheckTime(), 1.5);
-    steady_ += std::chrono::seconds(2);
+    // The monotonic timer (which stops while a phone sleeps) is not what it reads.
+    steady_ += std::chrono::hours(5);
+    now_ += std::chrono::seconds(2);
     EXPECT_DOUBLE_EQ(ZU::endCheckTime(), 2001.5);
 }
 
