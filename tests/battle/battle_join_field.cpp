@@ -22,6 +22,9 @@ void BattleJoinTest::SetUp() {
     savedQuest = user.mainQuestIdx;
     savedDirection = user.getLocalMoveDirection();
     savedPosition = user.getLocalFieldPosition();
+    // Rewards and banners raise the account; a later case's content locks read its level.
+    savedLevel = user.getAccountLevel();
+    savedExp = user.getAccountExp();
     user.mainQuestIdx = 0;
     // Joins and exits of contents set where the team comes in; every test starts from the edge.
     user.setLocalMoveDirection(0);
@@ -38,6 +41,8 @@ void BattleJoinTest::TearDown() {
     user.mainQuestCount = 0;
     user.setLocalMoveDirection(savedDirection);
     user.setLocalFieldPosition(savedPosition);
+    user.setAccountLevel(savedLevel);
+    user.setAccountExp(savedExp);
     for (E_SETTING key : touched) GameManager::SetSettingValue(key, 0.0f);
     for (const std::string& key : speedKeys) platform::UserDefault::getInstance().deleteValueForKey(key);
     GameManager& data = GameManager::getInstance();

@@ -39,4 +39,6 @@ private:
     int savedQuest = 0;
     int savedDirection = 0;
     platform::Vec2 savedPosition;
+    int savedLevel = 0;
+    int savedExp = 0;
 };
