@@ -764,7 +764,7 @@ TEST_F(GameSceneQuestBoxTest, TheBoxTextKeepsItsFirstLineAndFifteenUnitsWithoutS
     }
 }
 
-TEST_F(GameSceneQuestBoxTest, TheBarsShineStandsFiftyUpRightOfTheCountAndPlaysByProgress) {
+TEST_F(GameSceneQuestBoxTest, TheBarsShineStandsOnTheBarsBaseRightOfTheCountAndPlaysByProgress) {
     QuestProgressNew* box = GameSceneUI::getInstance()->getNormalQuestBox();
     ASSERT_NE(box, nullptr);
     for (const auto& [count, animation] : {std::pair{2, "animation2"}, std::pair{5, "animation_clear2"}}) {
@@ -774,7 +774,7 @@ TEST_F(GameSceneQuestBoxTest, TheBarsShineStandsFiftyUpRightOfTheCountAndPlaysBy
         ASSERT_NE(shine, nullptr);
         const ZubNode::ZubLabel* label = box->getCountLabel();
         EXPECT_FLOAT_EQ(shine->getPositionX(), label->getBoundingBox().getMaxX() + label->getContentSize().width + 50.0f);
-        EXPECT_FLOAT_EQ(shine->getPositionY(), 50.0f);
+        EXPECT_FLOAT_EQ(shine->getPositionY(), 0.0f);
         ASSERT_NE(shine->getCurrent(1), nullptr);
         EXPECT_EQ(shine->getCurrent(1)->getAnimationName(), animation);
     }

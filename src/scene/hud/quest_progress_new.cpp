@@ -124,7 +124,7 @@ void QuestProgressNew::layOut() {
     const platform::Size bar = boxBackground->getContentSize();
     countLabel->setPosition(bar.width - getContentSize().width * 0.5f - 10.0f, bar.height * 0.5f);
     titleLabel->setPosition(countLabel->getBoundingBox().getMinX() - 10.0f, bar.height * 0.5f);
-    if (skeletonA != nullptr) skeletonA->setPosition(countLabel->getBoundingBox().getMaxX() + countWidth + 50.0f, 50.0f);
+    if (skeletonA != nullptr) skeletonA->setPosition(countLabel->getBoundingBox().getMaxX() + countWidth + 50.0f, 0.0f);
     // The touch area follows the bar, so a tap anywhere on a long text still reaches the box.
     if (touchButton != nullptr && iconBackground != nullptr) {
         const platform::Size frame = iconBackground->getContentSize();
