@@ -1025,7 +1025,9 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
         EXPECT_EQ(calls, c.calls);
         // What the mail brings is not added here as well.
         const bool mailed = std::find(c.calls.begin(), c.calls.end(), "mail") != c.calls.end();
-        if (mailed) EXPECT_TRUE(rewarded.empty());
+        if (mailed) {
+            EXPECT_TRUE(rewarded.empty());
+        }
         EXPECT_EQ(user.getBuffTime(1) > 0, c.answered == 11) << "only the buff's timer feeds buff 1";
         const ContentsTimer* stored = user.getTimer(c.reported);
         ASSERT_NE(stored, nullptr);
