@@ -318,11 +318,7 @@ void Character::spineCompleteListener(platform::TrackEntry* entry) {
     if (!updateCasting(state)) return;
     const int skill = state - 1;
     runSkillHook(skill, 4, 0);
-    platform::Node* marker = skillRangeMarker[skill - 1];
-    // A marker with its user data set is still in use by the skill that placed it.
-    if (marker == nullptr || marker->getUserData() == nullptr) {
-        if (marker) marker->setVisible(false);
-        if (skillRangeArea[skill - 1]) skillRangeArea[skill - 1]->setVisible(false);
-    }
+    // A pinned circle is still in use by the skill that placed it.
+    hideSkillRange(skill, true);
     branch->skillEnd();
 }

@@ -205,6 +205,28 @@ TEST_F(CharacterUpdateTest, ASkillRunsItsHooksAndEndsBackInIdle) {
     EXPECT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
 }
 
+TEST_F(CharacterUpdateTest, ASkillEndKeepsARangeShownForLessThanASecond) {
+    struct Case {
+        const char* name;
+        float duration;
+        bool staysShown;
+    };
+    const Case cases[] = {{"pinned", 0.5f, true}, {"default two seconds", 0.0f, false}};
+    fighter->setLeader(true);
+    fighter->pauseCharacter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fighter->useSkill(3);
+        fighter->showSkillRangeRectangle(3, Character::SKILLRANGE_ATTACK, fighter->getPosition(), 2.0f);
+        fighter->showSkillRangeCircle(3, Character::SKILLRANGE_ATTACK, fighter->getPosition(), c.duration, 0.0f, 100.0f,
+                                      360.0f);
+        fighter->spine->update(1.1f);
+        ASSERT_EQ(fighter->getState(), CharacterNode::STATE_IDLE);
+        EXPECT_EQ(fighter->skillRangeMarker[2]->isVisible(), c.staysShown);
+        EXPECT_EQ(fighter->skillRangeArea[2]->isVisible(), c.staysShown);
+    }
+}
+
 TEST_F(CharacterUpdateTest, ObjectsInFrontOfTheWalkingLeaderFadeWhileTheyHideIt) {
     auto* tree = platform::Node::create();
     tree->setContentSize(platform::Size(200.0f, 200.0f));
