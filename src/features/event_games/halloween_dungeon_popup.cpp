@@ -395,7 +395,7 @@ bool HalloweenDungeonPopup::listMarkShown() {
 }
 
 void HalloweenDungeonPopup::drawUI() {
-    if (hudSharedPopup<HalloweenDungeonPopup>() != this) return;
+    if (!hudLists(this)) return;
     totalLabel->setString(ZubUtils::toString(UserInfo::getInstance().getHalloweenDungeonTotalPoint()));
     rewardButton->setAlarm(rewardMarkShown());
 }
