@@ -158,6 +158,8 @@ protected:
         own.setGuildAttendTime(0);
         own.setNotice("");
         own.setName("");
+        // The info reply closes the raid; a guild record starts with it open.
+        own.setRaidState(1);
         UserInfo& user = UserInfo::getInstance();
         user.guildUsers.clear();
         user.guildQuests.clear();

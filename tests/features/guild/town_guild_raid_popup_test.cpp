@@ -118,7 +118,8 @@ protected:
     void TearDown() override {
         guild().setAlarmRaid(false);
         guild().setRaidPhase(false);
-        guild().setRaidState(0);
+        // Open, as a guild record starts.
+        guild().setRaidState(1);
         guild().setRaidCoolTime(0);
         guild().setGuildMyGrade(0);
         guild().setData(0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
