@@ -169,6 +169,13 @@ void Character::initCharacter(InfoCharacter* record) {
         if (platform::SkeletonData* data = GameManager::GetCommonNormalSpineData()) {
             splashSpine = platform::SkeletonAnimation::createWithData(data);
             splashSpine->setVisible(false);
+            splashSpine->setEventListener([this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+                skillEventListener(entry, event);
+            });
+            // The splash hides itself once it has played.
+            platform::SkeletonAnimation* splash = splashSpine;
+            splashSpine->setCompleteListener(
+                [this, splash](platform::TrackEntry* entry) { skillCompleteListener(entry, splash); });
             splashSpine->setName(kLifeKeepName);
             splashSpine->setScale(2.25f);
             field->addChild(splashSpine, 0);

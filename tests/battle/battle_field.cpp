@@ -45,6 +45,7 @@ constexpr const char* kFieldEffectSkeleton = R"({
     {"name": "ball_move", "duration": 0.5},
     {"name": "shot", "duration": 0.5},
     {"name": "burst", "duration": 0.5},
+    {"name": "n_splash", "duration": 0.5},
     {"name": "skill_fx", "duration": 0.5, "events": [{"name": "sound", "time": 0.25, "string": "fx.mp3"}]},
     {"name": "skill_loop", "duration": 1.0}
   ]

@@ -463,6 +463,20 @@ TEST_F(CharacterDamageTest, ASplashHitsTheOthersAroundTheTarget) {
     EXPECT_EQ(far->currentHP, 1000);
 }
 
+TEST_F(CharacterDamageTest, TheSplashShowsOverTheTargetAndHidesWhenItHasPlayed) {
+    InfoUnit* record = hero(102);
+    record->setAttackSplashArea(100);
+    record->setAttackSplashRatio(0.5f);
+    auto* splasher = fighter(true, {100, 100}, 1000, record);
+    ASSERT_NE(splasher->splashSpine, nullptr);
+    holder->setMaxHp(1000);
+    splasher->defaultAttack(holder, 100);
+    EXPECT_TRUE(splasher->splashSpine->isVisible());
+    EXPECT_EQ(splasher->splashSpine->getPosition(), holder->getPosition());
+    splasher->splashSpine->update(0.6f);
+    EXPECT_FALSE(splasher->splashSpine->isVisible());
+}
+
 TEST_F(CharacterDamageTest, HeavyActorsRefuseToBePushed) {
     struct Case {
         const char* name;
