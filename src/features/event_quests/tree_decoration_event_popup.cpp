@@ -39,6 +39,7 @@
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 
@@ -93,16 +94,22 @@ TreeDecorationEventPopup::~TreeDecorationEventPopup() {
 
 void TreeDecorationEventPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<TreeDecorationEventPopup> self(this);
+    const OpeningRead<TreeDecorationEventPopup> opening(this);
     PacketManager::EventRewards::rewardEventTreeDecoration(
-        [self](const char* reply) {
+        [opening](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             const auto* root = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readTreeDecorationEventReply>(reply) : nullptr;
-            if (root == nullptr || root->result() != kTreeSucceeded || !hudLists(self.get())) return;
-            self->PopupBase::showPopup();
-            self->drawInfo();
+            TreeDecorationEventPopup* tree = opening.popup();
+            if (root != nullptr && root->result() == kTreeSucceeded && tree != nullptr) {
+                tree->PopupBase::showPopup();
+                tree->drawInfo();
+            }
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void TreeDecorationEventPopup::hidePopup() { PopupBase::hidePopup(); }

@@ -19,6 +19,7 @@
 #include "features/event_games/indiana_bormic_popup.h"
 #include "features/event_games/minimap_event_popup.h"
 #include "features/event_quests/buff_select_event_popup.h"
+#include "features/event_quests/tree_decoration_event_popup.h"
 #include "scene/game_scene.h"
 #include "support/main_thread_pump.h"
 
@@ -59,6 +60,14 @@ Reply adsDrawRead(int result) {
 Reply emptyTable() {
     return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                 return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
+            }),
+            ""};
+}
+
+Reply treeRead(int result) {
+    return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                const std::vector<proto::proto_treeDecorationInfo> decorations;
+                return proto::Createproto_readTreeDecorationEventReplyDirect(fbb, result, &decorations);
             }),
             ""};
 }
@@ -157,7 +166,7 @@ protected:
     void closeAll() {
         for (const char* name : {"EventPopup", HeroGrowthDiaryPopup::kName, NewbeeQuestPopup::kName,
                                  AdsDrawEventPopup::kName, BuffSelectEventPopup::kName, MinimapEventPopup::kName,
-                                 IndianaBormicPopup::kName})
+                                 IndianaBormicPopup::kName, TreeDecorationEventPopup::kName})
             while (PopupBase* popup = hud()->getPopup(name)) popup->removePopup();
         stepSeconds(3.0f);
         transport->forgetTransfers();
@@ -218,6 +227,14 @@ TEST_F(FailedOpeningTest, TheMinimapBoardAndTheDigOpenAgainAfterAnUnreadableOrGi
                     {{"unreadable", unreadable(), ""}, {"given up", event_test::givenUpReply(), ""}}});
     failThenReopen({61, 61, IndianaBormicPopup::kName, "v0/user/event/readIndianaEvent/123", emptyTable(),
                     {{"unreadable", unreadable(), ""}, {"given up", event_test::givenUpReply(), ""}}});
+}
+
+TEST_F(FailedOpeningTest, TheTreeOpensAgainAfterARefusedUnreadableOrGivenUpRead) {
+    failThenReopen({47, 47, TreeDecorationEventPopup::kName, "v0/user/event/readTreeDecorationEvent/123", treeRead(127),
+                    {{"refused", treeRead(13), ""},
+                     {"unknown code", treeRead(99), ""},
+                     {"unreadable", unreadable(), ""},
+                     {"given up", event_test::givenUpReply(), ""}}});
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "features/event_quests/buff_select_event_popup.h"
 #include "features/event_quests/event_rank_popup.h"
 #include "features/event_quests/tree_decoration_event_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
@@ -572,10 +573,11 @@ TEST_F(EventLobbiesTest, ARefusedTreeReadShowsNothingAndAFullTreeShinesItsStars)
     openScene();
     treeRows();
     script("v0/user/event/readTreeDecorationEvent/123", treeRead(13, {}));
-    TreeDecorationEventPopup* hidden = TreeDecorationEventPopup::create();
-    GameSceneUI::getInstance()->addPopup(hidden, true);
+    const platform::RefPtr<TreeDecorationEventPopup> hidden(TreeDecorationEventPopup::create());
+    GameSceneUI::getInstance()->addPopup(hidden.get(), true);
     settled();
     EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TreeDecorationEventPopup::kName), nullptr) << "the refused tree left the list";
     GameManager::getInstance().events().treeDecorationList.clear();
 
     TreeDecorationEventPopup* tree = openTree(0, {1, 2, 3, 4, 5, 6});
