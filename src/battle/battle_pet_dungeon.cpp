@@ -112,8 +112,8 @@ void Battle::updatePlayEggCarrot(float dt) {
 
 namespace {
 
+// Counted in every state: an object a blow destroys after the clock ran out still adds its items.
 void countPetKill(Battle& battle, Character* dead, bool egg) {
-    if (battle.getBattleState() == Battle::kStateEnded) return;
     const int gain = itemGain(dead, egg);
     battle.petDungeonKill += 1;
     battle.petDungeonItem += gain;

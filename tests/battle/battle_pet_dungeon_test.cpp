@@ -128,9 +128,10 @@ TEST_F(BattlePetDungeonTest, DestroyedEggsCountOnTheHudAndTheClockEndSendsTheFir
     EXPECT_TRUE(overlay()->getBestRecordSkeleton()->isVisible());
     step(2.1f);
     EXPECT_EQ(overlay()->getPetPointCell()->getPointLabel()->getString(), "3");
-    // Kills after the clock's end count nothing.
-    battle->killEnemyEgg(egg);
-    EXPECT_EQ(battle->petDungeonKill, 3.0);
+    // An egg a blow destroys after the clock's end still counts.
+    egg->die(nullptr);
+    EXPECT_EQ(battle->petDungeonKill, 4.0);
+    EXPECT_EQ(battle->petDungeonItem, 40.0);
 }
 
 TEST_F(BattlePetDungeonTest, TheEggAndTheCarrotsTakeTheirHpFromTheLevelsRow) {
