@@ -93,11 +93,11 @@ void DamageTestFieldPopup::initUI() {
     frame->addChild(close);
 
     const bool stats = platform::Director::getInstance()->isDisplayStats();
-    settingsTabButton = TextButton::create(TextButton::TYPE_TAB, platform::Size(200, 80),
+    settingsTabButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(200, 80),
                                            [this](ZubNode::ZubButtonItem*) { showSettingsPage(true); });
     settingsTabButton->setText(Language::Lang("common_1016"), 0);
     settingsTabButton->setPosition(w / 2 - 100.0f, h - 120.0f);
-    fieldTabButton = TextButton::create(TextButton::TYPE_TAB, platform::Size(200, 80),
+    fieldTabButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(200, 80),
                                         [this](ZubNode::ZubButtonItem*) { showSettingsPage(false); });
     fieldTabButton->setText(Language::Lang("common_1669"), 0);
     fieldTabButton->setPosition(w / 2 + 100.0f, h - 120.0f);

@@ -11,6 +11,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/town/talk_box.h"
 #include "support/main_thread_pump.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
@@ -66,6 +67,16 @@ TEST_F(DamageTestFieldPopupTest, StartsWithEveryStatusOffTheEggChosenAndItsSumma
     EXPECT_EQ(summary(), "common_489 Lv.150 60 s [common_925][][][common_1506]");
     popup->onClick_Status(0);
     EXPECT_EQ(summary(), "common_489 Lv.150 60 s [][][][common_1506]");
+}
+
+// The two page buttons are the plain text buttons: their text sits 6 above the middle and the
+// live one (the field page's, as the settings page shows) is written in the light text colour.
+TEST_F(DamageTestFieldPopupTest, ThePageButtonsAreThePlainTextButtons) {
+    for (const TextButton* page : {popup->settingsTabButton, popup->fieldTabButton}) {
+        ASSERT_NE(page->label, nullptr);
+        EXPECT_FLOAT_EQ(page->label->getPositionY(), 46.0f);
+    }
+    EXPECT_EQ(popup->fieldTabButton->label->getColor(), platform::Color3B(247, 245, 235));
 }
 
 TEST_F(DamageTestFieldPopupTest, TheSettingsStartStoresTheChoicesAndOpensTheEggDeck) {
