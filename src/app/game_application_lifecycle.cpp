@@ -41,7 +41,7 @@ void GameApplication::applicationWillEnterForeground() {
     Battle* battle = Battle::getInstance();
     const GameScene* scene = GameScene::getInstance();
     if (battle != nullptr && scene != nullptr && scene->isDungeonGuildRaid()) {
-        battle->guildRaidTimeLeft -= absence / 1000.0;
+        battle->guildRaidTime -= absence / 1000.0;
     }
 }
 

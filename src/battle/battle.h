@@ -263,7 +263,7 @@ public:
     double defenseIndex = 0.0;
     double defenseWave = 0.0;
     double defenseWeek = 0.0;
-    double guildRaidTimeLeft = 0.0;
+    double guildRaidTime = 0.0;
     std::vector<std::pair<int, int>> autoMovePath;
     double labTime = 0.0;
     double labTotalTime = 0.0;

@@ -445,7 +445,7 @@ void Battle::resetBattleData() {
         petDungeonTime = time >= 1 ? time : 999999;
     } else {
         petDungeonTime = joinSetting(144);
-        guildRaidTimeLeft = joinSetting(180);
+        guildRaidTime = joinSetting(180);
         monParkTime = joinSetting(273);
         gmRaidTime = joinSetting(295);
         minimapTime = joinSetting(297);

@@ -138,16 +138,16 @@ std::string gmRaidFailureText(int result) {
 // --- Guild raid ---
 
 void Battle::updatePlayGuildRaid(float dt) {
-    guildRaidTimeLeft -= dt;
-    if (guildRaidTimeLeft <= 0) {
+    guildRaidTime -= dt;
+    if (guildRaidTime <= 0) {
         endContentRun();
-        if (guildRaidTimeLeft < kGuildRaidOvershoot) {
+        if (guildRaidTime < kGuildRaidOvershoot) {
             // A frame that overshot the limit this far is not reported.
             MessageScreens::call(PacketManager::screens().alertThen, Language::Lang("common_1373"),
                                  Language::Lang("common_711"), [] { openPopup(kGuildRaidPopup); });
             return;
         }
-        guildRaidTimeLeft = 0;
+        guildRaidTime = 0;
         const GameScene* scene = GameScene::getInstance();
         if (scene == nullptr || !scene->getDamageTestField()) sendDungeonGuildRaidClear(false);
     }

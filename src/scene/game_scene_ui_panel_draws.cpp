@@ -148,7 +148,7 @@ void GameSceneUI::drawDungeonDefWave() {
 void GameSceneUI::drawDungeonGuildRaidTime() {
     if (!panelReady(panelTimeLabel)) return;
     const Battle* battle = Battle::getInstance();
-    const double left = battle != nullptr ? battle->guildRaidTimeLeft : 0.0;
+    const double left = battle != nullptr ? battle->guildRaidTime : 0.0;
     panelTimeLabel->setString(timeText(left, ZubUtils::FORM_MM_SS));
     drawWarnColour(panelTimeLabel, left < 30.0);
 }

@@ -159,9 +159,9 @@ TEST_F(GameApplicationLifecycleTest, TheTimeAwayComesOffARunningGuildRaidsClock)
         user.fieldX = c.place;
         user.fieldY = c.place;
         user.setAccountLinking(c.linking);
-        battle->guildRaidTimeLeft = 300.0;
+        battle->guildRaidTime = 300.0;
         awayFor(c.away);
-        EXPECT_DOUBLE_EQ(battle->guildRaidTimeLeft, c.left);
+        EXPECT_DOUBLE_EQ(battle->guildRaidTime, c.left);
     }
     user.fieldX = 30;
     user.fieldY = 20;

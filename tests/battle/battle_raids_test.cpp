@@ -98,7 +98,7 @@ TEST_F(BattleGuildRaidTest, TheLastBossDownSendsTheTileWithTheDamage) {
 }
 
 TEST_F(BattleGuildRaidTest, AFrameOvershootingTheLimitBy29SecondsOrMoreIsNotReported) {
-    battle->guildRaidTimeLeft = 0.5;
+    battle->guildRaidTime = 0.5;
     battle->updatePlayGuildRaid(30.0f);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
     EXPECT_EQ(alertText(), "common_1373|common_711");
@@ -110,9 +110,9 @@ TEST_F(BattleGuildRaidTest, AFrameOvershootingTheLimitBy29SecondsOrMoreIsNotRepo
 
 TEST_F(BattleGuildRaidTest, AFrameJustInsideTheOvershootSendsTheFailure) {
     heroesWith({10.0});
-    battle->guildRaidTimeLeft = 0.5;
+    battle->guildRaidTime = 0.5;
     battle->updatePlayGuildRaid(29.5f);
-    EXPECT_EQ(battle->guildRaidTimeLeft, 0.0);
+    EXPECT_EQ(battle->guildRaidTime, 0.0);
     const auto* body = reported();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->damage(), 10u);
