@@ -221,8 +221,6 @@ public:
     }
     void initSkillEffectApplyCharacter(int skill);
     void resetEnforceSkillCount();
-    // Brings the actor within reach of its target for the skill, then runs `then`.
-    void moveSkillPosition(int skill, const std::function<void()>& then);
 
     // Targets and effects.
     // Keeps the acting target or finds one: aggro, then a team-mate's target (when asked), then the

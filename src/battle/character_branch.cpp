@@ -92,7 +92,7 @@ void CharacterBranchForSupporter::skill(int n) {
         return;
     }
     Character* supporter = owner;
-    owner->moveSkillPosition(n, [supporter, n] {
+    owner->moveSkillPosition([supporter, n] {
         if (branchCanCast(*supporter, n)) supporter->useSkill(n);
         else supporter->goOutView();
     });

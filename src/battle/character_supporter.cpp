@@ -56,15 +56,3 @@ void Character::isSupporter(bool on, SupporterCallback callback) {
     const int heroId = info != nullptr ? info->getIdx() : 0;
     supporterAniName = supporterCircleOf(UserInfo::getInstance().findSupportUnitSlot(currentSlotType(), heroId));
 }
-
-void Character::moveSkillPosition(int, const std::function<void()>& then) {
-    if (target) {
-        // Steps onto the line towards the target, just inside the attack range.
-        const float range = info != nullptr ? info->getAttackRange() : 0.0f;
-        const platform::Vec2 to = target->getPosition();
-        const platform::Vec2 from = getPosition();
-        const float distance = from.distance(to);
-        if (distance > range && distance > 0.0f) setPosition(to + (from - to) * (range / distance));
-    }
-    if (then) then();
-}

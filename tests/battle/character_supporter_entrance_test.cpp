@@ -8,6 +8,7 @@
 #include "data/skills/info_skill.h"
 #include "fixed_fighter.h"
 #include "platform/core/random.h"
+#include "support/frame_stepper.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ protected:
         record = SkilledMonster::withSkill(78, skill);
         helper = FixedFighter::make(record, true, CharacterNode::PLACE_FIELD);
         place(helper, true, {700, 700});
+        resources.write("res/ui/effect/summons.json",
+                        R"({"bones": [{"name": "root"}], "animations": [{"name": "summons_blue", "duration": 1.0}]})");
         helper->isSupporter(true, [this](Character* who, bool ready) { calls.push_back({who, ready}); });
         helper->supporterSkillSlot = 1;
     }
@@ -59,6 +62,25 @@ TEST_F(SupporterEntranceTest, AReadySupporterStandsBesideTheLeaderAndOneNotReady
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].first, helper);
     EXPECT_FALSE(calls[0].second);
+}
+
+TEST_F(SupporterEntranceTest, ASupporterOutOfReachDashesToItsTargetBeforeItCasts) {
+    skill->setTargetSkill(true);
+    record->setAttackRange(200.0f);
+    auto* enemy = FixedFighter::make(monster(7), false, CharacterNode::PLACE_FIELD);
+    place(enemy, false, {900, 300});
+    helper->setTarget(enemy);
+
+    // The summon circle has played: the supporter takes its turn.
+    helper->supporterEffectCompleteListener(nullptr);
+    ASSERT_EQ(helper->getTarget(), enemy);
+    EXPECT_EQ(helper->getPosition(), platform::Vec2(700.0f, 700.0f));
+    EXPECT_EQ(helper->getSkillUses(1), 0);
+
+    support::stepFor(0.25f);
+    EXPECT_EQ(helper->getPosition(), platform::Vec2(700.0f, 300.0f));
+    EXPECT_EQ(helper->getSkillUses(1), 1);
+    EXPECT_TRUE(calls.empty());
 }
 
 }  // namespace
