@@ -15,8 +15,11 @@
 #include "data/event_battles/info_buff_select.h"
 #include "data/event_battles/info_buff_select_pattern.h"
 #include "data/event_battles/info_halloween_dungeon.h"
+#include "data/event_battles/info_mirror_map.h"
 #include "data/pub/info_pub_dungeon_floor.h"
+#include "data/pub/info_pub_dungeon_monster.h"
 #include "data/pub/info_pub_dungeon_tile.h"
+#include "data/pub/pub_tables.h"
 #include "data/event_battles/info_ruins_expedition.h"
 #include "data/event_battles/event_battle_tables.h"
 #include "data/event_battles/info_event_ancient_boss.h"
@@ -54,6 +57,8 @@ constexpr int kEnemyFighterDungeon = 720;
 constexpr int kEnemyFighterFieldType = 6;
 constexpr int kEnemyAnotherGroup = 10;
 constexpr int kEnemyTowerUnits = 5;
+constexpr std::int64_t kEnemyWaveAggro = 99999;
+constexpr int kEnemyMirrorFirstBoss = 6;
 const platform::Color3B kEnemyTowerColor(255, 160, 136);
 constexpr const char* kEnemyEggNames[] = {"str_name_egg1", "str_name_egg2", "str_name_egg3", "str_name_egg4",
                                           "str_name_egg5", "str_name_egg6", "str_name_egg7", "str_name_egg8"};
@@ -176,6 +181,60 @@ void enemyBranchBuffSelect(const EnemySpawn& spawn) {
     }
 }
 
+// A content's HP bonus in percent: from 1 up the enemies' health is multiplied by 1 + bonus / 100.
+float enemyHpFactor(int boost) { return boost >= 1 ? 1.0f + static_cast<float>(boost) * 0.01f : 1.0f; }
+
+void enemyBoostHp(Character* enemy, float factor) {
+    enemy->setMaxHp(static_cast<std::int64_t>(factor * static_cast<float>(enemy->getMaxHP())));
+    // Kept too: the enemy's HP is figured again from its record when it is readied.
+    enemy->hpBoostRate = factor;
+}
+
+// The rows of one wave of "piru_pub_dungeon_monster": each enemy waits hidden for its row's time,
+// in `waveGroup`. `recordOf` gives the record of a row's mon; none skips the row.
+void enemyWaveRows(const EnemySpawn& spawn, int wave, const std::function<InfoCharacter*(int)>& recordOf, int level,
+                   int evolution, int reinforce, int waveGroup, float hpFactor) {
+    for (const InfoPubDungeonMonster* row : GameManager::getInstance().pub().GetInfoPubDungeonMonster(wave)) {
+        Character* enemy = spawn(recordOf(row->getMon()), row->getPos(), level, evolution, reinforce);
+        if (enemy == nullptr) continue;
+        if (hpFactor > 0.0f) enemyBoostHp(enemy, hpFactor);
+        enemy->setRespawnStart(true);
+        enemy->setRespawnStartTime(static_cast<float>(row->getTime()));
+        enemy->setWaveGroup(waveGroup);
+        enemy->setWaveAggro(kEnemyWaveAggro);
+        enemy->setVisible(false);
+    }
+}
+
+// One branch of createEnemyTeam; `spawn` is its spawning step. `wave` is the Halloween wave fought.
+void enemyBranchHalloween(const EnemySpawn& spawn, int wave) {
+    const GameManager& data = GameManager::getInstance();
+    const InfoHalloweenDungeon* record =
+        data.eventBattles().GetInfoHalloweenDungeon(UserInfo::getSelectHalloweenDungeonStage(), wave);
+    if (record == nullptr) {
+        platform::Log::info(ZubUtils::format("createEnemyTeam: no Halloween wave %d of stage %d", wave,
+                                             UserInfo::getSelectHalloweenDungeonStage()));
+        return;
+    }
+    const float factor = enemyHpFactor(record->getHpBoost());
+    const CharacterTables& characters = data.characters();
+    if (record->getWaveIdx() != 0) {
+        enemyWaveRows(spawn, record->getWaveIdx(),
+                      [&](int mon) { return characters.GetMonsterInfo(record->getMonster(mon)); }, record->getLevel(),
+                      record->getELevel(), record->getRLevel(), wave, factor);
+        return;
+    }
+    const bool boss = record->getFType() == 5 || record->getFType() == 6;
+    for (const InfoWorldMapPattern* row : data.world().GetWorldMapPattern(record->getFIdx())) {
+        const int id = record->getMonster(row->getMonsterId());
+        Character* enemy = spawn(boss ? characters.GetBossInfo(id) : characters.GetMonsterInfo(id), row->getPosition(),
+                                 record->getLevel(), record->getELevel(), record->getRLevel());
+        if (enemy == nullptr) continue;
+        enemyBoostHp(enemy, factor);
+        enemy->setWaveAggro(kEnemyWaveAggro);
+    }
+}
+
 }  // namespace
 
 InfoMonster* Battle::objectRecord(E_CHARACTER_TYPE type, int idx, const char* name, int classType, int size) {
@@ -252,7 +311,7 @@ void Battle::createEnemyTeam() {
                        boss->getELevel(), boss->getRLevel());
         }
     } else if (enemyIn(&GameScene::isDungeonHalloween)) {
-        // The Halloween waves come with the Halloween battle.
+        enemyBranchHalloween(spawn, buffSelectWave);
     } else if (enemyIn(&GameScene::isDungeonMirrorMap)) {
         createEnemyTeam_Mirror();
     } else if (enemyIn(&GameScene::isDungeonZuvuvor)) {
@@ -367,7 +426,31 @@ void Battle::createEnemyTeam_Minimap() {
 
 
 void Battle::createEnemyTeam_Mirror() {
-    // The mirror map's waves come with the mirror map battle.
+    const GameScene* scene = GameScene::getInstance();
+    const GameManager& data = GameManager::getInstance();
+    const InfoMirrorMap* record = scene != nullptr ? scene->getCurrentMirrorMap() : nullptr;
+    if (record == nullptr) {
+        const std::vector<InfoMirrorMap*> tiles = data.eventBattles().GetInfoMirrorMap();
+        record = tiles.empty() ? nullptr : tiles.front();
+    }
+    if (record == nullptr) {
+        platform::Log::info("createEnemyTeam: no mirror map tile");
+        return;
+    }
+    const auto level = static_cast<MIRROR_LEVEL>(std::clamp(UserInfo::getInstance().getMirrorMapBattleLevel(), 0, kMirrorLevels - 1));
+    const int wave = level == MIRROR_LEVEL_3 ? record->getWaveIdx2() : record->getWaveIdx();
+    const CharacterTables& characters = data.characters();
+    const EnemySpawn spawn = [this](InfoCharacter* found, int slot, int lv, int evolution, int reinforce) {
+        return spawnEnemy(found, slot, lv, evolution, reinforce);
+    };
+    // Columns 1 to 5 hold monsters, the ones from 6 on bosses.
+    enemyWaveRows(
+        spawn, wave,
+        [&](int mon) {
+            const int id = record->getMonster(mon);
+            return mon < kEnemyMirrorFirstBoss ? characters.GetMonsterInfo(id) : characters.GetBossInfo(id);
+        },
+        record->getLevel(level), record->getELevel(level), record->getRLevel(level), buffSelectWave, 0.0f);
 }
 
 void Battle::finishEnemyTeam() {

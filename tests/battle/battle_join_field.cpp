@@ -5,6 +5,8 @@
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_tables.h"
+#include "data/pub/info_pub_dungeon_monster.h"
+#include "data/pub/pub_tables.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/info_world_map_pattern.h"
@@ -59,6 +61,7 @@ void BattleJoinTest::TearDown() {
     data.guild().guildRaidBossList.clear();
     data.events().tileMapList.clear();
     data.events().tileMapDataList.clear();
+    data.pub().pubDungeonMonsterList.clear();
     for (Character* actor : battle->anotherTeamList()) actor->removeCharacter();
     platform::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     BattleFieldTest::TearDown();
@@ -91,6 +94,15 @@ void BattleJoinTest::addPattern(int idx, const std::vector<int>& positions, cons
         row->setMonsterId(columns[i]);
         GameManager::getInstance().world().worldMapPatternList.adopt(row);
     }
+}
+
+void BattleJoinTest::addWaveRow(int wave, int time, int pos, int mon) {
+    auto* row = new InfoPubDungeonMonster();
+    row->setWaveIdx(wave);
+    row->setTime(time);
+    row->setPos(pos);
+    row->setMon(mon);
+    GameManager::getInstance().pub().pubDungeonMonsterList.adopt(row);
 }
 
 InfoMonster* BattleJoinTest::tableMonster(int id, bool boss) {

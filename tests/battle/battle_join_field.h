@@ -22,6 +22,8 @@ protected:
     // A world-map tile at (x, y), kept by the world table, with the records of the player there.
     InfoWorldMap* addTile(int x, int y, int fieldType);
     void addPattern(int idx, const std::vector<int>& positions, const std::vector<int>& columns);
+    // A row of the wave table "piru_pub_dungeon_monster", kept until the case ends.
+    static void addWaveRow(int wave, int time, int pos, int mon);
     // A monster (or boss) row of the character tables, with the test skeleton.
     InfoMonster* tableMonster(int id, bool boss = false);
     void setting(E_SETTING key, float value);

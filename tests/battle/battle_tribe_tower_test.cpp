@@ -17,7 +17,6 @@
 #include "data/dungeons/info_tribe_tower.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
-#include "data/pub/info_pub_dungeon_monster.h"
 #include "data/pub/pub_tables.h"
 #include "dungeon_generated.h"
 #include "features/dungeons/dungeon_tribe_tower_popup.h"
@@ -92,15 +91,6 @@ protected:
         InfoMonster* record = tableMonster(id, boss);
         for (int stat = 1; stat <= InfoCharacter::kStats; ++stat) record->setBaseStat(stat, 1000);
         return record;
-    }
-
-    void addWaveRow(int wave, int time, int pos, int mon) {
-        auto* row = new InfoPubDungeonMonster();
-        row->setWaveIdx(wave);
-        row->setTime(time);
-        row->setPos(pos);
-        row->setMon(mon);
-        GameManager::getInstance().pub().pubDungeonMonsterList.adopt(row);
     }
 
     // Two heroes of the tower's tribe on the tower deck and in the team: 201 at a third of its
