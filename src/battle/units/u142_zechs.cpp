@@ -92,7 +92,7 @@ void U142_Zechs::skill3_Hit(int n) {
     const platform::Node* marker = skillRangeMarker[static_cast<std::size_t>(n - 1)];
     const float rotation = marker != nullptr ? marker->getRotation() : 0.0f;
     const platform::Vec2 at = ZubUtils::getPosition(getSkillEffectPosition(n), rotation, kZechsAimedDistance, false);
-    if (ActiveSkill* node = skill_steps::effectNodeAsPlaced(*this, n, at, "skill_3_effect")) {
+    if (ActiveSkill* node = skill_steps::effectNode(*this, n, at, kZechsZOrder, "skill_3_effect")) {
         node->setRotation(rotation);
         skill_steps::scaleByRange(*this, node);
     }

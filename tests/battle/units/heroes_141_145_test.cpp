@@ -172,6 +172,24 @@ TEST_F(StackHeroTest, ZechsSkillOneDealsItsAttackCountOfHitsATenthOfASecondApart
     }
 }
 
+TEST_F(StackHeroTest, ZechsSkillThreeSlashStandsAtTheFieldDepthWhateverItsPooledNodeLastHad) {
+    auto* zechs = slotted<U142_Zechs>(142, {300, 300}, 0.0f, 0.0f);
+    DamageTaker* target = takerAt({400, 300});
+    zechs->actionTarget = target;
+    // A depth left on the pooled nodes by an earlier use.
+    for (ActiveSkill* node : zechs->activeSkills[2]) node->setLocalZOrder(7);
+    zechs->skill3_Start(3);
+    zechs->skill3_Hit(3);
+    int shown = 0;
+    for (ActiveSkill* node : zechs->activeSkills[2]) {
+        if (!node->isVisible()) continue;
+        ++shown;
+        EXPECT_EQ(node->getLocalZOrder(), 2001);
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(target->hitsOfSkill(3), 1);
+}
+
 TEST_F(StackHeroTest, CosmosRunsItsCoolTimesFasterByItsSecondStackAndEverySpeedUp) {
     const struct {
         double speedUp;  // 0: none
