@@ -192,7 +192,7 @@ TEST_F(TownServerTest, ATakenQuestIsCountedFinishedOncePaidAndMarkedAtItsGiver) 
         return [quest](auto done) { TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 101, 3, quest, done); };
     };
     EXPECT_EQ(finishedWith(finish(1)), 10);
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Taken", "|Taken", "Notice|Not reached"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"fitted|Taken", "fitted|Taken", "Notice|Not reached"}));
 
     // The count reaches the goal on the server; the gold quest is reached by the gold held.
     TownQuests::updateUserQuest(101, 3, 1, 2, {});
