@@ -1,5 +1,6 @@
 #include "battle/chance_roll.h"
 
+#include <cstdlib>
 #include <random>
 
 #include "platform/core/random.h"
@@ -12,6 +13,8 @@ float chanceRoll() {
 int percentRoll() { return std::uniform_int_distribution<int>(1, 100)(platform::Random::engine()); }
 
 double unitRoll() { return static_cast<double>(platform::Random::engine()()) / 4294967296.0; }
+
+double cLibraryRoll() { return static_cast<double>(std::rand()) / 2147483648.0; }
 
 int wholeRoll(int lowest, int highest) {
     if (highest < lowest) return lowest;

@@ -13,6 +13,10 @@ int percentRoll();
 double unitRoll();
 int wholeRoll(int lowest, int highest);
 
+// A unit draw of the C library's generator: its next output / 2^31, in [0, 1). The lab bosses'
+// corner, heal and group draws use it, so they leave the shared generator's sequence alone.
+double cLibraryRoll();
+
 // The dragon heroes' draw: a uniform double in [0, 1) from two successive 32-bit outputs of the
 // same generator (the standard 64-bit canonical form).
 double canonicalRoll();

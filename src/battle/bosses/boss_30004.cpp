@@ -1,9 +1,9 @@
 #include "battle/bosses/boss_30004.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "battle/active_skill.h"
+#include "battle/chance_roll.h"
 #include "battle/effect_skill.h"
 #include "battle/field_noti.h"
 #include "battle/hp_bar.h"
@@ -29,9 +29,6 @@ constexpr float kLabBoss4Corner = 0.9f;
 constexpr auto kLabBoss4Mark = static_cast<E_CHARACTER_EFFECT>(8);
 // A boss of this record number points the summons of a held hero at its new target.
 constexpr int kLabBoss4SummonRetarget = 1001;
-
-// The corner draws keep the C library's generator, as the boss always has.
-double labBoss4CornerDraw() { return static_cast<double>(std::rand()) / 2147483648.0; }
 
 void labBoss4RedrawTeam() {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setTeamUI();
@@ -85,8 +82,8 @@ void Boss_30004::skill1_Start(int n) {
     }
     platform::Node* field = getField();
     const platform::Size size = field != nullptr ? field->getContentSize() : platform::Size(0.0f, 0.0f);
-    const double u1 = labBoss4CornerDraw();
-    const double u2 = labBoss4CornerDraw();
+    const double u1 = cLibraryRoll();
+    const double u2 = cLibraryRoll();
     const platform::Vec2 corner(u1 < 0.5 ? kLabBoss4Corner * size.width : 0.0f,
                                 u2 < 0.5 ? kLabBoss4Corner * size.height : 0.0f);
     Character* victim = portalVictim.get();

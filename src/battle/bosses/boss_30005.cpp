@@ -98,7 +98,7 @@ void Boss_30005::update(float dt) {
     const float period = info != nullptr ? info->getSkillTime(4) : 0.0f;
     if (passiveClock >= period) {
         passiveClock -= period;
-        if (!(currentHP < hpCap && isShieldUp()) && unitRoll() <= spywareSetting(276))
+        if (!(currentHP < hpCap && isShieldUp()) && cLibraryRoll() <= spywareSetting(276))
             healTowardsCap(getSkillValue(static_cast<E_CHARACTER_SKILL>(4)) * static_cast<float>(getMaxHP()));
     }
     regenerationClock += dt;
@@ -203,7 +203,7 @@ void Boss_30005::clearStunGuardOfEnemies() {
 
 void Boss_30005::skill2_Start(int) {
     clearStunGuardOfEnemies();
-    const bool melee = unitRoll() < 0.5;
+    const bool melee = cLibraryRoll() < 0.5;
     const int group = melee ? 1 : 2;
     const E_CHARACTER_EFFECT mark = melee ? kSpywareMarkMelee : kSpywareMarkRanged;
     markedHeroes.clear();

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "battle/bosses/boss_30005.h"
 #include "battle/effect_skill.h"
 #include "battle/hp_bar.h"
+#include "data/characters/info_unit.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
+#include "platform/core/random.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "state/user_info.h"
@@ -55,6 +59,14 @@ protected:
     }
     // The shield broken and gone.
     static void breakShield(Boss_30005* boss) { boss->clearEffectSkill(EFFECT_SHIELD, nullptr, true); }
+
+    // A seed of the C generator whose next draw, over 2^31, is below one half (or at or above it).
+    static unsigned cSeed(bool low) {
+        for (unsigned seed = 1;; ++seed) {
+            std::srand(seed);
+            if ((std::rand() / 2147483648.0 < 0.5) == low) return seed;
+        }
+    }
 
     MessageScreens installed;
     std::vector<std::string> toasts;
@@ -163,6 +175,62 @@ TEST_F(SpywareBossTest, TheExecuteStrikesTheLaterTankerAndHalvesAStunnedOne) {
         ASSERT_EQ(later->ofSkill(1).size(), 1u);
         EXPECT_DOUBLE_EQ(later->ofSkill(1)[0].damage, stunned ? 4000.0 : skillDamage);
         clearField();
+    }
+}
+
+TEST_F(SpywareBossTest, ThePassiveHealAndTheMarkedGroupFollowTheCGeneratorAndLeaveTheSharedOneAlone) {
+    setting(276, 0.5f);
+    for (bool low : {true, false}) {
+        SCOPED_TRACE(low ? "low draw" : "high draw");
+        SkilledRecord* record = skilled(E_CHARACTER_TYPE::BOSS, 30005, 30005);
+        auto* passive = new InfoSkill;
+        passive->setIdx(30005);
+        passive->setNum(4);
+        passive->setTime(1.0f);
+        passive->setValue(0.1f);
+        record->setInfoSkill(4, passive);
+        auto* boss = dynamic_cast<Boss_30005*>(onField(record, false, platform::Vec2(500, 500)));
+        ASSERT_NE(boss, nullptr);
+        boss->resetCharacter();
+        breakShield(boss);
+        // Records of their own: the attack type follows the class.
+        auto taker = [this](int idx, int classType, const platform::Vec2& at) {
+            InfoUnit* own = hero(idx);
+            own->setClassType(classType);
+            own->settleTableData();
+            DamageTaker* actor = DamageTaker::make(own, true, CharacterNode::PLACE_FIELD);
+            place(actor, true, at);
+            actor->pauseCharacter();
+            return actor;
+        };
+        DamageTaker* tanker = taker(31, 1, {520, 500});
+        DamageTaker* caster = taker(32, 4, {540, 500});
+
+        // A frame without the passive period, then the same frame with it: when the roll fails,
+        // the shared generator ends both alike (a heal makes draws of its own).
+        boss->currentHP = 50000;
+        boss->regenerationClock = 0.0f;
+        boss->passiveClock = 0.0f;
+        platform::Random::engine().seed(17);
+        boss->update(0.02f);
+        const auto withoutRoll = platform::Random::engine();
+        boss->passiveClock = 0.99f;
+        boss->regenerationClock = 0.0f;
+        std::srand(cSeed(low));
+        platform::Random::engine().seed(17);
+        boss->update(0.02f);
+        EXPECT_EQ(boss->currentHP, low ? 60000 : 50000);
+        if (!low) EXPECT_TRUE(platform::Random::engine() == withoutRoll);
+
+        // The same shared sequence each time: only the C draw picks the group.
+        std::srand(cSeed(low));
+        platform::Random::engine().seed(17);
+        boss->skill2_Start(2);
+        ASSERT_EQ(boss->markedHeroes.size(), 1u);
+        EXPECT_EQ(boss->markedHeroes.at(0), low ? static_cast<Character*>(tanker) : static_cast<Character*>(caster));
+        clearField();
+        record->setInfoSkill(4, nullptr);
+        passive->release();
     }
 }
 
