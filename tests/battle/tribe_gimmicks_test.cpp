@@ -236,6 +236,41 @@ TEST_F(TribeGimmicksTest, TheCounterMarksEveryUnmarkedBossWithTheDrawnClass) {
     EXPECT_EQ(activeEffect(marked, EFFECT_CLASS_COUNTER), nullptr);
 }
 
+// Each boss the counter marks ends its firing once: with two bosses a repeating counter's next
+// time moves on twice; with none marked the firing still ends.
+TEST_F(TribeGimmicksTest, EachMarkedBossMovesARepeatingCountersNextTimeOn) {
+    tribeHero(301, 1, {500, 500});
+    const struct {
+        int bosses;
+        int premarked;
+        std::vector<float> firings;
+    } cases[] = {
+        {1, 0, {30.0f, 60.0f}},
+        {2, 0, {30.0f, 120.0f}},
+        {1, 1, {30.0f, 60.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bosses << " bosses, " << c.premarked << " marked before");
+        battle->removeEnemyTeam();
+        for (int k = 0; k < c.bosses; ++k) {
+            Character* target = boss(3001 + k);
+            if (k < c.premarked) target->addEffectSkill(nullptr, EFFECT_CLASS_COUNTER, 1000.0f, 2.0, false);
+        }
+        floor->setGimmickTimeOf(1, 1030);
+        auto* counter = made<TribeCounterGimmick>();
+        std::vector<float> fired;
+        for (int tick = 0; tick < 300 && fired.size() < 2; ++tick) {
+            const int before = counter->getGimmickCount();
+            const float at = counter->getTiming().elapsed;
+            counter->updateGimmick(0.5f);
+            if (counter->getGimmickCount() != before) fired.push_back(at);
+            platform::Director::getInstance()->step(0.5f);
+        }
+        EXPECT_EQ(fired, c.firings);
+        counter->clearGimmick();
+    }
+}
+
 TEST_F(TribeGimmicksTest, TheCounterNeitherFiresNorCountsTimeOutsideBossStages) {
     floor->setStageType(1);
     floor->setGimmickTimeOf(1, 10);

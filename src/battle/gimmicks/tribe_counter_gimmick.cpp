@@ -169,6 +169,11 @@ void TribeCounterGimmick::update(float dt) {
 void TribeCounterGimmick::applyGimmick() {
     countdownLabel->setVisible(false);
     unscheduleUpdate();
+    const auto endAfterMark = [this] {
+        runAction(platform::Sequence::create(platform::DelayTime::create(kCounterTime),
+                                             platform::CallFunc::create([this] { endFiring(); })));
+    };
+    int marked = 0;
     Battle* battle = Battle::getInstance();
     if (battle != nullptr) {
         const Character::Team enemies = Character::teamOf(&battle->enemyTeamList());
@@ -180,12 +185,13 @@ void TribeCounterGimmick::applyGimmick() {
             }
             if (snipingSkeleton != nullptr) snipingSkeleton->resume();
             boss->addEffectSkill(nullptr, EFFECT_CLASS_COUNTER, kCounterTime, counterClass, false);
+            // Each marked boss ends the firing once, so the next time moves on once per boss.
+            endAfterMark();
+            ++marked;
         }
     }
-    // One end step per firing, however many bosses were marked: one per boss would push a
-    // repeating gimmick's next time on by an interval per extra boss.
-    runAction(platform::Sequence::create(platform::DelayTime::create(kCounterTime),
-                                         platform::CallFunc::create([this] { endFiring(); })));
+    // With no boss marked the firing still ends: the sniper leaves and the next time is set.
+    if (marked == 0) endAfterMark();
 }
 
 void TribeCounterGimmick::endFiring() {
