@@ -59,11 +59,9 @@ void Boss_30004::initCharacter(InfoCharacter* record) {
 }
 
 void Boss_30004::die(Character* killer) {
-    // Held heroes come back before the death is handled, so no delayed return follows it.
+    // Held heroes come back before the death is handled, so no delayed return follows it. A
+    // portal victim still waits for its exit portal, which frees it when it ends.
     backToMyTeamAll();
-    const platform::RefVector<Character> waiting = pausedVictims;
-    pausedVictims.clear();
-    for (Character* victim : waiting) victim->resumeCharacter();
     Boss::die(killer);
 }
 

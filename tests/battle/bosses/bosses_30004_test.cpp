@@ -252,13 +252,17 @@ TEST_F(PortalLabBossTest, ASecondPortalStillFreesTheFirstVictim) {
     EXPECT_EQ(exitPortals(), 0);
 }
 
-TEST_F(PortalLabBossTest, DeathFreesAVictimStillWaitingForItsPortal) {
+TEST_F(PortalLabBossTest, AVictimWaitingForItsPortalAtTheBossesDeathIsFreedWhenThePortalEnds) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{520, 400}, {480, 420}});
     lab->setTarget(team[0]);
     lab->skill1_Start(1);
     lab->die(nullptr);
+    EXPECT_TRUE(team[0]->paused);
+    EXPECT_EQ(exitPortals(), 1);
+    stepSeconds(0.7f);
     EXPECT_FALSE(team[0]->paused);
+    EXPECT_EQ(exitPortals(), 0);
 }
 
 TEST_F(PortalLabBossTest, TakesItsHealthFromTheLabStage) {
