@@ -18,6 +18,10 @@
 #include "data/game_manager.h"
 #include "platform/core/random.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 
 namespace {
@@ -269,6 +273,31 @@ TEST_F(TribeGimmicksTest, EachMarkedBossMovesARepeatingCountersNextTimeOn) {
         EXPECT_EQ(fired, c.firings);
         counter->clearGimmick();
     }
+}
+
+// The sniper, the countdown and the plate pointer stand on the HUD's field-UI node and are laid
+// out on its size, not the whole HUD's.
+TEST_F(TribeGimmicksTest, TheScreenPartsStandOnTheHudsFieldUiNode) {
+    platform::Node* fieldUi = GameSceneUI::getInstance()->getChildByName("fieldLayer");
+    ASSERT_NE(fieldUi, nullptr);
+    const platform::Size ui = fieldUi->getContentSize();
+    ASSERT_NE(ui.height, GameSceneUI::getInstance()->getContentSize().height) << "the bars take part of the HUD";
+
+    auto* counter = made<TribeCounterGimmick>();
+    EXPECT_EQ(counter->getUiRoot()->getParent(), fieldUi);
+    const platform::Vec2 marker(ui.width * 0.5f, ui.height * 0.7f);
+    EXPECT_EQ(counter->getCountdownLabel()->getPosition(), marker);
+    if (counter->getSnipingSkeleton() != nullptr) EXPECT_EQ(counter->getSnipingSkeleton()->getPosition(), marker);
+
+    tribeHero(301, 1, {500, 500});
+    floor->setGimmickTimeOf(1, 1);
+    auto* plate = made<TribePlateGimmick>();
+    EXPECT_EQ(plate->getUiRoot()->getParent(), fieldUi);
+    plate->updateGimmick(1.0f);
+    plate->updateGimmick(0.1f);
+    ASSERT_EQ(plate->getGimmickCount(), 1);
+    const platform::Vec2 centre(ui.width * 0.5f, ui.height * 0.5f);
+    EXPECT_NEAR(plate->getPointerSprite()->getPosition().distance(centre), 200.0f, 0.01f);
 }
 
 TEST_F(TribeGimmicksTest, TheCounterNeitherFiresNorCountsTimeOutsideBossStages) {

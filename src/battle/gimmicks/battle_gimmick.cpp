@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* kScreenRootName = "TRIBE_GIMMICK_UI";
-constexpr int kScreenRootZ = 30;
+// The HUD's field-UI node: the gimmicks' screen parts stand on it and are laid out on its size.
+constexpr const char* kScreenRootName = "fieldLayer";
 constexpr int kTankerLikeHero = 137;
 constexpr int kTankerClass = 1;
 
@@ -62,14 +62,7 @@ void GimmickTiming::reset() {
 
 platform::Node* gimmickScreenRoot() {
     GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr) return nullptr;
-    if (platform::Node* root = hud->getChildByName(kScreenRootName)) return root;
-    platform::Node* root = platform::Node::create();
-    if (root == nullptr) return nullptr;
-    root->setName(kScreenRootName);
-    root->setContentSize(hud->getContentSize());
-    hud->addChild(root, kScreenRootZ);
-    return root;
+    return hud != nullptr ? hud->getChildByName(kScreenRootName) : nullptr;
 }
 
 platform::Label* makeCountdownLabel(const platform::Vec2& at) {

@@ -53,7 +53,7 @@ struct GimmickTiming {
     int repeatInterval = 0;
 };
 
-// The HUD node the gimmicks' screen parts hang under; made on first use. Null outside the main
+// The HUD's field-UI node, which the gimmicks' screen parts hang under. Null outside the main
 // scene.
 platform::Node* gimmickScreenRoot();
 // The red countdown digits of the timed gimmicks, hidden, centred on `at`.
