@@ -275,16 +275,19 @@ TEST_F(TribeGimmicksTest, EachMarkedBossMovesARepeatingCountersNextTimeOn) {
     }
 }
 
-// The sniper, the countdown and the plate pointer stand on the HUD's field-UI node and are laid
-// out on its size, not the whole HUD's.
+// The sniper, the countdown (its digits at size 40) and the plate pointer stand on the HUD's
+// field-UI node and are laid out on its size, not the whole HUD's.
 TEST_F(TribeGimmicksTest, TheScreenPartsStandOnTheHudsFieldUiNode) {
     platform::Node* fieldUi = GameSceneUI::getInstance()->getChildByName("fieldLayer");
     ASSERT_NE(fieldUi, nullptr);
     const platform::Size ui = fieldUi->getContentSize();
     ASSERT_NE(ui.height, GameSceneUI::getInstance()->getContentSize().height) << "the bars take part of the HUD";
 
+    resources.write("fonts/font_critical.fnt", "font");
     auto* counter = made<TribeCounterGimmick>();
     EXPECT_EQ(counter->getUiRoot()->getParent(), fieldUi);
+    EXPECT_EQ(counter->getCountdownLabel()->getBMFontFilePath(), "fonts/font_critical.fnt");
+    EXPECT_FLOAT_EQ(counter->getCountdownLabel()->getBMFontSize(), 40.0f);
     const platform::Vec2 marker(ui.width * 0.5f, ui.height * 0.7f);
     EXPECT_EQ(counter->getCountdownLabel()->getPosition(), marker);
     if (counter->getSnipingSkeleton() != nullptr) EXPECT_EQ(counter->getSnipingSkeleton()->getPosition(), marker);

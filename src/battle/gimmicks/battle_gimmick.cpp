@@ -10,6 +10,8 @@ namespace {
 
 // The HUD's field-UI node: the gimmicks' screen parts stand on it and are laid out on its size.
 constexpr const char* kScreenRootName = "fieldLayer";
+constexpr const char* kCountdownFont = "fonts/font_critical.fnt";
+constexpr float kCountdownFontSize = 40.0f;
 constexpr int kTankerLikeHero = 137;
 constexpr int kTankerClass = 1;
 
@@ -66,8 +68,9 @@ platform::Node* gimmickScreenRoot() {
 }
 
 platform::Label* makeCountdownLabel(const platform::Vec2& at) {
-    platform::Label* label = platform::Label::createWithBMFont("fonts/font_critical.fnt", "", platform::TextHAlignment::CENTER);
-    if (label == nullptr) label = platform::Label::create();
+    platform::Label* label = platform::Label::createWithBMFont(kCountdownFont, "", platform::TextHAlignment::CENTER);
+    if (label != nullptr) label->setBMFontFilePath(kCountdownFont, platform::Vec2::ZERO, kCountdownFontSize);
+    else label = platform::Label::create();
     label->setScale(2.0f);
     label->setAnchorPoint({0.5f, 0.5f});
     label->setColor(platform::Color3B::RED);
