@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "data/events/event_tables.h"
+#include "data/game_manager.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/ui/menu_item.h"
 #include "popup_census.h"
@@ -58,6 +60,7 @@ void ScreenWalkTest::SetUp() {
 
 void ScreenWalkTest::TearDown() {
     if (inEventWorld) UserInfo::getInstance().clearEvents();
+    if (filledEventTable) GameManager::getInstance().events().eventList.clear();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
     UserInfo::getInstance().setIsRDMode(false);
@@ -66,6 +69,10 @@ void ScreenWalkTest::TearDown() {
 
 void ScreenWalkTest::enterEventWorld() {
     inEventWorld = true;
+    // Screens walked in another world offer other buttons here.
+    pressedClasses.clear();
+    secondsWalked.clear();
+    filledEventTable = fillEventTable();
     transport->script(kEventListPath, everyEventList());
     transport->answer(ReplyTransport::Mode::Generated, 1);
     PacketManager::Event::sendEventList({});
@@ -232,12 +239,30 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
 
 const char* ScreenWalkTest::knownFault(const MessageDriver&) const {
     std::string shown = screenClass;
-    if (shown.empty() && screen == nullptr) {
+    if (shown.empty() && screen != nullptr) {
+        shown = classOf(*screen);
+    } else if (shown.empty()) {
         if (const PopupBase* popup = newlyShown(shownBefore)) shown = classOf(*popup);
     }
     // A screen that never showed is known by the way it opens.
     const char* byClass = shown.empty() ? nullptr : screen_walk::knownFault(shown);
-    return byClass != nullptr ? byClass : screen_walk::knownFault(openerName);
+    if (byClass != nullptr) return byClass;
+    // A press is known by the screen it opened too, where that screen's fault shows.
+    if (button != nullptr) {
+        const PopupBase* opened = newlyShown(shownBeforePress);
+        if (const char* byOpened = opened != nullptr ? screen_walk::knownFault(classOf(*opened)) : nullptr)
+            return byOpened;
+    }
+    if (const char* byOpener = screen_walk::knownFault(openerName)) return byOpener;
+    // A screen of a known fault the opening listed, shown or still waiting for its read; the
+    // HUD's own slots stay listed throughout.
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) {
+        for (const PopupBase* popup : hud->popupList) {
+            if (shownBefore.contains(popup) || !popup->getRemove()) continue;
+            if (const char* listed = screen_walk::knownFault(classOf(*popup))) return listed;
+        }
+    }
+    return nullptr;
 }
 
 void ScreenWalkTest::sweepOpening(const MessageDriver& driver, const std::string& popupClass, Answers answers) {
@@ -261,7 +286,15 @@ void ScreenWalkTest::closed(const MessageDriver& driver, const std::string& how)
     // What the close itself sends is not the press's.
     transport->takePaths();
     transport->takeReached();
-    const std::vector<std::string> leaks = watch.leaked();
+    std::vector<std::string> leaks;
+    for (const std::string& leak : watch.leaked()) {
+        // A popup known to be held stays so for the rest of the walk.
+        if (const char* fault = screen_walk::knownFault(leak.substr(0, leak.find(' ')))) {
+            std::printf("screen walker: %s after %s (known: %s)\n", leak.c_str(), how.c_str(), fault);
+            continue;
+        }
+        leaks.push_back(leak);
+    }
     if (!leaks.empty()) {
         if (const char* fault = knownFault(driver)) {
             std::printf("screen walker: %s leaks after %s (known: %s)\n", screenClass.c_str(), how.c_str(),

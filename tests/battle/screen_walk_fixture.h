@@ -101,6 +101,7 @@ private:
     std::set<std::string> pressedClasses;
     rewarded_video::Player previousPlayer = nullptr;
     bool inEventWorld = false;
+    bool filledEventTable = false;
 };
 
 }  // namespace screen_walk

@@ -7,19 +7,20 @@ const std::vector<NotOpened>& notOpened() {
         {"a developer tool, opened only from the developer menu",
          {"BattleScoreTestPopup", "DamageTestFieldPopup", "ProbTestPopup"}},
         {"a base of other popup classes, opened only as one of them",
-         {"EventPointRewardPopup", "EventRankPopup", "LevelPassPopup", "PassPopup", "SummonPopup"}},
-        {"an event's screen, opened from its row of the event list, its top-bar or field button while the "
-         "event runs; the walk where every event runs opens the list, but its rows' banners are not among "
-         "the buttons it finds to press",
-         {"AdsDrawEventPopup", "AncientBossEventPopup", "BingoEventPopup", "BuffSelectEventPopup",
-          "EventDetailPopup", "EventPassPopup", "GmRaidPopup", "HalloweenDungeonPopup", "HandEventPopup",
-          "HeroGrowthDiaryPopup", "IndianaBormicPopup", "MinimapEventPopup", "MirrorMapPopup",
-          "NewbeeQuestPopup", "PremiumPassPopup", "ReturnAttendancePopup", "RouletteEventPopup",
-          "RuinsExpeditionEventPopup", "TreeDecorationEventPopup"}},
-        {"opened inside an event's screen, which does not open in the sample world",
+         {"EventRankPopup", "LevelPassPopup", "PassPopup", "SummonPopup"}},
+        {"an event's screen whose row of the event list opens it only in town, and otherwise offers the move "
+         "there; the walk where every event runs stands in the field",
+         {"AncientBossEventPopup", "BuffSelectEventPopup", "IndianaBormicPopup", "MinimapEventPopup",
+          "RuinsExpeditionEventPopup"}},
+        {"a pass screen or the returning player's attendance, opened by its top-bar button or the event list's "
+         "return row: its opener reads the pass or the player's return and shows nothing on the generated "
+         "replies of either walk",
+         {"EventPassPopup", "PremiumPassPopup", "ReturnAttendancePopup"}},
+        {"opened inside an event's screen the walk does not open, or by a control of one it opens that it "
+         "does not find to press",
          {"AncientBossRankPopup", "BossRaidRankPopup", "BossRaidRewardPopup", "BuffSelectRankPopup",
-          "HalloweenDungeonRewardPopup", "HandEventAutoPopup", "HandEventRewardPopup", "IndianaTilePopup",
-          "MirrorMapRewardPopup", "NewPassBuyPopup", "PassBuyPopup", "PremiumPassBuyPopup",
+          "HandEventRewardPopup", "IndianaTilePopup",
+          "NewPassBuyPopup", "PassBuyPopup", "PremiumPassBuyPopup",
           "PremiumPassExpBuyingPopup", "RouletteEventCompletePopup", "SantaclausDrawPopup",
           "SantaclausResultPopup"}},
         {"a content run's own window, opened by the main scene while the player is in that content's field "
@@ -41,8 +42,7 @@ const std::vector<NotOpened>& notOpened() {
         {"opened by a row of a list filled from a table the sample world leaves empty: costumes on sale "
          "(TownCostumePopup's detail), equipment, item and transcendence-material recipes (the making tab's "
          "make and buy buttons), premium costume packages and hero costumes",
-         {"CostumeInfoPopup", "EquipmentTransMaterialPopup", "MakingMaterialPopup", "MakingMaterialSelectPopup",
-          "NewEquipMakingPopup", "PremiumCostumePopup"}},
+         {"CostumeInfoPopup", "EquipmentTransMaterialPopup", "MakingMaterialPopup", "NewEquipMakingPopup", "PremiumCostumePopup"}},
         {"opened by a slot of a custom package's row in CustomPackagePopup; the sample world sells no custom "
          "package",
          {"CustomPackageSelectPopup"}},
@@ -136,6 +136,10 @@ const std::vector<KnownFault>& knownFaults() {
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
+        {"BingoEventPopup", "its opening, from the event list's row, leaves the cover up on every answer"},
+        {"HalloweenDungeonPopup",
+         "its start button hands the shared content deck a callback holding the screen, which the deck keeps "
+         "once both have closed"},
         // Not a fault of the screen's: seen in some shard runs, never alone.
         {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
                       "can meet unanswered, and then it sends nothing"},
@@ -157,8 +161,7 @@ const char* knownFault(const std::string& popupClass) { return faultOf(knownFaul
 
 const std::vector<KnownFault>& reopenFaults() {
     static const std::vector<KnownFault> faults = {
-        {"TownGuildRaidPopup",
-         "a failed first read leaves the board listed and hidden, and the next opening lists another"},
+        {"BingoEventPopup", "its opening, from the event list's row, leaves the cover up on every answer"},
         {"TownGuildPopup",
          "opened by the guild entry's guild cell after its read failed, the shared guild window is gone from "
          "the HUD's list, and the cell opens nothing"},

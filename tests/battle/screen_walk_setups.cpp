@@ -6,6 +6,8 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_npc_shop_list.h"
@@ -81,14 +83,43 @@ SlotSetUp deckSetUp(int deck) {
 
 ScreenValue screenValue(const std::string&) { return {}; }
 
+namespace {
+
+// The kinds the event list makes a row of.
+constexpr int kListedKinds[] = {2,  10, 16, 21, 22, 24, 29, 30, 35, 37, 38, 39, 42, 43,
+                                45, 46, 47, 48, 49, 51, 52, 53, 55, 57, 58, 59, 61};
+// The event table's rows the world adds, one per kind, on the list's events tab.
+constexpr int kEventRowBase = 9000;
+constexpr int kEventsTab = 2;
+
+}  // namespace
+
+bool fillEventTable() {
+    RecordList<InfoEventData>& rows = GameManager::getInstance().events().eventList;
+    if (!rows.empty()) return false;
+    for (int kind : kListedKinds) {
+        auto* row = new InfoEventData();
+        row->setIdx(kEventRowBase + kind);
+        row->setEventIdx(kind);
+        row->setCategory(kEventsTab);
+        rows.adopt(row);
+    }
+    return true;
+}
+
 std::string everyEventList() {
-    // The kinds the event list makes a row of, and the time each has left.
-    constexpr int kListedKinds[] = {2,  10, 16, 21, 22, 24, 29, 30, 35, 37, 38, 39, 42, 43,
-                                    45, 46, 47, 48, 49, 51, 52, 53, 55, 57, 58, 59, 61};
     constexpr std::uint32_t kDay = 86400;
+    // Each runs as the event table's row of its kind, which gives it its tab of the list; a kind
+    // the table lacks runs by its own number.
+    const auto rowOf = [](int kind) {
+        for (const InfoEventData* row : GameManager::getInstance().events().GetEventData().records())
+            if (row->getEventIdx() == kind) return row->getIdx();
+        return kind;
+    };
     return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<proto::proto_eventInfo>> events;
-        for (int kind : kListedKinds) events.push_back(proto::Createproto_eventInfo(fbb, false, kind, kind, kDay));
+        for (int kind : kListedKinds)
+            events.push_back(proto::Createproto_eventInfo(fbb, false, rowOf(kind), kind, kDay));
         return proto::Createproto_eventListReplyDirect(fbb, &events);
     });
 }

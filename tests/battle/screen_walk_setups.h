@@ -31,5 +31,8 @@ ScreenValue screenValue(const std::string& name);
 // row for runs, each for a day.
 inline constexpr const char* kEventListPath = "/v4/user/event";
 std::string everyEventList();
+// Gives an empty event table a row of each of those kinds, as the table files hold them; false
+// when the table has rows already.
+bool fillEventTable();
 
 }  // namespace screen_walk

@@ -32,6 +32,7 @@
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -49,6 +50,12 @@ constexpr int kFrameHelpZ = 99;
 constexpr int kFrameSelectionZ = 10;
 constexpr int kFrameBoardOverlayZ = 20;
 const platform::Color3B kFrameBoardColour(16, 29, 44);
+
+// The event list the board was opened from, which hid itself for the board, shows again.
+void showEventList() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (EventPopup* list = hud != nullptr ? hud->getEventPopup() : nullptr) list->setVisible(true);
+}
 
 }  // namespace
 
@@ -245,19 +252,24 @@ void MirrorMapPopup::showPopup(MIRROR_LEVEL shown) {
         popups->hideLoadingPopup(false);
         popups->showToastPopup(ContentLocks::GetContentLockMsg(lock));
         hidePopup(false);
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) {
-            if (EventPopup* list = hud->getEventPopup()) list->setVisible(true);
-        }
+        showEventList();
         return;
     }
     popups->showLoadingPopup(false, 0.0f);
-    // The reply may land after the board closed: then it touches nothing.
+    // The reply may land after the board closed: then it touches nothing. A read that fails
+    // leaves no hidden board behind, and the list it came from shows again.
+    const OpeningRead<MirrorMapPopup> opening(this);
     PacketManager::EventDungeons::readMirrorEvent(
-        [self = platform::RefPtr<MirrorMapPopup>(this)](const char* reply) {
-            if (MirrorMapPopup* map = stillShown(self)) map->recvEventData(reply);
+        [opening](const char* reply) {
+            if (MirrorMapPopup* map = opening.popup()) map->recvEventData(reply);
             else PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (opening.popup() != nullptr) showEventList();
+            opening.end();
+        });
 }
 
 void MirrorMapPopup::startContinuousRun(MIRROR_LEVEL runLevel, const std::vector<std::pair<int, int>>& route) {
