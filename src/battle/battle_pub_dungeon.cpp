@@ -68,15 +68,6 @@ void leavePubDungeon() {
     if (GameScene* scene = GameScene::getInstance()) scene->dungeonPubOut();
 }
 
-// The middle of the battle field's edge the walk from one floor cell to the next leaves by.
-platform::Vec2 pubExitPoint(const std::pair<int, int>& from, const std::pair<int, int>& to, const platform::Size& size) {
-    if (to.first > from.first) return {size.width, size.height * 0.5f};
-    if (to.first < from.first) return {0.0f, size.height * 0.5f};
-    if (to.second < from.second) return {size.width * 0.5f, size.height};
-    if (to.second > from.second) return {size.width * 0.5f, 0.0f};
-    return {0.0f, 0.0f};
-}
-
 }  // namespace
 
 void Battle::SetPubBuffSelectOpener(PubBuffSelectOpener opener) { pubBuffSelectOpener() = std::move(opener); }
@@ -306,17 +297,7 @@ void Battle::setDungeonPubAuto() {
 }
 
 void Battle::updateMove_DungeonPubAuto(float dt) {
-    if (autoMovePath.size() < 2 || !isEnemyTeamAllDie()) return;
-    GameScene* scene = GameScene::getInstance();
-    Character* leader = scene != nullptr ? scene->getLeaderCharacter() : nullptr;
-    const platform::Node* field = getBattleField();
-    if (leader == nullptr || field == nullptr) return;
-    const platform::Vec2 exit = pubExitPoint(autoMovePath[0], autoMovePath[1], field->getContentSize());
-    const platform::Vec2 at = leader->getPosition();
-    const float step = leader->getMoveSpeed() * dt;
-    if (at.distance(exit) <= step) {
-        leader->move(exit, CharacterNode::STATE_FOLLOW);
-        return;
-    }
-    leader->move(dt, ZubUtils::getRotate(at, exit, false), 1.0f, CharacterNode::STATE_FOLLOW);
+    // The floor's tiles are walked as a dungeon's floors are, once the tile is cleared.
+    if (!isEnemyTeamAllDie()) return;
+    updateMove_MoveToNextTileInDungeon(dt);
 }

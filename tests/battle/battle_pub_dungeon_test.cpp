@@ -267,6 +267,22 @@ TEST_F(BattlePubDungeonTest, WithTheSwitchOnTheLeaderWalksOutByTheEdgeTowardTheN
     EXPECT_NEAR(leader->getPosition().y, 500.0f, 0.5f);
 }
 
+// The last frame of the walk steps onto the edge as soon as the frame's whole points reach it.
+TEST_F(BattlePubDungeonTest, TheWalkStepsOntoTheEdgeOnceAFramesWholePointsReachIt) {
+    floorOf({{1, 1}, {2, 1}, {2, 2}}, 0);
+    UserInfo::setDungeonPubAutoMove(true);
+    battle->setDungeonPubAuto();
+    const platform::Size field = battle->getBattleField()->getContentSize();
+    const float speed = leader->getMoveSpeed();
+    ASSERT_GT(speed, 0.0f);
+    const float dt = 5.25f / speed;
+    // 5.75 points from the right edge: a frame walks 5.25, the same whole 5 points.
+    leader->setPosition(field.width - 5.75f, field.height * 0.5f);
+    battle->moveUpdate(dt);
+    EXPECT_FLOAT_EQ(leader->getPositionX(), field.width);
+    EXPECT_FLOAT_EQ(leader->getPositionY(), field.height * 0.5f);
+}
+
 TEST_F(BattlePubDungeonTest, WithTheSwitchOffTheLeaderStands) {
     floorOf({{1, 1}, {2, 1}, {2, 2}}, 0);
     UserInfo::setDungeonPubAutoMove(false);
