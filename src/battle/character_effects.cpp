@@ -70,25 +70,25 @@ int effectsIndexOf(const Character& actor) { return actor.getInfo() != nullptr ?
 
 }  // namespace
 
+// Only nodes in force count: a marker, or an effect added with no time, only shows.
 bool Character::isEffectSkill(int kind) const {
-    // Markers count too: the death mark is asked for while it shows.
-    return std::any_of(effects.begin(), effects.end(), [kind](const EffectSkill* one) { return one->isVisible() && one->effect == kind; });
+    return std::any_of(effects.begin(), effects.end(), [kind](const EffectSkill* one) { return one->isActive() && one->effect == kind; });
 }
 
 std::vector<CombatActor::Effect> Character::findEffectSkill(int kind) const {
     std::vector<Effect> found;
     for (const EffectSkill* one : effects) {
-        if (one->isVisible() && one->effect == kind) found.push_back({one->caster.get(), one->value});
+        if (one->isActive() && one->effect == kind) found.push_back({one->caster.get(), one->value});
     }
     return found;
 }
 
 bool Character::isBuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* one) { return one->isVisible() && isBuffEffect(one->effect); });
+    return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* one) { return one->isActive() && isBuffEffect(one->effect); });
 }
 
 bool Character::isDebuff() const {
-    return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* one) { return one->isVisible() && isDebuffEffect(one->effect); });
+    return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* one) { return one->isActive() && isDebuffEffect(one->effect); });
 }
 
 bool Character::resistsDebuff(float& time) {

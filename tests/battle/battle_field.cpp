@@ -1,5 +1,8 @@
 #include "battle_field.h"
 
+#include <algorithm>
+
+#include "battle/effect_skill.h"
 #include "data/game_manager.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/render/sprite_frame.h"
@@ -117,6 +120,11 @@ CountingBattle* CountingBattle::make() {
     auto* battle = new CountingBattle;
     battle->init();
     return battle;
+}
+
+bool showsEffect(const Character* actor, E_CHARACTER_EFFECT kind) {
+    return std::any_of(actor->effects.begin(), actor->effects.end(),
+                       [kind](const EffectSkill* node) { return node->isVisible() && node->effect == kind; });
 }
 
 HookFighter* HookFighter::make(InfoCharacter* info, bool mine, PLACE place) {

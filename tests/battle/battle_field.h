@@ -20,6 +20,9 @@ public:
     std::vector<Character*> enemyDeaths;
 };
 
+// Whether a node of the kind shows on the actor, in force or only as a marker.
+bool showsEffect(const Character* actor, E_CHARACTER_EFFECT kind);
+
 // A fighter whose hooks record what they were called on.
 class HookFighter : public Character {
 public:

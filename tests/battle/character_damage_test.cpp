@@ -418,7 +418,7 @@ TEST_F(CharacterDamageTest, HealsAreCutCappedAndCreditedWithoutTheExcess) {
         EXPECT_EQ(holder->drawn[0].kind, Drawn::DAMAGE_HEAL);
         EXPECT_DOUBLE_EQ(attacker->sendHeal, c.credited);
         EXPECT_DOUBLE_EQ(holder->recvHeal, c.credited);
-        EXPECT_EQ(holder->isEffectSkill(EFFECT_MARK_HEAL), !c.noMarker);
+        EXPECT_EQ(showsEffect(holder, EFFECT_MARK_HEAL), !c.noMarker);
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(CharacterLifeCycleTest, AnEnemyDeathIsReportedOnceExceptOnTheDamageTestFi
     ASSERT_EQ(battle->enemyDeaths.size(), 1u);
     EXPECT_EQ(battle->enemyDeaths.front(), enemy);
     EXPECT_EQ(enemy->getState(), CharacterNode::STATE_DIE);
-    EXPECT_TRUE(enemy->isEffectSkill(EFFECT_MARK_DEATH));
+    EXPECT_TRUE(showsEffect(enemy, EFFECT_MARK_DEATH));
 
     // On the test field nothing is counted; the last death brings every enemy back.
     GameScene::getInstance()->setDamageTestField(true);

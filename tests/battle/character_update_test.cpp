@@ -74,6 +74,19 @@ TEST_F(CharacterUpdateTest, ARefusedAttackStartLeavesStateAndIntervalAlone) {
     EXPECT_GT(fighter->attackDelayTime, 5.0f);
 }
 
+TEST_F(CharacterUpdateTest, AnEffectAddedWithNoTimeShowsButIsNotInForce) {
+    fighter->setLeader(true);
+    UserInfo::getInstance().setLocalAutoBattle(true);
+    fighter->attackDelayTime = 5.0f;
+    ASSERT_NE(fighter->addEffectSkill(enemy, EFFECT_BLIND, 0.0f, 0.0, true), nullptr);
+    EXPECT_TRUE(showsEffect(fighter, EFFECT_BLIND));
+    EXPECT_FALSE(fighter->isEffectSkill(EFFECT_BLIND));
+    EXPECT_FALSE(fighter->isDebuff());
+    support::stepFrames(1);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_ATTACK);
+    UserInfo::getInstance().setLocalAutoBattle(false);
+}
+
 TEST_F(CharacterUpdateTest, ALongFrameAdvancesEveryTimerByAFifthOfASecond) {
     fighter->setTarget(nullptr);
     enemy->setState(CharacterNode::STATE_DIE);

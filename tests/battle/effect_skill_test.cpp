@@ -135,7 +135,9 @@ TEST_F(EffectSkillPoolTest, EffectsPlayTheirVisualAtTheirPlace) {
 TEST_F(EffectSkillPoolTest, AMarkerFreesItsNodeWhenItsAnimationEndsOrCannotPlay) {
     EffectSkill* heal = holder->addEffectSkill(nullptr, EFFECT_MARK_HEAL, 0.0f, 0.0, false);
     ASSERT_NE(heal, nullptr);
-    EXPECT_TRUE(holder->isEffectSkill(EFFECT_MARK_HEAL));
+    EXPECT_TRUE(showsEffect(holder, EFFECT_MARK_HEAL));
+    // A marker only shows: it is never in force.
+    EXPECT_FALSE(holder->isEffectSkill(EFFECT_MARK_HEAL));
     EXPECT_FLOAT_EQ(heal->time, 0.0f);
     support::stepFor(0.6f);
     EXPECT_FALSE(heal->isVisible());
