@@ -47,6 +47,7 @@
 #include "platform/runtime/scheduler.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/extra_work_layer.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
@@ -329,7 +330,12 @@ void GameScene::checkTimer() {
     countDown(user.getEventShopDayTime(), [&user](double v) { user.setEventShopDayTime(v); });
     countDown(user.getBingoLeftTime(), [&user](double v) { user.setBingoLeftTime(v); });
     expireTimedCostumes();
-    if (user.getOvertimeAdsLeft() >= 1) user.setOvertimeAdsLeft(user.getOvertimeAdsLeft() - 1);
+    if (user.getOvertimeAdsLeft() >= 1) {
+        user.setOvertimeAdsLeft(user.getOvertimeAdsLeft() - 1);
+        // The extra-work box offers its advert again once the wait is over.
+        if (GameSceneUI* ui = GameSceneUI::getInstance(); ui != nullptr && ui->getExtraWorkLayer() != nullptr)
+            ui->getExtraWorkLayer()->showADSButton();
+    }
     if (user.getAnnivPullRemainTime() != 0) user.setAnnivPullRemainTime(user.getAnnivPullRemainTime() - 1);
     if (changed) MessageScreens::call(PacketManager::screens().checkEventButton);
 }

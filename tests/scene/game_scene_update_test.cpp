@@ -30,8 +30,10 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/extra_work_layer.h"
 #include "scene/popup_base.h"
 #include "data/world/info_npc.h"
 #include "data/quests/info_quest_normal.h"
@@ -609,6 +611,30 @@ TEST_F(SceneUpdateTest, RentedCostumesThatRunOutComeOffTheirHeroAndLeaveTheList)
     heroes.costumeList.clear();
     user.costumes.clear();
     user.setCharacters({});
+}
+
+TEST_F(SceneUpdateTest, TheOvertimeAdvertButtonComesBackWhenItsWaitRunsOut) {
+    UserInfo& user = UserInfo::getInstance();
+    ExtraWorkLayer* work = GameSceneUI::getInstance()->getExtraWorkLayer();
+    ASSERT_NE(work, nullptr);
+    ASSERT_NE(work->getAdButton(), nullptr);
+    user.setOvertimeAdsLeft(2);
+    work->playAction(ExtraWorkLayer::BOX_1);
+    EXPECT_FALSE(work->getAdButton()->isVisible()) << "the advert still waits";
+
+    stepSeconds(1.1f);
+    EXPECT_EQ(user.getOvertimeAdsLeft(), 1);
+    EXPECT_FALSE(work->getAdButton()->isVisible());
+    stepSeconds(1.0f);
+    EXPECT_EQ(user.getOvertimeAdsLeft(), 0);
+    EXPECT_TRUE(work->getAdButton()->isVisible()) << "the last second of the wait brings the button back";
+
+    // At a later stage of the box the advert offers nothing, whatever the wait.
+    user.setOvertimeAdsLeft(1);
+    work->playAction(ExtraWorkLayer::BOX_2);
+    stepSeconds(1.0f);
+    EXPECT_EQ(user.getOvertimeAdsLeft(), 0);
+    EXPECT_FALSE(work->getAdButton()->isVisible());
 }
 
 TEST_F(SceneUpdateTest, TheDungeonDoorLeadsTheTeamOut) {
