@@ -160,6 +160,10 @@ void Character::initCharacter(InfoCharacter* record) {
             auraSpine->setScale(spineScale);
             body->addChild(auraSpine);
         }
+        // Skills 1, 2 and 3 take turns, so the field holds their pooled visuals interleaved.
+        for (int made = 0; made < kLifeEffectNodes; ++made) {
+            for (int skill = 1; skill <= 3; ++skill) createActiveSkill(skill);
+        }
     }
 
     const bool splash = info != nullptr &&
@@ -203,13 +207,7 @@ void Character::initCharacter(InfoCharacter* record) {
     }
     sendDamage = recvDamage = sendHeal = recvHeal = sendKill = recvKill = 0.0;
     meterTime = 0.0;
-    // Pooled visuals: effect nodes, and for heroes the skill nodes of skills 1..3.
     for (int made = 0; made < kLifeEffectNodes; ++made) createEffectSkill();
-    if (hero) {
-        for (int skill = 1; skill <= 3; ++skill) {
-            for (int made = 0; made < kLifeEffectNodes; ++made) createActiveSkill(skill);
-        }
-    }
 }
 
 void Character::setCharacterContentSize() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/active_skill.h"
@@ -173,6 +174,18 @@ TEST_F(SkillVisualsTest, ReadyingHidesAnEnemysSkillVisualsAndDropsItsAggro) {
     EXPECT_TRUE(mine->isVisible());
     EXPECT_FALSE(theirs->isVisible());
     EXPECT_TRUE(foe->aggroList.empty());
+}
+
+TEST_F(SkillVisualsTest, AHerosPooledSkillNodesGoOnTheFieldWithTheSkillsTakingTurns) {
+    std::vector<int> skills;
+    for (platform::Node* child : caster->getField()->getChildren()) {
+        for (int skill = 1; skill <= 3; ++skill) {
+            const auto& pool = caster->activeSkills[static_cast<std::size_t>(skill - 1)];
+            if (std::find(pool.begin(), pool.end(), child) != pool.end()) skills.push_back(skill);
+        }
+    }
+    const std::vector<int> turns = {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3};
+    EXPECT_EQ(skills, turns);
 }
 
 TEST_F(SkillVisualsTest, PooledSkillNodesStartCleanAndFollowTheirTarget) {
