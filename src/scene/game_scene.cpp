@@ -206,6 +206,7 @@ void GameScene::initCloudAnimation() {
 void GameScene::readyCloudAnimation() {
     if (hud) {
         hud->showTopButtons(true);
+        hud->showBottomButtons(true);
     }
     if (!cloudLayer) initCloudAnimation();
     if (fieldRoot) fieldRoot->setScale(UserInfo::getInstance().getLocalFieldScale() - kCloudZoomOut);

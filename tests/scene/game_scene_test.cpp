@@ -10,6 +10,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "support/frame_stepper.h"
@@ -119,6 +120,35 @@ TEST_F(GameSceneTest, CloudCoversTheFieldUntilItHasLifted) {
     support::stepFor(0.1f);
     EXPECT_EQ(game->getCloudLayer(), nullptr);
     for (platform::Node* child : game->getChildren()) EXPECT_NE(child->getLocalZOrder(), 3002);
+}
+
+TEST_F(GameSceneTest, TheCloudOfTheFirstDataBringsBackTheTopAndBottomButtons) {
+    // A new account: the office tutorial plays and the first data wait for its end.
+    support::addOfficeTutorialStart();
+    const support::HeldPlace place = support::holdPlace();
+    auto* director = platform::Director::getInstance();
+    director->replaceScene(GameScene::createScene());
+    director->step(0.0f);
+    GameScene* game = GameScene::getInstance();
+    ASSERT_NE(game, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    TutorialLayer* tutorial = hud->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->isVisible() && tutorial->TutorialIndex == 1);
+    ASSERT_EQ(game->getCloudLayer(), nullptr);
+    // Whatever field the buttons were put away on, the cloud brings both rows back.
+    hud->showTopButtons(false);
+    hud->showBottomButtons(false);
+    ASSERT_FALSE(hud->getBottomButton(GameSceneUI::BTN_AUTO)->isVisible());
+
+    tutorial->onClick_Skip(nullptr);
+    ASSERT_NE(game->getCloudLayer(), nullptr) << "the tutorial's end starts the first data under the cloud";
+    EXPECT_TRUE(hud->getTopButtonsShown());
+    EXPECT_TRUE(hud->getBottomButtonsShown());
+    EXPECT_TRUE(hud->getBottomButton(GameSceneUI::BTN_AUTO)->isVisible());
+    EXPECT_TRUE(hud->getBottomButton(GameSceneUI::BTN_MAP)->isVisible());
+    support::putPlaceBack(place);
 }
 
 TEST_F(GameSceneTest, WithoutImagesOrFontAnAlertStillOpensAndCloses) {
