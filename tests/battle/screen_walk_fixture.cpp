@@ -59,7 +59,10 @@ void ScreenWalkTest::SetUp() {
 }
 
 void ScreenWalkTest::TearDown() {
-    if (inEventWorld) UserInfo::getInstance().clearEvents();
+    if (inEventWorld) {
+        UserInfo::getInstance().clearEvents();
+        UserInfo::getInstance().setBingoShuffle(true);
+    }
     if (filledEventTable) GameManager::getInstance().events().eventList.clear();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
@@ -73,6 +76,9 @@ void ScreenWalkTest::enterEventWorld() {
     pressedClasses.clear();
     secondsWalked.clear();
     filledEventTable = fillEventTable();
+    // The run's bingo board has shuffled already: its first shuffle plays under a sticky cover for
+    // up to 3.25 seconds, past what an answer here waits (the board's own tests play it).
+    UserInfo::getInstance().setBingoShuffle(false);
     transport->script(kEventListPath, everyEventList());
     transport->answer(ReplyTransport::Mode::Generated, 1);
     PacketManager::Event::sendEventList({});

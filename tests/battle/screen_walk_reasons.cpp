@@ -136,7 +136,6 @@ const std::vector<KnownFault>& knownFaults() {
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
-        {"BingoEventPopup", "its opening, from the event list's row, leaves the cover up on every answer"},
         {"HalloweenDungeonPopup",
          "its start button hands the shared content deck a callback holding the screen, which the deck keeps "
          "once both have closed"},
@@ -161,7 +160,6 @@ const char* knownFault(const std::string& popupClass) { return faultOf(knownFaul
 
 const std::vector<KnownFault>& reopenFaults() {
     static const std::vector<KnownFault> faults = {
-        {"BingoEventPopup", "its opening, from the event list's row, leaves the cover up on every answer"},
         {"TownGuildPopup",
          "opened by the guild entry's guild cell after its read failed, the shared guild window is gone from "
          "the HUD's list, and the cell opens nothing"},

@@ -292,9 +292,15 @@ void BingoEventPopup::showPopup() {
 }
 
 void BingoEventPopup::hidePopup() {
+    endShuffle();
     if (arrow != nullptr) arrow->stopAllActions();
     unschedule(kBingoPopupWaitSchedule);
     PopupBase::hidePopup();
+}
+
+void BingoEventPopup::removePopup() {
+    endShuffle();
+    PopupBase::removePopup();
 }
 
 void BingoEventPopup::sendBingoRead() {
@@ -545,11 +551,17 @@ void BingoEventPopup::shuffleBingo() {
             platform::EaseCubicIn::create(platform::BezierTo::create(wait + 0.5f, path))));
         longest = std::max(longest, 2.0f * wait + 1.25f);
     }
-    runAction(platform::Sequence::create(platform::DelayTime::create(longest), platform::CallFunc::create([this] {
-        shuffling = false;
-        UserInfo::getInstance().setBingoShuffle(false);
-        PopupManager::getInstance()->hideLoadingPopup(true);
-    })));
+    runAction(platform::Sequence::create(platform::DelayTime::create(longest),
+                                         platform::CallFunc::create([this] { endShuffle(); })));
+}
+
+// Also run when the board closes mid-shuffle: its actions stop with it, and the sticky cover
+// would stay up over every later screen.
+void BingoEventPopup::endShuffle() {
+    if (!shuffling) return;
+    shuffling = false;
+    UserInfo::getInstance().setBingoShuffle(false);
+    PopupManager::getInstance()->hideLoadingPopup(true);
 }
 
 void BingoEventPopup::sendRandomRolling() {

@@ -40,6 +40,8 @@ public:
     void showPopup() override;
     // The countdown and the arrow stop with the window.
     void hidePopup() override;
+    // The base removal, ending a shuffle still playing.
+    void removePopup() override;
 
     // Reads the board from the server behind the loading indicator, then redraws.
     void sendBingoRead();
@@ -90,6 +92,7 @@ private:
     void drawWaiting();
     void drawReselect();
     void placeArrow();
+    void endShuffle();
     // A reply's board onto the window; the player state already holds its values.
     void applyBingo(const BingoInfo* bingo);
     static void answered(const platform::RefPtr<BingoEventPopup>& held, const BingoInfo* bingo);

@@ -10,6 +10,8 @@
 
 #include "event_dungeons_generated.h"
 #include "event_generated.h"
+#include "event_reward_generated.h"
+#include "features/event/bingo_event_popup.h"
 #include "features/event/event_popup.h"
 #include "features/event/event_popup_list.h"
 #include "features/event/hero_growth_diary_popup.h"
@@ -68,6 +70,16 @@ Reply treeRead(int result) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 const std::vector<proto::proto_treeDecorationInfo> decorations;
                 return proto::Createproto_readTreeDecorationEventReplyDirect(fbb, result, &decorations);
+            }),
+            ""};
+}
+
+Reply bingoRead() {
+    return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                const std::vector<proto::proto_miniMapInfo> cells(BingoEventPopup::kPlates);
+                const std::vector<proto::proto_bingoQuestInfo> lines;
+                return proto::Createproto_readBingoGameEventReply(
+                    fbb, proto::Createproto_bingoGameInfoDirect(fbb, 1, 0, 0, 0, false, &cells, nullptr, &lines, 0));
             }),
             ""};
 }
@@ -235,6 +247,35 @@ TEST_F(FailedOpeningTest, TheTreeOpensAgainAfterARefusedUnreadableOrGivenUpRead)
                      {"unknown code", treeRead(99), ""},
                      {"unreadable", unreadable(), ""},
                      {"given up", event_test::givenUpReply(), ""}}});
+}
+
+// The bingo board shows as it opens and reads its board behind the cover. Its first board of a
+// run shuffles under a sticky cover; closed mid-shuffle, it takes that cover down, and every
+// later opening lowers the cover on each answer.
+TEST_F(FailedOpeningTest, TheBingoBoardOpenedFromItsRowLowersTheCoverOnEveryAnswer) {
+    runEvent(51);
+    openFromList(51, "v0/user/event/readBingoGameEvent/123", {bingoRead()});
+    std::vector<PopupBase*> listed = listedOf(BingoEventPopup::kName);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the shuffle plays";
+    listed[0]->removePopup();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(UserInfo::getInstance().getBingoShuffle());
+    closeAll();
+
+    const std::vector<Ending> answers = {
+        {"read", bingoRead(), ""}, {"unreadable", unreadable(), ""}, {"given up", event_test::givenUpReply(), ""}};
+    for (const Ending& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        openFromList(51, "v0/user/event/readBingoGameEvent/123", {answer.reply});
+        listed = listedOf(BingoEventPopup::kName);
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_TRUE(listed[0]->isVisible());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        listed[0]->removePopup();
+        closeAll();
+    }
+    UserInfo::getInstance().setBingoShuffle(true);
 }
 
 }  // namespace
