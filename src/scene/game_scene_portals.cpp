@@ -337,9 +337,10 @@ void GameScene::buildGMSpeech() {
     const auto fit = [bubble, line] {
         if (line == nullptr) return;
         bubble->setContentSize(platform::Size(line->getContentSize().width + 25.0f, 55.0f));
-        line->setPosition(10.0f, bubble->getContentSize().height * 0.65f);
     };
     if (line != nullptr) {
+        // Placed on the bubble image's own height; later lines only resize the bubble around it.
+        line->setPosition(10.0f, bubble->getContentSize().height * 0.65f);
         line->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         line->setHorizontalAlignment(platform::TextHAlignment::LEFT);
         line->setColor(platform::Color3B(94, 72, 50));

@@ -7,6 +7,7 @@
 #include "data/pub/pub_tables.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map_object.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/field_move_fixture.h"
@@ -198,6 +199,31 @@ TEST_F(PortalTest, EachEntranceFieldShowsItsOwnEntrance) {
     EXPECT_FALSE(scene->getEntranceOpenA()->isVisible());
     EXPECT_FALSE(scene->getEntranceTouchA()->isVisible());
     EXPECT_EQ(scene->getEntranceTouchA()->getChildByName("GM_OVER_LAYER"), nullptr);
+}
+
+TEST_F(PortalTest, TheGMRaidSpeechStandsItsLineOnTheBubbleImageAndOnlyResizesTheBubbleAfter) {
+    // A bubble image 40 high: the line stands at 0.65 of that before the bubble takes its 55.
+    resources.writePng("res/ui/common/common_id_talkbg_2.png", 60, 40);
+    addField(12, 7, 103, 2);
+    standAt(12, 7);
+    scene->setCurrentFieldType(103);
+    scene->drawPortalDungeonJoin();
+    platform::Node* speech = scene->getEntranceTouchA()->getChildByName("GM_OVER_LAYER");
+    ASSERT_NE(speech, nullptr);
+    auto* bubble = dynamic_cast<platform::Scale9Sprite*>(speech->getChildren().at(0));
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->getChildrenCount(), 1u);
+    platform::Node* line = bubble->getChildren().at(0);
+    EXPECT_FLOAT_EQ(line->getPositionX(), 10.0f);
+    EXPECT_FLOAT_EQ(line->getPositionY(), 40.0f * 0.65f);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().height, 55.0f);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().width, line->getContentSize().width + 25.0f);
+
+    // Wait 1 s, fade in 0.5 s, wait 2 s, fade out 0.5 s: then the next line, in the same place.
+    stepSeconds(4.1f);
+    EXPECT_FLOAT_EQ(line->getPositionY(), 40.0f * 0.65f);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().height, 55.0f);
+    EXPECT_FLOAT_EQ(bubble->getContentSize().width, line->getContentSize().width + 25.0f);
 }
 
 TEST_F(PortalTest, TheHatcheryShowsBothDoorsWithTheirIconsAndNoGround) {
