@@ -213,18 +213,20 @@ void GameScene::addReward(const StructReward& reward, bool lock) {
             return;
         }
         case kEquipReward: {
-            // A content that stored the piece itself already owns it under that unique id.
-            if (reward.uniqueId == 0 || user.isHaveEquip(reward.uniqueId)) return;
-            UserInfo::OwnedPiece piece;
-            piece.equipIdx = reward.index;
-            piece.uniqueId = reward.uniqueId;
-            piece.rareLevel = reward.rareLevel;
-            piece.optionKinds = reward.optionKind;
-            piece.optionValues = reward.optionValue;
-            piece.reinforceLevel = 0;
-            piece.grade = reward.grade;
-            user.addEquip(piece);
-            if (InfoEquip* owned = user.getEquip(reward.uniqueId)) {
+            // A piece without its server id is not stored, and one already held is not stored
+            // twice; either way the gain still counts.
+            if (reward.uniqueId != 0) {
+                UserInfo::OwnedPiece piece;
+                piece.equipIdx = reward.index;
+                piece.uniqueId = reward.uniqueId;
+                piece.rareLevel = reward.rareLevel;
+                piece.optionKinds = reward.optionKind;
+                piece.optionValues = reward.optionValue;
+                piece.reinforceLevel = 0;
+                piece.grade = reward.grade;
+                user.addEquip(piece);
+            }
+            if (InfoEquip* owned = reward.uniqueId != 0 ? user.getEquip(reward.uniqueId) : nullptr) {
                 owned->setNew(true);
                 owned->setCheckConversion(true);
                 if (lock) owned->setLock(true);
