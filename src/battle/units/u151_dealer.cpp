@@ -225,6 +225,10 @@ void U151_Dealer::skill3SpineEventListener(platform::TrackEntry* entry, const pl
         anchor->setPosition(from);
         anchor->setRotation(ZubUtils::getRotate(from, goal, true));
         anchor->setLocalZOrder(kDealerZOrder);
+        // A pooled node may still carry the skill-3 or totem listener of an earlier use.
+        anchor->setEventListener([this](platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+            skillEventListener(entry, event);
+        });
         const float flight = from.distance(goal) / kDealerAnchorSpeed;
         anchor->runAction(platform::Sequence::create(
             platform::EaseOut::create(platform::MoveTo::create(flight, goal), 1.0f),

@@ -43,7 +43,8 @@ constexpr const char* kClassHeroVisuals = R"({
       {"name": "hit", "time": 0.1}, {"name": "hit", "time": 0.6}, {"name": "hit", "time": 1.1}]},
     {"name": "skill3_effect_passive", "duration": 2.0, "events": [
       {"name": "hit", "time": 0.1}, {"name": "hit", "time": 0.6}, {"name": "hit", "time": 1.1}]},
-    {"name": "Anchor", "duration": 0.5}, {"name": "skill3_effect_hit", "duration": 0.5},
+    {"name": "Anchor", "duration": 0.5},
+    {"name": "skill3_effect_hit", "duration": 0.5, "events": [{"name": "hit", "time": 0.2}]},
     {"name": "skill_1_effect", "duration": 0.5}, {"name": "skill_2_effect", "duration": 0.5},
     {"name": "skill2_effect_hit", "duration": 0.5}, {"name": "skill_2_effect_passive", "duration": 0.5},
     {"name": "skill_3_effect", "duration": 0.5}, {"name": "dragon", "duration": 1.0},
@@ -332,6 +333,35 @@ TEST_F(ClassHeroTest, DealerSkill3BuffsOnEveryOtherHitAndThrowsThreeAnchorsEach)
             EXPECT_LE(away, 150.01f) << check.at << " " << anchor->getPositionX() << "," << anchor->getPositionY();
         }
     }
+}
+
+TEST_F(ClassHeroTest, DealerAnchorsOnAReusedTotemFallNodeStrikeNothing) {
+    auto* dealer = hero<U151_Dealer>(151, {300, 300}, 0.0f, 0.0f, 1.0f);
+    HitCounter* target = counterAt({450, 300});
+    dealer->actionTarget = target;
+    // The first cast drops the totem; its node goes back to the pool once it has fallen.
+    dealer->skill3_Start(3);
+    stepSeconds(1.2f);
+    const std::vector<ActiveSkill*> falling = playing(dealer, 3, "totem_fall");
+    ASSERT_EQ(falling.size(), 1u);
+    ActiveSkill* totem = falling.front();
+    stepSeconds(1.3f);
+    ASSERT_FALSE(totem->isVisible());
+    const int strikes = target->hitsOfSkill(5);
+
+    // The second cast, without the passive, throws anchors from the same pool.
+    row(dealer, 5)->setValue(0.0f);
+    dealer->skill3_Start(3);
+    EXPECT_FALSE(dealer->passive5On);
+    bool reused = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        stepSeconds(0.05f);
+        const std::vector<ActiveSkill*> landed = playing(dealer, 3, "skill3_effect_hit");
+        reused = reused || std::find(landed.begin(), landed.end(), totem) != landed.end();
+    }
+    ASSERT_TRUE(reused);
+    // An anchor's own "hit" is only a look: no passive strike comes from it.
+    EXPECT_EQ(target->hitsOfSkill(5), strikes);
 }
 
 TEST_F(ClassHeroTest, DealerSkill3WithoutALivingTargetDoesNothing) {
