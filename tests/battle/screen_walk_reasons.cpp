@@ -136,9 +136,6 @@ const std::vector<KnownFault>& knownFaults() {
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
-        {"HalloweenDungeonPopup",
-         "its start button hands the shared content deck a callback holding the screen, which the deck keeps "
-         "once both have closed"},
         // Not a fault of the screen's: seen in some shard runs, never alone.
         {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
                       "can meet unanswered, and then it sends nothing"},

@@ -1,4 +1,5 @@
 // The Halloween dungeon popup's buttons: stage choice, help page, start, rewards and closing.
+#include <memory>
 #include <string>
 
 #include "features/content_entry/content_deck_popup.h"
@@ -96,8 +97,8 @@ void HalloweenDungeonPopup::onClick_Start(ZubNode::ZubButtonItem*) {
         platform::Log::warning("halloween: no deck popup; the dungeon is not entered");
         return;
     }
-    deck->showPopup([self = platform::RefPtr<HalloweenDungeonPopup>(this)](bool changed) {
-        if (auto* popup = stillShown(self)) popup->onChangeDeck(changed);
+    deck->showPopup([this, open = std::weak_ptr<int>(alive)](bool changed) {
+        if (!open.expired() && hudLists(this)) onChangeDeck(changed);
     });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     std::vector<ZubNode::ZubLabel*> stageScoreLabels;
     platform::Action* refresh = nullptr;
     bool deckChanged = false;
+    // Gone with the popup: the shared deck keeps its callback past both closings.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 
     platform::Scale9Sprite* background = nullptr;
     platform::Sprite* highlight = nullptr;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "data/event_battles/event_battle_tables.h"
@@ -12,9 +13,13 @@
 #include "data/game_manager.h"
 #include "event_dungeons_generated.h"
 #include "features/event_games/event_games_fixture.h"
+#include "features/content_entry/content_deck_popup.h"
 #include "features/event_games/event_reward_popups.h"
+#include "platform/core/ref.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -36,6 +41,16 @@ support::ScriptedTransport::Reply readReply() {
             }),
             ""};
 }
+
+// Rides on a popup as its user object and tells when the popup is freed.
+class LifeMark : public platform::Ref {
+public:
+    explicit LifeMark(std::shared_ptr<bool> alive) : alive(std::move(alive)) {}
+    ~LifeMark() override { *alive = false; }
+
+private:
+    std::shared_ptr<bool> alive;
+};
 
 class HalloweenDungeonPopupTest : public event_games_test::EventGamesTest {
 protected:
@@ -190,6 +205,32 @@ TEST_F(HalloweenDungeonPopupTest, ClosingStopsTheRefreshAndRemovesThePopup) {
     ASSERT_NE(popup, nullptr);
     tapNode(popup->getCloseButton());
     EXPECT_EQ(shown(), nullptr);
+}
+
+// The start button opens the shared deck, which keeps its callback after it closes: the callback
+// reaches the board while it is open, and keeps nothing of it once both have closed.
+TEST_F(HalloweenDungeonPopupTest, TheDeckItsStartOpensReachesItWhileOpenAndHoldsNothingOnceBothClose) {
+    HalloweenDungeonPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    auto alive = std::make_shared<bool>(true);
+    auto* mark = new LifeMark(alive);
+    popup->setUserObject(mark);
+    mark->release();
+    tapNode(popup->getStartButton());
+    settle();
+    const platform::RefPtr<ContentDeckPopup> deck(
+        dynamic_cast<ContentDeckPopup*>(hud()->getContentDeckManager()->getHalloweenDungeon()));
+    ASSERT_NE(deck, nullptr);
+    ASSERT_TRUE(deck->isVisible());
+    deck->onChangeDeck(true);
+    EXPECT_TRUE(popup->getDeckChanged());
+    deck->hidePopup();
+    tapNode(popup->getCloseButton());
+    settle();
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_FALSE(*alive) << "the deck's callback keeps the closed board";
+    // A later team switch in the deck touches no freed board.
+    deck->onChangeDeck(false);
 }
 
 }  // namespace
