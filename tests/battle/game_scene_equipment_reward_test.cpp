@@ -16,6 +16,7 @@
 #include "reward_generated.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
+#include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 
 namespace {
@@ -34,8 +35,8 @@ protected:
         record->setGrade(6);
         GameManager::getInstance().equipment().equipList.adopt(record);
         QuestTables& quests = GameManager::getInstance().quests();
-        epic = daily(11);
-        legend = daily(17);
+        epic = support::addFarDailyQuest(11);
+        legend = support::addFarDailyQuest(17);
         auto* pieces = new InfoAchievement();
         pieces->setIdx(8);
         AchievementLevel level;
@@ -53,17 +54,6 @@ protected:
         GameManager::getInstance().quests().achievementList.clear();
         GameManager::getInstance().equipment().equipList.clear();
         BattleJoinTest::TearDown();
-    }
-
-    static InfoQuestDaily* daily(int idx) {
-        auto* quest = new InfoQuestDaily();
-        quest->setIdx(idx);
-        QuestDailyLevel level;
-        level.title = "Daily " + std::to_string(idx);
-        level.questCount = 100;
-        quest->addLevel(level);
-        GameManager::getInstance().quests().questDailyList.adopt(quest);
-        return quest;
     }
 
     // A reply whose reward list holds one grade-6 piece with that server id.
