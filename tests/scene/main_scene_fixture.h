@@ -133,7 +133,8 @@ protected:
              {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5", "emotion_6", "emotion_7", "emotion_8",
               "emotion_9"}},
             {"res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green", "speech"}},
-            {"res/character/npc/npc", {"quest1_idle", "shop1_idle", "portal1", "portal1_1"}},
+            {"res/character/npc/npc",
+             {"quest1_idle", "shop1_idle", "portal1", "portal1_1", "pub_info_idle", "pub_card_idle", "_idle"}},
         };
         writeSkeleton(base, kKept.at(base));
     }

@@ -183,7 +183,7 @@ TEST_F(PubNpcTest, PubNpcsPointAtANearLeaderExceptAtGuestPlaces) {
 
 TEST_F(PubNpcTest, EachTypeShowsItsPictureTitleNameAndSpeechBox) {
     Language::SetTextTable(0, {{"npc_name", "Bartholomew"}});
-    writeSkeleton("res/character/npc/npc", {"pub_info_idle", "pub_card_idle", "_idle"});
+    writeKeptSkeleton("res/character/npc/npc");
     addRow(2, 1, -100, 1000);
     addRow(2, 2, 100, 1000);
     addRow(2, 5, 0, 1000);
@@ -615,7 +615,7 @@ TEST_F(PubNpcTest, ReopeningThePubReadsItAndWalksBackIntoIt) {
 }
 
 TEST_F(PubNpcTest, TheShippedFirstLevelStandsTheMasterTheCardDealerAndTheGuestBook) {
-    writeSkeleton("res/character/npc/npc", {"pub_info_idle", "pub_card_idle", "_idle"});
+    writeKeptSkeleton("res/character/npc/npc");
     std::ifstream file(ZUB_SOURCE_DIR "/assets/tables/piru_pub_object.json");
     std::stringstream rows;
     rows << file.rdbuf();
