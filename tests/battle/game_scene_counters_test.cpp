@@ -149,6 +149,8 @@ protected:
         user.setNormalQuestAutoEnabled(false);
         for (int type = 0; type < UserInfo::kWeekMissionTypes; ++type) user.setWeekMissionCount(type, 0);
         user.weekMissionIdx = 0;
+        // The arena shortcuts read formations, which a login lays anew.
+        for (int kind : {0, 1, 3}) user.clearArenaLocations(kind);
         GameManager& data = GameManager::getInstance();
         data.guide().contentLockList.clear();
         data.quests().achievementList.clear();
