@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         platform::HttpClient::getInstance().setTransport(transport);
-        wallAt = std::chrono::system_clock::now();
+        // A fixed moment: what counts is how far the clock moves, never the day it runs on.
+        wallAt = std::chrono::system_clock::time_point(std::chrono::seconds(1'800'000'000));
         platform::WallClock::setTimeSource([this] { return wallAt; });
         platform::WallClock::setSteadySource([this] { return steadyAt; });
         auto* director = platform::Director::getInstance();

@@ -9,6 +9,7 @@
 #include "popup_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -37,7 +38,7 @@ protected:
         }
         resources.write("fonts/font_bm.fnt", "font");
         writeSkeleton("box", "wait_pick");
-        writeSkeleton("ui_effect", "quest_reward_fx2");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         writeSkeleton("account_levelup", "quest_clear");
         Language::TextTable texts = Language::GetLanguageMap();
         texts["common_1728"] = "COMMON_1728";

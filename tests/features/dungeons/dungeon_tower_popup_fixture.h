@@ -25,6 +25,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace dungeon_tower_test {
 
@@ -85,8 +86,7 @@ protected:
             writePictures({("res/ui/infinity/cloud_" + std::to_string(cloud) + ".png").c_str()}, 120, 60);
         resources.write("res/ui/title/title.json", R"({"animations": [{"name": "infinity_waiting", "duration": 1}]})");
         resources.write("res/ui/title/title.atlas", "");
-        resources.write("res/ui/effect/ui_effect.json",
-                        R"({"animations": [{"name": "infinity_tower_fx", "duration": 1}, {"name": "quest_reward_fx", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         resources.write("res/ui/effect/ui_effect.atlas", "");
         for (int level = 1; level <= kLevels; ++level) addLevel(level);
         setSetting(325, 1);

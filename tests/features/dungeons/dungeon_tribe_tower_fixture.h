@@ -27,6 +27,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/text_button.h"
 #include "zuvuvor_tribe_generated.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace dungeon_tribe_test {
 
@@ -79,7 +80,7 @@ protected:
         writePictures({"res/ui/infinity/infinity_box_1.png", "res/ui/infinity/infinity_box_2.png"}, 650, 200);
         writePictures({"res/ui/tribe/tribe_tower_1.png"}, 300, 258);
         writePictures({"res/ui/common/small_popup/common_spopup_bg_3.png"}, 200, 350);
-        resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "infinity_tower_fx", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         resources.write("res/ui/effect/ui_effect.atlas", "");
         setSetting(496, kFloors);
         setSetting(497, 30);

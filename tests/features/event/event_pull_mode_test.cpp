@@ -35,6 +35,7 @@
 #include "ui/reward/reward_popup.h"
 #include "ui/reward/cell_reward_list.h"
 #include "platform/runtime/director.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -64,9 +65,9 @@ protected:
         setText("common_2386", "ten: %s %d");
         setText("common_2086", "left %d");
         setText("item_name_30401", "Coin");
-        for (const char* skeleton : {"res/ui/effect/spine_20gacha.json", "res/ui/effect/spine_20gacha_2.json",
-                                     "res/ui/effect/ui_effect.json"})
+        for (const char* skeleton : {"res/ui/effect/spine_20gacha.json", "res/ui/effect/spine_20gacha_2.json"})
             resources.write(skeleton, kPullSkeleton);
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         resources.writePng("res/ui/craft/craft_list_bg_2.png", 220, 260);
         resources.writePng("res/ui/tutorial/tutorial_skip_0.png", 120, 50);
         GameManager::SetSettingValue(E_SETTING::COIN_GACHA_ITEM, static_cast<float>(kPullCoin));

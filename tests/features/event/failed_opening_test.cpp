@@ -24,6 +24,7 @@
 #include "features/event_quests/tree_decoration_event_popup.h"
 #include "scene/game_scene.h"
 #include "support/main_thread_pump.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ protected:
     void SetUp() override {
         QuestListTest::SetUp();
         setText("common_168", "%dd %dh %dm");
-        resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "quest_reward_fx", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         openScene();
         GameScene::getInstance()->setCurrentFieldType(kTownField);
         setLock(27, true);

@@ -16,6 +16,7 @@
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         QuestListTest::SetUp();
         for (int lock : {3, 4, 18, 49}) setLock(lock, true);
         setLock(27, false);
-        resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "quest_reward_fx", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         UserInfo::getInstance().addEvent(45, HeroGrowthDiaryPopup::kEvent, false, 90000);
         openScene();
     }

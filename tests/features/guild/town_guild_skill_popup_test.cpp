@@ -25,6 +25,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
                                   {"desc_115", "hp %.2f"}};
         for (const char* key : {"common_771", "common_787", "common_1765", "common_1487"}) texts[key] = key;
         Language::SetTextTable(0, texts);
-        writeSkeleton("res/ui/effect/ui_effect", {"guild_skill_up"});
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         runGameScene();
         loadRow("guild_exp", R"({"level": 1, "exp": 0})");
         loadRow("guild_exp", R"({"level": 2, "exp": 1000})");

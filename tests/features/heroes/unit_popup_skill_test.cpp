@@ -20,6 +20,7 @@
 #include "ui/cells/grade_star.h"
 #include "ui/game_button.h"
 #include "unit_popup_fixture.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ TEST_F(UnitPopupSkillTest, SupporterPageNumbersAreThoseOfASupporterActor) {
 }
 
 TEST_F(UnitPopupSkillTest, SupporterPageShowsTheChosenSupportSkill) {
-    resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "ads_free1", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     hero->setEvolution(5);
     hero->setSupportSkill(2);
     window->showPopup(hero, 1, true, {hero});

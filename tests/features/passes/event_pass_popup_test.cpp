@@ -20,6 +20,7 @@
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/text_button.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -172,8 +173,7 @@ TEST_F(EventPassTest, TheListStartsAtTheTopForLowLevelsAndAtTheBottomForTheLast)
 }
 
 TEST_F(EventPassTest, RowsShowMilestonesOnceTheCurrentFrameCoversAndLocks) {
-    resources.write("res/ui/effect/ui_effect.json",
-                    R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     resources.write("res/ui/effect/ui_effect.atlas", "");
     resources.writePng("res/ui/common/common_icon_skill_select.png", 40, 30);
     addLevels(kPremiumIdx, 26);

@@ -37,6 +37,7 @@
 #include "ui/layer_deck.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -151,8 +152,7 @@ protected:
 TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBought) {
     addMissions(3);
     // The effects over the paid rewards.
-    resources.write("res/ui/effect/ui_effect.json",
-                    R"({"animations": [{"name": "quest_reward_fx2", "duration": 1}, {"name": "event_reward_fx", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     resources.write("res/ui/effect/ui_effect.atlas", "");
     resources.writePng("res/ui/common/common_icon_skill_select.png", 40, 40);
     openMissions();

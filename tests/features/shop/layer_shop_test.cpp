@@ -32,6 +32,7 @@
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -162,8 +163,7 @@ TEST_F(LayerShopTest, ItemAndAdvertProductsRetellTheirRowAndTheInfoButtonShowsTh
     texts["desc_5002"] = "gold %d";
     texts["common_1482"] = "bonus %d";
     Language::SetTextTable(0, texts);
-    resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "animation_30102_up", "duration": 1},
-        {"name": "animation_30102_down", "duration": 1}]})");
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     addItem(901, 0, 2);
     addItem(30102, 0, 4);
     addItem(902, 0, 2);

@@ -22,6 +22,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace todo_test {
 
@@ -65,7 +66,7 @@ protected:
         resources.writePng("res/ui/common/common_text_bg_9.png", 60, 60);
         resources.writePng("res/ui/guild/guildquest_list_bg.png", 60, 60);
         resources.writePng("res/ui/common/small_popup/common_spopup_line_2.png", 600, 4);
-        resources.write("res/ui/effect/ui_effect.json", R"({"animations": [{"name": "today_fx", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     }
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();

@@ -17,6 +17,7 @@
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/text_button.h"
+#include "support/ui_effect_skeleton.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ protected:
         resources.writePng("res/ui/common/common_text_bg_9.png", 40, 40);
         resources.writePng("res/ui/common/common_id_talkbg_3.png", 100, 40);
         resources.writePng("res/ui/mainquest/icon_frame.png", 40, 40);
-        resources.write("res/ui/effect/ui_effect.json",
-                        R"({"animations": [{"name": "quest_reward_fx", "duration": 1}]})");
+        resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         Language::SetTextTable(0, {{"common_765", "COMMON_765"},
                                    {"common_1808", "COMMON_1808"},
                                    {"common_1676", "COMMON_1676"},
