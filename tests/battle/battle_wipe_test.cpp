@@ -52,6 +52,7 @@ protected:
         UserInfo& user = UserInfo::getInstance();
         user.setGoods(2, 0);
         user.setPubDungeonFloorNum(0);
+        user.getGuildInfo()->setIdx(0);
         GameSceneUI::getInstance()->setIsChargingRubyWhenDie(false);
         ContentRunTest::TearDown();
     }

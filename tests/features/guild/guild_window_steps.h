@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "platform/input/event_dispatcher.h"
@@ -9,6 +11,8 @@
 namespace guild_steps {
 
 inline void tapNode(const platform::Node* node) {
+    // A window that never showed has no node to tap: the case fails here instead of crashing.
+    ASSERT_NE(node, nullptr);
     const platform::Size size = node->getContentSize();
     const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
     platform::EventDispatcher* touches = platform::Director::getInstance()->getEventDispatcher();

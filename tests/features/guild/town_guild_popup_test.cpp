@@ -151,7 +151,7 @@ protected:
 TEST_F(TownGuildPopupTest, WithoutAGuildTheWindowReadsTheGuildAndTheRecommendedListAndLandsOnTheList) {
     // A list that is not empty, so that going back to it later needs no second read.
     server.route("GET", "/v0/guild/recommendGuild/55", support::ScriptedReply{200, listReply({{0, 1, "R1"}})});
-    openFromEntry(0, 90000);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0, 90000));
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/guild/55", "GET /v0/guild/recommendGuild/55"}));
     EXPECT_EQ(window->getShownTab(), TownGuildPopup::TAP_LIST);
     ASSERT_NE(window->getPaper(TownGuildPopup::PAPER_GUILD_LIST), nullptr);
@@ -187,7 +187,7 @@ TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsT
     server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                      return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
                  })});
-    openFromEntry(77);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(77));
     awaitReply();
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/guild/55", "GET /v0/guild/skill/77",
                                                         "GET /v2/guild/info/77"}));
@@ -198,7 +198,7 @@ TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsT
 }
 
 TEST_F(TownGuildPopupTest, ClosingTheFoundingPageStepsBackAndANormalCloseEmptiesTheWindow) {
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     tapNode(window->getTapButton(TownGuildPopup::TAP_INFO));
     tapNamed("REGISTER");
     ASSERT_TRUE(window->isMakeMode());
@@ -224,7 +224,7 @@ TEST_F(TownGuildPopupTest, ClosingTheFoundingPageStepsBackAndANormalCloseEmpties
 TEST_F(TownGuildPopupTest, TheRecommendedListIsSortedByJoinTypeThenMembersAndRowsShowTheirGuild) {
     server.route("GET", "/v0/guild/recommendGuild/55",
                  support::ScriptedReply{200, listReply({{0, 10, "A"}, {2, 3, "B"}, {1, 20, "C"}, {2, 8, "D"}})});
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     EXPECT_EQ(rowNames(), (std::vector<std::string>{"D", "B", "C", "A"}));
     TownGuildList* first = window->getListRows().at(0);
     EXPECT_EQ(first->getLevelLabel()->getString(), "LV 1");
@@ -242,7 +242,7 @@ TEST_F(TownGuildPopupTest, TheRecommendedListIsSortedByJoinTypeThenMembersAndRow
 TEST_F(TownGuildPopupTest, ASearchKeepsTheServersOrderAndItsCloseRedrawsTheHeldListWithoutARead) {
     server.route("GET", "/v0/guild/recommendGuild/55",
                  support::ScriptedReply{200, listReply({{0, 1, "R1"}, {0, 2, "R2"}})});
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     server.route("GET", "/v0/guild/searchGuild/55/Ow", support::ScriptedReply{200, listReply({{0, 1, "Ow1"}, {2, 9, "Ow2"}})});
     window->onClick_PaperList(window->getSearchButton());
     EXPECT_EQ(toastText(), "common_1781");
@@ -266,7 +266,7 @@ TEST_F(TownGuildPopupTest, AShorterListHidesTheSurplusRowsAndShrinksTheContent) 
     server.route("GET", "/v0/guild/recommendGuild/55",
                  std::vector<support::ScriptedReply>{{200, listReply(eight)},
                                                      {200, listReply({{0, 3, "X"}, {0, 2, "Y"}, {0, 1, "Z"}})}});
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     ASSERT_EQ(window->getListRows().size(), 8u);
     tapNode(window->getRefreshButton());
     awaitReply();
@@ -279,7 +279,7 @@ TEST_F(TownGuildPopupTest, AShorterListHidesTheSurplusRowsAndShrinksTheContent) 
 }
 
 TEST_F(TownGuildPopupTest, RefreshReadsOnceThenCountsDownOnTheSteppedClock) {
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     server.forgetRequests();
     ZubNode::ZubSpriteButton* refresh = window->getRefreshButton();
     tapNode(refresh);
@@ -299,7 +299,7 @@ TEST_F(TownGuildPopupTest, RefreshReadsOnceThenCountsDownOnTheSteppedClock) {
 }
 
 TEST_F(TownGuildPopupTest, TheFoundingChecksRunInOrderAndAPassSendsTheNameAndTheEmblem) {
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     tapNode(window->getTapButton(TownGuildPopup::TAP_INFO));
     tapNamed("REGISTER");
     platform::EditBox* name = window->getGuildNameBox();
@@ -367,7 +367,7 @@ TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow)
                  support::ScriptedReply{200, listReply({{0, 1, "Plain"}, {0, 2, "Applied"}})});
     // Guild 2 of the recommended list and guild 1 of the requests' own list, both pending.
     server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({{0, 4, "Elsewhere"}, {1, 5, "Applied"}})});
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     ASSERT_EQ(window->getListRows().size(), 2u);
     InfoGuild* listed = nullptr;
     for (TownGuildList* row : window->getListRows())
@@ -408,7 +408,7 @@ TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow)
 
 TEST_F(TownGuildPopupTest, NoJoinRequestsLeaveAnEmptyPanelWithItsTitle) {
     server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({})});
-    openFromEntry(0);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     tapNode(window->getApplyListButton());
     awaitReply();
     auto* applications = dynamic_cast<TownGuildJoinListPopup*>(hud()->getPopup(TownGuildJoinListPopup::kName));

@@ -12,6 +12,7 @@
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
+#include "data/guild/info_guild.h"
 #include "data/json_row.h"
 #include "data/row_json.h"
 #include "features/team_editing/deck_view.h"
@@ -157,6 +158,8 @@ protected:
         info.setZuvuvors({});
         info.setNewSummonCharacterList({});
         info.setNewSummonZuvuvorList({});
+        // The guild arena's cases put the player in a guild; a later screen would read that guild.
+        info.getGuildInfo()->setIdx(0);
         UserInfo::setGradePointOn(false);
         GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
         info.clearDeckInfos();
