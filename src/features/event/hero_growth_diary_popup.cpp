@@ -87,7 +87,7 @@ void diaryLoaded() { PopupManager::getInstance()->hideLoadingPopup(false); }
 HeroGrowthDiaryPopup* HeroGrowthDiaryPopup::create() { return initSharedPopup(new (std::nothrow) HeroGrowthDiaryPopup); }
 
 HeroGrowthDiaryPopup::~HeroGrowthDiaryPopup() {
-    if (questList != nullptr) questList->setDelegate(nullptr);
+    if (questList) questList->setDelegate(nullptr);
 }
 
 ZubNode::ZubSpriteButton* HeroGrowthDiaryPopup::getQuickButton(int index) const {
@@ -219,7 +219,7 @@ void HeroGrowthDiaryPopup::initUI() {
     questList->setBounceable(false);
     questList->setPosition(10.0f, 34.0f);
     questList->setDelegate(this);
-    frame->addChild(questList, 1);
+    frame->addChild(questList.get(), 1);
 }
 
 void HeroGrowthDiaryPopup::drawCdn(const std::string& path) {
@@ -318,7 +318,7 @@ void HeroGrowthDiaryPopup::onClick_Close(ZubNode::ZubButtonItem* /*sender*/) {
 }
 
 void HeroGrowthDiaryPopup::drawInfo() {
-    if (questList == nullptr) return;
+    if (!questList) return;
     for (HeroGrowthQuestCell* cell : questCells) cell->removeFromParent();
     questCells.clear();
     const std::vector<InfoEventQuest*> quests =
@@ -331,7 +331,7 @@ void HeroGrowthDiaryPopup::drawInfo() {
         questList->addChild(cell);
         questCells.pushBack(cell);
     }
-    quest_list_frame::placeRows(*questList, {questCells.begin(), questCells.end()}, kDiaryRowPitch, platform::Vec2::ZERO);
+    quest_list_frame::placeRows(*questList.get(), {questCells.begin(), questCells.end()}, kDiaryRowPitch, platform::Vec2::ZERO);
 }
 
 void HeroGrowthDiaryPopup::drawCountdown() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
@@ -49,7 +50,7 @@ public:
 
     ZubNode::ZubLabel* getCountdownLabel() const { return countdownLabel; }
     platform::Sprite* getBanner() const { return banner; }
-    platform::ScrollView* getQuestList() const { return questList; }
+    platform::ScrollView* getQuestList() const { return questList.get(); }
     const platform::RefVector<HeroGrowthQuestCell>& getQuestCells() const { return questCells; }
     ZubNode::ZubSpriteButton* getQuickButton(int index) const;
     const char* getTypeName() const override { return kName; }
@@ -63,7 +64,9 @@ private:
     platform::Sprite* banner = nullptr;
     ZubNode::ZubLabel* countdownLabel = nullptr;
     platform::Node* listHead = nullptr;
-    platform::ScrollView* questList = nullptr;
+    // Held, not only parented: a banner download may keep the diary past its removal, which frees
+    // its children, and the diary still takes itself off the list's delegate when it goes.
+    platform::RefPtr<platform::ScrollView> questList;
     ZubNode::ZubSpriteButton* quickButtons[kQuickButtons] = {};
     platform::RefVector<HeroGrowthQuestCell> questCells;
 };
