@@ -1687,11 +1687,13 @@ TEST_F(TalkBoxMainObjectTest, TheTapAreaIsAnInvisibleButtonAFifthLargerThanTheBu
 
 TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenItsNameIsTheFinish) {
     // Town 3, quest board 1, number 2.
-    InfoNpc npcRecord;
-    npcRecord.setTownIdx(3);
-    npcRecord.setNpcType(1);
-    npcRecord.setNpcNum(2);
-    TownNPC* npc = TownNPC::create(&npcRecord);
+    // Held by the NPC, which the autorelease pool may end only after this body has returned.
+    auto* npcRecord = new InfoNpc();
+    npcRecord->setTownIdx(3);
+    npcRecord->setNpcType(1);
+    npcRecord->setNpcNum(2);
+    TownNPC* npc = TownNPC::create(npcRecord);
+    npcRecord->release();
     ASSERT_NE(npc, nullptr);
     npc->retain();
     ASSERT_EQ(npc->getNpcCode(), 30102);
@@ -1711,11 +1713,13 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
 }
 
 TEST_F(TalkBoxMainObjectTest, AFingerOnATownNpcsBoxReachesTheNpc) {
-    InfoNpc npcRecord;
-    npcRecord.setTownIdx(3);
-    npcRecord.setNpcType(1);
-    npcRecord.setNpcNum(2);
-    TownNPC* npc = TownNPC::create(&npcRecord);
+    // Held by the NPC, which the autorelease pool may end only after this body has returned.
+    auto* npcRecord = new InfoNpc();
+    npcRecord->setTownIdx(3);
+    npcRecord->setNpcType(1);
+    npcRecord->setNpcNum(2);
+    TownNPC* npc = TownNPC::create(npcRecord);
+    npcRecord->release();
     ASSERT_NE(npc, nullptr);
     npc->setPosition(600.0f, 500.0f);
     platform::Director::getInstance()->getRunningScene()->addChild(npc);
