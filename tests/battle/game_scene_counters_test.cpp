@@ -92,6 +92,7 @@
 #include "scene/hud/quest_progress_new.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/kept_skeletons.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
@@ -1168,16 +1169,11 @@ protected:
         }
         scene()->drawFieldEvent();
     }
-    // The skeletons of a main-story object and of its quest marker, with every animation the scene
-    // tests play on them: the first test of the process to read one decides it for the rest.
+    // The skeletons of a main-story object and of its quest marker, kept for the whole process: the
+    // first test to read one decides it for the rest, so each is the one every program writes.
     void writeMainObjectSkeletons() {
-        const auto skeleton = [this](const std::string& base, const std::vector<std::string>& names) {
-            std::string list;
-            for (const std::string& name : names) list += (list.empty() ? "" : ", ") + (R"({"name": ")" + name + R"(", "duration": 1})");
-            resources.write(base + ".json", R"({"animations": [)" + list + "]}");
-        };
-        skeleton("res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_3", "obj_05_6", "obj_06_3", "obj_1028_1"});
-        skeleton("res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green"});
+        resources.write("res/mainquest/main_obj.json", testing_support::kMainObjectSkeleton);
+        resources.write("res/ui/town/condition_icon.json", testing_support::kConditionSkeleton);
     }
 
     void answerFinish(std::uint8_t result, int next) {

@@ -11,6 +11,7 @@
 #include "scene/menu/menu_layer.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
+#include "support/kept_skeletons.h"
 #include "ui/popup_fixture.h"
 
 namespace scene_test {
@@ -124,19 +125,15 @@ protected:
         resources.write(base + ".json", R"({"animations": [)" + list + "]}");
     }
     // The game reads these skeletons once and keeps them for the whole process, so the first test to
-    // read one decides it for every later test: each is written with every animation a scene test
-    // plays on it.
+    // read one decides it for every later test: each is written as the one every program writes.
     void writeKeptSkeleton(const std::string& base) {
-        static const std::map<std::string, std::vector<std::string>> kKept = {
-            {"res/mainquest/main_obj", {"obj_04_3", "obj_04_6", "obj_05_1", "obj_05_3", "obj_05_6", "obj_06_3", "obj_1028_1"}},
-            {"res/mainquest/emotion",
-             {"emotion_1", "emotion_2", "emotion_3", "emotion_4", "emotion_5", "emotion_6", "emotion_7", "emotion_8",
-              "emotion_9"}},
-            {"res/ui/town/condition_icon", {"exclamation_green", "exclamation_yellow", "question_green", "speech"}},
-            {"res/character/npc/npc",
-             {"quest1_idle", "shop1_idle", "portal1", "portal1_1", "pub_info_idle", "pub_card_idle", "_idle"}},
+        static const std::map<std::string, const char*> kKept = {
+            {"res/mainquest/main_obj", testing_support::kMainObjectSkeleton},
+            {"res/mainquest/emotion", testing_support::kEmotionSkeleton},
+            {"res/ui/town/condition_icon", testing_support::kConditionSkeleton},
+            {"res/character/npc/npc", testing_support::kNpcSkeleton},
         };
-        writeSkeleton(base, kKept.at(base));
+        resources.write(base + ".json", kKept.at(base));
     }
 
     static GameSceneUI* hud() { return GameSceneUI::getInstance(); }

@@ -9,6 +9,7 @@
 #include "popup_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/box_skeleton.h"
 #include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -37,7 +38,7 @@ protected:
             resources.writePng(image, 40, 40);
         }
         resources.write("fonts/font_bm.fnt", "font");
-        writeSkeleton("box", "wait_pick");
+        resources.write("res/ui/effect/box.json", testing_support::kBoxSkeleton);
         resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         writeSkeleton("account_levelup", "quest_clear");
         Language::TextTable texts = Language::GetLanguageMap();

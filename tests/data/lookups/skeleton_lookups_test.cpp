@@ -2,6 +2,7 @@
 
 #include "data/game_manager.h"
 #include "platform/skeleton/skeleton_data.h"
+#include "support/box_skeleton.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 
@@ -14,8 +15,7 @@ TEST_F(SkeletonLookupsTest, BoxEffectIsReadOnceAndKept) {
     platform::SkeletonData* box = nullptr;
     {
         testing_support::ResourceDir resources;
-        resources.write("res/ui/effect/box.json",
-                        R"({"animations": [{"name": "wait_pick", "duration": 1}]})");
+        resources.write("res/ui/effect/box.json", testing_support::kBoxSkeleton);
         box = manager.GetBoxOpenPieceSpineData();
         ASSERT_NE(box, nullptr);
         EXPECT_NE(box->findAnimation("wait_pick"), nullptr);

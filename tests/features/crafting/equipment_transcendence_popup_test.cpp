@@ -25,6 +25,7 @@
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hud_popup_of.h"
 #include "state/deck_info.h"
+#include "support/box_skeleton.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "team_list_generated.h"
@@ -52,7 +53,7 @@ protected:
         MakingTest::SetUp();
         for (const char* join : {"res/ui/common/common_plus_off.png", "res/ui/common/common_plus_on.png"})
             resources.writePng(join, 20, 20);
-        resources.write("res/ui/effect/box.json", R"({"animations": [{"name": "wait_pick", "duration": 1}]})");
+        resources.write("res/ui/effect/box.json", testing_support::kBoxSkeleton);
         resources.write("res/ui/effect/Equip_ani.json", R"({"animations": [{"name": "Equip_5", "duration": 1}]})");
         resources.write("res/ui/effect/spine_reinforce.json", R"({"bones": [{"name": "icon", "position": [10, 20], "scale": [1.5, 1.5]}],
             "animations": [{"name": "animation_transcend", "duration": 2,

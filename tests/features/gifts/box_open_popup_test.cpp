@@ -12,33 +12,18 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene_ui.h"
+#include "support/box_skeleton.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/text_button.h"
 
 namespace {
 
-// Each opening and tap shows its reward at 0.8 s; the tap animations take 0.5 s.
-constexpr const char* kBoxSkeleton = R"({"animations": [
-  {"name": "30001_open", "duration": 1.0, "events": [{"name": "sound", "time": 0.2, "string": "box.mp3"},
-                                                      {"name": "appear", "time": 0.5}, {"name": "show", "time": 0.8}]},
-  {"name": "30001_tap", "duration": 1.0, "events": [{"name": "appear", "time": 0.5}, {"name": "show", "time": 0.8}]},
-  {"name": "30001_wait_1", "duration": 1.0},
-  {"name": "30015_open", "duration": 1.0, "events": [{"name": "show", "time": 0.8}]},
-  {"name": "30002_open", "duration": 2.0, "events": [{"name": "show", "time": 1.5}]},
-  {"name": "60001_open", "duration": 1.0, "events": [{"name": "show", "time": 0.8}]},
-  {"name": "30005_pick_1_open", "duration": 1.0, "events": [{"name": "appear", "time": 0.5}, {"name": "show", "time": 0.8}]},
-  {"name": "30005_pick_3_open", "duration": 1.0, "events": [{"name": "appear", "time": 0.5}, {"name": "show", "time": 0.8}]},
-  {"name": "30005_pick_1_tap", "duration": 1.0, "events": [{"name": "show", "time": 0.8}]},
-  {"name": "30005_pick_wait_1", "duration": 1.0},
-  {"name": "open", "duration": 0.3}, {"name": "jackpot", "duration": 0.3},
-  {"name": "wait", "duration": 1.0}, {"name": "wait_pick", "duration": 1.0}, {"name": "null", "duration": 0.1}]})";
-
 class BoxOpenPopupTest : public cell_test::CellTest {
 protected:
     void SetUp() override {
         CellTest::SetUp();
-        resources.write("res/ui/effect/box.json", kBoxSkeleton);
+        resources.write("res/ui/effect/box.json", testing_support::kBoxSkeleton);
         resources.write("res/ui/effect/box.atlas", "");
         resources.write("res/ui/effect/box_2.json", R"({"animations": [{"name": "null", "duration": 0.1}]})");
         resources.write("res/ui/effect/box_2.atlas", "");

@@ -19,6 +19,7 @@
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "state/record_refs.h"
 #include "state/user_info.h"
+#include "support/kept_skeletons.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -121,7 +122,8 @@ TEST_F(SummonUnitEffectTest, EachKindOfCharacterLoopsItsOwnIdleOnBothFigures) {
 }
 
 TEST_F(SummonUnitEffectTest, PubGuestsShowTheirMainObjectOrTheHeroTableRecord) {
-    figure("res/mainquest/main_obj", {"obj_1028_1", "obj_05_1"});
+    resources.write("res/mainquest/main_obj.json", testing_support::kMainObjectSkeleton);
+    resources.write("res/mainquest/main_obj.atlas", "");
     struct Case {
         int resource;
         float scale;

@@ -20,6 +20,7 @@
 #include "platform/runtime/director.h"
 #include "package_generated.h"
 #include "shop_generated.h"
+#include "support/box_skeleton.h"
 #include "ui/popups/resource_select_popup.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
@@ -173,7 +174,7 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     UserInfo& user = UserInfo::getInstance();
     user.setBuffTime(1, 100);
     openScene();
-    resources.write("res/ui/effect/box.json", R"({"animations": [{"name": "30001_open", "duration": 1, "events": [{"name": "show", "time": 0.8}]}, {"name": "30001_wait_1", "duration": 1}, {"name": "null", "duration": 0.1}]})");
+    resources.write("res/ui/effect/box.json", testing_support::kBoxSkeleton);
     resources.write("res/ui/effect/box.atlas", "");
     ResourcePopup* popup = showItem(30001);
     willOpen(0, 30001, 2, {1, 0}, {{2, 1001, 10}, {4, 2001, 7200}});
