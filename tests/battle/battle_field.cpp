@@ -4,6 +4,7 @@
 
 #include "battle/effect_skill.h"
 #include "data/game_manager.h"
+#include "net/global.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -157,6 +158,9 @@ void BattleFieldTest::TearDown() {
     battle->release();
     for (InfoCharacter* record : records) static_cast<platform::Ref*>(record)->release();
     PopupManager::getInstance()->deletePopupManager();
+    // A case's messages open the web client; the next case's scene must not send its start reads
+    // through it, to an address it never set.
+    Global::Close();
     PlatformTest::TearDown();
     // Fixtures write their own skeletons under the same names: none may outlive its test.
     GameManager::ClearSpineData();

@@ -15,7 +15,6 @@
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/game_manager.h"
-#include "net/global.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "../damage_taker.h"
@@ -67,8 +66,6 @@ protected:
         GameManager::getInstance().characters().monsterList.clear();
         GameManager::getInstance().dungeons().labStageList.clear();
         UserInfo::getInstance().setContaminatedLabStage(0);
-        // The lab's messages open the web client; a later scene must not send through it.
-        Global::Close();
     }
 
     template <typename BossClass>

@@ -8,7 +8,6 @@
 #include "battle/bosses/boss_30004.h"
 #include "battle/effect_skill.h"
 #include "battle/field_noti.h"
-#include "net/global.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -43,8 +42,6 @@ protected:
     void TearDown() override {
         SkillFieldTest::TearDown();
         loader_kit::reset();
-        // The lab's messages open the web client; a later scene must not send through it.
-        Global::Close();
     }
 
     // The boss at the field's middle with skills of range 200 and a takeover of 5 s.
