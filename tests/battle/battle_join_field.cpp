@@ -21,6 +21,9 @@ void BattleJoinTest::SetUp() {
     savedX = user.fieldX;
     savedY = user.fieldY;
     savedDungeon = user.fieldDungeonIdx;
+    savedPrevX = user.prevFieldX;
+    savedPrevY = user.prevFieldY;
+    savedPrevDungeon = user.prevFieldDungeonIdx;
     savedQuest = user.mainQuestIdx;
     savedDirection = user.getLocalMoveDirection();
     savedPosition = user.getLocalFieldPosition();
@@ -39,6 +42,9 @@ void BattleJoinTest::TearDown() {
     user.fieldX = savedX;
     user.fieldY = savedY;
     user.fieldDungeonIdx = savedDungeon;
+    user.prevFieldX = savedPrevX;
+    user.prevFieldY = savedPrevY;
+    user.prevFieldDungeonIdx = savedPrevDungeon;
     user.mainQuestIdx = savedQuest;
     user.mainQuestCount = 0;
     user.setLocalMoveDirection(savedDirection);

@@ -38,6 +38,10 @@ private:
     int savedX = 0;
     int savedY = 0;
     int savedDungeon = 0;
+    // Moves write the field they leave; a later content exit walks back to it.
+    int savedPrevX = 0;
+    int savedPrevY = 0;
+    int savedPrevDungeon = 0;
     int savedQuest = 0;
     int savedDirection = 0;
     platform::Vec2 savedPosition;
