@@ -157,7 +157,9 @@ void HttpClient::deliver(std::shared_ptr<HttpRequest> request, HttpTransferResul
     auto response = std::make_shared<HttpResponse>(std::move(request), result.responseCode,
                                                    std::move(result.body), std::move(result.errorText));
     std::weak_ptr<HttpClient*> self = self_;
-    MainThreadQueue::getInstance().post([self, response] {
+    // Moved in, so the posted work holds the only reference: the request, its handler and all the
+    // handler holds are freed on the main thread, never here once the main thread has run it.
+    MainThreadQueue::getInstance().post([self, response = std::move(response)] {
         std::shared_ptr<HttpClient*> client = self.lock();
         if (!client) return;
         // A copy, so the handler may replace itself on the request it is running for.

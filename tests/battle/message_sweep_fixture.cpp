@@ -36,6 +36,7 @@ void leaveSweepState() {
 
 void SweepTest::SetUp() {
     ContentPlayTest::SetUp();
+    nicknameBefore = UserInfo::getInstance().getNickname();
     // The system popups' own cover, which the check reads.
     PacketManager::screens().showLoading = installed.showLoading;
     PacketManager::screens().hideLoading = installed.hideLoading;
@@ -56,6 +57,7 @@ void SweepTest::TearDown() {
     sweepWeb().ClearPendingRequest();
     platform::HttpClient::getInstance().setTransport({});
     platform::Log::setSink({});
+    UserInfo::getInstance().setNickname(nicknameBefore);
     ContentPlayTest::TearDown();
 }
 

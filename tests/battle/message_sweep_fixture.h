@@ -63,6 +63,9 @@ protected:
     std::vector<Descriptor> all;
     std::shared_ptr<ReplyTransport> transport;
     std::size_t replies = 0;
+    // The generated replies name the player anew; the name goes back as it was, since the guild
+    // window of a later case takes the player for its master by it.
+    std::string nicknameBefore;
     // The answers of the send running now.
     struct Answer {
         ReplyTransport::Mode mode = ReplyTransport::Mode::Generated;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,9 @@ TEST_F(TownGuildSelectPopupTest, WithoutAGuildNothingIsSentTheRaidAndArenaAreLoc
 
 TEST_F(TownGuildSelectPopupTest, AnOpenAttendanceIsSentAfterBothReadsItsRewardsShownAndNotSentAgain) {
     inGuild(0);
+    // The rewards add to what the player holds, whatever an earlier case left there.
+    const std::uint32_t gold = UserInfo::getInstance().getGoods(1);
+    const std::uint32_t gems = UserInfo::getInstance().getGoods(2);
     server.route("POST", "/v0/guild/attendanceGuild", support::ScriptedReply{200, entryAttendReply(0, 5)});
     TownGuildSelectPopup* entry = open();
     ASSERT_NE(entry, nullptr);
@@ -173,8 +177,8 @@ TEST_F(TownGuildSelectPopupTest, AnOpenAttendanceIsSentAfterBothReadsItsRewardsS
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(rewards->isVisible());
-    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 1000u);
-    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 20u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), gold + 1000u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), gems + 20u);
     EXPECT_EQ(rewards->getTitle(), "common_1501");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     rewards->hidePopup();
