@@ -477,7 +477,7 @@ public:
     // The rewards of the running content, gathered for its result screen.
     void clearTempReward() { tempRewards.clear(); }
     void addTempReward(int type, int index, int count);
-    std::vector<StructReward>& getTempRewards() { return tempRewards; }
+    std::vector<StructReward>& getTempReward() { return tempRewards; }
     // --- end of entering the contents
 
     // --- What the battle asks of the main scene (game_scene_battle_field.cpp) ---
@@ -566,7 +566,6 @@ private:
     bool portraitRuleHolds(int trigger, int value, int extra);
     // 1009 after `value` seconds; 1040 after 12 hours in an area-6 town with hero 101 in team 0.
     void grantLater(int trigger, int value);
-    void sendGetPortraitIfOpen(int portrait);
     std::vector<int> portraitCounters;
     InfoWorldMap* currentWorldMap = nullptr;
     InfoWorldMap* currentFieldMap = nullptr;

@@ -593,7 +593,7 @@ void GameScene::grantLater(int trigger, int value) {
         ui->runAction(platform::Sequence::create(platform::DelayTime::create(static_cast<float>(value)),
                                                  platform::CallFunc::create([] {
                                                      if (GameScene* scene = GameScene::getInstance())
-                                                         scene->sendGetPortraitIfOpen(kLoginPortrait);
+                                                         scene->sendGetPortrait(kLoginPortrait);
                                                  })));
         return;
     }
@@ -618,19 +618,10 @@ void GameScene::grantLater(int trigger, int value) {
     platform::Action* wait = platform::Sequence::create(platform::DelayTime::create(kTownHeroDelay),
                                                         platform::CallFunc::create([] {
                                                             if (GameScene* scene = GameScene::getInstance())
-                                                                scene->sendGetPortraitIfOpen(kTownHeroPortrait);
+                                                                scene->sendGetPortrait(kTownHeroPortrait);
                                                         }));
     wait->setTag(kTownHeroPortrait);
     ui->runAction(wait);
-}
-
-void GameScene::sendGetPortraitIfOpen(int portrait) {
-    const InfoPortrait* record = GameManager::getInstance().characters().GetPortrait(portrait);
-    if (record == nullptr || record->getIsOpen()) {
-        platform::Log::info(ZubUtils::format("portrait %d is owned already; the delayed grant sends nothing", portrait));
-        return;
-    }
-    sendGetPortrait(portrait);
 }
 
 void GameScene::sendGetPortrait(int portrait) {

@@ -365,7 +365,7 @@ TEST_F(GameScenePortraitsTest, TheStorageReadTestsEveryPortraitAndTheEarnedTitle
     UserInfo::getInstance().setAccountLevel(0);
 }
 
-TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSkipsAnOwnedPortrait) {
+TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSendsEvenWhenGrantedMeanwhile) {
     InfoPortrait* login = addPortrait(1009);
     scene->checkPortraitCondition(1009, 28800, 0);
     auto* director = platform::Director::getInstance();
@@ -375,14 +375,14 @@ TEST_F(GameScenePortraitsTest, TheEightHourGrantWaitsOnTheHudAndSkipsAnOwnedPort
     EXPECT_TRUE(login->getIsOpen());
     ASSERT_TRUE(awaitGrants(1));
 
-    // Granted meanwhile, the second wait ends without a request.
+    // Granted some other way meanwhile, the second wait still sends when it ends.
     scene->getPortraitProgress().clear();
     login->setIsOpen(false);
     scene->checkPortraitCondition(1009, 100, 0);
     login->setIsOpen(true);
     director->step(101.0f);
-    support::settleMainThread(server);
-    EXPECT_EQ(grantsSent(), (std::vector<int>{1009}));
+    ASSERT_TRUE(awaitGrants(2));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1009, 1009}));
 }
 
 TEST_F(GameScenePortraitsTest, EachMapDrawInAnAreaSixTownStartsATwelveHourGrantAndADrawElsewhereEndsOne) {
@@ -420,14 +420,14 @@ TEST_F(GameScenePortraitsTest, EachMapDrawInAnAreaSixTownStartsATwelveHourGrantA
     ASSERT_TRUE(awaitGrants(1));
     EXPECT_EQ(grantsSent(), (std::vector<int>{1040}));
 
-    // Owned by the time the wait ends, the grant sends nothing.
+    // Owned by the time the wait ends, the grant is sent all the same.
     town->setIsOpen(false);
     scene->checkPortraitCondition(1040, 0, 0);
     EXPECT_EQ(ui->getNumberOfRunningActionsByTag(1040), 1u);
     town->setIsOpen(true);
     director->step(43201.0f);
-    support::settleMainThread(server);
-    EXPECT_EQ(grantsSent(), (std::vector<int>{1040}));
+    ASSERT_TRUE(awaitGrants(2));
+    EXPECT_EQ(grantsSent(), (std::vector<int>{1040, 1040}));
 }
 
 TEST_F(GameScenePortraitsTest, TheWholeTeamInTheSameSixthPieceEarnsItsTitle) {
