@@ -188,8 +188,7 @@ void ResourcePopup::onClick_BoxSequence(ZubNode::ZubButtonItem* sender) {
     popup->getMessageLabel()->setString(Language::Lang("common_816"));
     popup->setNameText(Language::Lang("common_814"), 230.0f);
     popup->setIcon(GameManager::GetItemIconPath(reward.index, false), 0.7f);
-    // One box to start with: the chooser refuses 0 here.
-    popup->setSliderValue(1);
+    popup->setSliderValue(0);
     popup->drawSliderCount();
     popup->drawExtraCount();
     popup->setSliderMaximum(static_cast<int>(std::max(0LL, boxes)));

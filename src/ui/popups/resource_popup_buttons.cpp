@@ -49,8 +49,7 @@ void fillItemCountPopup(CountPopup* popup, const char* title, const char* messag
 }
 
 void showItemCountPopup(CountPopup* popup, int maximum) {
-    // One unit to start with: the chooser refuses 0 here.
-    popup->setSliderValue(1);
+    popup->setSliderValue(0);
     popup->drawSliderCount();
     popup->drawExtraCount();
     popup->setSliderMaximum(maximum);

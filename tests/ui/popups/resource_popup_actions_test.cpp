@@ -245,6 +245,48 @@ TEST_F(ResourcePopupActionsTest, AnExchangeOffersWhatIsHeldAndAppliesTheGainedIt
     }
 }
 
+TEST_F(ResourcePopupActionsTest, EveryCountChooserOfThePopupOpensOnNoneUpToWhatMayBeTaken) {
+    struct Case {
+        const char* what;
+        int item;
+        int kind;
+        std::uint32_t held;
+        int price;
+        bool quickUse;
+        int most;
+    };
+    tableItem(104, 1, 5, 1000)->setIsSell(true);
+    tableItem(32020, 4, 7, 10);
+    tableItem(30001, 4, 50, 0, 1);
+    auto* boxSummon = new InfoSummon();
+    boxSummon->setIdx(30001);
+    boxSummon->setType(3);
+    boxSummon->setCount(1);
+    GameManager::getInstance().summons().summonList.adopt(boxSummon);
+    setGold(100);
+    openScene();
+    for (const Case& c : {Case{"sell", 104, 1, 5, 1000, false, 5}, Case{"exchange", 32020, 4, 7, 10, false, 7},
+                          Case{"open many", 30001, 4, 50, 0, true, 50}}) {
+        ResourcePopup* popup = showItem(c.item);
+        ASSERT_NE(popup, nullptr) << c.what;
+        if (c.quickUse) {
+            popup->onClick_Use(popup->getNodes().useFast);
+        } else {
+            popup->onClick_Sell(popup->getNodes().sell);
+        }
+        CountPopup* count = countPopup();
+        ASSERT_NE(count, nullptr) << c.what;
+        EXPECT_EQ(count->getSliderValue(), 0) << c.what;
+        EXPECT_EQ(count->getCountLabel()->getString(), "x0") << c.what;
+        EXPECT_EQ(count->getSliderMaximum(), c.most) << c.what;
+        // Confirming nothing sends nothing.
+        const std::size_t sent = transport->transferCount();
+        count->onClick_Confirm();
+        EXPECT_EQ(transport->transferCount(), sent) << c.what;
+        count->hidePopup();
+    }
+}
+
 TEST_F(ResourcePopupActionsTest, ANicknameIsCheckedHereBeforeTheServerIsAsked) {
     tableItem(1101, 1, 1);
     GameManager::getInstance().guide().checkStringList.add("bad");
