@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr int kQuestStartTag = 1;
 constexpr int kQuestFinishTag = 2;
 
 int questMarkOf(const platform::Node* object) {
+    // A main-quest figure keeps its marker inside its holder; the marker's tag says what it shows.
+    if (const auto* figure = dynamic_cast<const CellMainObject*>(object)) {
+        const platform::Node* marker = figure->getMarker();
+        return marker != nullptr ? marker->getTag() : 0;
+    }
     if (object->getChildByTag(kQuestStartTag) != nullptr) return kQuestStartTag;
     if (object->getChildByTag(kQuestFinishTag) != nullptr) return kQuestFinishTag;
     return 0;

@@ -28,7 +28,8 @@ public:
     platform::RefPtr<Character> trackedCharacter;
     platform::RefPtr<platform::Node> trackedObject;
     platform::RefPtr<platform::Node> trackedNpc;
-    // A quest object of the field; its child of tag 1 or 2 is the quest marker.
+    // A quest object of the field: a main-quest figure's marker tag, or for another node its
+    // child of tag 1 or 2, is the quest mark.
     platform::RefPtr<platform::Node> trackedMainObject;
     int shownQuestMark = -1;
     platform::Size areaSize;

@@ -16,8 +16,10 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/cell_portrait.h"
+#include "scene/hud/minimap_item.h"
 #include "scene/town/talk_box.h"
 #include "state/user_info.h"
+#include "support/frame_stepper.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -145,6 +147,45 @@ TEST_F(FieldCellsTest, AStateWithoutAnimationHidesTheObjectAndAMissingQuestShows
     EXPECT_TRUE(later->isVisible());
     EXPECT_FALSE(later->getMarker()->isVisible());
     EXPECT_EQ(later->getMarker()->getTag(), CellMainObject::kMarkerNone);
+}
+
+// The HUD's minimap points at the field's main-quest figures; a figure's dot shows while its
+// marker does, with the marker's kind.
+TEST_F(FieldCellsTest, TheMinimapDotsOfTheQuestFiguresFollowTheirMarkers) {
+    addFrame("battle_map_point.png", 12, 12);
+    addFrame("battle_map_quest1.png", 12, 12);
+    addFrame("battle_map_quest2.png", 12, 12);
+    GameScene* scene = GameScene::getInstance();
+    ASSERT_NE(scene->getField(), nullptr);
+    scene->getField()->setContentSize(platform::Size(2000, 1000));
+    CellMainObject* target = figure(object(4, 20, 3, 6));
+    CellMainObject* handIn = figure(object(5, 20, 3, 6));
+    scene->mainObjectCells.pushBack(target);
+    scene->mainObjectCells.pushBack(handIn);
+    hud()->setMinimapUI();
+    const auto dotOf = [this](const CellMainObject* cell) -> MinimapItem* {
+        for (MinimapItem* point : hud()->miniMapItems)
+            if (point->trackedMainObject.get() == cell) return point;
+        return nullptr;
+    };
+    MinimapItem* targetDot = dotOf(target);
+    MinimapItem* handInDot = dotOf(handIn);
+    ASSERT_NE(targetDot, nullptr);
+    ASSERT_NE(handInDot, nullptr);
+    support::stepFrames(1);
+    EXPECT_TRUE(targetDot->isVisible()) << "the quest's target carries the start marker";
+    EXPECT_EQ(targetDot->getSpriteFrameName(), "battle_map_quest1.png");
+    EXPECT_FALSE(handInDot->isVisible()) << "no marker, no dot";
+
+    UserInfo::getInstance().mainQuestCount = 2;
+    for (CellMainObject* cell : {target, handIn}) cell->drawObject();
+    support::stepFrames(1);
+    EXPECT_FALSE(targetDot->isVisible());
+    EXPECT_TRUE(handInDot->isVisible()) << "the hand-in carries the finish marker";
+    EXPECT_EQ(handInDot->getSpriteFrameName(), "battle_map_quest2.png");
+
+    scene->mainObjectCells.clear();
+    hud()->setMinimapUI();
 }
 
 TEST_F(FieldCellsTest, TheShadowEventShowsTheShadowAtItsScaleAndAnEmptyNameHidesThePlate) {
