@@ -17,6 +17,9 @@ namespace {
 constexpr int kGrid = 5;
 // The record's field sits in the middle of the grid.
 constexpr int kCentreOffset = 2;
+// The dungeon and pub-floor grid, 1-based.
+constexpr int kDungeonColumns = 8;
+constexpr int kDungeonRows = 10;
 
 }  // namespace
 
@@ -58,11 +61,14 @@ void GameSceneUI::drawMiniMap() {
         for (int r = 0; r < kGrid; ++r) {
             const auto index = static_cast<std::size_t>(c * kGrid + r);
             if (index >= miniMapTiles.size()) continue;
-            const MapTileLook* tile =
-                centre != nullptr ? findMapTile(smallGrid, centre->getX() + c - kCentreOffset,
-                                                centre->getY() + r - kCentreOffset)
-                                  : nullptr;
+            const int x = centre != nullptr ? centre->getX() + c - kCentreOffset : 0;
+            const int y = centre != nullptr ? centre->getY() + r - kCentreOffset : 0;
+            const MapTileLook* tile = centre != nullptr ? findMapTile(smallGrid, x, y) : nullptr;
             miniMapTiles[index]->setTileInfo(tile);
+            // Beyond a dungeon's grid the cell is black, like the dungeon map's empty cells, not the
+            // world's sea.
+            if (smallGrid && centre != nullptr && (x < 1 || x > kDungeonColumns || y < 1 || y > kDungeonRows))
+                miniMapTiles[index]->getFog()->setOpacity(255);
         }
     }
     changeMiniMapType(miniMapType);

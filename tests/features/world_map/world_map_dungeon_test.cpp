@@ -138,6 +138,31 @@ TEST_F(WorldMapDungeonTest, MoveOnTheDungeonMapGoesToTheChosenFloor) {
     EXPECT_FALSE(map->isVisible());
 }
 
+// In a dungeon the mini map's cells beyond the 8 by 10 grid are black, not the world's sea under
+// a light fog; the grid's own cells keep the dungeon map's look.
+TEST_F(WorldMapDungeonTest, TheMiniMapShowsTheCellsBeyondTheDungeonGridBlack) {
+    WorldMapPopup* map = enter();
+    GameScene::getInstance()->drawMiniMap();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_EQ(hud->miniMapTiles.size(), 25u);
+    int beyond = 0;
+    for (int c = 0; c < 5; ++c) {
+        for (int r = 0; r < 5; ++r) {
+            const MiniMapTile* mini = hud->miniMapTiles[static_cast<std::size_t>(c * 5 + r)];
+            // The player's cell (1, 1) is the centre (2, 2).
+            const int x = c - 1;
+            const int y = r - 1;
+            if (x >= 1 && y >= 1) continue;
+            ++beyond;
+            EXPECT_TRUE(mini->getFog()->isVisible()) << x << "," << y;
+            EXPECT_EQ(mini->getFog()->getOpacity(), 255) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(beyond, 16);
+    const MiniMapTile* here = hud->miniMapTiles[2 * 5 + 2];
+    EXPECT_EQ(here->getFog()->isVisible(), map->getDungeonTile(1, 1)->getFog()->isVisible());
+}
+
 // On a pub-dungeon floor only the cells the floor has a tile for are drawn; a cell without one is an
 // empty, hidden tile on the map and a fully black square on the HUD's mini map.
 TEST_F(WorldMapDungeonTest, APubFloorCellWithoutATileIsHiddenOnTheMapAndBlackOnTheMiniMap) {
