@@ -63,8 +63,7 @@ void CellUnit::redraw(bool empty) {
     comingSoon->setVisible(false);
     emptyCell = empty;
     InfoCharacter* shown = getShownRecord();
-    // A record of id 0 stands for an empty slot.
-    if (shown == nullptr || shown->getIdx() == 0) {
+    if (shown == nullptr) {
         emptyCell = true;
         return;
     }

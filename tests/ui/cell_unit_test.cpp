@@ -124,6 +124,23 @@ TEST_F(CellUnitTest, AHeroNotReleasedShowsOnlyTheComingSoonMarkAndIgnoresTaps) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(CellUnitTest, OnlyAMissingRecordLeavesTheCellEmpty) {
+    // Index 0 is a record like any other: a released, owned one is drawn in full.
+    hero->setIdx(0);
+    hero->setLevel(4);
+    CellUnit* cell = addCell(CellUnit::TYPE_PREVIEW);
+    EXPECT_FALSE(cell->isTaken());
+    EXPECT_TRUE(cell->getIcon()->isVisible());
+    EXPECT_TRUE(cell->getLevelLabel()->isVisible());
+    EXPECT_EQ(cell->getLevelLabel()->getString(), "LV.4");
+
+    cell->setInfo(nullptr);
+    cell->redraw(false);
+    EXPECT_TRUE(cell->isTaken());
+    EXPECT_FALSE(cell->getIcon()->isVisible());
+    EXPECT_FALSE(cell->getLevelLabel()->isVisible());
+}
+
 TEST_F(CellUnitTest, KindsSetSizeAndScale) {
     const struct {
         CellUnit::Type type;
