@@ -58,6 +58,7 @@ constexpr float kAccountBoxWidth = 190.0f;
 constexpr float kGoldBoxWidth = 202.4f;
 constexpr float kCrystalBoxWidth = 158.4f;
 constexpr float kPortraitWidth = 54.0f;
+constexpr float kLevelKerning = -4.0f;
 constexpr float kPanelClose = 0.1f;
 constexpr float kButtonPop = 0.15f;
 // The experience percentage shows only above this.
@@ -278,6 +279,8 @@ void GameSceneUI::initTopUI() {
 
     if (portraitCell != nullptr && (levelLabel = makeBitmapLabel("fonts/LVFont.fnt", 40.0f, kWarmWhite)) != nullptr) {
         levelLabel->setPosition(0.5f * portraitCell->getContentSize().width, 0.0f);
+        // The level digits of this font stand close together.
+        levelLabel->setAdditionalKerning(kLevelKerning);
         portraitCell->addChild(levelLabel);
     }
     if (account != nullptr && (expLabel = makeBitmapLabel(kBitmapFont, 20.0f, kWarmWhite)) != nullptr) {

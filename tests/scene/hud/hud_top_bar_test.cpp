@@ -79,6 +79,37 @@ TEST_F(HudTopBarTest, CurrenciesAndExperienceAreWrittenForReading) {
     EXPECT_EQ(ui->levelLabel->getString(), "5");
 }
 
+// The bar's texts as the player reads them: font, size, colour, and the level's close kerning.
+TEST_F(HudTopBarTest, TheBarsLabelsTakeTheirFontsColoursAndSpacing) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    const platform::Color3B warmWhite(247, 245, 235);
+    const struct {
+        const char* name;
+        const platform::Label* label;
+        const char* font;
+        float size;
+        platform::Color3B colour;
+        float kerning;
+    } labels[] = {
+        {"level", ui->levelLabel, "fonts/LVFont.fnt", 40.0f, warmWhite, -4.0f},
+        {"experience", ui->expLabel, "fonts/font_bm.fnt", 20.0f, warmWhite, 0.0f},
+        {"gold", ui->goldLabel, "fonts/font_bm.fnt", 20.0f, warmWhite, 0.0f},
+        {"crystal", ui->crystalLabel, "fonts/font_bm.fnt", 20.0f, warmWhite, 0.0f},
+    };
+    for (const auto& expected : labels) {
+        ASSERT_NE(expected.label, nullptr) << expected.name;
+        EXPECT_EQ(expected.label->getBMFontFilePath(), expected.font) << expected.name;
+        EXPECT_FLOAT_EQ(expected.label->getBMFontSize(), expected.size) << expected.name;
+        EXPECT_EQ(expected.label->getColor(), expected.colour) << expected.name;
+        EXPECT_FLOAT_EQ(expected.label->getAdditionalKerning(), expected.kerning) << expected.name;
+    }
+    ASSERT_NE(ui->expPercentLabel, nullptr);
+    EXPECT_EQ(ui->expPercentLabel->getTTFConfig().fontFilePath, "fonts/NotoSansCJKkr-Medium.otf");
+    EXPECT_FLOAT_EQ(ui->expPercentLabel->getTTFConfig().fontSize, 14.0f);
+    EXPECT_EQ(ui->expPercentLabel->getColor(), platform::Color3B(85, 81, 75));
+}
+
 TEST_F(HudTopBarTest, ThePercentShowsOnlyAboveNinety) {
     runGameScene();
     GameSceneUI* ui = hud();
