@@ -75,6 +75,7 @@ void QuestProgressNew::initUI() {
     boxBackground->setTouchEnabled(false, false);
     boxBackground->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     boxBackground->setPosition(centre);
+    boxBackground->setScale(kQuestBoxScale);
     addChild(boxBackground);
     skeletonA = hud_parts::skeleton(kQuestBoxSkeleton, 1.0f, kQuestBoxPart);
     if (skeletonA != nullptr) {

@@ -171,6 +171,19 @@ TEST_F(HudQuestBoxesTest, TheMainQuestBoxShowsTheStoryQuestAndItsCount) {
     EXPECT_FALSE(user.getMainQuestAutoEnabled());
 }
 
+// The text bar is drawn at the icon frame's enlarged size, with its title and count.
+TEST_F(HudQuestBoxesTest, BothQuestBoxesDrawTheirTextBarAtTheFramesScale) {
+    runGameScene();
+    for (QuestProgressNew* box : {hud()->getMainQuestBox(), hud()->getNormalQuestBox()}) {
+        ASSERT_NE(box, nullptr);
+        const platform::Node* bar = box->getTitleLabel()->getParent();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar, box->getCountLabel()->getParent());
+        EXPECT_FLOAT_EQ(bar->getScale(), 1.2f) << box->getType();
+        EXPECT_FLOAT_EQ(box->getQuestIcon()->getParent()->getScale(), 1.2f) << box->getType();
+    }
+}
+
 TEST_F(HudQuestBoxesTest, TheNormalQuestBoxShowsTheFirstTakenTownQuest) {
     UserInfo& user = UserInfo::getInstance();
     runGameScene();
