@@ -15,7 +15,12 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "data/characters/character_rows.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "platform/render/texture2d.h"
 #include "ui/cells/cell_fixture.h"
+#include "ui/cells/grade_star.h"
 #include "ui/text_button.h"
 #include "support/ui_effect_skeleton.h"
 
@@ -51,7 +56,11 @@ protected:
                                    {"item_desc_36002", "Open at %d"},
                                    {"item_name_2001", "Reward"},
                                    {"str_lv_bunddlebox_speech_bubble_inventory", "Next at %d"},
-                                   {"str_bundlebox_itemname", "[%s]"}});
+                                   {"str_bundlebox_itemname", "[%s]"},
+                                   {"common_1243", "Weapon %d"},
+                                   {"common_1480", "Weapon text %d"},
+                                   {"common_1097", "Armour %d"},
+                                   {"common_1479", "Armour text %d"}});
         popup = ResourcePopup::shared();
         ASSERT_NE(popup, nullptr);
     }
@@ -60,6 +69,9 @@ protected:
         for (E_SETTING setting : {E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MIN, E_SETTING::LEVEL_BUNDLE_BOX1_IDX_MAX})
             GameManager::SetSettingValue(setting, 0.0f);
         UserInfo::getInstance().setItem(1001, 0);
+        UserInfo::getInstance().setIsBuyPass(false);
+        for (E_SETTING setting : {E_SETTING::GPA_GREEN, E_SETTING::GPA_BLUE, E_SETTING::GPA_PURPLE})
+            GameManager::SetSettingValue(setting, 0.0f);
         CellTest::TearDown();
     }
 
@@ -205,6 +217,108 @@ TEST_F(ResourcePopupTest, HidingChecksThePortraitsOfTheInformationPopup) {
     popup->hidePopup();
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance());
+}
+
+TEST_F(ResourcePopupTest, RandomPiecesAreNamedByTheirGradeWithStarsAndNoCountOrButton) {
+    struct Case {
+        int type;
+        int grade;
+        const char* title;
+        const char* description;
+        const char* frame;
+    };
+    for (const Case& c : {Case{11, 4, "Weapon 4", "Weapon text 4", "res/ui/common/common_icon_bg_8.png"},
+                          Case{15, 3, "Armour 3", "Armour text 3", "res/ui/equip/relic_icon_bg_0.png"}}) {
+        StructReward reward;
+        reward.type = c.type;
+        reward.index = 99;
+        reward.grade = c.grade;
+        reward.count = 1;
+        popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
+        const ResourcePopup::Nodes& n = popup->getNodes();
+        EXPECT_EQ(n.titleLabel->getString(), c.title) << c.type;
+        EXPECT_EQ(n.description->getString(), c.description) << c.type;
+        EXPECT_TRUE(n.gradeStars->isVisible()) << c.type;
+        EXPECT_FALSE(n.countDivider->isVisible()) << c.type;
+        EXPECT_FALSE(n.lowerCaption->isVisible()) << c.type;
+        EXPECT_FALSE(n.confirm->isVisible()) << c.type;
+        const std::string frame = n.iconFrame->getTexture()->getPath();
+        EXPECT_NE(frame.find(c.frame), std::string::npos) << c.type << " " << frame;
+    }
+    // A currency shown next drops the stars and has its held row and the confirm button.
+    StructReward gold;
+    gold.type = 1;
+    gold.index = 1;
+    gold.count = 5;
+    popup->showPopup(gold, CellItem::CELLITEM_REWARD, false);
+    EXPECT_FALSE(popup->getNodes().gradeStars->isVisible());
+    EXPECT_TRUE(popup->getNodes().lowerCaption->isVisible());
+    EXPECT_TRUE(popup->getNodes().confirm->isVisible());
+}
+
+TEST_F(ResourcePopupTest, AHerosGradePointFlagStepsAtTheSettingsAndAHeroWithoutARecordHasNone) {
+    loadRow("character", loader_test::rowJson(character_rows::hero(1), {}));
+    InfoUnit* hero = GameManager::getInstance().characters().GetCharacterInfo(1);
+    ASSERT_NE(hero, nullptr);
+    GameManager::SetSettingValue(E_SETTING::GPA_GREEN, 3.0f);
+    GameManager::SetSettingValue(E_SETTING::GPA_BLUE, 5.0f);
+    GameManager::SetSettingValue(E_SETTING::GPA_PURPLE, 7.0f);
+    struct Case {
+        float point;
+        const char* flag;
+        const char* text;
+    };
+    StructReward reward;
+    reward.type = 2;
+    reward.index = 1;
+    reward.count = 1;
+    for (const Case& c : {Case{2.94f, "unit_icon_flag_01.png", "2.9"}, Case{3.0f, "unit_icon_flag_02.png", "3.0"},
+                          Case{5.0f, "unit_icon_flag_03.png", "5.0"}, Case{7.0f, "unit_icon_flag_04.png", "7.0"}}) {
+        hero->setGradePoint(c.point);
+        popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
+        const ResourcePopup::Nodes& n = popup->getNodes();
+        ASSERT_TRUE(n.gradeFlag->isVisible()) << c.point;
+        const auto* flag = n.gradeFlag->getChildByTag<platform::Sprite>(1);
+        const std::string path = flag->getTexture()->getPath();
+        EXPECT_NE(path.find(c.flag), std::string::npos) << c.point << " " << path;
+        EXPECT_EQ(n.gradeFlag->getChildByTag<ZubNode::ZubLabel>(2)->getString(), c.text) << c.point;
+        EXPECT_TRUE(n.classBadge->isVisible()) << c.point;
+        EXPECT_FLOAT_EQ(n.classBadge->getPositionY(), 38.0f) << c.point;
+        // Not owned: none held.
+        EXPECT_EQ(n.upperValue->getString(), "0") << c.point;
+        EXPECT_TRUE(n.confirm->isVisible()) << c.point;
+    }
+    // Without a table record the badge sits in the frame's top-left corner and no flag shows.
+    reward.index = 77;
+    popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
+    const ResourcePopup::Nodes& n = popup->getNodes();
+    EXPECT_FALSE(n.gradeFlag->isVisible());
+    EXPECT_TRUE(n.classBadge->isVisible());
+    EXPECT_FLOAT_EQ(n.classBadge->getPositionY(),
+                    n.iconFrame->getContentSize().height - n.classBadge->getContentSize().height * 0.5f);
+}
+
+TEST_F(ResourcePopupTest, ThePassNoteShowsOnlyOnTheRewardPathToAPlayerWithoutThePass) {
+    loadRow("item", itemRow(1001, 1, 0, 0, 0));
+    StructReward reward;
+    reward.type = 3;
+    reward.index = 1001;
+    reward.count = 2;
+    struct Case {
+        bool asked;
+        bool bought;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        UserInfo::getInstance().setIsBuyPass(c.bought);
+        popup->showPopup(reward, CellItem::CELLITEM_REWARD, c.asked);
+        EXPECT_EQ(popup->getNodes().passNote->isVisible(), c.shown) << c.asked << c.bought;
+    }
+    UserInfo::getInstance().setIsBuyPass(false);
+    popup->showPopup(reward, CellItem::CELLITEM_REWARD, true);
+    ASSERT_TRUE(popup->getNodes().passNote->isVisible());
+    popup->showPopup(item(1001), true);
+    EXPECT_FALSE(popup->getNodes().passNote->isVisible());
 }
 
 class LevelBundleBoxTest : public ResourcePopupTest {
