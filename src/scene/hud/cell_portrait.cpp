@@ -67,7 +67,8 @@ void CellPortrait::showFrame(const std::string& frame, const platform::Color3B& 
 
 void CellPortrait::drawUI(const InfoPortrait* record) {
     if (record == nullptr) {
-        showFrame(kDefaultFrame, platform::Color3B::WHITE);
+        // An empty slot keeps the tint the cell had.
+        showFrame(kDefaultFrame, icon->getColor());
         return;
     }
     portrait = record;

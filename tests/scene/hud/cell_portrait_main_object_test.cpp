@@ -107,11 +107,17 @@ TEST_F(FieldCellsTest, APortraitNotOwnedShowsAQuestionMarkOrItsOwnPictureInGrey)
     EXPECT_EQ(cell->getIcon()->getColor(), platform::Color3B(125, 125, 125));
     EXPECT_FALSE(cell->getAlarm()->isVisible());
 
+    // A list cell reused for an empty slot shows the default picture and changes nothing else.
+    cell->drawUI(nullptr);
+    EXPECT_EQ(cell->getIcon()->getSpriteFrameName(), "Default.png");
+    EXPECT_EQ(cell->getIcon()->getColor(), platform::Color3B(125, 125, 125));
+
     portrait.setIsOpen(true);
     cell->drawUI(&portrait);
     EXPECT_EQ(cell->getIcon()->getColor(), platform::Color3B::WHITE);
     cell->drawUI(nullptr);
     EXPECT_EQ(cell->getIcon()->getSpriteFrameName(), "Default.png");
+    EXPECT_EQ(cell->getIcon()->getColor(), platform::Color3B::WHITE);
     EXPECT_EQ(cell->getPortrait(), &portrait) << "no record keeps the last one";
 }
 
