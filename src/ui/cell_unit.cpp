@@ -39,15 +39,15 @@ struct UnitCellLook {
 
 UnitCellLook unitCellLookOf(CellUnit::Type type) {
     switch (type) {
-        case CellUnit::TYPE_SLOT:
-        case CellUnit::TYPE_LIST:
+        case CellUnit::TYPE_DECK_SLOT:
+        case CellUnit::TYPE_SLOT_OVERLAY:
         case CellUnit::TYPE_PICKER:
             return {130.0f, 248.0f, 0.9f};
-        case CellUnit::TYPE_SUPPORTER:
+        case CellUnit::TYPE_DECK_POPUP:
             return {138.0f, 216.0f, 0.95f};
-        case CellUnit::TYPE_READ_ONLY:
+        case CellUnit::TYPE_ICON:
             return {120.0f, 168.0f, 1.0f};
-        case CellUnit::TYPE_FORMATION:
+        case CellUnit::TYPE_PARK:
             return {134.0f, 186.0f, 1.0f};
         default:
             return {144.0f, 266.0f, 1.0f};
@@ -55,7 +55,7 @@ UnitCellLook unitCellLookOf(CellUnit::Type type) {
 }
 
 // Kinds 1 and 3 draw their texts in the scroll view, over the neighbouring cells.
-bool unitCellTextsInView(CellUnit::Type type) { return type == CellUnit::TYPE_LIST_OVERLAY || type == CellUnit::TYPE_LIST; }
+bool unitCellTextsInView(CellUnit::Type type) { return type == CellUnit::TYPE_LIST_OVERLAY || type == CellUnit::TYPE_SLOT_OVERLAY; }
 
 }  // namespace
 
@@ -151,7 +151,7 @@ bool CellUnit::initCell(Type typeIn, platform::ScrollView* scrollView, ClickCall
     setContentSize(platform::Size(look.width, look.height));
     setScale(look.scale);
 
-    const std::string base = type == TYPE_FORMATION ? std::string(kUnitCellEmptyFrame)
+    const std::string base = type == TYPE_PARK ? std::string(kUnitCellEmptyFrame)
                                                     : GameManager::GetCharacterIconPath(0, std::string());
     button = ZubNode::ZubSpriteButton::createWithSpriteFrame(scrollView, base,
                                                              [this](ZubNode::ZubButtonItem* item) { onClick(item); });

@@ -20,14 +20,14 @@ class CellUnit : public platform::Node {
 public:
     // Fixed at creation; sets the cell's size and scale.
     enum Type : int {
-        TYPE_PREVIEW = 0,
+        TYPE_LIST = 0,
         TYPE_LIST_OVERLAY = 1,
-        TYPE_SLOT = 2,
-        TYPE_LIST = 3,
+        TYPE_DECK_SLOT = 2,
+        TYPE_SLOT_OVERLAY = 3,
         TYPE_PICKER = 4,
-        TYPE_SUPPORTER = 5,
-        TYPE_READ_ONLY = 6,
-        TYPE_FORMATION = 7,
+        TYPE_DECK_POPUP = 5,
+        TYPE_ICON = 6,
+        TYPE_PARK = 7,
         TYPE_HP = 8,
     };
     using ClickCallback = std::function<void(CellUnit*)>;
@@ -146,7 +146,7 @@ private:
     int buttonWidth() const;
     int buttonHeight() const;
 
-    Type type = TYPE_LIST;
+    Type type = TYPE_SLOT_OVERLAY;
     InfoCharacter* record = nullptr;
     InfoPet* pet = nullptr;
     ClickCallback clickCallback;

@@ -90,14 +90,14 @@ void CellUnit::placeTexts() {
     platform::Vec2 reinforceAt(120.0f, 160.0f);
     platform::Vec2 levelAt(static_cast<float>(hw), 42.0f);
     platform::Vec2 countAt(static_cast<float>(hw), 4.0f - frameHeight / 2.0f);
-    if (type == TYPE_LIST) {
+    if (type == TYPE_SLOT_OVERLAY) {
         reinforceAt = platform::Vec2(114.0f, 154.0f);
         levelAt = platform::Vec2(static_cast<float>(hw), 46.0f);
         countAt = platform::Vec2(static_cast<float>(hw), 14.0f - frameHeight / 2.0f);
     }
     // Texts placed in the scroll view sit where the cell's bottom-left corner is.
     platform::Vec2 origin = platform::Vec2::ZERO;
-    if ((type == TYPE_LIST || type == TYPE_LIST_OVERLAY) && levelText->getParent() != button) {
+    if ((type == TYPE_SLOT_OVERLAY || type == TYPE_LIST_OVERLAY) && levelText->getParent() != button) {
         origin = getPosition() - platform::Vec2(static_cast<float>(hw), static_cast<float>(buttonHeight() / 2));
     }
     reinforceText->setPosition(origin + reinforceAt);
@@ -121,7 +121,7 @@ void CellUnit::drawPet(const InfoPet& shown) {
     float levelY = 32.0f;
     const float cellBottom = getPositionY() - static_cast<float>(buttonHeight() / 2);
     if (type == TYPE_LIST_OVERLAY && levelText->getParent() != button) levelY = cellBottom + 32.0f;
-    if (type == TYPE_LIST && levelText->getParent() != button) levelY = cellBottom + 36.0f;
+    if (type == TYPE_SLOT_OVERLAY && levelText->getParent() != button) levelY = cellBottom + 36.0f;
     levelText->setPositionY(levelY);
     if (shown.getEvolution() < 1) {
         setGrey(true);
@@ -194,7 +194,7 @@ void CellUnit::drawPieces(const InfoCharacter& shown) {
         gaugeShine->stopEffect();
         gaugeShine->setVisible(false);
     }
-    if (type == TYPE_SUPPORTER || type == TYPE_READ_ONLY || type == TYPE_FORMATION) {
+    if (type == TYPE_DECK_POPUP || type == TYPE_ICON || type == TYPE_PARK) {
         upgradeAlarm->setVisible(false);
         pieceGaugeFrame->setVisible(false);
         pieceCountText->setVisible(false);

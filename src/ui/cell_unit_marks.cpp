@@ -69,9 +69,9 @@ void CellUnit::setGradePointOnOff(bool on) {
     const float iconHeight = classIcon->getContentSize().height * classIcon->getScaleY();
     float y = 0.0f;
     if (levelText->isVisible()) {
-        y = iconHeight / 2.0f + (type == TYPE_LIST ? 46.0f : 42.0f);
+        y = iconHeight / 2.0f + (type == TYPE_SLOT_OVERLAY ? 46.0f : 42.0f);
     } else {
-        y = iconHeight + (type == TYPE_LIST || type == TYPE_LIST_OVERLAY ? 10.0f : 8.0f);
+        y = iconHeight + (type == TYPE_SLOT_OVERLAY || type == TYPE_LIST_OVERLAY ? 10.0f : 8.0f);
     }
     classIcon->setPosition(0.0f, y);
 }

@@ -108,7 +108,7 @@ protected:
 TEST_F(CellUnitTest, AHeroNotReleasedShowsOnlyTheComingSoonMarkAndIgnoresTaps) {
     hero->setRelease(0);
     int taps = 0;
-    CellUnit* cell = addCell(CellUnit::TYPE_PREVIEW, [&taps](CellUnit*) { ++taps; });
+    CellUnit* cell = addCell(CellUnit::TYPE_LIST, [&taps](CellUnit*) { ++taps; });
     EXPECT_TRUE(cell->getComingSoon()->isVisible());
     EXPECT_FALSE(cell->getIcon()->isVisible());
     EXPECT_FALSE(cell->getPieceGaugeFrame()->isVisible());
@@ -128,7 +128,7 @@ TEST_F(CellUnitTest, OnlyAMissingRecordLeavesTheCellEmpty) {
     // Index 0 is a record like any other: a released, owned one is drawn in full.
     hero->setIdx(0);
     hero->setLevel(4);
-    CellUnit* cell = addCell(CellUnit::TYPE_PREVIEW);
+    CellUnit* cell = addCell(CellUnit::TYPE_LIST);
     EXPECT_FALSE(cell->isTaken());
     EXPECT_TRUE(cell->getIcon()->isVisible());
     EXPECT_TRUE(cell->getLevelLabel()->isVisible());
@@ -145,9 +145,9 @@ TEST_F(CellUnitTest, KindsSetSizeAndScale) {
     const struct {
         CellUnit::Type type;
         float width, height, scale;
-    } cases[] = {{CellUnit::TYPE_PREVIEW, 144, 266, 1},   {CellUnit::TYPE_SLOT, 130, 248, 0.9f},
-                 {CellUnit::TYPE_PICKER, 130, 248, 0.9f}, {CellUnit::TYPE_SUPPORTER, 138, 216, 0.95f},
-                 {CellUnit::TYPE_READ_ONLY, 120, 168, 1}, {CellUnit::TYPE_FORMATION, 134, 186, 1},
+    } cases[] = {{CellUnit::TYPE_LIST, 144, 266, 1},   {CellUnit::TYPE_DECK_SLOT, 130, 248, 0.9f},
+                 {CellUnit::TYPE_PICKER, 130, 248, 0.9f}, {CellUnit::TYPE_DECK_POPUP, 138, 216, 0.95f},
+                 {CellUnit::TYPE_ICON, 120, 168, 1}, {CellUnit::TYPE_PARK, 134, 186, 1},
                  {CellUnit::TYPE_HP, 144, 266, 1}};
     for (const auto& c : cases) {
         CellUnit* cell = addCell(c.type);
@@ -159,7 +159,7 @@ TEST_F(CellUnitTest, KindsSetSizeAndScale) {
     // A sheet without the base frame still gives a cell that takes taps over its whole size.
     platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("ui0.png");
     int taps = 0;
-    CellUnit* bare = addCell(CellUnit::TYPE_SLOT, [&taps](CellUnit*) { ++taps; });
+    CellUnit* bare = addCell(CellUnit::TYPE_DECK_SLOT, [&taps](CellUnit*) { ++taps; });
     EXPECT_EQ(bare->getButton()->getContentSize(), platform::Size(130, 248));
     tapNode(bare->getButton());
     EXPECT_EQ(taps, 1);
@@ -169,7 +169,7 @@ TEST_F(CellUnitTest, AHeroNotOwnedShowsGreyWithItsPieceGauge) {
     hero->setLevel(0);
     hero->setEvolution(0);
     hero->setPiece(50, false);
-    CellUnit* cell = addCell(CellUnit::TYPE_PREVIEW);
+    CellUnit* cell = addCell(CellUnit::TYPE_LIST);
     EXPECT_TRUE(cell->isGrey());
     EXPECT_TRUE(cell->getClassIcon()->getGLProgramState() == cell->getIcon()->getGLProgramState());
     EXPECT_FALSE(cell->getGradeStars()->isVisible());
@@ -222,9 +222,9 @@ TEST_F(CellUnitTest, KindsDecideTheAlarmAndThePieceGauge) {
     const struct {
         CellUnit::Type type;
         bool alarm, gauge;
-    } cases[] = {{CellUnit::TYPE_PREVIEW, true, true},    {CellUnit::TYPE_SLOT, true, true},
-                 {CellUnit::TYPE_PICKER, false, true},    {CellUnit::TYPE_SUPPORTER, false, false},
-                 {CellUnit::TYPE_READ_ONLY, false, false}, {CellUnit::TYPE_FORMATION, false, false}};
+    } cases[] = {{CellUnit::TYPE_LIST, true, true},    {CellUnit::TYPE_DECK_SLOT, true, true},
+                 {CellUnit::TYPE_PICKER, false, true},    {CellUnit::TYPE_DECK_POPUP, false, false},
+                 {CellUnit::TYPE_ICON, false, false}, {CellUnit::TYPE_PARK, false, false}};
     for (const auto& c : cases) {
         CellUnit* cell = addCell(c.type);
         EXPECT_EQ(cell->isAlarm(), c.alarm) << c.type;
@@ -235,7 +235,7 @@ TEST_F(CellUnitTest, KindsDecideTheAlarmAndThePieceGauge) {
 
 TEST_F(CellUnitTest, TheHpGaugeFollowsTheHeroAndCrossesAFallenOne) {
     hero->setLevel(10);
-    CellUnit* cell = addCell(CellUnit::TYPE_PREVIEW);
+    CellUnit* cell = addCell(CellUnit::TYPE_LIST);
     const struct {
         float hp, maxHp, percent;
         bool crossed;
@@ -266,7 +266,7 @@ TEST_F(CellUnitTest, ACoolTimeSweepsThenGivesTheButtonBack) {
     hero->setLevel(10);
     auto* holder = platform::Node::create();
     platform::Director::getInstance()->getRunningScene()->addChild(holder);
-    CellUnit* cell = CellUnit::create(CellUnit::TYPE_FORMATION, hero, nullptr, {});
+    CellUnit* cell = CellUnit::create(CellUnit::TYPE_PARK, hero, nullptr, {});
     cell->setTag(105);
     holder->addChild(cell);
     auto* companion = platform::Node::create();
@@ -299,7 +299,7 @@ TEST_F(CellUnitTest, GradePointFlagsStepAtTheSettingsAndPetCellsHaveNone) {
     GameManager::SetSettingValue(E_SETTING::GPA_BLUE, 20);
     GameManager::SetSettingValue(E_SETTING::GPA_PURPLE, 30);
     hero->setLevel(10);
-    CellUnit* cell = addCell(CellUnit::TYPE_PREVIEW);
+    CellUnit* cell = addCell(CellUnit::TYPE_LIST);
     const struct {
         float point;
         const char* flag;
@@ -320,7 +320,7 @@ TEST_F(CellUnitTest, GradePointFlagsStepAtTheSettingsAndPetCellsHaveNone) {
     EXPECT_EQ(cell->getClassIcon()->getPosition(), Vec2(0, 160));
 
     // A pet cell keeps everything as it was.
-    CellUnit* petCell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoPet*>(nullptr), nullptr, {}, true);
+    CellUnit* petCell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoPet*>(nullptr), nullptr, {}, true);
     platform::Director::getInstance()->getRunningScene()->addChild(petCell);
     petCell->setInfo(hero);
     const Vec2 before = petCell->getClassIcon()->getPosition();
@@ -370,7 +370,7 @@ TEST_F(CellUnitTest, APetCellShowsItsStarsOnceOwned) {
     } cases[] = {{0, true, false}, {3, false, true}};
     for (const auto& c : cases) {
         pet->setEvolution(c.evolution);
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, pet, nullptr, {}, true);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, pet, nullptr, {}, true);
         platform::Director::getInstance()->getRunningScene()->addChild(cell);
         EXPECT_TRUE(cell->getIsPet());
         EXPECT_FALSE(cell->isTaken());

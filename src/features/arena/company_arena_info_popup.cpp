@@ -202,7 +202,7 @@ void CompanyArenaInfoPopup::buildTeams(float width) {
                 const auto inSlot = found->second.find(slot);
                 if (inSlot != found->second.end()) hero = inSlot->second;
             }
-            CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, hero, listView,
+            CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, hero, listView,
                                               [this](CellUnit* tapped) { onClick_Hero(tapped); });
             if (cell == nullptr) continue;
             cell->setName(ZubUtils::format("hero_%d_%d", team, slot));

@@ -158,13 +158,13 @@ float PlayerDeckPopup::buildSection(const char* titleKey, float titleY, int cell
     for (int i = 0; i < cellCount; ++i) {
         CellUnit* cell = nullptr;
         if (petCell) {
-            cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoPet*>(nullptr), nullptr,
+            cell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoPet*>(nullptr), nullptr,
                                     [](CellUnit*) {}, true);
         } else if (row != nullptr) {
-            cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), nullptr,
+            cell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), nullptr,
                                     [this](CellUnit* tapped) { onClick_Cell(tapped); });
         } else {
-            cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), nullptr,
+            cell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), nullptr,
                                     [](CellUnit*) {});
         }
         if (cell == nullptr) {

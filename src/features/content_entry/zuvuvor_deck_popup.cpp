@@ -176,7 +176,7 @@ void ZuvuvorDeckPopup::initUI() {
     listView->setViewSize(platform::Size(frame.width, kListViewHeight));
     const std::size_t count = UserInfo::getInstance().getZuvuvor().size();
     for (std::size_t i = 0; i < count; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, nullptr, listView,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_DECK_POPUP, nullptr, listView,
                                           [this](CellUnit* tapped) { onClick_UnitListSelect(tapped); });
         if (cell == nullptr) continue;
         // `listCells` holds this reference until it is cleared; a list member, not a request hold.
@@ -214,7 +214,7 @@ void ZuvuvorDeckPopup::showPopupEnded() {
 void ZuvuvorDeckPopup::createSlotCells() {
     while (slotCells.size() < kSlots) {
         const int slot = static_cast<int>(slotCells.size());
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, nullptr, nullptr,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_DECK_POPUP, nullptr, nullptr,
                                           [this](CellUnit* tapped) { onClick_UnitEquipSelect(tapped); });
         if (cell == nullptr) return;
         // `slotCells` holds this reference until it is cleared; a list member, not a request hold.

@@ -379,7 +379,7 @@ void DungeonTowerPopup::buildMonsterPopup() {
     monsterTitle->setPosition(size.width / 2.0f, size.height * 0.85f);
     monsterPopup->addChild(monsterTitle);
     for (int i = 0; i < kMonsterCells; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
         if (cell == nullptr) continue;
         cell->setScale(0.7f);
         const float step = size.width / static_cast<float>(kMonsterCells + 1);

@@ -206,7 +206,7 @@ void DungeonZuvuvorPopup::createEnemyIcon(const InfoDungeonZuvuvor& stage) {
         copy->setReinforce(stage.getRLevel());
         CellUnit* cell = nullptr;
         if (static_cast<int>(monsterCells.size()) < enemyCount) {
-            cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, copy, monsterView, nullptr);
+            cell = CellUnit::create(CellUnit::TYPE_ICON, copy, monsterView, nullptr);
             if (cell == nullptr) {
                 static_cast<platform::Ref*>(copy)->release();
                 --enemyCount;

@@ -210,7 +210,7 @@ void DungeonZuvuvorPopup::buildTabs(float bgWidth, float bgHeight) {
     InfoMonster* statue = Battle::objectRecord(E_CHARACTER_TYPE::STONE_STATUE, 0, "stonebormic", 3, 3);
     statue->setElite(1);
     statue->setLevel(1);
-    statueCell = CellUnit::create(CellUnit::TYPE_READ_ONLY, statue, nullptr, nullptr);
+    statueCell = CellUnit::create(CellUnit::TYPE_ICON, statue, nullptr, nullptr);
     // The cell holds the statue; the record's own "release" field hides the count's.
     static_cast<platform::Ref*>(statue)->release();
     statueCell->setScale(zuvuvor_layout::kCellScale);

@@ -157,7 +157,7 @@ void FloorInfoPopup::initUI() {
     enemyTitle->setVisible(false);
     enemyPanel->addChild(enemyTitle, 1);
     for (int i = 0; i < kEnemyCells; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
         if (cell == nullptr) continue;
         cell->setScale(0.6f);
         const float step = cell->getContentSize().width * 0.6f + 15.0f;

@@ -10,7 +10,7 @@ const bool parkCardsInstalled = [] {
     park_cards::Hooks hooks;
     hooks.make = [](InfoMonster* creature, const park_cards::Handler& began, const park_cards::Handler& moved,
                     const park_cards::Handler& ended) -> platform::Node* {
-        CellUnit* card = CellUnit::create(CellUnit::TYPE_FORMATION, nullptr, nullptr, {});
+        CellUnit* card = CellUnit::create(CellUnit::TYPE_PARK, nullptr, nullptr, {});
         if (card == nullptr) return nullptr;
         card->setInfo(creature);
         if (ZubNode::ZubSpriteButton* button = card->getButton()) {

@@ -134,7 +134,7 @@ void IndianaTilePopup::initEnemies() {
         shown->setLevel(stage->getLevel());
         shown->setEvolution(stage->getELevel());
         shown->setReinforce(stage->getRLevel());
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, shown, enemyView, nullptr);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, shown, enemyView, nullptr);
         if (cell == nullptr) continue;
         cell->setScale(kEnemyScale);
         cell->disableGrayShader();

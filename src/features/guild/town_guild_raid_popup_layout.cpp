@@ -276,7 +276,7 @@ void TownGuildRaidPopup::initTile() {
     fightLabel = raidBoardLabel(fightBox, "", 24.0f, platform::Color3B(250, 237, 124), 200.0f, 40.0f, 0.5f);
     fightLabel->enableOutline(platform::Color4B(124, 72, 46, 255), 1);
     fightLabel->enableShadow(platform::Color4B(116, 50, 35, 255), platform::Size(0.0f, -2.0f), 0);
-    bossCell = CellUnit::create(CellUnit::TYPE_READ_ONLY, nullptr, nullptr, [this](CellUnit* cell) { onClick_TileBoss(cell); });
+    bossCell = CellUnit::create(CellUnit::TYPE_ICON, nullptr, nullptr, [this](CellUnit* cell) { onClick_TileBoss(cell); });
     if (bossCell != nullptr) {
         bossCell->setName("boss");
         bossCell->setAnchorPoint(platform::Vec2(0.5f, 0.0f));

@@ -75,7 +75,7 @@ void MonthlyCardsPickUpPopup::initList(float lineBottom) {
 
     for (InfoUnit* hero : UserInfo::getInstance().getCharacter()) {
         if (!hero) continue;
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_LIST, hero, listView,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT_OVERLAY, hero, listView,
                                           [this](CellUnit* tapped) { onClick_UnitCell(tapped); });
         if (!cell) continue;
         cell->showAlarm(false);

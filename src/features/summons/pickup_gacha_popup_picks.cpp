@@ -90,7 +90,7 @@ platform::TableViewCell* PickupGachaPopup::tableCellAtIndex(ZubGridView* grid, s
     CellUnit* unit = unitOf(cell);
     if (unit == nullptr) {
         // Inside the grid the cell's button lets the grid see the touch; the grid picks the hero.
-        unit = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), grid, nullptr);
+        unit = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), grid, nullptr);
         if (unit == nullptr) return cell;
         unit->setTag(kUnitTag);
         cell->addChild(unit);

@@ -35,7 +35,7 @@ const platform::Color3B kRankTitle{63, 52, 41};
 const platform::Color3B kRankLight{247, 245, 235};
 
 void buildCell(ZubGridView* grid, platform::TableViewCell* cell) {
-    CellUnit* unit = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), grid, nullptr);
+    CellUnit* unit = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), grid, nullptr);
     if (unit != nullptr) {
         unit->setTag(kRankUnitTag);
         unit->setScale(0.7f);

@@ -96,7 +96,7 @@ bool DeckListBar::initBar() {
         deckListBox(platform::Size(656.0f, 188.0f), platform::Vec2::ANCHOR_MIDDLE_TOP, kWidth / 2.0f, 380.0f);
     partyPlate->addChild(unitBox);
     for (int k = 0; k < kSlots; ++k) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, nullptr, nullptr, {});
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, nullptr, nullptr, {});
         if (cell == nullptr) return false;
         cell->setScale(0.8f);
         cell->getButton()->setEnabled(false);

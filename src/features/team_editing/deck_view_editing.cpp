@@ -69,7 +69,7 @@ void DeckView::placeSelectPanel(CellUnit* cell, bool animate) {
     panel->setVisible(true);
     cell->getParent()->addChild(panel, 101);
     panel->release();
-    if (slotType != kEditingTribeTowerSlotType && cell->getType() != CellUnit::TYPE_SLOT) moveScrollView(cell, animate);
+    if (slotType != kEditingTribeTowerSlotType && cell->getType() != CellUnit::TYPE_DECK_SLOT) moveScrollView(cell, animate);
 }
 
 void DeckView::fillPreview(CellUnit* cell) {
@@ -301,7 +301,7 @@ void DeckView::onClick_ChangeBlindClose(ZubNode::ZubButtonItem*) {
 bool DeckView::unEquipAllowed() {
     rules_::buttonSound();
     CellUnit* preview = parts.selectedCellPreview;
-    if (preview->getType() != CellUnit::TYPE_PREVIEW || preview->getShownRecord() == nullptr) return false;
+    if (preview->getType() != CellUnit::TYPE_LIST || preview->getShownRecord() == nullptr) return false;
     if (!rules_::lockOpen(kEditingArrowLock)) {
         rules_::toast(rules_::lockMessage(kEditingArrowLock));
         return false;

@@ -234,7 +234,7 @@ void DeckView::createNormalDeck() {
 
 // A slot-kind cell at the arrows' height; x counts cell widths (0.95 apart) from the middle.
 CellUnit* DeckView::createSlotCell(int tag, void (DeckView::*handler)(CellUnit*), float x) {
-    CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT, nullptr, nullptr,
+    CellUnit* cell = CellUnit::create(CellUnit::TYPE_DECK_SLOT, nullptr, nullptr,
                                       [this, handler](CellUnit* tapped) { (this->*handler)(tapped); });
     cell->setTag(tag);
     cell->isSupporter(false);
@@ -445,7 +445,7 @@ void DeckView::createScrollView() {
     const std::size_t pool = std::max(GameManager::getInstance().characters().GetCharacterInfo().size(),
                                       GameManager::getInstance().characters().GetZuvuvorInfo().size());
     for (std::size_t i = 0; i < pool; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_LIST, nullptr, parts.listView,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT_OVERLAY, nullptr, parts.listView,
                                           [this](CellUnit* tapped) { onClick_CellInScrollView(tapped); });
         cell->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         cell->setVisible(false);
@@ -463,7 +463,7 @@ void DeckView::createSelectPanel() {
     parts.selectPanel->setVisible(false);
     addChild(parts.selectPanel, 11);
     const platform::Size panelSize = parts.selectPanel->getContentSize();
-    parts.selectedCellPreview = CellUnit::create(CellUnit::TYPE_PREVIEW, nullptr, nullptr, {});
+    parts.selectedCellPreview = CellUnit::create(CellUnit::TYPE_LIST, nullptr, nullptr, {});
     parts.selectedCellPreview->setPosition(panelSize.width * 0.5f, panelSize.height - 108.0f);
     parts.selectedCellPreview->getButton()->setEnabled(false);
     parts.selectPanel->addChild(parts.selectedCellPreview);
@@ -498,7 +498,7 @@ void DeckView::createChangeBlind(const platform::Size& blindSize) {
     parts.changeBlind->setPosition(0.0f, 0.0f);
     parts.changeBlind->setVisible(false);
     addChild(parts.changeBlind, 6);
-    parts.changeBlindCell = CellUnit::create(CellUnit::TYPE_PREVIEW, nullptr, nullptr, {});
+    parts.changeBlindCell = CellUnit::create(CellUnit::TYPE_LIST, nullptr, nullptr, {});
     parts.changeBlindCell->getButton()->setEnabled(false);
     parts.changeBlind->addChild(parts.changeBlindCell);
     parts.changeBlindLabel = parts_::label(Language::Lang("common_2432"), 26, platform::Color3B::WHITE);

@@ -74,7 +74,7 @@ void TribeTowerDeckView::initUI(const platform::Size& size) {
     const float partyHeight = party->getContentSize().height;
 
     for (int i = 0; i < kSlots; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, nullptr, nullptr,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, nullptr, nullptr,
                                           [this](CellUnit* tapped) { onClick_NormalDeck(tapped); });
         cell->setTag(i);
         cell->isSupporter(false);
@@ -97,7 +97,7 @@ void TribeTowerDeckView::initUI(const platform::Size& size) {
     setBattleScore();
 
     for (int i = 0; i < kSlots; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SLOT, nullptr, nullptr,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_DECK_SLOT, nullptr, nullptr,
                                           [this](CellUnit* tapped) { onClick_CellInScrollView(tapped); });
         cell->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         cell->setScale(kTowerCellScale);
@@ -288,7 +288,7 @@ void TribeTowerDeckView::closeChangeBlind() {
 void TribeTowerDeckView::onClick_UnEquip(ZubNode::ZubButtonItem*) {
     rules_::buttonSound();
     CellUnit* preview = parts.selectedCellPreview;
-    if (preview->getType() != CellUnit::TYPE_PREVIEW || preview->isTaken() || preview->getInfo() == nullptr) return;
+    if (preview->getType() != CellUnit::TYPE_LIST || preview->isTaken() || preview->getInfo() == nullptr) return;
     if (!rules_::lockOpen(kTowerArrowLock)) {
         rules_::toast(rules_::lockMessage(kTowerArrowLock));
         return;

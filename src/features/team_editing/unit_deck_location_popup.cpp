@@ -149,7 +149,7 @@ void UnitDeckLocationPopup::initUI() {
     const int rows = rules_::setting(kBoardRows);
     for (int g = 0; g < groups; ++g) {
         for (int k = 0; k < rows; ++k) {
-            CellUnit* cell = CellUnit::create(CellUnit::TYPE_FORMATION, static_cast<InfoCharacter*>(nullptr), nullptr, {});
+            CellUnit* cell = CellUnit::create(CellUnit::TYPE_PARK, static_cast<InfoCharacter*>(nullptr), nullptr, {});
             if (cell == nullptr) continue;
             cell->setDeckLocationIndex(1 + g * rows + k);
             cell->setScale(0.65f);

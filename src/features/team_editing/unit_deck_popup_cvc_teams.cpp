@@ -155,7 +155,7 @@ bool UnitDeckPopup::isCvCBanned(const InfoUnit* hero) const {
 
 void UnitDeckPopup::ensureListCells(std::size_t count) {
     while (listCells.size() < count) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, static_cast<InfoCharacter*>(nullptr), listView,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_DECK_POPUP, static_cast<InfoCharacter*>(nullptr), listView,
                                           [this](CellUnit* tapped) { onClick_UnitListSelect(tapped); });
         if (cell == nullptr) return;
         cell->setVisible(false);

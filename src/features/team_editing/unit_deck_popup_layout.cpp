@@ -358,7 +358,7 @@ void UnitDeckPopup::changeEquipType(int tab) {
     clearSlotCells();
     const int count = getDeckMaxCount();
     for (int i = 0; i < count; ++i) {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_SUPPORTER, static_cast<InfoCharacter*>(nullptr), nullptr,
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_DECK_POPUP, static_cast<InfoCharacter*>(nullptr), nullptr,
                                           [this](CellUnit* tapped) { onClick_UnitEquipSelect(tapped); });
         if (cell == nullptr) continue;
         cell->setTag(i + 1);

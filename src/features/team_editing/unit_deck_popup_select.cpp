@@ -249,7 +249,7 @@ void UnitDeckPopup::onClick_UnitEquipSelect(CellUnit* cell) {
     const int tab = getTabType();
     const int tag = cell->getTag();
     if (cell->isTaken()) {
-        if (tab == TAB_SUPPORTER && cell->getType() == CellUnit::TYPE_SUPPORTER && tag >= 1 &&
+        if (tab == TAB_SUPPORTER && cell->getType() == CellUnit::TYPE_DECK_POPUP && tag >= 1 &&
             static_cast<std::size_t>(tag) <= slotLocks.size() && slotLocks.at(static_cast<std::size_t>(tag - 1))->isVisible())
             showSupporterSlotLockToast(tag);
         return;

@@ -10,7 +10,7 @@ namespace {
 const bool damageMeterCellsInstalled = [] {
     DamageMeterItem::PortraitCells cells;
     cells.make = []() -> platform::Node* {
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_READ_ONLY, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, static_cast<InfoCharacter*>(nullptr), nullptr, nullptr);
         if (cell != nullptr && cell->getButton() != nullptr) cell->getButton()->setEnabled(false);
         return cell;
     };
