@@ -88,6 +88,22 @@ TEST_F(ContentEntryServerTest, AdvertReportsCountTheDaysAdvertEntriesAndThenAreR
     EXPECT_EQ(reports, std::vector<std::string>{"|No adverts left"});
 }
 
+// The server leaves a balance of 0 out of its reply; the top bar still shows none left.
+TEST_F(ContentEntryServerTest, APaidEntryWithTheLastGemsLeavesThePlayerNone) {
+    seedPlayer(200, 2);
+    start();
+    UserInfo& info = UserInfo::getInstance();
+    info.setDungeonPaidCount(2);
+    info.setGoods(2, 200);
+    PacketManager::screens().setReward = [](int, int index, unsigned int amount) {
+        UserInfo::getInstance().setGoods(index, amount);
+    };
+    ASSERT_TRUE(answered([](auto done) { Dungeons::joinDungeonPaid(5, false, done); }));
+    EXPECT_EQ(storedGems(), 0u);
+    EXPECT_EQ(info.getGoods(2), 0u);
+    EXPECT_EQ(info.getDungeonPaidCount(), 3);
+}
+
 TEST_F(ContentEntryServerTest, PaidEntriesChargeTheRisingPriceAndAdvertEntriesNeedACountedAdvert) {
     seedPlayer(250, 2);
     start();

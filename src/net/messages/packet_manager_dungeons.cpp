@@ -43,9 +43,6 @@ constexpr int kFloorOpen = 1;
 constexpr int kFloorCleared = 2;
 // The lab's state while it is closed.
 constexpr int kLabClosed = 50;
-// Paid entry: 0 and 1 enter.
-constexpr int kLastPaidEntrySuccess = 1;
-
 constexpr ResultText kPaidEntryRefusals[] = {{2, "common_611"}, {21, "common_1222"}};
 constexpr ResultText kPetClearRefusals[] = {{2, "common_774"}};
 constexpr ResultText kEventClearRefusals[] = {{2, "common_611"}};
@@ -255,10 +252,8 @@ void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd
         [callback = std::move(callback)](const VerifiedReply<proto::proto_resetUserDungeonReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
             if (screens.mainSceneExists && !screens.mainSceneExists()) return;
-            if (reply.result() > kLastPaidEntrySuccess) {
-                reportFailure(kPaidEntryRefusals, reply.result());
-                return;
-            }
+            // Only the two refusals keep the player out; any other code enters.
+            if (reportListedFailure(kPaidEntryRefusals, reply.result())) return;
             UserInfo& user = UserInfo::getInstance();
             user.setDungeonPaidCount(oneMore(user.getDungeonPaidCount()));
             if (InfoDungeon* dungeon = screens.currentDungeon ? screens.currentDungeon() : nullptr) {
@@ -267,10 +262,9 @@ void PacketManager::Dungeons::joinDungeonPaid(unsigned int dungeonIdx, bool byAd
                     floor->setKillCur(0);
                 }
             }
-            if (flatbuffers::GetRoot<flatbuffers::Table>(reply.body())
-                    ->CheckField(proto::proto_resetUserDungeonReply::VT_GEMS))
-                MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems,
-                                     clampedNumber<unsigned int>(reply->gems(), reply.field("gems")));
+            // An absent field is a balance of 0: the server leaves out a default value.
+            MessageScreens::call(screens.setReward, kDungeonGoodsReward, kDungeonGems,
+                                 clampedNumber<unsigned int>(reply->gems(), reply.field("gems")));
             if (callback) callback(reply.body());
         });
 }

@@ -204,7 +204,7 @@ TEST_F(DungeonContentPopupTest, PaidAndFreeStartsSpendWhatTheOpeningOffered) {
 TEST_F(DungeonContentPopupTest, ARefusedOrDroppedPaidEntryLowersTheCoverAndLeavesThePopupUsable) {
     std::vector<support::UnansweredReply> cases = support::unansweredReplies(paidReply(0, 55));
     cases.push_back({"refused with 2", {200, paidReply(2, 0)}});
-    cases.push_back({"unknown code", {200, paidReply(77, 0)}});
+    cases.push_back({"refused with 21", {200, paidReply(21, 0)}});
     user().setGoods(2, 200);
     openDungeon();
     for (const auto& c : cases) {

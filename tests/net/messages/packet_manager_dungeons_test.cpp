@@ -83,23 +83,31 @@ TEST_F(DungeonMessagesTest, TheSingleReadKeepsTheLastFloorOpenAndTheListReadDoes
 }
 
 TEST_F(DungeonMessagesTest, APaidEntryResetsTheShownDungeonAndSetsTheGemsWhenSent) {
-    UserInfo::getInstance().setDungeonPaidCount(2);
-    dungeon->getFloors()[0]->setKillCur(7);
-    answer("POST", "/v1/user/dungeon/resetUserDungeon", [](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_resetUserDungeonReply(fbb, 1, 700);
-    });
-    EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
-    EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 3);
-    EXPECT_EQ(floorStates(), (std::array<int, 3>{1, 1, 1}));
-    EXPECT_EQ(dungeon->getFloors()[0]->getKillCur(), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"setReward 1 2 700"}));
+    // Only 2 and 21 refuse: every other code, an unlisted one too, enters.
+    for (const std::uint8_t result : {0, 1, 9}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        calls.clear();
+        reports.clear();
+        UserInfo::getInstance().setDungeonPaidCount(2);
+        dungeon->getFloors()[0]->setKillCur(7);
+        dungeon->getFloors()[1]->setState(2);
+        answer("POST", "/v1/user/dungeon/resetUserDungeon", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_resetUserDungeonReply(fbb, result, 700);
+        });
+        EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
+        EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 3);
+        EXPECT_EQ(floorStates(), (std::array<int, 3>{1, 1, 1}));
+        EXPECT_EQ(dungeon->getFloors()[0]->getKillCur(), 0);
+        EXPECT_EQ(calls, (std::vector<std::string>{"setReward 1 2 700"}));
+        EXPECT_TRUE(reports.empty());
+    }
 }
 
-TEST_F(DungeonMessagesTest, PaidEntryRefusalsAndUnknownResultsChangeNothingAndNeverCallBack) {
+TEST_F(DungeonMessagesTest, PaidEntryRefusalsChangeNothingAndNeverCallBack) {
     const struct {
         std::uint8_t result;
         const char* shown;
-    } cases[] = {{2, "|No gems"}, {21, "|Closed"}, {9, "|Error 9"}};
+    } cases[] = {{2, "|No gems"}, {21, "|Closed"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
         reports.clear();
@@ -113,14 +121,15 @@ TEST_F(DungeonMessagesTest, PaidEntryRefusalsAndUnknownResultsChangeNothingAndNe
     }
 }
 
-TEST_F(DungeonMessagesTest, APaidEntryWithoutItsGemsLeavesThemAsTheyAre) {
+// The server leaves a balance of 0 out of the reply: the player paid with their last gems.
+TEST_F(DungeonMessagesTest, APaidEntryWithoutItsGemsLeavesThePlayerNone) {
     answer("POST", "/v1/user/dungeon/resetUserDungeon", [](flatbuffers::FlatBufferBuilder& fbb) {
         proto::proto_resetUserDungeonReplyBuilder reply(fbb);
         return reply.Finish();
     });
     EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
     EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 1);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"setReward 1 2 0"}));
 }
 
 TEST_F(DungeonMessagesTest, AKillReplyOutsideItsBodyIsRefusedUnread) {
