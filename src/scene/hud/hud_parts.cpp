@@ -66,15 +66,16 @@ platform::SkeletonAnimation* skeleton(const std::string& base, float scale, cons
     return made;
 }
 
-std::string shortTitle(const std::string& text) {
-    const std::string firstLine = text.substr(0, text.find('\n'));
-    const std::u16string units = platform::unicode::toUtf16(firstLine);
-    if (units.size() <= kHudTitleUnits) return firstLine;
+std::string cutTitle(const std::string& text) {
+    const std::u16string units = platform::unicode::toUtf16(text);
+    if (units.size() <= kHudTitleUnits) return text;
     // A cut inside a surrogate pair ends before the pair.
     std::size_t cut = kHudTitleUnits;
     if (units[cut - 1] >= 0xD800 && units[cut - 1] <= 0xDBFF) --cut;
     return platform::unicode::toUtf8(units.substr(0, cut)) + "...";
 }
+
+std::string shortTitle(const std::string& text) { return cutTitle(text.substr(0, text.find('\n'))); }
 
 }  // namespace hud_parts
 

@@ -32,7 +32,9 @@ platform::Scale9Sprite* scale9(bool fromFile, const std::string& image, const ch
 platform::Sprite* fileSprite(const std::string& file, const char* part);
 // The skeleton of `base`.json and `base`.atlas, or null with a log line.
 platform::SkeletonAnimation* skeleton(const std::string& base, float scale, const char* part);
-// Cuts text to its first line, then to 15 UTF-16 units followed by "..." when longer.
+// Cuts text to 15 UTF-16 units followed by "..." when longer.
+std::string cutTitle(const std::string& text);
+// Cuts text to its first line, then as `cutTitle`.
 std::string shortTitle(const std::string& text);
 // The ad-skip pass (shop record 4003) has days left: adverts are skipped.
 bool hasAdSkipPass();

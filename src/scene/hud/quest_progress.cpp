@@ -104,7 +104,8 @@ void QuestProgress::showBox(platform::Ref* quest, const std::string& titleIn, co
     if (const auto* main = dynamic_cast<const InfoMainQuest*>(quest); type == TYPE_MAIN && main != nullptr) {
         if (std::string goal = quest_npc_goal::text(*main); !goal.empty()) description = std::move(goal);
     }
-    titleLabel->setString(hud_parts::shortTitle(title));
+    // Only the description is cut to its first line.
+    titleLabel->setString(hud_parts::cutTitle(title));
     description = hud_parts::shortTitle(description);
     descriptionLabel->setString(target != 0 ? ZubUtils::format("%s %d/%d", description, count, target) : description);
     descriptionLabel->stopAllActions();

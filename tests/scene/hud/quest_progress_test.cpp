@@ -139,6 +139,10 @@ TEST_F(QuestProgressTest, TheOlderBoxMarksADoneQuestWithAFadingCheck) {
     auto* quest = new TestQuest;
     box->showBox(quest, "Hunt", "Slay wolves\nin the woods", 2, 5);
     EXPECT_EQ(box->getTitleLabel()->getString(), "[N] Hunt");
+    // The title keeps every line; only its length is cut.
+    box->showBox(quest, "Two\nlines", "Slay wolves\nin the woods", 2, 5);
+    EXPECT_EQ(box->getTitleLabel()->getString(), "[N] Two\nlines");
+    box->showBox(quest, "Hunt", "Slay wolves\nin the woods", 2, 5);
     EXPECT_EQ(box->getDescriptionLabel()->getString(), "Slay wolves 2/5");
     EXPECT_FALSE(box->isDone());
     EXPECT_FALSE(box->getCheck()->isVisible());
