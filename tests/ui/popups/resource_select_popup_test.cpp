@@ -4,7 +4,13 @@
 
 #include <vector>
 
+#include "data/events/event_tables.h"
+#include "data/events/info_event_tile_map_reward.h"
+#include "data/pub/info_pub_equipment.h"
+#include "data/pub/pub_tables.h"
 #include "data/records/info_equip.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 #include "data/summon/info_summon_probability.h"
 #include "data/summon/summon_tables.h"
 #include "platform/ui/scroll_view.h"
@@ -111,6 +117,66 @@ TEST_F(ResourceSelectPopupTest, ConfirmWaitsForASelectionThatTheInformationModeK
     popup->showSummonPopup(33005, {});
     EXPECT_EQ(popup->getSelectedCell(), nullptr);
     EXPECT_FALSE(popup->getConfirmButton()->isEnabled());
+}
+
+TEST_F(ResourceSelectPopupTest, TheMinimapAndPubListsKeepTheirOwnRowsAndThePubExplainsItself) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_pirupub_106"] = "Pub note";
+    texts["common_1680"] = "Box note";
+    Language::SetTextTable(0, texts);
+    GameManager& data = GameManager::getInstance();
+    struct TileRow {
+        int idx, type, rewardType, rewardIdx, count;
+    };
+    for (const TileRow& r : {TileRow{11, 0, 3, 1001, 5}, TileRow{12, 1, 3, 1002, 6}, TileRow{13, 0, 1, 2, 7}}) {
+        auto* row = new InfoEventTileMapReward();
+        row->setIdx(r.idx);
+        row->setType(r.type);
+        row->setRewardType(r.rewardType);
+        row->setRewardIdx(r.rewardIdx);
+        row->setRewardCount(r.count);
+        data.events().tileMapRewardList.adopt(row);
+    }
+    tables().GetEquip(2003)->setGrade(4);
+    for (const int index : {2003, 9999, 2001}) {
+        auto* row = new InfoPubEquipment();
+        row->setIdx(index);
+        row->setRewardType(5);
+        row->setRewardIdx(index);
+        row->setRewardCount(1);
+        data.pub().pubEquipmentList.adopt(row);
+    }
+    openScene();
+    ResourceSelectPopup* popup = ResourceSelectPopup::shared();
+    ASSERT_NE(popup, nullptr);
+
+    popup->showMinimapRewardPopup({});
+    std::vector<CellItem*> cells = shown(*popup);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->getReward().index, 1001);
+    EXPECT_EQ(cells[0]->getReward().boxIndex, 11);
+    EXPECT_EQ(cells[1]->getReward().type, 1);
+    EXPECT_EQ(cells[1]->getReward().boxIndex, 13);
+    EXPECT_FALSE(popup->getSubTextLabel()->isVisible());
+
+    popup->showPubEquipmentPopup({});
+    cells = shown(*popup);
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->getReward().index, 2003);
+    EXPECT_EQ(cells[0]->getReward().grade, 4);
+    EXPECT_EQ(cells[1]->getReward().index, 2001);
+    ZubNode::ZubLabel* note = popup->getSubTextLabel();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->getString(), "Pub note");
+    EXPECT_EQ(note->getColor(), platform::Color3B(247, 245, 235));
+
+    // A box shown next hides the note again, in its own words and colour.
+    popup->showSummonPopup(33005, {});
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(note->getString(), "Box note");
+    EXPECT_EQ(note->getColor(), platform::Color3B(169, 178, 193));
+    popup->showPubEquipmentPopup({});
+    EXPECT_TRUE(note->isVisible());
 }
 
 }  // namespace
