@@ -58,6 +58,14 @@ void IntroScene::update(float) {
         popups.setAlertAutoClose(false);
         return;
     }
+    if (tables.hasLoadNotice()) {
+        popups.showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_468"), tables.getLoadNoticeText(),
+                              [] {
+                                  if (IntroScene* intro = getInstance()) intro->sendMembership();
+                              },
+                              {});
+        return;
+    }
     sendMembership();
 }
 

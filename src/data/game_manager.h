@@ -337,6 +337,14 @@ public:
     void setLoadRowNumber(int row) { loadRowNumber = row; }
     const std::string& getLoadErrorMessage() const { return loadErrorMessage.text(); }
     const std::string& getLoadErrorTitle() const { return loadErrorTitle; }
+    // The tables a pass marked changed, but "check_string", one "[name]" line each: the intro
+    // tells the player of them once the load has succeeded. Cleared when a pass starts.
+    bool hasLoadNotice() const { return loadNotice; }
+    const std::string& getLoadNoticeText() const { return loadNoticeText; }
+    void clearLoadNotice() {
+        loadNotice = false;
+        loadNoticeText.clear();
+    }
 
 private:
     struct RowReader;
@@ -412,6 +420,8 @@ private:
     std::int32_t loadRowNumber = 0;  // 1-based row of the table file being read
     std::string loadErrorTitle;      // title of the load-failure alert: the step that failed
     LoadErrorMessage loadErrorMessage;  // body of the load-failure alert
+    bool loadNotice = false;            // written by the loading thread, read once the pass ends
+    std::string loadNoticeText;
 
     bool fullLoad = false;
     std::int32_t downloadedCount = 0;

@@ -22,6 +22,8 @@
 namespace {
 
 constexpr const char* kLanguageTable = "language";
+// A refresh of the string check table is no news to the player.
+constexpr const char* kCheckStringTable = "check_string";
 
 // A row may name the application version it needs; rows for newer applications wait for them.
 // Read as the loaders' text reader reads it, so a row without one, or with one that is no text,
@@ -74,6 +76,7 @@ void GameManager::loadingThreadCallback() {
         std::lock_guard lock(changedTablesMutex);
         changedTables.clear();
     }
+    clearLoadNotice();
     if (!LoadStoredTables(loadList, TablePrefetch::workersForThisMachine()) || !loadingCompleteDataCheck()) {
         callLoadCompleteCallback(0);
         return;
@@ -145,7 +148,13 @@ bool GameManager::LoadTableRows(const std::string& name, const JsonDocument& doc
     const TableDispatch* table = findTableDispatch(name);
     const TableLoader* loader = registry->find(name);
     const bool update = !fullLoad;
-    if (update) SetChangeData(name, true);
+    if (update) {
+        SetChangeData(name, true);
+        if (name != kCheckStringTable) {
+            loadNotice = true;
+            loadNoticeText += ZubUtils::format("[%s]\n", name);
+        }
+    }
     if (table != nullptr && table->clearFirst != nullptr) table->clearFirst(*this);
     if (loader != nullptr && emptiesFirst(loader->rules().empty, update)) loader->empty(*this, name);
 

@@ -4,6 +4,8 @@
 #include "intro_fixture.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/label.h"
+#include "toolkit/language.h"
+#include "toolkit/zub_aes256.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_progress_sprite.h"
 
@@ -40,6 +42,36 @@ TEST_F(IntroTest, ALoginWaitsForTheTablesAndAFailedPassShowsItsAlertOnce) {
     EXPECT_TRUE(yes->isVisibleInTree());
     EXPECT_TRUE(PopupManager::getInstance()->isClosePopup());
     GameManager::getInstance().SetDataLoadingProgress(true);
+}
+
+TEST_F(IntroTest, TablesARefreshReadAreToldUnderTheirTitleBeforeTheAccountIsChecked) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_468"] = "Updated data";
+    texts["common_367"] = "Checking your account";
+    Language::SetTextTable(0, texts);
+    GameManager& tables = GameManager::getInstance();
+    tables.SetFullLoad(false);
+    ASSERT_TRUE(tables.LoadTableText("event_notice_rows", ZubAes256::Encrypt("[]")));
+    tables.SetFullLoad(true);
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    intro->logined();
+    tables.SetDataLoadingProgress(false);
+    tables.SetDataLoadingComplete(true);
+    frame();
+    PopupManager& popups = *PopupManager::getInstance();
+    ASSERT_TRUE(popups.getAlertButtonYes()->isVisibleInTree());
+    EXPECT_EQ(popups.getAlertTitleLable()->getString(), "Updated data");
+    EXPECT_EQ(popups.getAlertContentLable()->getString(), "[event_notice_rows]\n");
+    EXPECT_NE(intro->getLoadingStepLabel()->getString(), "Checking your account");
+
+    tapOn(popups.getAlertButtonYes());
+    frame();
+    EXPECT_FALSE(popups.getAlertButtonYes()->isVisibleInTree());
+    EXPECT_EQ(intro->getLoadingStepLabel()->getString(), "Checking your account");
+    tables.clearLoadNotice();
+    tables.SetDataLoadingComplete(false);
+    tables.SetDataLoadingProgress(true);
 }
 
 TEST_F(IntroTest, TheBackKeyOpensTheExitQuestionAndClosesItAgain) {

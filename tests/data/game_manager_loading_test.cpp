@@ -199,6 +199,34 @@ TEST_F(TableLoadingTest, FullPassEmptiesTheChangedTablesAndMarksNone) {
     EXPECT_FALSE(manager.GetChangeData("setting"));
 }
 
+TEST_F(TableLoadingTest, ARefreshNoticesEveryTableItReadButTheStringCheckAndTheNextPassStartsClear) {
+    packageAll();
+    fullPass();
+    ASSERT_EQ(events.back(), "load ok");
+    EXPECT_FALSE(manager.hasLoadNotice());
+
+    events.clear();
+    setStoredVersion("9400");
+    answerVersionQuery("9400", pipeline_test::upperVersionReply({{9401, "check_string", fileUrl("check_string")},
+                                                                 {9401, "equipment_grade", fileUrl("equipment_grade")}}));
+    serveFile("check_string", pipeline_test::ok(R"([{"text": "admin"}])"));
+    serveFile("equipment_grade", pipeline_test::ok("[" + gradeRow(1) + "]"));
+    start(false);
+    runUntilEnded();
+    ASSERT_EQ(events.back(), "load ok");
+    EXPECT_TRUE(manager.GetChangeData("check_string"));
+    EXPECT_TRUE(manager.hasLoadNotice());
+    EXPECT_EQ(manager.getLoadNoticeText(), "[equipment_grade]\n");
+
+    events.clear();
+    answerVersionQuery("9401", noTablesReply());
+    start(true);
+    runUntilEnded();
+    ASSERT_EQ(events.back(), "load ok");
+    EXPECT_FALSE(manager.hasLoadNotice());
+    EXPECT_EQ(manager.getLoadNoticeText(), "");
+}
+
 TEST_F(TableLoadingTest, RefreshRewritesRecordsInPlace) {
     packageAll();
     package("equipment_grade", "[" + gradeRow(1) + "," + gradeRow(2) + "]");
