@@ -281,7 +281,6 @@ void GameSceneUI::initExtraWorkUI() {
         }
     }
     extraWorkLayer->setVisible(ContentLocks::CheckContentLockIdx(kHudExtraWorkLock));
-    drawExtraWorkStage();
 }
 
 void GameSceneUI::onClick_ExtraMenu(ZubNode::ZubButtonItem*) {

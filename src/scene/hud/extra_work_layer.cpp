@@ -228,14 +228,17 @@ void ExtraWorkLayer::drawUI() {
 }
 
 void ExtraWorkLayer::playAction(int type) {
-    if (speechBubble != nullptr) speechBubble->setVisible(false);
+    // A speech line's timed hide ends with the stage it spoke in.
+    if (speechBubble != nullptr) {
+        speechBubble->stopAllActions();
+        speechBubble->setVisible(false);
+    }
     if (adButton != nullptr) adButton->setVisible(false);
     if (type == BOX_5) {
         resetAction();
         if (spineBormic != nullptr) spineBormic->setAnimation(kExtraWorkTrack, "um101_idle", true);
         if (speechBubble != nullptr) {
             bubbleLabel->setString(Language::Lang("common_2441"));
-            speechBubble->stopAllActions();
             speechBubble->setVisible(true);
         }
     } else if (!isAction) {

@@ -229,6 +229,21 @@ TEST_F(ExtraWorkLayerTest, TheAdButtonShowsOnlyAtTheFirstStageOnceTheAdvertIsRea
     EXPECT_EQ(layer->getMonsters()[1]->getPosition(), Vec2(750 + 50 + 500, 28));
 }
 
+// A stage change ends the speech line together with its timed hide, whatever the stage.
+TEST_F(ExtraWorkLayerTest, AStageChangeEndsTheSpeechLineAndItsTimer) {
+    platform::TrackEntry* attack = layer->getSpineBormic()->setAnimation(1, "um101_attack", false);
+    platform::Scale9Sprite* bubble = layer->getSpeechBubble();
+    for (int kill = 0; kill < 50 && !bubble->isVisible(); ++kill) {
+        layer->resetAction();
+        layer->extraCompleteListener(attack);
+    }
+    ASSERT_TRUE(bubble->isVisible()) << "no kill made the mascot speak";
+    ASSERT_GT(bubble->getNumberOfRunningActions(), 0u);
+    layer->playAction(2);
+    EXPECT_FALSE(bubble->isVisible());
+    EXPECT_EQ(bubble->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ExtraWorkLayerTest, TheAdButtonOpensTheRewardPopupFromLevelFive) {
     UserInfo& user = UserInfo::getInstance();
     user.setAccountLevel(4);

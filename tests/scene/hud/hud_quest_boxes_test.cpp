@@ -25,6 +25,7 @@
 #include "net/global.h"
 #include "net/web_client.h"
 #include "support/finished_buffer.h"
+#include "support/frame_stepper.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "town_quest_generated.h"
@@ -395,6 +396,11 @@ TEST_F(HudExtraWorkTapTest, TheStripStaysHiddenWhileItsLockIsClosed) {
     ExtraWorkLayer* strip = hud()->getExtraWorkLayer();
     ASSERT_NE(strip, nullptr);
     EXPECT_FALSE(strip->isVisible());
+    // A hidden strip takes no stage until it shows: no box state, no fight running unseen.
+    EXPECT_EQ(strip->getBoxType(), ExtraWorkLayer::BOX_NONE);
+    EXPECT_FALSE(strip->getIsAction());
+    support::stepFor(2.0f);
+    EXPECT_EQ(strip->getBoxType(), ExtraWorkLayer::BOX_NONE);
 }
 
 TEST_F(HudExtraWorkTapTest, ATapOnTheBoxOpensTheRewardFromLevelFiveAndIsLogged) {
