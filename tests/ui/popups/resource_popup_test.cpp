@@ -21,6 +21,8 @@
 #include "platform/render/texture2d.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/cells/grade_star.h"
+#include "ui/popup_manager.h"
+#include "support/popup_texts.h"
 #include "ui/text_button.h"
 #include "support/ui_effect_skeleton.h"
 
@@ -383,6 +385,43 @@ TEST_F(LevelBundleBoxTest, FiveCellsInTheTallPanelWithTheLevelAndBubble) {
     popup->showPopup(item(36006), false);
     EXPECT_EQ(n.panel->getContentSize(), platform::Size(660, 780));
     EXPECT_FALSE(n.panel->getChildByName("REWARD_BG")->isVisible());
+}
+
+TEST_F(LevelBundleBoxTest, EachRowsTapNamesItsRewardAndABuffRowKeepsTheCellsOwnTap) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_name_gold"] = "Gold";
+    texts["item_name_2002"] = "Buff";
+    texts["common_2702"] = "buff %d %s";
+    Language::SetTextTable(0, texts);
+    loadRow("item", itemRow(36003, 4, 0, 0, 0, 40));
+    loadRow("item", itemRow(2002, 2, 0, 0, 0));
+    struct Row {
+        int type, index, count;
+    };
+    const Row rows[] = {{3, 2001, 1}, {1, 1, 500}, {4, 2002, 7200}, {3, 2001, 2}, {3, 2001, 3}};
+    for (int row = 1; row <= 5; ++row) {
+        const Row& r = rows[row - 1];
+        loadRow("summon_probability", R"({"idx": 36003, "num": )" + std::to_string(row) + R"(, "i_type": )" +
+                                          std::to_string(r.type) + R"(, "i_idx": )" + std::to_string(r.index) +
+                                          R"(, "i_per": 20, "i_count": )" + std::to_string(r.count) + "}");
+    }
+    popup->showPopup(item(36003), false);
+    platform::Node* panel = popup->getNodes().panel->getChildByName("REWARD_BG");
+    const auto cellAt = [panel](int tag) { return panel->getChildByTag<CellItem>(tag); };
+    struct Tap {
+        int tag;
+        const char* toast;
+        bool countShown;
+    };
+    for (const Tap& t : {Tap{0, "[Lv.25 Reward]", true}, Tap{1, "[Gold]", true}, Tap{3, "[Reward]", true},
+                         Tap{2, "buff 2 Buff", false}}) {
+        CellItem* cell = cellAt(t.tag);
+        ASSERT_NE(cell, nullptr) << t.tag;
+        EXPECT_EQ(cell->getCountLabel()->isVisible(), t.countShown) << t.tag;
+        PopupManager::getInstance()->hideToastPopup();
+        cell->onClick_ItemInfo(nullptr);
+        EXPECT_EQ(support::shownToastText(), t.toast) << t.tag;
+    }
 }
 
 }  // namespace
