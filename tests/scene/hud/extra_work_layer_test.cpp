@@ -244,6 +244,55 @@ TEST_F(ExtraWorkLayerTest, AStageChangeEndsTheSpeechLineAndItsTimer) {
     EXPECT_EQ(bubble->getNumberOfRunningActions(), 0u);
 }
 
+// The mascot speaks after a kill whose last drop lands more than 10 right of the drop point,
+// one of its 115 lines for 4 s, and never while the ad button shows.
+TEST_F(ExtraWorkLayerTest, TheMascotSpeaksAfterAKillWhoseLastDropLandsFarRightUnlessTheAdShows) {
+    // The texts are put back however the case ends.
+    struct KeptTexts {
+        Language::TextTable texts = Language::GetLanguageMap();
+        int language = Language::GetLanguage();
+        ~KeptTexts() { Language::SetTextTable(language, texts); }
+    } kept;
+    Language::TextTable lines = kept.texts;
+    for (int n = 1; n <= 115; ++n) lines["extra_pay_" + std::to_string(n)] = "line " + std::to_string(n);
+    Language::SetTextTable(kept.language, lines);
+    platform::TrackEntry* attack = layer->getSpineBormic()->setAnimation(1, "um101_attack", false);
+    platform::Scale9Sprite* bubble = layer->getSpeechBubble();
+    for (const bool adShown : {false, true}) {
+        SCOPED_TRACE(adShown ? "ad button shown" : "ad button hidden");
+        int spoke = 0;
+        int silent = 0;
+        for (int kill = 0; kill < 40; ++kill) {
+            layer->resetAction();
+            bubble->stopAllActions();
+            bubble->setVisible(false);
+            layer->getAdButton()->setVisible(adShown);
+            layer->extraCompleteListener(attack);
+            stepFor(0.5f);
+            // The second drop is the last launched; its first hop ends at the drop point + c.
+            const float c = layer->getDrops()[1]->getPositionX() - 250.0f;
+            const bool speaks = c > 10.5f && !adShown;
+            ASSERT_EQ(bubble->isVisible(), speaks) << "c = " << c;
+            if (!speaks) {
+                if (c < 9.5f) ++silent;
+                continue;
+            }
+            ++spoke;
+            const std::string text = layer->getBubbleLabel()->getString();
+            ASSERT_EQ(text.rfind("line ", 0), 0u) << text;
+            const int n = std::stoi(text.substr(5));
+            EXPECT_GE(n, 1);
+            EXPECT_LE(n, 115);
+            stepFor(3.4f);
+            EXPECT_TRUE(bubble->isVisible());
+            stepFor(0.2f);
+            EXPECT_FALSE(bubble->isVisible()) << "the line shows for 4 s";
+        }
+        if (!adShown) EXPECT_GT(spoke, 0) << "no kill made the mascot speak";
+        EXPECT_GT(silent, 0);
+    }
+}
+
 TEST_F(ExtraWorkLayerTest, TheAdButtonOpensTheRewardPopupFromLevelFive) {
     UserInfo& user = UserInfo::getInstance();
     user.setAccountLevel(4);
