@@ -12,6 +12,8 @@
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_equip_drop.h"
 #include "data/records/info_equip.h"
+#include "data/shop/info_shop.h"
+#include "data/shop/shop_tables.h"
 #include "data/summon/info_summon.h"
 #include "data/summon/info_summon_probability.h"
 #include "data/summon/summon_tables.h"
@@ -436,6 +438,30 @@ TEST_F(ResourcePopupBoxTest, OpenInSequenceSendsTheStoredChoiceAndOtherwiseTheSh
     tapOpenChain(popup);
     confirmCount(3);
     EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30015, 1001, 3}));
+}
+
+TEST_F(ResourcePopupBoxTest, DayItemsOutOfABoxLengthenTheAdSkipPassAndAreNeverListed) {
+    tableItem(30001, 4, 3);
+    summon(30001, 3, 1);
+    tableItem(1102, 1, 0);
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["item_name_1102"] = "Pass";
+    Language::SetTextTable(0, texts);
+    auto* pass = new InfoShop();
+    pass->setIdx(4003);
+    pass->setDay(-2);
+    GameManager::getInstance().shop().shopList.adopt(pass);
+    openScene();
+    ResourcePopup* popup = showItem(30001);
+    // A day count below 0 counts from 0.
+    willOpen(0, 30001, 2, {}, {{4, 1109, 30}, {4, 1102, 2}});
+    popup->onClick_Use(popup->getNodes().useFast);
+    waitFor([&] { return !bodiesTo(kOpen).empty() && !PopupManager::getInstance()->isLoadingPopup(); });
+    EXPECT_EQ(pass->getDay(), 32);
+    EXPECT_EQ(toastText(), "days 32 Pass");
+    EXPECT_TRUE(UserInfo::getInstance().lastBoxRewards.empty());
+    EXPECT_FALSE(RewardPopup::shared()->isVisible());
+    EXPECT_TRUE(popup->isVisible());
 }
 
 }  // namespace
