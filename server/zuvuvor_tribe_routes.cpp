@@ -321,10 +321,11 @@ RouteReply indianaBoard(ContentData& data, std::uint32_t user, std::int32_t valu
         const rapidjson::Value* row = data.indianaBuffs.first("buff_idx", buff);
         buffs.emplace_back(static_cast<std::int32_t>(buff), row != nullptr ? static_cast<float>(TableRows::number(*row, "buff_val")) : 0.0f);
     }
-    std::vector<proto::proto_indianaGoblinInfo> goblin;
+    // The goblin's tile, then its count.
+    std::vector<std::uint32_t> goblin;
     if (const std::uint32_t tile = indianaGoblinTile(data, stage, group); tile != 0)
-        goblin.emplace_back(static_cast<std::int32_t>(tile),
-                            contentValue(data, user, kIndianaArea, kIndianaGoblinLeft, data.goblinCount));
+        goblin = {tile, static_cast<std::uint32_t>(std::max<std::int32_t>(
+                            0, contentValue(data, user, kIndianaArea, kIndianaGoblinLeft, data.goblinCount)))};
     std::vector<proto::proto_indianaTileInfo> placements;
     for (const auto& [number, row] : indianaPlacements(data, stage, group))
         placements.emplace_back(number, static_cast<std::int32_t>(TableRows::integer(*row, "f_type")));

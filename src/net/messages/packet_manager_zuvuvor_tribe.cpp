@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -145,15 +146,23 @@ void storeIndianaKeys(int stage, std::int32_t keysUsed) {
     UserInfo::getInstance().setIndianaKeyCount(clampedNumber<int>(keys, {"storeIndianaKeys", "keys"}));
 }
 
-// The goblin's tile and count come in the list's first entry; null when the list is empty.
-const proto::proto_indianaGoblinInfo* indianaGoblin(const IndianaReply& reply) {
-    return reply.goblin() != nullptr && reply.goblin()->size() > 0 ? reply.goblin()->Get(0) : nullptr;
+struct IndianaGoblin {
+    std::uint32_t tile = 0;
+    std::uint32_t count = 0;
+};
+
+// The goblin entry is two numbers, its tile then its count; none when the list is empty (a list
+// of one number names no count and counts as none).
+std::optional<IndianaGoblin> indianaGoblin(const IndianaReply& reply) {
+    const SlotVector* goblin = reply.goblin();
+    if (goblin == nullptr || goblin->size() < 2) return std::nullopt;
+    return IndianaGoblin{goblin->Get(0), goblin->Get(1)};
 }
 
 // Opens the goblin's tile (one off the board opens nothing) and stores its count.
-void storeIndianaGoblin(const proto::proto_indianaGoblinInfo& goblin) {
-    if (goblin.tile() > 0) openIndianaTile(static_cast<std::uint32_t>(goblin.tile()));
-    UserInfo::getInstance().setIndianaGoblinCount(goblin.count());
+void storeIndianaGoblin(const IndianaGoblin& goblin) {
+    openIndianaTile(goblin.tile);
+    UserInfo::getInstance().setIndianaGoblinCount(clampedNumber<int>(goblin.count, {"storeIndianaGoblin", "count"}));
 }
 
 void storeIndianaHeroStates(const IndianaReply& reply) {
@@ -209,7 +218,7 @@ void applyIndianaRead(const IndianaReply& reply) {
         for (const proto::proto_indianaBuffInfo* buff : *buffs)
             user.addIndianaBuff(clampedNumber<int>(buff->buff_index(), {"applyIndianaRead", "buff_index"}),
                                 buff->value());
-    if (const proto::proto_indianaGoblinInfo* goblin = indianaGoblin(reply)) {
+    if (const std::optional<IndianaGoblin> goblin = indianaGoblin(reply)) {
         storeIndianaGoblin(*goblin);
     } else {
         user.setIndianaGoblinCount(
@@ -262,7 +271,7 @@ void applyIndianaFinish(const IndianaReply& reply) {
                     buff->value());
         }
     }
-    if (const proto::proto_indianaGoblinInfo* goblin = indianaGoblin(reply)) storeIndianaGoblin(*goblin);
+    if (const std::optional<IndianaGoblin> goblin = indianaGoblin(reply)) storeIndianaGoblin(*goblin);
     const MessageScreens& screens = PacketManager::screens();
     if (newBuff) MessageScreens::call(screens.indianaDrawGoblin, notedBuff);
     MessageScreens::call(screens.indianaUpdateGoblinCount);

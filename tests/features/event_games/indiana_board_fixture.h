@@ -50,17 +50,15 @@ struct IndianaBoard {
     std::int32_t stage = 1;
 };
 
-// The board's goblin as the reply carries it: (tile, count) in the first entry.
-inline std::vector<proto::proto_indianaGoblinInfo> goblinEntries(const IndianaBoard& board) {
-    std::vector<proto::proto_indianaGoblinInfo> entries;
-    if (board.goblin.size() >= 2)
-        entries.emplace_back(static_cast<std::int32_t>(board.goblin[0]), static_cast<std::int32_t>(board.goblin[1]));
-    return entries;
+// The board's goblin as the reply carries it: its tile, then its count.
+inline std::vector<std::uint32_t> goblinEntries(const IndianaBoard& board) {
+    if (board.goblin.size() < 2) return {};
+    return {static_cast<std::uint32_t>(board.goblin[0]), static_cast<std::uint32_t>(board.goblin[1])};
 }
 
 inline IndianaReply boardReply(const IndianaBoard& board) {
     return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
-                const std::vector<proto::proto_indianaGoblinInfo> goblin = goblinEntries(board);
+                const std::vector<std::uint32_t> goblin = goblinEntries(board);
                 std::vector<proto::proto_indianaBuffInfo> buffs;
                 for (const auto& [id, value] : board.buffs) buffs.emplace_back(id, value);
                 std::vector<proto::proto_indianaTileInfo> placed;

@@ -272,7 +272,7 @@ IndianaReply paidBoxReply(const IndianaBoard& board) {
                         fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
                 }
                 const std::vector<proto::proto_indianaBuffInfo> buffs;
-                const std::vector<proto::proto_indianaGoblinInfo> goblin = goblinEntries(board);
+                const std::vector<std::uint32_t> goblin = goblinEntries(board);
                 return proto::Createproto_indianaEventReplyDirect(fbb, board.value, board.keysUsed, 1, 1, &buffs, &goblin,
                                                                   &board.opened, &board.cleared, nullptr, nullptr, &rewards);
             }),

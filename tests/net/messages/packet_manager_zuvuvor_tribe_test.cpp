@@ -27,8 +27,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 using Contents = PacketManager::ZuvuvorTribe;
 using Buffs = std::vector<std::pair<int, float>>;
 using U32s = std::vector<std::uint32_t>;
-// Tile and count; only the first entry counts.
-using Goblins = std::vector<proto::proto_indianaGoblinInfo>;
+// The goblin's tile, then its count.
+using Goblins = U32s;
 
 // The four flags of one tile: closed, opened, unlocked, cleared.
 using TileFlags = std::array<bool, 4>;
@@ -254,7 +254,7 @@ TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacement
                 {104, E_CHARACTER_TYPE::SUMMON, 5, 1}});
     setTile(20, {true, true, true, true});
     UserInfo::getInstance().addIndianaBuff(9, 0.5f);
-    const Goblins goblin{{7, 3}, {9, 8}};
+    const Goblins goblin{7, 3};
     const std::vector<proto::proto_indianaHeroStateInfo> heroes{{101, 40}};
     Board board;
     board.value = 3600;
@@ -288,6 +288,26 @@ TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacement
     EXPECT_EQ(std::make_pair(second->getTileNum(), second->getTileType()), std::make_pair(9, 7));
     EXPECT_EQ(third->getTileNum(), 0);
     EXPECT_EQ(otherGroup->getTileNum(), 0);
+}
+
+// The goblin entry is two numbers, its tile and its count; a list built first ends the buffer,
+// where reading more than those two would run past it.
+TEST_F(ContentMessagesTest, TheBoardReadTakesTheGoblinsTileAndCountFromTwoNumbers) {
+    addIndianaStage(1, 10);
+    answer("GET", "/v0/user/event/readIndianaEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto goblin = fbb.CreateVector(U32s{16, 4});
+        const auto opened = fbb.CreateVector(U32s{3});
+        proto::proto_indianaEventReplyBuilder reply(fbb);
+        reply.add_stage(1);
+        reply.add_group(4);
+        reply.add_opened(opened);
+        fbb.AddOffset(proto::proto_indianaEventReply::VT_GOBLIN, goblin);
+        return reply.Finish();
+    });
+    EXPECT_EQ(handled([](auto done) { Contents::readIndianaInfo(done); }), 1);
+    EXPECT_EQ(UserInfo::getInstance().getIndianaGoblinCount(), 4);
+    EXPECT_EQ(touchedTiles(), (std::set<int>{2, 15}));
+    EXPECT_EQ(tile(15), (TileFlags{false, true, true, false}));
 }
 
 TEST_F(ContentMessagesTest, TheBoardReadsFallbacksAndOutOfBoardTiles) {
@@ -350,7 +370,7 @@ protected:
 };
 
 TEST_F(BoardFinishTest, AFinishOnTheSameStageAppliesTheListsBuffsAndGoblins) {
-    const Goblins goblin{{16, 4}};
+    const Goblins goblin{16, 4};
     const std::vector<proto::proto_indianaHeroStateInfo> heroes{{101, 0}, {102, 70}};
     UserInfo::getInstance().setIndianaDiedList(103, 30);
     Board board;
