@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/e_setting.h"
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_item.h"
@@ -178,6 +180,53 @@ TEST_F(CellItemContentTest, SocketsOpenByGradeAgainstTheSettings) {
             EXPECT_EQ(relative(parts.socketIcon[0]->getFileName()), "res/ui/common/common_icon_lock_1.png");
         }
         EXPECT_EQ(parts.socketPlate[0]->getParent(), cell->getIcon());
+    }
+}
+
+// A Zuvuvor shows its small monster picture with its rarity mark in the top-left corner, and the
+// outline of its rarity over the picture for rarities 2 and 3 only; a redraw takes the old marks off.
+TEST_F(CellItemContentTest, AZuvuvorCarriesItsRarityMarkAndTheOutlineOfTheRareOnes) {
+    resources.writePng("res/icon/monster/m406_s.png", 30, 30);
+    for (int rarity = 1; rarity <= 3; ++rarity) {
+        resources.writePng("res/icon/monster/monster_m_" + std::to_string(rarity) + ".png", 10, 10);
+        resources.writePng("res/icon/monster/monster_outline_" + std::to_string(rarity) + "_s.png", 60, 60);
+    }
+    auto* zuvuvor = new InfoMonster();
+    zuvuvor->setIdx(401);
+    zuvuvor->setRid(406);
+    zuvuvor->setType(E_CHARACTER_TYPE::MONSTER);
+    GameManager::getInstance().characters().zuvuvorList.adopt(zuvuvor);
+    CellItem* cell = addCell(CellItem::CELLITEM_REWARD);
+    const struct {
+        int rarity;
+        bool outlined;
+    } cases[] = {{1, false}, {2, true}, {3, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rarity);
+        zuvuvor->setRarity(c.rarity);
+        cell->setReward(17, 401, 3);
+        platform::Sprite* icon = cell->getIcon();
+        EXPECT_EQ(relative(icon->getFileName()), "res/icon/monster/m406_s.png");
+        const platform::Sprite* mark = cell->getParts().zuvuvorRarity;
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->getParent(), icon);
+        EXPECT_EQ(relative(mark->getFileName()), "res/icon/monster/monster_m_" + std::to_string(c.rarity) + ".png");
+        EXPECT_EQ(mark->getAnchorPoint(), Vec2::ANCHOR_TOP_LEFT);
+        EXPECT_EQ(mark->getPosition(), Vec2(2.5f, 30.0f - 2.5f));
+        const platform::Sprite* outline = cell->getParts().zuvuvorOutline;
+        ASSERT_EQ(outline != nullptr, c.outlined);
+        if (outline != nullptr) {
+            EXPECT_EQ(outline->getParent(), icon);
+            EXPECT_EQ(relative(outline->getFileName()),
+                      "res/icon/monster/monster_outline_" + std::to_string(c.rarity) + "_s.png");
+            EXPECT_FLOAT_EQ(outline->getScale(), 0.5f) << "scaled to the picture's width";
+            EXPECT_EQ(outline->getPosition(), Vec2(15.0f, 15.0f));
+        }
+        int marks = 0;
+        for (const platform::Node* child : icon->getChildren()) marks += child == mark || child == outline ? 1 : 0;
+        EXPECT_EQ(static_cast<int>(icon->getChildren().size()), marks) << "no mark of an earlier draw stays";
+        EXPECT_TRUE(cell->getCountLabel()->isVisible());
+        EXPECT_EQ(cell->getCountLabel()->getString(), "3");
     }
 }
 
