@@ -190,11 +190,34 @@ TEST_F(QuestMessagesTest, RewardsGoToTheToastForOneIdAndToTheHudPopupForMore) {
     EXPECT_EQ(calls, (std::vector<std::string>{"addReward 1 2 5", "rewardToast Rewards (1,2,5)"}));
 }
 
-TEST_F(QuestMessagesTest, TheToastKeepsKindsApartAndFoldsPassPointsOfPassesThatAreOff) {
-    answerFinish("/v1/user/dailyQuest/finishUserDailyQuest", 0, {}, {{1, 2, 5}, {3, 2, 7}, {18, 1, 4}, {18, 2, 6}});
-    handled([](auto done) { Quests::finishDailyQuest({7}, done); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"addReward 1 2 5", "addReward 3 2 7", "addReward 18 1 4",
-                                               "addReward 18 2 6", "rewardToast Rewards (3,2,7) (1,2,5) (0,0,0)"}));
+TEST_F(QuestMessagesTest, TheToastFoldsRewardsOfOneIndexUnderTheFirstKindAndPassPointsOfPassesThatAreOff) {
+    const struct {
+        int passType;
+        std::vector<GoodsReward> rewards;
+        std::string toast;
+    } cases[] = {
+        // Index 2 twice, of two kinds: one icon of the first kind with both counts.
+        {0, {{1, 2, 5}, {3, 2, 7}, {18, 1, 4}, {18, 2, 6}}, "rewardToast Rewards (1,2,12) (0,0,0)"},
+        // The season pass on: its points keep index 1, and a later reward of index 1 adds to them.
+        {1, {{18, 1, 4}, {3, 1, 2}, {3, 3, 1}}, "rewardToast Rewards (3,3,1) (18,1,6)"},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    const auto passType = user.getPassType();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toast);
+        calls.clear();
+        user.setPassType(static_cast<std::uint8_t>(c.passType));
+        answerFinish("/v1/user/dailyQuest/finishUserDailyQuest", 0, {}, c.rewards);
+        handled([](auto done) { Quests::finishDailyQuest({7}, done); });
+        std::vector<std::string> expected;
+        // Every reward is still applied with its own kind.
+        for (const GoodsReward& r : c.rewards)
+            expected.push_back("addReward " + std::to_string(r.type) + " " + std::to_string(r.index) + " " +
+                               std::to_string(r.count));
+        expected.push_back(c.toast);
+        EXPECT_EQ(calls, expected);
+    }
+    user.setPassType(passType);
 }
 
 TEST_F(QuestMessagesTest, AnUpdateWithoutAResultShowsTheCodeToastAndCallsBack) {

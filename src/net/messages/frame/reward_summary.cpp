@@ -35,18 +35,19 @@ bool RewardSummary::isHiddenPassPoint(const StructReward& reward) {
 
 void RewardSummary::add(const StructReward& reward) {
     if (isHiddenPassPoint(reward)) {
-        entries.try_emplace({0, 0}, 0);
+        entries.try_emplace(0, 0, 0);
         return;
     }
-    entries[{reward.index, reward.type}] += reward.count;
+    const auto [entry, added] = entries.try_emplace(reward.index, reward.type, reward.count);
+    if (!added) entry->second.second += reward.count;
 }
 
 RewardSummary::Lists RewardSummary::lists() const {
     Lists lists;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        lists.indexes.push_back(entry->first.first);
-        lists.kinds.push_back(entry->first.second);
-        lists.counts.push_back(entry->second);
+        lists.indexes.push_back(entry->first);
+        lists.kinds.push_back(entry->second.first);
+        lists.counts.push_back(entry->second.second);
     }
     return lists;
 }
