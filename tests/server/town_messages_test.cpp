@@ -354,7 +354,7 @@ TEST_F(TownServerTest, TotalShopLinesSellOnceForTheirItemUntilTheShopIsRefreshed
     std::unique_ptr<PlayerStore> store = openStore();
     EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 425), 20);
     EXPECT_EQ(CollectionStore(*store).itemCount(kUser, 401), 10);
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Bought", "Notice|Sold out"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"fitted|Bought", "Notice|Sold out"}));
 
     ASSERT_TRUE(answered([](auto done) {
         PacketManager::TownShops::refreshTotalShop(static_cast<E_NpcShopType>(9), proto::shopUpdateType(1), done);

@@ -154,16 +154,13 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
     UserInfo& user = UserInfo::getInstance();
     const MessageScreens& screens = PacketManager::screens();
     const int type = reply.shop_type();
-    // A reply that leaves the amount out leaves the balance as it was, not at 0.
-    const flatbuffers::Optional<std::int32_t> amount = reply.amount();
-    if (!amount.has_value()) {
-        platform::Log::info("town shop purchase: the reply carries no amount; the balance stays");
-    } else if (type != 0) {
-        ::TownShops::SetTownShopPriceExistCount(
-            type, clampedNumber<std::uint32_t>(*amount, {"town shop purchase", "amount"}));
+    // Left out, the amount reads as 0, as any number the reply leaves out.
+    const std::int32_t amount = reply.amount().value_or(0);
+    if (type != 0) {
+        ::TownShops::SetTownShopPriceExistCount(type,
+                                                clampedNumber<std::uint32_t>(amount, {"town shop purchase", "amount"}));
     } else {
-        user.setGoods(reply.goods_kind(),
-                      clampedNumber<std::uint32_t>(*amount, {"town shop purchase", "amount"}));
+        user.setGoods(reply.goods_kind(), clampedNumber<std::uint32_t>(amount, {"town shop purchase", "amount"}));
     }
     MessageScreens::call(screens.drawTopInfo);
     if (type >= 9 && type <= 11) {
@@ -188,7 +185,7 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
     if (type == 4) MessageScreens::call(screens.checkPortraitCondition, 62, 0, 0);
     MessageScreens::call(screens.drawMultiShop);
     MessageScreens::call(screens.playSound, std::string(kShopPurchaseSound));
-    MessageScreens::call(screens.toast, Language::Lang("common_410"));
+    MessageScreens::call(screens.fittedToast, Language::Lang("common_410"));
     if (reply.reward() != nullptr && GameManager::GetRewardData(reply.reward()).type == kEquipmentReward) {
         MessageScreens::call(screens.addEventQuestCount, kEquipmentReward, type, 0, 1);
         MessageScreens::call(screens.addInternQuestCount, kEquipmentReward, type, 0, 1);
@@ -218,12 +215,17 @@ void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
         [callback] { callBack(callback, nullptr); });
 }
 
-// A reply without a positive refresh time is stored as it came; the shown shop asks again on its
-// own clock, so a read never sends itself again from its reply.
+// The server may answer before it has restocked: a reply without a positive refresh time is not
+// stored, and the same read goes out again; the caller hears only of the one that has it.
 void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(
         kReadSecretShop,
-        [callback = std::move(callback)](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
+        [callback = std::move(callback), failed](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
+            if (reply->refresh_time() <= 0) {
+                platform::Log::info("readNpcSecretShop: no refresh time yet, asked again");
+                readNpcSecretShop(callback, failed);
+                return;
+            }
             ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
             fillSecretShop(reply->shops());
             callBack(callback, reply.body());

@@ -280,7 +280,8 @@ TEST_F(TownShopPopupTest, TheSecretShopsPaidRefreshIsPricedBySecretShopGems) {
 }
 
 TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNeverWhileHidden) {
-    answerSecretShop(3, 0);
+    // Each read gives the shop a second, after which it has run out.
+    answerSecretShop(3, 1);
     open(1);
     ASSERT_EQ(sentTo("/v1/npc/secretShop"), 1u);
     // A redraw right after the reply starts no read of its own.
@@ -336,7 +337,8 @@ TEST_F(TownShopPopupTest, ABoughtLineIsSoldOutTheStreetShowsTheNewAmountAndTheSh
     EXPECT_EQ(body->line(), 3u);
     EXPECT_EQ(static_cast<int>(body->shop_type()), 2);
     EXPECT_TRUE(shop->getCells()[2]->getSoldOutCover()->isVisible());
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Bought"}));
+    EXPECT_TRUE(toasts.empty()) << "the toast fitted to its text, not the fixed one";
+    EXPECT_EQ(toastText(), "Bought");
     EXPECT_EQ(server.requestsTo("/v1/npc/totalShop/2/55").size(), 1u) << "read again";
     EXPECT_EQ(shop->getListView()->getContentOffset(), scrolled) << "without scrolling";
     EXPECT_EQ(TownShops::GetTownShopPriceExistCount(2), 77u);
@@ -345,7 +347,7 @@ TEST_F(TownShopPopupTest, ABoughtLineIsSoldOutTheStreetShowsTheNewAmountAndTheSh
     EXPECT_EQ(street->getCells().at(1)->getCountBox()->getCount(), 77u);
 }
 
-TEST_F(TownShopPopupTest, APurchaseReplyWithoutItsAmountLeavesTheBalance) {
+TEST_F(TownShopPopupTest, APurchaseReplyWithoutItsAmountLeavesNoneOfTheCurrency) {
     answerTotalShop(2, 3, 3600, 0);
     open(2);
     TownShops::SetTownShopPriceExistCount(2, 500);
@@ -357,8 +359,7 @@ TEST_F(TownShopPopupTest, APurchaseReplyWithoutItsAmountLeavesTheBalance) {
     shop->setShopBuy(0, 401);
     awaitReply();
     awaitReply();
-    EXPECT_EQ(TownShops::GetTownShopPriceExistCount(2), 500u);
-    TownShops::SetTownShopPriceExistCount(2, 0);
+    EXPECT_EQ(TownShops::GetTownShopPriceExistCount(2), 0u);
 }
 
 TEST_F(TownShopPopupTest, TheDungeonShopsAdvertRefreshSkipsTheVideoWithTheAdvertPass) {

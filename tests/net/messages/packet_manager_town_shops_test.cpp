@@ -75,12 +75,13 @@ protected:
         });
     }
 
-    void answerPurchase(std::uint8_t type, std::uint8_t code, int amount, int rewardType) {
+    void answerPurchase(std::uint8_t type, std::uint8_t code, flatbuffers::Optional<std::int32_t> amount,
+                        int rewardType, int goodsKind = 0) {
         answer("POST", "/v1/npc/townShop/purchaseItemOfTownShop", [=](flatbuffers::FlatBufferBuilder& fbb) {
             const auto goods = proto::Createproto_goodsResource(fbb, rewardType, 401, 1);
             const auto reward =
                 proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
-            return proto::Createproto_purchaseItemOfTownShopReply(fbb, type, code, 0, amount, reward);
+            return proto::Createproto_purchaseItemOfTownShopReply(fbb, type, code, goodsKind, amount, reward);
         });
     }
 
@@ -91,22 +92,36 @@ protected:
     }
 };
 
-TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeIsStoredOnceAndNeverSentAgainByItself) {
+TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeAsksAgainAndCallsBackOnlyWithOne) {
     shopOf(1).setShopData(50, 1, 1, 1, 1, 0, 1);
-    answerSecretShop({{{7, 1, 2, 1, 1, 10}}}, 0);
+    shopOf(1).setRefreshTime(-1);
     int called = 0;
-    handled([&called](auto) { Shops::readNpcSecretShop([&called](const char*) { ++called; }); });
-    EXPECT_EQ(called, 1);
-    EXPECT_EQ(secretShopReads(), 1u);
-    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{7}));
-    EXPECT_EQ(shopOf(1).getRefreshTime(), 0);
-    support::stepFor(3.0f);
-    handled([](auto) {});
-    EXPECT_EQ(secretShopReads(), 1u);
-    EXPECT_EQ(called, 1);
+    // Without a refresh time at all, and with 0: each reply is dropped and the read goes out again.
+    for (const bool withTime : {false, true}) {
+        SCOPED_TRACE(withTime);
+        answer("GET", "/v1/npc/secretShop/123", [withTime](flatbuffers::FlatBufferBuilder& fbb) {
+            // A time of 0 written out, or left out.
+            fbb.ForceDefaults(withTime);
+            const std::vector<Line> lines{{7, 1, 2, 1, 1, 10}};
+            std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> shops{
+                proto::Createproto_secretShopTableDirect(fbb, 0, 0, &lines)};
+            return proto::Createproto_readSecretShopReplyDirect(fbb, &shops, 0);
+        });
+        const std::size_t before = secretShopReads();
+        if (!withTime) handled([&called](auto) { Shops::readNpcSecretShop([&called](const char*) { ++called; }); });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return secretShopReads() >= before + 2; }));
+        EXPECT_EQ(called, 0);
+        EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{50}));
+        EXPECT_EQ(shopOf(1).getRefreshTime(), -1);
+    }
 
+    // The first reply with a time is stored and reaches the caller, once.
     answerSecretShop({{{1, 1, 2, 1, 1, 10}, {2, 1, 2, 1, 1, 10}}, {{3, 4, 5, 6, 2, 70}}}, 3600);
-    EXPECT_EQ(handled([](auto done) { Shops::readNpcSecretShop(done); }), 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called == 1; }));
+    const std::size_t reads = secretShopReads();
+    handled([](auto) {});
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(secretShopReads(), reads);
     EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{3}));
     const InfoNpcShop::ShopData line = shopOf(1).getShopData(3);
     EXPECT_EQ((std::vector<int>{line.rewardType, line.rewardIdx, line.count, line.priceKind, line.value6, line.price}),
@@ -162,7 +177,7 @@ TEST_F(TownShopMessagesTest, ASecretShopPurchaseSellsTheLineAndAnnouncesEveryFou
     EXPECT_EQ(secret.getShopData(3).count, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"topInfo", "addReward 1 401 1", "mailAlarm on",
                                                "sound sound/ui/ui_purchase.mp3"}));
-    EXPECT_EQ(reports, (std::vector<std::string>{"Restocked|Sent to mail", "|Bought"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"Restocked|Sent to mail", "fitted|Bought"}));
 
     // Five lines with two sold out: nothing extra.
     calls.clear();
@@ -171,7 +186,7 @@ TEST_F(TownShopMessagesTest, ASecretShopPurchaseSellsTheLineAndAnnouncesEveryFou
     for (int key = 0; key < 5; ++key) secret.setItemCount(key, key == 0 ? 0 : 1);
     answerPurchase(1, 0, 400, 1);
     handled([](auto done) { Shops::buyTownShopItem(static_cast<E_NpcShopType>(1), 0, 0, 2, 401, done); });
-    EXPECT_EQ(reports, (std::vector<std::string>{"|Bought"}));
+    EXPECT_EQ(reports, (std::vector<std::string>{"fitted|Bought"}));
 }
 
 TEST_F(TownShopMessagesTest, PurchaseFailuresShowTheirAlertAndChangeNothing) {
@@ -190,6 +205,26 @@ TEST_F(TownShopMessagesTest, PurchaseFailuresShowTheirAlertAndChangeNothing) {
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(UserInfo::getInstance().getGoods(2), 70u);
     }
+}
+
+TEST_F(TownShopMessagesTest, APurchaseReplyWithoutTheAmountLeavesNoneOfTheCurrencyPaid) {
+    // A town's own shop pays in the goods kind the reply names; the secret shop in gems.
+    const struct {
+        std::uint8_t type;
+        int goodsKind;
+    } cases[] = {{0, 1}, {1, 0}};
+    UserInfo& user = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        user.setGoods(1, 800);
+        user.setGoods(2, 90);
+        answerPurchase(c.type, 0, flatbuffers::nullopt, 1, c.goodsKind);
+        EXPECT_EQ(handled([&c](auto done) { Shops::buyTownShopItem(static_cast<E_NpcShopType>(c.type), 0, 0, 1, 401, done); }),
+                  1);
+        EXPECT_EQ(user.getGoods(c.type == 0 ? 1 : 2), 0u);
+        EXPECT_EQ(user.getGoods(c.type == 0 ? 2 : 1), c.type == 0 ? 90u : 800u);
+    }
+    user.setGoods(1, 0);
 }
 
 TEST_F(TownShopMessagesTest, ACostumePurchaseMarksTheCostumeOwnedAndAddsNoReward) {
