@@ -51,6 +51,9 @@ constexpr int kMirrorMapCode = 1119;
 constexpr int kEggCode = 1001;
 constexpr int kTribeTowerCode = 1122;
 constexpr int kAncientBossCode = 1117;
+constexpr int kMinimapEventCode = 1112;
+constexpr int kRuinsCode = 1113;
+constexpr int kGMRaidCode = 2222;
 // The field banner's emergency notice runs under this tag.
 const platform::Color3B kWarning(255, 106, 73);
 const platform::Color3B kIvory(247, 245, 235);
@@ -471,6 +474,59 @@ TEST_F(FieldModesTest, TheTowerTimePulsesWhileMoreThanTwoSeventyRemain) {
     ui->drawDungeonTowerTime();
     EXPECT_EQ(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag), nullptr);
     EXPECT_EQ(ui->panelTimeLabel->getColor(), platform::Color3B::WHITE);
+}
+
+// Each timed run writes its time in its own form and warns by its own rule: the guild raid by
+// colour under 30 s, the GM raid and the ruins with a pulse while more than 270 s remain, the
+// minimap event with a pulse from 10 s down.
+TEST_F(FieldModesTest, TheTimedRunsWriteTheirTimeAndWarnByTheirOwnRules) {
+    enum Run { GUILD_RAID, GM_RAID, MINIMAP_EVENT, RUINS };
+    struct Case {
+        Run run;
+        double seconds;
+        const char* text;
+        platform::Color3B colour;
+        bool pulsing;
+    };
+    const Case cases[] = {
+        {GUILD_RAID, 29.5, "00:29", kWarning, false},
+        {GUILD_RAID, 30.0, "00:30", kIvory, false},
+        {GM_RAID, 271.0, "04'31'00.00", kWarning, true},
+        {GM_RAID, 270.0, "04'30'00.00", kYellow, false},
+        {MINIMAP_EVENT, 10.0, "00'10'00.00", kWarning, true},
+        {MINIMAP_EVENT, 10.5, "00'10'50.00", kYellow, false},
+        {RUINS, 271.5, "31:50", kWarning, true},
+        {RUINS, 270.0, "30:00", platform::Color3B::WHITE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.run)) + " at " + std::to_string(c.seconds));
+        const int codes[] = {kGuildRaidCode, kGMRaidCode, kMinimapEventCode, kRuinsCode};
+        standIn(codes[c.run], 13);
+        ui->setFieldUI();
+        ASSERT_NE(ui->panelTimeLabel, nullptr);
+        switch (c.run) {
+            case GUILD_RAID:
+                battle->guildRaidTime = c.seconds;
+                ui->drawDungeonGuildRaidTime();
+                break;
+            case GM_RAID:
+                battle->gmRaidTime = c.seconds;
+                ui->drawDungeonGMRaidTime();
+                break;
+            case MINIMAP_EVENT:
+                battle->minimapTime = c.seconds;
+                ui->drawDungeonMinimapTime();
+                break;
+            case RUINS:
+                battle->ruinsExpeditionTime = c.seconds;
+                ui->drawDungeonRuinsExpeditionTime();
+                break;
+        }
+        EXPECT_EQ(ui->panelTimeLabel->getString(), c.text);
+        EXPECT_EQ(ui->panelTimeLabel->getColor(), c.colour);
+        EXPECT_EQ(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag) != nullptr, c.pulsing);
+    }
+    battle->guildRaidTime = battle->gmRaidTime = battle->minimapTime = battle->ruinsExpeditionTime = 0.0;
 }
 
 TEST_F(FieldModesTest, TheDefenseWaveReadsOutOfThree) {
