@@ -236,6 +236,7 @@ void UnitPopup::onClick_EquipmentCell(CellItem* cell) {
 }
 
 void UnitPopup::onClick_EquipmentAuto(ZubNode::ZubButtonItem*) {
+    hero_window::playButtonSound();
     if (currentHero == nullptr || currentHero->getLevel() < 1) return;
     const int heroClass = currentHero->getClassType();
     for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) {
@@ -256,6 +257,7 @@ void UnitPopup::onClick_EquipmentAuto(ZubNode::ZubButtonItem*) {
 }
 
 void UnitPopup::onClick_EquipmentAutoRelease(ZubNode::ZubButtonItem*) {
+    hero_window::playButtonSound();
     if (currentHero == nullptr) return;
     for (int slot = 1; slot <= InfoCharacter::kEquipmentSlots; ++slot) currentHero->setEquipment(slot, nullptr);
     saveEquipment();

@@ -13,6 +13,8 @@
 #include "features/equipment/mini_equip_popup.h"
 #include "features/gifts/artifact_popup.h"
 #include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/render/texture2d.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud_popup_of.h"
@@ -264,6 +266,24 @@ TEST_F(UnitPopupEquipmentTest, AnEqualPieceNeverReplacesTheWornOneAndLevelZeroDo
     ASSERT_TRUE(replied(1));
     EXPECT_EQ(hero->getEquipment(1), piece(kW)) << "the free weapon of point 60 is no better";
     UserInfo::getInstance().subEquip(700);
+}
+
+TEST_F(UnitPopupEquipmentTest, BothBottomButtonsSoundTheirTapEvenWhenTheHeroCannotChange) {
+    const std::string click = "sound/ui/ui_button.mp3";
+    SoundManager::SetAutoPreload(true);
+    SoundManager::SetSoundEffectVol(1.0f);
+    showEquipmentTab(1);
+    hero->setLevel(0);
+    for (ZubNode::ZubButtonItem* button : {window->equipAutoButton, window->equipReleaseButton}) {
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tap(button);
+        step(0.0f);
+        EXPECT_TRUE(platform::AudioEngine::getInstance().isCached(click)) << (button == window->equipAutoButton);
+    }
+    SoundManager::SetAutoPreload(false);
+    SoundManager::SoundUnload();
+    platform::AudioEngine::getInstance().reset();
 }
 
 TEST_F(UnitPopupEquipmentTest, AutomaticEquipWeighsOnlyTheFirstFreePieceOfTheListsPresentOrder) {
