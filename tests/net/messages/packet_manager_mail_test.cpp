@@ -185,4 +185,29 @@ TEST_F(MailMessagesTest, TheLastGiftReadAsksAboveTheHighestIndexAndPutsNewGiftsI
     EXPECT_EQ(giftIndexes(), (std::vector<int>{9, 8, 5, -6}));
 }
 
+TEST_F(MailMessagesTest, TheGiftReadReplacesTheListWithOneRewardPerGiftAndLeavesTheGiftFlag) {
+    holdGift(3);
+    UserInfo::getInstance().setExistGift(1);
+    answer("POST", "/v0/user/gift/getUserGiftExceptCompleted", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<flatbuffers::Offset<proto::proto_userGiftInfo>> gifts{
+            proto::Createproto_userGiftInfoDirect(fbb, 8, 5, 301, 2, "mail_8", "x"),
+            proto::Createproto_userGiftInfoDirect(fbb, 9, 1, 2, 40, "mail_9", "y")};
+        return proto::Createproto_userGiftListReplyDirect(fbb, &gifts);
+    });
+    EXPECT_EQ(handled([](auto done) { Mail::readGift(done); }), 1);
+    EXPECT_EQ(giftIndexes(), (std::vector<int>{8, 9}));
+    const InfoGift& equipment = *UserInfo::getInstance().getGifts().at(0);
+    EXPECT_EQ((std::vector<int>{equipment.getRewardType(0), equipment.getRewardIdx(0), equipment.getRewardCount(0),
+                                equipment.getRewardType(1)}),
+              (std::vector<int>{5, 301, 2, 0}));
+    EXPECT_EQ(equipment.getMessage(), "mail_8");
+    EXPECT_EQ(equipment.getInfoArg1(), "x");
+    EXPECT_EQ(equipment.getInfoArg2(), "");
+    EXPECT_FALSE(equipment.getIsReceived());
+    // Equipment takes a place in the inventory; gems do not.
+    EXPECT_EQ(equipment.getRewardTotalCnt(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getGifts().at(1)->getRewardTotalCnt(), 0);
+    EXPECT_EQ(UserInfo::getInstance().getExistGift(), 1);
+}
+
 }  // namespace

@@ -91,6 +91,42 @@ TEST_F(SummonMessagesTest, DataChipResultsAreListedInDrawOrderWithTheirBox) {
     EXPECT_EQ(sent->by_ad(), 1);
 }
 
+TEST_F(SummonMessagesTest, EachSummonMarksItsResultsWithTheBoxKindItsOpeningPlays) {
+    const struct {
+        const char* path;
+        void (*send)(PacketManager::ReplyCallback);
+        int box;
+    } cases[] = {
+        {"/v1/user/item/selectSummonHero",
+         [](PacketManager::ReplyCallback done) { Summons::summonPickupGacha(Summons::PickupType::NONE, {}, false, done); },
+         11111},
+        {"/v1/user/pet/summonMonster",
+         [](PacketManager::ReplyCallback done) { Summons::summonZuvuvorGacha(Summons::ZuvuvorType::NONE, false, done); },
+         11112},
+        {"/v1/user/item/summonUserEquipmentDataChip",
+         [](PacketManager::ReplyCallback done) { Summons::summonDataChip(Summons::DataChipType::NONE, false, done); },
+         11113},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        answer("POST", c.path, [&c](flatbuffers::FlatBufferBuilder& fbb) -> flatbuffers::Offset<flatbuffers::Table> {
+            if (c.box == 11113) {
+                const std::vector<proto::proto_dataChipResult> drawn = {{0, 5001, 1}};
+                return flatbuffers::Offset<flatbuffers::Table>(
+                    proto::Createproto_dataChipSummonReplyDirect(fbb, 127, 60, &drawn).o);
+            }
+            const proto::proto_resourceInfo drawn(2, 15, 1);
+            const std::vector<flatbuffers::Offset<proto::proto_summonResult>> results = {
+                proto::Createproto_summonResult(fbb, 2, &drawn)};
+            return flatbuffers::Offset<flatbuffers::Table>(proto::Createproto_summonReplyDirect(fbb, 127, 60, &results).o);
+        });
+        EXPECT_EQ(handled([&c](auto done) { c.send(done); }), 1);
+        ASSERT_EQ(UserInfo::getInstance().summonResults.size(), 1u);
+        EXPECT_EQ(UserInfo::getInstance().summonResults[0].boxKind, c.box);
+    }
+    UserInfo::getInstance().setGoods(2, 0);
+}
+
 TEST_F(SummonMessagesTest, HeroResultsWithoutTheirRewardAreSkipped) {
     answer("POST", "/v1/user/item/selectSummonHero", [](flatbuffers::FlatBufferBuilder& fbb) {
         const proto::proto_resourceInfo hero(2, 15, 1);

@@ -34,7 +34,8 @@ protected:
                                    {"common_611", "No gems"},
                                    {"common_996", "Restocked"},
                                    {"common_997", "Sent to mail"},
-                                   {"common_410", "Bought"}});
+                                   {"common_410", "Bought"},
+                                   {"common_991", "No refresh left"}});
         MessageScreens& screens = PacketManager::screens();
         screens.setMailAlarm = [this](bool on) { calls.push_back(on ? "mailAlarm on" : "mailAlarm off"); };
         screens.playSound = [this](const std::string& path) { calls.push_back("sound " + path); };
@@ -282,7 +283,11 @@ TEST_F(TownShopMessagesTest, ATotalShopRefreshPaysByWhatTheReplySays) {
         unsigned int gemsAfter;
         std::int32_t draws;
         std::vector<std::string> shown;
-    } cases[] = {{127, 1, 250, 0, {}}, {127, 2, 250, 1, {}}, {2, 1, 250, 0, {"Notice|No gems"}}, {0, 1, 250, 0, {"|Error 0"}}};
+    } cases[] = {{127, 1, 250, 0, {}},
+                 {127, 2, 250, 1, {}},
+                 {2, 1, 250, 0, {"Notice|No gems"}},
+                 {30, 1, 250, 0, {"Notice|No refresh left"}},
+                 {0, 1, 250, 0, {"|Error 0"}}};
     user.setGoods(2, 90);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code * 10 + c.paid);
