@@ -136,20 +136,20 @@ bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_bingoQuestInfo
     return false;
 }
 
-// The board of a bingo reply into the player state; a reply without one changes nothing and is
-// reported as the event being over.
-bool applyBingoState(const proto::proto_bingoGameInfo* bingo) {
-    if (bingo == nullptr) {
-        platform::Log::warning("bingo: a reply without its board");
-        MessageScreens::call(PacketManager::screens().toast, Language::Lang(kBingoOver));
-        return false;
-    }
+// The board of a bingo reply into the player state; an absent board reads as an empty one.
+void storeBingoState(const proto::proto_bingoGameInfo* bingo) {
     UserInfo& user = UserInfo::getInstance();
+    if (bingo == nullptr) {
+        user.setBingoBoadType(0);
+        user.setBingoLeftTime(0.0);
+        user.setBingoRewardAble(false);
+        return;
+    }
     user.setBingoBoadType(bingo->board_type());
-    user.setBingoLeftTime(clampedNumber<double>(bingo->seconds_left(), {"applyBingoState", "seconds_left"}));
+    user.setBingoLeftTime(clampedNumber<double>(bingo->seconds_left(), {"storeBingoState", "seconds_left"}));
     user.setBingoRewardAble(bingoRewardOpen(bingo->history(), bingo->line_count()));
     if (const proto::proto_bingoQuestInfo* selected = bingo->selected()) {
-        const auto questIdx = clampedNumber<int>(selected->quest_index(), {"applyBingoState", "quest_index"});
+        const auto questIdx = clampedNumber<int>(selected->quest_index(), {"storeBingoState", "quest_index"});
         if (InfoEventQuest* quest = GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoEvent, questIdx)) {
             quest->setQuestCount(selected->target());
             quest->setCurrentCount(selected->progress());
@@ -157,6 +157,17 @@ bool applyBingoState(const proto::proto_bingoGameInfo* bingo) {
         }
         user.setBingoSelectIdx(questIdx);
     }
+}
+
+// A bingo move's board; a move answered without one changes nothing and is reported as the event
+// being over.
+bool applyBingoState(const proto::proto_bingoGameInfo* bingo) {
+    if (bingo == nullptr) {
+        platform::Log::warning("bingo: a reply without its board");
+        MessageScreens::call(PacketManager::screens().toast, Language::Lang(kBingoOver));
+        return false;
+    }
+    storeBingoState(bingo);
     return true;
 }
 
@@ -433,7 +444,7 @@ void PacketManager::EventRewards::readEventBingo(ReplyCallback callback, const s
     sendForUser(
         kReadBingo,
         [callback = std::move(callback)](const VerifiedReply<proto::proto_readBingoGameEventReply>& reply) {
-            applyBingoState(reply->bingo());
+            storeBingoState(reply->bingo());
             if (callback) callback(reply.body());
         },
         failed);

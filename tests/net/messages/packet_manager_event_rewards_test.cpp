@@ -198,6 +198,25 @@ TEST_F(EventRewardMessagesTest, TheSelectedBingoQuestWritesItsRecordAndItsIndexE
     EXPECT_EQ(quest->getQuestCount(), 10);
 }
 
+// The event list reads the bingo board with no callback of its own: a reply without the board is
+// an empty one, shown as nothing.
+TEST_F(EventRewardMessagesTest, ABingoReadWithoutItsBoardEmptiesTheBoardAndShowsNothing) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setBingoBoadType(2);
+    user.setBingoLeftTime(3600.0);
+    user.setBingoRewardAble(true);
+    user.setBingoSelectIdx(5101);
+    answer("GET", "/v0/user/event/readBingoGameEvent/123",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readBingoGameEventReply(fbb); });
+    EXPECT_EQ(handled([](auto done) { EventRewards::readEventBingo(done); }), 1);
+    EXPECT_EQ(user.getBingoBoadType(), 0);
+    EXPECT_DOUBLE_EQ(user.getBingoLeftTime(), 0.0);
+    EXPECT_FALSE(user.getBingoRewardAble());
+    EXPECT_EQ(user.getBingoSelectIdx(), 5101);
+    EXPECT_TRUE(reports.empty());
+    user.setBingoSelectIdx(0);
+}
+
 TEST_F(EventRewardMessagesTest, TheInternQuestListIsRebuiltOnSuccessOnlyWithEveryMember) {
     answer("GET", "/v0/user/event/readEventInternEquipQuest/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         const std::vector<flatbuffers::Offset<proto::proto_internQuestInfo>> quests = {
