@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_program_cache.h"
 #include "platform/render/gl_program_state.h"
@@ -64,6 +66,46 @@ TEST_F(HudBottomMenuTest, ATabOpensAloneAndItsButtonClosesIt) {
     // The home button always leaves none open.
     ui->onClick_BottomMenu(ui->getBottomMenuButton(0));
     EXPECT_EQ(ui->currentMenu, 0);
+}
+
+// The open tab's button stands lit: its own icon raised at full size and its title shown; every
+// other button is dim, the home button on its own background, its icon lowered and smaller, its
+// title gone.
+TEST_F(HudBottomMenuTest, TheOpenTabsButtonIsLitWithItsTitleAndTheOthersAreDimWithout) {
+    for (const char* frame : {"common_bottom_off.png", "common_bottom_on.png", "common_bottom_home_off.png"})
+        addFrame(frame, 20, 20);
+    for (int i = 0; i < 6; ++i) {
+        addFrame("common_bottom_icon_" + std::to_string(i) + ".png", 10, 10);
+        addFrame("common_bottom_icon_" + std::to_string(i) + "_off.png", 10, 10);
+    }
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(3));
+    support::stepFor(0.3f);
+    const platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        ZubNode::ZubButtonItem* button = ui->getBottomMenuButton(i);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->icon, nullptr);
+        const bool open = i == 3;
+        const std::string icon = "common_bottom_icon_" + std::to_string(i) + (open ? ".png" : "_off.png");
+        EXPECT_EQ(button->icon->getSpriteFrameName(), icon);
+        EXPECT_FLOAT_EQ(button->icon->getScale(), open ? 1.0f : 0.8f);
+        EXPECT_EQ(button->icon->getPosition(), Vec2(62.5f, open ? 78.0f : 60.0f));
+        // The title stands on the bar under its button.
+        const platform::Label* title = nullptr;
+        for (platform::Node* child : ui->bottomBar->getChildren()) {
+            auto* label = dynamic_cast<platform::Label*>(child);
+            if (label != nullptr && label->getPositionX() == button->getPositionX()) title = label;
+        }
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->isVisible(), open);
+        const char* back = open ? "common_bottom_on.png" : i == 0 ? "common_bottom_home_off.png" : "common_bottom_off.png";
+        ASSERT_NE(button->scale9Sprite, nullptr);
+        EXPECT_EQ(button->scale9Sprite->getSprite()->getSpriteFrame(), frames.getSpriteFrameByName(back));
+    }
+    ui->onClick_BottomMenu(ui->getBottomMenuButton(3));
 }
 
 // A finger on a menu button opens its tab, and a second tap on it closes the tab again.
