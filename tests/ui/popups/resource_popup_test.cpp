@@ -21,6 +21,7 @@
 #include "platform/render/texture2d.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/cells/grade_star.h"
+#include "ui/popups/recommend_popup.h"
 #include "ui/popup_manager.h"
 #include "support/popup_texts.h"
 #include "ui/text_button.h"
@@ -321,6 +322,84 @@ TEST_F(ResourcePopupTest, ThePassNoteShowsOnlyOnTheRewardPathToAPlayerWithoutThe
     ASSERT_TRUE(popup->getNodes().passNote->isVisible());
     popup->showPopup(item(1001), true);
     EXPECT_FALSE(popup->getNodes().passNote->isVisible());
+}
+
+TEST_F(ResourcePopupTest, TheMapButtonOpensWhatFindsTheShownRewardAndTheRibbonItsRecommendations) {
+    loadRow("character", loader_test::rowJson(character_rows::hero(1), {}));
+    for (int index : {1001, 503, 504}) loadRow("item", itemRow(index, 1, 1, 0, 0));
+    struct Opened {
+        std::string what;
+        int type = 0;
+        int item = 0;
+        int hero = 0;
+    };
+    Opened opened;
+    const ResourcePopup::Openers kept = ResourcePopup::openers();
+    ResourcePopup::Openers openers = kept;
+    openers.worldMap = [&opened](int type, InfoItem* shownItem, InfoCharacter* hero) {
+        opened = {"map", type, shownItem ? shownItem->getIdx() : 0, hero ? hero->getIdx() : 0};
+    };
+    openers.todoList = [&opened] { opened = {"todo"}; };
+    ResourcePopup::SetOpeners(openers);
+    struct Case {
+        int type, index;
+        const char* what;
+        int mapType, item, hero;
+    };
+    for (const Case& c : {Case{2, 1, "map", 5, 0, 1}, Case{3, 1001, "map", 3, 1001, 0}, Case{3, 503, "todo", 0, 0, 0},
+                          Case{3, 504, "", 0, 0, 0}, Case{2, 77, "", 0, 0, 0}, Case{3, 999, "", 0, 0, 0}}) {
+        opened = {};
+        StructReward reward;
+        reward.type = c.type;
+        reward.index = c.index;
+        reward.count = 1;
+        popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
+        popup->onClick_Map(popup->getNodes().map);
+        EXPECT_EQ(opened.what, c.what) << c.type << "/" << c.index;
+        EXPECT_EQ(opened.type, c.mapType) << c.type << "/" << c.index;
+        EXPECT_EQ(opened.item, c.item) << c.type << "/" << c.index;
+        EXPECT_EQ(opened.hero, c.hero) << c.type << "/" << c.index;
+    }
+    ResourcePopup::SetOpeners(kept);
+
+    // The ribbon of a box without chances opens the recommendations of that box, above the popup.
+    loadRow("item", itemRow(33001, 4, 0, 0, 0));
+    UserInfo::getInstance().setItem(33001, 1);
+    popup->showPopup(item(33001), true);
+    ASSERT_TRUE(popup->getNodes().recommend->isVisible());
+    popup->onClick_Btn(popup->getNodes().recommend);
+    RecommendPopup* sheet = nullptr;
+    for (platform::Node* child : GameSceneUI::getInstance()->getChildren())
+        if (auto* found = dynamic_cast<RecommendPopup*>(child); found && found->isVisible()) sheet = found;
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->getIndex(), 33001);
+    EXPECT_TRUE(popup->isVisible());
+    sheet->hidePopup();
+    UserInfo::getInstance().setItem(33001, 0);
+}
+
+TEST_F(ResourcePopupTest, SealItemsShowTheSealFrameAndPetsTheirClassBadgeWithoutAButton) {
+    for (int index : {7005, 7011}) loadRow("item", itemRow(index, 1, 0, 0, 0));
+    resources.writePng("res/icon/item/item_7011.png", 40, 40);
+    resources.writePng("res/ui/pet/pet_class_1.png", 30, 30);
+    popup->showPopup(item(7005), false);
+    EXPECT_EQ(popup->getNodes().icon->getSpriteFrameName(), "7005_2.png");
+    popup->showPopup(item(7011), false);
+    EXPECT_NE(popup->getNodes().icon->getSpriteFrameName(), "7011_2.png");
+    const std::string picture = popup->getNodes().icon->getTexture()->getPath();
+    EXPECT_NE(picture.find("item_7011"), std::string::npos) << picture;
+
+    StructReward pet;
+    pet.type = 6;
+    pet.index = 1;
+    pet.count = 1;
+    popup->showPopup(pet, CellItem::CELLITEM_REWARD, false);
+    const ResourcePopup::Nodes& n = popup->getNodes();
+    EXPECT_TRUE(n.classBadge->isVisible());
+    ASSERT_NE(n.classBadge->getTexture(), nullptr);
+    EXPECT_NE(n.classBadge->getTexture()->getPath().find("res/ui/pet/pet_class_1.png"), std::string::npos);
+    EXPECT_EQ(n.upperValue->getString(), "0");
+    EXPECT_FALSE(n.confirm->isVisible());
 }
 
 class LevelBundleBoxTest : public ResourcePopupTest {
