@@ -16,6 +16,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
@@ -139,6 +140,40 @@ TEST_F(CellUnitTest, OnlyAMissingRecordLeavesTheCellEmpty) {
     EXPECT_TRUE(cell->isTaken());
     EXPECT_FALSE(cell->getIcon()->isVisible());
     EXPECT_FALSE(cell->getLevelLabel()->isVisible());
+}
+
+TEST_F(CellUnitTest, OverlayKindsDrawTheirTextsInTheListAtTheCellsPlace) {
+    hero->setLevel(5);
+    platform::ScrollView* view = platform::ScrollView::create(platform::Size(600, 800));
+    platform::Director::getInstance()->getRunningScene()->addChild(view);
+    struct Place {
+        CellUnit::Type type;
+        Vec2 level, reinforce, count;
+    };
+    // The base frame doubles to 120 x 160; the gauge frame is 20 high. The cell stands at
+    // (200, 300), so its lower-left corner is at (140, 220).
+    for (const Place& p : {Place{CellUnit::TYPE_LIST_OVERLAY, {200, 262}, {260, 380}, {200, 214}},
+                           Place{CellUnit::TYPE_SLOT_OVERLAY, {200, 266}, {254, 374}, {200, 224}}}) {
+        CellUnit* cell = CellUnit::create(p.type, hero, view, {});
+        view->getContainer()->addChild(cell);
+        cell->setPosition(200, 300);
+        cell->redraw(false);
+        EXPECT_EQ(cell->getLevelLabel()->getParent(), view->getContainer()) << p.type;
+        EXPECT_EQ(cell->getLevelLabel()->getPosition(), p.level) << p.type;
+        EXPECT_EQ(cell->getReinforceText()->getPosition(), p.reinforce) << p.type;
+        EXPECT_EQ(cell->getPieceCountText()->getPosition(), p.count) << p.type;
+        EXPECT_EQ(cell->getLevelLabel()->getLocalZOrder(), 10) << p.type;
+        cell->removeFromParent();
+    }
+    // Any other kind keeps them on its button, in the button's own space.
+    CellUnit* plain = CellUnit::create(CellUnit::TYPE_LIST, hero, view, {});
+    view->getContainer()->addChild(plain);
+    plain->setPosition(200, 300);
+    plain->redraw(false);
+    EXPECT_EQ(plain->getLevelLabel()->getParent(), plain->getButton());
+    EXPECT_EQ(plain->getLevelLabel()->getPosition(), Vec2(60, 42));
+    EXPECT_EQ(plain->getReinforceText()->getPosition(), Vec2(120, 160));
+    EXPECT_EQ(plain->getPieceCountText()->getPosition(), Vec2(60, -6));
 }
 
 TEST_F(CellUnitTest, KindsSetSizeAndScale) {
