@@ -9,7 +9,6 @@
 #include "features/arena/rank_popup.h"
 #include "features/team_editing/unit_deck_popup.h"
 #include "features/town/nearest_town_offer.h"
-#include "guild_generated.h"
 #include "net/messages/packet_manager_guild_arena.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -31,8 +30,6 @@
 namespace look = company_arena_look;
 
 namespace {
-
-namespace proto = GameWeb::Document::Protocol::Definition;
 
 const platform::Size kGuildPanel(750.0f, 1264.0f);
 const platform::Size kTabSize(200.0f, 60.0f);
@@ -232,8 +229,6 @@ void CompanyArenaPopup::onClickTeams() {
         [self](const char* body) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             if (body == nullptr) return;
-            const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(body);
-            UserInfo::getInstance().guildArenaValue = read->used_count();
             // The team editor opens only from a guild arena still on screen.
             if (!hudLists(self.get())) return;
             GameSceneUI* hud = GameSceneUI::getInstance();

@@ -342,8 +342,8 @@ void PacketManager::GuildArena::readGuildArenaRank(ReplyCallback callback, const
                                   std::to_string(UserInfo::getInstance().getUserIdx())},
          [callback = std::move(callback)](
              const VerifiedReply<proto::proto_readArenaGuildGradeRankListReply>& reply) {
-             // Unread here: the guild arena popup keeps the standing, the edit-teams button the
-             // entries used.
+             // The guild arena plays made today; the guild arena popup reads the standing itself.
+             UserInfo::getInstance().guildArenaValue = reply->used_count();
              callBack(callback, reply.body());
          },
          failed);

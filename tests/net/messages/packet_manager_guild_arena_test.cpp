@@ -332,7 +332,8 @@ TEST_F(GuildArenaMessagesTest, TheRankAndRoundMessagesCarryTheirValues) {
         return proto::Createproto_readArenaGuildSlotReply(fbb);
     });
     EXPECT_EQ(handled([](auto done) { GuildArena::readGuildArenaRank(done); }), 1);
-    EXPECT_EQ(UserInfo::getInstance().guildArenaValue, 0) << "the reply goes unread to its callback";
+    // The plays made today, which the team editor counts against the free and extra plays.
+    EXPECT_EQ(UserInfo::getInstance().guildArenaValue, 4);
     EXPECT_EQ(handled([](auto done) { GuildArena::finishRoundGuildArena(55, 88, 2, done); }), 1);
     EXPECT_EQ(handled([&](auto done) {
                   GuildArena::readGuildArenaOtherInfo(31, 0, [&, done](const char* reply, TeamsMap teams) {
