@@ -9,6 +9,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/hud/die_popup.h"
 #include "state/user_info.h"
+#include "support/office_tutorial_start.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
@@ -19,6 +20,10 @@ class BattleDieAlertTest : public BattleFieldTest {
 protected:
     void SetUp() override {
         BattleFieldTest::SetUp();
+        // Giving up walks the player out by an exit that reads the previous field; the next case
+        // finds the player where this one did, not in the creature dungeon an exit walks back to.
+        placeBefore = support::holdPlace();
+        directionBefore = UserInfo::getInstance().getLocalMoveDirection();
         Language::SetTextTable(0, {{"common_994", "common_994"}, {"common_774", "common_774"},
                                    {"common_1624", "common_1624"}, {"common_758", "common_758"}});
         GameManager::SetSettingValue(E_SETTING::HERO_REVIVE_GEM, 50.0f);
@@ -33,7 +38,11 @@ protected:
         ASSERT_NE(popup, nullptr);
     }
     void TearDown() override {
-        UserInfo::getInstance().setGoods(2, 0);
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(2, 0);
+        support::putPlaceBack(placeBefore);
+        user.setLocalMoveDirection(directionBefore);
+        GameManager::SetSettingValue(E_SETTING::HERO_REVIVE_GEM, 0.0f);
         Language::SetTextTable(0, {});
         BattleFieldTest::TearDown();
     }
@@ -45,6 +54,8 @@ protected:
 
     std::vector<Character*> heroes;
     DiePopup* popup = nullptr;
+    support::HeldPlace placeBefore;
+    int directionBefore = 0;
 };
 
 TEST_F(BattleDieAlertTest, OnlyTheLastFallenHeroOnTheFieldOpensTheDefeatPopup) {

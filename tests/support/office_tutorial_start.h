@@ -82,11 +82,12 @@ struct HeldPlace {
     int y = 0;
     int prevX = 0;
     int prevY = 0;
+    int prevDungeon = 0;
 };
 
 inline HeldPlace holdPlace() {
     const UserInfo& user = UserInfo::getInstance();
-    return {user.fieldDungeonIdx, user.fieldX, user.fieldY, user.prevFieldX, user.prevFieldY};
+    return {user.fieldDungeonIdx, user.fieldX, user.fieldY, user.prevFieldX, user.prevFieldY, user.prevFieldDungeonIdx};
 }
 
 inline void putPlaceBack(const HeldPlace& place) {
@@ -96,6 +97,7 @@ inline void putPlaceBack(const HeldPlace& place) {
     user.fieldY = place.y;
     user.prevFieldX = place.prevX;
     user.prevFieldY = place.prevY;
+    user.prevFieldDungeonIdx = place.prevDungeon;
 }
 
 // The office's steps out of the way of a case that drives the main scene itself: the layer is
