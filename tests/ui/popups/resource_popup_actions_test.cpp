@@ -285,6 +285,16 @@ TEST_F(ResourcePopupActionsTest, EveryCountChooserOfThePopupOpensOnNoneUpToWhatM
         EXPECT_EQ(transport->transferCount(), sent) << c.what;
         count->hidePopup();
     }
+    // Past what may be sold the plus button says so and the count stays.
+    ResourcePopup* popup = showItem(104);
+    popup->onClick_Sell(popup->getNodes().sell);
+    CountPopup* count = countPopup();
+    ASSERT_NE(count, nullptr);
+    count->setSliderValue(5);
+    count->onClick_Plus();
+    EXPECT_EQ(toastText(), "common_3039");
+    EXPECT_EQ(count->getSliderValue(), 5);
+    count->hidePopup();
 }
 
 TEST_F(ResourcePopupActionsTest, ANicknameIsCheckedHereBeforeTheServerIsAsked) {
