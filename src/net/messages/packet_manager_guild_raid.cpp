@@ -66,12 +66,11 @@ void storeRaidEntries(std::uint32_t entries) {
 }
 
 void applyRaidBoss(int raidIdx, const proto::proto_guildRaidBoss& table) {
-    // A stray tile is skipped: falling back to the last row would overwrite another boss's fight.
+    // A tile without a boss row of the raid takes the table's last row.
     InfoGuildRaidBoss* boss =
-        GameManager::getInstance().guild().GetGuildRaidBossInfo(raidIdx, table.tile(), false);
+        GameManager::getInstance().guild().GetGuildRaidBossInfo(raidIdx, table.tile(), true);
     if (boss == nullptr) {
-        platform::Log::info(
-            ZubUtils::format("guild raid reply: raid %d has no boss on tile %d", raidIdx, table.tile()));
+        platform::Log::info(ZubUtils::format("guild raid reply: no boss rows for tile %d", table.tile()));
         return;
     }
     boss->setHp(table.hp());

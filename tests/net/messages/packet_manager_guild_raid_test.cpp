@@ -75,7 +75,7 @@ TEST_F(GuildRaidMessagesTest, WithoutAGuildNoRaidMessageIsSentNorCalledBack) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(GuildRaidMessagesTest, TheReadStoresTheRaidAndSkipsABossOfAnotherTile) {
+TEST_F(GuildRaidMessagesTest, TheReadStoresTheRaidAndGivesABossOfAnUnknownTileTheLastRow) {
     joinGuild(55, 1);
     answerRead(3, {1, 9});
     EXPECT_EQ(handled([](auto done) { GuildRaid::readGuildRaid(done); }), 1);
@@ -94,10 +94,10 @@ TEST_F(GuildRaidMessagesTest, TheReadStoresTheRaidAndSkipsABossOfAnotherTile) {
     EXPECT_EQ(firstBoss->getHighUserValue(), 800u);
     EXPECT_EQ(firstBoss->getHighUserEmblem(), 6u);
     EXPECT_EQ(firstBoss->getHighUserGrade(), 2u);
-    // Tile 9 has no boss row: it is skipped rather than written onto the last row, whose boss is
-    // another tile's fight.
-    EXPECT_EQ(lastBoss->getHp(), 1234);
-    EXPECT_EQ(lastBoss->getPlayUser(), "");
+    // Tile 9 has no boss row of the raid: the table's last row takes it.
+    EXPECT_EQ(lastBoss->getHp(), 9000);
+    EXPECT_EQ(lastBoss->getPlayUser(), "Kai");
+    EXPECT_EQ(lastBoss->getHighUserGrade(), 2u);
 }
 
 TEST_F(GuildRaidMessagesTest, OnlyASuccessfulReadWithCodeThreeOpensTheRaid) {
