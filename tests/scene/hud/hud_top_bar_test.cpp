@@ -253,4 +253,30 @@ TEST_F(HudTopBarTest, TheTopButtonsCarryTheirTitlesAndFallBack) {
     EXPECT_FLOAT_EQ(ui->getTopButton(1)->getPositionX(), ui->getTopButton(0)->getBoundingBox().getMaxX() + 50.0f);
 }
 
+// Each top button stands on the strip's middle line at 0.7 with its title under it: events,
+// to-do list, guild, mailbox.
+TEST_F(HudTopBarTest, EachTopButtonCarriesItsTitleUnderItOnTheStripsLine) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    ASSERT_NE(ui->topButtonStrip, nullptr);
+    const float line = 0.5f * ui->topButtonStrip->getContentSize().height + 9.5f;
+    const char* titles[] = {"common_1149", "common_1054", "common_1736", "common_861"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ZubNode::ZubButtonItem* button = ui->getTopButton(i);
+        platform::Label* title = ui->getTopButtonLabel(i);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(title, nullptr);
+        EXPECT_FLOAT_EQ(button->getScale(), 0.7f);
+        EXPECT_EQ(button->getAnchorPoint(), Vec2(0, 0.5f));
+        EXPECT_FLOAT_EQ(button->getPositionY(), line);
+        if (i > 0) EXPECT_FLOAT_EQ(button->getPositionX(), ui->getTopButton(i - 1)->getBoundingBox().getMaxX() + 50.0f);
+        const platform::Rect box = button->getBoundingBox();
+        EXPECT_EQ(title->getString(), Language::Lang(titles[i]));
+        EXPECT_EQ(title->getPosition(), Vec2(box.getMidX(), box.getMinY() - 6.5f));
+        EXPECT_EQ(title->getColor(), platform::Color3B(247, 245, 235));
+        EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 18.0f);
+    }
+}
+
 }  // namespace
