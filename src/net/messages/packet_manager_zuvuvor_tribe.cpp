@@ -246,13 +246,13 @@ void applyIndianaFinish(const IndianaReply& reply) {
     }
     if (cleared != nullptr)
         for (std::uint32_t tile : *cleared) user.setIndianaTileCleared(indianaTileIndex(tile), true);
-    // Each list describes the whole board; a list the reply leaves out leaves its flags as they are.
+    // Each list describes the whole board; a list the reply leaves out is an empty one.
     for (int tile = 0; tile < kIndianaTiles; ++tile) {
-        if (opened != nullptr && !indianaListHolds(opened, tile)) {
+        if (!indianaListHolds(opened, tile)) {
             user.setIndianaTileOpened(tile, false);
             user.setIndianaTileUnlocked(tile, false);
         }
-        if (cleared != nullptr && !indianaListHolds(cleared, tile)) user.setIndianaTileCleared(tile, false);
+        if (!indianaListHolds(cleared, tile)) user.setIndianaTileCleared(tile, false);
     }
     storeIndianaHeroStates(reply);
 

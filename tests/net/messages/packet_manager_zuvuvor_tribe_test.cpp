@@ -369,6 +369,22 @@ protected:
     }
 };
 
+// A server may leave an empty list out: the board then has no tile opened or cleared, and only
+// the closed flags stay as the board screen left them.
+TEST_F(BoardFinishTest, AFinishWithoutItsTileListsLeavesNoTileOpenedOrCleared) {
+    answer("POST", "/v1/user/event/finishIndianaEventTile", [](flatbuffers::FlatBufferBuilder& fbb) {
+        proto::proto_indianaEventReplyBuilder reply(fbb);
+        reply.add_value(127);
+        reply.add_stage(1);
+        reply.add_group(4);
+        return reply.Finish();
+    });
+    EXPECT_EQ(handled([](auto done) { Contents::finishIndianaTile(5, 1, {{101, 0}}, done); }), 1);
+    EXPECT_EQ(tile(10), (TileFlags{true, false, false, false}));
+    EXPECT_EQ(touchedTiles(), (std::set<int>{9, 10, 11}));
+    EXPECT_EQ(UserInfo::getInstance().getIndianaGoblinCount(), 2);
+}
+
 TEST_F(BoardFinishTest, AFinishOnTheSameStageAppliesTheListsBuffsAndGoblins) {
     const Goblins goblin{16, 4};
     const std::vector<proto::proto_indianaHeroStateInfo> heroes{{101, 0}, {102, 70}};
