@@ -350,14 +350,16 @@ void Battle::createEnemyTeam_Egg(bool carrots) {
         const int index = static_cast<int>(petDungeonIndex);
         InfoMonster* egg = objectRecord(E_CHARACTER_TYPE::EGG, index, eggNameOf(index), 3, 3);
         egg->setElite(1);
-        // The egg's character owns the record from here on.
-        if (spawnEnemy(egg, 1, level, 0, 0) == nullptr) static_cast<platform::Ref*>(egg)->release();
+        // The egg's character holds the record from here on.
+        spawnEnemy(egg, 1, level, 0, 0);
+        static_cast<platform::Ref*>(egg)->release();
         return;
     }
     for (int k = 1; k <= kEnemyCarrots; ++k) {
         InfoMonster* carrot = objectRecord(E_CHARACTER_TYPE::CARROT, 0, "str_name_carrot", 3, 2);
         carrot->setElite(0);
-        if (spawnEnemy(carrot, k, level, 0, 0) == nullptr) static_cast<platform::Ref*>(carrot)->release();
+        spawnEnemy(carrot, k, level, 0, 0);
+        static_cast<platform::Ref*>(carrot)->release();
     }
 }
 
@@ -564,10 +566,8 @@ void Battle::createAnotherTeam() {
         for (int k = 1; k <= 3; ++k) {
             InfoMonster* record = objectRecord(E_CHARACTER_TYPE::BUILDING, 101, "str_name_kimfoot", 1, 2);
             Character* building = Character::create(record, true, CharacterNode::PLACE_DEFENSE, false);
-            if (building == nullptr) {
-                static_cast<platform::Ref*>(record)->release();
-                continue;
-            }
+            static_cast<platform::Ref*>(record)->release();
+            if (building == nullptr) continue;
             join(building);
             building->changeDirection(CharacterNode::DIRECTION_RIGHT);
             building->setPosition(ZubUtils::getPosition(centre, 120.0f * static_cast<float>(k - 1), distance, false));
@@ -593,10 +593,8 @@ void Battle::createAnotherTeam() {
             values.manualVision = 10000;
             record->setTableData(values);
             Character* fighter = Character::create(record, true, getPlace(), false);
-            if (fighter == nullptr) {
-                static_cast<platform::Ref*>(record)->release();
-                continue;
-            }
+            static_cast<platform::Ref*>(record)->release();
+            if (fighter == nullptr) continue;
             join(fighter);
             fighter->setPosition(origin + row.offset);
         }

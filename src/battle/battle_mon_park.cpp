@@ -119,11 +119,9 @@ void Battle::generateMonParkNexus() {
             values.size = 2;
             record->setTableData(values);
             Character* totem = Character::create(record, mine, CharacterNode::PLACE_MONPARK, false);
-            // A made totem owns its record from here on.
-            if (totem == nullptr) {
-                static_cast<platform::Ref*>(record)->release();
-                continue;
-            }
+            // A made totem holds its record from here on.
+            static_cast<platform::Ref*>(record)->release();
+            if (totem == nullptr) continue;
             totem->setMaxHp(mine ? park->getTotemHp1() : park->getTotemHp2());
             totem->setGroup(mine ? kMyTotemGroup : kEnemyTotemGroup);
             totem->setEquip(0);

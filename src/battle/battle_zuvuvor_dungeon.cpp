@@ -136,10 +136,8 @@ void Battle::createEnemyTeam_ZuvuvorDungeon() {
             InfoMonster* stone = objectRecord(E_CHARACTER_TYPE::STONE_STATUE, 0, "stonebormic", 3, 3);
             stone->setElite(1);
             Character* enemy = spawnEnemy(stone, kZuvuvorStoneSlot, pet->getLevel(), 0, 0);
-            if (enemy == nullptr) {
-                static_cast<platform::Ref*>(stone)->release();
-                break;
-            }
+            static_cast<platform::Ref*>(stone)->release();
+            if (enemy == nullptr) break;
             // The row's HP and the boost both outlast the readying, which figures HP again.
             if (auto* statue = dynamic_cast<StoneBormic*>(enemy)) statue->tableHp = pet->getPiruObjectHp();
             enemy->setMaxHp(static_cast<std::int64_t>(boost * static_cast<float>(pet->getPiruObjectHp())));

@@ -128,7 +128,6 @@ Character* Boss::createSummonMonster(int resource, bool bossTable) {
     // The summon fights on a copy: what is written on it must not reach the table's shared record.
     auto* record = new InfoMonster(*source);
     Character* summon = Character::create(record, myCharacter, place, false);
-    if (summon != nullptr) summon->setUserObject(record);
     static_cast<platform::Ref*>(record)->release();
     if (summon == nullptr) return nullptr;
     summon->setVisible(false);

@@ -86,7 +86,7 @@ InfoDungeonZuvuvor* lifeZuvuvorStage() {
 }  // namespace
 
 void Character::initCharacter(InfoCharacter* record) {
-    info = record;
+    setInfo(record);
     spineColor = platform::Color3B::WHITE;
     setCharacterContentSize();
     setAnimationName();

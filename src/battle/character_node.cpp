@@ -86,7 +86,17 @@ bool CharacterNode::coversPoint(const platform::Rect& box, const platform::Vec2&
     return point.distance(centre) < 0.4f * box.size.height && box.containsPoint(point);
 }
 
-CharacterNode::~CharacterNode() = default;
+CharacterNode::~CharacterNode() {
+    if (info != nullptr) static_cast<platform::Ref*>(info)->release();
+}
+
+void CharacterNode::setInfo(InfoCharacter* value) {
+    if (value == info) return;
+    // The record's own "release" field hides the count's.
+    if (value != nullptr) static_cast<platform::Ref*>(value)->retain();
+    if (info != nullptr) static_cast<platform::Ref*>(info)->release();
+    info = value;
+}
 
 void CharacterNode::setSetting() {
     fieldObjects = &nodeNoObjects();

@@ -105,7 +105,9 @@ public:
     virtual float getSpineScale() const { return spineScale; }
     virtual void setSpineScale(float value) { spineScale = value; }
     virtual InfoCharacter* getInfo() const { return info; }
-    virtual void setInfo(InfoCharacter* value) { info = value; }
+    // The actor holds the record it shows for as long as it shows it: the lists that handed it
+    // over may replace their records while the actor still fights.
+    virtual void setInfo(InfoCharacter* value);
     virtual PLACE getPlace() const { return place; }
     virtual void setPlace(PLACE value) { place = value; }
     virtual bool getMyCharacter() const { return myCharacter; }
@@ -185,6 +187,7 @@ public:
     int equip = 0;
     bool leader = false;
     float spineScale = 0.0f;
+    // Written only through setInfo, which keeps the actor's reference.
     InfoCharacter* info = nullptr;
     PLACE place = PLACE_FIELD;
     bool myCharacter = false;

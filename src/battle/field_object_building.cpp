@@ -1,9 +1,6 @@
 // A building enemies attack: it shakes when hit and dies as any actor does.
 #include "battle/field_object_parts.h"
 #include "battle/field_objects.h"
-#include "battle/owned_record.h"
-
-Building::~Building() { releaseOwnedRecord(info); }
 
 void Building::initCharacter(InfoCharacter* record) {
     Character::initCharacter(record);
@@ -12,7 +9,8 @@ void Building::initCharacter(InfoCharacter* record) {
 
 void Building::removeCharacter() {
     Character::removeCharacter();
-    releaseOwnedRecord(info);
+    // Made for this actor alone, its record goes as it leaves the field.
+    setInfo(nullptr);
 }
 
 void Building::hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool) {

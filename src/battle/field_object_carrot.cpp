@@ -6,7 +6,6 @@
 #include "battle/field_object_parts.h"
 #include "battle/field_objects.h"
 #include "battle/hp_bar.h"
-#include "battle/owned_record.h"
 #include "platform/skeleton/skeleton_animation.h"
 
 namespace {
@@ -15,8 +14,6 @@ constexpr std::array<field_object::Stage, 5> kCarrotStages{{{14, 6}, {28, 5}, {4
 constexpr int kCarrotLevelsPerDeath = 10;
 
 }  // namespace
-
-Carrot::~Carrot() { releaseOwnedRecord(info); }
 
 int Carrot::getDamageStage() const { return body != nullptr ? body->getTag() : 0; }
 
@@ -35,7 +32,8 @@ void Carrot::startCharacter() {
 
 void Carrot::removeCharacter() {
     Character::removeCharacter();
-    releaseOwnedRecord(info);
+    // Made for this actor alone, its record goes as it leaves the field.
+    setInfo(nullptr);
 }
 
 void Carrot::hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool) {

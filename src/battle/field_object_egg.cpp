@@ -6,7 +6,6 @@
 #include "battle/field_object_parts.h"
 #include "battle/field_objects.h"
 #include "battle/hp_bar.h"
-#include "battle/owned_record.h"
 #include "data/game_manager.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -20,8 +19,6 @@ constexpr int kEggLevelsPerDeath = 10;
 std::string eggCrackImage(int stage) { return "res/character/pet/egg_broken_0" + std::to_string(stage) + ".png"; }
 
 }  // namespace
-
-Egg::~Egg() { releaseOwnedRecord(info); }
 
 int Egg::getCrackStage() const { return crackSprite != nullptr ? crackSprite->getTag() : 0; }
 
@@ -45,7 +42,8 @@ void Egg::startCharacter() {
 
 void Egg::removeCharacter() {
     Character::removeCharacter();
-    releaseOwnedRecord(info);
+    // Made for this actor alone, its record goes as it leaves the field.
+    setInfo(nullptr);
 }
 
 void Egg::hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool) {

@@ -5,7 +5,6 @@
 #include "battle/field_object_parts.h"
 #include "battle/field_objects.h"
 #include "battle/hp_bar.h"
-#include "battle/owned_record.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/language.h"
 
@@ -16,8 +15,6 @@ constexpr std::array<const char*, 3> kStoneDamageAnimations{"damage_stonebormic_
                                                             "damage_stonebormic_3"};
 
 }  // namespace
-
-StoneBormic::~StoneBormic() { releaseOwnedRecord(info); }
 
 void StoneBormic::initCharacter(InfoCharacter* record) {
     Character::initCharacter(record);
@@ -44,7 +41,8 @@ void StoneBormic::startCharacter() {
 
 void StoneBormic::removeCharacter() {
     Character::removeCharacter();
-    releaseOwnedRecord(info);
+    // Made for this actor alone, its record goes as it leaves the field.
+    setInfo(nullptr);
 }
 
 void StoneBormic::hit(Character* attacker, int skill, double damage, bool ignored, bool delayText, bool) {

@@ -7,9 +7,9 @@ class Sprite;
 }  // namespace platform
 
 // The objects of the egg, carrot and other dungeons that enemies attack, and the stone statue.
-// Each owns the record it is made from (the battle hands its reference over) and lets go of it
-// when removed. The egg, carrot and stone never stay dead: each death is reported and the object
-// is rebuilt at once; the egg and carrot ten levels higher.
+// Each is made from a record of its own and lets go of it when removed. The egg, carrot and
+// stone never stay dead: each death is reported and the object is rebuilt at once; the egg and
+// carrot ten levels higher.
 class Egg : public Character {
 public:
     Egg() = default;
@@ -28,9 +28,6 @@ public:
     platform::Sprite* crackSprite = nullptr;
     platform::SkeletonAnimation* damageSpine = nullptr;
     platform::SkeletonAnimation* explodeSpine = nullptr;
-
-protected:
-    ~Egg() override;
 };
 
 class Carrot : public Character {
@@ -50,9 +47,6 @@ public:
     platform::Vec2 restPosition;
     platform::SkeletonAnimation* hitSpine = nullptr;
     platform::SkeletonAnimation* explodeSpine = nullptr;
-
-protected:
-    ~Carrot() override;
 };
 
 class Building : public Character {
@@ -65,9 +59,6 @@ public:
     const char* getTypeName() const override { return "Building"; }
 
     platform::Vec2 restPosition;
-
-protected:
-    ~Building() override;
 };
 
 class StoneBormic : public Character {
@@ -90,7 +81,4 @@ public:
     std::int64_t tableHp = 0;
     // The statue's visible skeleton; its tag keeps the damage stage 0..3.
     platform::SkeletonAnimation* stoneSpine = nullptr;
-
-protected:
-    ~StoneBormic() override;
 };

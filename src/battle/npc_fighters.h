@@ -2,7 +2,7 @@
 #include "battle/character.h"
 
 // Fighters of a content that join the player's side: archers shoot, dealers strike up close.
-// Nothing hurts them: every hit is ignored. Each owns the record it is made from.
+// Nothing hurts them: every hit is ignored. Each lets go of its record when removed.
 class NpcArcher : public Character {
 public:
     NpcArcher() = default;
@@ -11,8 +11,6 @@ public:
     void attack_Hit() override;
     const char* getTypeName() const override { return "NpcArcher"; }
 
-protected:
-    ~NpcArcher() override;
 };
 
 class NpcDealer : public Character {
@@ -23,6 +21,4 @@ public:
     void attack_Hit() override;
     const char* getTypeName() const override { return "NpcDealer"; }
 
-protected:
-    ~NpcDealer() override;
 };

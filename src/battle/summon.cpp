@@ -3,7 +3,6 @@
 #include "battle/chance_roll.h"
 #include "battle/effect_skill.h"
 #include "battle/follow_step.h"
-#include "battle/owned_record.h"
 
 namespace {
 
@@ -11,15 +10,14 @@ const platform::Vec2 kSummonBesideFollowed(50.0f, 50.0f);
 
 }  // namespace
 
-Summon::~Summon() { releaseOwnedRecord(info); }
-
 bool Summon::fights() const { return info != nullptr && info->getIdx() == kFighterIndex; }
 
 void Summon::initCharacter(InfoCharacter* record) { Character::initCharacter(record); }
 
 void Summon::removeCharacter() {
     Character::removeCharacter();
-    releaseOwnedRecord(info);
+    // Made for this actor alone, its record goes as it leaves the field.
+    setInfo(nullptr);
     // Off the field it serves no one; the owner may go before it does.
     summonOwner = nullptr;
     followTarget = nullptr;

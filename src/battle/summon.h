@@ -3,7 +3,8 @@
 
 // A unit summoned by a hero's skill; it fights for its owner. Summon 1001 attacks with its
 // owner's damage scaled by the record's summon rate; every other summon heals the most hurt
-// fighter of its side from any distance. It owns its record, a copy made for it by its creator.
+// fighter of its side from any distance. Its record is a copy made for it, let go of when it is
+// removed.
 class Summon : public Character {
 public:
     static constexpr int kFighterIndex = 1001;
@@ -33,9 +34,6 @@ public:
     void forget(const Character* actor);
 
     const char* getTypeName() const override { return "Summon"; }
-
-protected:
-    ~Summon() override;
 
 private:
     bool fights() const;

@@ -46,7 +46,6 @@ void ActorKindsTest::TearDown() {
 InfoMonster* ActorKindsTest::ownedRecord(E_CHARACTER_TYPE type, int idx) {
     InfoMonster* record = monster(idx);
     record->setType(type);
-    record->retain();
     return record;
 }
 

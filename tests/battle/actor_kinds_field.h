@@ -26,14 +26,14 @@ public:
 };
 
 // The battle field with the skeletons of the eggs, carrots, stones, summons and pets, and records
-// that the kinds owning their record can be handed.
+// for the kinds made from a record of their own.
 class ActorKindsTest : public BattleFieldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A monster-table record of the kind with one reference for the fixture and one handed over
-    // to the actor made from it.
+    // A monster-table record of the kind, kept by the fixture; the actor made from it takes a
+    // reference of its own.
     InfoMonster* ownedRecord(E_CHARACTER_TYPE type, int idx);
     // A monster record of the class holding one skill in slot 1 of the range.
     SkilledMonster* skilledMonster(int idx, int classType, float range, bool targetSkill);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/character.h"
+#include "battle/hp_bar.h"
 #include "battle_join_field.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
@@ -359,6 +360,27 @@ TEST_F(BattleTeamsTest, AnEditedTeamIsBuiltBeforeTheHudBindsItAndTheMetersStartA
         ASSERT_NE(hud->statusItems[static_cast<std::size_t>(slot - 1)], nullptr);
         EXPECT_EQ(hud->statusItems[static_cast<std::size_t>(slot - 1)]->getCharacter(), battle->getMyTeam_Equip(slot)) << slot;
     }
+}
+
+TEST_F(BattleTeamsTest, AFieldedHeroHoldsItsRecordWhenThePlayersRecordsAreReplaced) {
+    ownHeroes({101});
+    battle->createMyTeam();
+    ASSERT_EQ(battle->getMyTeam().size(), 1u);
+    Character* fielded = battle->getMyTeam().front();
+    InfoCharacter* record = fielded->getInfo();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(fielded->hpBar, nullptr);
+    fielded->setPosition(240.0f, 160.0f);
+
+    // As the login read rebuilds them: the player's list held the only reference outside the field.
+    ownHeroes({101});
+    EXPECT_EQ(fielded->getInfo(), record);
+    EXPECT_EQ(record->getReferenceCount(), 1u);
+    EXPECT_EQ(record->getIdx(), 101);
+    fielded->hpBar->reposition();
+    EXPECT_FLOAT_EQ(fielded->hpBar->getPositionX(), 240.0f);
+    EXPECT_FLOAT_EQ(fielded->hpBar->getPositionY(),
+                    160.0f + fielded->getContentSize().height * fielded->getScaleY() + 20.0f);
 }
 
 TEST_F(BattleTeamsTest, AFieldTilesEnemiesSkipThePatternRowsThatNameNoRecord) {

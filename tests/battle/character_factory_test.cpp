@@ -62,16 +62,16 @@ TEST_F(CharacterFactoryTest, PicksTheClassOfTheRecord) {
         record->setRid(c.rid);
         record->setClassType(c.classType);
         record->isLegend(c.legend);
-        // Summons, NPC fighters and field objects own their record: they are handed a reference.
-        const bool owns = c.made != nullptr && (c.type == 3 || (c.type >= 5 && c.type <= 8) || c.type == 10);
-        if (owns) record->retain();
         Character* actor = Character::create(record, true, CharacterNode::PLACE_FIELD, false);
         if (c.made == nullptr) {
             EXPECT_EQ(actor, nullptr);
+            EXPECT_EQ(record->getReferenceCount(), 1u);
             continue;
         }
         ASSERT_NE(actor, nullptr);
         EXPECT_STREQ(actor->getTypeName(), c.made);
+        // Every kind holds a reference of its own besides the fixture's.
+        EXPECT_EQ(record->getReferenceCount(), 2u);
         actor->removeCharacter();
     }
 }
@@ -129,8 +129,6 @@ TEST_F(CharacterFactoryTest, SizesFollowTheSizeClassAndTheKind) {
         record->setSize(c.size);
         record->setRid(c.rid);
         record->setElite(c.elite);
-        // Eggs and carrots own their record: they are handed a reference.
-        if (c.type == 6 || c.type == 7) record->retain();
         Character* actor = Character::create(record, false, CharacterNode::PLACE_FIELD, false);
         ASSERT_NE(actor, nullptr);
         EXPECT_FLOAT_EQ(actor->getSpineScale(), c.scale);

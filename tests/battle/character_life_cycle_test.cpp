@@ -54,8 +54,6 @@ TEST_F(CharacterLifeCycleTest, DeathsReportByKindAndSide) {
         battle->enemyDeaths.clear();
         InfoUnit* record = hero(101);
         record->setType(c.type);
-        // Summons and NPC fighters own their record: they are handed a reference.
-        if (c.type == E_CHARACTER_TYPE::SUMMON || c.type == E_CHARACTER_TYPE::NPC) record->retain();
         Character* actor = place(Character::create(record, c.mine, CharacterNode::PLACE_FIELD, false), c.mine, {200, 200});
         actor->dieAfterFewSec = c.dieAfterFewSec;
         int callbacks = 0;

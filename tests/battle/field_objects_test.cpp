@@ -233,12 +233,13 @@ TEST_F(FieldObjectsTest, TheOwningKindsLetGoOfTheirRecordOnceWhenRemoved) {
         const unsigned held = record->getReferenceCount();
         Character* actor = Character::create(record, false, CharacterNode::PLACE_DUNGEON, false);
         ASSERT_NE(actor, nullptr);
+        EXPECT_EQ(record->getReferenceCount(), held + 1);
         const platform::RefPtr<Character> keep(actor);
         actor->removeCharacter();
-        EXPECT_EQ(record->getReferenceCount(), held - 1);
+        EXPECT_EQ(record->getReferenceCount(), held);
         EXPECT_EQ(actor->getInfo(), nullptr);
         actor->removeCharacter();
-        EXPECT_EQ(record->getReferenceCount(), held - 1);
+        EXPECT_EQ(record->getReferenceCount(), held);
     }
 }
 

@@ -81,8 +81,11 @@ protected:
 
     // A hero of the battle's team standing on the ground, chosen as its leader.
     Character* addLeader(float x, float y) {
-        hero.setIdx(101);
-        Character* leader = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
+        auto* hero = new InfoUnit();
+        hero->setIdx(101);
+        // The actor holds its record from here on.
+        Character* leader = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+        static_cast<platform::Ref*>(hero)->release();
         scene->getBattle()->addMyTeam(leader);
         scene->getField()->addChild(leader);
         leader->setPosition(x, y);
@@ -140,7 +143,6 @@ protected:
         return board;
     }
 
-    InfoUnit hero;
     MessageScreens installedScreens;
     std::vector<std::string> toasts;
 };

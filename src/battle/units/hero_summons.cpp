@@ -23,13 +23,11 @@ Character* make(Character& hero, int summonRecord) {
                      hero.getInfo() != nullptr ? hero.getInfo()->getIdx() : 0, summonRecord);
         return nullptr;
     }
-    // The summon owns its copy; what the hero writes on it never reaches the table's record.
+    // The summon holds its own copy; what the hero writes on it never reaches the table's record.
     auto* record = new InfoUnit(*source);
     Character* summon = Character::create(record, hero.getMyCharacter(), hero.place, false);
-    if (summon == nullptr) {
-        static_cast<platform::Ref*>(record)->release();
-        return nullptr;
-    }
+    static_cast<platform::Ref*>(record)->release();
+    if (summon == nullptr) return nullptr;
     summon->setVisible(false);
     summon->setState(CharacterNode::STATE_DIE);
     summon->setGroup(hero.getGroup());

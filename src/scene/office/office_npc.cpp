@@ -68,7 +68,7 @@ void OfficeNpc::initCharacter(Type npcType) {
     setContentSize(platform::Size(kOfficeNpcWidth, look.height));
     type = npcType;
     setName("officeNpc_" + std::to_string(npcType));
-    info = UserInfo::getInstance().getCharacter(kOfficeHeroRecord);
+    setInfo(UserInfo::getInstance().getCharacter(kOfficeHeroRecord));
     GameScene* scene = GameScene::getInstance();
     field = scene != nullptr ? scene->getFieldGround() : nullptr;
 

@@ -59,7 +59,7 @@ void TownCharacter::initCharacter(InfoUnit* record) {
     restSeconds = static_cast<float>(townCharacterDraw(3, 10));
     plateSeconds = 0.0f;
     unit = record;
-    info = record;
+    setInfo(record);
     GameScene* scene = GameScene::getInstance();
     field = scene != nullptr ? scene->getField() : nullptr;
     setSetting();

@@ -41,6 +41,7 @@ private:
     void setAutoMove();
     void refreshPlate();
 
+    // The same record as `info`, which holds it.
     InfoUnit* unit = nullptr;
     bool moving = false;
     float walkAngle = 0.0f;

@@ -31,9 +31,11 @@ TEST_F(MainSceneTest, TheMovementPadRestsLowOnTheLeftAndStaysShown) {
 
 TEST_F(MainSceneTest, DraggingThePadWalksTheLeaderByHandAndReleasingStopsIt) {
     GameScene* scene = runGameScene();
-    InfoUnit hero;
-    hero.setIdx(101);
-    Character* leader = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
+    auto* hero = new InfoUnit();
+    hero->setIdx(101);
+    // The actor holds its record from here on.
+    Character* leader = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    static_cast<platform::Ref*>(hero)->release();
     ASSERT_NE(leader, nullptr);
     scene->getBattle()->addChild(leader);
     scene->getBattle()->addMyTeam(leader);

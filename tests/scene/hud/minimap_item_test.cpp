@@ -45,9 +45,11 @@ TEST_F(MinimapItemTest, ANewPointTracksNothingAndHasNoMark) {
 }
 
 TEST_F(MinimapItemTest, ACharacterPointFollowsItsActorWhileItLives) {
-    InfoUnit hero;
-    hero.setIdx(101);
-    Character* actor = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
+    auto* hero = new InfoUnit();
+    hero->setIdx(101);
+    // The actor holds its record from here on.
+    Character* actor = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    static_cast<platform::Ref*>(hero)->release();
     ASSERT_NE(actor, nullptr);
     field->addChild(actor);
     actor->setPosition(1000, 250);
@@ -115,9 +117,11 @@ TEST_F(MinimapItemTest, AFieldWithoutASizeLeavesThePointWhereItIs) {
 }
 
 TEST_F(MinimapItemTest, EveryStateButActingOnesHidesTheCharactersPoint) {
-    InfoUnit hero;
-    hero.setIdx(101);
-    Character* actor = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
+    auto* hero = new InfoUnit();
+    hero->setIdx(101);
+    // The actor holds its record from here on.
+    Character* actor = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    static_cast<platform::Ref*>(hero)->release();
     ASSERT_NE(actor, nullptr);
     field->addChild(actor);
     point->trackedCharacter = actor;
