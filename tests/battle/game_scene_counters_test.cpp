@@ -1616,6 +1616,18 @@ protected:
         }
     }
 
+    // The NPC of town 3's quest board 1, number 2 (code 30102). It holds its record, which the
+    // autorelease pool may end only after the case's body has returned.
+    static TownNPC* questBoardNpc() {
+        auto* record = new InfoNpc();
+        record->setTownIdx(3);
+        record->setNpcType(1);
+        record->setNpcNum(2);
+        TownNPC* npc = TownNPC::create(record);
+        record->release();
+        return npc;
+    }
+
     InfoMainObject object;
     CellMainObject* cell = nullptr;
 };
@@ -1682,14 +1694,7 @@ TEST_F(TalkBoxMainObjectTest, TheTapAreaIsAnInvisibleButtonAFifthLargerThanTheBu
 }
 
 TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenItsNameIsTheFinish) {
-    // Town 3, quest board 1, number 2.
-    // Held by the NPC, which the autorelease pool may end only after this body has returned.
-    auto* npcRecord = new InfoNpc();
-    npcRecord->setTownIdx(3);
-    npcRecord->setNpcType(1);
-    npcRecord->setNpcNum(2);
-    TownNPC* npc = TownNPC::create(npcRecord);
-    npcRecord->release();
+    TownNPC* npc = questBoardNpc();
     ASSERT_NE(npc, nullptr);
     npc->retain();
     ASSERT_EQ(npc->getNpcCode(), 30102);
@@ -1709,13 +1714,7 @@ TEST_F(TalkBoxMainObjectTest, ATownNpcTapTalksThroughItsQuestAndHandsInOnlyWhenI
 }
 
 TEST_F(TalkBoxMainObjectTest, AFingerOnATownNpcsBoxReachesTheNpc) {
-    // Held by the NPC, which the autorelease pool may end only after this body has returned.
-    auto* npcRecord = new InfoNpc();
-    npcRecord->setTownIdx(3);
-    npcRecord->setNpcType(1);
-    npcRecord->setNpcNum(2);
-    TownNPC* npc = TownNPC::create(npcRecord);
-    npcRecord->release();
+    TownNPC* npc = questBoardNpc();
     ASSERT_NE(npc, nullptr);
     npc->setPosition(600.0f, 500.0f);
     platform::Director::getInstance()->getRunningScene()->addChild(npc);
