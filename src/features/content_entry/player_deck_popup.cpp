@@ -306,6 +306,7 @@ void PlayerDeckPopup::drawArenaNumbers() {
 }
 
 void PlayerDeckPopup::onClick_Cell(CellUnit* cell) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     if (cell == nullptr || cell->isTaken()) return;
     auto* hero = dynamic_cast<InfoUnit*>(cell->getInfo());
     if (hero == nullptr) return;

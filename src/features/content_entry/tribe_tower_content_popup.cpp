@@ -29,6 +29,7 @@
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/rewarded_video.h"
+#include "ui/system_popup_parts.h"
 #include "ui/text_button.h"
 #include "toolkit/checked_number.h"
 
@@ -65,8 +66,10 @@ int TribeTowerContentPopup::paidPrice() const {
 
 void TribeTowerContentPopup::initUI() {
     // The X only hides: the tower's team is not the field team's.
-    buildFrame(platform::Size(kPopupWidth, 800.0f), visibleSize.height * 0.35f,
-               [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+    buildFrame(platform::Size(kPopupWidth, 800.0f), visibleSize.height * 0.35f, [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart(system_popup::kButtonSound);
+        hidePopup();
+    });
     const platform::Size panel = bottomPanel->getContentSize();
     const platform::Vec2 freeAt = freeButton != nullptr ? freeButton->getPosition() : platform::Vec2(panel.width * 0.3f, panel.height * 0.47f);
     if (priceButton != nullptr) priceButton->setPosition(panel.width * 0.3f, panel.height * 0.47f);
@@ -224,6 +227,7 @@ void TribeTowerContentPopup::startBattle() {
 }
 
 void TribeTowerContentPopup::onClick_ADS(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(system_popup::kButtonSound);
     const int kind = advertKind();
     if (!UserInfo::getInstance().isAvailableCoolTime(kind, advertLimit())) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);

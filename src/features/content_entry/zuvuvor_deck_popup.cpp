@@ -101,7 +101,10 @@ void ZuvuvorDeckPopup::initUI() {
     background->addChild(titleLabel);
 
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                         [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                         [this](ZubNode::ZubButtonItem*) {
+                                                             SoundManager::SoundEffectStart(system_popup::kButtonSound);
+                                                             hidePopup();
+                                                         });
     if (closeButton != nullptr) {
         closeButton->setName("closeButton");
         closeButton->setPosition(frame.width - 40.0f, frame.height - 40.0f);
@@ -149,16 +152,21 @@ void ZuvuvorDeckPopup::initUI() {
         if (freeButton->label != nullptr) freeButton->label->setMaxScaleWidth(245.0f);
         bottomPanel->addChild(freeButton);
     }
-    infoButton = TextButton::create(TextButton::TYPE_PURPLE, kInfoSize,
-                                    [this](ZubNode::ZubButtonItem* sender) { onClick_Info(sender); });
+    infoButton = TextButton::create(TextButton::TYPE_PURPLE, kInfoSize, [this](ZubNode::ZubButtonItem* sender) {
+        SoundManager::SoundEffectStart(system_popup::kButtonSound);
+        onClick_Info(sender);
+    });
     if (infoButton != nullptr) {
         infoButton->setName("infoButton");
         infoButton->setText(Language::Lang("common_829"), 26.0f);
         infoButton->setPosition(kPanelWidth * 0.135f, kPanelHeight * 0.47f);
         bottomPanel->addChild(infoButton);
     }
-    infoCloseButton = TextButton::create(TextButton::TYPE_GREEN, kStartSize,
-                                         [this](ZubNode::ZubButtonItem* sender) { onClick_InfoClose(sender); });
+    // Leaving info mode on a reopening is no tap and sounds nothing.
+    infoCloseButton = TextButton::create(TextButton::TYPE_GREEN, kStartSize, [this](ZubNode::ZubButtonItem* sender) {
+        SoundManager::SoundEffectStart(system_popup::kButtonSound);
+        onClick_InfoClose(sender);
+    });
     if (infoCloseButton != nullptr) {
         infoCloseButton->setName("infoCloseButton");
         infoCloseButton->setText(Language::Lang("common_1507"), 32.0f);

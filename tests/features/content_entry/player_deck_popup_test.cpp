@@ -165,6 +165,22 @@ TEST_F(PlayerDeckPopupTest, HeroesGoToTheCellOfTheirSlotAndOnlyThoseOpenTheHeroW
     EXPECT_TRUE(popup->getZuvuvorCell()->isTaken());
 }
 
+TEST_F(PlayerDeckPopupTest, AHeroOrSupporterTapSoundsBeforeTheHeroWindowOpens) {
+    PlayerDeckPopup* popup = open(0);
+    popup->showPopup("Mira", team({{1, 1}}), {}, {}, team({{2, 2}}), {}, {});
+    UnitPopup* window = UnitPopup::getInstance();
+    ASSERT_NE(window, nullptr);
+    for (CellUnit* cell : {popup->getUnitCells().at(0), popup->getSupporterCells().at(1)}) {
+        SCOPED_TRACE(cell->getInfo() != nullptr ? cell->getInfo()->getIdx() : 0);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNode(cell->getButton());
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+        EXPECT_EQ(window->getCurrentHero(), cell->getInfo());
+        window->hidePopup();
+    }
+}
+
 TEST_F(PlayerDeckPopupTest, ArenaNumbersShowInTheirOrderAndTheGradeComesFromTheRowBelowItsIndex) {
     resources.writePng("res/icon/arena/tier_104.png", 8, 8);
     resources.writePng("res/icon/arena/tier_101.png", 8, 8);

@@ -232,6 +232,41 @@ TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerAndTheAdvertPas
     EXPECT_FALSE(user().getTribeAdsEnter());
 }
 
+// The X and the advert button sound their tap at once: the advert's team check sounds only after
+// its timer read, which is held back here.
+TEST_F(TribeTowerContentPopupTest, TheCloseAndAdvertButtonsSoundTheirTap) {
+    GameManager::SetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_AD, 3);
+    answerAdsTime(1, 0, 0);
+    const std::string timer = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const proto::proto_contentsTimerInfo read(kAdsKind, 1, 0, 0);
+        return proto::Createproto_beforeAdsReply(fbb, &read);
+    });
+    for (const char* button : {"adsEntryButton", "closeButton"}) {
+        SCOPED_TRACE(button);
+        openTower();
+        const bool advert = std::string(button) == "adsEntryButton";
+        platform::Node* tapped = advert ? static_cast<platform::Node*>(popup->getAdsEntryButton())
+                                        : static_cast<platform::Node*>(popup->getCloseButton());
+        ASSERT_TRUE(tapped->isVisible());
+        const std::size_t reads = requestsTo(support::kAdsTimePath);
+        if (advert) server.route("POST", support::kAdsTimePath, support::heldReply(timer));
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNode(tapped);
+        if (advert) awaitRequests(support::kAdsTimePath, reads + 1);
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+        if (advert) {
+            server.release();
+            awaitReply();
+            settle();
+            PopupManager::getInstance()->hideAlertPopup();
+            popup->hidePopup();
+            answerAdsTime(1, 0, 0);
+        }
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
 TEST_F(TribeTowerContentPopupTest, ATowerReadAnsweredAfterThePopupClosedOpensNothingAgain) {
     openTower();
     popup->hidePopup();

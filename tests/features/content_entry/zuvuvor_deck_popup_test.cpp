@@ -282,5 +282,23 @@ TEST_F(ZuvuvorDeckPopupTest, InfoModeHidesTheShownStartButtonAndReopeningLeavesI
     EXPECT_TRUE(sentSlots().empty());
 }
 
+TEST_F(ZuvuvorDeckPopupTest, TheInfoAndCloseButtonsSoundTheirTap) {
+    show(0, 0);
+    for (const char* button : {"infoButton", "infoCloseButton", "closeButton"}) {
+        SCOPED_TRACE(button);
+        const std::string name(button);
+        platform::Node* tapped = name == "infoButton"        ? static_cast<platform::Node*>(popup->getInfoButton())
+                                 : name == "infoCloseButton" ? static_cast<platform::Node*>(popup->getInfoCloseButton())
+                                                             : static_cast<platform::Node*>(popup->getCloseButton());
+        ASSERT_TRUE(tapped->isVisible());
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNode(tapped);
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    }
+    EXPECT_FALSE(popup->isInfoMode());
+    EXPECT_FALSE(popup->isVisible());
+}
+
 }  // namespace
 }  // namespace content_entry_test
