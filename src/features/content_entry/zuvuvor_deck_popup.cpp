@@ -433,14 +433,8 @@ bool ZuvuvorDeckPopup::anySlotEmpty() const {
 
 void ZuvuvorDeckPopup::onClick_Start(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(system_popup::kButtonSound);
-    UserInfo& user = UserInfo::getInstance();
-    // A run without a single creature has nothing to fight with: refused like every empty team.
-    if (getDeckCurCount() == 0) {
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                                                    Language::Lang("common_2293"), nullptr, nullptr);
-        return;
-    }
-    user.setLocalLeaderEquip(1);
+    // No slot filled is only the warning of any empty slot; yes still starts.
+    UserInfo::getInstance().setLocalLeaderEquip(1);
     if (!anySlotEmpty()) {
         startBattle();
         return;

@@ -221,6 +221,7 @@ TEST_F(ZuvuvorDeckPopupTest, AStartWithAnEmptySlotWarnsAndAPaidOneAlsoConfirms) 
         {"paid, one empty", {12, 30, 2, 0, 40}, 3, {"common_1017|common_800", "common_1017|common_1092"}},
         {"free, full", {12, 30, 2, 40, 7}, 0, {}},
         {"paid, full", {12, 30, 2, 40, 7}, 3, {}},
+        {"free, none placed", {0, 0, 0, 0, 0}, 0, {"common_1017|common_800"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,15 +242,6 @@ TEST_F(ZuvuvorDeckPopupTest, AStartWithAnEmptySlotWarnsAndAPaidOneAlsoConfirms) 
         EXPECT_FALSE(opener->isVisible());
         EXPECT_FALSE(popup->isVisible());
     }
-}
-
-TEST_F(ZuvuvorDeckPopupTest, AStartWithNoCreatureIsRefused) {
-    show(0, 0);
-    tapNode(popup->getStartButton());
-    EXPECT_EQ(alertText(), "common_994|common_2293");
-    tapAlertYes();
-    EXPECT_TRUE(joins().empty());
-    EXPECT_TRUE(popup->isVisible());
 }
 
 TEST_F(ZuvuvorDeckPopupTest, InfoModeHidesTheShownStartButtonAndReopeningLeavesIt) {
