@@ -215,17 +215,13 @@ void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
         [callback] { callBack(callback, nullptr); });
 }
 
-// The server may answer before it has restocked: a reply without a positive refresh time is not
-// stored, and the same read goes out again; the caller hears only of the one that has it.
+// A reply without a positive refresh time is stored as it came; the shown shop asks again on its
+// own clock, so a read never sends itself again from its reply: a server that keeps answering
+// without a time would otherwise be asked at once, without end, and the caller never answered.
 void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(
         kReadSecretShop,
-        [callback = std::move(callback), failed](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
-            if (reply->refresh_time() <= 0) {
-                platform::Log::info("readNpcSecretShop: no refresh time yet, asked again");
-                readNpcSecretShop(callback, failed);
-                return;
-            }
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
             ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
             fillSecretShop(reply->shops());
             callBack(callback, reply.body());

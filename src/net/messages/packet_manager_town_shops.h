@@ -15,8 +15,7 @@ public:
 
     static void readReadShopPension(ReplyCallback callback);
     // `failed` runs in place of the callback when the request is given up or its reply refused.
-    // The secret shop's read asks again, without calling back, until the server gives a positive
-    // refresh time.
+    // The secret shop's read stores whatever refresh time it is given and never asks again itself.
     static void readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
     static void updateNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readEventShopList(ReplyCallback callback, const std::function<void()>& failed = {});

@@ -280,8 +280,7 @@ TEST_F(TownShopPopupTest, TheSecretShopsPaidRefreshIsPricedBySecretShopGems) {
 }
 
 TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNeverWhileHidden) {
-    // Each read gives the shop a second, after which it has run out.
-    answerSecretShop(3, 1);
+    answerSecretShop(3, 0);
     open(1);
     ASSERT_EQ(sentTo("/v1/npc/secretShop"), 1u);
     // A redraw right after the reply starts no read of its own.

@@ -93,36 +93,22 @@ protected:
     }
 };
 
-TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeAsksAgainAndCallsBackOnlyWithOne) {
+TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeIsStoredOnceAndNeverSentAgainByItself) {
     shopOf(1).setShopData(50, 1, 1, 1, 1, 0, 1);
-    shopOf(1).setRefreshTime(-1);
+    answerSecretShop({{{7, 1, 2, 1, 1, 10}}}, 0);
     int called = 0;
-    // Without a refresh time at all, and with 0: each reply is dropped and the read goes out again.
-    for (const bool withTime : {false, true}) {
-        SCOPED_TRACE(withTime);
-        answer("GET", "/v1/npc/secretShop/123", [withTime](flatbuffers::FlatBufferBuilder& fbb) {
-            // A time of 0 written out, or left out.
-            fbb.ForceDefaults(withTime);
-            const std::vector<Line> lines{{7, 1, 2, 1, 1, 10}};
-            std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> shops{
-                proto::Createproto_secretShopTableDirect(fbb, 0, 0, &lines)};
-            return proto::Createproto_readSecretShopReplyDirect(fbb, &shops, 0);
-        });
-        const std::size_t before = secretShopReads();
-        if (!withTime) handled([&called](auto) { Shops::readNpcSecretShop([&called](const char*) { ++called; }); });
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return secretShopReads() >= before + 2; }));
-        EXPECT_EQ(called, 0);
-        EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{50}));
-        EXPECT_EQ(shopOf(1).getRefreshTime(), -1);
-    }
-
-    // The first reply with a time is stored and reaches the caller, once.
-    answerSecretShop({{{1, 1, 2, 1, 1, 10}, {2, 1, 2, 1, 1, 10}}, {{3, 4, 5, 6, 2, 70}}}, 3600);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called == 1; }));
-    const std::size_t reads = secretShopReads();
-    handled([](auto) {});
+    handled([&called](auto) { Shops::readNpcSecretShop([&called](const char*) { ++called; }); });
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(secretShopReads(), reads);
+    EXPECT_EQ(secretShopReads(), 1u);
+    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{7}));
+    EXPECT_EQ(shopOf(1).getRefreshTime(), 0);
+    support::stepFor(3.0f);
+    handled([](auto) {});
+    EXPECT_EQ(secretShopReads(), 1u);
+    EXPECT_EQ(called, 1);
+
+    answerSecretShop({{{1, 1, 2, 1, 1, 10}, {2, 1, 2, 1, 1, 10}}, {{3, 4, 5, 6, 2, 70}}}, 3600);
+    EXPECT_EQ(handled([](auto done) { Shops::readNpcSecretShop(done); }), 1);
     EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{3}));
     const InfoNpcShop::ShopData line = shopOf(1).getShopData(3);
     EXPECT_EQ((std::vector<int>{line.rewardType, line.rewardIdx, line.count, line.priceKind, line.value6, line.price}),
