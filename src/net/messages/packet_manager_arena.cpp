@@ -117,8 +117,7 @@ void PacketManager::Arena::readArena(ReplyCallback callback, const std::function
                                  clampedNumber<int>(info->grade(), {"readArena", "grade"}), info->rank(),
                                  info->record_1(), info->record_2(), info->record_3()));
         }
-        // Only a countdown is taken: a 0 would run the daily reset again after every arena read.
-        if (reply->timer_4() >= 1) setArenaTimer(kClassicTimerWait, reply->timer_4());
+        setArenaTimer(kClassicTimerWait, reply->timer_4());
         setArenaTimer(kClassicTimerMain, reply->timer_5());
         setArenaTimer(kClassicTimerExtra, arenaTimerExtra(reply->timer_6()));
         if (callback) callback(reply.body());
