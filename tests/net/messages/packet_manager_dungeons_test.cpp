@@ -10,6 +10,7 @@
 #include "data/world/world_tables.h"
 #include "dungeon_entries_generated.h"
 #include "net/messages/message_reply_fixture.h"
+#include "reward_generated.h"
 
 namespace {
 
@@ -130,6 +131,49 @@ TEST_F(DungeonMessagesTest, APaidEntryWithoutItsGemsLeavesThePlayerNone) {
     EXPECT_EQ(handled([](auto done) { Dungeons::joinDungeonPaid(12, false, done); }), 1);
     EXPECT_EQ(UserInfo::getInstance().getDungeonPaidCount(), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"setReward 1 2 0"}));
+}
+
+TEST_F(DungeonMessagesTest, AnEventDungeonClearAppliesItsRewardsAndGemsAndShowsThemOnlyWhenAsked) {
+    Language::SetTextTable(0, {{"common_611", "No gems"},
+                               {"common_1154", "Failed"},
+                               {"common_890", "Cleared"},
+                               {"common_894", "Rewards"}});
+    UserInfo::getInstance().setDungeonEventLevel(4);
+    const struct {
+        std::int32_t result;
+        bool shown;
+        std::vector<std::string> calls;
+        std::vector<std::string> reports;
+        unsigned int gems;
+    } cases[] = {
+        {127, true, {"addReward 1 2 30", "popupReward 1 2 30", "rewardPopup Cleared|Rewards", "topInfo"}, {}, 480},
+        {127, false, {"addReward 1 2 30", "topInfo"}, {}, 480},
+        {2, true, {}, {"|No gems"}, 0},
+        {9, true, {}, {"|Failed"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.result << (c.shown ? " shown" : " not shown"));
+        calls.clear();
+        reports.clear();
+        UserInfo::getInstance().setGoods(2, 0);
+        answer("POST", "/v0/user/dungeonEvent/clear", [&c](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto goods = proto::Createproto_goodsResource(fbb, 1, 2, 30);
+            // A reward without content is skipped.
+            const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards = {
+                proto::Createproto_totalResourceInfo(fbb),
+                proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                     goods.Union())};
+            return proto::Createproto_clearDungeonEventReplyDirect(fbb, c.result, 480, &rewards);
+        });
+        const std::size_t sent = server.requests().size();
+        EXPECT_EQ(handled([&c](auto done) { Dungeons::clearDungeonEvent(c.shown, done); }), 1);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), c.gems);
+        EXPECT_EQ(flatbuffers::GetRoot<proto::proto_clearDungeonEvent>(server.requests().at(sent).body.data())->level(),
+                  4u);
+    }
+    UserInfo::getInstance().setDungeonEventLevel(0);
 }
 
 TEST_F(DungeonMessagesTest, AKillReplyOutsideItsBodyIsRefusedUnread) {
