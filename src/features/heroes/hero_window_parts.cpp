@@ -6,6 +6,7 @@
 #include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
@@ -13,6 +14,13 @@
 namespace hero_window {
 
 void playButtonSound() { SoundManager::SoundEffectStart(kButtonSound); }
+
+void playSoundEvents(platform::SkeletonAnimation* skeleton) {
+    if (skeleton == nullptr) return;
+    skeleton->setEventListener([](platform::TrackEntry*, const platform::SkeletonEvent& event) {
+        if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+    });
+}
 
 void toast(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
 

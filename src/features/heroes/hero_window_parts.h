@@ -23,6 +23,8 @@ inline const platform::Color3B kShortageColor(255, 106, 73);
 inline const platform::Color3B kHighlightColor(246, 206, 44);
 
 void playButtonSound();
+// The skeleton's events named "sound" play "sound/ui/" followed by the event's text.
+void playSoundEvents(platform::SkeletonAnimation* skeleton);
 // The system toast, with no callback.
 void toast(const std::string& text);
 // The item's name; "NONE" for an index the item table lacks.

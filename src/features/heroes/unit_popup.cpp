@@ -116,7 +116,10 @@ void UnitPopup::initUI() {
     popupBg->addChild(captionLabel);
 
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                         [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                         [this](ZubNode::ZubButtonItem*) {
+                                                             hero_window::playButtonSound();
+                                                             hidePopup();
+                                                         });
     closeButton->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
     closeButton->setPosition(panel.width - 40, panel.height - 40);
     popupBg->addChild(closeButton);

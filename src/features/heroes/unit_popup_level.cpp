@@ -159,6 +159,7 @@ void UnitPopup::initLevelTab() {
 
     levelUpGuideHand = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/tutorial.json", "res/ui/effect/tutorial.atlas");
     if (levelUpGuideHand) {
+        hero_window::playSoundEvents(levelUpGuideHand);
         levelUpGuideHand->setAnchorPoint(Vec2(0.5f, 1.0f));
         levelUpGuideHand->setVisible(false);
         popupBg->addChild(levelUpGuideHand, 100);
@@ -288,12 +289,14 @@ void UnitPopup::redrawLevelTab() {
 }
 
 void UnitPopup::onClick_LevelUpChange(ZubNode::ZubButtonItem*) {
+    hero_window::playButtonSound();
     if (currentHero == nullptr) return;
     levelUpCount = levelUpCount == 1 ? currentHero->getAvailableLevelUp() : 1;
     redrawLevelTab();
 }
 
 void UnitPopup::onClick_Level(ZubNode::ZubButtonItem*) {
+    hero_window::playButtonSound();
     if (currentHero == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
     levelupButton->setEnabled(false);

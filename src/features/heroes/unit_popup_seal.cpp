@@ -230,6 +230,7 @@ void UnitPopup::initZazidudiTab() {
         platform::SkeletonAnimation* effect = platform::SkeletonAnimation::createWithJsonFile(
             "res/ui/effect/evolution.json", "res/ui/effect/evolution.atlas");
         if (effect == nullptr) continue;
+        hero_window::playSoundEvents(effect);
         effect->setScale(0.25f);
         effect->setPosition(widget->getPositionX() - ws.width / 2 + 80, widget->getPositionY() - ws.height / 2);
         effect->setVisible(false);

@@ -188,5 +188,6 @@ void UnitPopup::ZazidudiWidget::drawBreadProp(int bread, bool toggle) {
 }
 
 void UnitPopup::ZazidudiWidget::onClick_ZazidudiUpgrade(ZubNode::ZubButtonItem*) {
+    hero_window::playButtonSound();
     if (upgradeCallback) upgradeCallback(slotIndex);
 }

@@ -133,6 +133,7 @@ void UnitPopup::initSkillTab() {
     supporterEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
                                                                       "res/ui/effect/ui_effect.atlas");
     if (supporterEffect != nullptr) {
+        hero_window::playSoundEvents(supporterEffect);
         supporterEffect->setScale(1.6f);
         supporterEffect->setPosition(supporterSkillIcon->getPosition());
         supporterEffect->setVisible(false);

@@ -44,6 +44,7 @@ platform::SkeletonAnimation* levelUpSkeleton() {
     platform::SkeletonAnimation* effect =
         platform::SkeletonAnimation::createWithJsonFile(hero_window::kLevelUpJson, hero_window::kLevelUpAtlas);
     if (effect == nullptr) return nullptr;
+    hero_window::playSoundEvents(effect);
     effect->setVisible(false);
     effect->setCompleteListener([effect](platform::TrackEntry*) { effect->setVisible(false); });
     return effect;
@@ -247,6 +248,7 @@ void UnitPopup::rebuildFigure() {
         heroSkeleton = platform::SkeletonAnimation::createWithData(data);
     }
     if (heroSkeleton != nullptr) {
+        hero_window::playSoundEvents(heroSkeleton);
         heroSkeleton->setAnchorPoint(Vec2(0.5f, 0.0f));
         heroSkeleton->setPosition(0.0f, figureY);
         heroSkeleton->setScale(4.0f);
@@ -256,6 +258,7 @@ void UnitPopup::rebuildFigure() {
     auraSkeleton = platform::SkeletonAnimation::createWithJsonFile("res/character/aura/halidom_aura.json",
                                                                    "res/character/aura/halidom_aura.atlas");
     if (auraSkeleton != nullptr) {
+        hero_window::playSoundEvents(auraSkeleton);
         auraSkeleton->setPosition(0.0f, figureY);
         auraSkeleton->setScale(4.0f);
         heroStage->addChild(auraSkeleton, 252);

@@ -14,6 +14,8 @@
 #include "data/loader_kit.h"
 #include "features/heroes/unit_popup.h"
 #include "net/global.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/log.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
@@ -60,7 +62,9 @@ protected:
         }
         resources.writePng("res/ui/common/popup/common_popup_bg_1.png", 724, 1334);
         for (const char* effect : {"res/ui/effect/spine_level_up.json", "res/ui/effect/tutorial.json"}) {
-            resources.write(effect, R"({"animations": [{"name": "animation", "duration": 1},)"
+            // The effect's animation sounds its chime half-way.
+            resources.write(effect, R"({"animations": [{"name": "animation", "duration": 1,)"
+                                    R"( "events": [{"name": "sound", "time": 0.5, "string": "ui_chime.mp3"}]},)"
                                     R"( {"name": "battlepower", "duration": 1}, {"name": "battleup", "duration": 1},)"
                                     R"( {"name": "tutorial_hand", "duration": 1}]})");
         }
@@ -200,6 +204,22 @@ protected:
         return shown != nullptr && shown->getTexture() != nullptr ? shown->getTexture()->getPath() : std::string();
     }
     static void step(float seconds) { platform::Director::getInstance()->step(seconds); }
+    // Whether the action plays the sound: with preloading on, every effect started is cached.
+    static bool plays(const std::string& sound, const std::function<void()>& action) {
+        SoundManager::SetAutoPreload(true);
+        SoundManager::SetSoundEffectVol(1.0f);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        action();
+        step(0.0f);
+        const bool played = platform::AudioEngine::getInstance().isCached(sound);
+        SoundManager::SetAutoPreload(false);
+        SoundManager::SoundUnload();
+        platform::AudioEngine::getInstance().reset();
+        return played;
+    }
+    static bool soundsButton(const std::function<void()>& action) { return plays("sound/ui/ui_button.mp3", action); }
+    static constexpr const char* kChime = "sound/ui/ui_chime.mp3";
 
     // Answers every request of that path with the buffer `fill` builds.
     template <class Fill>

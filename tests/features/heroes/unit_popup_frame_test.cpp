@@ -207,4 +207,27 @@ TEST_F(UnitPopupTest, ASubTabWithoutALockRecordIsRefusedWithoutAToast) {
     EXPECT_EQ(shownToast(), "");
 }
 
+TEST_F(UnitPopupTest, TheCloseButtonSoundsItsTapAndHidesTheWindow) {
+    InfoUnit* hero = addHero(5);
+    window->showPopup(hero, 1, false, {hero});
+    EXPECT_TRUE(soundsButton([&] { tap(window->closeButton); }));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UnitPopupTest, TheTopPanelsEffectsAndTheGuideHandPlayTheirSoundEvents) {
+    InfoUnit* hero = addHero(5);
+    window->showPopup(hero, 1, false, {hero});
+    for (const auto& [name, effect] : {std::pair{"battle power", window->battlePowerEffect},
+                                       std::pair{"battle up", window->battleUpEffect},
+                                       std::pair{"guide hand", window->levelUpGuideHand}}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_TRUE(plays(kChime, [&] {
+            effect->setVisible(true);
+            effect->setAnimation(1, "animation", false);
+            step(0.75f);
+        }));
+    }
+}
+
 }  // namespace

@@ -119,6 +119,15 @@ TEST_F(UnitPopupLevelTest, EachModeSendsItsMessageAndHoldsTheButtonUntilTheReply
     EXPECT_EQ(window->levelItemCountLabel->getString(), "MAX");
 }
 
+TEST_F(UnitPopupLevelTest, TheLevelUpButtonAndTheToggleSoundTheirTaps) {
+    show(6);
+    answerHero(1, 10, 6);
+    EXPECT_TRUE(soundsButton([&] { pressLevelUp(); })) << "the level-up button";
+    EXPECT_EQ(shownToast(), "No hero");
+    EXPECT_TRUE(soundsButton([&] { tap(window->getLevelUpChangeButton()); })) << "the toggle";
+    EXPECT_EQ(toggleText(), "x1");
+}
+
 TEST_F(UnitPopupLevelTest, NothingAffordableCostsEveryLevelUpToTheCapAndMarksTheShortage) {
     show(1);
     tap(window->getLevelUpChangeButton());
@@ -188,6 +197,14 @@ TEST_F(UnitPopupLevelTest, ASuccessPlaysThePotionAndTheEffectAndRedrawsTheTopBar
     step(1.1f);
     EXPECT_FALSE(window->levelUpEffect->isVisible());
     EXPECT_NE(std::find(logLines.begin(), logLines.end(), "portrait condition 10007 re-tested with 1, 0"), logLines.end());
+}
+
+TEST_F(UnitPopupLevelTest, TheLevelUpEffectOfASuccessSoundsItsEvents) {
+    show(6);
+    answerHero(0, 11, 4);
+    pressLevelUp();
+    ASSERT_TRUE(window->levelUpEffect->isVisible());
+    EXPECT_TRUE(plays(kChime, [] { step(0.75f); }));
 }
 
 TEST_F(UnitPopupLevelTest, ASuccessMakesTheSupportersOfTheBattleReadTheirRecordsAgain) {

@@ -285,6 +285,15 @@ TEST_F(UnitPopupSealTest, UpgradeChecksItemsAndBreadBeforeSending) {
     EXPECT_EQ(body.protection_count(), 3u);
 }
 
+TEST_F(UnitPopupSealTest, TheUpgradeButtonSoundsItsTap) {
+    showSealTab();
+    answerRaise(20, 2);
+    ASSERT_TRUE(widget(0)->sealUpgradeButton->isEnabled());
+    EXPECT_TRUE(soundsButton([&] { tap(widget(0)->sealUpgradeButton); }));
+    settle();
+    EXPECT_EQ(raiseRequests(), 1u);
+}
+
 TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
     struct Case {
         const char* what;
