@@ -195,7 +195,9 @@ void UnitPopup::redrawEvolutionTab() {
     const int nextCap = evoLevelCap(hero, evolution + 1);
     evoLevelCapLabel->setString(ZubUtils::format("%d", nextCap));
     evoLevelCapGainLabel->setString(ZubUtils::format("(+%d)", nextCap - evoLevelCap(hero, evolution)));
-    const bool reinforceCap = !creature && evolution < kReinforceCapEvolutions;
+    // At the highest evolution the row stands for any character below evolution 10, a creature too.
+    const bool reinforceCap =
+        evolution < kReinforceCapEvolutions && (!creature || hero.isMaxEvolutionLevel());
     for (ZubNode::ZubLabel* label : {evoReinforceCapTitleLabel, evoReinforceCapLabel, evoReinforceCapGainLabel})
         label->setVisible(reinforceCap);
     evoReinforceCapLabel->setString(ZubUtils::format("%d", evolution + 1));

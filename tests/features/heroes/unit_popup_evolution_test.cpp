@@ -157,6 +157,27 @@ TEST_F(UnitPopupEvolutionTest, RefusedHeroEvolutionsToastAndPlayNothing) {
     }
 }
 
+TEST_F(UnitPopupEvolutionTest, ACreatureShowsTheReinforceCapRowOnlyAtItsHighestEvolution) {
+    evolutionRow("zuvuvor_evolution", 1, 10, 0);
+    evolutionRow("zuvuvor_evolution", 2, 10, 0);
+    InfoMonster* creature = addCreature(3001);
+    struct Case {
+        int evolution;
+        bool shown;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.evolution);
+        creature->setEvolution(c.evolution);
+        showEvolutionTab(creature);
+        EXPECT_EQ(window->evoReinforceCapLabel->isVisible(), c.shown);
+        EXPECT_EQ(window->evoReinforceCapTitleLabel->isVisible(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(window->evoReinforceCapLabel->getString(), "3");
+            EXPECT_EQ(window->evoReinforceCapGainLabel->getString(), "(+1)");
+        }
+    }
+}
+
 TEST_F(UnitPopupEvolutionTest, TheHighestEvolutionShowsMaxAndAZeroNeedFillsTheGauge) {
     InfoUnit* top = addHero(8);
     top->setLevel(1);
