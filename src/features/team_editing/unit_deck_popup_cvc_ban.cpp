@@ -1,4 +1,5 @@
-// The team-editing popup's panel of the guild arena's ban rule of the day, beside the two heroes.
+// The team-editing popup's panel of the guild arena's ban rule of the day, beside the two heroes,
+// and the ribbon and light that mark those two.
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "data/guild/guild_tables.h"
 #include "features/team_editing/deck_view_parts.h"
 #include "features/team_editing/unit_deck_popup.h"
+#include "platform/actions/actions.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
@@ -23,6 +25,60 @@ constexpr float kBanFrameWidth = 86.0f;
 constexpr const char* kBanNone = "res/ui/common/common_icon_x_1.png";
 constexpr std::uint8_t kBanNoneOpacity = 51;
 const platform::Color3B kBanWarning(255, 106, 73);
+constexpr const char* kRibbonName = "ribbon";
+constexpr const char* kRibbonBottomName = "bottom";
+constexpr const char* kRibbonLightName = "light";
+
+// The gold ribbon over the two heroes, the stand below them and the light that breathes behind.
+void buildHeroesRibbon(platform::Node* background) {
+    if (platform::Scale9Sprite* ribbon = ui_nodes::panel("res/ui/common/common_ribbon_gold.png", "team editor")) {
+        const float height = ribbon->getContentSize().height;
+        ribbon->setCapInsets(platform::Rect(88.0f, 0.0f, 100.0f, height));
+        ribbon->setContentSize(platform::Size(274.0f, 1.5f * height));
+        ribbon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
+        ribbon->setName(kRibbonName);
+        ribbon->setVisible(false);
+        const platform::Size size = ribbon->getContentSize();
+        ZubNode::ZubLabel* caption = deck_view_parts::label(Language::Lang("common_447"), 22, platform::Color3B::WHITE);
+        caption->setPosition(size.width / 2.0f, size.height / 2.0f + 10.5f);
+        caption->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
+        deck_view_parts::outline(caption);
+        ribbon->addChild(caption);
+        background->addChild(ribbon);
+    }
+    if (platform::Sprite* bottom = deck_view_parts::sprite("res/ui/costume/costume_bottom_1.png")) {
+        bottom->setScale(0.72f);
+        bottom->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);
+        bottom->setName(kRibbonBottomName);
+        bottom->setVisible(false);
+        background->addChild(bottom, 0);
+    }
+    if (platform::Sprite* light = deck_view_parts::sprite("res/ui/common/common_effect_yellow.png")) {
+        light->setScale(1.2f);
+        light->setName(kRibbonLightName);
+        light->setVisible(false);
+        light->runAction(platform::RepeatForever::create(
+            platform::Sequence::create(platform::ScaleTo::create(1.0f, 1.0f), platform::ScaleTo::create(2.5f, 1.2f))));
+        background->addChild(light, 0);
+    }
+}
+
+// Beside the first hero's right edge: the ribbon on its top, the stand and the light at its foot.
+void drawHeroesRibbon(platform::Node* background, const CellUnit* first) {
+    const bool shown = first != nullptr;
+    const platform::Rect box = shown ? first->getBoundingBox() : platform::Rect();
+    const struct {
+        const char* name;
+        float y;
+    } parts[] = {{kRibbonName, box.getMaxY()}, {kRibbonBottomName, box.getMinY() + 30.0f},
+                 {kRibbonLightName, box.getMinY() + 20.0f}};
+    for (const auto& part : parts) {
+        platform::Node* node = background->getChildByName(part.name);
+        if (node == nullptr) continue;
+        node->setVisible(shown);
+        if (shown) node->setPosition(box.getMaxX(), part.y);
+    }
+}
 
 }  // namespace
 
@@ -75,12 +131,19 @@ void UnitDeckPopup::buildBanPanel() {
 void UnitDeckPopup::drawBanPanel() {
     const bool shown = isCvC && getTabType() == TAB_CVC_HERO && background != nullptr;
     if (!shown) {
-        if (banPanel != nullptr) banPanel->setVisible(false);
+        if (banPanel != nullptr) {
+            banPanel->setVisible(false);
+            drawHeroesRibbon(background, nullptr);
+        }
         return;
     }
-    if (banPanel == nullptr) buildBanPanel();
+    if (banPanel == nullptr) {
+        buildBanPanel();
+        if (banPanel != nullptr) buildHeroesRibbon(background);
+    }
     if (banPanel == nullptr) return;
     banPanel->setVisible(true);
+    drawHeroesRibbon(background, slotCells.empty() ? nullptr : slotCells.at(0));
     if (!slotCells.empty())
         banPanel->setPosition(background->getContentSize().width - 40.0f, slotCells.at(0)->getBoundingBox().getMidY());
     const InfoGuildBan* ban = GameManager::getInstance().guild().GetGuildBanInfo(cvcBanKey % 10);

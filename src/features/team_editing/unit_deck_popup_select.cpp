@@ -32,6 +32,8 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr int kPickPet = 1;
 constexpr int kPickZuvuvor = 2;
 constexpr int kPickFrontHalf = 5;
+// An at-least rule leaves the other places of a team of five to the other heroes, whatever the row.
+constexpr int kLimitTeamOfFive = 5;
 
 void pickLoading() { PopupManager::getInstance()->showLoadingPopup(false, 0.0f); }
 // A pick given up or refused leaves the team as it was; the cover goes.
@@ -315,7 +317,7 @@ void UnitDeckPopup::setCellEnable(int kind, int value, int count) {
     int c = 0;
     for (CellUnit* cell : slotCells)
         if (!cell->isTaken() && marked(cell)) ++c;
-    const int limit = atMost ? count : getDeckMaxCount() - count;
+    const int limit = atMost ? count : kLimitTeamOfFive - count;
     if (c >= limit) {
         for (CellUnit* cell : listCells)
             if (!cell->isTaken() && marked(cell)) cell->showBan();

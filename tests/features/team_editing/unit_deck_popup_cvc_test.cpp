@@ -542,6 +542,34 @@ TEST_F(UnitDeckPopupCvcTest, TheDaysBanRuleMarksItsHeroAndNamesTheLastTeamHoldin
     EXPECT_TRUE(server.requestsTo(kMatching).empty());
 }
 
+// An at-least rule of the day (kind 3, here "at least 0 of class 1") leaves five places of a team to
+// the heroes of other classes: the list marks them once five stand in the team, in either view.
+TEST_F(UnitDeckPopupCvcTest, AnAtLeastRuleOfTheDayMarksTheOtherClassesOnceFiveArePlaced) {
+    loadRow("guild_ban",
+            R"({"idx": 3, "ban_type1": 3, "ban_idx1": 1, "ban_type2": 0, "ban_idx2": 0, "ban_type3": 0, "ban_idx3": 0})");
+    // Every hero of the fixture is of class 2.
+    const struct {
+        int placed;
+        bool marked;
+    } cases[] = {{4, false}, {5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placed);
+        std::vector<Entry> team;
+        for (int character = 1; character <= c.placed; ++character)
+            team.push_back(placedOf(1, static_cast<std::uint32_t>(character), character));
+        answerMySlots(1, 2, team, sixMembers());
+        openCvC();
+        // The two chosen heroes alone never reach five.
+        for (const CellUnit* cell : popup->getListCells())
+            if (cell->isVisible()) EXPECT_FALSE(cell->isBan()) << cell->getInfo()->getIdx();
+        openTeams();
+        ASSERT_NE(listCellShowing(6), nullptr);
+        EXPECT_EQ(listCellShowing(6)->isBan(), c.marked);
+        for (const CellUnit* cell : popup->getSlotCells()) EXPECT_FALSE(cell->isBan());
+        popup->hidePopup();
+    }
+}
+
 TEST_F(UnitDeckPopupCvcTest, TheHeroesTabShowsTheDaysBanRule) {
     loadRow("guild_ban",
             R"({"idx": 3, "ban_type1": 5, "ban_idx1": 40, "ban_type2": 2, "ban_idx2": 3, "ban_type3": 0, "ban_idx3": 0})");
@@ -580,6 +608,43 @@ TEST_F(UnitDeckPopupCvcTest, TheHeroesTabShowsTheDaysBanRule) {
     EXPECT_TRUE(popup->getNoBanLabel()->isVisible());
     for (const platform::Sprite* icon : popup->getBanIcons()) EXPECT_FALSE(icon->getParent()->isVisible());
     platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheHeroesTabCrownsTheTwoHeroesWithTheRibbon) {
+    Language::TextTable table = texts();
+    table["common_447"] = "common_447";
+    Language::SetTextTable(0, table);
+    resources.writePng("res/ui/common/common_ribbon_gold.png", 300, 40);
+    answerMySlots(4, 0, {}, sixMembers());
+    openCvC();
+    platform::Node* background = popup->getBanPanel() != nullptr ? popup->getBanPanel()->getParent() : nullptr;
+    ASSERT_NE(background, nullptr);
+    const platform::Rect first = popup->getSlotCells().at(0)->getBoundingBox();
+    const struct {
+        const char* name;
+        platform::Vec2 at;
+    } parts[] = {{"ribbon", {first.getMaxX(), first.getMaxY()}},
+                 {"bottom", {first.getMaxX(), first.getMinY() + 30.0f}},
+                 {"light", {first.getMaxX(), first.getMinY() + 20.0f}}};
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.name);
+        const platform::Node* node = background->getChildByName(part.name);
+        ASSERT_NE(node, nullptr);
+        EXPECT_TRUE(node->isVisible());
+        EXPECT_FLOAT_EQ(node->getPositionX(), part.at.x);
+        EXPECT_FLOAT_EQ(node->getPositionY(), part.at.y);
+    }
+    const auto* ribbon = static_cast<const platform::Scale9Sprite*>(background->getChildByName("ribbon"));
+    EXPECT_FLOAT_EQ(ribbon->getContentSize().width, 274.0f);
+    EXPECT_FLOAT_EQ(ribbon->getContentSize().height, 60.0f);
+    bool captioned = false;
+    for (const platform::Node* child : ribbon->getChildren())
+        if (const auto* caption = dynamic_cast<const ZubNode::ZubLabel*>(child))
+            captioned = captioned || caption->getString() == "common_447";
+    EXPECT_TRUE(captioned);
+    // The team tab shows none of them.
+    openTeams();
+    for (const auto& part : parts) EXPECT_FALSE(background->getChildByName(part.name)->isVisible()) << part.name;
 }
 
 TEST_F(UnitDeckPopupCvcTest, TheDaysBattlesSetTheStartAndAPaidMatchOpensTheArena) {
