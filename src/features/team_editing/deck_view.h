@@ -279,8 +279,9 @@ protected:
     // Draws the placed heroes into a slot row; returns how many stand in it.
     int fillSlotRow(const platform::RefVector<CellUnit>& cells, std::vector<InfoUnit*> placed, bool gradePoints);
     // A supporter-list cell: taken when a supporter already, dimmed when in the unit slots or below
-    // the least evolution. True when the hero counts for the guide line.
-    bool drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero);
+    // the least evolution. True when the hero counts for the guide line: not a supporter, and at
+    // `countedFrom` evolution or above.
+    bool drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero, int countedFrom);
     // The panel's buttons for a hero or creature: unequip when placed, equip when owned, else summon.
     void setEquipButtonFor(const CellUnit* cell, const InfoCharacter* record, bool placed);
     CellUnit* createSlotCell(int tag, void (DeckView::*handler)(CellUnit*), float x);

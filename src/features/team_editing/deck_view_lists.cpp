@@ -174,7 +174,7 @@ int DeckView::fillSlotRow(const platform::RefVector<CellUnit>& cells, std::vecto
     return count;
 }
 
-bool DeckView::drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero) {
+bool DeckView::drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero, int countedFrom) {
     if (isEquip(TAB_SUPPORTER, hero.getIdx())) {
         cell->redraw(true);
         return false;
@@ -188,8 +188,7 @@ bool DeckView::drawSupporterCandidate(CellUnit* cell, const InfoCharacter& hero)
         cell->setVisibleDimmed(true);
         cell->setVisibleDimmedText(false);
     }
-    // The guide counts at the evolution its text names, the first slot's level.
-    return hero.getEvolution() >= rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EVOLVE);
+    return hero.getEvolution() >= countedFrom;
 }
 
 void DeckView::resetUnitSlotCells() {
@@ -291,11 +290,13 @@ void DeckView::drawSupports() {
               TAB_SUPPORTER);
     const int n = static_cast<int>(listEntries.size());
     prepareList(n, enabled);
+    // The full list counts its heroes from the supporter equip evolution.
+    const int countedFrom = rules_::setting(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP);
     int counted = 0;
     for (int i = 0; i < n && i < static_cast<int>(listCells.size()); ++i) {
         InfoCharacter* hero = listEntries.at(static_cast<std::size_t>(i));
         CellUnit* cell = showListEntry(i, hero, enabled, false);
-        if (drawSupporterCandidate(cell, *hero)) ++counted;
+        if (drawSupporterCandidate(cell, *hero, countedFrom)) ++counted;
         cell->setGradePointOnOff(gradePoints);
         cell->showAlarm(std::find(usableSupporterIds.begin(), usableSupporterIds.end(), hero->getIdx()) !=
                         usableSupporterIds.end());

@@ -96,7 +96,7 @@ void DeckView::redrawSummonedSupporter() {
             hero = cell->getInfo();
             if (hero == nullptr) break;
         }
-        if (drawSupporterCandidate(cell, *hero)) ++counted;
+        if (drawSupporterCandidate(cell, *hero, evolution)) ++counted;
         if (gradePoints) cell->setGradePointOnOff(true);
     }
     // Rewritten whether or not the pool held cells without records.

@@ -127,6 +127,28 @@ TEST_F(DeckViewTest, TheUnitListPutsNewSummonsThenSummonableHeroesFirst) {
     EXPECT_EQ(listOrder(), (std::vector<int>{5, 3, 6, 1, 2, 4}));
 }
 
+// The supporter tab's guide counts the heroes that are not supporters from the supporter equip
+// evolution (setting 349), whatever the first slot's evolution (setting 351, which the title names).
+TEST_F(DeckViewTest, TheSupporterGuideCountsHeroesFromTheEquipEvolution) {
+    Language::TextTable table = texts();
+    table["common_2366"] = "common_2366 %d";
+    Language::SetTextTable(0, table);
+    // Evolutions: hero 1 5, hero 2 3, hero 3 0, hero 4 3, hero 5 2, hero 6 1; setting 351 is 3.
+    const struct {
+        float setting349;
+        const char* counted;
+    } cases[] = {{1, "5"}, {4, "1"}, {0, "6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting349);
+        GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP, c.setting349);
+        view->show(kDungeon, true);
+        showTab(DeckView::TAB_SUPPORTER);
+        EXPECT_EQ(view->getParts().tabGuideTitleLabel->getString(), "common_2366 3");
+        EXPECT_EQ(view->getParts().tabGuideValueLabel->getString(), c.counted);
+        showTab(DeckView::TAB_UNIT);
+    }
+}
+
 // The editor's filter button opens the HUD's hero filter; its confirm redraws the list with the
 // heroes of the checked band only, and a cleared filter brings the whole list back.
 TEST_F(DeckViewTest, TheHeroFilterNarrowsTheListWhenConfirmed) {
