@@ -196,11 +196,7 @@ void AncientBossDeckView::setSelectCell(CellUnit* cell, bool animate) {
                                                          ? isDieSlot(cell->getTag())
                                                          : !isDieUnit(hero->getIdx()) &&
                                                                !isEquip(TAB_SUPPORTER, hero->getIdx()));
-            if (!allowed) {
-                // A refused pick leaves no panel of an earlier pick behind.
-                parts.selectPanel->setVisible(false);
-                return;
-            }
+            if (!allowed) return;
             setSelectCellDeck(cell);
             break;
         }

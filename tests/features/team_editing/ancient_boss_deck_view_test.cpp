@@ -129,6 +129,16 @@ TEST_F(AncientBossDeckTest, EmptyingARefilledSlotGivesTheChangeBack) {
     EXPECT_EQ(boss->getRefilledCount(), 1);
 }
 
+TEST_F(AncientBossDeckTest, ARefusedPickLeavesTheHeroPickedBeforeSelected) {
+    ASSERT_NE(listCell(kF), nullptr);
+    boss->onClick_CellInScrollView(listCell(kF));
+    ASSERT_TRUE(panelShown());
+    // The living hero's slot takes no pick: the panel stays on hero F, ready to place it.
+    boss->onClick_NormalDeck(slotCell(0));
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(boss->getParts().selectedCellPreview->getInfo()->getIdx(), kF);
+}
+
 TEST_F(AncientBossDeckTest, WithNobodyFallenEverySlotIsLockedAndAllIsChanged) {
     user().clearAncientBossDiedList();
     team()->setUnit(1, kB);
