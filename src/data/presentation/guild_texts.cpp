@@ -96,7 +96,7 @@ bool GameManager::IsGuildRaidResult(int result) {
     if (guildRaidSuccess(code)) return true;
     const char* key = guildRaidFailureKey(code);
     const std::string text =
-        key != nullptr ? Language::Lang(key) : ZubUtils::format(Language::Lang("common_1004").c_str(), code);
+        key != nullptr ? Language::Lang(key) : ZubUtils::format(Language::Lang("common_1004").c_str(), 0);
     const auto& toast = getInstance().presentationPopups.toast;
     if (toast) toast(text);
     return false;

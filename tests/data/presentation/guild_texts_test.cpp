@@ -65,8 +65,8 @@ TEST_F(GuildTextsTest, RaidResultsPassSuccessesQuietlyAndToastFailures) {
                  {131, true, nullptr},        {2, false, "common_416"},    {146, false, "common_416"},
                  {11, false, "common_611"},   {244, false, "common_611"},  {13, false, "common_1137"},
                  {32, false, "common_1769"},
-                 // Codes without their own text name themselves.
-                 {0, false, "failed (0)"},    {14, false, "failed (14)"},  {132, false, "failed (132)"}};
+                 // Codes without their own text all read as the general failure 0.
+                 {0, false, "failed (0)"},    {14, false, "failed (0)"},   {132, false, "failed (0)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         toasts.clear();

@@ -112,8 +112,8 @@ TEST_F(GuildRaidMessagesTest, OnlyASuccessfulReadWithCodeThreeOpensTheRaid) {
         {1, {1}, false, 1, {}},
         {3, {}, true, 0, {}},
         {5, {1}, false, 5, {"|Raid over"}},
-        // A code without its own text names itself.
-        {77, {1}, false, 77, {"|Error 77"}},
+        // A code without a text of its own reads as the general failure 0.
+        {77, {1}, false, 77, {"|Error 0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
