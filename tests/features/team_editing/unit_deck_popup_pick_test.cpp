@@ -244,6 +244,36 @@ TEST_F(UnitDeckPopupFlowTest, StartingTheTenHeroArenaWarnsThenHandsOverToTheMatc
     PopupManager::getInstance()->hideAlertPopup();
 }
 
+// A full ten-hero team: a banned hero in it refuses the start before anything else; without one,
+// an empty pet place is warned of while the player owns a pet, and yes starts the matching.
+TEST_F(UnitDeckPopupFlowTest, AStartRefusesABannedHeroThenWarnsOfTheEmptyPetPlace) {
+    Language::TextTable table = texts();
+    for (const char* key : {"common_2292", "common_1660"}) table[key] = key;
+    Language::SetTextTable(0, table);
+    ASSERT_NE(GameSceneUI::getInstance()->getPopup(TownArenaPopup::kName), nullptr);
+    givePet(1, 1);
+    user().setArenaSelectType(0);
+    user().setGrandArenaFreeCount(0, 2);
+    open(kTenHero);
+    DeckInfo* team = user().getDeckInfo(kTenHero);
+    ASSERT_NE(team, nullptr);
+    for (int slot = 0; slot < 10; ++slot) team->setUnit(slot, slot % 6 + 1);
+    popup->redrawUI(true);
+    ASSERT_FALSE(popup->getPriceStartButton()->isVisible());
+
+    popup->getSlotCells().at(3)->showBan();
+    popup->onClick_Start(popup->getStartButton());
+    EXPECT_EQ(alertText(), "common_994|common_2292");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_EQ(arena_matching_probe::sentNickname(server), "-");
+
+    popup->redrawUI(true);
+    popup->onClick_Start(popup->getStartButton());
+    EXPECT_EQ(alertText(), "common_1017|common_1660");
+    tapAlertYes();
+    EXPECT_EQ(arena_matching_probe::sentNickname(server), "");
+}
+
 TEST_F(UnitDeckPopupFlowTest, ANamedOpponentIsNeitherEmptyNorThePlayer) {
     auto* hub = dynamic_cast<TownArenaPopup*>(GameSceneUI::getInstance()->getPopup(TownArenaPopup::kName));
     ASSERT_NE(hub, nullptr);
