@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -86,15 +88,20 @@ TEST_F(SettingsTest, OnlyRetryGemCostsAreHalved) {
 }
 
 TEST_F(SettingsTest, UnlistedKeyLandsInSlotZeroOnly) {
+    // The map keeps every key for the process: the 510 listed ones and any unlisted one an earlier
+    // case loaded.
+    const std::size_t before = std::max<std::size_t>(manager.getSettingKeyMap().size(), 510u);
     std::vector<float> expected = allSlots();
     ASSERT_TRUE(load(R"({"idx": "no_such_setting", "value": 7.5})"));
     expected[0] = 7.5f;
     EXPECT_EQ(allSlots(), expected);
-    EXPECT_EQ(manager.getSettingKeyMap().size(), 511u);
+    const std::size_t entered = manager.getSettingKeyMap().size();
+    EXPECT_GE(entered, 511u);
+    EXPECT_LE(entered, before + 1);
 
     ASSERT_TRUE(load(R"({"idx": "no_such_setting", "value": 2})"));
     EXPECT_EQ(GameManager::GetSettingValue(E_SETTING::UNLISTED), 2.0f);
-    EXPECT_EQ(manager.getSettingKeyMap().size(), 511u);
+    EXPECT_EQ(manager.getSettingKeyMap().size(), entered) << "a key is entered once";
 }
 
 TEST_F(SettingsTest, LaterRowOfAKeyWins) {
