@@ -23,5 +23,8 @@ enum class FailedToast { Untouchable, Plain, AllPlain };
 // of toast (rewarded_video_watched.cpp). A result the kit never gives is a failure too, never a
 // watched video.
 bool checkWatched(int result, FailedToast failed);
+// The same test and toasts without the portrait trigger, for the entries whose watched advert
+// counts towards no portrait.
+bool playedThrough(int result, FailedToast failed);
 
 }  // namespace rewarded_video

@@ -15,6 +15,12 @@ constexpr int kAdvertWatchedPortrait = 1033;
 namespace rewarded_video {
 
 bool checkWatched(int result, FailedToast failed) {
+    if (!playedThrough(result, failed)) return false;
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdvertWatchedPortrait, 0, 0);
+    return true;
+}
+
+bool playedThrough(int result, FailedToast failed) {
     if (result != 0) {
         const bool noVideo = result == kNoVideoResult;
         const std::string text = Language::Lang(noVideo ? "common_393" : "common_942");
@@ -27,7 +33,6 @@ bool checkWatched(int result, FailedToast failed) {
         }
         return false;
     }
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdvertWatchedPortrait, 0, 0);
     return true;
 }
 

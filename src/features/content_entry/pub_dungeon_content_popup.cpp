@@ -236,7 +236,7 @@ void PubDungeonContentPopup::callAds() {
 
 void PubDungeonContentPopup::checkAdsResult(int result) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    if (rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) enterByAdvert();
+    if (rewarded_video::playedThrough(result, rewarded_video::FailedToast::Untouchable)) enterByAdvert();
 }
 
 void PubDungeonContentPopup::enterByAdvert() {

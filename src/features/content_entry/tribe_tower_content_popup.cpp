@@ -261,7 +261,7 @@ void TribeTowerContentPopup::callAds() {
 
 void TribeTowerContentPopup::checkAdsResult(int result) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    if (rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) enterByAdvert();
+    if (rewarded_video::playedThrough(result, rewarded_video::FailedToast::Untouchable)) enterByAdvert();
 }
 
 void TribeTowerContentPopup::enterByAdvert() {

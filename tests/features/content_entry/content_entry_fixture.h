@@ -1,6 +1,7 @@
 #pragma once
 #include <flatbuffers/flatbuffers.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "dungeon_entries_generated.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "platform/core/log.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
@@ -84,6 +86,7 @@ protected:
     }
 
     void TearDown() override {
+        if (capturingLog) platform::Log::setSink(nullptr);
         if (GameScene* scene = GameScene::getInstance()) scene->setCurrentDungeon(nullptr);
         UserInfo& info = user();
         info.setGoods(2, 0);
@@ -165,6 +168,21 @@ protected:
         return piece;
     }
 
+    // The log's lines from here to the end of the case.
+    void captureLog() {
+        capturingLog = true;
+        platform::Log::setSink([this](const platform::LogLine& line) { logLines.push_back(line.text); });
+    }
+    // How often the portrait and title conditions of that trigger were checked since captureLog.
+    int portraitChecks(int trigger) const {
+        int checks = 0;
+        for (const std::string& line : logLines) {
+            int seen = 0;
+            if (std::sscanf(line.c_str(), "portrait condition %d re-tested", &seen) == 1 && seen == trigger) ++checks;
+        }
+        return checks;
+    }
+
     static std::vector<std::string> joins() { return GameScene::getInstance()->getContentJoins(); }
     static std::string freeText(const ContentDeckPopup& popup) { return popup.getFreeButton()->label->getString(); }
     static std::string priceText(const ContentDeckPopup& popup) { return popup.getPriceButton()->label2->getString(); }
@@ -175,6 +193,8 @@ protected:
 
 private:
     int questBefore = 0;
+    bool capturingLog = false;
+    std::vector<std::string> logLines;
 };
 
 }  // namespace content_entry_test

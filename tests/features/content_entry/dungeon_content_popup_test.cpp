@@ -395,12 +395,15 @@ TEST_F(DungeonContentPopupTest, OnlyAWatchedVideoIsReportedAndEntersAfterTheWait
     user().setTimer(30, 0, 0, 1);
     answerAdsTime(1, 0, 0);
     openDungeon();
+    captureLog();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         videoCallbacks().clear();
         popup->onClick_Ads(popup->getAdsEntryButton());
         ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
         videoCallbacks().front()(c.result);
+        // Only a watched video counts towards the portraits of watched adverts.
+        EXPECT_EQ(portraitChecks(1033), c.reported ? 1 : 0);
         if (!c.reported) {
             EXPECT_EQ(toastText(), c.toast);
             EXPECT_TRUE(PopupManager::getInstance()->isToastHoldingTouches());

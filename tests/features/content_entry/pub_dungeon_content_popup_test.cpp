@@ -318,6 +318,21 @@ TEST_F(PubDungeonContentPopupTest, TheAdvertPassEntersWithThreeBuffsAndAFailedVi
     EXPECT_FALSE(user().getPubDungeonBuff3Mode());
 }
 
+// A watched video gives the three buffs and enters; it checks no portrait of watched adverts.
+TEST_F(PubDungeonContentPopupTest, AWatchedVideoEntersWithThreeBuffsAndChecksNoPortrait) {
+    rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) { callback(0); });
+    answerEnter(enterReply(127, kStage, 1, 0, {{1, {{1, kGroup, 1}}}}));
+    openPub(0);
+    captureLog();
+    popup->onClick_ADS(popup->getAdsButton());
+    passAlerts();
+    awaitRequests(kPubEnterPath, 1);
+    awaitReply();
+    EXPECT_TRUE(user().getPubDungeonBuff3Mode());
+    EXPECT_EQ(requestsTo(kDailyQuestPath), 1u);
+    EXPECT_EQ(portraitChecks(1033), 0);
+}
+
 TEST_F(PubDungeonContentPopupTest, AFloorKeepsTheKnownTilesWithMapRecordsFromTheFloorAndTheTile) {
     user().setGoods(2, 0);
     answerEnter(enterReply(127, kStage, 1, 0, {{2, {{1, kGroup, 2}, {1, kGroup, 1}, {9, 9, 9}}}, {7, {{1, kGroup, 1}}}}));

@@ -267,6 +267,23 @@ TEST_F(TribeTowerContentPopupTest, TheCloseAndAdvertButtonsSoundTheirTap) {
     }
 }
 
+// A watched video enters as an advert entry; it checks no portrait of watched adverts.
+TEST_F(TribeTowerContentPopupTest, AWatchedVideoEntersAsAnAdvertEntryAndChecksNoPortrait) {
+    GameManager::SetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_AD, 3);
+    answerAdsTime(1, 0, 0);
+    rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) { callback(0); });
+    openTower();
+    for (int id : {21, 22, 23}) user().setTribeTowerSlot(id, id - 20);
+    captureLog();
+    tapAds();
+    ASSERT_EQ(alertText(), "common_1017|common_800");
+    tapAlertYes();
+    settle();
+    EXPECT_TRUE(user().getTribeAdsEnter());
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonTribeTowerJoin"});
+    EXPECT_EQ(portraitChecks(1033), 0);
+}
+
 TEST_F(TribeTowerContentPopupTest, ATowerReadAnsweredAfterThePopupClosedOpensNothingAgain) {
     openTower();
     popup->hidePopup();
