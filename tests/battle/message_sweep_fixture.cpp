@@ -1,5 +1,7 @@
 #include "message_sweep_fixture.h"
 
+#include <chrono>
+
 #include "data/guild/info_guild.h"
 #include "features/gifts/attend_popup.h"
 #include "net/global.h"
@@ -48,6 +50,11 @@ void SweepTest::SetUp() {
     all = readDescriptors(ZUB_SOURCE_DIR "/src/net/messages", problems);
     EXPECT_TRUE(problems.empty()) << "declarations not read: " << testing::PrintToString(problems);
     transport = std::make_shared<ReplyTransport>(*generator, all);
+    // The scene's start reads went out on the transport the case began with: each ends there
+    // first, so its retry meets this one whatever the network thread's pace.
+    constexpr std::chrono::seconds kMostStartWait{30};
+    EXPECT_TRUE(platform::HttpClient::getInstance().waitForNoneInFlight(kMostStartWait))
+        << "the scene's start reads never ended";
     platform::HttpClient::getInstance().setTransport(transport);
     enterSweepState();
 }
@@ -62,8 +69,11 @@ void SweepTest::TearDown() {
 }
 
 void SweepTest::settle() {
-    // A reply may start more requests, and a frame after it more again; a frame that sent one is
-    // followed until its answer has run, within a bound for the HUD's own periodic reads.
+    // A frame is stepped only with nothing in flight: each round first waits, on the real clock and
+    // within the pump's bound, for every request out to be answered and its answer run, so the game
+    // time a screen sees before a reply never follows the network thread's pace. A reply may start
+    // more requests, and a frame after it more again; a frame that sent one is followed until its
+    // answer has run, within a bound for the HUD's own periodic reads.
     constexpr int kRounds = 3;
     constexpr int kMostRounds = 8;
     for (int round = 0; round < kRounds || (round < kMostRounds && !support::nothingInFlight()); ++round) {

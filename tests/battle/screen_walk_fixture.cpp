@@ -10,7 +10,6 @@
 
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
-#include "features/event/event_popup.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/ui/menu_item.h"
 #include "popup_census.h"
@@ -97,6 +96,9 @@ void ScreenWalkTest::enterEventWorld() {
 }
 
 void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
+    // The screen opens on answered reads; only the press meets the answers swept. The answer is
+    // set before anything sends: the network thread may take a request the moment it is sent.
+    if (index >= 0) transport->answer(ReplyTransport::Mode::Generated, 1);
     closeScreens();
     button = nullptr;
     pressOpened.clear();
@@ -106,8 +108,6 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     shownBefore = shownPopups();
     screen = opener.open();
     if (index < 0) return;
-    // The screen opens on answered reads; only the press meets the answers swept.
-    transport->answer(ReplyTransport::Mode::Generated, 1);
     settle();
     transport->takePaths();
     transport->takeReached();
@@ -224,15 +224,11 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
         if (opened != nullptr && opened != screen) pressOpened = classOf(*opened);
     }
     if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;
-    // In the world where every event runs, a row of the event list tapped again after a reply
-    // failing verification sends in some runs and not in others, the more often the busier the
-    // machine: left out there until what it waits on is found.
-    if (inEventWorld && mode == ReplyTransport::Mode::Unverifiable && screenClass == EventPopup::kName) return;
     // The tap that sent, after a refusal: the screen is as it was before it and sends again.
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
     if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) return;
-    PopupManager::getInstance()->hideAlertPopup();
     transport->answer(ReplyTransport::Mode::Generated, 1);
+    PopupManager::getInstance()->hideAlertPopup();
     press(button);
     settle();
     const bool sentAgain = !transport->takePaths().empty();
@@ -314,11 +310,7 @@ void ScreenWalkTest::closed(const MessageDriver& driver, const std::string& how)
             ADD_FAILURE() << driver.name << " " << how << ": " << testing::PrintToString(leaks);
         }
     }
-    // After a drop or a give-up the reopened screen shows in some runs and not in others, the more
-    // often the busier the machine (what the reopening waits on runs against the network thread's
-    // pace): those two are left out of the reopening until that is found.
-    const bool paced = answering.mode == ReplyTransport::Mode::Dropped || answering.mode == ReplyTransport::Mode::Unanswered;
-    if (!opensOnRead.empty() && refused(answering.mode) && !paced) openedAgain(driver, how);
+    if (!opensOnRead.empty() && refused(answering.mode)) openedAgain(driver, how);
 }
 
 void ScreenWalkTest::openedAgain(const MessageDriver& driver, const std::string& how) {
