@@ -217,6 +217,41 @@ TEST_F(DeckEditingTest, SupporterSlotsOpenByTheHeroesEvolutions) {
     EXPECT_EQ(view->getOpenSupporterSlotCnt(), 3);
 }
 
+// The evolution that makes a requirement met exactly announces it: the supporter feature itself
+// (setting 347 heroes at setting 348), or the later slot whose evolution the hero reached.
+TEST_F(DeckEditingTest, AnEvolutionThatMeetsARequirementExactlyAnnouncesWhatItOpened) {
+    Language::TextTable table = texts();
+    table["common_2296"] = "common_2296";
+    Language::SetTextTable(0, table);
+    // Hero 6 stands at evolution 1; heroes at 2 or more: 1, 2, 4, 5; at 5 or more: 1.
+    const struct {
+        const char* name;
+        int evolution;
+        std::vector<std::pair<int, float>> settings;
+        const char* toast;
+    } cases[] = {
+        {"the feature", 2, {{347, 5}}, "common_2296"},
+        {"slot 3", 5, {{354, 2}}, "common_2297 3"},
+        {"slot 4", 6, {{356, 1}}, "common_2297 4"},
+        {"slot 3 already met", 5, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int, float>> before;
+        for (const auto& [setting, value] : c.settings) {
+            before.emplace_back(setting, GameManager::GetSettingValue(static_cast<E_SETTING>(setting)));
+            GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+        }
+        PopupManager::getInstance()->showToastPopup("");
+        user().getCharacter(6)->setEvolution(c.evolution);
+        view->checkUseableSupporterState(6);
+        settle();
+        EXPECT_EQ(toastText(), c.toast);
+        user().getCharacter(6)->setEvolution(1);
+        for (const auto& [setting, value] : before) GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+    }
+}
+
 TEST_F(DeckEditingTest, AnEvolutionThatMeetsTheFirstSlotExactlyAnnouncesItAndLightsTheTab) {
     GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_COUNT, 4);
     const auto evolve = [this](int heroId) {
