@@ -4,6 +4,7 @@
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
 #include "net/sound_manager.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -27,6 +28,10 @@ void toast(const std::string& text) { PopupManager::getInstance()->showToastPopu
 std::string itemName(int itemIdx) {
     const InfoItem* item = GameManager::getInstance().equipment().GetItemInfo(itemIdx);
     return item != nullptr ? item->getName() : std::string("NONE");
+}
+
+void sharpen(platform::Sprite* picture) {
+    if (picture != nullptr && picture->getTexture() != nullptr) picture->getTexture()->setAliasTexParameters();
 }
 
 platform::Sprite* sprite(const std::string& file) { return ui_nodes::sprite(file, "hero window"); }

@@ -23,6 +23,8 @@ inline const platform::Color3B kShortageColor(255, 106, 73);
 inline const platform::Color3B kHighlightColor(246, 206, 44);
 
 void playButtonSound();
+// Pixel art drawn large: nearest-neighbour sampling, clamped at the edges, keeps it sharp.
+void sharpen(platform::Sprite* picture);
 // The skeleton's events named "sound" play "sound/ui/" followed by the event's text.
 void playSoundEvents(platform::SkeletonAnimation* skeleton);
 // The system toast, with no callback.

@@ -62,6 +62,7 @@ void UnitPopup::initTopPanel() {
     heroSkeleton = nullptr;
     auraSkeleton = nullptr;
     heroBackground = hero_window::sprite("res/ui/unit/unit_bg_0.png");
+    hero_window::sharpen(heroBackground);
     heroBackground->setScale(2.0f);
     heroBackground->setAnchorPoint(Vec2(0.5f, 0.0f));
     heroBackground->setPosition(0.0f, 0.0f);
@@ -204,6 +205,7 @@ void UnitPopup::initTopPanel() {
     heroBattleScoreNode->setPosition(heroStage->getContentSize().width / 2, 90);
     heroStage->addChild(heroBattleScoreNode, 10);
     heroBattleScoreIcon = hero_window::sprite("res/ui/common/common_icon_fightpower_1.png");
+    hero_window::sharpen(heroBattleScoreIcon);
     heroBattleScoreIcon->setScale(2.5f);
     heroBattleScoreIcon->setAnchorPoint(Vec2(0.0f, 0.5f));
     heroBattleScoreNode->addChild(heroBattleScoreIcon);
@@ -366,6 +368,7 @@ void UnitPopup::redrawTopInfo(bool rebuild) {
 
     const std::string backdrop = creature ? "res/ui/unit/monster_bg_1.png" : "res/ui/unit/unit_bg_0.png";
     heroBackground->setTexture(backdrop);
+    hero_window::sharpen(heroBackground);
     const std::string tribe =
         creature ? std::string("res/icon/monster/monster.png")
                  : ZubUtils::format("res/icon/character/ui/tribe_%d.png", currentHero->getTribe());

@@ -100,6 +100,31 @@ TEST_F(UnitPopupTopTest, ARefusedOrDroppedStarReadForTheRatingBoardLowersTheCove
     }
 }
 
+TEST_F(UnitPopupTopTest, TheBackdropAndTheBattleScoreEmblemAreDrawnSharp) {
+    resources.writePng("res/ui/unit/unit_bg_0.png", 40, 40);
+    resources.writePng("res/ui/unit/monster_bg_1.png", 40, 40);
+    InfoMonster* creature = addCreature(3001);
+    using Texture = platform::Texture2D;
+    const Texture::TexParams sharp{Texture::Filter::NEAREST, Texture::Filter::NEAREST, Texture::Wrap::CLAMP_TO_EDGE,
+                                   Texture::Wrap::CLAMP_TO_EDGE};
+    struct Case {
+        const char* what;
+        InfoUnit* shown;
+        const char* backdrop;
+    };
+    for (const Case& c : {Case{"a hero", hero, "res/ui/unit/unit_bg_0.png"},
+                          Case{"a creature", creature, "res/ui/unit/monster_bg_1.png"}}) {
+        SCOPED_TRACE(c.what);
+        window->showPopup(c.shown, 1, false, std::vector<InfoUnit*>{c.shown});
+        const Texture* backdrop = window->heroBackground->getTexture();
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_TRUE(backdrop->getPath().ends_with(c.backdrop)) << backdrop->getPath();
+        EXPECT_TRUE(backdrop->getTexParameters() == sharp);
+        ASSERT_NE(window->heroBattleScoreIcon->getTexture(), nullptr);
+        EXPECT_TRUE(window->heroBattleScoreIcon->getTexture()->getTexParameters() == sharp);
+    }
+}
+
 TEST_F(UnitPopupTopTest, TheArtifactButtonFollowsTheEvolutionSettings) {
     GameManager::SetSettingValue(E_SETTING::CHARACTER_UNLOCK_UNIQUE_SLOT_OPEN, 5);
     GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN, 7);
