@@ -99,7 +99,10 @@ void UnitDetailStatPopup::initUI() {
     const float top = kPanelSize.height;
 
     closeButton = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
-                                                   [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                   [this](ZubNode::ZubButtonItem*) {
+                                                       hero_window::playButtonSound();
+                                                       hidePopup();
+                                                   });
     if (closeButton != nullptr) {
         closeButton->setPosition(w - 40, top - 40);
         background->addChild(closeButton, 2);
@@ -115,7 +118,10 @@ void UnitDetailStatPopup::initUI() {
     title->enableShadow(platform::Color4B::BLACK, platform::Size(0, -2));
 
     infoButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_map.png",
-                                                  [this](ZubNode::ZubButtonItem* pressed) { showDetailInfo(pressed); });
+                                                  [this](ZubNode::ZubButtonItem* pressed) {
+                                                      hero_window::playButtonSound();
+                                                      showDetailInfo(pressed);
+                                                  });
     if (infoButton != nullptr) {
         infoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         infoButton->setPosition(w - 110, top - 40);
@@ -124,7 +130,10 @@ void UnitDetailStatPopup::initUI() {
         if (window != nullptr && window->getIsForCvC()) {
             const float height = infoButton->getContentSize().height;
             auto* cvc = TextButton::create(TextButton::TYPE_GREEN, platform::Size(110, height),
-                                           [this](ZubNode::ZubButtonItem* pressed) { showCvCInfo(pressed); });
+                                           [this](ZubNode::ZubButtonItem* pressed) {
+                                               hero_window::playButtonSound();
+                                               showCvCInfo(pressed);
+                                           });
             if (cvc != nullptr) {
                 cvc->setName("cvcOnlyBtn");
                 cvc->setText(Language::Lang("common_517"), 16);
@@ -170,6 +179,7 @@ void UnitDetailStatPopup::initUI() {
     referenceLevelLabel->enableOutline(platform::Color4B::BLACK, 1);
     for (bool left : {true, false}) {
         auto listener = [this, left](ZubNode::ZubButtonItem* pressed) {
+            hero_window::playButtonSound();
             if (left) {
                 onClick_LevelDown(pressed);
             } else {
@@ -220,7 +230,10 @@ void UnitDetailStatPopup::initUI() {
     battleScoreLabel = text(background, "0", 42, 0, Vec2(w / 2, 50), Vec2(0.5f, 0.5f));
     battleScoreLabel->enableOutline(platform::Color4B::BLACK, 2);
     ZubNode::ZubSpriteButton* scoreArea = ZubNode::ZubSpriteButton::createScale9Sprite(
-        "zub/empty_pixel.png", [this](ZubNode::ZubButtonItem*) { onClick_BattleScore(); });
+        "zub/empty_pixel.png", [this](ZubNode::ZubButtonItem*) {
+            hero_window::playButtonSound();
+            onClick_BattleScore();
+        });
     if (scoreArea != nullptr) {
         scoreArea->setTextureSize(platform::Size(180, 180));
         scoreArea->setOpacity(0);

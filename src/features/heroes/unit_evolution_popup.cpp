@@ -115,7 +115,10 @@ void UnitEvolutionPopup::initUI() {
     addChild(panel);
 
     okButton = ZubNode::ZubSpriteButton::createScale9Sprite("res/ui/common/common_btn_1.png",
-                                                            [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                            [this](ZubNode::ZubButtonItem*) {
+                                                                hero_window::playButtonSound();
+                                                                hidePopup();
+                                                            });
     if (okButton != nullptr) {
         okButton->setTextureSize(platform::Size(230, 84));
         okButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);

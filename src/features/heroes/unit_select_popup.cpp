@@ -273,6 +273,7 @@ void UnitSelectPopup::hidePopup() {
 void UnitSelectPopup::removePopup() { PopupBase::removePopup(); }
 
 void UnitSelectPopup::onClick_Close() {
+    hero_window::playButtonSound();
     hidePopup();
     if (selectType == MODE_PIECES && selectMultipleCallback) selectMultipleCallback({}, true);
 }

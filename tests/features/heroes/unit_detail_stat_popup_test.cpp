@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/character.h"
 #include "features/dev_tools/character_view_popup.h"
@@ -227,3 +228,27 @@ TEST_F(UnitDetailStatPopupTest, FromTheCharacterViewerTheNumbersAreThoseOfItsFig
 }
 
 }  // namespace
+
+TEST_F(UnitDetailStatPopupTest, EveryButtonSoundsItsTap) {
+    window->setIsForCvC(true);
+    InfoUnit* hero = addHero(7);
+    hero->setLevel(3);
+    UnitDetailStatPopup* popup = open(hero);
+    window->setIsForCvC(false);
+    const std::vector<std::pair<const char*, platform::Node*>> buttons = {
+        {"info", popup->getInfoButton()},
+        {"guild arena", popup->getCvCButton()},
+        {"left arrow", popup->getLeftArrow()},
+        {"right arrow", popup->getRightArrow()},
+        {"battle score", popup->getBackground()->getChildByName("battleScoreArea")},
+    };
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(soundsButton([button = button] { tap(button); }));
+        if (popup->getDetailInfoView() != nullptr || popup->getCvCInfoView() != nullptr) popup->hidePopup();
+        PopupManager::getInstance()->hideAlertPopup();
+        step(0.2f);  // the press effect ends before the next tap
+    }
+    EXPECT_TRUE(soundsButton([popup] { tap(popup->getCloseButton()); }));
+}

@@ -104,4 +104,12 @@ TEST_F(UnitEvolutionPopupTest, TheArtifactEvolutionStartsItsTutorialUntilTheArti
     UserInfo::getInstance().completedTutorials.clear();
 }
 
+TEST_F(UnitEvolutionPopupTest, TheOkButtonSoundsItsTapAndHidesThePopup) {
+    InfoUnit* hero = addHero(7);
+    popup->showPopup(hero);
+    ASSERT_NE(popup->getOkButton(), nullptr);
+    EXPECT_TRUE(soundsButton([this] { tap(popup->getOkButton()); }));
+    EXPECT_FALSE(popup->isVisible());
+}
+
 }  // namespace

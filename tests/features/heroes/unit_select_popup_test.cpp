@@ -159,4 +159,14 @@ TEST_F(UnitSelectPopupTest, AHeroCountedOpeningAfterACreatureTradeKeepsTheHeroRu
     EXPECT_TRUE(closed);
 }
 
+TEST_F(UnitSelectPopupTest, TheCloseButtonSoundsItsTapAndHandsOverNothing) {
+    hero(41, 1);
+    bool closed = false;
+    picker->showPieceSelectMultiplePopup([&closed](const std::vector<CellUnit*>&, bool wasClosed) { closed = wasClosed; },
+                                         0, nullptr);
+    EXPECT_TRUE(soundsButton([this] { tap(picker->closeButton); }));
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(closed);
+}
+
 }  // namespace
