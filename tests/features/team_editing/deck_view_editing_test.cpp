@@ -91,6 +91,38 @@ TEST_F(DeckEditingTest, ARefusedPlacementKeepsTheSlotsWaiting) {
 }
 
 // The pet slot waits for the previewed pet in change mode and is selected like any cell otherwise.
+// Change mode names what is being placed on each tab, and the moving cell shows the pet as a pet.
+TEST_F(DeckEditingTest, ChangeModeTellsWhatIsBeingPlacedOnThePetAndZuvuvorTabs) {
+    Language::TextTable table = texts();
+    for (const char* key : {"common_2683", "common_2684"}) table[key] = key;
+    Language::SetTextTable(0, table);
+    givePet(9, 1);
+    user().getZuvuvor(12)->setLevel(1);
+    const struct {
+        int tab;
+        int id;
+        const char* label;
+        bool pet;
+    } cases[] = {{DeckView::TAB_PET, 9, "common_2683", true}, {DeckView::TAB_ZUVUVOR, 12, "common_2684", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        showTab(c.tab);
+        CellUnit* listed = nullptr;
+        for (CellUnit* cell : view->getListCells()) {
+            const InfoCharacter* shown = c.pet ? static_cast<InfoCharacter*>(cell->getInfoPet()) : cell->getInfo();
+            if (cell->isVisible() && shown != nullptr && shown->getIdx() == c.id) listed = cell;
+        }
+        ASSERT_NE(listed, nullptr);
+        view->onClick_CellInScrollView(listed);
+        tapEquip();
+        ASSERT_TRUE(inChangeMode());
+        EXPECT_EQ(view->getParts().changeBlindLabel->getString(), c.label);
+        EXPECT_EQ(view->getParts().changeBlindCell->getIsPet(), c.pet);
+        view->onClick_ChangeBlindClose(nullptr);
+        EXPECT_FALSE(inChangeMode());
+    }
+}
+
 TEST_F(DeckEditingTest, APetSlotTapPlacesThePreviewedPetInChangeModeAndSelectsOtherwise) {
     givePet(9, 1);
     showTab(2);
