@@ -84,6 +84,24 @@ TEST_F(UnitPopupLevelTest, OneLevelModeCostsTheNextRowAndTheToggleBuysWhatIsAffo
     EXPECT_EQ(window->getLevelUpCount(), 1);
 }
 
+TEST_F(UnitPopupLevelTest, APriceFromAHundredMillionIsShownShortAndCutNotRounded) {
+    costRow(5, 1, 99999999);
+    costRow(6, 1, 100000000);
+    costRow(7, 1, 123456789);
+    struct Case {
+        int level;
+        const char* price;
+    };
+    for (const Case c : {Case{5, "99999999"}, Case{6, "100.0M"}, Case{7, "123.4M"}}) {
+        SCOPED_TRACE(c.level);
+        hero->setLevel(c.level);
+        show(6);
+        window->redrawTab();
+        EXPECT_EQ(button()->label2->getString(), c.price);
+        EXPECT_FALSE(button()->isEnabled()) << "the gold held is short";
+    }
+}
+
 TEST_F(UnitPopupLevelTest, EachModeSendsItsMessageAndHoldsTheButtonUntilTheReply) {
     show(6);
     support::ScriptedReply held;
