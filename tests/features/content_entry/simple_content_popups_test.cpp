@@ -1,6 +1,7 @@
 // The simple entry popups: their start buttons from the counters, their own entries and requests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ protected:
         for (int level : {351, 353, 355, 357, 359}) GameManager::SetSettingValue(static_cast<E_SETTING>(level), 99.0f);
     }
     void TearDown() override {
+        user().carrotDungeon = {};
+        user().setRuinsExpeditionEventCount(0);
+        if (InfoGuild* guild = user().getGuildInfo()) {
+            guild->setRaidCount(0);
+            guild->setRaidCountOver(0);
+        }
         user().setItem(1104, 0);
         user().setContaminatedLabPractice(false);
         user().setMirrorMapContinuousBattle(false);
@@ -66,6 +73,85 @@ protected:
         return sent;
     }
 };
+
+// Each member shows its own content's team under its own title with its start button, and its
+// free start joins its content and hides the screens that opened it. The counted members have
+// two of their three free entries left.
+TEST_F(SimpleContentPopupsTest, EachMemberOpensItsTeamUnderItsTitleAndEntersItsContent) {
+    Language::TextTable table = texts();
+    for (const char* key : {"common_1099", "common_494", "common_791", "common_589", "common_1670", "common_555",
+                            "common_533", "common_1216", "common_1936"})
+        table[key] = key;
+    table["common_676"] = "common_676 %d %d";
+    Language::SetTextTable(0, table);
+    for (int setting : {141, 147, 176, 401}) GameManager::SetSettingValue(static_cast<E_SETTING>(setting), 3.0f);
+    user().eggDungeon = {1, 0};
+    user().carrotDungeon = {1, 0};
+    user().relicDefence = {1, 0};
+    user().setRuinsExpeditionEventCount(1);
+    user().getGuildInfo()->setRaidCount(1);
+    for (int slot : {7, 17, 23, 29}) answerDeckIdx(slot, kContentDeck);
+    const struct {
+        const char* name;
+        std::function<ContentDeckPopup*()> make;
+        int slotType;
+        std::string title;
+        std::string start;
+        // Empty: the start is checked elsewhere.
+        std::string join;
+        std::vector<std::string> openers;
+    } cases[] = {
+        {"egg", [] { return EggContentPopup::create(); }, 4, "common_791", "common_676 2 3", "dungeonPetEggJoin", {}},
+        {"carrot", [] { return CarrotContentPopup::create(); }, 5, "common_494", "common_676 2 3", "dungeonPetCarrotJoin",
+         {}},
+        {"relic", [] { return RelicContentPopup::create(); }, 6, "common_1099", "common_676 2 3", "dungeonDefenseJoin", {}},
+        {"GM raid", [] { return GMRaidContentPopup::create(); }, 16, "common_555", "common_1216", "dungeonGMRaidJoin",
+         {"GMRaidPopup"}},
+        {"minimap", [] { return MiniMapContentPopup::create(); }, 17, "common_555", "common_1216", "dungeonMinimapJoin",
+         {"MinimapEventPopup"}},
+        {"ruins", [] { return RuinsExpeditionContentPopup::create(); }, 22, "common_555", "common_676 2 3",
+         "dungeonRuinsExpeditionJoin", {"RuinsExpeditionEventPopup"}},
+        {"buff select", [] { return BuffSelectContentPopup::create(); }, 23, "common_555", "common_1216",
+         "dungeonBuffSelectJoin", {"BuffSelectEventPopup"}},
+        {"guild raid", [] { return CompanyRaidContentPopup::create(); }, 8, "common_589", "common_676 2 3", "", {}},
+        {"halloween", [] { return HalloweenDungeonDeckPopup::create(); }, 7, "common_533", "common_1216",
+         "dungeonHalloweenJoin", {"EventHalloweenDungeonPopup"}},
+        {"mirror map", [] { return MirrorMapDeckPopup::create(); }, 26, "common_533", "common_1216",
+         "dungeonMirrorMapJoin", {"MirrorMapPopup"}},
+        {"indiana", [] { return IndianaContentPopup::create(); }, 29, "common_533", "common_1216",
+         "dungeonIndianaTileJoin", {"EventDetailPopup", "IndianaTilePopup"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<OpenerPopup*> openers;
+        for (const std::string& name : c.openers) openers.push_back(shownOpener(name));
+        ContentDeckPopup* popup = open(c.make());
+        EXPECT_EQ(popup->getSlotType(), c.slotType);
+        EXPECT_EQ(popup->getDeckView()->getSlotType(), c.slotType);
+        EXPECT_EQ(popup->getTitleLabel()->getString(), c.title);
+        EXPECT_FALSE(popup->getPriceButton()->isVisible());
+        ASSERT_TRUE(popup->getFreeButton()->isVisible());
+        EXPECT_EQ(freeText(*popup), c.start);
+        if (c.join.empty()) {
+            popup->hidePopup();
+            continue;
+        }
+        const std::size_t before = joins().size();
+        tapFree(*popup);
+        EXPECT_EQ(alertText(), "");
+        ASSERT_EQ(joins().size(), before + 1);
+        EXPECT_EQ(joins().back(), c.join);
+        for (const OpenerPopup* opener : openers) EXPECT_FALSE(opener->isVisible()) << opener->getName();
+        EXPECT_FALSE(popup->isVisible());
+    }
+    // The test field shows the field team under its own title, its start fixed when it was built.
+    TestFieldContentPopup* field = TestFieldContentPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(field);
+    field->showPopup(ContentDeckPopup::DeckChanged{});
+    EXPECT_EQ(field->getTitleLabel()->getString(), "common_1670");
+    EXPECT_EQ(field->getSlotType(), 0);
+    EXPECT_FALSE(field->getPriceButton()->isVisible());
+}
 
 TEST_F(SimpleContentPopupsTest, EggTicketGivesTheFreeEntriesBackWithoutStartingABattle) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(141), 3.0f);
