@@ -133,6 +133,7 @@ void SummonUnitEffect::initUI() {
     }
 
     closeButton = ZubNode::ZubSpriteButton::createScale9Sprite(kPixel, [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
         closeButton->stopAllActions();
         hidePopup();
     });

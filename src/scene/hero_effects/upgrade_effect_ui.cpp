@@ -11,6 +11,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "net/sound_manager.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/hero_effects/upgrade_effect_look.h"
 #include "scene/initialised_node.h"
@@ -248,6 +249,7 @@ void UpgradeEffect::initUI() {
     }
 
     closeButton = ZubNode::ZubSpriteButton::create("zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
         closeButton->stopAllActions();
         hidePopup();
     });

@@ -189,6 +189,15 @@ TEST_F(SummonUnitEffectTest, AHeroWithoutIllustrationNamesItselfAndWaitsForTheCl
     EXPECT_EQ(looping(overlay->getSummonSkeleton()), "null");
 }
 
+TEST_F(SummonUnitEffectTest, TheClosingTapOnTheHintSoundsTheButton) {
+    figure("res/character/unit/u301", {"idle"});
+    overlay->showPopup(hero(301), E_CHARACTER_TYPE::HERO);
+    stepFor(1.05f);
+    ASSERT_TRUE(overlay->getCloseButton()->isVisible());
+    EXPECT_TRUE(soundsButton([this] { tap(overlay->getCloseButton()); }));
+    EXPECT_FALSE(overlay->isVisible());
+}
+
 TEST_F(SummonUnitEffectTest, ATapDuringTheIllustrationZoomEndsItAndTheShrinkFollows) {
     figure("res/character/unit/u301", {"idle"});
     resources.writePng("res/icon/character/illustration/u301_illust.png", 40, 40);

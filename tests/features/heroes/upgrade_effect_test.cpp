@@ -122,6 +122,15 @@ TEST_F(UpgradeEffectHeroTest, ATapDuringTheAnimationJumpsToTheEndAndASecondTapCl
     EXPECT_FALSE(effect->getSkip()) << "closing clears the skip flag";
 }
 
+TEST_F(UpgradeEffectHeroTest, TheClosingTapOnTheHintSoundsTheButton) {
+    effect->showUnitEvolution(hero, nullptr);
+    support::stepFor(0.5f);
+    tapScreen();
+    ASSERT_TRUE(effect->closeButton->isVisible());
+    EXPECT_TRUE(soundsButton([this] { tapScreen(); }));
+    EXPECT_FALSE(effect->isVisible());
+}
+
 TEST_F(UpgradeEffectHeroTest, TheSkipFlagOpensAnEquipmentResultAtItsEnd) {
     InfoEquip* piece = addPiece(5, {{1, 50.0f}});
     effect->setSkip(true);
