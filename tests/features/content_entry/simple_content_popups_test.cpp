@@ -153,6 +153,53 @@ TEST_F(SimpleContentPopupsTest, EachMemberOpensItsTeamUnderItsTitleAndEntersItsC
     EXPECT_FALSE(field->getPriceButton()->isVisible());
 }
 
+// With the free entries spent, each counted member prices the next entry from its own settings
+// and counters, in floating point truncated once; only the ruins expedition holds the button back
+// while the gems fall short.
+TEST_F(SimpleContentPopupsTest, SpentFreeEntriesPriceTheNextEntryFromEachMembersCounters) {
+    const struct {
+        const char* name;
+        std::function<ContentDeckPopup*()> make;
+        std::vector<std::pair<int, float>> settings;
+        std::function<void()> count;
+        std::string price;
+        // The gems held: one short of the price.
+        int gems;
+        bool enabledWhenShort;
+    } cases[] = {
+        {"carrot", [] { return CarrotContentPopup::create(); }, {{141, 2}, {142, 30}, {143, 7.5f}},
+         [] { user().carrotDungeon = {2, 1}; }, "37", 36, true},
+        {"relic", [] { return RelicContentPopup::create(); }, {{147, 2}, {148, 30}, {149, 7.5f}},
+         [] { user().relicDefence = {2, 3}; }, "52", 51, true},
+        {"guild raid", [] { return CompanyRaidContentPopup::create(); }, {{176, 2}, {177, 40}, {178, 10}},
+         [] {
+             user().getGuildInfo()->setRaidCount(2);
+             user().getGuildInfo()->setRaidCountOver(3);
+         },
+         "70", 69, true},
+        // The entries past the free ones count: 100 + 25 x (4 - 2).
+        {"ruins", [] { return RuinsExpeditionContentPopup::create(); }, {{401, 2}, {402, 100}, {403, 25}},
+         [] { user().setRuinsExpeditionEventCount(4); }, "150", 149, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [setting, value] : c.settings) GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+        c.count();
+        user().setGoods(2, static_cast<std::uint32_t>(c.gems));
+        ContentDeckPopup* popup = open(c.make());
+        EXPECT_FALSE(popup->getFreeButton()->isVisible());
+        ASSERT_TRUE(popup->getPriceButton()->isVisible());
+        EXPECT_EQ(priceText(*popup), c.price);
+        EXPECT_EQ(popup->getPriceButton()->isEnabled(), c.enabledWhenShort);
+        popup->hidePopup();
+        user().setGoods(2, static_cast<std::uint32_t>(c.gems + 1));
+        popup->showPopup(ContentDeckPopup::DeckChanged{});
+        awaitReply();
+        EXPECT_TRUE(popup->getPriceButton()->isEnabled());
+        popup->hidePopup();
+    }
+}
+
 TEST_F(SimpleContentPopupsTest, EggTicketGivesTheFreeEntriesBackWithoutStartingABattle) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(141), 3.0f);
     user().eggDungeon = {3, 0};
