@@ -125,6 +125,35 @@ TEST_F(UnitPopupTopTest, TheBackdropAndTheBattleScoreEmblemAreDrawnSharp) {
     }
 }
 
+TEST_F(UnitPopupTopTest, TheInLineupMarkFollowsTheLineupBeingViewed) {
+    InfoUnit* other = addHero(6);
+    InfoMonster* creature = addCreature(3001);
+    InfoMonster* spare = addCreature(3002);
+    UserInfo& user = UserInfo::getInstance();
+    user.getDeckInfo(1)->setZuvuvor(3001);
+    user.setTribeTowerSlot(6, 2);
+    struct Case {
+        const char* what;
+        InfoUnit* shown;
+        int teamType;
+        bool guildArena;
+        bool marked;
+    };
+    for (const Case& c : {Case{"a lineup member", hero, 1, false, true},
+                          Case{"a hero outside the lineup", other, 1, false, false},
+                          Case{"a member seen in a guild-arena lineup", hero, 1, true, false},
+                          Case{"a tribe tower member", other, 30, false, true},
+                          Case{"a lineup member outside the tribe tower", hero, 30, false, false},
+                          Case{"the lineup's creature", creature, 1, false, true},
+                          Case{"another creature", spare, 1, false, false}}) {
+        SCOPED_TRACE(c.what);
+        window->showPopup(c.shown, c.teamType, false, std::vector<InfoUnit*>{c.shown});
+        if (c.guildArena) window->showMiniPopup(c.shown, true);
+        EXPECT_EQ(window->inLineupMark->isVisible(), c.marked);
+    }
+    user.setTribeTowerSlot(6, 0);
+}
+
 TEST_F(UnitPopupTopTest, TheArtifactButtonFollowsTheEvolutionSettings) {
     GameManager::SetSettingValue(E_SETTING::CHARACTER_UNLOCK_UNIQUE_SLOT_OPEN, 5);
     GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN, 7);
