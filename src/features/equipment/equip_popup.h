@@ -43,8 +43,8 @@ public:
     void redrawSocket();
     void enableEquipButton(bool enabled);
 
-    // Dresses the hero in the six pieces (0 empties a slot) and saves the content's equipment; a
-    // save that fails puts the six slots back.
+    // Dresses the hero in the six pieces (0 empties a slot) and saves the content's equipment; the
+    // hero keeps them even when the save is refused.
     void sendEquipmentEquip(InfoUnit* hero, int e1, int e2, int e3, int e4, int e5, int e6);
     void sendEquipLock();
     void recvEquipLock(const char* reply);

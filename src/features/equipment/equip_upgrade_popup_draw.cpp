@@ -204,7 +204,7 @@ void EquipUpgradePopup::drawComparison(bool rare) {
         current.push_back(now);
         next.push_back(std::trunc(equip->getStatValue(stat, nextType, nextLevel)));
     }
-    rowNames[1]->setString(GameManager::GetEquipValueName(equip->getMainType()));
+    rowNames[1]->setString(GameManager::GetEquipValueName(equip->getSubType()));
     const float main = std::trunc(equip->getMainValue(Value::CURRENT, 0));
     const float mainNext = std::trunc(equip->getMainValue(nextType, nextLevel));
     rowValues[1]->setString(equip->getStatValueString("", main, 0.0f));

@@ -316,4 +316,30 @@ TEST_F(EquipUpgradeTest, TheRarePageCostsTheSecondScrollAtLevelFourAndAppliesOnl
     EXPECT_FALSE(upgrade().isVisible());
 }
 
+// The comparison's main value row is named by the piece's equipment index, which tells weapons,
+// armour, accessories and relics apart; its kind alone would name most pieces wrongly.
+TEST_F(EquipUpgradeTest, TheComparisonNamesTheMainValueByThePiecesEquipmentIndex) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    for (const char* key : {"common_683", "common_618", "common_706", "common_850"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    const struct {
+        int kind;
+        int index;
+        const char* name;
+    } cases[] = {{1, 2, "common_683"}, {2, 4, "common_618"}, {3, 7, "common_706"}, {4, 11, "common_850"}};
+    std::uint32_t uniqueId = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.index));
+        addRecord(1100 + c.index, c.kind, c.index, 8, 100.0f, 30.0f);
+        InfoEquip* shown = own(1100 + c.index, ++uniqueId, 8);
+        upgrade().showReinforcePopup(shown);
+        ASSERT_TRUE(upgrade().isVisible());
+        EXPECT_EQ(textOf(upgrade().getRowName(1)), c.name);
+        upgrade().showRarePopup(shown);
+        ASSERT_TRUE(upgrade().isVisible());
+        EXPECT_EQ(textOf(upgrade().getRowName(1)), c.name);
+        upgrade().hidePopup();
+    }
+}
+
 }  // namespace equip_test
