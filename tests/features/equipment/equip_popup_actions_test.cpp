@@ -220,6 +220,45 @@ TEST_F(EquipSaveTest, TakingOffSavesTheHeroWithoutThePiece) {
     EXPECT_EQ(worn->getWearer(), 0);
 }
 
+// The bottom buttons by view type, wearer and storage: from the list only a worn piece can be taken
+// off and nothing else done; a stored piece is never equipped; a wearer the player state does not
+// know reads as no wearer.
+TEST_F(EquipSaveTest, TheBottomButtonsFollowTheViewTheWearerAndTheStorage) {
+    const struct {
+        const char* name;
+        EquipPopup::VIEW_TYPE view;
+        int wearer;
+        bool stored;
+        const char* text;
+        bool equipEnabled;
+        bool operationsEnabled;
+        bool badge;
+    } cases[] = {
+        {"full, unworn", EquipPopup::VIEW_FULL, 0, false, "common_1286", true, true, false},
+        {"full, unworn, stored", EquipPopup::VIEW_FULL, 0, true, "common_1286", false, true, false},
+        {"full, worn", EquipPopup::VIEW_FULL, 101, false, "common_1703", true, true, true},
+        {"full, unknown wearer", EquipPopup::VIEW_FULL, 555, false, "common_1286", true, true, false},
+        {"list, unworn", EquipPopup::VIEW_FROM_LIST, 0, false, "common_1286", false, false, false},
+        {"list, worn", EquipPopup::VIEW_FROM_LIST, 101, false, "common_1703", true, false, true},
+        {"list, worn, stored", EquipPopup::VIEW_FROM_LIST, 101, true, "common_1703", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        piece->setWearer(c.wearer);
+        piece->setStorage(c.stored);
+        popup().showPopup(piece, nullptr, c.view, 0);
+        ASSERT_TRUE(popup().isVisible());
+        EXPECT_TRUE(popup().getEquipButton()->isVisible());
+        EXPECT_TRUE(popup().getOperationButton()->isVisible());
+        EXPECT_EQ(textOf(popup().getEquipButton()->label), c.text);
+        EXPECT_EQ(popup().getEquipButton()->isEnabled(), c.equipEnabled);
+        EXPECT_EQ(popup().getOperationButton()->isEnabled(), c.operationsEnabled);
+        EXPECT_EQ(popup().getPanel().wearerBadge->isVisible(), c.badge);
+    }
+    piece->setWearer(0);
+    piece->setStorage(false);
+}
+
 using EquipLockTest = equip_test::EquipPopupTest;
 
 TEST_F(EquipLockTest, TheLockFollowsTheFlagTheServerHeldBeforeTheToggle) {
