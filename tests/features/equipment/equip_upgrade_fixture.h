@@ -81,7 +81,8 @@ protected:
     void TearDown() override {
         for (E_SETTING setting : {E_SETTING::REINFORCE_ORDERIDX, E_SETTING::REINFORCE_HOLYWATER,
                                   E_SETTING::EQUIPMENT_OPTION_SCROLL, E_SETTING::EQUIPMENT_RARE_SCROLL,
-                                  E_SETTING::EQUIPMENT_RARE_SCROLL2, E_SETTING::EQUIPMENT_REINFORCE_LIMIT})
+                                  E_SETTING::EQUIPMENT_RARE_SCROLL2, E_SETTING::EQUIPMENT_REINFORCE_LIMIT,
+                                  E_SETTING::EQUIP_REINFORCE_INCREMENT})
             GameManager::SetSettingValue(setting, 0.0f);
         for (int item = kReinforceItem; item <= kRareScroll2; ++item) user().setItem(item, 0);
         EquipPopupTest::TearDown();

@@ -342,4 +342,48 @@ TEST_F(EquipUpgradeTest, TheComparisonNamesTheMainValueByThePiecesEquipmentIndex
     }
 }
 
+// The comparison shows the main value and the first two stats the piece has, now and one
+// reinforce level on, as whole numbers; a stat of value 0 takes no row. Each reinforce level adds
+// half the base here, so level 3 shows 2.5 times the base and level 4 three times.
+TEST_F(EquipUpgradeTest, TheReinforceComparisonShowsTheValuesNowAndOneLevelOn) {
+    GameManager::SetSettingValue(E_SETTING::EQUIP_REINFORCE_INCREMENT, 0.5f);
+    const struct {
+        const char* name;
+        float stats[3];
+        int rowC;
+        int rowD;
+        const char* values[4];
+    } cases[] = {
+        {"one stat", {30.0f, 0.0f, 0.0f}, 1, 0, {"75", "90", "", ""}},
+        {"second stat only", {0.0f, 10.0f, 0.0f}, 2, 0, {"25", "30", "", ""}},
+        {"two stats", {30.0f, 10.0f, 0.0f}, 1, 2, {"75", "90", "25", "30"}},
+        // A third stat finds no row, and the second row keeps the second stat.
+        {"three stats", {30.0f, 10.0f, 2.0f}, 1, 2, {"75", "90", "25", "30"}},
+    };
+    std::uint32_t uniqueId = 70;
+    int index = 1200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoEquip* record = addRecord(++index, 1, 2, 8, 100.0f, c.stats[0], c.stats[1]);
+        record->setPureStatData(3, c.stats[2]);
+        InfoEquip* shown = own(index, ++uniqueId, 8);
+        shown->setReinforceLevel(3);
+        upgrade().showReinforcePopup(shown);
+        ASSERT_TRUE(upgrade().isVisible());
+        EXPECT_EQ(textOf(upgrade().getRowValue(1)), "250");
+        EXPECT_EQ(textOf(upgrade().getRowNext(1)), "300");
+        ASSERT_TRUE(upgrade().getRowName(2)->isVisible());
+        EXPECT_EQ(textOf(upgrade().getRowName(2)), GameManager::GetCharacterStatName(c.rowC));
+        EXPECT_EQ(textOf(upgrade().getRowValue(2)), c.values[0]);
+        EXPECT_EQ(textOf(upgrade().getRowNext(2)), c.values[1]);
+        EXPECT_EQ(upgrade().getRowName(3)->isVisible(), c.rowD != 0);
+        if (c.rowD != 0) {
+            EXPECT_EQ(textOf(upgrade().getRowName(3)), GameManager::GetCharacterStatName(c.rowD));
+            EXPECT_EQ(textOf(upgrade().getRowValue(3)), c.values[2]);
+            EXPECT_EQ(textOf(upgrade().getRowNext(3)), c.values[3]);
+        }
+        upgrade().hidePopup();
+    }
+}
+
 }  // namespace equip_test
