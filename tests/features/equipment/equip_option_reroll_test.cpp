@@ -379,4 +379,43 @@ TEST_F(EquipMenuTest, TransferAndDecompositionOpenOnlyForAFreePieceAndEveryPress
     }
 }
 
+// The alarms tell what can be done now: reinforce while the piece is below level 7 and the player
+// holds its items and gold, rare while the scrolls are held. The detail popup's operations dot
+// follows the same rule.
+TEST_F(EquipMenuTest, TheAlarmsShowWhatThePlayerCanDoToThePieceNow) {
+    const long long goldBefore = user().getGoods(1);
+    const struct {
+        int level;
+        std::uint32_t items;
+        std::uint32_t gold;
+        std::uint32_t scrolls;
+        bool reinforceAlarm;
+        bool rareAlarm;
+    } cases[] = {
+        {3, 3, 1000, 0, true, false}, {6, 3, 1000, 0, true, false}, {7, 3, 1000, 0, false, false},
+        {3, 2, 1000, 0, false, false}, {3, 3, 999, 0, false, false}, {7, 0, 0, 2, false, true},
+        {7, 0, 0, 1, false, false},
+    };
+    // A wearer the player state does not know still lets the dot be drawn.
+    piece->setWearer(555);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.items) + " items, " +
+                     std::to_string(c.gold) + " gold, " + std::to_string(c.scrolls) + " scrolls");
+        piece->setReinforceLevel(c.level);
+        user().setItem(kReinforceItem, c.items);
+        user().setGoods(1, c.gold);
+        user().setItem(kRareScroll, c.scrolls);
+        EquipTransformListPopup* menu = openMenu(piece);
+        EXPECT_EQ(menu->getRowButton(0)->isAlarm(), c.reinforceAlarm);
+        EXPECT_EQ(menu->getRowButton(2)->isAlarm(), c.rareAlarm);
+        for (int row : {1, 3, 4, 5}) EXPECT_FALSE(menu->getRowButton(row)->isAlarm()) << row;
+        menu->hidePopup();
+        popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+        EXPECT_EQ(popup().getOperationDot()->isVisible(), c.reinforceAlarm || c.rareAlarm);
+        popup().hidePopup();
+    }
+    piece->setWearer(0);
+    user().setGoods(1, goldBefore);
+}
+
 }  // namespace equip_test
