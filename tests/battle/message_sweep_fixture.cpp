@@ -38,7 +38,7 @@ void leaveSweepState() {
 
 void SweepTest::SetUp() {
     ContentPlayTest::SetUp();
-    nicknameBefore = UserInfo::getInstance().getNickname();
+    kept.take();
     // The system popups' own cover, which the check reads.
     PacketManager::screens().showLoading = installed.showLoading;
     PacketManager::screens().hideLoading = installed.hideLoading;
@@ -64,7 +64,7 @@ void SweepTest::TearDown() {
     sweepWeb().ClearPendingRequest();
     platform::HttpClient::getInstance().setTransport({});
     platform::Log::setSink({});
-    UserInfo::getInstance().setNickname(nicknameBefore);
+    kept.putBack();
     ContentPlayTest::TearDown();
 }
 
@@ -91,7 +91,61 @@ void SweepTest::settle() {
 
 void SweepTest::renewPlayerState() {
     leaveSweepState();
+    kept.putBack();
     enterSweepState();
+}
+
+void SweepTest::KeptPlayer::take() {
+    UserInfo& user = UserInfo::getInstance();
+    nickname = user.getNickname();
+    mainQuestIdx = user.mainQuestIdx;
+    mainQuestCount = user.mainQuestCount;
+    const InfoGuild& guild = *user.getGuildInfo();
+    guildName = guild.getName();
+    guildIntro = guild.getIntro();
+    guildNotice = guild.getNoticeText();
+    guildLogo = {guild.getLogo(0), guild.getLogo(1), guild.getLogo(2)};
+    guildExp = guild.getExp();
+    guildCounts = {guild.getIdx(),           guild.getPoint(),           guild.getMemberCount(),
+                   guild.getMemberMax(),     guild.getMemberExtra(),     guild.getJoinType(),
+                   guild.getGuildMasterTime(), guild.getGuildJoinTime(), guild.getGuildMemoTime(),
+                   guild.getGuildAttendTime(), guild.getGuildDonateTime(), guild.getGuildDonateAdsTime(),
+                   guild.getGuildMyGrade(),  guild.getGuildMyInvest(),   guild.getRaidCount(),
+                   guild.getRaidCountOver(), guild.getRaidCoolTime()};
+    guildSkills = guild.getGuildPassive();
+    guildFlags = {guild.getAlarmInfo(), guild.getAlarmRaid(), guild.getStanbyMember(), guild.getJoinCheck(),
+                  guild.isRaidPhase()};
+    guildRaidState = guild.getRaidState();
+}
+
+void SweepTest::KeptPlayer::putBack() const {
+    UserInfo& user = UserInfo::getInstance();
+    user.setNickname(nickname);
+    user.mainQuestIdx = mainQuestIdx;
+    user.mainQuestCount = mainQuestCount;
+    InfoGuild& guild = *user.getGuildInfo();
+    const auto& c = guildCounts;
+    guild.setData(c[0], guildName, guildIntro, guildLogo[0], guildLogo[1], guildLogo[2], guildExp, c[1], c[2], c[3],
+                  c[4], c[5], c[6]);
+    guild.setGuildJoinTime(c[7]);
+    guild.setGuildMemoTime(c[8]);
+    guild.setGuildAttendTime(c[9]);
+    guild.setGuildDonateTime(c[10]);
+    guild.setGuildDonateAdsTime(c[11]);
+    guild.setGuildMyGrade(c[12]);
+    guild.setGuildMyInvest(c[13]);
+    guild.setRaidCount(c[14]);
+    guild.setRaidCountOver(c[15]);
+    guild.setRaidCoolTime(c[16]);
+    guild.initGuildPassive();
+    for (const StructGuildSkill& skill : guildSkills) guild.addGuildPassive(skill.getPassive(), skill.getLevel());
+    guild.setNotice(guildNotice);
+    guild.setAlarmInfo(guildFlags[0]);
+    guild.setAlarmRaid(guildFlags[1]);
+    guild.setStanbyMember(guildFlags[2]);
+    guild.setJoinCheck(guildFlags[3]);
+    guild.setRaidPhase(guildFlags[4]);
+    guild.setRaidState(guildRaidState);
 }
 
 void SweepTest::closeScreens() {
@@ -117,6 +171,7 @@ std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTr
     ++replies;
     const std::vector<std::string> paths = transport->takePaths();
     std::set<const Descriptor*> reached = transport->takeReached();
+    if (std::getenv("SWEEP_PATHS")) std::printf("TMPDBG %s %s: %s\n", driver.name, how.c_str(), testing::PrintToString(paths).c_str());
     if (const char* known = knownFault(driver); known == nullptr) {
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup())
             << driver.name << " " << how << ", sent " << testing::PrintToString(paths);

@@ -3,6 +3,7 @@
 // transport answering with generated replies, refusals, replies failing verification and drops,
 // and the player state in which every message can be sent. After each answer the loading cover
 // must be down.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "content_play_field.h"
+#include "data/guild/info_guild.h"
 #include "message_descriptors.h"
 #include "message_sweep_drivers.h"
 #include "reply_transport.h"
@@ -57,15 +59,31 @@ protected:
     static void closeScreens();
     // The player state of a case's start again, for a case that walks on after answers that took
     // from it (a list read that no longer names the sample piece).
-    static void renewPlayerState();
+    void renewPlayerState();
 
     std::optional<support::ReplyGenerator> generator;
     std::vector<Descriptor> all;
     std::shared_ptr<ReplyTransport> transport;
     std::size_t replies = 0;
-    // The generated replies name the player anew; the name goes back as it was, since the guild
-    // window of a later case takes the player for its master by it.
-    std::string nicknameBefore;
+    // What the generated replies write of the player and the case's start does not set: the name
+    // (the guild window takes the player for its master by it), the main quest and the guild's
+    // record. Put back as the case found it, and again before each walk of a summary.
+    struct KeptPlayer {
+        std::string nickname;
+        int mainQuestIdx = 1;
+        int mainQuestCount = 0;
+        std::string guildName;
+        std::string guildIntro;
+        std::string guildNotice;
+        std::array<int, 3> guildLogo{};
+        std::uint32_t guildExp = 0;
+        std::array<int, 17> guildCounts{};
+        std::vector<StructGuildSkill> guildSkills;
+        std::array<bool, 5> guildFlags{};
+        std::uint8_t guildRaidState = 0;
+        void take();
+        void putBack() const;
+    } kept;
     // The answers of the send running now.
     struct Answer {
         ReplyTransport::Mode mode = ReplyTransport::Mode::Generated;
