@@ -10,6 +10,7 @@
 #include "data/records/info_equip.h"
 #include "features/team_editing/deck_list_popup.h"
 #include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/core/log.h"
 #include "state/deck_info.h"
 #include "state/user_info.h"
@@ -297,5 +298,6 @@ void DeckListBar::setBattleScore() {
 }
 
 void DeckListBar::onClick_SelectBtn(ZubNode::ZubButtonItem*) {
+    deck_view_rules::buttonSound();
     if (selectCallback) selectCallback(deckIdx);
 }

@@ -6,6 +6,7 @@
 
 #include "data/game_manager.h"
 #include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
@@ -42,7 +43,10 @@ void DeckListPopup::initUI() {
     addChild(background);
 
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                         [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                         [this](ZubNode::ZubButtonItem*) {
+                                                             deck_view_rules::buttonSound();
+                                                             hidePopup();
+                                                         });
     closeButton->setName("CLOSE");
     closeButton->actionScale(0.05f, 1.0f, 0.9f, 1.0f);
     closeButton->setPosition(0.94f * kDeckListWidth, kDeckListHeight - 40.0f);

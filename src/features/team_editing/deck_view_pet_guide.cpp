@@ -3,6 +3,7 @@
 #include "data/dungeons/info_dungeon_defense.h"
 #include "features/team_editing/deck_view.h"
 #include "features/team_editing/deck_view_parts.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/scene/layer_color.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -33,8 +34,10 @@ void DeckView::showPetGuidePopup() {
     guide->setName("PetGuide");
     addChild(guide, 999);
     // Any tap on the guide closes it.
-    ZubNode::ZubSpriteButton* closer =
-        ZubNode::ZubSpriteButton::createSprite("", [guide](ZubNode::ZubButtonItem*) { guide->removeFromParent(); });
+    ZubNode::ZubSpriteButton* closer = ZubNode::ZubSpriteButton::createSprite("", [guide](ZubNode::ZubButtonItem*) {
+        deck_view_rules::buttonSound();
+        guide->removeFromParent();
+    });
     closer->setContentSize(viewSize);
     closer->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     closer->setPosition(viewSize.width * 0.5f, viewSize.height * 0.5f);

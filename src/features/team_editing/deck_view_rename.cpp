@@ -4,6 +4,7 @@
 #include <string>
 
 #include "features/team_editing/deck_view.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "net/messages/packet_manager_team.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -29,6 +30,7 @@ constexpr const char* kRenameButtonImage = "res/ui/common/common_btn_1.png";
 }  // namespace
 
 void DeckView::onClick_DeckRenameBtn(ZubNode::ZubButtonItem*) {
+    deck_view_rules::buttonSound();
     if (getDeck() == nullptr) return;
     const int deckIdx = getDeck()->getDeckIdx();
     PopupManager& popups = *PopupManager::getInstance();

@@ -189,6 +189,7 @@ void DeckView::onClick_BattleScore(ZubNode::ZubButtonItem*) {
 }
 
 void DeckView::onClick_DeckPassive(ZubNode::ZubButtonItem*) {
+    rules_::buttonSound();
     GameSceneUI* hud = GameSceneUI::getInstance();
     UnitDeckPassivePopup* popup = UnitDeckPassivePopup::create(slotType);
     if (hud == nullptr || popup == nullptr) {
@@ -199,6 +200,7 @@ void DeckView::onClick_DeckPassive(ZubNode::ZubButtonItem*) {
 }
 
 void DeckView::onClick_TabInfo(ZubNode::ZubButtonItem*) {
+    rules_::buttonSound();
     if (currentTab == TAB_PET) {
         showPetGuidePopup();
     } else if (currentTab == TAB_SUPPORTER) {

@@ -271,6 +271,7 @@ void UnitDeckLocationPopup::onClick_CellMoved(ZubNode::ZubButtonItem* button) {
 }
 
 void UnitDeckLocationPopup::onClick_CellEnded(ZubNode::ZubButtonItem* button) {
+    rules_::buttonSound();
     auto* sprite = dynamic_cast<ZubNode::ZubSpriteButton*>(button);
     auto* cell = sprite != nullptr ? static_cast<CellUnit*>(sprite->getUserData()) : nullptr;
     if (cell == nullptr) return;
@@ -296,6 +297,7 @@ void UnitDeckLocationPopup::onClick_Team(ZubNode::ZubButtonItem* button) {
 }
 
 void UnitDeckLocationPopup::onClick_OK() {
+    rules_::buttonSound();
     // The board goes with the save's callbacks, which a dropped request never runs.
     const platform::RefPtr<UnitDeckLocationPopup> keep(this);
     const auto done = [this, keep](const char*) {

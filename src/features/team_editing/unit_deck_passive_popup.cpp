@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "data/skills/info_character_passive.h"
 #include "data/skills/skill_tables.h"
+#include "features/team_editing/deck_view_rules.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -181,7 +182,10 @@ void UnitDeckPassivePopup::initUI() {
     const platform::Size frame = background->getContentSize();
 
     if (auto* close = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                             [this](ZubNode::ZubButtonItem*) { hidePopup(); })) {
+                                                             [this](ZubNode::ZubButtonItem*) {
+                                                                 deck_view_rules::buttonSound();
+                                                                 hidePopup();
+                                                             })) {
         close->setName("close");
         close->setPosition(frame.width - 40.0f, frame.height - 40.0f);
         background->addChild(close);

@@ -212,6 +212,7 @@ public:
     ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     platform::Scale9Sprite* getInfoBubble() const { return infoBubble; }
     TextButton* getInfoModeButton() const { return infoModeButton; }
+    TextButton* getInfoModeDoneButton() const { return infoModeDoneButton; }
     platform::Scale9Sprite* getTeamPanel() const { return teamPanel; }
     platform::Sprite* getTeamPanelBottom() const { return teamPanelBottom; }
     platform::ScrollView* getListView() const { return listView; }

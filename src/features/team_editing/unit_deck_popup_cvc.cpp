@@ -82,6 +82,7 @@ void UnitDeckPopup::buildCvcButtons() {
 }
 
 void UnitDeckPopup::onClick_CvcMatch() {
+    deck_view_rules::buttonSound();
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<UnitDeckPopup> keep(this);
     PacketManager::GuildArena::readGuildArenaBossInfo([this, keep](const char*, PacketManager::GuildArena::TeamsMap teams) {

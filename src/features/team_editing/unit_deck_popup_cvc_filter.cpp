@@ -72,7 +72,10 @@ void UnitDeckPopup::initCategoryUI() {
 
     // Behind the entries: a touch anywhere else on the popup closes the list.
     ZubNode::ZubSpriteButton* closer = ZubNode::ZubSpriteButton::createScale9Sprite(
-        kCvcFilterSelect, [this](ZubNode::ZubButtonItem*) { filterList->setVisible(false); });
+        kCvcFilterSelect, [this](ZubNode::ZubButtonItem*) {
+            deck_view_rules::buttonSound();
+            filterList->setVisible(false);
+        });
     closer->setTextureSize(platform::Size(3.0f * W.width, W.height - 70.0f));
     closer->setOpacity(0);
     closer->setAnchorPoint(platform::Vec2(0.5f, 1.0f));

@@ -53,7 +53,10 @@ void UnitDeckPopup::initUI() {
     titleLabel->setPosition(W.width * 0.5f, W.height - 40.0f);
     background->addChild(titleLabel);
     closeButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                         [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                         [this](ZubNode::ZubButtonItem*) {
+                                                             deck_view_rules::buttonSound();
+                                                             hidePopup();
+                                                         });
     closeButton->setPosition(W.width - 40.0f, W.height - 40.0f);
     closeButton->setName("closeButton");
     background->addChild(closeButton);
@@ -451,6 +454,7 @@ void UnitDeckPopup::removePopup() {
 }
 
 void UnitDeckPopup::onClick_InfoMode() {
+    deck_view_rules::buttonSound();
     if (priceStartButton->isVisible()) {
         hiddenStartButton = priceStartButton;
     } else if (startButton->isVisible()) {
@@ -465,6 +469,7 @@ void UnitDeckPopup::onClick_InfoMode() {
 }
 
 void UnitDeckPopup::onClick_InfoModeDone() {
+    deck_view_rules::buttonSound();
     if (hiddenStartButton != nullptr) hiddenStartButton->setVisible(true);
     infoModeButton->setVisible(true);
     infoModeDoneButton->setVisible(false);
@@ -473,6 +478,7 @@ void UnitDeckPopup::onClick_InfoModeDone() {
 }
 
 void UnitDeckPopup::onClick_DeckPassive() {
+    deck_view_rules::buttonSound();
     GameSceneUI* hud = GameSceneUI::getInstance();
     UnitDeckPassivePopup* passives = nullptr;
     if (isCvC) {
@@ -493,6 +499,7 @@ void UnitDeckPopup::onClick_DeckPassive() {
 }
 
 void UnitDeckPopup::onClick_Formation() {
+    deck_view_rules::buttonSound();
     UnitDeckLocationPopup* board = isCvC ? UnitDeckLocationPopup::create(cvcTeams)
                                          : UnitDeckLocationPopup::create(UserInfo::getInstance().getArenaSelectType());
     if (GameSceneUI* hud = GameSceneUI::getInstance(); hud != nullptr && board != nullptr) hud->addPopup(board, true);

@@ -2,6 +2,7 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -404,6 +405,21 @@ protected:
     }
     void tapEquip() { tapNode(view->getParts().equipButton); }
     void showTab(int tab) { view->onClick_Tab(view->getTab(tab)); }
+    // Whether the tap asked for the button sound, from an empty sound cache (the popup fixture
+    // keeps preloading on for the case).
+    static bool tapSounds(const std::function<void()>& tap) {
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tap();
+        return soundRequested("sound/ui/ui_button.mp3");
+    }
+    // The grandchild of that name: popups keep their close button on their frame.
+    static const platform::Node* grandchildNamed(const platform::Node* root, const std::string& name) {
+        if (root == nullptr) return nullptr;
+        for (const platform::Node* child : root->getChildren())
+            if (const platform::Node* found = child->getChildByName(name)) return found;
+        return nullptr;
+    }
     std::string equipText() const { return view->getParts().equipButton->label->getString(); }
 
     testing_support::WritableDir writableState;

@@ -39,6 +39,8 @@ protected:
     }
     void TearDown() override {
         PacketManager::GuildArena::releaseTeams(teams);
+        // The first draw of a board fills the arena's entries; the next case starts without them.
+        user().clearArenaLocations(0);
         DeckViewTest::TearDown();
     }
 
@@ -211,6 +213,24 @@ TEST_F(UnitDeckLocationPopupTest, AnArenaSaveThatNeverAnswersLetsGoOfTheBoard) {
         popup->release();
         settle();
     }
+}
+
+TEST_F(UnitDeckLocationPopupTest, ADropAndTheSaveSoundTheirTaps) {
+    UnitDeckLocationPopup* popup = open(0);
+    ASSERT_NE(popup, nullptr);
+    // Picking a cell up and moving it are silent; the drop sounds.
+    EXPECT_TRUE(tapSounds([popup] { drag(popup, 3, 12); }));
+
+    const TextButton* save = nullptr;
+    for (const platform::Node* child : popup->getChildren())
+        if (const auto* button = dynamic_cast<const TextButton*>(child)) save = button;
+    ASSERT_NE(save, nullptr);
+    popup->retain();
+    EXPECT_TRUE(tapSounds([save] { tapNode(save); }));
+    awaitReply();
+    settle();
+    EXPECT_EQ(popup->getParent(), nullptr);
+    popup->release();
 }
 
 }  // namespace

@@ -760,5 +760,22 @@ TEST_F(UnitDeckPopupCvcTest, LeavingTheGuildArenaDropsItsClassCountsAndRemovalEn
     EXPECT_FALSE(GameScene::getInstance()->getDamageTestFieldDeckPopup());
 }
 
+TEST_F(UnitDeckPopupCvcTest, TheMatchButtonAndTheFilterListsCloserSoundTheirTaps) {
+    answerMySlots(4, 0, {placedOf(1, 1, 1)}, sixMembers());
+    openCvC();
+    openTeams();
+    ASSERT_TRUE(popup->getCvcMatchButton()->isVisible());
+    EXPECT_TRUE(tapSounds([this] { tapNode(popup->getCvcMatchButton()); }));
+    settle();
+    PopupManager::getInstance()->hideLoadingPopup(false);
+
+    tapNode(popup->getFilterButton());
+    ASSERT_TRUE(popup->getFilterList()->isVisible());
+    const platform::Node* closer = popup->getFilterList()->getChildByName("filterCloser");
+    ASSERT_NE(closer, nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(closer); }));
+    EXPECT_FALSE(popup->getFilterList()->isVisible());
+}
+
 }  // namespace
 }  // namespace unit_deck_test
