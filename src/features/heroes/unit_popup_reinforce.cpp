@@ -222,8 +222,10 @@ void UnitPopup::onClick_Reinforce(ZubNode::ZubButtonItem*) {
     hero_window::playButtonSound();
     if (currentHero == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    PacketManager::Hero::updateHeroReinforce(static_cast<unsigned>(currentHero->getIdx()),
-                                             [this](const char* reply) { recvReinforceHero(reply); });
+    // No answer: the cover goes, and nothing was reinforced.
+    PacketManager::Hero::updateHeroReinforce(
+        static_cast<unsigned>(currentHero->getIdx()), [this](const char* reply) { recvReinforceHero(reply); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void UnitPopup::recvReinforceHero(const char* reply) {

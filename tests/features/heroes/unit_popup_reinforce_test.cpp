@@ -8,6 +8,7 @@
 #include "platform/audio/audio_engine.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "support/frame_stepper.h"
+#include "support/unanswered_replies.h"
 #include "ui/cell_item.h"
 #include "ui/cells/grade_star.h"
 #include "ui/price_button.h"
@@ -154,6 +155,22 @@ TEST_F(UnitPopupReinforceTest, RefusalsToastAndPlayNothing) {
         EXPECT_EQ(shownToast(), c.toast);
         EXPECT_FALSE(overlay()->isVisible());
         EXPECT_FALSE(soundRequested("sound/ui/ui_levelup2.mp3"));
+    }
+}
+
+TEST_F(UnitPopupReinforceTest, AReinforcementWithoutAnAnswerLowersTheCoverAndPlaysNothing) {
+    const std::string done = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_reinforceHeroResult(fbb, 0, 0, 500, 4); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(done)) {
+        SCOPED_TRACE(c.outcome);
+        showReinforceTab(5, 3);
+        ASSERT_TRUE(button()->isEnabled());
+        server.route("POST", "/v0/user/hero/reinforceHero", c.reply);
+        const std::size_t before = server.requestCount();
+        tap(button());
+        EXPECT_TRUE(until([&] { return server.requestCount() > before && !manager()->isLoadingPopup(); }));
+        EXPECT_FALSE(overlay()->isVisible());
+        EXPECT_EQ(hero->getReinforce(), 3);
     }
 }
 
