@@ -210,6 +210,7 @@ void UnitPopupCostumeCell::redraw(InfoCostume* shown) {
         skeleton->setPosition(kWidth / 2, kHeight / 2 + 20);
         skeleton->setScale(4.0f);
         skeleton->setSkin(ownLook ? costume->getRidx() : "basic");
+        hero_window::playSoundEvents(skeleton);
         skeleton->setAnimation(kCostumeCellTrack, "idle", true);
         addChild(skeleton);
     } else {

@@ -164,6 +164,7 @@ void UnitPopup::redrawCostumeStatTab() {
         }
         figure->setAnchorPoint(Vec2(0.5f, 0.0f));
         figure->setSkin(costume->getRidx());
+        hero_window::playSoundEvents(figure);
         // Played for a moment and cleared, so the figure stands still in its first pose.
         figure->setAnimation(kCostumeStatFigureTrack, "idle", false);
         figure->update(0.1f);

@@ -386,6 +386,30 @@ protected:
     }
 };
 
+TEST_F(CostumeStatTabTest, TheLooksOfTheCardsAndFiguresPlayTheirSoundEvents) {
+    // A hero of its own, whose skeleton no other case has loaded: its idle sounds a step early on.
+    // The window's own figure of the hero is past the step when the looks are redrawn, so only a
+    // freshly built look can sound it.
+    constexpr int kStepper = 77;
+    resources.write("res/character/unit/u77.json", R"({"animations": [{"name": "idle", "duration": 1,)"
+                                                   R"( "events": [{"name": "sound", "time": 0.05, "string": "ui_costume_step.mp3"}]}]})");
+    resources.write("res/character/unit/u77.atlas", "");
+    InfoUnit* stepper = addHero(kStepper);
+    stepper->setRid(kStepper);
+    stepper->setLevel(10);
+    addCostume(7701, 1, kStepper)->setIsExist(true);
+    const std::string sound = "sound/ui/ui_costume_step.mp3";
+    openCostumeTab(stepper);
+    EXPECT_TRUE(plays(sound, [this] {
+        window->redrawCostumeTab();
+        step(0.1f);
+    })) << "the costume tab's cards";
+    window->showPopup(stepper, 0, false, {stepper});
+    window->onClick_GrowTab(window->growSubTabButtons[UnitPopup::GROW_COSTUME_STAT]);
+    step(0.1f);
+    EXPECT_TRUE(plays(sound, [this] { window->redrawCostumeStatTab(); })) << "the costume stat tab's figures";
+}
+
 TEST_F(CostumeStatTabTest, OwnedAndTriedCostumesAddUpByKind) {
     InfoCostume* a = owned;
     a->setPassive(1, 101);
