@@ -211,6 +211,9 @@ void PopupManager::hideAlertPopup() {
     if (!alertLayer) return;
     alertLayer->stopAllActions();
     alertLayer->setVisible(false);
+    // A hidden alert lets go of what its buttons would have run, so the screen that asked is freed.
+    alertYesCallback = {};
+    alertNoCallback = {};
 }
 
 bool PopupManager::isAlertPopup() const {
@@ -243,9 +246,9 @@ void PopupManager::setAlertTitleFontSize(float size) {
 }
 
 void PopupManager::alertPopupCB(ZubNode::ZubButtonItem* sender) {
-    if (getAlertAutoClose()) hideAlertPopup();
-    // A copy: the callback may show the alert again, which replaces the stored ones.
+    // A copy taken before closing, which drops the stored ones; the callback may show the alert again.
     const Callback callback =
         sender && sender->getTag() == system_popup::kYesTag ? alertYesCallback : alertNoCallback;
+    if (getAlertAutoClose()) hideAlertPopup();
     if (callback) callback();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,26 @@ TEST_F(AlertPopupTest, HideStopsTheCountdown) {
     EXPECT_FALSE(manager()->isAlertPopup());
     support::stepFor(3.0f);
     EXPECT_EQ(yesText(), "2");
+}
+
+TEST_F(AlertPopupTest, AClosedAlertLetsGoOfWhatItsButtonsHold) {
+    // As a screen asking before it sends: the alert's buttons keep it until the alert goes.
+    auto asker = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = asker;
+    manager()->showAlertPopup(
+        PopupManager::TYPE_TWO_BUTTON, "t", "b", [asker] { ++*asker; }, [asker] { --*asker; });
+    asker.reset();
+    EXPECT_FALSE(held.expired());
+    manager()->hideAlertPopup();
+    EXPECT_TRUE(held.expired());
+
+    asker = std::make_shared<int>(0);
+    const std::weak_ptr<int> tapped = asker;
+    manager()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, "t", "b", [asker] { ++*asker; }, {});
+    tap(centreOf(yes()));
+    EXPECT_EQ(*asker, 1);
+    asker.reset();
+    EXPECT_TRUE(tapped.expired());
 }
 
 TEST_F(AlertPopupTest, TitleFontSizeCanBeChanged) {
