@@ -171,7 +171,6 @@ std::set<const Descriptor*> SweepTest::send(const MessageDriver& driver, ReplyTr
     ++replies;
     const std::vector<std::string> paths = transport->takePaths();
     std::set<const Descriptor*> reached = transport->takeReached();
-    if (std::getenv("SWEEP_PATHS")) std::printf("TMPDBG %s %s: %s\n", driver.name, how.c_str(), testing::PrintToString(paths).c_str());
     if (const char* known = knownFault(driver); known == nullptr) {
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup())
             << driver.name << " " << how << ", sent " << testing::PrintToString(paths);
