@@ -65,6 +65,9 @@ protected:
         data.story().mainEventList.clear();
         data.world().townMap.clear();
         data.world().worldMapObjectList.clear();
+        // The main quest the cases set, as a fresh player has it.
+        UserInfo::getInstance().mainQuestIdx = 1;
+        UserInfo::getInstance().mainQuestCount = 0;
         BattleJoinTest::TearDown();
     }
 

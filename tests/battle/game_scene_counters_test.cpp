@@ -148,6 +148,9 @@ protected:
         user.setUserIdx(0);
         user.setMainQuestAutoEnabled(false);
         user.setNormalQuestAutoEnabled(false);
+        // The main quest the cases set, as a fresh player has it.
+        user.mainQuestIdx = 1;
+        user.mainQuestCount = 0;
         for (int type = 0; type < UserInfo::kWeekMissionTypes; ++type) user.setWeekMissionCount(type, 0);
         user.weekMissionIdx = 0;
         // The arena shortcuts read formations, which a login lays anew.
