@@ -6,6 +6,7 @@
 #include "battle/field_object_parts.h"
 #include "battle/field_objects.h"
 #include "battle/hp_bar.h"
+#include "data/characters/info_character.h"
 #include "data/game_manager.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"

@@ -3,6 +3,7 @@
 #include "battle/chance_roll.h"
 #include "battle/effect_skill.h"
 #include "battle/follow_step.h"
+#include "data/characters/info_character.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "platform/skeleton/skeleton_animation.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/game_scene.h"
 

@@ -12,6 +12,7 @@
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/minimap_item.h"
 #include "scene/hud/town_quick_button.h"
+#include "toolkit/zub_button.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "net/messages/packet_manager.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/zub_sprite_button.h"
 #include "scene/hud/extra_work_layer.h"
