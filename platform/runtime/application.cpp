@@ -7,7 +7,11 @@ Application* Application::getInstance() {
     return instance;
 }
 
-bool Application::launch() { return delegate_ && delegate_->applicationDidFinishLaunching(); }
+bool Application::launch() {
+    if (!delegate_) return false;
+    delegate_->initGLContextAttrs();
+    return delegate_->applicationDidFinishLaunching();
+}
 
 void Application::enterBackground() {
     if (delegate_) delegate_->applicationDidEnterBackground();
@@ -30,6 +34,8 @@ void Application::reset() {
     delegate_ = nullptr;
     language_ = LanguageType::ENGLISH;
     openedUrls_.clear();
+    glView_.reset();
+    glContextAttrs_ = {};
 }
 
 }  // namespace platform

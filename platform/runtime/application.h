@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/application_delegate.h"
+#include "platform/runtime/gl_view.h"
 #include "platform/runtime/language_type.h"
 
 namespace platform {
@@ -20,12 +22,19 @@ public:
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
     ApplicationDelegate* getDelegate() const { return delegate_; }
 
-    // False when there is no delegate or it refuses to start.
+    // Asks the delegate for the surface's bits, then starts it. False when there is no delegate or
+    // it refuses to start.
     bool launch();
     void enterBackground();
     void enterForeground();
     // Only tells the delegate: resizing the director's window is the delegate's decision.
     void changeScreenSize(int width, int height);
+
+    // The drawing surface: none until the game makes one.
+    GLView* getGLView() const { return glView_.get(); }
+    void setGLView(std::unique_ptr<GLView> view) { glView_ = std::move(view); }
+    const GLContextAttrs& getGLContextAttrs() const { return glContextAttrs_; }
+    void setGLContextAttrs(const GLContextAttrs& attrs) { glContextAttrs_ = attrs; }
 
     LanguageType getCurrentLanguage() const { return language_; }
     void setCurrentLanguage(LanguageType language) { language_ = language; }
@@ -34,7 +43,7 @@ public:
     bool openURL(const std::string& url);
     const std::vector<std::string>& getOpenedUrls() const { return openedUrls_; }
 
-    // No delegate, English, nothing opened.
+    // No delegate, no surface nor its bits, English, nothing opened.
     void reset();
 
 private:
@@ -43,6 +52,8 @@ private:
     ApplicationDelegate* delegate_ = nullptr;
     LanguageType language_ = LanguageType::ENGLISH;
     std::vector<std::string> openedUrls_;
+    std::unique_ptr<GLView> glView_;
+    GLContextAttrs glContextAttrs_;
 };
 
 }  // namespace platform

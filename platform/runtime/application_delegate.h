@@ -8,6 +8,9 @@ class ApplicationDelegate {
 public:
     virtual ~ApplicationDelegate() = default;
 
+    // Asked before the drawing surface is made: the game names the bits it wants
+    // (`Application::setGLContextAttrs`).
+    virtual void initGLContextAttrs() {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() {}
     virtual void applicationWillEnterForeground() {}

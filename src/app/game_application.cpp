@@ -1,5 +1,7 @@
 #include "app/game_application.h"
 
+#include <memory>
+
 #include "app/intro_scene.h"
 #include "app/result_popups.h"
 #include "app/zub_pelkin.h"
@@ -9,7 +11,9 @@
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "net/zub_native.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
+#include "platform/runtime/gl_view.h"
 #include "scene/arena/arena_scene.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
@@ -33,7 +37,15 @@ GameApplication::~GameApplication() {
 
 GameApplication* GameApplication::GetGameApplication() { return instance; }
 
+void GameApplication::initGLContextAttrs() {
+    platform::Application::getInstance()->setGLContextAttrs(
+        {.redBits = 8, .greenBits = 8, .blueBits = 8, .alphaBits = 8, .depthBits = 24, .stencilBits = 8,
+         .multisamplingCount = 0});
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
+    platform::Application& app = *platform::Application::getInstance();
+    if (app.getGLView() == nullptr) app.setGLView(std::make_unique<platform::GLView>(kViewName));
     auto* director = platform::Director::getInstance();
     const platform::Size& visible = director->getVisibleSize();
     const float ratio = visible.width / visible.height;

@@ -14,6 +14,8 @@ public:
     static constexpr float kDesignWidth = 750.0f;
     static constexpr float kDesignHeight = 1334.0f;
     static constexpr float kFrameInterval = 1.0f / 60.0f;
+    // The title of the window the game makes when the device gave it none.
+    static constexpr const char* kViewName = "Orbanex";
 
     GameApplication();
     // Closes the web client with the application.
@@ -24,6 +26,9 @@ public:
     // The application object alive now, or null.
     static GameApplication* GetGameApplication();
 
+    // 8 bits a colour channel and alpha, a 24-bit depth and an 8-bit stencil buffer, no
+    // multisampling.
+    void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     // Saves the device's data and stops the frames until the return.
     void applicationDidEnterBackground() override;

@@ -6,7 +6,9 @@
 #include "net/messages/packet_manager_timers.h"
 #include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
+#include "platform/runtime/gl_view.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/zub_utils.h"
@@ -46,10 +48,12 @@ void GameApplication::applicationWillEnterForeground() {
 }
 
 void GameApplication::applicationScreenSizeChanged(int width, int height) {
-    platform::Director* director = platform::Director::getInstance();
+    platform::GLView* view = platform::Application::getInstance()->getGLView();
+    if (view == nullptr) return;
     const platform::Size frame(static_cast<float>(width), static_cast<float>(height));
-    if (director->getFrameSize() == frame) return;
-    director->setFrameSize(frame);
+    if (view->getFrameSize() == frame) return;
+    view->setFrameSize(frame.width, frame.height);
+    platform::Director* director = platform::Director::getInstance();
     const platform::Size visible = director->getVisibleSize();
     float designHeight = kDesignHeight;
     if (visible.height <= 0.0f) return;

@@ -211,6 +211,12 @@ TEST_F(GameApplicationLifecycleTest, AScreenSizeChangeFitsTheDesignAreaToTheScre
     const platform::Size visible = director->getVisibleSize();
     const platform::Size design = director->getDesignResolutionSize();
     EXPECT_NEAR(design.width / design.height, visible.width / visible.height, 0.01f);
+
+    // Without a window there is nothing to resize.
+    platform::Application::getInstance()->setGLView(nullptr);
+    game.applicationScreenSizeChanged(1440, 2560);
+    EXPECT_EQ(director->getFrameSize(), platform::Size(1080, 2340));
+    EXPECT_EQ(director->getDesignResolutionSize(), design);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/intro_scene.h"
 #include "build_settings.h"
@@ -10,6 +12,7 @@
 #include "net/zub_native.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
+#include "platform/runtime/gl_view.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
@@ -79,6 +82,28 @@ TEST_F(GameApplicationTest, LaunchSetsTheFrameTheHeaderAndRunsTheIntro) {
     director->step(0.0f);
     ASSERT_NE(IntroScene::getInstance(), nullptr);
     EXPECT_EQ(IntroScene::getInstance()->getParent(), director->getRunningScene());
+}
+
+TEST_F(GameApplicationTest, TheLaunchAsksForItsSurfaceBitsAndMakesItsWindowWhenTheDeviceGaveNone) {
+    {
+        GameApplication game;
+        ASSERT_TRUE(launchOn(game, 1080, 1920));
+        const platform::Application& app = *platform::Application::getInstance();
+        const platform::GLContextAttrs& bits = app.getGLContextAttrs();
+        EXPECT_EQ((std::vector<int>{bits.redBits, bits.greenBits, bits.blueBits, bits.alphaBits, bits.depthBits,
+                                    bits.stencilBits, bits.multisamplingCount}),
+                  (std::vector<int>{8, 8, 8, 8, 24, 8, 0}));
+        ASSERT_NE(app.getGLView(), nullptr);
+        EXPECT_EQ(app.getGLView()->getViewName(), "Orbanex");
+        EXPECT_EQ(app.getGLView()->getFrameSize(), platform::Size(1080, 1920));
+        PopupManager::getInstance()->deletePopupManager();
+        Global::Close();
+    }
+    // A window the device made already is the one the game draws in.
+    platform::Application::getInstance()->setGLView(std::make_unique<platform::GLView>("device"));
+    GameApplication game;
+    ASSERT_TRUE(launchOn(game, 750, 1334));
+    EXPECT_EQ(platform::Application::getInstance()->getGLView()->getViewName(), "device");
 }
 
 TEST_F(GameApplicationTest, TheWebClientGoesWithTheApplication) {

@@ -12,6 +12,7 @@ namespace {
 
 class RecordingDelegate : public ApplicationDelegate {
 public:
+    void initGLContextAttrs() override { calls.push_back("surface bits"); }
     bool applicationDidFinishLaunching() override {
         calls.push_back("launch");
         return launchResult;
@@ -38,7 +39,7 @@ TEST_F(ApplicationTest, LifeCycleReachesTheDelegate) {
     app->enterForeground();
     app->changeScreenSize(1080, 2340);
     EXPECT_EQ(delegate.calls,
-              (std::vector<std::string>{"launch", "background", "foreground", "size 1080x2340"}));
+              (std::vector<std::string>{"surface bits", "launch", "background", "foreground", "size 1080x2340"}));
     delegate.launchResult = false;
     EXPECT_FALSE(app->launch());
 }
