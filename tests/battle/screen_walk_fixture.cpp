@@ -50,6 +50,7 @@ void ScreenWalkTest::SetUp() {
     previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback watched) { watched(0); });
     // The main scene's first data runs at the first answered frame, and its generated lists would
     // replace the sample world's (its piece among them): it runs here, and the world is put back.
+    transport->script(kArenaStandingPath, arenaStandingADayFromReset());
     transport->answer(ReplyTransport::Mode::Generated, 1);
     settle();
     closeScreens();

@@ -11,6 +11,7 @@
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_npc_shop_list.h"
+#include "arena_generated.h"
 #include "data/world/world_tables.h"
 #include "event_generated.h"
 #include "features/equipment/equip_popup.h"
@@ -121,6 +122,14 @@ std::string everyEventList() {
         for (int kind : kListedKinds)
             events.push_back(proto::Createproto_eventInfo(fbb, false, rowOf(kind), kind, kDay));
         return proto::Createproto_eventListReplyDirect(fbb, &events);
+    });
+}
+
+std::string arenaStandingADayFromReset() {
+    constexpr std::int32_t kDay = 86400;
+    return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+        const proto::proto_arenaRankingInfo standing(1200, 0, 3, 0, 2, 1, 0, 40, 12, 8, 1);
+        return proto::Createproto_readArenaRankingReply(fbb, &standing, kDay, 0, kDay);
     });
 }
 

@@ -31,6 +31,11 @@ ScreenValue screenValue(const std::string& name);
 // row for runs, each for a day.
 inline constexpr const char* kEventListPath = "/v4/user/event";
 std::string everyEventList();
+// The arena's standing read, and its reply from a server a day before its daily reset: the
+// reply sets the reset's countdown, and a reset mid-walk reopens the arena and sends the HUD's
+// daily reads into whatever press the walk makes then.
+inline constexpr const char* kArenaStandingPath = "/v1/user/arenaRanking";
+std::string arenaStandingADayFromReset();
 // Gives an empty event table a row of each of those kinds, as the table files hold them; false
 // when the table has rows already.
 bool fillEventTable();
