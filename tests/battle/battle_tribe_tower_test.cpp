@@ -43,6 +43,9 @@ protected:
         standAt(1122, 1122, 117);
         resources.write("res/character/boss/b1.json", kTestBossBody);
         UserInfo& user = UserInfo::getInstance();
+        // The clears count their rewards onto no gold and no gems, whatever a case before left.
+        user.setGoods(1, 0);
+        user.setGoods(2, 0);
         user.setSelectedTribeTower(kTribe);
         user.setTribeTowerDay(1);
         user.setTribeTowerFloor(kFloor);
