@@ -95,6 +95,9 @@ class EventDungeonBattleTest : public BattleJoinTest {
 protected:
     void SetUp() override {
         BattleJoinTest::SetUp();
+        // The death lists the event dungeons fill start empty, whatever a reply before filled.
+        UserInfo::getInstance().clearAncientBossDiedList();
+        UserInfo::getInstance().clearIndianaDiedList();
         Language::SetTextTable(0, {{"common_1004", "Error %d"},
                                    {"common_2077", "Limit %d"},
                                    {"common_1017", "Notice"},
