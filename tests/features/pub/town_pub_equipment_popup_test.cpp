@@ -215,9 +215,11 @@ TEST_F(TownPubEquipmentPopupTest, AnAdvertAnsweredAfterTheCloseTouchesOnlyThePla
     const platform::RefPtr<TownPubEquipmentPopup> closed(openEquipment(3001, 7200));
     ASSERT_NE(closed, nullptr);
     const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
-    server.route("GET", "/v0/user/pub/updateAdsBonusEquipment/55", support::ScriptedReply{200, advertReply(127, 3600, 500)});
+    // Held until the popup is closed, so however fast the server answers, the answer finds it closed.
+    server.route("GET", "/v0/user/pub/updateAdsBonusEquipment/55", support::heldReply(advertReply(127, 3600, 500)));
     tapNode(closed->getAdvertButton());
     closed->hidePopup();
+    server.release();
     awaitReply();
     EXPECT_EQ(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").size(), 1u);
     EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 3600);
