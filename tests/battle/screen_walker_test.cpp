@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,10 +150,14 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     ASSERT_GT(census.size(), 100u);
     std::set<std::string> opened;
     std::set<std::string> sending;
+    // The opener whose walk first showed each class, named when a class opens against its reason.
+    std::map<std::string, std::string> firstSeenBy;
+    std::string walking;
     const auto count = [&](const Walked& walked) {
         for (const std::string& name : walked.classesSeen) {
             const std::set<std::string> with = census.withBases(name);
             opened.insert(with.begin(), with.end());
+            for (const std::string& each : with) firstSeenBy.emplace(each, walking + " > " + walked.screenClass);
         }
         if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
     };
@@ -160,6 +165,7 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     const auto walkCounted = [&](const Opener& opener) {
         // Each opener walks the world its own case of the sweep starts in.
         renewPlayerState();
+        walking = opener.name;
         const Walked walked = walk(opener, false);
         count(walked);
         for (const Walked& second : walked.seconds) {
@@ -177,7 +183,8 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
         const char* reason = screen_walk::notOpenedReason(name);
         if (opened.contains(name)) {
             ++openedCount;
-            EXPECT_EQ(reason, nullptr) << name << " opens; its line in the list of those not opened goes";
+            EXPECT_EQ(reason, nullptr) << name << " opens (first in the walk of " << firstSeenBy[name]
+                                       << "); its line in the list of those not opened goes";
             continue;
         }
         if (reason == nullptr) unexplained.push_back(name);
