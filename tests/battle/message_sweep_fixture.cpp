@@ -100,6 +100,7 @@ void SweepTest::KeptPlayer::take() {
     nickname = user.getNickname();
     mainQuestIdx = user.mainQuestIdx;
     mainQuestCount = user.mainQuestCount;
+    arenaSelectType = user.getArenaSelectType();
     const InfoGuild& guild = *user.getGuildInfo();
     guildName = guild.getName();
     guildIntro = guild.getIntro();
@@ -123,6 +124,7 @@ void SweepTest::KeptPlayer::putBack() const {
     user.setNickname(nickname);
     user.mainQuestIdx = mainQuestIdx;
     user.mainQuestCount = mainQuestCount;
+    user.setArenaSelectType(arenaSelectType);
     InfoGuild& guild = *user.getGuildInfo();
     const auto& c = guildCounts;
     guild.setData(c[0], guildName, guildIntro, guildLogo[0], guildLogo[1], guildLogo[2], guildExp, c[1], c[2], c[3],

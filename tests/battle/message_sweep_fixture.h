@@ -81,6 +81,8 @@ protected:
         std::vector<StructGuildSkill> guildSkills;
         std::array<bool, 5> guildFlags{};
         std::uint8_t guildRaidState = 0;
+        // The arena kind chosen last, which the arena screens' tabs and shortcuts change.
+        std::int16_t arenaSelectType = 0;
         void take();
         void putBack() const;
     } kept;

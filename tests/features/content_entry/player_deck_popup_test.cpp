@@ -33,6 +33,13 @@ protected:
         table["common_151"] = "#%d";
         table["arena_gold"] = "Gold";
         Language::SetTextTable(0, table);
+        // The grade rows are read for the arena kind chosen last: the classic one here, whatever a
+        // screen before chose.
+        UserInfo::getInstance().setArenaSelectType(0);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setArenaSelectType(0);
+        ContentEntryTest::TearDown();
     }
 
     PlayerDeckPopup* open(int slotType) {
