@@ -43,6 +43,8 @@ protected:
                                    {"common_1135", "Taken before"},
                                    {"common_1222", "No key"}});
         PacketManager::screens().setMailAlarm = [this](bool on) { calls.push_back(on ? "mailAlarm" : "mailOff"); };
+        // A fresh player's values (account level 0 included), whatever a case before left.
+        event_contents::resetPlayerValues();
         event_contents::addMirrorCross(false);
         event_contents::addLegendMirrorLock(10);
     }
