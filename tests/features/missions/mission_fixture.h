@@ -40,6 +40,8 @@ protected:
         user.fieldX = 0;
         user.fieldY = 0;
         user.setUserIdx(0);
+        // The passes' arena shortcuts choose an arena kind.
+        user.setArenaSelectType(0);
         MakingTest::TearDown();
     }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "team_generated.h"
 #include "team_list_generated.h"
@@ -38,6 +39,8 @@ protected:
         popup = UnitDeckPopup::shared();
         ASSERT_NE(popup, nullptr);
         popup->arenaAutoMode = 0;
+        // The matchings are sent for the arena kind chosen last: the classic one here.
+        UserInfo::getInstance().setArenaSelectType(0);
         Language::TextTable table = texts();
         for (const char* key : {"common_968", "common_2286", "common_1185", "common_1644", "common_1230", "common_1038",
                                 "common_1517", "common_1092", "common_611", "common_800", "common_2293", "common_159",
