@@ -5,7 +5,7 @@
 
 #include "battle/battle.h"
 #include "data/game_manager.h"
-#include "net/sound_manager.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -97,7 +97,7 @@ platform::SkeletonAnimation* GameScene::fieldSkeleton(const std::string& base) {
 }
 
 void GameScene::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
-    if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+    skeleton_sounds::play(event);
 }
 
 void GameScene::spineCompleteListener(platform::TrackEntry* entry) {

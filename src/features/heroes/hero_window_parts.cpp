@@ -7,7 +7,6 @@
 #include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
-#include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
@@ -15,13 +14,6 @@
 namespace hero_window {
 
 void playButtonSound() { SoundManager::SoundEffectStart(kButtonSound); }
-
-void playSoundEvents(platform::SkeletonAnimation* skeleton) {
-    if (skeleton == nullptr) return;
-    skeleton->setEventListener([](platform::TrackEntry*, const platform::SkeletonEvent& event) {
-        if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
-    });
-}
 
 void toast(const std::string& text) { PopupManager::getInstance()->showToastPopup(text); }
 

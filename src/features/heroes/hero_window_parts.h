@@ -25,8 +25,6 @@ inline const platform::Color3B kHighlightColor(246, 206, 44);
 void playButtonSound();
 // Pixel art drawn large: nearest-neighbour sampling, clamped at the edges, keeps it sharp.
 void sharpen(platform::Sprite* picture);
-// The skeleton's events named "sound" play "sound/ui/" followed by the event's text.
-void playSoundEvents(platform::SkeletonAnimation* skeleton);
 // The system toast, with no callback.
 void toast(const std::string& text);
 // The item's name; "NONE" for an index the item table lacks.

@@ -23,6 +23,7 @@
 #include "features/team_editing/unit_deck_popup.h"
 #include "features/town/premium_costume_popup.h"
 #include "hero_generated.h"
+#include "net/skeleton_sound_events.h"
 #include "net/messages/packet_manager_costume.h"
 #include "net/messages/packet_manager_hero.h"
 #include "platform/core/log.h"
@@ -210,7 +211,7 @@ void UnitPopupCostumeCell::redraw(InfoCostume* shown) {
         skeleton->setPosition(kWidth / 2, kHeight / 2 + 20);
         skeleton->setScale(4.0f);
         skeleton->setSkin(ownLook ? costume->getRidx() : "basic");
-        hero_window::playSoundEvents(skeleton);
+        skeleton_sounds::listen(skeleton);
         skeleton->setAnimation(kCostumeCellTrack, "idle", true);
         addChild(skeleton);
     } else {

@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -164,7 +165,7 @@ void UnitPopup::redrawCostumeStatTab() {
         }
         figure->setAnchorPoint(Vec2(0.5f, 0.0f));
         figure->setSkin(costume->getRidx());
-        hero_window::playSoundEvents(figure);
+        skeleton_sounds::listen(figure);
         // Played for a moment and cleared, so the figure stands still in its first pose.
         figure->setAnimation(kCostumeStatFigureTrack, "idle", false);
         figure->update(0.1f);

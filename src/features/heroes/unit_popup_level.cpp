@@ -13,6 +13,7 @@
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
 #include "hero_state_generated.h"
+#include "net/skeleton_sound_events.h"
 #include "net/messages/packet_manager_hero.h"
 #include "net/messages/packet_manager_pet.h"
 #include "pet_generated.h"
@@ -159,7 +160,7 @@ void UnitPopup::initLevelTab() {
 
     levelUpGuideHand = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/tutorial.json", "res/ui/effect/tutorial.atlas");
     if (levelUpGuideHand) {
-        hero_window::playSoundEvents(levelUpGuideHand);
+        skeleton_sounds::listen(levelUpGuideHand);
         levelUpGuideHand->setAnchorPoint(Vec2(0.5f, 1.0f));
         levelUpGuideHand->setVisible(false);
         popupBg->addChild(levelUpGuideHand, 100);

@@ -13,6 +13,7 @@
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
 #include "features/tutorial/guide_popup.h"
+#include "net/skeleton_sound_events.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager_offer.h"
 #include "net/messages/packet_manager_pet.h"
@@ -230,7 +231,7 @@ void UnitPopup::initZazidudiTab() {
         platform::SkeletonAnimation* effect = platform::SkeletonAnimation::createWithJsonFile(
             "res/ui/effect/evolution.json", "res/ui/effect/evolution.atlas");
         if (effect == nullptr) continue;
-        hero_window::playSoundEvents(effect);
+        skeleton_sounds::listen(effect);
         effect->setScale(0.25f);
         effect->setPosition(widget->getPositionX() - ws.width / 2 + 80, widget->getPositionY() - ws.height / 2);
         effect->setVisible(false);

@@ -11,6 +11,7 @@
 #include "features/heroes/skill_tab_colors.h"
 #include "features/heroes/unit_popup.h"
 #include "features/tutorial/guide_popup.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
@@ -133,7 +134,7 @@ void UnitPopup::initSkillTab() {
     supporterEffect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/ui_effect.json",
                                                                       "res/ui/effect/ui_effect.atlas");
     if (supporterEffect != nullptr) {
-        hero_window::playSoundEvents(supporterEffect);
+        skeleton_sounds::listen(supporterEffect);
         supporterEffect->setScale(1.6f);
         supporterEffect->setPosition(supporterSkillIcon->getPosition());
         supporterEffect->setVisible(false);

@@ -12,6 +12,7 @@
 #include "features/heroes/hero_popups.h"
 #include "features/heroes/hero_window_parts.h"
 #include "features/heroes/unit_popup.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
@@ -44,7 +45,7 @@ platform::SkeletonAnimation* levelUpSkeleton() {
     platform::SkeletonAnimation* effect =
         platform::SkeletonAnimation::createWithJsonFile(hero_window::kLevelUpJson, hero_window::kLevelUpAtlas);
     if (effect == nullptr) return nullptr;
-    hero_window::playSoundEvents(effect);
+    skeleton_sounds::listen(effect);
     effect->setVisible(false);
     effect->setCompleteListener([effect](platform::TrackEntry*) { effect->setVisible(false); });
     return effect;
@@ -250,7 +251,7 @@ void UnitPopup::rebuildFigure() {
         heroSkeleton = platform::SkeletonAnimation::createWithData(data);
     }
     if (heroSkeleton != nullptr) {
-        hero_window::playSoundEvents(heroSkeleton);
+        skeleton_sounds::listen(heroSkeleton);
         heroSkeleton->setAnchorPoint(Vec2(0.5f, 0.0f));
         heroSkeleton->setPosition(0.0f, figureY);
         heroSkeleton->setScale(4.0f);
@@ -260,7 +261,7 @@ void UnitPopup::rebuildFigure() {
     auraSkeleton = platform::SkeletonAnimation::createWithJsonFile("res/character/aura/halidom_aura.json",
                                                                    "res/character/aura/halidom_aura.atlas");
     if (auraSkeleton != nullptr) {
-        hero_window::playSoundEvents(auraSkeleton);
+        skeleton_sounds::listen(auraSkeleton);
         auraSkeleton->setPosition(0.0f, figureY);
         auraSkeleton->setScale(4.0f);
         heroStage->addChild(auraSkeleton, 252);

@@ -8,6 +8,7 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/messages/packet_manager.h"
+#include "net/skeleton_sound_events.h"
 #include "net/sound_manager.h"
 #include "platform/render/texture2d.h"
 #include "platform/runtime/director.h"
@@ -199,7 +200,7 @@ bool ArenaScene::isMyTeamAllDie() const { return getMyTeamLiveCount() == 0; }
 bool ArenaScene::isEnemyTeamAllDie() const { return getEnemyTeamLiveCount() == 0; }
 
 void ArenaScene::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
-    if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+    skeleton_sounds::play(event);
     if (event.name == "hit") drawResultUI();
 }
 

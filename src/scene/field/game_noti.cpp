@@ -9,7 +9,7 @@
 #include "data/game_manager.h"
 #include "data/presentation/resource_name.h"
 #include "data/records/info_equip.h"
-#include "net/sound_manager.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/initialised_node.h"
@@ -307,7 +307,7 @@ void GameNoti::update(float) {
 
 void GameNoti::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
     if (!isVisible()) return;
-    if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
+    skeleton_sounds::play(event);
 }
 
 void GameNoti::spineCompleteListener(platform::TrackEntry* entry) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/guide/info_tutorial.h"
-#include "net/sound_manager.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/core/log.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -133,7 +133,7 @@ void TutorialLayer::spineCompleteListener(platform::TrackEntry* entry) {
 }
 
 void TutorialLayer::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
-    if (event.name == "sound") SoundManager::SoundEffectStart(ZubUtils::format("sound/ui/%s", event.stringValue));
+    skeleton_sounds::play(event);
 }
 
 void TutorialLayer::spineCreateText(const std::string& text, float fontSize, float maxWidth, const platform::Vec2& at,

@@ -6,7 +6,7 @@
 #include "data/game_manager.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
-#include "net/sound_manager.h"
+#include "net/skeleton_sound_events.h"
 #include "platform/actions/actions.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/input/event_listener_touch.h"
@@ -74,9 +74,7 @@ void TutorialLayer::showTakeHero() {
         summon->setPosition(screen.width / 2, kSkeletonY);
         summon->setAnimation(0, "summon_start", false);
         summon->addAnimation(0, "summon_wait", true);
-        summon->setEventListener([](platform::TrackEntry*, const platform::SkeletonEvent& event) {
-            if (event.name == "sound") SoundManager::SoundEffectStart("sound/ui/" + event.stringValue);
-        });
+        skeleton_sounds::listen(summon);
         addChild(summon, 1);
     }
     shade->runAction(platform::Sequence::create(
