@@ -225,6 +225,28 @@ TEST_F(PackageServerTest, APurchasePaysSetsTheAmountAndCountsTheRow) {
     EXPECT_TRUE(reports.empty());
 }
 
+// The purchase asks only for the main scene (the popup manager always stands): a HUD still being
+// built takes the purchase; with no main scene nothing is applied and the caller hears nothing.
+TEST_F(PackageServerTest, APurchaseAppliesWheneverTheMainSceneStands) {
+    sample.addFile("shop.json", R"([{"idx": 5, "pricetype": 1, "price_aos": "100", "sell_count": 3,
+                                     "reward_type1": 3, "reward_idx1": 700, "count1": 1}])");
+    seedStore("INSERT INTO player_resources VALUES (123, 77, 0, 400, 1, 0, 100, 0, 100, 0, 0, 30, 20, 0, 2, 1, 0, 0)");
+    InfoShop& row = addShopRow(5, 1, 100.0f);
+    bool mainScene = true;
+    PacketManager::getInstance()->setSceneGate([] { return false; });
+    PacketManager::screens().mainSceneExists = [&mainScene] { return mainScene; };
+    start();
+    ASSERT_TRUE(answered([](auto done) { Packages::purchaseShopItem(5, 1, done); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"set 1 2 300", "reward 3 700 1"}));
+    EXPECT_EQ(row.getBuyCount(), 1);
+
+    calls.clear();
+    mainScene = false;
+    EXPECT_TRUE(neverAnswered([](auto done) { Packages::purchaseShopItem(5, 1, done); }));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(row.getBuyCount(), 1);
+}
+
 // What a refused purchase shows: the red shortfall only for a row paid with item 401.
 TEST_F(PackageServerTest, RefusedPurchasesShowTheirTexts) {
     sample.addFile("shop.json", R"([{"idx": 7, "pricetype": 3, "price_aos": "50"},

@@ -302,7 +302,7 @@ void PacketManager::Packages::purchaseShopItem(int shopIdx, int count, ReplyCall
         },
         [shopIdx, callback](const VerifiedReply<proto::proto_purchaseShopItemReply>& reply) {
             const MessageScreens& screens = PacketManager::screens();
-            if (!sceneShown() || (screens.mainSceneExists && !screens.mainSceneExists())) return;
+            if (screens.mainSceneExists && !screens.mainSceneExists()) return;
             if (reply.succeeded()) {
                 applyPurchase(*reply);
             } else if (reply.result() == kShortOfPrice) {
