@@ -425,15 +425,16 @@ void GameScene::sendUpdateMainQuestCount(int amount) {
     UserInfo& user = UserInfo::getInstance();
     const int before = user.mainQuestCount;
     user.mainQuestCount += amount;
-    const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx);
-    if (quest == nullptr) return;
-    if (user.isMaxMainQuestCount()) {
-        if (hud != nullptr) hud->endedNormalQuestAuto();
-        user.mainQuestCount = quest->getQuestCount();
-        toast(ZubUtils::format(Language::Lang("common_192").c_str(), quest->getTitle()));
-        if (user.getMainQuestAutoEnabled() && hud != nullptr) hud->startMainQuestAuto();
-        if (user.mainQuestCount > before) drawMiniMap();
+    if (const InfoMainQuest* quest = GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx)) {
+        if (user.isMaxMainQuestCount()) {
+            if (hud != nullptr) hud->endedNormalQuestAuto();
+            user.mainQuestCount = quest->getQuestCount();
+            toast(ZubUtils::format(Language::Lang("common_192").c_str(), quest->getTitle()));
+            if (user.getMainQuestAutoEnabled() && hud != nullptr) hud->startMainQuestAuto();
+            if (user.mainQuestCount > before) drawMiniMap();
+        }
+        if (hud != nullptr) hud->checkContentLocks();
     }
-    if (hud != nullptr) hud->checkContentLocks();
+    // The markers follow the count whether or not its quest has a record.
     drawFieldEvent();
 }

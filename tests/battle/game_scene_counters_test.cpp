@@ -1413,6 +1413,21 @@ TEST_F(GameSceneMainQuestFinishTest, AKillThatReachesTheMainQuestsGoalMovesTheFi
     EXPECT_TRUE(cells[1]->getMarker()->isVisible());
 }
 
+// A count sent while the player's quest has no record still redraws the field's markers.
+TEST_F(GameSceneMainQuestFinishTest, ACountForAQuestWithoutARecordStillRedrawsTheFieldsMarkers) {
+    writeMainObjectSkeletons();
+    ASSERT_NE(takeQuest31AtObjects(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(placeQuestObjects());
+    const std::vector<CellMainObject*>& cells = questCells;
+    ASSERT_NE(cells[0]->getMarker(), nullptr);
+    ASSERT_TRUE(cells[0]->getMarker()->isVisible());
+
+    UserInfo::getInstance().mainQuestIdx = 99;
+    scene()->sendUpdateMainQuestCount(1);
+    EXPECT_EQ(UserInfo::getInstance().mainQuestCount, 1);
+    EXPECT_FALSE(cells[0]->getMarker()->isVisible());
+}
+
 TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestButtonsMoveTheFieldsQuestMarkers) {
     writeMainObjectSkeletons();
     LayerMission* missions = nullptr;
