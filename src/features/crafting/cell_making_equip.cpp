@@ -231,8 +231,7 @@ void CellMakingEquip::openCountPopup(const char* title, const char* text, int ma
     if (ZubNode::ZubLabel* label = popup->getMaxLabel()) label->setString(std::to_string(maximum));
     if (platform::Sprite* goods = popup->getGoodsIcon()) goods->setScale(0.0f);
     if (preset) {
-        // The count reserved before, or one to start with: the chooser refuses 0 here.
-        popup->setSliderValue(std::max(1, makeCnt));
+        popup->setSliderValue(makeCnt);
         popup->drawSliderCount();
         popup->drawExtraCount();
     }

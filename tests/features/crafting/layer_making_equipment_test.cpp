@@ -127,13 +127,15 @@ protected:
         }
         return found;
     }
-    // Chooses n in the count popup the tap opened, checking its title and maximum.
-    void chooseCount(CellMakingEquip* cell, int n, const char* title, int maximum) {
+    // Chooses n in the count popup the tap opened, checking its title, maximum and, when given,
+    // where its slider starts.
+    void chooseCount(CellMakingEquip* cell, int n, const char* title, int maximum, int startsAt = -1) {
         cell->onClick_Make(nullptr);
         CountPopup* popup = shownCountPopup();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getTitleLabel()->getString(), title);
         EXPECT_EQ(popup->getSliderMaximum(), maximum);
+        if (startsAt >= 0) EXPECT_EQ(popup->getSliderValue(), startsAt);
         popup->setSliderValue(n);
         popup->onClick_Confirm();
     }
@@ -250,7 +252,8 @@ TEST_F(LayerMakingEquipmentTest, CountsInBrowseAndMakeSelectionFollowEveryReserv
 
     equipment->onClick_SelectMake(nullptr);
     EXPECT_TRUE(equipment->isCraftMode());
-    chooseCount(r, 2, "COMMON_1364", 2);
+    // Nothing reserved yet: the slider starts at the chosen count, 0.
+    chooseCount(r, 2, "COMMON_1364", 2, 0);
     EXPECT_EQ(UserInfo::getInstance().makingCheckMap.at(recipeR), 2);
     EXPECT_TRUE(r->getCheckMark()->isVisible());
     EXPECT_EQ(r->getCountLabel()->getString(), "2/2");
