@@ -216,7 +216,6 @@ void GameScene::recvSaveCurrentPosField(const char*) {
 void GameScene::recvSaveCurrentPosDungeon(const char* body) {
     const MessageScreens& screens = PacketManager::screens();
     MessageScreens::call(screens.hideLoading);
-    moveAnimationEnded();
     // The frame verified the body before handing it on.
     const auto* reply =
         body != nullptr ? flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_saveCurrentPositionReply>(body)
@@ -227,6 +226,7 @@ void GameScene::recvSaveCurrentPosDungeon(const char* body) {
         dungeonOut();
         return;
     }
+    moveAnimationEnded();
     drawMap();
 }
 
