@@ -348,15 +348,11 @@ void PacketManager::TownQuests::resetQuestCount(ResetCallback callback) {
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_questResetCountReply>& reply) {
             const proto::proto_questResetCountReply& body = *reply;
-            // Only a raise carries the new count and gems; a 0 of either is left out of the bytes
-            // as the default, so their presence says nothing, the result does.
-            constexpr int kRaised = 127;
-            if (body.result() == kRaised) {
-                UserInfo::getInstance().questClearCount = body.count();
-                MessageScreens::call(
-                    PacketManager::screens().setReward, 1, static_cast<int>(E_GOODS::GEM),
-                    clampedNumber<unsigned int>(body.gems(), {"raiseQuestClearCount", "gems"}));
-            }
+            // A refusal too carries the player's count and gems as the server holds them; a 0 is
+            // left out of the bytes as the default and reads back as 0.
+            UserInfo::getInstance().questClearCount = body.count();
+            MessageScreens::call(PacketManager::screens().setReward, 1, static_cast<int>(E_GOODS::GEM),
+                                 clampedNumber<unsigned int>(body.gems(), {"raiseQuestClearCount", "gems"}));
             if (callback) callback(reply.result());
         });
 }

@@ -811,13 +811,15 @@ TEST_F(TownQuestListTest, TheClearLimitGaugeAndItsPaidRaise) {
         int count;
         std::uint32_t gems;
     };
-    // A bare refusal keeps the count and the gems; a success applies both.
+    // Whatever the result, the count and the gems become the server's, a 0 left out of the bytes
+    // included.
     const Case cases[] = {
-        {[](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_questResetCountReply(fbb, 10); }, "common_1556", 5, 50},
+        {[](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_questResetCountReply(fbb, 10, 0, 45); }, "common_1556", 0, 45},
+        {[](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_questResetCountReply(fbb, 2, 5, 30); }, "common_611", 5, 30},
         {[](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_questResetCountReply(fbb, 127, 0, 0); }, "common_1555", 0, 0},
     };
-    user.setGoods(2, 50);
     for (const Case& c : cases) {
+        user.setGoods(2, 50);
         transport->script("http://game.test/v0/user/quest/resetRuby", {200, support::finishedBuffer(c.reply), ""});
         tab->recvQuestResetRuby(50);
         pressYes();
