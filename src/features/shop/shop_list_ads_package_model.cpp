@@ -272,7 +272,7 @@ void ShopListAdsPackageModel::onClick_Ads(ZubNode::ZubButtonItem*) {
 }
 
 void ShopListAdsPackageModel::resultAds(int result) {
-    if (!rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) {
+    if (!rewarded_video::checkWatched(result, rewarded_video::FailedToast::Plain)) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }

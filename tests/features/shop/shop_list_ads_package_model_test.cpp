@@ -15,6 +15,8 @@
 #include "platform/scene/sprite.h"
 #include "support/advert_routes.h"
 #include "support/main_thread_pump.h"
+#include "support/popup_texts.h"
+#include "support/video_player_double.h"
 #include "timers_generated.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/rewarded_video.h"
@@ -153,6 +155,30 @@ TEST_F(ShopListAdsPackageModelTest, TheFreeClaimReportsChoiceOneAndACoolingPress
     const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(sentReports[0].body.data());
     EXPECT_EQ(report->resource_time_type(), 25);
     EXPECT_EQ(report->ads_choice_type(), 1);
+}
+
+TEST_F(ShopListAdsPackageModelTest, AVideoNotWatchedToastsItsKindAndReportsNothing) {
+    // No video to show holds back the touches while it says so; one closed early does not.
+    const struct {
+        int result;
+        const char* text;
+        bool holdsTouches;
+    } cases[] = {{2, "common_393", true}, {1, "common_942", false}, {3, "common_942", false}};
+    ShopListAdsPackageModel* panel = makePanel(2, 0);
+    support::VideoPlayerDouble videos;
+    PopupManager* popups = PopupManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        panel->onClick_Ads(panel->getAdsButton());
+        ASSERT_EQ(videos.asked, static_cast<int>(&c - cases) + 1);
+        videos.pending(c.result);
+        EXPECT_EQ(support::shownToastText(), Language::Lang(c.text));
+        EXPECT_EQ(popups->isToastHoldingTouches(), c.holdsTouches);
+        EXPECT_FALSE(popups->isLoadingPopup());
+        popups->hideToastPopup();
+    }
+    support::settleMainThread();
+    EXPECT_TRUE(reports().empty());
 }
 
 }  // namespace
