@@ -71,7 +71,7 @@ void MonthlyCardsPickUpPopup::initList(float lineBottom) {
     choiceLabel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     choiceLabel->setPosition(width / 2.0f, lineBottom - 4.0f);
     listNode->addChild(choiceLabel);
-    listView = makeListView(listNode, lineBottom - 4.0f - 60.0f);
+    listView = makeListView(listNode, choiceLabel->getBoundingBox().getMinY() - 60.0f);
 
     for (InfoUnit* hero : UserInfo::getInstance().getCharacter()) {
         if (!hero) continue;

@@ -147,7 +147,7 @@ void MonthlyPickUpPopup::initUI() {
     listLine = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kMonthlyPickUpPopupScreen);
     listLine->setPosition(listWidth / 2.0f, listHeight - 54.0f - 10.0f);
     listNode->addChild(listLine);
-    initList(listHeight - 64.0f);
+    initList(listLine->getBoundingBox().getMinY());
 }
 
 void MonthlyPickUpPopup::showPopup() {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kBannerScreen = "package shop";
 constexpr float kBannerMaxWidth = 500.0f;
-constexpr float kBannerLoadingTimeout = 10.0f;
 const platform::Color3B kBannerTextColor{247, 245, 235};
 
 // The language key whose text is the tab's picture address; null for a tab without one.
@@ -167,8 +166,8 @@ void PackagePopup::drawBanner() {
         bannerLayer->setOpacity(255);
         return;
     }
-    // The cover lifts by itself should the picture never answer.
-    PopupManager::getInstance()->showLoadingPopup(false, kBannerLoadingTimeout);
+    // The loader always answers, an empty path when the picture cannot be had; that lowers it.
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<PackagePopup> held(this);
     DataLoadingManager::getInstance()->resourceLoading(cacheName, address, [held](const std::string& path) {
         held->drawCdn(path);

@@ -13,7 +13,6 @@
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_packages.h"
-#include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
@@ -390,7 +389,6 @@ void PurchaseRewardEventPopup::onClick_Items(ZubNode::ZubButtonItem* sender) {
 }
 
 void PurchaseRewardEventPopup::onClick_Bottom(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const SHOW_TYPE shown = showType;
     hidePopup();
     if (shown != SHOW_NORMAL) return;

@@ -382,6 +382,23 @@ TEST_F(MonthlyEquipmentPickUpTest, TodaysExtraPiecesMustFitTheBagBeforeThePickIs
     }
 }
 
+TEST_F(MonthlyEquipmentPickUpTest, EachListStartsUnderTheLineBelowItsTitle) {
+    // A line 8 high, centred 10 below the list title, whose bottom stands 54 below the list's top.
+    resources.writePng("res/ui/unit/unit_popup_line_1.png", 200, 8);
+    const auto listTop = [](const MonthlyPickUpPopup* popup) {
+        return popup->getListView()->getPositionY() + popup->getListView()->getViewSize().height;
+    };
+    MonthlyCardsPickUpPopup* heroes = open<MonthlyCardsPickUpPopup>();
+    const float heroLine = heroes->getListView()->getParent()->getContentSize().height - 54.0f - 10.0f - 4.0f;
+    const platform::Rect choice = heroes->getChoiceLabel()->getBoundingBox();
+    EXPECT_FLOAT_EQ(choice.getMaxY(), heroLine - 4.0f) << "the choice label hangs 4 below the line";
+    EXPECT_FLOAT_EQ(listTop(heroes), choice.getMinY() - 60.0f) << "the heroes start 60 below the choice label";
+
+    MonthlyEquipmentPickUpPopup* pieces = open<MonthlyEquipmentPickUpPopup>();
+    const float pieceLine = pieces->getListView()->getParent()->getContentSize().height - 54.0f - 10.0f - 4.0f;
+    EXPECT_FLOAT_EQ(listTop(pieces), pieceLine - 30.0f) << "the pieces start 30 below the line";
+}
+
 TEST_F(MonthlyEquipmentPickUpTest, TheInfoModeShowsDetailsWithoutChangingTheChoice) {
     platform::UserDefault::getInstance().setIntegerForKey("MonthlyEquipmentPickUp_UnitIdx", 1010101);
     MonthlyEquipmentPickUpPopup* popup = open<MonthlyEquipmentPickUpPopup>();

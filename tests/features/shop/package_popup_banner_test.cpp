@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,16 +13,54 @@
 #include "features/shop/package_popup.h"
 #include "features/shop/shop_fixture.h"
 #include "platform/io/file_utils.h"
+#include "platform/net/http_client.h"
+#include "platform/net/http_transport.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "support/main_thread_pump.h"
+#include "support/scripted_transport.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 
 namespace {
 
 constexpr const char* kBannerAddress = "http://pictures.test/banner_daily.png";
+
+// Passes every transfer to the scripted transport, but keeps the one to `held` waiting until
+// `release`: a picture that takes as long as the test wants.
+class HeldPictureTransport : public platform::HttpTransport {
+public:
+    HeldPictureTransport(std::shared_ptr<support::ScriptedTransport> inner, std::string held)
+        : inner(std::move(inner)), held(std::move(held)) {}
+    platform::HttpTransferResult perform(const platform::HttpTransfer& transfer,
+                                         const std::atomic<bool>& cancelled) override {
+        if (transfer.url == held) {
+            std::unique_lock lock(mutex);
+            waiting = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released || cancelled.load(); });
+        }
+        return inner->perform(transfer, cancelled);
+    }
+    bool isWaiting() {
+        std::lock_guard lock(mutex);
+        return waiting;
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+
+private:
+    std::shared_ptr<support::ScriptedTransport> inner;
+    std::string held;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false;
+    bool released = false;
+};
 
 // The package shop's banner and countdown over texts and timers the test sets.
 class PackagePopupBannerTest : public shop_test::ShopTest {
@@ -84,6 +126,36 @@ TEST_F(PackagePopupBannerTest, AnAddressIsFetchedOnceIntoTheCacheAndShownWhileTh
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_EQ(requestsTo(kBannerAddress), 1u);
     EXPECT_EQ(popup->getBannerImage()->getFileName(), cached);
+}
+
+TEST_F(PackagePopupBannerTest, TheCoverStaysUpUntilASlowPictureArrives) {
+    setTexts({{"banner_daily", kBannerAddress}});
+    const std::string png =
+        platform::FileUtils::getInstance().getContents(resources.writePng("picture.png", 4, 2)).value_or("");
+    transport->script(kBannerAddress, {200, png, ""});
+    auto held = std::make_shared<HeldPictureTransport>(transport, kBannerAddress);
+    platform::HttpClient::getInstance().setTransport(held);
+    struct PutBack {
+        std::shared_ptr<HeldPictureTransport> held;
+        std::shared_ptr<support::ScriptedTransport> scripted;
+        ~PutBack() {
+            held->release();
+            platform::HttpClient::getInstance().setTransport(scripted);
+        }
+    } putBack{held, transport};
+
+    PackagePopup* popup = openShop(PackagePopup::TAP_DAILY);
+    ASSERT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return held->isWaiting(); }));
+    stepSeconds(12.0f);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the picture is still on its way";
+    EXPECT_TRUE(popup->getBannerSpinner()->isVisible());
+
+    held->release();
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(popup->getBannerImage()->getFileName(),
+              platform::FileUtils::getInstance().getWritablePath() + "pacakge_banner_1.png");
+    EXPECT_EQ(popup->getBannerLayer()->getOpacity(), 255);
 }
 
 TEST_F(PackagePopupBannerTest, ABannerNamedByAPathIsFetchedFromTheGameServer) {

@@ -233,8 +233,10 @@ TEST_F(PurchaseRewardEventPopupTest, TheNoticeFormHasAGreyButtonAndStoresTodaysM
 TEST_F(PurchaseRewardEventPopupTest, TheShopButtonReadsThePackagesThenOpensThePackageShopOnTheLevelTab) {
     addTier(300);
     PurchaseRewardEventPopup* popup = openDirect(PurchaseRewardEventPopup::SHOW_NORMAL);
+    ASSERT_FALSE(soundRequested("sound/ui/ui_button.mp3"));
     popup->onClick_Bottom(popup->getBottomButton());
     EXPECT_EQ(shownPopup(), nullptr);
+    EXPECT_FALSE(soundRequested("sound/ui/ui_button.mp3")) << "the button plays no sound";
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return sentTo(kPackageUrl) == 1; }));
     ASSERT_TRUE(support::pumpMainThreadUntil(
         [] { return GameSceneUI::getInstance()->getPopup(PackagePopup::kName) != nullptr; }));
