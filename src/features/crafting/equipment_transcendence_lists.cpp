@@ -80,12 +80,6 @@ InfoEquipForMaking* pieceEntry(InfoEquip* piece, const CheckEquipment* checker) 
     return entry;
 }
 
-// A piece a hero wears that no saved team holds cannot be picked: the cell refuses it.
-bool wornOutsideTeams(const InfoEquipForMaking* entry) {
-    return entry->item == nullptr && entry->equip != nullptr && !entry->isEmptyMaterial &&
-           entry->equip->getWearer() > 0 && entry->deckIdx == -1;
-}
-
 platform::RefVector<InfoEquipForMaking> ordered(std::vector<InfoEquipForMaking*> entries) {
     platform::RefVector<InfoEquipForMaking> list;
     for (InfoEquipForMaking* entry : entries) list.pushBack(entry);
@@ -466,7 +460,7 @@ void EquipmentTranscendencePopup::selectItem(CellItem* cell) {
         if (cell->getSelect()) {
             eraseMatching(listSelect, entry, true);
             cell->setSelect(false);
-        } else if (static_cast<int>(listSelect.size()) < need1() && !wornOutsideTeams(entry)) {
+        } else if (static_cast<int>(listSelect.size()) < need1()) {
             listSelect.pushBack(entry);
             if (static_cast<int>(listSelect.size()) == need1()) {
                 redraw();
@@ -487,10 +481,10 @@ void EquipmentTranscendencePopup::selectItem(CellItem* cell) {
         marked();
         return;
     }
-    // An entry is never picked twice, nor a piece the cell refuses.
+    // An entry is never picked twice: its unique index would go out twice.
     const bool already = std::any_of(listSelect.begin(), listSelect.end(), [entry](auto* e) { return e == entry; }) ||
                          std::any_of(listSelect2.begin(), listSelect2.end(), [entry](auto* e) { return e == entry; });
-    if (already || wornOutsideTeams(entry)) return;
+    if (already) return;
     if (static_cast<int>(listSelect.size()) < need1()) {
         listSelect.pushBack(entry);
         if (static_cast<int>(listSelect.size()) == need1()) {

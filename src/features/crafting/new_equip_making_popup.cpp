@@ -68,11 +68,6 @@ bool inList(const platform::RefVector<InfoEquipForMaking>& list, const InfoEquip
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// A piece a hero wears stays listed but is never picked: its unique index must not be sent.
-bool worn(const InfoEquipForMaking* entry) {
-    return entry->equip != nullptr && !entry->isEmptyMaterial && entry->equip->getWearer() > 0;
-}
-
 void playGlow(platform::SkeletonAnimation* glow, bool on) {
     if (glow == nullptr) return;
     if (!on) {
@@ -490,7 +485,7 @@ void NewEquipMakingPopup::onClick_Cell(CellItem* cell) {
     }
     if (inList(listSelect, entry)) {
         listSelect.eraseObject(entry);
-    } else if (!worn(entry)) {
+    } else {
         listSelect.pushBack(entry);
     }
     const bool picked = inList(listSelect, entry);
@@ -548,7 +543,7 @@ void NewEquipMakingPopup::onClick_SelectAllBtn(ZubNode::ZubButtonItem*) {
         if (entry->isEmptyMaterial) continue;
         if (entry->deckIdx != -1) {
             anyAssigned = true;
-        } else if (!worn(entry)) {
+        } else {
             listSelect.pushBack(entry);
         }
     }

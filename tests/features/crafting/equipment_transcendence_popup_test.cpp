@@ -594,13 +594,25 @@ TEST_F(TranscendenceTest, AMountedSocketAsksFirstAndNoSendsNothing) {
     EXPECT_EQ(transport->transferCount(), before);
 }
 
-TEST_F(TranscendenceTest, AWornPieceOutsideTeamsIsNeverPicked) {
+TEST_F(TranscendenceTest, AWornPieceOutsideTeamsIsPickedLikeAFreeOne) {
     InfoEquip* main = ownFirstMaterials();
     UserInfo::getInstance().getEquip(11u)->setWearer(5);
-    EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
-    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{12}));
-    shown->onClick_Cell(shown->listCell(0));
-    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{12}));
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup(main);
+    ASSERT_EQ(ids(shown->getListEquip()), (std::vector<std::uint32_t>{11, 12, 13}));
+    EXPECT_EQ(shown->getListEquip().at(0)->deckIdx, -1);
+    CellItem* worn = shown->listCell(0);
+    ASSERT_NE(worn, nullptr);
+    shown->onClick_Cell(worn);
+    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
+    EXPECT_EQ(shown->getFirstCount()->getString(), "(1/2)");
+    // The cell shows no tick for a piece in use, and a second tap does not pick it twice.
+    shown->onClick_Cell(worn);
+    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
+    // Auto-select completes the group with the next lowest rare level.
+    shown->onClick_AutoSelect(nullptr);
+    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11, 12}));
+    EXPECT_EQ(shown->getFirstCount()->getString(), "(2/2)");
 }
 
 TEST_F(TranscendenceTest, ATeamPieceAsksThenLeavesTheTeamAndIsPicked) {

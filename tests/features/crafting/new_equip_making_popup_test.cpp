@@ -131,7 +131,7 @@ TEST_F(NewEquipMakingPopupTest, APickedCandidateCompletesTheCountAndThePriceFoll
     EXPECT_EQ(popup->getCountLabel()->getString(), "(3/4)");
 }
 
-TEST_F(NewEquipMakingPopupTest, AWornPieceIsListedButNeverPicked) {
+TEST_F(NewEquipMakingPopupTest, AWornPieceIsListedAndPickedLikeAFreeOne) {
     InfoMaking* recipe = addRecipe(1, 0);
     own(100);
     own(101);
@@ -143,14 +143,19 @@ TEST_F(NewEquipMakingPopupTest, AWornPieceIsListedButNeverPicked) {
     CellItem* cell = popup->shownCell(wornAt);
     ASSERT_NE(cell, nullptr);
     popup->onClick_Cell(cell);
+    ASSERT_EQ(popup->getListSelect().size(), 1u);
+    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 100u);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(1/1)");
+    EXPECT_EQ(popup->getMakeCountLabel()->getString(), "makes 1");
+    // The cell shows no tick for a piece in use; a second tap still takes the pick back.
     popup->onClick_Cell(cell);
     EXPECT_TRUE(popup->getListSelect().empty());
-    EXPECT_FALSE(cell->getSelect());
-    // Select all picks the free piece only, once.
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(0/1)");
+    // Select all picks both pieces, the worn one too, once each.
     popup->onClick_SelectAllBtn(nullptr);
-    ASSERT_EQ(popup->getListSelect().size(), 1u);
-    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 101u);
+    ASSERT_EQ(popup->getListSelect().size(), 2u);
     EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(2/1)");
     popup->onClick_SelectAllBtn(nullptr);
     EXPECT_TRUE(popup->getListSelect().empty());
     EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
