@@ -93,6 +93,9 @@ public:
     ZubNode::ZubLabel* getConditionLabel() const { return conditionLabel; }
     ZubNode::ZubLabel* getSkillLevelLabel() const { return skillLevelLabel; }
     ZubNode::ZubLabel* getSkillDescription() const { return skillDescription; }
+    // Row 0 the cool time, row 1 the value or target count.
+    platform::Sprite* getValueArrow(int row) const { return valueArrows.at(static_cast<std::size_t>(row)); }
+    ZubNode::ZubLabel* getValueNext(int row) const { return valueNext.at(static_cast<std::size_t>(row)); }
     ZubNode::ZubSpriteButton* getSkillIcon(int i) const { return skillIcons.at(static_cast<std::size_t>(i)); }
 
     const char* getTypeName() const override { return "PetPopup"; }

@@ -416,11 +416,12 @@ void PetPopup::redrawSkillTab() {
         valueTitles[1]->setString(Language::Lang("common_1578"));
         valueNow[1]->setString(targetText(targets));
         valueNext[1]->setString(targetText(pet.getPetActiveSkillTargetCnt(1)));
-        const bool lastEvolution = evolution >= maxEvolution;
-        valueArrows[0]->setVisible(!lastEvolution);
-        valueNext[0]->setVisible(!lastEvolution);
-        valueArrows[1]->setVisible(!lastEvolution && targets < 2);
-        valueNext[1]->setVisible(!lastEvolution && targets < 2);
+        // A pet not owned yet, or one at its cap, has no next step to show either.
+        const bool nextShown = !hideNext && evolution < maxEvolution;
+        valueArrows[0]->setVisible(nextShown);
+        valueNext[0]->setVisible(nextShown);
+        valueArrows[1]->setVisible(nextShown && targets < 2);
+        valueNext[1]->setVisible(nextShown && targets < 2);
         levelArea->setVisible(false);
     } else {
         valueRows[0]->setVisible(true);

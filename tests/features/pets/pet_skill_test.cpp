@@ -172,6 +172,36 @@ TEST_F(PetSkillTest, OnlyResult127RaisesTheSkill) {
     }
 }
 
+// The active skill's rows show the next evolution's cool time and target count only while there is
+// a next step: not for a pet not owned yet (level 0), nor at the maximum evolution.
+TEST_F(PetSkillTest, TheActiveSkillShowsItsNextStepOnlyBetweenOwningAndTheLastEvolution) {
+    struct Case {
+        const char* name;
+        int evolution;
+        bool nextShown;
+    };
+    const Case cases[] = {
+        {"not owned", 0, false},
+        {"owned below its cap", 5, true},
+        {"at the maximum evolution", 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        givePet(101, c.evolution);
+        PetPopup* window = popup();
+        window->showPopup(pet(), 0);
+        tapNode(window->getTabButton(1));
+        ASSERT_EQ(window->getSelectSkill(), 1);
+        EXPECT_EQ(window->getValueArrow(0)->isVisible(), c.nextShown);
+        EXPECT_EQ(window->getValueNext(0)->isVisible(), c.nextShown);
+        if (!c.nextShown) {
+            EXPECT_FALSE(window->getValueArrow(1)->isVisible());
+            EXPECT_FALSE(window->getValueNext(1)->isVisible());
+        }
+        window->hidePopup();
+    }
+}
+
 TEST_F(PetSkillTest, AnOverflowingThirdSkillTellsItsOwnTextWithTheCappedAndTheOverflowingPart) {
     struct Case {
         const char* name;
