@@ -488,7 +488,10 @@ bool MissionPassItem::goTo(int kind) {
             return true;
         case 1016:
             lastDestination = "shop";
-            showMenu(E_MENU::SHOP);
+            if (LayerShop* shop = LayerShop::fromHud()) {
+                shop->showMenuLayer();
+                if (ZubNode::ZubSpriteButton* first = shop->getTabButton(0)) shop->onClick_Tap(first);
+            }
             return true;
         case 1026:
             lastDestination = "townShop";

@@ -26,10 +26,12 @@
 #include "features/dungeons/dungeon_lab_popup.h"
 #include "features/dungeons/dungeon_tower_popup.h"
 #include "features/equipment/mini_equip_popup.h"
+#include "features/inventory/layer_inven.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/mission_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/pass_popup.h"
+#include "features/shop/layer_shop.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
 #include "pass_generated.h"
@@ -41,6 +43,8 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
+#include "scene/menu/menu_layer.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "support/unanswered_replies.h"
@@ -362,6 +366,38 @@ TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
     }
     // The destinations that read first hold the loading cover only until their reply.
     PopupManager::getInstance()->hideLoadingPopup(false);
+}
+
+// The shop and inventory go-tos open their tab on its first sub-tab, whichever one it showed last.
+TEST_F(PassPopupTest, ShopAndInventoryGoTosOpenTheirTabOnItsFirstSubTab) {
+    struct Case {
+        const char* name;
+        int kind;
+        E_MENU menu;
+    };
+    const Case cases[] = {
+        {"shop", 1016, E_MENU::SHOP},
+        {"inventory", 15, E_MENU::INVENTORY},
+        {"inventory of pieces", 1010, E_MENU::INVENTORY},
+    };
+    // The shop's first sub-tab and the sub-tab it starts on, both behind open locks.
+    setLock(42, true);
+    setLock(46, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
+        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+        MenuLayer* layer = GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(c.menu));
+        ASSERT_NE(layer, nullptr);
+        if (auto* shop = dynamic_cast<LayerShop*>(layer)) shop->setCurrentTab(4);
+        if (auto* inventory = dynamic_cast<LayerInven*>(layer)) inventory->setCurrentTab(LayerInven::TAB_DATACHIP);
+        PassPopup* popup = openPass(2);
+        popup->getRows()[1]->goLocation();
+        EXPECT_TRUE(layer->isVisible());
+        EXPECT_EQ(layer->getCurrentTab(), 0);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+    }
 }
 
 // The go-to kinds whose content stands on a world-map field: the map on that field while it is
