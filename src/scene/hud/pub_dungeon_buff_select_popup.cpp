@@ -11,6 +11,7 @@
 #include "platform/actions/repeat.h"
 #include "platform/actions/sequence.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -188,17 +189,19 @@ void PubDungeonBuffSelectPopup::selectBuff(int index) {
 }
 
 void PubDungeonBuffSelectPopup::onClick_Select(ZubNode::ZubButtonItem*) {
-    // The countdown and the player may both press: the offer is handed on once.
-    if (Chosen chosen = std::move(chosenCallback)) {
-        chosenCallback = nullptr;
+    // Held until the popup has closed: what the choice starts may take it off the HUD first.
+    const platform::RefPtr<PubDungeonBuffSelectPopup> self(this);
+    if (chosenCallback) {
         if (chosenIndex >= 0 && chosenIndex < static_cast<int>(offers.size())) {
-            const Offer buff = offers[static_cast<std::size_t>(chosenIndex)];
-            hidePopup();
-            chosen(buff);
-            return;
+            // A copy runs, so that the kept callback outlives whatever the call replaces.
+            const Chosen chosen = chosenCallback;
+            chosen(offers[static_cast<std::size_t>(chosenIndex)]);
+        } else {
+            platform::Log::error(std::string(kPart) + ": the chosen entry " + std::to_string(chosenIndex) +
+                                 " is not offered");
         }
-        platform::Log::error(std::string(kPart) + ": the chosen entry " + std::to_string(chosenIndex) + " is not offered");
     }
+    // Closing stops the countdown, so the choice is handed on once.
     hidePopup();
 }
 

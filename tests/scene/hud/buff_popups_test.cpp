@@ -341,6 +341,25 @@ TEST_F(BuffPopupsTest, ThreeBuffModeTakesTheHighlightedBuffWhenTimeRunsOut) {
     EXPECT_EQ(taken, (std::vector<int>{4}));
 }
 
+// The choice is handed on while the offer still stands on the HUD, and the popup closes after it;
+// the countdown, stopped by the close, takes nothing more.
+TEST_F(BuffPopupsTest, ThePubChoiceIsHandedOnBeforeTheOfferCloses) {
+    GameManager::getInstance().pub().pubDungeonBuffList.adopt(new InfoPubDungeonBuff());
+    PubDungeonBuffSelectPopup* popup = PubDungeonBuffSelectPopup::create();
+    held.pushBack(popup);
+    std::vector<bool> listedDuringChoice;
+    popup->showPopup({{9, 0.5f}}, [this, popup, &listedDuringChoice](const Battle::PubBuffOffer& buff) {
+        EXPECT_EQ(buff.kind, 9);
+        listedDuringChoice.push_back(ui->getPopup(PubDungeonBuffSelectPopup::kName) == popup && popup->isVisible());
+    });
+    ui->addPopup(popup, true);
+    tapNode(popup->getSelectButton());
+    EXPECT_EQ(listedDuringChoice, (std::vector<bool>{true}));
+    EXPECT_EQ(ui->getPopup(PubDungeonBuffSelectPopup::kName), nullptr);
+    step(8.0f);
+    EXPECT_EQ(listedDuringChoice.size(), 1u);
+}
+
 TEST_F(BuffPopupsTest, TheBattleOpensNoPopupForAnEmptyOfferAndTheBackKeyWaitsForTheChoice) {
     GameManager::getInstance().pub().pubDungeonBuffList.adopt(new InfoPubDungeonBuff());
     std::vector<int> taken;
