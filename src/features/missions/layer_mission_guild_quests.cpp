@@ -11,7 +11,6 @@
 #include "features/missions/cell_mission_guild_quest.h"
 #include "features/missions/layer_mission.h"
 #include "net/messages/packet_manager_guild.h"
-#include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -144,7 +143,6 @@ void LayerMission::fillGuildQuestList(const char*, bool scrollToTop) {
 }
 
 void LayerMission::onClick_GoGuildQuestNPC(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     UserInfo& user = UserInfo::getInstance();

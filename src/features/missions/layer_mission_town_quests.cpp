@@ -207,7 +207,6 @@ void LayerMission::drawQuestClearCount() {
 }
 
 void LayerMission::onClick_GoQuestNPC(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(kButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     TownListPopup* popup = TownListPopup::create(kTownListType, [](int townIdx) {

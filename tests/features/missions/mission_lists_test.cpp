@@ -20,6 +20,7 @@
 #include "data/world/world_tables.h"
 #include "platform/core/ref_ptr.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "features/guild/town_guild_select_popup.h"
 #include "features/missions/cell_mission.h"
 #include "features/missions/cell_mission_guild_quest.h"
 #include "features/missions/cell_mission_quest.h"
@@ -41,6 +42,7 @@
 #include "data/guide/guide_tables.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_progress_sprite.h"
@@ -346,6 +348,10 @@ TEST_F(MissionListsTest, EveryStepClaimedReadsAHundredPercentWithTheFullMark) {
 
 class GuildQuestListTest : public MissionListsTest {
 protected:
+    void TearDown() override {
+        UserInfo::getInstance().getGuildInfo()->setIdx(0);
+        MissionListsTest::TearDown();
+    }
     void answerGuildQuests(const std::vector<proto::proto_guildQuestProgress>& quests, int today) {
         transport->script("http://game.test/v0/guild/quest/123",
                           {200, support::finishedBuffer([&](auto& fbb) {
@@ -463,6 +469,31 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
     row->onClick_WorldMap(nullptr);
     EXPECT_FALSE(join->isVisible());
     EXPECT_FALSE(worldMap->isVisible());
+}
+
+TEST_F(GuildQuestListTest, TheGoButtonLeadsOutOfAGuildToItsEntryAndWithTakenQuestsBackToTheList) {
+    setLock(1, true);
+    InfoGuildQuest* quest = addGuildQuest(2, 1, 10, 0);
+    LayerMission* tab = openMissions();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_EQ(user.getGuildInfo()->getIdx(), 0);
+    // The go button itself is silent; what it opens speaks for itself.
+    EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [tab] { tab->onClick_GoGuildQuestNPC(nullptr); }));
+    auto* entry = dynamic_cast<TownGuildSelectPopup*>(hud->getPopup(TownGuildSelectPopup::kName));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(sentTo("http://game.test/v0/guild/quest/123").empty());
+    answerGuildQuests({}, 0);
+    entry->hidePopup();
+    ASSERT_TRUE(awaitSent("http://game.test/v0/guild/quest/123", 1));
+
+    // In a guild with quests taken, the tab shows its guild quests again.
+    user.getGuildInfo()->setIdx(9);
+    user.guildQuests.pushBack(quest);
+    answerGuildQuests({{2, 0, false}}, 0);
+    EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [tab] { tab->onClick_GoGuildQuestNPC(nullptr); }));
+    EXPECT_EQ(tab->getCurrentTab(), LayerMission::GUILD_QUEST);
+    ASSERT_TRUE(awaitSent("http://game.test/v0/guild/quest/123", 2));
 }
 
 TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAlertsAtIt) {
@@ -762,7 +793,8 @@ TEST_F(TownQuestListTest, TheGoButtonOpensTheQuestBoardOfTheTownsLastQuestNpc) {
         town->addNpc(npc);  // the town takes over the reference
     }
     GameManager::getInstance().world().townMap.adopt(7, town);
-    tab->onClick_GoQuestNPC(nullptr);
+    // The go button itself is silent; the town list it opens speaks for itself.
+    EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [tab] { tab->onClick_GoQuestNPC(nullptr); }));
     GameSceneUI* hud = GameSceneUI::getInstance();
     auto* list = dynamic_cast<TownListPopup*>(hud->getPopup(TownListPopup::kName));
     ASSERT_NE(list, nullptr);
