@@ -132,6 +132,8 @@ void LayerInven::pendSelectedPieces() {
 }
 
 void LayerInven::confirmPieceConversion() {
+    // A run broken off earlier leaves its rewards unshown; this run's popup shows its own only.
+    clearGainedList();
     pendSelectedPieces();
     if (checkUsingEquipment(platform::RefVector<CellItem>(pendingList))) {
         showAllUnequipAllDeckPieces();

@@ -295,19 +295,18 @@ TEST_F(LayerInvenSalesTest, APieceInADeckAsksAndEachChoiceBreaksWhatItSays) {
     }
 }
 
-TEST_F(LayerInvenSalesTest, OnlyAConfirmedPartConversionEmptiesTheRewardList) {
+TEST_F(LayerInvenSalesTest, EveryConfirmedConversionEmptiesTheRewardList) {
     constexpr int kPiece = 212;
     loadItemRow(kPiece, 0, 5, true);
     struct Case {
         const char* name;
         int mode;
         int tab;
-        std::size_t rewardsLeft;
     };
     const Case cases[] = {
-        {"pieces", LayerInven::MODE_PIECE, LayerInven::TAB_EQUIP, 1},
-        {"equipment into parts", LayerInven::MODE_COMPONENT, LayerInven::TAB_EQUIP, 0},
-        {"items into parts", LayerInven::MODE_COMPONENT, LayerInven::TAB_ITEM, 0},
+        {"pieces", LayerInven::MODE_PIECE, LayerInven::TAB_EQUIP},
+        {"equipment into parts", LayerInven::MODE_COMPONENT, LayerInven::TAB_EQUIP},
+        {"items into parts", LayerInven::MODE_COMPONENT, LayerInven::TAB_ITEM},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +329,8 @@ TEST_F(LayerInvenSalesTest, OnlyAConfirmedPartConversionEmptiesTheRewardList) {
         if (c.mode == LayerInven::MODE_PIECE) layer->convertToPiece();
         else layer->convertToComponent();
         pressAlertYes();
-        EXPECT_EQ(rewards->getRewardList().size(), c.rewardsLeft);
+        // What an earlier run left unshown is gone before this run gathers rewards of its own.
+        EXPECT_TRUE(rewards->getRewardList().empty());
         ASSERT_TRUE(runChain());
         popups().hideAlertPopup();
         if (RewardPopup* shown = shownRewards()) shown->hidePopup();
