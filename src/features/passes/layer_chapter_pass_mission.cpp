@@ -20,6 +20,7 @@
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
 #include "pass_generated.h"
+#include "platform/actions/move_actions.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -44,6 +45,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr const char* kChapterPassScreen = "LayerChapterPassMission";
 constexpr const char* kChapterPassFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kChapterPassButtonSound = "sound/ui/ui_button.mp3";
+constexpr const char* kChapterPassOpenSound = "sound/ui/ui_open.mp3";
 constexpr int kChapterPassMenuTab = 4;
 constexpr int kChapterPassClaimed = 127;
 constexpr int kChapterPassTakenBefore = 8;
@@ -379,7 +381,13 @@ void LayerChapterPassMission::initUI() {
 }
 
 void LayerChapterPassMission::showMenuLayer() {
-    if (!isShowing()) MenuLayer::showMenuLayer();
+    // It opens over the mission tab, yet slides in with the open sound as from the field.
+    if (!isShowing()) {
+        setVisible(true);
+        stopAllActions();
+        runAction(platform::MoveTo::create(kShowDuration, getShowPosition()));
+        SoundManager::SoundEffectStart(kChapterPassOpenSound);
+    }
     drawInfo();
 }
 

@@ -8,9 +8,12 @@
 #include "data/passes/info_chapter_pass.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/pass_tables.h"
+#include "features/missions/layer_mission.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/layer_chapter_pass_mission.h"
+#include "net/sound_manager.h"
 #include "pass_generated.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
@@ -204,6 +207,30 @@ TEST_F(ChapterPassMissionTest, AClaimShowsItsRewardsMarksTheRowAndReadsThePassAg
     EXPECT_EQ(UserInfo::getInstance().chapterPassOrders, (std::vector<int>{1, 2}));
     // The reward is shown, not added: the server's pass read is what follows.
     EXPECT_EQ(sentTo(kInfoUrl).size(), 1u);
+}
+
+TEST_F(ChapterPassMissionTest, OverTheMissionTabTheScreenSlidesInWithTheOpenSound) {
+    LayerMission* missions = openMissions();
+    ASSERT_NE(missions, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->currentMenu = static_cast<int>(E_MENU::MISSIONS);
+    hud->drawMenuLayer();
+    stepSeconds(0.5f);
+    ASSERT_TRUE(missions->isShowing());
+    // Only what the pass button starts counts from here.
+    platform::AudioEngine::getInstance().reset();
+    SoundManager::SoundUnload();
+    auto* screen = dynamic_cast<LayerChapterPassMission*>(
+        hud->getLayerPopup(static_cast<E_MENU>(LayerChapterPassMission::kMenuType)));
+    ASSERT_NE(screen, nullptr);
+    answerInfo({1});
+    missions->onClick_ChapterPass(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return screen->isVisible(); }));
+    EXPECT_TRUE(soundRequested("sound/ui/ui_open.mp3"));
+    EXPECT_FALSE(screen->isShowing());
+    stepSeconds(0.25f);
+    EXPECT_TRUE(screen->isShowing());
+    EXPECT_EQ(screen->getCells().size(), 3u);
 }
 
 TEST_F(ChapterPassMissionTest, ARefusedClaimToastsWhyAndKeepsTheRow) {
