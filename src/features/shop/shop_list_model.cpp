@@ -365,6 +365,7 @@ void ShopListModel::drawIcon() {
     if (idx == 4001 || idx == kAdvertPass || idx == 4020) {
         amountLabel->setVisible(false);
         nameLabel->enableOutline(platform::Color4B::BLACK, 1);
+        if (mainButton->icon) mainButton->icon->setVisible(false);
         mainButton->setEnabled(true);
         mainButton->setText(info->getPriceText(), 0.0f);
         if (info->getDay() >= 1) {

@@ -242,6 +242,37 @@ TEST_F(LayerShopTest, ItemAndAdvertProductsRetellTheirRowAndTheInfoButtonShowsTh
     GameManager::SetSettingValue(E_SETTING::ADS_GOLD_NORMAL_VALUE, 0.0f);
 }
 
+TEST_F(LayerShopTest, ThePassProductsTellTheirDaysLeftOnAPlainButtonWithoutTheirAmount) {
+    openAll({46});
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_3105"] = "%d days";
+    texts["common_3106"] = "running";
+    for (int idx : {4001, 4003, 4020}) texts["desc_" + std::to_string(idx)] = "pass " + std::to_string(idx);
+    Language::SetTextTable(0, texts);
+    const struct {
+        int idx;
+        int priceType;
+        int days;
+    } cases[] = {{4001, 0, 0}, {4003, 2, 3}, {4020, 0, 2}};
+    for (const auto& c : cases) addProduct(c.idx, c.priceType, 0.0f)->setDay(c.days);
+    LayerShop* shop = openShop();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        ShopListModel* row = rowOf(shop, 4, c.idx);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->getAmountLabel()->isVisible());
+        GameButton* button = row->getMainButton();
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_FALSE(button->icon->isVisible());
+        EXPECT_EQ(buttonText(button), row->getInfo()->getPriceText());
+        const std::string desc = "pass " + std::to_string(c.idx);
+        EXPECT_EQ(row->getDescLabel()->getString(), c.days >= 1 ? desc + "\n" + std::to_string(c.days) + " days" : desc);
+        EXPECT_EQ(row->getBonusBubble()->isVisible(), c.days >= 1);
+        if (c.days >= 1) EXPECT_EQ(row->getBonusLabel()->getString(), "running");
+        EXPECT_FALSE(row->getEventTag()->isVisible());
+    }
+}
+
 TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied) {
     openAll({42, 43, 44, 45, 46});
     addProduct(3001, 1, 99.0f);
