@@ -127,8 +127,9 @@ void NewPassBuyPopup::initUI() {
         const StructReward& reward = headlines[at];
         const std::string icon = GameManager::GetRewardIconPath(reward.type, reward.index, false);
         const auto tapped = [this](ZubNode::ZubButtonItem* sender) { onClick_Items(sender); };
-        ZubNode::ZubSpriteButton* button = headlineIconIsFrame(reward.type) ? ZubNode::ZubSpriteButton::createSprite(icon, tapped)
-                                                                    : ZubNode::ZubSpriteButton::create(icon, tapped);
+        ZubNode::ZubSpriteButton* button = headlineIconIsFrame(reward.type)
+                                               ? ZubNode::ZubSpriteButton::createWithSpriteFrame(icon, tapped)
+                                               : ZubNode::ZubSpriteButton::create(icon, tapped);
         if (button != nullptr) {
             button->setTag(slot);
             button->setPosition(size.width / 2.0f, size.height / 2.0f);

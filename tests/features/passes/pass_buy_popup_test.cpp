@@ -20,6 +20,8 @@
 #include "package_generated.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
@@ -99,6 +101,10 @@ protected:
         int n = 0;
         for (PopupBase* popup : GameSceneUI::getInstance()->popupList) n += dynamic_cast<PassBuyPopup*>(popup) ? 1 : 0;
         return n;
+    }
+    void tapNode(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        tap(node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f)));
     }
     // The offer of the kind, opened as the pass popup's pass button opens it.
     template <class Offer>
@@ -191,6 +197,27 @@ TEST_F(PassBuyPopupTest, TheJumpingPassSumsEachHeadlineSlotIntoTheLaterMissionsR
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isVisible());
     offer->hidePopup();
+}
+
+TEST_F(PassBuyPopupTest, AHeroHeadlineShowsItsSheetFrameAndATapNamesIt) {
+    // A hero without a record shows the first hero's small frame.
+    addMission(0, 1, 2, 999999, 1);
+    resources.writePng("res/ui/event/item_box_ads_free.png", 60, 60);
+    const std::string file = resources.writePng("sheet/ui101_s.png", 46, 46);
+    platform::SpriteFrameCache::getInstance().addSpriteFrame(platform::SpriteFrame::create(file, platform::Rect(0, 0, 46, 46)),
+                                                          "ui101_s.png");
+    NewPassBuyPopup* offer = open<NewPassBuyPopup>(2);
+    ASSERT_NE(offer, nullptr);
+    ZubNode::ZubSpriteButton* icon = offer->getHeadlineButton(0);
+    ASSERT_NE(icon, nullptr) << "the hero's icon is a frame of the sheet, not a file";
+    EXPECT_FLOAT_EQ(icon->getContentSize().width, 46.0f);
+    tapNode(icon);
+    ResourcePopup* info = ResourcePopup::shared();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    info->hidePopup();
+    offer->hidePopup();
+    platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("ui101_s.png");
 }
 
 TEST_F(PassBuyPopupTest, UnderTheTutorialAnOfferHidesAtOnceAndLeavesTheHud) {
