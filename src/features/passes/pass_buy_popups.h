@@ -138,6 +138,7 @@ public:
     const std::vector<PremiumPassBuyPremiumItem*>& getPremiumRows() const { return premiumRows; }
     const std::vector<PremiumPassBuyDeluxItem*>& getDeluxeRows() const { return deluxeRows; }
     platform::ScrollView* getPremiumList() const { return premiumList; }
+    platform::Sprite* getBanner() const { return banner; }
     TextButton* getPremiumButton() const { return premiumButton; }
     TextButton* getDeluxeButton() const { return deluxeButton; }
     const char* getTypeName() const override { return "PremiumPassBuyPopup"; }

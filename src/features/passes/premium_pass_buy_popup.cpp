@@ -245,7 +245,8 @@ void PremiumPassBuyPopup::initUI() {
     card->addChild(timeBox, 3);
     startLeftTime([] { return UserInfo::getInstance().getEventPass2LeftTime(); });
 
-    if (const InfoEvent* event = user.getEvent(kPassKind)) {
+    // Only a running event has a banner of its own; a listed but ended one keeps the placeholder.
+    if (const InfoEvent* event = user.isEvent(kPassKind) ? user.getEvent(kPassKind) : nullptr) {
         const platform::RefPtr<PremiumPassBuyPopup> held(this);
         DataLoadingManager::getInstance()->resourceLoading("event_pass_2_2", event->url2,
                                                            [held](const std::string& path) { held->drawCdn(path); });

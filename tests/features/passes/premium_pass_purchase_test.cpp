@@ -15,7 +15,12 @@
 #include "features/passes/event_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/premium_pass_exp_buying_popup.h"
+#include "support/temp_dir.h"
 #include "support/unanswered_replies.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "platform/scene/sprite.h"
+#include "state/info_event.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -263,6 +268,31 @@ TEST_F(PremiumOfferTest, TheTierFlagsPickTheButtonsAndThePackage) {
     EXPECT_EQ(bare->getPremiumButton(), nullptr);
     EXPECT_EQ(bare->getDeluxeButton(), nullptr);
     EXPECT_EQ(bare->getDeluxeRows().size(), 1u);
+}
+
+TEST_F(PremiumOfferTest, OnlyARunningEventsBannerReplacesThePlaceholder) {
+    testing_support::WritableDir writable;
+    constexpr const char* kAddress = "http://cdn.test/event_pass_2.png";
+    resources.writePng("res/ui/pass/piru_pass_03.png", 8, 4);
+    // The banner is already kept from an earlier download, so it answers without a request.
+    const std::string kept = writable.path() + "event_pass_2_2.png";
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    ASSERT_TRUE(files.writeStringToFile(files.getContents(resources.writePng("cdn/banner.png", 6, 3)).value_or(""), kept));
+    platform::UserDefault::getInstance().setStringForKey("event_pass_2_2", kAddress);
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        int secondsLeft;
+        std::string banner;
+    };
+    for (const Case& c : {Case{0, "res/ui/pass/piru_pass_03.png"}, Case{3600, kept}}) {
+        user.clearEvents();
+        user.addEvent(1, kPremiumIdx, false, c.secondsLeft);
+        user.getEvent(kPremiumIdx)->url2 = kAddress;
+        PremiumPassBuyPopup* offer = openOffer();
+        ASSERT_NE(offer->getBanner(), nullptr);
+        EXPECT_EQ(offer->getBanner()->getFileName(), c.banner) << c.secondsLeft;
+        offer->hidePopup();
+    }
 }
 
 }  // namespace
