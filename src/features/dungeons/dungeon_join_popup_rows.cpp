@@ -39,6 +39,8 @@ constexpr int kMonsterTag = 2;
 constexpr int kEmptyTag = 3;
 constexpr float kMonsterScale = 0.7f;
 constexpr float kItemScale = 0.6f;
+// Drops stand apart by this share of a cell's button, a little more than the cells' own scale.
+constexpr float kItemPitchShare = 0.7f;
 constexpr float kMonsterGap = 25.0f;
 constexpr int kFirstEventType = 1001;
 constexpr int kLastEventType = 1099;
@@ -268,7 +270,7 @@ void DungeonJoinPopup::drawItemPos() {
     }
     const ZubNode::ZubSpriteButton* button = itemCells.front()->getButton();
     const float width = button != nullptr ? button->getBoundingBox().size.width : 0.0f;
-    placeRow(dropRow, visible, width * kItemScale);
+    placeRow(dropRow, visible, width * kItemPitchShare);
 }
 
 void DungeonJoinPopup::cbSelectMonster(CellMonster* cell) {

@@ -139,6 +139,11 @@ TEST_F(DungeonJoinRowsTest, SevenMonstersScrollAndThreeDropsCentreOnTheRow) {
     ASSERT_EQ(drops.size(), 3u);
     EXPECT_FLOAT_EQ(entry->getDropRow()->getViewSize().width, 680.0f);
     EXPECT_FLOAT_EQ(drops[1]->getPositionX(), 340.0f);
+    // Drops stand 0.7 of a button apart, whatever the cells' own scale.
+    const float button = drops[0]->getButton()->getBoundingBox().size.width;
+    ASSERT_GT(button, 0.0f);
+    EXPECT_FLOAT_EQ(drops[1]->getPositionX() - drops[0]->getPositionX(), button * 0.7f);
+    EXPECT_FLOAT_EQ(drops[2]->getPositionX() - drops[1]->getPositionX(), button * 0.7f);
 }
 
 TEST_F(DungeonJoinRowsTest, EventDropsOfIndex600AreLeftOutAndTheLaterFloorWinsTheRandomPiece) {
