@@ -151,7 +151,9 @@ void DungeonZuvuvorPopup::drawUI(bool redrawStageList) {
     currentStage = tables.GetInfoDungeonZuvuvor(selectedChapter, selectedFloor);
     if (redrawStageList) drawStageList();
     enemyCount = 0;
-    const InfoDungeonZuvuvor* stage = currentStage != nullptr ? currentStage : tables.GetInfoDungeonZuvuvor(1);
+    // A chapter and floor without a record show chapter 1's first one, and the popup answers for it.
+    if (currentStage == nullptr) currentStage = tables.GetInfoDungeonZuvuvor(1);
+    const InfoDungeonZuvuvor* stage = currentStage;
     if (stage == nullptr) {
         platform::Log::info(ZubUtils::format("creature dungeon popup: no stage %d-%d nor a first one", selectedChapter,
                                              selectedFloor));

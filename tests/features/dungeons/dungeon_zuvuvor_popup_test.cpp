@@ -146,6 +146,26 @@ TEST_F(DungeonZuvuvorPopupFlowTest, TheAttackFloorShowsTheStatueAndOtherFloorsTh
     EXPECT_EQ(entry->getEnemyCount(), 1);
 }
 
+TEST_F(DungeonZuvuvorPopupFlowTest, AFloorWithoutARecordShowsAndAnswersForChapterOnesFirstOne) {
+    // Only chapter 1's first floor is left, and it is an attack floor.
+    DungeonTables& tables = GameManager::getInstance().dungeons();
+    tables.zuvuvorDungeonList.clear();
+    std::string row = stageRow(2, 5);
+    const std::string place = "\"idx\": 2, \"num\": 5";
+    ASSERT_NE(row.find(place), std::string::npos);
+    row.replace(row.find(place), place.size(), "\"idx\": 1, \"num\": 1");
+    loadRow("zuvuvor_dungeon", row);
+    // The only record cleared is stage 1, so floor 2, which has no record, is the next to play.
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getSelectedChapter(), 1);
+    EXPECT_EQ(entry->getSelectedFloor(), 2);
+    EXPECT_EQ(entry->getCurrentStage(), tables.GetInfoDungeonZuvuvor(1));
+    EXPECT_TRUE(entry->isAttackMode());
+    EXPECT_TRUE(entry->getStatueCell()->isVisible());
+    EXPECT_EQ(entry->getStatueCell()->getInfo()->getLevel(), kAttackLevel);
+}
+
 TEST_F(DungeonZuvuvorPopupFlowTest, RewardsAreCentredWithTheirRatesAndAClearedFloorShowsItsReceivedMarks) {
     // Floor 7 lies past the strip's visible end: opened there, as after losing it.
     user().setZuvuvorPrevFailStage(17);
