@@ -3,6 +3,7 @@
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "features/equipment/filter_view.h"
+#include "features/inventory/auto_conversion_popup.h"
 #include "features/inventory/inventory_fixture.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_sprite_button.h"
@@ -228,6 +229,37 @@ TEST_F(LayerInvenTabsTest, ConvertModeFromAnotherScreenNarrowsTheFilterUntilTheT
     EXPECT_TRUE(checkedValues(filter->getTypeView()).empty());
     EXPECT_FALSE(layer->getNodes().cancelButton->isVisible());
     filter->clearFilter();
+}
+
+TEST_F(LayerInvenTabsTest, TheAutoConversionButtonOpensItsSettingsOnlyWhileItsContentIsOpen) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_1992"] = "from level %d";
+    Language::SetTextTable(0, texts);
+    auto* lock = new InfoContentLock();
+    lock->setIdx(21);
+    lock->setUnlock_type(InfoContentLock::kAccountLevel);
+    lock->setUnlock_idx(5);
+    GameManager::getInstance().guide().contentLockList.adopt(lock);
+    AutoConversionPopup* settings = AutoConversionPopup::shared();
+    ASSERT_NE(settings, nullptr);
+    const auto shown = [settings] {
+        return settings->isVisible() && settings->getLocalZOrder() != PopupBase::kHiddenZOrder;
+    };
+    makeLayer();
+
+    // Below level 5 the lock's message answers and nothing opens.
+    layer->onClick_AutoConversion(nullptr);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"from level 5"});
+    EXPECT_FALSE(shown());
+
+    // Open, the settings show; closing them redraws the tab, which ends a mode.
+    UserInfo::getInstance().setAccountLevel(5);
+    enterMode(LayerInven::MODE_PIECE);
+    layer->onClick_AutoConversion(nullptr);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_PIECE);
+    settings->hidePopup();
+    EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_NONE);
 }
 
 }  // namespace
