@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kEquipListScreen = "equipment selection list";
 constexpr const char* kEquipListFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kEquipListClick = "sound/ui/ui_button.mp3";
 const platform::Size kEquipListPanel(704.0f, 1050.0f);
 const platform::Size kEquipListButton(252.0f, 84.0f);
 const platform::Size kEquipListBar(704.0f, 126.0f);
@@ -69,7 +70,10 @@ void EquipListPopup::initUI() {
     ZubNode::ZubMenuItemSprite* close =
         ZubNode::ZubMenuItemSprite::create(ui_nodes::sprite(kCloseImage, kEquipListScreen),
                                            ui_nodes::sprite(kCloseImage, kEquipListScreen),
-                                           [this](platform::Ref*) { hidePopup(); });
+                                           [this](platform::Ref*) {
+                                               SoundManager::SoundEffectStart(kEquipListClick);
+                                               hidePopup();
+                                           });
     if (ZubNode::ZubMenu* menu = close ? ZubNode::ZubMenu::create() : nullptr) {
         menu->setName(kCloseMenuName);
         menu->setPosition(platform::Vec2::ZERO);
@@ -107,7 +111,7 @@ void EquipListPopup::buildButtons(platform::Node* bar) {
         button->setName(name);
         button->setText(Language::Lang(key), 0.0f);
         if (button->label) button->label->setMaxScaleWidth(kEquipListButtonText);
-        button->actionScale(0.1f, 0.9f, 1.0f, 1.0f);
+        button->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         button->setPosition(barSize.width * x, barSize.height * 0.44f);
         bar->addChild(button);
         return button;
@@ -251,6 +255,7 @@ void EquipListPopup::refreshConfirm() {
 }
 
 void EquipListPopup::onClickInfoEquip(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kEquipListClick);
     infoMode = !infoMode;
     if (gridView) gridView->reloadData();
     if (backButton) backButton->setVisible(infoMode);
@@ -270,7 +275,7 @@ void EquipListPopup::setDefaultCheck(InfoEquip* piece) {
 }
 
 void EquipListPopup::confirm() {
-    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    SoundManager::SoundEffectStart(kEquipListClick);
     const platform::RefPtr<EquipListPopup> self(this);
     if (resultCallback) {
         const platform::RefVector<InfoEquip> picked(ticked);

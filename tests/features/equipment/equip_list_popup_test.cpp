@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,47 @@ TEST_F(EquipListPopupTest, ConfirmHandsOverTheTickedPiecesAndRemovesTheList) {
     tap(list->getPanel()->getChildByName(EquipListPopup::kCloseMenuName)->getChildByName("CLOSE"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(EquipListPopup::kName), nullptr);
+}
+
+// The bottom buttons rest at full size and shrink to 0.9 while a finger holds them; every button of
+// the list, the close cross too, sounds its tap before it acts.
+TEST_F(EquipListPopupTest, TheButtonsShrinkWhileHeldAndEverySoundsItsTap) {
+    EquipListPopup* list = openForSource();
+    touch(list, 8);
+    TextButton* info = list->getInfoButton();
+    ASSERT_NE(info, nullptr);
+    for (const TextButton* button : {list->getConfirmButton(), info, list->getBackButton()})
+        EXPECT_FLOAT_EQ(button->getScale(), 1.0f) << button->getName();
+    const platform::Size size = info->getContentSize();
+    const platform::Vec2 middle = info->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+    down(middle);
+    pass(0.2f);
+    EXPECT_FLOAT_EQ(info->getScale(), 0.9f);
+    EXPECT_TRUE(soundsButton([&] { up(middle); }));
+    EXPECT_TRUE(list->isInfoMode());
+    pass(0.2f);
+    EXPECT_FLOAT_EQ(info->getScale(), 1.0f);
+
+    const struct {
+        const char* name;
+        std::function<const platform::Node*()> button;
+        std::function<bool()> acted;
+    } taps[] = {
+        {"back", [&] { return list->getBackButton(); }, [&] { return !list->isInfoMode(); }},
+        {"confirm", [&] { return list->getConfirmButton(); },
+         [] { return GameSceneUI::getInstance()->getPopup(EquipListPopup::kName) == nullptr; }},
+        {"close",
+         [&] {
+             list = openForSource();
+             return list->getPanel()->getChildByName(EquipListPopup::kCloseMenuName)->getChildByName("CLOSE");
+         },
+         [] { return GameSceneUI::getInstance()->getPopup(EquipListPopup::kName) == nullptr; }},
+    };
+    for (const auto& t : taps) {
+        const platform::Node* button = t.button();
+        EXPECT_TRUE(soundsButton([&] { tap(button); })) << t.name;
+        EXPECT_TRUE(t.acted()) << t.name;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
@@ -202,6 +204,10 @@ protected:
             return label ? label->getString() : "";
         }
         return "";
+    }
+    // Whether the action sounds the button tap.
+    static bool soundsButton(const std::function<void()>& action) {
+        return support::playsSound("sound/ui/ui_button.mp3", action);
     }
     static std::string textOf(const ZubNode::ZubLabel* label) {
         return label ? label->getString() : "<none>";
