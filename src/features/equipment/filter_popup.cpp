@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kFilterScreen = "filter popup";
 constexpr const char* kFilterFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kFilterClick = "sound/ui/ui_button.mp3";
 const platform::Size kFilterPanel(724.0f, 1168.0f);
 const platform::Color3B kFilterDim(169, 178, 193);
 const platform::Color3B kFilterLit(247, 245, 235);
@@ -63,7 +64,10 @@ void FilterPopup::initUI() {
     title->setPosition(panel.width / 2.0f, panel.height - 15.0f);
     background->addChild(title);
     if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
-            "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); })) {
+            "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+                SoundManager::SoundEffectStart(kFilterClick);
+                hidePopup();
+            })) {
         close->setName("CLOSE");
         close->setPosition(panel.width - 40.0f, panel.height - 40.0f);
         background->addChild(close);
@@ -75,6 +79,7 @@ void FilterPopup::initUI() {
     background->addChild(bottom);
     const platform::Size bar = bottom->getContentSize();
     confirmButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(288.0f, 83.0f), [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart(kFilterClick);
         hidePopup();
         if (applyCallback) applyCallback();
     });
@@ -85,7 +90,10 @@ void FilterPopup::initUI() {
         bottom->addChild(confirmButton);
     }
     resetButton = TextButton::create(TextButton::TYPE_PURPLE, platform::Size(142.0f, 82.0f),
-                                     [this](ZubNode::ZubButtonItem*) { clearFilter(); });
+                                     [this](ZubNode::ZubButtonItem*) {
+                                         SoundManager::SoundEffectStart(kFilterClick);
+                                         clearFilter();
+                                     });
     if (resetButton) {
         resetButton->setName("RESET");
         resetButton->setText(Language::Lang("common_1467"), 26.0f);
@@ -139,6 +147,7 @@ platform::Sprite* FilterPopup::createTitleBar(const std::string& title, std::fun
     checkBack->addChild(mark);
     ZubNode::ZubSpriteButton* touch = ZubNode::ZubSpriteButton::createScale9Sprite(
         "zub/white_pixel.png", [mark, onAll = std::move(onAll)](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart(kFilterClick);
             mark->setVisible(!mark->isVisible());
             if (onAll) onAll(mark->isVisible());
         });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -310,6 +311,38 @@ TEST_F(FilterPopupTest, ASingleRowFiltersWithoutAPopupAndAnInvalidRowAlertsForEa
         {row(FILTER_TYPE_REINFORCE, FILTER_CONDITION_GREATER, -4), true},
     };
     for (const auto& r : rules) EXPECT_EQ(FilterPopup::checkFilterCondition(r.row), r.valid) << r.row.type;
+}
+
+// The frame's close, reset and confirm buttons and a section's all-check each sound the tap before
+// they act.
+TEST_F(FilterPopupTest, TheFrameButtonsAndTheAllCheckSoundTheirTap) {
+    FilterPopup* filter = shown(FilterPopup::kInventorySlot);
+    int applied = 0;
+    filter->applyCallback = [&] { ++applied; };
+    FilterView* types = filter->getTypeView();
+    const struct {
+        const char* name;
+        std::function<const platform::Node*()> button;
+        std::function<bool()> acted;
+    } taps[] = {
+        {"all-check", [&] { return types->getTitleBar()->getChildByName("spSelectBg")->getChildByName("ALL_CHECK"); },
+         [&] { return types->getCheckedDatas().size() == 6u; }},
+        {"reset", [&] { return filter->getResetButton(); }, [&] { return filter->isClearFilter(); }},
+        {"close", [&] { return filter->getBackground()->getChildByName("CLOSE"); },
+         [&] { return !filter->isVisible() && applied == 0; }},
+        {"confirm",
+         [&] {
+             filter->showPopup();
+             return filter->getConfirmButton();
+         },
+         [&] { return !filter->isVisible() && applied == 1; }},
+    };
+    for (const auto& t : taps) {
+        const platform::Node* button = t.button();
+        EXPECT_TRUE(soundsButton([&] { tap(button); })) << t.name;
+        EXPECT_TRUE(t.acted()) << t.name;
+    }
+    filter->applyCallback = {};
 }
 
 }  // namespace
