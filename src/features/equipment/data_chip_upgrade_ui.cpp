@@ -3,6 +3,7 @@
 #include "features/equipment/add_popup_label.h"
 #include "features/equipment/data_chip_parts.h"
 #include "features/equipment/data_chip_upgrade_popup.h"
+#include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/layer_color.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kUpgradeScreen = "data chip upgrade popup";
 constexpr const char* kDataChipUpgradeUiUpgradeFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kDataChipUpgradeUiEmptyFrame = "res/ui/usim/usim_icon_bg_rectangle_1.png";
+constexpr const char* kDataChipUpgradeUiClick = "sound/ui/ui_button.mp3";
 const platform::Color3B kDataChipUpgradeUiLight(247, 245, 235);
 const platform::Color3B kBrown(94, 72, 50);
 const platform::Color3B kGreen(85, 176, 83);
@@ -144,6 +146,7 @@ void DataChipUpgradePopup::buildOptionInfo() {
     }
     if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
             "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+                SoundManager::SoundEffectStart(kDataChipUpgradeUiClick);
                 optionInfoPanel->setVisible(false);
                 dimLayer->setVisible(false);
             })) {
@@ -298,7 +301,10 @@ void DataChipUpgradePopup::buildResultLayer() {
     arrow->setPosition(middle, 533.0f);
     resultLayer->addChild(arrow);
     resultClose = ZubNode::ZubSpriteButton::createSprite("zub/white_pixel.png",
-                                                         [this](ZubNode::ZubButtonItem*) { closeResult(); });
+                                                         [this](ZubNode::ZubButtonItem*) {
+                                                             SoundManager::SoundEffectStart(kDataChipUpgradeUiClick);
+                                                             closeResult();
+                                                         });
     if (resultClose) {
         resultClose->setName("RESULT_CLOSE");
         resultClose->setTextureSize(screen);

@@ -187,6 +187,14 @@ TEST_F(DataChipUpgradeTest, TheOptionPageListsTheKindsOfTheGradeAndTypeWithTheir
     hold({{kOptionScroll, 3}});
     upgrade().redrawUI();
     EXPECT_TRUE(upgrade().getOptionButton()->isEnabled());
+
+    // The chances open over a dim layer; their close cross sounds its tap and hides both.
+    tap(upgrade().getOptionPage()->getChildByName("OPTION_INFO"));
+    EXPECT_TRUE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_TRUE(upgrade().getDimLayer()->isVisible());
+    EXPECT_TRUE(soundsButton([] { tap(upgrade().getOptionInfoPanel()->getChildByName("OPTION_INFO_CLOSE")); }));
+    EXPECT_FALSE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_FALSE(upgrade().getDimLayer()->isVisible());
 }
 
 TEST_F(DataChipUpgradeTest, AChipOfMainTypeZeroListsTheKindsOfItsGradeOfEveryType) {
@@ -238,9 +246,9 @@ TEST_F(DataChipUpgradeTest, AnOptionChangeExchangesTheInventoryChipAndPaysTheScr
     EXPECT_TRUE(upgrade().isVisible());
     pass(1.1f);
     EXPECT_FALSE(upgrade().isUpgradeEffect());
-    // Closing the overlay: a rare scroll is held and no offer sets a threshold, so nothing is
-    // reported.
-    tap(upgrade().getResultClose());
+    // Closing the overlay sounds the tap: a rare scroll is held and no offer sets a threshold, so
+    // nothing is reported.
+    EXPECT_TRUE(soundsButton([] { tap(upgrade().getResultClose()); }));
     EXPECT_FALSE(upgrade().getResultLayer()->isVisible());
     EXPECT_TRUE(upgrade().isVisible());
     pass(0.1f);
