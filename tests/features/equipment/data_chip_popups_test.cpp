@@ -296,9 +296,23 @@ TEST_F(DataChipPopupsTest, ASocketListOffersTheHeldChipsOfThePiecesKindButTheMou
     EXPECT_FALSE(list().getChangeButton()->isVisible());
     list().hidePopup();
 
-    // An empty socket with nothing to offer: the notice and a centred confirm on a short panel.
+    // An empty socket with a chip to offer: a centred mount button, and its question asks to mount.
     piece->setSocketValue(0, 1);
-    hold({{2111, 0}});
+    hold({{2101, 1}, {2111, 0}});
+    openSocketList();
+    EXPECT_EQ(shownChips(), (std::vector<int>{2101}));
+    EXPECT_FALSE(list().getReleaseButton()->isVisible());
+    EXPECT_TRUE(list().getChangeButton()->isVisible());
+    EXPECT_EQ(textOf(list().getChangeButton()->label), "common_1286");
+    EXPECT_FLOAT_EQ(shareOfBar(list().getChangeButton()), 0.5f);
+    tap(shownCell(2101)->getButton());
+    tap(list().getChangeButton());
+    EXPECT_EQ(textOf(PopupManager::getInstance()->getAlertContentLable()), "common_2248");
+    PopupManager::getInstance()->hideAlertPopup();
+    list().hidePopup();
+
+    // An empty socket with nothing to offer: the notice and a centred confirm on a short panel.
+    hold({{2101, 0}});
     openSocketList();
     EXPECT_TRUE(list().getNotice()->isVisible());
     EXPECT_EQ(textOf(list().getNotice()), "common_2241");
