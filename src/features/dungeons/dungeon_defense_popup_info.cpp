@@ -36,6 +36,7 @@ const platform::Color3B kPaperTextDefInfo(94, 72, 50);
 const platform::Color3B kLightTextDefInfo(247, 245, 235);
 const platform::Color3B kSkillTextDefInfo(187, 114, 61);
 constexpr int kSkillSlotDefInfo = 4;
+constexpr float kSkillLineShareDefInfo = 0.8f;
 constexpr int kRulesPageButtonDefInfo = 0;
 constexpr float kDayRowHeightDefInfo = 82.0f;
 constexpr int kLowestRelicGradeDefInfo = 3;
@@ -128,6 +129,8 @@ void DungeonDefensePopup::buildWeekdayPage(platform::Node* page) {
         text->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         text->setPosition(120.0f, 41.0f);
         text->setMaxLineWidth(302.5f);
+        // Its lines stand closer than the weekday name's, so a long text stays inside the row.
+        text->setLineSpacing(name->getLineHeight() * kSkillLineShareDefInfo - text->getLineHeight());
         row->addChild(text);
     }
 }

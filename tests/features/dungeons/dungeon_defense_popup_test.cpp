@@ -3,19 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "data/dungeons/info_dungeon_defense.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
+#include "data/skills/info_skill.h"
+#include "data/skills/skill_tables.h"
 #include "features/dungeons/dungeon_defense_popup_fixture.h"
 #include "features/dungeons/dungeon_defense_stage_list.h"
 #include "features/monsters/monster_popup.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
@@ -166,6 +173,50 @@ TEST_F(DungeonDefensePopupFlowTest, TheInformationPageIsBuiltOnceAndItsPageButto
     EXPECT_FALSE(entry->getRulesPage()->isVisible());
     entry->hidePopup(false);
     EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(DungeonDefensePopupFlowTest, TheWeekdayPageExplainsTheFirstWavesMonsterWithCloserLines) {
+    // The level-1 record's first wave sends each weekday's second monster; only Tuesday's has a
+    // skill in slot 4.
+    auto* spawn = new InfoDungeonDefensePattern();
+    spawn->setData(1, 1, 1, 1, 2, 1.0f);
+    GameManager::getInstance().dungeons().defensePatternList.adopt(spawn);
+    auto* skill = new InfoSkill();
+    skill->setIdx(dayMonster(2, 2));
+    skill->setNum(4);
+    skill->setDescKey("tuesday_guard");
+    addTexts({"tuesday_guard"});
+    GameManager::getInstance().skills().zuvuvorSkillList.adopt(skill);
+    InfoMonster* tuesday = GameManager::getInstance().characters().GetMonsterInfo(dayMonster(2, 2));
+    ASSERT_NE(tuesday, nullptr);
+    tuesday->loadSkillInfo();
+    DungeonDefensePopup* entry = open(kWeekFloors);
+    tapNode(entry->getInfoButton());
+    ASSERT_NE(entry->getWeekdayPage(), nullptr);
+    const std::function<platform::Node*(platform::Node*, const std::string&)> named =
+        [&named](platform::Node* node, const std::string& name) -> platform::Node* {
+        for (platform::Node* child : node->getChildren()) {
+            if (child->getName() == name) return child;
+            if (platform::Node* deeper = named(child, name)) return deeper;
+        }
+        return nullptr;
+    };
+    const auto dayRow = [&](int day) { return named(entry->getWeekdayPage(), "day_" + std::to_string(day)); };
+    for (int day = 1; day <= 7; ++day) {
+        platform::Node* row = dayRow(day);
+        ASSERT_NE(row, nullptr) << day;
+        EXPECT_EQ(row->getChildByName("skill") != nullptr, day == 2) << day;
+    }
+    auto* text = dynamic_cast<ZubNode::ZubLabel*>(dayRow(2)->getChildByName("skill"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "tuesday_guard");
+    const ZubNode::ZubLabel* name = nullptr;
+    for (platform::Node* child : dayRow(2)->getChildren())
+        if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(child); label != nullptr && label != text) name = label;
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(text->getLineHeight() + text->getLineSpacing(), name->getLineHeight() * 0.8f);
+    GameManager::getInstance().dungeons().defensePatternList.clear();
+    GameManager::getInstance().skills().zuvuvorSkillList.clear();
 }
 
 TEST_F(DungeonDefensePopupFlowTest, AFreeSweepSendsTodayAndTheWonFloorAndCountsOneUse) {
