@@ -270,6 +270,28 @@ TEST_F(PremiumOfferTest, TheTierFlagsPickTheButtonsAndThePackage) {
     EXPECT_EQ(bare->getDeluxeRows().size(), 1u);
 }
 
+TEST_F(PremiumOfferTest, PremiumRowsOutOfTheViewHideAndARowTouchingItsEdgeStays) {
+    std::vector<std::array<int, 3>> rewards;
+    for (int n = 0; n < 10; ++n) rewards.push_back({3, 40000 + n, 1});
+    addPassRewards(rewards);
+    PremiumPassBuyPopup* offer = openOffer();
+    const std::vector<PremiumPassBuyPremiumItem*>& rows = offer->getPremiumRows();
+    ASSERT_EQ(rows.size(), 10u);
+    platform::ScrollView* list = offer->getPremiumList();
+    const float row = PremiumPassBuyPremiumItem::kHeight;
+    ASSERT_LT(list->getViewSize().height, row * 7.0f);
+    // Two rows below the view's bottom edge: the lower one is out, the upper one's top touches it.
+    list->setContentOffset(platform::Vec2(0.0f, -2.0f * row), false);
+    EXPECT_FALSE(rows[9]->isVisible());
+    EXPECT_TRUE(rows[8]->isVisible());
+    EXPECT_TRUE(rows[7]->isVisible());
+    EXPECT_FALSE(rows[0]->isVisible()) << "the top row lies above the view";
+    list->setContentOffset(list->getMinContainerOffset(), false);
+    EXPECT_TRUE(rows[0]->isVisible());
+    EXPECT_FALSE(rows[9]->isVisible());
+    offer->hidePopup();
+}
+
 TEST_F(PremiumOfferTest, OnlyARunningEventsBannerReplacesThePlaceholder) {
     testing_support::WritableDir writable;
     constexpr const char* kAddress = "http://cdn.test/event_pass_2.png";
