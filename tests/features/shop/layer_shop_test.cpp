@@ -22,6 +22,7 @@
 #include "features/shop/shop_fixture.h"
 #include "features/shop/layer_shop.h"
 #include "features/shop/shop_list_model.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -323,6 +324,82 @@ TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied
         EXPECT_EQ(user.getGoods(2), c.gemsAfter) << c.result;
         EXPECT_EQ(user.getGoods(1), c.goldAfter) << c.result;
         EXPECT_EQ(GameSceneUI::getInstance()->getTopInfoDraws() > draws, c.result == 127) << c.result;
+    }
+}
+
+TEST_F(LayerShopTest, OnlyAGoldProductBoughtForGemsIsLoggedAndOnlyOnceTheServerSold) {
+    openAll({42, 43, 44, 45, 46});
+    addProduct(1002, 1, 10.0f);
+    addProduct(2001, 1, 10.0f);
+    UserInfo& user = UserInfo::getInstance();
+    LayerShop* shop = openShop();
+    platform::AttributionKit& kit = platform::AttributionKit::getInstance();
+    const struct {
+        int tab;
+        int idx;
+        int result;
+        bool logged;
+    } cases[] = {{1, 1002, 127, true}, {1, 1002, 2, false}, {2, 2001, 127, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx * 1000 + c.result);
+        ShopListModel* row = rowOf(shop, c.tab, c.idx);
+        ASSERT_NE(row, nullptr);
+        kit.reset();
+        user.setGoods(2, 10);
+        PopupManager::getInstance()->hideToastPopup();
+        transport->script("http://game.test/v0/user/item/purchaseRubyItem",
+                          {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                               return proto::Createproto_purchaseRubyItemReplyDirect(fbb, c.result, 0, nullptr);
+                           }),
+                           ""});
+        row->yesCB();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
+        EXPECT_EQ(kit.eventNames(), c.logged ? std::vector<std::string>{"m_gold_shop_buy"} : std::vector<std::string>{});
+    }
+    kit.reset();
+}
+
+TEST_F(LayerShopTest, AFirstPurchaseBonusShowsItsMultipleAndTellsTheAmountInTheGamesLanguage) {
+    openAll({42, 43, 44, 45, 46});
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["str_shopdescfirst1"] = "first %d";
+    Language::SetTextTable(0, texts);
+    // The game's language goes back as found, whatever a case asserts.
+    const struct LanguageBack {
+        int was;
+        ~LanguageBack() { Language::SetLanguage(was); }
+    } back{Language::GetLanguage()};
+    const struct {
+        int idx;
+        int first;
+        int count;
+        int language;
+        const char* image;
+        std::string desc;
+    } cases[] = {
+        {1, 1000, 500, 0, "res/ui/event/bonus3.png", "first 1500"},
+        {2, 1000, 500, 2, "res/ui/event/bonus3.png", "first 1000"},
+        // No amount of its own: the multiple is 1.
+        {3, 200, 0, 0, "res/ui/event/bonus1.png", "first 200"},
+    };
+    for (const auto& c : cases) {
+        InfoShop* product = addProduct(c.idx, 1, 10.0f);
+        product->setFirstMultiply(c.first);
+        product->setRewardType(1, 3);
+        product->setRewardIdx(1, 401);
+        product->setRewardCount(1, c.count);
+        resources.writePng(c.image, 20, 20);
+    }
+    LayerShop* shop = openShop();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        Language::SetLanguage(c.language);
+        ShopListModel* row = rowOf(shop, 0, c.idx);
+        ASSERT_NE(row, nullptr);
+        row->drawInfo();
+        EXPECT_TRUE(row->getFirstBonus()->isVisible());
+        EXPECT_EQ(row->getFirstBonus()->getFileName(), c.image);
+        EXPECT_EQ(row->getDescLabel()->getString(), c.desc);
     }
 }
 
