@@ -36,6 +36,12 @@ ZubNode::ZubLabel* equipToggleLabel(const std::string& text, float width) {
     return made;
 }
 
+ZubNode::ZubButtonItem::Listener sortEntryPressedLook(bool pressed) {
+    return [pressed](ZubNode::ZubButtonItem* entry) {
+        if (entry != nullptr && entry->sprite != nullptr) entry->sprite->setOpacity(pressed ? 255 : 0);
+    };
+}
+
 constexpr float kEquipInfoLineHeight = 40.0f;
 
 ZubNode::ZubLabel* equipInfoLine(const std::string& text, const platform::Vec2& at, float width) {
@@ -204,8 +210,13 @@ void LayerMakingEquipment::initSortList() {
             [this](ZubNode::ZubButtonItem* sender) { onClick_SortList(sender); });
         if (entry == nullptr) continue;
         entry->setTag(k);
-        // Only the entry's own picture is see-through: its class icon and name stay readable.
+        // Only the entry's own picture is see-through, and only until it is pressed: its class
+        // icon and name stay readable. Each move hides it and a move still on the entry shows it.
         if (entry->sprite != nullptr) entry->sprite->setOpacity(0);
+        entry->touchBeganListener = sortEntryPressedLook(true);
+        entry->pressMovedListener = sortEntryPressedLook(true);
+        entry->touchMovedListener = sortEntryPressedLook(false);
+        entry->touchEndedListener = sortEntryPressedLook(false);
         entry->setPosition(list.width / 2, 0.875f * list.height - static_cast<float>(k) * entryHeight);
         sortList->addChild(entry);
         sortEntries[filter] = entry;

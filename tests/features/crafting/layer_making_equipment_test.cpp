@@ -16,11 +16,14 @@
 #include "features/crafting/making_tab.h"
 #include "features/inventory/layer_inven.h"
 #include "net/messages/packet_manager.h"
+#include "platform/input/touch.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
 #include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
@@ -521,11 +524,14 @@ TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortE
         texts[key] = std::string(key) + "\nsecond line";
     texts["common_2318"] = std::string(80, 'W');
     Language::SetTextTable(0, texts);
+    setLock(16, true);
     addRAndQ();
     openScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::CRAFTING)));
     LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_EQUIPMENT)->onClick_Bg(nullptr);
     LayerMakingEquipment* equipment = view();
-    ASSERT_TRUE(equipment->isVisible());
+    ASSERT_TRUE(equipment->isVisibleInTree());
 
     platform::Scale9Sprite* panel = equipment->getInfoPanel();
     const float panelWidth = panel->getContentSize().width;
@@ -566,6 +572,24 @@ TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortE
             if (child != entry->sprite) { EXPECT_EQ(child->getDisplayedOpacity(), 255); }
         }
     }
+    // A pressed entry shows its picture until the finger leaves it or lifts.
+    equipment->showSortList();
+    ZubNode::ZubSpriteButton* pressedEntry = equipment->getSortEntry(2);
+    const platform::Vec2 onEntry = equipment->getSortList()->convertToWorldSpace(pressedEntry->getPosition());
+    platform::Touch* finger = platform::Touch::create(0, onEntry);
+    ASSERT_TRUE(pressedEntry->onTouchBegan(finger, nullptr));
+    EXPECT_EQ(pressedEntry->sprite->getDisplayedOpacity(), 255);
+    const platform::Vec2 stillOn = onEntry + platform::Vec2(pressedEntry->getBoundingBox().size.width / 4, 0.0f);
+    pressedEntry->onTouchMoved(platform::Touch::create(0, stillOn), nullptr);
+    EXPECT_EQ(pressedEntry->sprite->getDisplayedOpacity(), 255);
+    pressedEntry->onTouchMoved(platform::Touch::create(0, onEntry + platform::Vec2(0.0f, 5000.0f)), nullptr);
+    EXPECT_EQ(pressedEntry->sprite->getDisplayedOpacity(), 0);
+    pressedEntry->onTouchEnded(platform::Touch::create(0, onEntry + platform::Vec2(0.0f, 5000.0f)), nullptr);
+    EXPECT_EQ(pressedEntry->sprite->getDisplayedOpacity(), 0);
+    ASSERT_TRUE(pressedEntry->onTouchBegan(platform::Touch::create(0, onEntry), nullptr));
+    pressedEntry->onTouchEnded(platform::Touch::create(0, onEntry), nullptr);
+    EXPECT_EQ(pressedEntry->sprite->getDisplayedOpacity(), 0);
+    EXPECT_FALSE(equipment->getSortList()->isVisible());
 
     // A recipe cell shows its product as a table record, not a held piece.
     CellMakingEquip* cell = cellOf(recipeR);
