@@ -165,11 +165,10 @@ void DeckView::drawTabs() {
 }
 
 void DeckView::onClick_Tab(ZubNode::ZubButtonItem* sender) {
-    // The selected tab does nothing at all: leaving change mode would report the score again.
-    const int tab = sender->getTag();
-    if (tab == currentTab) return;
     parts.selectPanel->setVisible(false);
     closeChangeBlind();
+    const int tab = sender->getTag();
+    if (tab == currentTab) return;
     const int lock = tab == TAB_ZUVUVOR ? kTabsZuvuvorLock : tab == TAB_PET ? kTabsPetLock
                                                          : tab == TAB_SUPPORTER ? kTabsSupporterLock
                                                                                 : 0;
@@ -183,6 +182,7 @@ void DeckView::onClick_Tab(ZubNode::ZubButtonItem* sender) {
 }
 
 void DeckView::onClick_BattleScore(ZubNode::ZubButtonItem*) {
+    rules_::buttonSound();
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
                                                 Language::Lang("common_2018"), {}, {});
     ZubAnalyticsManager::LogEvent("m_battle_score_team", "", 1, false);

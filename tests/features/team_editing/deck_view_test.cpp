@@ -51,16 +51,23 @@ TEST_F(DeckViewTest, TheTabBarShowsTheSupporterTabOnlyOnceEnoughHeroesEvolved) {
     EXPECT_EQ(view->getTab(DeckView::TAB_SUPPORTER)->label->getString(), "common_2536 0 3");
     EXPECT_FALSE(view->getTab(DeckView::TAB_UNIT)->isEnabled());
 
-    // The selected tab again: nothing is redrawn or sent, the list keeps its scroll.
+    // The selected tab again: the change blind's close reports the score, but nothing else is
+    // sent or redrawn, and the list keeps its scroll.
     awaitRequests("/v2/user/hero/updateUserHeroBattlePower", 3);
-    const std::size_t sent = server.requestCount();
+    const auto otherRequests = [this] {
+        std::size_t count = 0;
+        for (const support::RecordedRequest& request : server.requests())
+            count += request.path.rfind("/v2/user/hero/updateUserHeroBattlePower", 0) == 0 ? 0 : 1;
+        return count;
+    };
+    const std::size_t sent = otherRequests();
     platform::ScrollView* list = view->getParts().listView;
     ASSERT_LT(list->getMinContainerOffset().y, -5.0f);
     const platform::Vec2 scrolled(0.0f, list->getMinContainerOffset().y + 5.0f);
     list->setContentOffset(scrolled);
     showTab(DeckView::TAB_UNIT);
     settle();
-    EXPECT_EQ(server.requestCount(), sent);
+    EXPECT_EQ(otherRequests(), sent);
     EXPECT_FLOAT_EQ(list->getContentOffset().y, scrolled.y);
 }
 
@@ -125,6 +132,19 @@ TEST_F(DeckViewTest, TheUnitListPutsNewSummonsThenSummonableHeroesFirst) {
 
     view->onClick_SortingBtn(nullptr);
     EXPECT_EQ(listOrder(), (std::vector<int>{5, 3, 6, 1, 2, 4}));
+}
+
+// A tap on the tab already shown still puts the selection away, and changes nothing else.
+TEST_F(DeckViewTest, TheShownTabPutsTheSelectionAwayAndStays) {
+    view->deckChangeMode = true;
+    view->show(kDungeon, true);
+    select(3);
+    ASSERT_TRUE(view->getParts().selectPanel->isVisible());
+    const int shown = view->getCurrentTab();
+    showTab(shown);
+    EXPECT_FALSE(view->getParts().selectPanel->isVisible());
+    EXPECT_EQ(view->getCurrentTab(), shown);
+    EXPECT_EQ(listOrder(), (std::vector<int>{5, 3, 4, 2, 1, 6}));
 }
 
 // The supporter tab's guide counts the heroes that are not supporters from the supporter equip

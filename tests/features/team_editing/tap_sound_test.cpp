@@ -66,6 +66,8 @@ TEST_F(TeamEditorTapSoundTest, EveryButtonOfTheTeamEditorViewSoundsItsTap) {
         {"saved team's select", openList, [list] { return list->getBars().at(0)->getSelectButton(); }, {}},
         {"saved-team list's close", openList, [list] { return list->getCloseButton(); }, {}},
         {"deck passive", {}, [this] { return view->getParts().deckPassiveButton; }, hidePassives},
+        {"battle score", {}, [this] { return view->getParts().battleScoreTouch; },
+         [] { PopupManager::getInstance()->hideAlertPopup(); }},
         {"deck passive popup's close", [this] { view->onClick_DeckPassive(nullptr); },
          [] { return grandchildNamed(passivePopup(), "close"); }, hidePassives},
         {"pet tab's info", petTab, [this] { return view->getParts().tabInfoButton; },
