@@ -9,10 +9,9 @@
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
 #include "features/shop/custom_package_popup_cell.h"
+#include "features/shop/package_notice.h"
 #include "net/messages/packet_manager_packages.h"
 #include "net/sound_manager.h"
-#include "platform/actions/actions.h"
-#include "platform/actions/fade_actions.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -141,12 +140,7 @@ void CustomPackagePopup::initUI() {
     divider->setPosition(pw / 2.0f, 890.0f);
     background->addChild(divider);
 
-    hintLabel = ui_nodes::label(Language::Lang("common_1094"), Language::CommonFont(), 22.0f, platform::Color3B::WHITE);
-    hintLabel->setMaxScaleWidth(pw - 30.0f);
-    hintLabel->setPosition(pw / 2.0f, -9.0f);
-    background->addChild(hintLabel);
-    hintLabel->runAction(platform::RepeatForever::create(
-        platform::Sequence::create(platform::FadeOut::create(1.0f), platform::FadeIn::create(1.0f))));
+    hintLabel = package_notice::add(background, pw);
 
     const float dividerBottom = divider->getBoundingBox().getMinY();
     listView = platform::ScrollView::create(platform::Size(pw - 40.0f, dividerBottom - 35.0f));

@@ -8,6 +8,7 @@
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
 #include "features/shop/offer_popup_create.h"
+#include "features/shop/package_notice.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/io/user_default.h"
@@ -33,7 +34,6 @@ constexpr float kBannerY = 890.0f;
 constexpr const char* kPackageCountdownKey = "packageCountdown";
 constexpr float kListX = 20.0f;
 constexpr float kListY = 30.0f;
-constexpr float kNoticeLineHeight = 25.0f;
 const platform::Color3B kTabText{247, 245, 235};
 const platform::Color3B kTabTextOff{169, 178, 193};
 const platform::Color3B kTitleText{247, 245, 235};
@@ -100,14 +100,7 @@ void PackagePopup::initUI() {
     eventLine->setPosition(kPanelWidth / 2.0f, kBannerY);
     popupBackground->addChild(eventLine, 1);
 
-    ZubNode::ZubLabel* notice = shopLabel(Language::Lang("common_1094"), 20.0f, kTabText);
-    notice->setMaxScaleWidth(kPanelWidth - 30.0f);
-    // Its lines stand 25 apart: the spacing adds what the font's own line height lacks.
-    notice->setLineSpacing(kNoticeLineHeight - notice->getLineHeight());
-    notice->setPosition(kPanelWidth / 2.0f, -9.0f);
-    notice->runAction(platform::RepeatForever::create(
-        platform::Sequence::create(platform::FadeOut::create(1.0f), platform::FadeIn::create(1.0f))));
-    popupBackground->addChild(notice);
+    package_notice::add(popupBackground, kPanelWidth);
 
     for (int k = 0; k < kTabButtons; ++k) {
         ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(

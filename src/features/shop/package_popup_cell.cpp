@@ -135,6 +135,11 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
     adsButton = GameButton::create(GameButton::TYPE_ADS_WIDE, kButtonSize,
                                    [this](ZubNode::ZubButtonItem* sender) { onClick_Ads(sender); });
     if (adsButton) {
+        if (adsButton->icon) adsButton->icon->setPosition(0.2f * kButtonSize.width, 0.75f * kButtonSize.height);
+        if (adsButton->label) {
+            adsButton->label->setPosition(0.65f * kButtonSize.width, 0.55f * kButtonSize.height);
+            adsButton->label->setMaxScaleWidth(kButtonSize.width / 2.0f);
+        }
         adsButton->setText(Language::Lang("common_699"), 0.0f);
         adsButton->setVisible(false);
         background->addChild(adsButton);

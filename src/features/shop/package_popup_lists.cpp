@@ -188,7 +188,9 @@ void PackagePopup::drawPackageList() {
 
     if (!bannerWanted) return;
     platform::Scale9Sprite* banner = ui_nodes::panel("res/ui/event/package_onlyonce_art_1.png", kPackageShopScreen);
-    const platform::Size picture = banner->getContentSize();
+    const platform::Size picture = banner->getOriginalSize();
+    // The whole picture is the middle slice: it stretches evenly, corners and all.
+    banner->setCapInsets(platform::Rect(0.0f, 0.0f, picture.width, picture.height));
     banner->setContentSize(platform::Size(picture.width * 2.0f, picture.height * 2.0f));
     banner->setName(kBannerName);
     banner->setPosition(view.width / 2.0f,

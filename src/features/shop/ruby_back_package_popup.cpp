@@ -145,6 +145,7 @@ void RubyBackPackagePopup::initUI() {
 
     platform::Scale9Sprite* contents =
         ui_nodes::panel("res/ui/event/event_list_bg_5.png", platform::Size(pw - 20.0f, ph / 4.0f), kRubyBackScreen);
+    contents->setCapInsets(platform::Rect(20.0f, 86.0f, 640.0f, 180.0f));
     contents->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     contents->setPosition(10.0f, bottomOf(textBox) - 10.0f);
     panel->addChild(contents);

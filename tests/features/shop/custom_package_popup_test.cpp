@@ -126,6 +126,19 @@ TEST_F(CustomPackagePopupTest, ThePopupShowsAfterTheReadAndLaysOutTheDrawnPackag
     EXPECT_EQ(order(popup), (std::vector<int>{801, 802, 5012}));
 }
 
+TEST_F(CustomPackagePopupTest, TheNoticeBlinksUnderThePanelInLines25Apart) {
+    CustomPackagePopup* popup = showList();
+    ZubNode::ZubLabel* notice = nullptr;
+    for (platform::Node* child : popup->getListView()->getParent()->getChildren()) {
+        auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+        if (label != nullptr && label->getString() == Language::Lang("common_1094")) notice = label;
+    }
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FLOAT_EQ(notice->getLineHeight() + notice->getLineSpacing(), 25.0f);
+    EXPECT_EQ(notice->getPosition(), platform::Vec2(362.0f, -9.0f));
+    EXPECT_GT(notice->getNumberOfRunningActions(), 0u) << "it fades out and in";
+}
+
 // The first row drawn starts half a row down even when the list's first entry is not on sale:
 // kept against offsetting only entry 0, which would put this row's top above the list's content.
 TEST_F(CustomPackagePopupTest, TheFirstDrawnRowStartsHalfARowDownWhenTheFirstEntryIsNotOnSale) {

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -410,6 +411,18 @@ TEST_F(PayBackPopupTest, RefusedClaimsNameTheirReasonAndChangeNothing) {
         popup->hidePopup();
         stepSeconds(3.0f);
     }
+}
+
+TEST_F(PayBackPopupTest, TheContentsBoxStretchesOnlyBetweenItsFramedEdges) {
+    // The picture's frame: 20 at the sides, 86 at the top and bottom, around a 640 by 180 middle.
+    resources.writePng("res/ui/event/event_list_bg_5.png", 680, 352);
+    RubyBackPackagePopup* popup = open();
+    const auto* box = dynamic_cast<const platform::Scale9Sprite*>(popup->getContentCells()[0]->getParent());
+    ASSERT_NE(box, nullptr);
+    const std::array<platform::Rect, 9> slices = box->getSliceRects();
+    EXPECT_EQ(slices[0].size, platform::Size(20.0f, 86.0f)) << "top-left corner";
+    EXPECT_EQ(slices[8].size, platform::Size(20.0f, 86.0f)) << "bottom-right corner";
+    EXPECT_EQ(slices[4].size, platform::Size(box->getContentSize().width - 40.0f, box->getContentSize().height - 172.0f));
 }
 
 TEST_F(PayBackPopupTest, ANotBoughtOfferCountsDownAndShowsItsPrice) {

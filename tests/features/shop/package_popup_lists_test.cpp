@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "features/shop/package_popup.h"
@@ -15,6 +16,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "toolkit/zub_sprite_button.h"
 
 namespace {
 
@@ -144,6 +146,53 @@ TEST_F(PackageListTest, TheDailyAdvertPackageLeadsWhileItsUsesLastAndClosesTheLi
         EXPECT_FLOAT_EQ(shop->getListView()->getContainer()->getContentSize().height, 3 * 236.0f + 60.0f);
         shop->hidePopup();
     }
+}
+
+TEST_F(PackageListTest, AOneTimeOfferClosesItsListWithABannerThatOpensTheLevelPackages) {
+    resources.writePng("res/ui/event/package_onlyonce_art_1.png", 340, 108);
+    auto* offer = new InfoNewTimingPackage();
+    offer->setType(1);
+    offer->setPackageID(900);
+    packages().newTimingPackageList.adopt(offer);
+    for (int idx : {901, 902}) {
+        InfoWeekPackage* limited = package(idx, 1);
+        limited->setPackageType(900);
+        packages().specialLimitList.adopt(limited);
+    }
+    InfoWeekPackage* once = package(900, 1);
+    once->setPackageType(301);
+    packages().specialLimitList.adopt(once);
+
+    PackagePopup* shop = PackagePopup::create(PackagePopup::TAP_SPECIAL_LIMIT, true);
+    GameSceneUI::getInstance()->addPopup(shop, false);
+    shop->showPopup(offer);
+    EXPECT_EQ(shownPackages(shop), (std::vector<int>{901, 902}));
+    // Two limited rows and the one-time package's own row.
+    const float content = 3 * 236.0f + 60.0f;
+    EXPECT_FLOAT_EQ(shop->getListView()->getContainer()->getContentSize().height, content);
+    auto* banner = shop->getListView()->getContainer()->getChildByName<platform::Scale9Sprite>("banner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getPosition(),
+              platform::Vec2(shop->getListView()->getViewSize().width / 2.0f, content - 20.0f - 108.0f - 216.0f * 2));
+    EXPECT_EQ(banner->getContentSize(), platform::Size(680.0f, 216.0f));
+    // The picture stretches as a whole: no corner keeps its own size.
+    EXPECT_EQ(banner->getSliceRects()[4].size, platform::Size(680.0f, 216.0f));
+
+    ZubNode::ZubSpriteButton* levels = nullptr;
+    for (platform::Node* child : banner->getChildren())
+        if (auto* button = dynamic_cast<ZubNode::ZubSpriteButton*>(child)) levels = button;
+    ASSERT_NE(levels, nullptr);
+    const platform::Size size = levels->getContentSize();
+    const platform::Vec2 at = levels->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+    down(at);
+    up(at);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PackagePopup::kName), nullptr) << "the offer's list closes first";
+    PackagePopup* levelShop = awaitPackageShop();
+    ASSERT_NE(levelShop, nullptr);
+    EXPECT_NE(levelShop->getLocalZOrder(), PopupBase::kHiddenZOrder);
+    EXPECT_EQ(levelShop->getRequestedTab(), PackagePopup::TAP_LEVEL);
+    const std::vector<std::string> asked = urls();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "http://game.test/v0/npc/packageShop/123"), asked.end());
 }
 
 }  // namespace

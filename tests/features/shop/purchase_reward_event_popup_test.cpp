@@ -238,9 +238,7 @@ TEST_F(PurchaseRewardEventPopupTest, TheShopButtonReadsThePackagesThenOpensThePa
     EXPECT_EQ(shownPopup(), nullptr);
     EXPECT_FALSE(soundRequested("sound/ui/ui_button.mp3")) << "the button plays no sound";
     ASSERT_TRUE(support::pumpMainThreadUntil([this] { return sentTo(kPackageUrl) == 1; }));
-    ASSERT_TRUE(support::pumpMainThreadUntil(
-        [] { return GameSceneUI::getInstance()->getPopup(PackagePopup::kName) != nullptr; }));
-    auto* shop = dynamic_cast<PackagePopup*>(GameSceneUI::getInstance()->getPopup(PackagePopup::kName));
+    PackagePopup* shop = awaitPackageShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_NE(shop->getLocalZOrder(), PopupBase::kHiddenZOrder);
     EXPECT_EQ(shop->getRequestedTab(), PackagePopup::TAP_LEVEL);

@@ -250,6 +250,17 @@ TEST_F(PackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndLoggedOnce) 
     EXPECT_EQ(advertQuestCount(), 1);
 }
 
+TEST_F(PackageAdvertTest, TheAdvertLabelKeepsWithinHalfTheButton) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_699"] = "Claim the free package of the day now";
+    Language::SetTextTable(0, texts);
+    cell->setInfo(package);
+    const GameButton* button = cell->getAdsButton();
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_EQ(buttonText(button), "Claim the free package of the day now");
+    EXPECT_LE(button->label->getContentSize().width, button->getContentSize().width / 2.0f);
+}
+
 TEST_F(PackageAdvertTest, WithTheAdvertPassTheClaimIsReportedAsSoonAsTheTimerIsRead) {
     addProduct(4003, 0, 0.0f)->setDay(3);
     cell->setInfo(package);

@@ -11,8 +11,11 @@
 #include "data/shop/shop_tables.h"
 #include "features/missions/mission_fixture.h"
 #include "features/shop/layer_shop.h"
+#include "features/shop/package_popup.h"
 #include "features/shop/shop_list_model.h"
+#include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
+#include "support/main_thread_pump.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
 
@@ -73,6 +76,13 @@ protected:
         return nullptr;
     }
     static std::string buttonText(const GameButton* button) { return button->label ? button->label->getString() : ""; }
+    // The package shop the HUD lists once a reply opened one; null when none came.
+    static PackagePopup* awaitPackageShop() {
+        const auto listed = [] {
+            return dynamic_cast<PackagePopup*>(GameSceneUI::getInstance()->getPopup(PackagePopup::kName));
+        };
+        return support::pumpMainThreadUntil([&] { return listed() != nullptr; }) ? listed() : nullptr;
+    }
     // The timer re-read and the report of the rewarded adverts, as the server answers them.
     void scriptTimer(int type, int coolTime, int useCount) {
         namespace proto = GameWeb::Document::Protocol::Definition;
