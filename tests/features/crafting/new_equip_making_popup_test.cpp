@@ -16,6 +16,7 @@
 #include "features/crafting/making_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "shop_generated.h"
 #include "state/deck_info.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
@@ -290,6 +291,98 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
     }
 }
 
+
+TEST_F(NewEquipMakingPopupTest, ABagWithoutRoomStopsTheMakeBeforeAnyRequest) {
+    InfoMaking* recipe = addRecipe(1, 3, 100, 1);
+    own(100);
+    own(101);
+    setGold(1000);
+    addItem(501, 10);
+    Language::TextTable texts = Language::GetLanguageMap();
+    for (const char* key : {"common_292", "common_994"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    UserInfo& user = UserInfo::getInstance();
+    const int owned = static_cast<int>(user.getInventoryCount());
+    struct Case {
+        const char* name;
+        int capacity;
+        int state;
+        int chosen;  // 0: the make button alerts at once
+        const char* alert;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"capacity reached", owned, NewEquipMakingPopup::MAKE_BAG_FULL, 0, "COMMON_1017/common_292"},
+             {"one slot for two makes", owned + 1, NewEquipMakingPopup::MAKE_READY, 2, "common_994/common_292"},
+             {"one piece past the capacity", owned - 1, NewEquipMakingPopup::MAKE_READY, 1, "common_994/common_292"}}) {
+        SCOPED_TRACE(c.name);
+        user.inventoryBase = c.capacity;
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getMakeButtonState(), c.state);
+        EXPECT_EQ(popup->getPlainButton()->isVisible(), c.state == NewEquipMakingPopup::MAKE_BAG_FULL);
+        if (c.state == NewEquipMakingPopup::MAKE_BAG_FULL) EXPECT_EQ(popup->getPlainLabel()->getString(), "COMMON_2756");
+        const std::size_t before = transport->transferCount();
+        popup->onClick_MakeBtn(nullptr);
+        if (c.chosen > 0) {
+            CountPopup* count = shownCountPopup();
+            ASSERT_NE(count, nullptr);
+            count->setSliderValue(c.chosen);
+            count->onClick_Confirm();
+        }
+        EXPECT_EQ(alertText(), c.alert);
+        PopupManager::getInstance()->hideAlertPopup();
+        support::settleMainThread();
+        EXPECT_EQ(transport->transferCount(), before);
+        EXPECT_EQ(popup->getRepeatCount(), 0);
+        popup->onClick_CloseBtn(nullptr);
+    }
+}
+
+TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTrigger) {
+    struct Case {
+        int kind;
+        int partsItem;
+        int trigger;
+    };
+    for (const Case& c : std::vector<Case>{{1, 501, 10}, {5, 502, 11}}) {
+        SCOPED_TRACE(c.kind);
+        InfoMaking* recipe = addRecipe(1, 1, 100, 2);
+        // The product's record as the popup finds it, of the case's kind.
+        tables().GetEquip(kProduct)->setMainType(c.kind);
+        setGold(1000);
+        addItem(c.partsItem, 2);
+        Language::TextTable texts = Language::GetLanguageMap();
+        for (const char* key : {"common_994", "common_2467"}) texts[key] = key;
+        Language::SetTextTable(0, texts);
+        transport->script(kMakeUrl, {makeReply(900 + static_cast<std::uint32_t>(c.kind), 0, 900)});
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        // One make: the parts held are of the product's own parts item.
+        ASSERT_EQ(popup->getExpectMakingCount(), 1u);
+        ASSERT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_READY);
+        const std::size_t before = transport->transferCount();
+        popup->onClick_MakeBtn(nullptr);
+        CountPopup* count = shownCountPopup();
+        ASSERT_NE(count, nullptr);
+        count->onClick_Confirm();
+        ASSERT_EQ(alertText(), "common_994/common_2467");
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 1; }));
+        stepSeconds(2.1f);
+        support::settleMainThread();
+        std::vector<int> triggers;
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        for (std::size_t k = before; k < transfers.size(); ++k) {
+            if (transfers[k].url.find("v1/updateTimingData") == std::string::npos) continue;
+            triggers.push_back(static_cast<int>(
+                flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(transfers[k].body.data())->type()));
+        }
+        ASSERT_FALSE(triggers.empty());
+        for (const int trigger : triggers) EXPECT_EQ(trigger, c.trigger);
+        if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
+        popup->onClick_CloseBtn(nullptr);
+    }
+}
 
 TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndPartsCellOnTheCells) {
     for (int lock = 33; lock <= 38; ++lock) setLock(lock, true);
