@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common_generated.h"
+#include "data/summon/info_summon.h"
+#include "data/summon/summon_tables.h"
 #include "equipment_generated.h"
 #include "features/crafting/layer_making_tab.h"
 #include "features/crafting/making_fixture.h"
@@ -292,6 +294,73 @@ TEST_F(LayerMakingItemTest, ItemOneThousandTwoNeverShowsADotEvenWhenAffordable) 
     EXPECT_FALSE(GameSceneUI::getInstance()->getBottomAlarm(2));
     LayerMaking::fromHud()->showMenuLayer();
     EXPECT_FALSE(LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->isAlarmShown());
+}
+
+// A summon ticket row names how many summons its ticket gives, unless it is one of the later
+// tickets; other rows show their yield from two up.
+TEST_F(LayerMakingItemTest, ASummonTicketShowsItsSummonsAndOtherRowsTheirYield) {
+    struct Case {
+        const char* what;
+        int item;
+        int type;
+        int yield;
+        bool summonRow;
+        bool ribbon;
+        const char* ribbonText;
+        bool yieldShown;
+    };
+    for (const Case& c : {Case{"ticket with a summon row", 9301, 4, 3, true, true, "10 left", false},
+                          Case{"later ticket", 31001, 4, 3, true, false, "", false},
+                          Case{"ticket without a summon row", 9302, 4, 3, false, false, "", false},
+                          Case{"one a make", 9303, 1, 1, false, false, "", false},
+                          Case{"two a make", 9304, 1, 2, false, false, "", true}}) {
+        SCOPED_TRACE(c.what);
+        GameManager::InitAllData();
+        setLock(16, true);
+        setLock(33, true);
+        addItem(c.item, 0, c.type);
+        addMaking(1, c.item, 1, 100, c.yield);
+        if (c.summonRow) {
+            auto* summon = new InfoSummon();
+            summon->setIdx(c.item);
+            summon->setCount(2);
+            summon->setValue(5, 5);
+            GameManager::getInstance().summons().summonList.adopt(summon);
+        }
+        openScene();
+        MakingListModel* shown = row(0);
+        EXPECT_EQ(shown->getSummonRibbon()->isVisible(), c.ribbon);
+        if (c.ribbon) {
+            auto* left = dynamic_cast<ZubNode::ZubLabel*>(shown->getSummonRibbon()->getChildByName("LEFT_CNT"));
+            ASSERT_NE(left, nullptr);
+            EXPECT_EQ(left->getString(), c.ribbonText);
+        }
+        EXPECT_EQ(shown->getCountLabel()->isVisible(), c.yieldShown);
+    }
+}
+
+// A mixing item can be made as soon as one of its recipes' first material is held in full.
+TEST_F(LayerMakingItemTest, AMixingRowCanBeMadeWhenAnyOfItsRecipesMaterialIsHeld) {
+    struct Case {
+        std::uint32_t first;
+        std::uint32_t second;
+        bool makeable;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{2, 1, false}, Case{0, 2, true}, Case{3, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.first << "/" << c.second);
+        GameManager::InitAllData();
+        setLock(16, true);
+        setLock(33, true);
+        addItem(701, c.first);
+        addItem(702, c.second);
+        addItem(9103);
+        addMaking(3, 9103, 1, 100, 1, {{3, 701, 3}});
+        addMaking(3, 9103, 1, 100, 1, {{3, 702, 2}});
+        setGold(1000);
+        openScene();
+        EXPECT_EQ(row(0)->getPriceButton()->isEnabled(), c.makeable);
+        EXPECT_EQ(row(0)->isAlarmShown(), c.makeable);
+    }
 }
 
 // The pack shortcut of a row short of a pack material opens the shop on the packs' sub-tab, and
