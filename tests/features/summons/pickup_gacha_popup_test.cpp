@@ -2,11 +2,16 @@
 // prices, discounts and the advert button, and what a summon reply brings.
 #include <gtest/gtest.h>
 
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_daily_type.h"
+#include "data/quests/quest_tables.h"
 #include "features/summons/pickup_gacha_popup.h"
 #include "features/summons/summon_popup_fixture.h"
 #include "platform/ui/table_view_cell.h"
 #include "package_generated.h"
 #include "shop_generated.h"
+#include "support/daily_quest_rows.h"
+#include "timers_generated.h"
 #include "toolkit/zub_grid_view.h"
 
 namespace summon_test {
@@ -320,6 +325,91 @@ TEST_F(PickupGachaPopupTest, AnAdvertSummonIsCheckedAndSentWithTheAdvertFlag) {
     EXPECT_EQ(static_cast<int>(body->summon_type()), 0);
     EXPECT_EQ(body->by_ad(), 1);
     pass->setDay(0);
+}
+
+// Without the advert pass the video plays; a watched one is reported two seconds later, and only
+// then does the free summon go out, its daily quest advancing by one.
+TEST_F(PickupGachaPopupTest, AWatchedVideoIsReportedAfterTwoSecondsThenSummonsAndCountsItsDailyQuest) {
+    support::addFarDailyQuest(1036);
+    user().setTimer(27, 0, 0, 0);
+    support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(27, 0, 0, 0),
+                                proto::proto_contentsTimerInfo(27, 1, 0, 0));
+    answerSummon(127, 1);
+    PickupGachaPopup* popup = openSummoning(firstFifteen());
+    tapNamed(popup, "ADS");
+    awaitRequests(support::kAdsTimePath, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
+    // Asked for before its outcome is known.
+    EXPECT_TRUE(logged("m_ad_shop_pickme"));
+    videoCallbacks().back()(0);
+    step(1.9f);
+    settle();
+    EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
+    step(0.2f);
+    awaitRequests(support::kFinishAdsPath, 1);
+    awaitRequests(kPickupSummonPath, 1);
+    awaitReply();
+    const auto summons = server.requestsTo(kPickupSummonPath);
+    ASSERT_EQ(summons.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_selectSummonHero>(summons[0].body.data())->by_ad(), 1);
+    EXPECT_EQ(GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount(), 1);
+}
+
+// An advert used up sends nothing; a cool time still running after the read is told by the alert;
+// a video that did not play through toasts why and reports and summons nothing.
+TEST_F(PickupGachaPopupTest, AnAdvertSummonIsRefusedWhenUsedUpCoolingDownOrNotWatched) {
+    struct Case {
+        const char* name;
+        int usesBefore;     // the limit (setting 486) is 1
+        int coolAfterRead;  // the cool time the read answers
+        int video;          // the video's result, -1 when no video is to be asked for
+        const char* alert;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"used up", 1, 0, -1, "", ""},
+        {"cooling down", 0, 60, -1, "common_1017|common_396", ""},
+        {"no video to show", 0, 0, 2, "", "common_393"},
+        {"closed early", 0, 0, 3, "", "common_942"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user().setTimer(27, 0, 3725, c.usesBefore);
+        support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(27, 0, c.coolAfterRead, 0),
+                                    proto::proto_contentsTimerInfo(27, 1, 0, 0));
+        PickupGachaPopup* popup = openSummoning(firstFifteen());
+        platform::AttributionKit::getInstance().reset();
+        videoCallbacks().clear();
+        const std::size_t reads = requestsTo(support::kAdsTimePath);
+        // The button of a used-up advert is disabled; the start itself refuses as well.
+        popup->sendAdsTimeCheck();
+        if (c.usesBefore >= 1) {
+            settle();
+            EXPECT_EQ(requestsTo(support::kAdsTimePath), reads);
+            EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        } else {
+            awaitRequests(support::kAdsTimePath, reads + 1);
+        }
+        if (c.video >= 0) {
+            ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
+            videoCallbacks().back()(c.video);
+            // The event was logged when the video was asked for.
+            EXPECT_TRUE(logged("m_ad_shop_pickme"));
+        } else {
+            EXPECT_TRUE(videoCallbacks().empty());
+        }
+        step(2.5f);
+        settle();
+        EXPECT_EQ(alertText(), c.alert);
+        if (*c.toast != '\0') { EXPECT_EQ(toastText(), Language::Lang(c.toast)); }
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(requestsTo(support::kFinishAdsPath), 0u);
+        EXPECT_EQ(requestsTo(kPickupSummonPath), 0u);
+        PopupManager::getInstance()->hideAlertPopup();
+        PopupManager::getInstance()->hideToastPopup();
+        popup->hidePopup();
+        settle();
+    }
 }
 
 TEST_F(PickupGachaPopupTest, ClosingIsRefusedWhileTheLoadingCoverShows) {
