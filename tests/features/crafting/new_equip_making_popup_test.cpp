@@ -292,6 +292,42 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
 }
 
 
+TEST_F(NewEquipMakingPopupTest, TheMissingMaterialsHoldBackWhatTheCraftingTabHasReserved) {
+    InfoMaking* recipe = addRecipe(1, 1, 100, 2);
+    // Another recipe of the tab, reserved for its own makes: 2 parts and 10 gold each.
+    InfoMaking* reserved = addEquipRecipe(kProduct, kCore, 1, 0, 10, 2);
+    setGold(50);
+    addItem(501, 3);
+    struct Case {
+        const char* name;
+        int reservedMakes;
+        bool partsShort;
+    };
+    for (const Case& c : std::vector<Case>{{"nothing reserved", 0, false},
+                                           {"a reservation leaves too few parts", 1, true},
+                                           {"a reservation above what is held", 5, true}}) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().makingCheckMap.clear();
+        if (c.reservedMakes > 0) UserInfo::getInstance().makingCheckMap[reserved] = c.reservedMakes;
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_GOLD_SHORT);
+        popup->onClick_MakeBtn(nullptr);
+        auto* lack =
+            dynamic_cast<LackOfMaterialListPopup*>(GameSceneUI::getInstance()->getPrebuilt("LackOfMaterialListPopup"));
+        ASSERT_NE(lack, nullptr);
+        ASSERT_TRUE(lack->isVisible());
+        EXPECT_EQ(lack->getShown().title, "COMMON_2734");
+        EXPECT_FALSE(lack->getShown().core);
+        EXPECT_EQ(lack->getShown().parts, c.partsShort);
+        EXPECT_TRUE(lack->getShown().gold);
+        EXPECT_TRUE(lack->getShown().hasAction);
+        lack->hidePopup();
+        popup->onClick_CloseBtn(nullptr);
+    }
+    UserInfo::getInstance().makingCheckMap.clear();
+}
+
 TEST_F(NewEquipMakingPopupTest, ABagWithoutRoomStopsTheMakeBeforeAnyRequest) {
     InfoMaking* recipe = addRecipe(1, 3, 100, 1);
     own(100);
