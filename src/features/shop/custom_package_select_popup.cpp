@@ -96,6 +96,7 @@ void CustomPackageSelectPopup::initUI() {
     layoutDetail(lastSlot != nullptr ? lastSlot->getBoundingBox().getMinY() - 15.0f : ph * 0.7f);
 
     ZubNode::ZubLabel* caption = ui_nodes::outlinedLabel(Language::Lang("custompack_select_able"), 26.0f, platform::Color3B::WHITE);
+    caption->enableOutline(platform::Color4B::BLACK, 2);
     caption->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
     caption->setPosition(pw / 2.0f, eventLine->getBoundingBox().getMinY() - 20.0f);
     panel->addChild(caption);

@@ -357,6 +357,38 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
         [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsAfterFix; }));
 }
 
+TEST_F(CustomPackagePopupTest, TheOptionsStandUnderAWideOutlinedCaptionAndOnlyTheExactPickIsChecked) {
+    InfoWeekPackage* package = addCustom(801, 4, 3, 1);
+    addOptions(705);
+    struct Case {
+        int count;
+        bool checked;
+    };
+    // Option 2 of group 705 is (1, 7052, 2): a pick of its type and index but another count is not it.
+    for (const Case& c : {Case{5, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.count);
+        StructReward pick;
+        pick.type = 1;
+        pick.index = 7052;
+        pick.count = c.count;
+        UserInfo::getInstance().setCustomPackageSlot(801, 4, pick);
+        CustomPackageSelectPopup* select = CustomPackageSelectPopup::create();
+        GameSceneUI::getInstance()->addPopup(select, true);
+        select->selectCell(4, package);
+        EXPECT_EQ(select->getCheckMark()->isVisible(), c.checked);
+        EXPECT_EQ(select->getDefaultLabel()->isVisible(), !c.checked);
+        if (c.checked) EXPECT_EQ(select->getCheckMark()->getPosition(), select->getOptionCells()[1]->getPosition());
+        const ZubNode::ZubLabel* caption = nullptr;
+        for (platform::Node* child : select->getFixBar()->getParent()->getChildren()) {
+            auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+            if (label != nullptr && label->getString() == Language::Lang("custompack_select_able")) caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getOutlineSize(), 2);
+        select->hidePopup();
+    }
+}
+
 TEST_F(CustomPackagePopupTest, ClosingForgetsUnfixedPicksAfterAskingAndRestoresAFixedOne) {
     InfoWeekPackage* package = addCustom(801, 4, 3, 1);
     addOptions(705);
