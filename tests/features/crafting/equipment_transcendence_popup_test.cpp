@@ -13,6 +13,9 @@
 #include "features/crafting/info_equip_for_making.h"
 #include "features/crafting/lack_of_popups.h"
 #include "features/crafting/making_fixture.h"
+#include "features/equipment/filter_data.h"
+#include "features/equipment/filter_popup.h"
+#include "features/equipment/filter_view.h"
 #include "item_generated.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
@@ -233,6 +236,52 @@ TEST_F(TranscendenceTest, ListsTranscendablePiecesFirstWithTheirDotAndNothingEls
     EXPECT_TRUE(shown->getEmptyLabel()->isVisible());
     EXPECT_EQ(shown->getEmptyLabel()->getString(), "COMMON_1381");
     EXPECT_FALSE(shown->listCell(0) != nullptr && shown->listCell(0)->isVisible());
+}
+
+TEST_F(TranscendenceTest, TheFilterNarrowsTheTranscendableAndSecondListsButNeverTheFirst) {
+    InfoEquip* main = ownFirstMaterials();
+    addRecord(1003, 1, 3);
+    own(31, 1003, 5, 0);
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup();
+    ASSERT_EQ(shown->getListEquip().size(), 4u);
+    shown->onClick_FilterBtn(nullptr);
+    FilterPopup* filter = FilterPopup::shared(FilterPopup::kTranscendenceSlot);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(filter->getGradeView(), nullptr);
+    // Only grade 6 passes: every owned piece is of grade 5.
+    const auto onlyGradeSix = [filter] {
+        std::vector<FilterData> grades = filter->getGradeView()->getAllDatas();
+        for (FilterData& row : grades) row.checked = row.value == 6;
+        filter->getGradeView()->setAllDatas(grades);
+    };
+    onlyGradeSix();
+    filter->hidePopup();
+    ASSERT_TRUE(filter->applyCallback);
+    filter->applyCallback();
+    EXPECT_TRUE(shown->getListEquip().empty());
+    EXPECT_TRUE(shown->getEmptyLabel()->isVisible());
+    EXPECT_TRUE(shown->getFilterClearButton()->isVisible());
+    shown->onClick_FilterClearBtn(nullptr);
+    EXPECT_EQ(shown->getListEquip().size(), 4u);
+    EXPECT_FALSE(shown->getEmptyLabel()->isVisible());
+    EXPECT_FALSE(shown->getFilterClearButton()->isVisible());
+
+    std::size_t at = 0;
+    while (at < shown->getListEquip().size() && shown->getListEquip().at(at)->equip != main) ++at;
+    ASSERT_LT(at, shown->getListEquip().size());
+    shown->onClick_Cell(shown->listCell(at));
+    onlyGradeSix();
+    shown->redraw();
+    EXPECT_EQ(ids(shown->getListEquip()), (std::vector<std::uint32_t>{11, 12, 13}));
+    shown->onClick_AutoSelect(nullptr);
+    ASSERT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11, 12}));
+    // The second list under the filter: only the empty entries standing for the two missing.
+    ASSERT_EQ(shown->getListEquip().size(), 2u);
+    for (const InfoEquipForMaking* entry : shown->getListEquip()) EXPECT_TRUE(entry->isEmptyMaterial);
+    shown->onClick_FilterClearBtn(nullptr);
+    EXPECT_EQ(ids(shown->getListEquip()), (std::vector<std::uint32_t>{31, 13}));
+    shown->hidePopup();
 }
 
 TEST_F(TranscendenceTest, AutoSelectPicksTheLowestRareFirstMaterialsThenShowsTheSecondList) {
