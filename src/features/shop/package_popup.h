@@ -74,6 +74,8 @@ public:
     platform::Scale9Sprite* getTimerBox() const { return timerBox; }
     ZubNode::ZubLabel* getTimerLabel() const { return timerLabel; }
     ZubNode::ZubLabel* getBannerTitle() const { return bannerTitle; }
+    ZubNode::ZubLabel* getBannerText() const { return bannerText; }
+    ZubNode::ZubLabel* getBannerNote() const { return bannerNote; }
     void onClick_Tap(ZubNode::ZubButtonItem* sender);
 
     // --- The lists (package_popup_lists.cpp). Rows are made once and reused by every tab.

@@ -170,6 +170,66 @@ TEST_F(PackagePopupBannerTest, ABannerNamedByAPathIsFetchedFromTheGameServer) {
               platform::FileUtils::getInstance().getWritablePath() + "pacakge_banner_1.png");
 }
 
+TEST_F(PackagePopupBannerTest, EachTabWritesItsOwnBannerTextsWhereItsPictureLeavesRoom) {
+    struct Line {
+        const char* key;  // null: hidden
+        platform::Vec2 anchor;
+        platform::Vec2 at;
+    };
+    const platform::Vec2 topLeft(0.0f, 1.0f);
+    const platform::Vec2 topRight(1.0f, 1.0f);
+    const platform::Vec2 middle(0.5f, 0.5f);
+    const platform::Vec2 middleLeft(0.0f, 0.5f);
+    const Line hidden{nullptr, {}, {}};
+    struct Case {
+        int tab;
+        Line title;
+        Line text;
+        Line note;
+    };
+    const Case cases[] = {
+        {PackagePopup::TAP_SUBSCRIPTION, {"common_3028", topLeft, {30, 220}}, {"common_3029", topLeft, {30, 145}}, hidden},
+        {PackagePopup::TAP_DAILY, {"daily_package_name", topLeft, {30, 220}}, {"daily_package_contents", topLeft, {30, 145}},
+         hidden},
+        {PackagePopup::TAP_WEEKLY, {"package_special_limit_art_4", topRight, {660, 220}},
+         {"package_special_limit_art_4_bottom", topRight, {660, 145}}, hidden},
+        {PackagePopup::TAP_MONTHLY, {"package_special_limit_art_3", topLeft, {30, 220}},
+         {"package_special_limit_art_3_bottom", topLeft, {30, 145}}, hidden},
+        {PackagePopup::TAP_LEVEL, {"package_special_art_1", middle, {150, 210}},
+         {"package_special_art_1_bottom", middle, {150, 153}}, {"package_special_art_1_bottom_1", middle, {150, 95}}},
+        {PackagePopup::TAP_COSTUME, hidden, hidden, hidden},
+        {PackagePopup::TAP_SPECIAL_EVENT_1, hidden, hidden, hidden},
+        {PackagePopup::TAP_SPECIAL_EVENT_3, {"package_special_item", middleLeft, {30, 210}},
+         {"package_special_item_bottom", middleLeft, {30, 140}}, hidden},
+    };
+    std::vector<std::pair<const char*, const char*>> texts;
+    for (const Case& c : cases)
+        for (const Line& line : {c.title, c.text, c.note})
+            if (line.key != nullptr) texts.emplace_back(line.key, line.key);
+    Language::TextTable table = Language::GetLanguageMap();
+    for (const auto& [key, text] : texts) table[key] = text;
+    Language::SetTextTable(0, table);
+    // A level package still for sale keeps the level tab.
+    auto* level = new InfoWeekPackage();
+    level->setPackageIdx(750001);
+    level->setSellCount(1);
+    GameManager::getInstance().packages().levelList.adopt(level);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        PackagePopup* popup = openShop(c.tab);
+        const std::pair<const ZubNode::ZubLabel*, Line> labels[] = {
+            {popup->getBannerTitle(), c.title}, {popup->getBannerText(), c.text}, {popup->getBannerNote(), c.note}};
+        for (const auto& [label, line] : labels) {
+            EXPECT_EQ(label->isVisible(), line.key != nullptr);
+            if (line.key == nullptr) continue;
+            EXPECT_EQ(label->getString(), line.key);
+            EXPECT_EQ(label->getAnchorPoint(), line.anchor) << line.key;
+            EXPECT_EQ(label->getPosition(), line.at) << line.key;
+        }
+        popup->hidePopup();
+    }
+}
+
 TEST_F(PackagePopupBannerTest, TheCountdownSitsByTabAndReadsTheTabsTimer) {
     UserInfo::getInstance().setTimer(4, 90000, 0, 0);
     // A special group whose bonus type has rows, for the mileage place.

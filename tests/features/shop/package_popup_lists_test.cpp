@@ -153,6 +153,7 @@ TEST_F(PackageListTest, AOneTimeOfferClosesItsListWithABannerThatOpensTheLevelPa
     auto* offer = new InfoNewTimingPackage();
     offer->setType(1);
     offer->setPackageID(900);
+    offer->setName("Big\nSale");
     packages().newTimingPackageList.adopt(offer);
     for (int idx : {901, 902}) {
         InfoWeekPackage* limited = package(idx, 1);
@@ -167,6 +168,8 @@ TEST_F(PackageListTest, AOneTimeOfferClosesItsListWithABannerThatOpensTheLevelPa
     GameSceneUI::getInstance()->addPopup(shop, false);
     shop->showPopup(offer);
     EXPECT_EQ(shownPackages(shop), (std::vector<int>{901, 902}));
+    EXPECT_EQ(shop->getTitleLabel()->getString(), "Big Sale") << "the offer names the shop on one line";
+    EXPECT_EQ(shop->getBannerTitle()->getString(), "Big Sale");
     // Two limited rows and the one-time package's own row.
     const float content = 3 * 236.0f + 60.0f;
     EXPECT_FLOAT_EQ(shop->getListView()->getContainer()->getContentSize().height, content);
