@@ -26,6 +26,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "shop_generated.h"
 #include "scene/hud_popup_of.h"
 #include "state/deck_info.h"
 #include "support/box_skeleton.h"
@@ -560,6 +561,60 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     EXPECT_TRUE(shown->getListSelect().empty());
     shown->hidePopup();
     EXPECT_FALSE(shown->isVisible());
+}
+
+TEST_F(TranscendenceTest, TheNewGradeAndTheMainKindChooseTheCountersAndTheOfferTrigger) {
+    struct Case {
+        int kind;
+        int grade;
+        std::vector<std::vector<int>> daily;
+        std::vector<std::vector<int>> quests;
+        int trigger;
+    };
+    for (const Case& c : std::vector<Case>{{1, 5, {{11, 1}}, {{3, 5, 1, 1}, {3, 5, 7, 1}}, 10},
+                                           {5, 6, {{11, 1}, {17, 1}}, {{3, 6, 5, 1}, {3, 6, 8, 1}}, 11}}) {
+        SCOPED_TRACE(c.kind);
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        tables().GetEquip(kMainIdx)->setMainType(c.kind);
+        InfoEquip* main = ownFirstMaterials();
+        ASSERT_EQ(main->getMainType(), c.kind);
+        addItem(pieceItemOfMain(), 2);
+        setGold(5000);
+        std::vector<std::vector<int>> daily;
+        std::vector<std::vector<int>> eventQuests;
+        std::vector<std::vector<int>> internQuests;
+        MessageScreens& screens = PacketManager::screens();
+        const MessageScreens saved = screens;
+        screens.addUserDailyQuestCount = [&](int type, int amount) { daily.push_back({type, amount}); };
+        screens.addEventQuestCount = [&](int a, int b, int cc, int d) { eventQuests.push_back({a, b, cc, d}); };
+        screens.addInternQuestCount = [&](int a, int b, int cc, int d) { internQuests.push_back({a, b, cc, d}); };
+        EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
+        shown->onClick_AutoSelect(nullptr);
+        const bool ready = shown->getMakeState() == EquipmentTranscendencePopup::MAKE_READY;
+        const bool answered = ready && sendAndAnswer(shown, gradeReply(0, 0, c.grade));
+        screens = saved;
+        ASSERT_TRUE(ready);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(daily, c.daily);
+        EXPECT_EQ(eventQuests, c.quests);
+        EXPECT_EQ(internQuests, c.quests);
+
+        const std::size_t before = transport->transferCount();
+        shown->onClick_EffectWidget();
+        GameSceneUI::getInstance()->getUpgradeEffect()->hidePopup();
+        support::settleMainThread();
+        std::vector<int> triggers;
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        for (std::size_t k = before; k < transfers.size(); ++k) {
+            if (transfers[k].url.find("v1/updateTimingData") == std::string::npos) continue;
+            triggers.push_back(static_cast<int>(
+                flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(transfers[k].body.data())->type()));
+        }
+        ASSERT_FALSE(triggers.empty());
+        for (const int trigger : triggers) EXPECT_EQ(trigger, c.trigger);
+        shown->hidePopup();
+    }
 }
 
 TEST_F(TranscendenceTest, AfterAFreeChoiceTheFollowUpGoesBackToChoosing) {
