@@ -287,6 +287,20 @@ TEST_F(DungeonJoinRowsTest, TheCreatureInformationListsSkillsRangeAndLevel) {
     info->showPopup(ordinary, plain);
     EXPECT_EQ(info->getLevelLabel()->getString(), "Lv 9");
     info->hidePopup();
+
+    // Not from the tile: the given dungeon's floors, else those of the cleared dungeon whose first
+    // floor is highest; a dungeon not cleared is never taken, whatever its level.
+    InfoDungeon* best = addDungeon(41, true, {99, 120});
+    best->getFloors()[1]->setMonster(2, 502);
+    InfoDungeon* closed = addDungeon(42, false, {500});
+    closed->getFloors()[0]->setMonster(1, 502);
+    for (const auto& [dungeonIndex, level] : {std::pair{40, "Lv 20"}, std::pair{999, "Lv 120"}}) {
+        MonsterPopup* fromDungeon = MonsterPopup::create(ordinary, plain, false, dungeonIndex);
+        ASSERT_NE(fromDungeon, nullptr);
+        GameSceneUI::getInstance()->addPopup(fromDungeon, true);
+        EXPECT_EQ(fromDungeon->getLevelLabel()->getString(), level) << dungeonIndex;
+        fromDungeon->hidePopup();
+    }
     entrance->release();
     ordinary->release();
     GameManager::getInstance().skills().zuvuvorSkillList.clear();
