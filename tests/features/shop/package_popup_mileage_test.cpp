@@ -141,19 +141,22 @@ TEST_F(PackagePopupMileageTest, TheReadMarksReachedAndClaimedStepsAndFillsUpToTh
     EXPECT_FLOAT_EQ(popup->getMileageFill()->getContentSize().width, 235.0f);
 }
 
-TEST_F(PackagePopupMileageTest, AClaimOfTheLastStepMarksItAtOnceOnlyWhenTheServerGrantedIt) {
+TEST_F(PackagePopupMileageTest, AClaimOfAStepMarksItAtOnceOnlyWhenTheServerGrantedIt) {
     addGroup(5);
     addBonus(2);
     addBonus(5);
     const struct {
         const char* what;
+        int step;
+        std::uint32_t buyCount;
         int result;
         std::string alert;
         std::string toast;
         std::vector<int> claimed;
     } cases[] = {
-        {"granted", 127, "common_994/common_863", "", {5}},
-        {"refused", 2, "", "error 2", {}},
+        {"last granted", 4, 5, 127, "common_994/common_863", "", {5}},
+        {"last refused", 4, 5, 2, "", "error 2", {}},
+        {"second granted", 1, 2, 127, "common_994/common_863", "", {2}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,22 +166,22 @@ TEST_F(PackagePopupMileageTest, AClaimOfTheLastStepMarksItAtOnceOnlyWhenTheServe
         scriptClaim(c.result);
         PackagePopup* popup = openShop();
         const std::size_t reads = sentTo(kMileageReadUrl).size();
-        const PackagePopup::MileageStep last = popup->getMileageStep(4);
-        ASSERT_TRUE(shown(last.button));
+        const PackagePopup::MileageStep step = popup->getMileageStep(c.step);
+        ASSERT_TRUE(shown(step.button));
         const std::size_t claims = sentTo(kMileageClaimUrl).size();
-        popup->onClick_MileageStep(4);
+        popup->onClick_MileageStep(c.step);
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kMileageClaimUrl).size() == claims + 1; }));
         ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         const std::vector<platform::HttpTransfer> claimed = sentTo(kMileageClaimUrl);
         const auto* body =
             flatbuffers::GetRoot<proto::proto_receiveSpecialPackagebonusItem>(claimed.back().body.data());
         EXPECT_EQ(body->package_type(), static_cast<std::uint32_t>(kBonusType));
-        EXPECT_EQ(body->buy_count(), 5u);
+        EXPECT_EQ(body->buy_count(), c.buyCount);
         EXPECT_EQ(alertText(), c.alert);
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(popup->getClaimedSteps(), c.claimed);
-        EXPECT_EQ(shown(last.check), !c.claimed.empty());
-        EXPECT_EQ(shown(last.button), c.claimed.empty());
+        EXPECT_EQ(shown(step.check), !c.claimed.empty());
+        EXPECT_EQ(shown(step.button), c.claimed.empty());
         EXPECT_EQ(sentTo(kMileageReadUrl).size(), reads);
         popup->hidePopup();
     }
