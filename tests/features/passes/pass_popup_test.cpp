@@ -641,6 +641,34 @@ TEST_F(PassPopupTest, TheSkipAsksForTheGemsAndSendsTheCurrentMission) {
     EXPECT_EQ(shownLook(), "common_btn_price_2.png");
 }
 
+// Closing the jumping or the revive pass reads the pass again (its reply rebuilds the HUD's event
+// buttons); closing the mission or the season pass sends nothing.
+TEST_F(PassPopupTest, ClosingTheJumpingOrRevivePassReadsThePassAgain) {
+    for (const auto& [kind, reread] : {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{3, true}}) {
+        SCOPED_TRACE(kind);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(kind, true, {{1, 10, 10, true, true}, {1, 10, 3, false, false}});
+        PassPopup* popup = openPass(kind);
+        const std::size_t reads = sentTo(kSeasonInfo).size();
+        popup->hidePopup();
+        EXPECT_TRUE(support::settleMainThread());
+        EXPECT_EQ(sentTo(kSeasonInfo).size(), reads + (reread ? 1u : 0u));
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
+    }
+}
+
+// A mission pass without missions lists no rows and hides all three bottom buttons.
+TEST_F(PassPopupTest, AMissionPassWithoutMissionsShowsNoRowsAndNoBottomButtons) {
+    setPass(2, false, {});
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    EXPECT_TRUE(popup->getRows().empty());
+    ASSERT_NE(popup->getSkipButton(), nullptr);
+    EXPECT_FALSE(popup->getSkipButton()->isVisible());
+    EXPECT_FALSE(popup->getOfferButton()->isVisible());
+    EXPECT_FALSE(popup->getReceiveAllButton()->isVisible());
+}
+
 // Each pass request that ends without a handled reply (given up, or its reply refused) lowers the
 // cover: the opening read takes the never-shown popup off the HUD's list, the others leave the
 // popup as it was and usable.
