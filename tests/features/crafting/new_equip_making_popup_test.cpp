@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -194,6 +195,60 @@ TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
     EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e1":0}])");
     EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, -1);
     EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
+}
+
+TEST_F(NewEquipMakingPopupTest, SelectAllAsksAboutATeamPieceNoPicksTheFreeOnesYesTakesItOutAndPicksAll) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(150);
+    own(151);
+    own(152);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    user.getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e1":150}])");
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2818"] = "COMMON_2818";
+    Language::SetTextTable(0, texts);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getListEquip().size(), 3u);
+    const auto picked = [popup] {
+        std::vector<std::uint32_t> ids;
+        for (const InfoEquipForMaking* entry : popup->getListSelect()) ids.push_back(entry->equip->getUniqueId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+
+    // No: the two free pieces stay picked and the button holds them.
+    popup->onClick_SelectAllBtn(nullptr);
+    EXPECT_EQ(alertText(), "COMMON_1017/COMMON_2818");
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
+    PopupManager::getInstance()->alertPopupCB(nullptr);
+    EXPECT_EQ(picked(), (std::vector<std::uint32_t>{151, 152}));
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "(2/1)");
+    popup->onClick_SelectAllBtn(nullptr);
+    EXPECT_TRUE(popup->getListSelect().empty());
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
+
+    // Yes: after the countdown the team is saved without the piece, then all three are picked.
+    popup->onClick_SelectAllBtn(nullptr);
+    ASSERT_EQ(alertText(), "COMMON_1017/COMMON_2818");
+    ASSERT_NO_FATAL_FAILURE(waitOutTheTeamAlert());
+    const std::size_t before = transport->transferCount();
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 3; }));
+    const std::vector<platform::HttpTransfer> transfers = sent();
+    ASSERT_EQ(transfers.size(), before + 1);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(transfers.back().body.data());
+    ASSERT_NE(body->slots(), nullptr);
+    ASSERT_EQ(body->slots()->size(), 1u);
+    EXPECT_EQ(body->slots()->Get(0)->deck_index(), 2u);
+    EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e1":0}])");
+    EXPECT_EQ(picked(), (std::vector<std::uint32_t>{150, 151, 152}));
+    EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
+    for (const InfoEquipForMaking* entry : popup->getListEquip()) EXPECT_EQ(entry->deckIdx, -1);
+    user.clearDeckInfos();
 }
 
 TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePreviousReply) {
