@@ -42,9 +42,9 @@ void StorePrompts::openAfterMainQuest(int finished) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     const InfoAchievement* community = GameManager::getInstance().quests().GetAchievement(kCommunityAchievement);
-    // Without a step to show there is nothing to offer.
-    const bool stepsLeft = community != nullptr && !community->getLevels().empty() &&
-                           community->getLevel() <= static_cast<int>(community->getLevels().size());
+    // Offered until the achievement has gone past its last step; one without steps is offered too.
+    const bool stepsLeft =
+        community != nullptr && community->getLevel() <= static_cast<int>(community->getLevels().size());
     if (communityDue(finished, promptSetting(E_SETTING::GIVE_GOOD_QUEST), promptSetting(E_SETTING::GIVE_GOOD_QUEST_T),
                      stepsLeft)) {
         hud->addPopup(FBLikepopup::create(), true);

@@ -128,6 +128,22 @@ TEST_F(StorePromptsTest, AFinishedQuestOpensThePromptsItsSettingsAskFor) {
     EXPECT_TRUE(shownPrompts().empty());
 }
 
+TEST_F(StorePromptsTest, TheCommunityPromptWaitsUntilTheAchievementHasGonePastItsLastStep) {
+    GameManager::SetSettingValue(E_SETTING::REVIEW_QUEST, 0.0f);
+    struct Case {
+        int steps, step;
+        std::vector<std::string> shown;
+    };
+    // On the last step it is still offered; an achievement without steps starts on none of them.
+    for (const Case& c : {Case{2, 2, {"FBLikepopup"}}, Case{2, 3, {}}, Case{0, 0, {"FBLikepopup"}}, Case{0, 1, {}}}) {
+        if (c.steps == 0) community->clearLevels();
+        community->setLevel(c.step);
+        PacketManager::screens().showStorePrompts(5);
+        EXPECT_EQ(shownPrompts(), c.shown) << c.steps << " steps, on " << c.step;
+        closeAll();
+    }
+}
+
 TEST_F(StorePromptsTest, LikeReportsTheVisitAndTakesTheAchievementTheReplyGives) {
     support::ScriptedReply reply;
     reply.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
