@@ -959,9 +959,11 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     EXPECT_EQ(toasts, (std::vector<std::string>{"10 min of ", "5 min of "}));
     EXPECT_EQ(passes, (std::vector<std::string>{"1016+1"}));
 
-    // With the ad pass the report goes on the next frame; a refusal toasts and still calls back.
+    // With the ad pass the report goes on the next frame; a refusal toasts, still calls back and
+    // keeps the timer the player had, whatever timer its reply carries.
     adPass->setDay(1);
     toasts.clear();
+    user.setTimer(11, 40, 500, 1);
     const std::size_t passActions = scene()->getHud()->getNumberOfRunningActions();
     scene()->sendFinishAds(11, 2, false, GameScene::FinishAdsDone([&done] { ++done; }));
     EXPECT_EQ(adReports().size(), 1u) << "the wait of 0 is still an action of the HUD";
@@ -970,6 +972,10 @@ TEST_F(GameSceneAdsTest, TheAdReportWaitsTwoSecondsUnlessTheAdPassRunsAndItsRepl
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return done == 2; }));
     EXPECT_EQ(toasts, (std::vector<std::string>{"Not yet"}));
     EXPECT_EQ(user.getBuffTime(1), left + 900);
+    const ContentsTimer* kept = user.getTimer(11);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->getUseCount(), 1);
+    EXPECT_EQ(kept->getTotalTime(), 500);
     user.setBuffTime(1, 0);
     GameManager::getInstance().shop().shopList.clear();
 }
@@ -997,19 +1003,23 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
         calls.push_back("pass " + std::to_string(type) + "+" + std::to_string(amount));
     };
     UserInfo& user = UserInfo::getInstance();
+    // Each reply carries one reward, the buff item: the buff's timer turns it into buff time, the
+    // kinds shown on screen take it as it is, a mailed one brings it with the mail.
+    const std::vector<std::string> added{"4/2001"};
     const struct {
         int reported;
         int answered;
         std::vector<std::string> calls;
+        std::vector<std::string> rewarded;
     } cases[] = {
-        {11, 11, {"score", "pass 1016+1"}},
-        {25, 11, {"score", "pass 1016+1"}},
-        {26, 26, {"pass 1016+1"}},
-        {48, 48, {"pass 1016+1"}},
-        {40, 40, {"pass 1016+1"}},
-        {25, 25, {"Notice|Sent by mail", "mail", "pass 1016+1"}},
-        {23, 23, {"Notice|Sent by mail", "mail"}},
-        {11, 25, {"Notice|Sent by mail", "mail", "pass 1016+1"}},
+        {11, 11, {"score", "pass 1016+1"}, {}},
+        {25, 11, {"score", "pass 1016+1"}, {}},
+        {26, 26, {"pass 1016+1"}, added},
+        {48, 48, {"pass 1016+1"}, added},
+        {40, 40, {"pass 1016+1"}, added},
+        {25, 25, {"Notice|Sent by mail", "mail", "pass 1016+1"}, {}},
+        {23, 23, {"Notice|Sent by mail", "mail"}, {}},
+        {11, 25, {"Notice|Sent by mail", "mail", "pass 1016+1"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.reported) + " answered as " + std::to_string(c.answered));
@@ -1029,11 +1039,7 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
         step(0.1f);
         ASSERT_TRUE(support::pumpMainThreadUntil([&done] { return done; }));
         EXPECT_EQ(calls, c.calls);
-        // What the mail brings is not added here as well.
-        const bool mailed = std::find(c.calls.begin(), c.calls.end(), "mail") != c.calls.end();
-        if (mailed) {
-            EXPECT_TRUE(rewarded.empty());
-        }
+        EXPECT_EQ(rewarded, c.rewarded);
         EXPECT_EQ(user.getBuffTime(1) > 0, c.answered == 11) << "only the buff's timer feeds buff 1";
         const ContentsTimer* stored = user.getTimer(c.reported);
         ASSERT_NE(stored, nullptr);
