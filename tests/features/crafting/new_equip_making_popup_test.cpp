@@ -91,14 +91,16 @@ TEST_F(NewEquipMakingPopupTest, WithoutCandidatesTwoEmptyEntriesLeadToTheMissing
 TEST_F(NewEquipMakingPopupTest, APickedCandidateCompletesTheCountAndThePriceFollowsTheMakes) {
     InfoMaking* recipe = addRecipe(4, 3);
     own(100);
-    // Not listed: locked, in storage, or above the grade limit.
+    // Not listed: locked, in storage, above the grade limit, or of another kind than the product.
     own(101);
     own(102);
     own(103);
+    own(104);
     UserInfo& user = UserInfo::getInstance();
     user.getEquip(101u)->setLock(true);
     user.getEquip(102u)->setStorage(true);
     user.getEquip(103u)->setGrade(6);
+    user.getEquip(104u)->setMainType(2);
     setGold(30000);
     addItem(501, 6);
     NewEquipMakingPopup* popup = openPopup(recipe);
