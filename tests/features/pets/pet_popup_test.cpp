@@ -2,9 +2,14 @@
 // the look preview its info button opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "features/pets/pet_popup.h"
 #include "features/pets/pet_preview_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "ui/cell_costume_list.h"
 #include "ui/hud_shared_popup.h"
@@ -184,6 +189,24 @@ TEST_F(PetPopupTest, OpeningWhileHiddenLandsOnTheEvolutionTabAndAReShowKeepsTheT
     window->hidePopup();
     window->showPopup(pet, 0);
     EXPECT_EQ(window->getCurrentTab(), 0);
+}
+
+// A tap on the power plate tells what the pet's power is in a one-button alert and logs the look.
+TEST_F(PetPopupTest, ATapOnThePowerPlateExplainsThePowerAndLogsIt) {
+    Language::TextTable table = Language::GetLanguageMap();
+    for (const char* key : {"common_994", "common_2360"}) table[key] = key;
+    Language::SetTextTable(0, table);
+    platform::AttributionKit::getInstance().reset();
+    PetPopup* window = popup();
+    window->showPopup(fieldPet(), 0);
+    platform::Node* area = window->getPlate()->getChildByName("BATTLE_SCORE_INFO");
+    ASSERT_NE(area, nullptr);
+    tapNode(area);
+    EXPECT_EQ(alertText(), "common_994|common_2360");
+    const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "m_battle_score_pet"), 1);
+    PopupManager::getInstance()->hideAlertPopup();
+    platform::AttributionKit::getInstance().reset();
 }
 
 class PetPreviewPopupTest : public PetPopupTest {
