@@ -250,6 +250,8 @@ void PacketManager::TownQuests::deleteUserQuest(unsigned int town, unsigned int 
              if (taken == nullptr) {
                  platform::Log::info(ZubUtils::format("deleteUserQuest: town quest %u/%u/%u is not taken", town, npc,
                                                       quest));
+                 // The row still lowers the cover it raised.
+                 callBack(callback, reply.body());
                  return;
              }
              UserInfo& user = UserInfo::getInstance();

@@ -2,6 +2,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <string>
 #include <functional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/guild/town_guild_select_popup.h"
@@ -750,6 +752,37 @@ TEST_F(TownQuestListTest, FinishingRespectsTheDailyLimitAndThePriceAndGivingUpSe
         EXPECT_NE(t.url.find("questidx"), std::string::npos) << t.url;
         EXPECT_NE(t.url.find("%224%22"), std::string::npos) << t.url;
     }
+}
+
+TEST_F(TownQuestListTest, GivingUpLowersTheCoverAndChecksItsPortraitEvenForAQuestTakenNoMore) {
+    openMissions();
+    std::vector<std::string> lines;
+    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.push_back(line.text); });
+    const auto giveUpChecks = [&lines] {
+        return std::count(lines.begin(), lines.end(), std::string("portrait condition 10024 re-tested with 0, 0"));
+    };
+    const struct {
+        const char* what;
+        bool taken;
+    } cases[] = {{"taken", true}, {"given up elsewhere meanwhile", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines.clear();
+        InfoQuestNormal* quest = takeQuest(c.taken ? 5 : 6, 1, 0, c.taken);
+        CellMissionQuest* row = rowOf(quest);
+        // The quest's numbers travel in the path, as a JSON object.
+        transport->script("http://game.test/v0/user/quest/%7B%22useridx%22%3A%22123%22%2C%22townidx%22%3A%222%22%2C"
+                          "%22npcnum%22%3A%223%22%2C%22questidx%22%3A%22" + std::to_string(quest->getQuestNum()) + "%22%7D",
+                          {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_unreadReply(fbb); }), ""});
+        row->onClick_Fail(nullptr);
+        pressYes();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(support::settleMainThread());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(giveUpChecks(), 1);
+        EXPECT_EQ(UserInfo::getInstance().getQuestNormalList(2, 3, c.taken ? 5 : 6), nullptr);
+    }
+    platform::Log::setSink({});
 }
 
 TEST_F(TownQuestListTest, TheListPutsDoneQuestsFirstAndShowsTheEmptyTextWithoutQuests) {
