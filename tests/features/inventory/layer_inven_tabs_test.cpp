@@ -240,6 +240,8 @@ TEST_F(LayerInvenTabsTest, TheAutoConversionButtonOpensItsSettingsOnlyWhileItsCo
     lock->setUnlock_type(InfoContentLock::kAccountLevel);
     lock->setUnlock_idx(5);
     GameManager::getInstance().guide().contentLockList.adopt(lock);
+    // Whatever level a case before left, this one starts below the lock's.
+    UserInfo::getInstance().setAccountLevel(1);
     AutoConversionPopup* settings = AutoConversionPopup::shared();
     ASSERT_NE(settings, nullptr);
     const auto shown = [settings] {
