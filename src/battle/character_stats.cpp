@@ -92,8 +92,7 @@ float Character::getBarPercentShield() {
 
 float Character::getMoveSpeed() {
     if (isEffectSkill(EFFECT_FETTER) || isEffectSkill(EFFECT_STUN) || isEffectSkill(EFFECT_FROZEN)) return 0.0f;
-    // An actor not yet set up has no snapshot; its record stands in.
-    float speed = moveSpeed > 0.0f ? moveSpeed : CharacterNode::getMoveSpeed();
+    float speed = moveSpeed;
     if (place == PLACE_MONPARK && info != nullptr && info->isZuvuvor()) {
         if (const auto* unit = dynamic_cast<const InfoUnit*>(info)) speed = static_cast<float>(unit->getParkMoveSpeed());
     }
@@ -103,6 +102,7 @@ float Character::getMoveSpeed() {
 }
 
 float Character::getAttkSpeed() {
+    // An actor never set up has no interval taken; an interval of 0 would attack every frame.
     float interval = attackSpeed > 0.0f ? attackSpeed : CharacterNode::getAttkSpeed();
     for (double value : valuesOfEffect(EFFECT_ATTACK_SPEED_UP)) interval /= 1.0f + static_cast<float>(value);
     for (double value : valuesOfEffect(EFFECT_ATTACK_SPEED_DOWN)) interval *= 1.0f + static_cast<float>(value);

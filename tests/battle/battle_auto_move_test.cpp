@@ -54,6 +54,8 @@ protected:
         record->setClassType(classType);
         record->setMoveSpeed(200);
         Character* actor = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, at);
+        // The snapshot the battle's set-up takes; the walk reads its move speed.
+        actor->setSaveData();
         actor->setEquip(equip);
         actor->setState(CharacterNode::STATE_IDLE);
         return actor;

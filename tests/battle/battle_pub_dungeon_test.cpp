@@ -49,6 +49,8 @@ protected:
         InfoUnit* record = hero(101);
         record->setMoveSpeed(300);
         leader = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, {500, 500});
+        // The snapshot the battle's set-up takes; the walk reads its move speed.
+        leader->setSaveData();
         leader->setState(CharacterNode::STATE_IDLE);
         leader->setMaxHp(5000);
         leader->setLeader(true);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/character.h"
+#include "data/characters/info_unit.h"
 #include "battle_field.h"
 #include "fixed_fighter.h"
 
@@ -98,6 +99,26 @@ TEST_F(CharacterStatsTest, SpeedsFollowTheirEffects) {
         EXPECT_NEAR(actor->getAttkSpeed(), c.interval, 0.001f);
         EXPECT_NEAR(actor->getMoveSpeed(), c.speed, 0.001f);
     }
+}
+
+// The battle's set-up takes the speeds the fight reads: a record that changes afterwards moves
+// nothing until the next set-up, and a move speed taken as 0 stands the actor still. An actor
+// that was never set up keeps its record's attack interval rather than attacking every frame.
+TEST_F(CharacterStatsTest, TheSpeedsAreThoseTakenAtSetUp) {
+    InfoUnit* record = hero(102);
+    record->setMoveSpeed(0);
+    record->setAttackSpeed(1.5f);
+    Character* walker = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, {300, 300});
+    walker->resetCharacter();
+    record->setMoveSpeed(250);
+    EXPECT_FLOAT_EQ(walker->getMoveSpeed(), 0.0f);
+    walker->resetCharacter();
+    EXPECT_FLOAT_EQ(walker->getMoveSpeed(), 250.0f);
+
+    InfoUnit* unsetRecord = hero(103);
+    unsetRecord->setAttackSpeed(0.8f);
+    Character* unset = place(Character::create(unsetRecord, true, CharacterNode::PLACE_FIELD, false), true, {400, 300});
+    EXPECT_FLOAT_EQ(unset->getAttkSpeed(), 0.8f);
 }
 
 TEST_F(CharacterStatsTest, SideEffectTimersExistForAbilities33To42Only) {

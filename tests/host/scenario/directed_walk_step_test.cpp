@@ -24,6 +24,8 @@ protected:
         Character* leader = Character::create(&hero, true, CharacterNode::PLACE_FIELD, false);
         scene->getBattle()->addMyTeam(leader);
         scene->getField()->addChild(leader);
+        // The snapshot the battle's set-up takes; the walk reads its move speed.
+        leader->setSaveData();
         leader->setPosition(x, y);
         leader->setState(CharacterNode::STATE_IDLE);
         scene->setLeaderCharacter(nullptr);
