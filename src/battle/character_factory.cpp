@@ -7,6 +7,7 @@
 #include "battle/monster.h"
 #include "battle/npc_fighters.h"
 #include "battle/summon.h"
+#include "battle/unit.h"
 #include "data/characters/info_character.h"
 
 namespace {
@@ -155,6 +156,8 @@ Character* Character::setUpCreated(Character* actor, InfoCharacter* info, bool m
     actor->setPlace(place);
     actor->setSetting();
     actor->initCharacter(info);
+    // A hero's files come last, after every step of its class's set-up.
+    if (const auto* hero = dynamic_cast<const Unit*>(actor)) hero->preloadSounds();
     actor->initAnimation();
     actor->scheduleUpdate();
     actor->autorelease();

@@ -23,7 +23,6 @@ void Unit::initCharacter(InfoCharacter* record) {
     Character::initCharacter(record);
     const auto* hero = dynamic_cast<const InfoUnit*>(record);
     setCharacterAura(hero != nullptr ? hero->getArtifactLevel() : 0);
-    preloadSounds();
 }
 
 void Unit::removeCharacter() {

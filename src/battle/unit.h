@@ -9,7 +9,7 @@
 class Unit : public Character {
 public:
     void update(float dt) override;
-    // Set-up preloads the class's sound files and removal unloads them.
+    // Removal unloads the class's sound files; they are preloaded once its set-up is done.
     void initCharacter(InfoCharacter* record) override;
     void removeCharacter() override;
     void die(Character* killer) override;
@@ -24,6 +24,8 @@ public:
     // The files the class preloads at set-up and unloads at removal, in that order: by default
     // the attack and three skill sounds of the class's hero number.
     virtual std::vector<std::string> soundFiles() const;
+    // Run by the factory after the class's whole initCharacter, its own set-up included.
+    void preloadSounds() const;
 
     const char* getTypeName() const override { return "Unit"; }
 
@@ -37,6 +39,5 @@ protected:
     virtual int classNumber() const { return 101; }
     // "sound/character/u<number>_<suffix>.mp3" for each suffix, in order.
     std::vector<std::string> soundsOf(const std::vector<std::string>& suffixes) const;
-    void preloadSounds() const;
     void unloadSounds() const;
 };

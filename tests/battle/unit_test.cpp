@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/unit.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
@@ -29,6 +31,23 @@ protected:
 };
 
 constexpr float kUnitFrame = 0.125f;
+
+// A hero class that names its sound file in its own set-up, after the base's.
+class SetUpNamedSounds : public Unit {
+public:
+    static constexpr const char* kFile = "sound/character/u101_named_in_set_up.mp3";
+    static SetUpNamedSounds* make(InfoCharacter* info) {
+        return static_cast<SetUpNamedSounds*>(setUpCreated(new SetUpNamedSounds, info, true, PLACE_FIELD, false));
+    }
+    void initCharacter(InfoCharacter* record) override {
+        Unit::initCharacter(record);
+        files = {kFile};
+    }
+    std::vector<std::string> soundFiles() const override { return files; }
+
+private:
+    std::vector<std::string> files;
+};
 
 TEST_F(UnitTest, HeroesWalkToTheirFormationPointsAroundTheLeader) {
     UserInfo::getInstance().setLocalLeaderEquip(3);
@@ -144,6 +163,16 @@ TEST_F(UnitTest, APausedHeroStandsWithItsCoolTimes) {
     }
     EXPECT_EQ(hero->getPosition(), before);
     EXPECT_EQ(hero->skillCoolTime, coolTimes);
+}
+
+TEST_F(UnitTest, AHeroPreloadsItsSoundsOnceItsClassSetUpIsDone) {
+    platform::AudioEngine& audio = platform::AudioEngine::getInstance();
+    SetUpNamedSounds* hero = SetUpNamedSounds::make(skilled(E_CHARACTER_TYPE::HERO, 101, 2));
+    ASSERT_NE(hero, nullptr);
+    audio.update(0.0f);
+    EXPECT_TRUE(audio.isCached(SetUpNamedSounds::kFile));
+    hero->removeCharacter();
+    EXPECT_FALSE(audio.isCached(SetUpNamedSounds::kFile));
 }
 
 TEST_F(UnitTest, TheArtifactLevelPicksTheAuraGlow) {
