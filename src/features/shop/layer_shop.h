@@ -39,6 +39,9 @@ public:
     int createBoxBanner(int banner, platform::ScrollView* view);
     // The pick-up banner's button, or null without one.
     ZubNode::ZubSpriteButton* getUnitBoxBtn() const { return bannerButtons[0]; }
+    // A banner's countdown bubble and its label, null without the banner.
+    ZubNode::ZubSpriteButton* getBannerBubble(int banner) const { return bubbles[bannerSlot(banner)]; }
+    ZubNode::ZubLabel* getBannerBubbleLabel(int banner) const { return bubbleLabels[bannerSlot(banner)]; }
     // A new list of sub-tab 4's rows, each retained.
     std::vector<ShopListModel*> getAdsGoods() const;
     // -2 when no row of sub-tab 4 runs on that timer.
@@ -63,6 +66,9 @@ protected:
 
 private:
     static std::size_t slot(int tab) { return static_cast<std::size_t>(tab < 0 || tab >= kSubTabs ? 0 : tab); }
+    static std::size_t bannerSlot(int banner) {
+        return static_cast<std::size_t>(banner < 0 || banner >= kBanners ? 0 : banner);
+    }
     void layOutList(platform::ScrollView* view, float listHeight);
     void readSummonStates();
     void drawBubbles();

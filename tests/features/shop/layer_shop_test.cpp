@@ -14,7 +14,10 @@
 #include "data/growth/info_account_data.h"
 #include "data/guide/guide_tables.h"
 #include "data/summon/info_summon.h"
+#include "data/summon/info_pickup_gacha.h"
 #include "data/summon/summon_tables.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_data_chip_gacha.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "ui/popups/resource_popup.h"
 #include "data/shop/info_shop.h"
@@ -28,9 +31,12 @@
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
+#include "summon_generated.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
+#include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
 #include "support/ui_effect_skeleton.h"
@@ -95,6 +101,76 @@ TEST_F(LayerShopTest, TheSummonSubTabReadsTheThreeSummonStatesInTurn) {
     shop->onClick_Tap(shop->getTabButton(1));
     EXPECT_EQ(shop->getCurrentTab(), 3);
     EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(43)));
+}
+
+TEST_F(LayerShopTest, TheSummonBannersBubblesTellTheirSaleAndCountDownItsEvent) {
+    openAll({42, 43, 44, 45, 46});
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2481"] = "%s / %s";
+    texts["common_1686"] = "discount";
+    texts["common_1730"] = "free";
+    texts["common_1729"] = "new";
+    Language::SetTextTable(0, texts);
+    for (int idx : {3001, 3002, 3003}) addProduct(idx, 1, 10.0f);
+    auto* pickup = new InfoPickupGacha();
+    GameManager::getInstance().summons().pickupGachaList.adopt(pickup);
+    auto* companion = new InfoZuvuvorGacha();
+    GameManager::getInstance().summons().zuvuvorGachaList.adopt(companion);
+    auto* chip = new InfoDataChipGacha();
+    GameManager::getInstance().equipment().dataChipGachaList.adopt(chip);
+    UserInfo& user = UserInfo::getInstance();
+    // The pick-up's fourth event and the companion's third run; no data-chip event does.
+    user.addEvent(1, 104, false, 3661);
+    user.addEvent(2, 203, false, 90000);
+    LayerShop* shop = openShop();
+    const auto answerReads = [this](int pickupDiscount) {
+        const struct {
+            const char* url;
+            int discount;
+        } reads[] = {{"http://game.test/v0/user/item/readSelectSummonHeroInfo/123", pickupDiscount},
+                     {"http://game.test/v0/user/pet/readSummonMonsterInfo/123", 0},
+                     {"http://game.test/v0/user/item/readSummonUserEquipmentDataChip/123", 0}};
+        for (const auto& read : reads) {
+            transport->script(read.url, {200, support::finishedBuffer([&read](flatbuffers::FlatBufferBuilder& fbb) {
+                                             return proto::Createproto_summonInfoReply(fbb, 0, 0, read.discount);
+                                         }),
+                                         ""});
+        }
+    };
+    const auto time = [](int seconds) { return ZubUtils::convertNumberToTime(seconds, ZubUtils::ConvertTimeType(5)); };
+    const struct {
+        const char* what;
+        int pickupType;
+        int pickupDiscount;
+        int companionType;
+        int chipType;
+        std::string bubbles[LayerShop::kBanners];  // empty: hidden
+    } cases[] = {
+        {"a discount, a free summon and a new one", 1, 1, 2, 3,
+         {"discount / " + time(3661), "free / " + time(90000), "new / " + time(0)}},
+        {"no discount, nor a known type", 1, 0, 4, 0, {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pickup->setType(c.pickupType);
+        companion->setType(c.companionType);
+        chip->setType(c.chipType);
+        answerReads(c.pickupDiscount);
+        shop->setCurrentTab(0);
+        shop->drawTapInfo();
+        const std::size_t before = sent().size();
+        shop->onClick_Tap(shop->getTabButton(3));
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return sent().size() >= before + 3 && !PopupManager::getInstance()->isLoadingPopup(); }));
+        support::settleMainThread();
+        for (int banner = 0; banner < LayerShop::kBanners; ++banner) {
+            ZubNode::ZubSpriteButton* bubble = shop->getBannerBubble(banner);
+            ASSERT_NE(bubble, nullptr) << banner;
+            EXPECT_EQ(bubble->isVisible(), !c.bubbles[banner].empty()) << banner;
+            if (!c.bubbles[banner].empty())
+                EXPECT_EQ(shop->getBannerBubbleLabel(banner)->getString(), c.bubbles[banner]) << banner;
+        }
+    }
 }
 
 TEST_F(LayerShopTest, ARefusedOrDroppedSummonStateLowersTheCoverAndTheTabReadsAgain) {
