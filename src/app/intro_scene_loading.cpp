@@ -28,11 +28,6 @@ constexpr char kNoCharacter = 'f';
 constexpr char kNoAccount = 'e';
 // The main quest's read, by its number in the loading sequence: the first-login chain sends it too.
 constexpr int kMainQuestRead = 18;
-// The creature pass and the chapter pass, which the first-login chain reads after the advert
-// timers: a new player's chapter pass starts at the first main quest, and without these reads the
-// HUD would show neither pass until a later login runs the whole sequence.
-constexpr int kCreaturePassRead = 34;
-constexpr int kChapterPassRead = 46;
 // The publisher kit's role event for a player entering play.
 constexpr int kRoleEntered = 2;
 
@@ -113,14 +108,9 @@ void IntroScene::startServerDataCallback() {
                 if (getInstance() == nullptr) return;
                 DataLoadingManager::runRead(kMainQuestRead, [](const char*) {
                     if (getInstance() == nullptr) return;
+                    // The rest of the player's data, the passes among it, is read by the office.
                     PacketManager::Timers::readAllAdsTime([](const char*) {
-                        if (getInstance() == nullptr) return;
-                        DataLoadingManager::runRead(kCreaturePassRead, [](const char*) {
-                            if (getInstance() == nullptr) return;
-                            DataLoadingManager::runRead(kChapterPassRead, [](const char*) {
-                                if (IntroScene* intro = getInstance()) intro->switchToMainScene();
-                            });
-                        });
+                        if (IntroScene* intro = getInstance()) intro->switchToMainScene();
                     });
                 });
             });

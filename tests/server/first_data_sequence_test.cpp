@@ -29,6 +29,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/hud/top_event_button.h"
 #include "scene/popup_base.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "toolkit/zub_clipping_layer.h"
@@ -417,6 +418,38 @@ TEST_F(FirstDataSequenceTest, WithoutItsStartRowTheOfficeTutorialReportsItsEndAn
     for (const std::string& read : kSixReads)
         EXPECT_NE(std::find(reads.begin(), reads.end(), read), reads.end()) << read;
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v0/user/equipment"), 1);
+}
+
+// A new player's passes are read behind the office, once the main scene stands; the next tick of
+// the creature pass's season countdown redraws the event buttons with both passes, whether the
+// first reads ran beside the office's reads or waited for the office tutorial's end.
+TEST_F(FirstDataSequenceTest, ANewPlayersPassButtonsStandOnceTheOfficeHasReadThePasses) {
+    sample.addFile("chapter_pass_info.json", R"([{"pass_type": 1, "pass_idx": 1}])");
+    UserInfo& user = UserInfo::getInstance();
+    const auto noPasses = [&user] {
+        user.setZuvuvorPassType(0);
+        user.setZuvuvorPassSeasonLeftTime(0.0);
+        user.setChapterPassType(0);
+    };
+    for (const bool officeTutorial : {false, true}) {
+        SCOPED_TRACE(officeTutorial ? "office tutorial" : "no tutorial start row");
+        noPasses();
+        newPlayer();
+        if (officeTutorial) officeStartRow();
+        start();
+        ASSERT_NE(runMainScene(), nullptr);
+        ASSERT_TRUE(playerDataRead());
+        if (officeTutorial) GameSceneUI::getInstance()->getTutorialLayer()->onClick_Skip(nullptr);
+        ASSERT_TRUE(firstReadsDone());
+        platform::Director::getInstance()->step(1.0f);
+        for (const int type : {TopEventButton::TYPE_CHAPTER_PASS, TopEventButton::TYPE_ZUVUVOR_PASS}) {
+            const TopEventButton* button = GameSceneUI::getInstance()->getTopEventButton(type);
+            ASSERT_NE(button, nullptr) << type;
+            EXPECT_TRUE(button->isVisible()) << type;
+        }
+        nextCase();
+    }
+    noPasses();
 }
 
 TEST_F(FirstDataSequenceTest, TheOfficeHoldsSixCharactersAndReadsThePlayerDataOnce) {

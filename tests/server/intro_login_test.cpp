@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <optional>
@@ -341,21 +340,19 @@ TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
     ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(openStore()->find("nomad")->server, 1u);
     for (const char* read : {"GET /v6/user/resource/(hidden)", "GET /v0/user/hero/slot/all/list/",
-                             "GET /v1/user/resource/beforeAdsAll/", "GET /v0/user/zuvuvorPass/info/",
-                             "GET /v0/user/chapterPass/info/"}) {
+                             "GET /v0/user/mainQuest/", "GET /v1/user/resource/beforeAdsAll/"}) {
         EXPECT_EQ(requestsTo(read), 1u) << read;
     }
     // The full player-data run starts once the main scene stands and may already be under way here:
-    // its lock read comes only after the short chain's last read.
-    const std::size_t shortChainEnd = std::max(firstLineOf("GET /v0/user/zuvuvorPass/info/"),
-                                               firstLineOf("GET /v0/user/chapterPass/info/"));
+    // its lock read comes only after the short chain's last read, and the passes are read by that
+    // run alone, after its lock read.
+    const std::size_t shortChainEnd = firstLineOf("GET /v1/user/resource/beforeAdsAll/");
     const std::size_t lockRead = firstLineOf("GET /v0/user/equipment/lock/");
     EXPECT_TRUE(lockRead == answeredLines.size() || lockRead > shortChainEnd);
-    // The creature pass is known before the main scene builds its event buttons (this server's
-    // tables hold no chapter pass).
-    const UserInfo& user = UserInfo::getInstance();
-    EXPECT_EQ(user.getZuvuvorPassType(), 5);
-    EXPECT_GT(user.getZuvuvorPassSeasonLeftTime(), 0.0);
+    for (const char* pass : {"GET /v0/user/zuvuvorPass/info/", "GET /v0/user/chapterPass/info/"}) {
+        const std::size_t read = firstLineOf(pass);
+        EXPECT_TRUE(read == answeredLines.size() || read > lockRead) << pass;
+    }
 }
 
 }  // namespace
