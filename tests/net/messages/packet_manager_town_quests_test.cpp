@@ -148,8 +148,9 @@ TEST_F(TownQuestMessagesTest, GivingUpSendsTheJsonSegmentAndEndsAutoPlayOnlyForT
 
     handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 1, done); });
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "autoEnded"), 1);
-    // Not taken any more: no callback.
-    EXPECT_EQ(handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 1, done); }), 0);
+    // Not taken any more: nothing changes, but the caller still hears back and lowers its cover.
+    EXPECT_EQ(handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 1, done); }), 1);
+    EXPECT_EQ(takenQuests(), (std::vector<std::string>{}));
 }
 
 TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsInReverse) {
