@@ -12,6 +12,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "town_rewards.h"
 #include "town_store.h"
 
@@ -60,12 +61,13 @@ RouteReply dailyCheckInReply(std::int32_t result) {
 }
 
 // Today's day of the cycle, once a day, plainly or with the advert's bonus; the reward goes by mail.
-// The cycle is as long as the calendar, and starts again after its last day.
-Route dailyCheckIn(TableRows calendar, PlayerStore& players) {
+// The cycle is as long as the calendar, and starts again after its last day. The day taken opens
+// the attendance's timed offers.
+Route dailyCheckIn(TableRows calendar, PlayerStore& players, TimedOffers offers) {
     return player_route::playerBody<proto::proto_countUpAttendance>(
         "v3/user/resource/countUpAttendance", "proto_countUpAttendance",
-        [calendar = std::move(calendar), &players](const proto::proto_countUpAttendance& body,
-                                                   std::uint32_t user) -> std::optional<RouteReply> {
+        [calendar = std::move(calendar), &players, offers = std::move(offers)](
+            const proto::proto_countUpAttendance& body, std::uint32_t user) -> std::optional<RouteReply> {
             TownStore store(players);
             TownStore::Attendance attendance = store.attendance(user);
             if (attendance.taken) return dailyCheckInReply(kCheckInTakenAlready);
@@ -76,6 +78,7 @@ Route dailyCheckIn(TableRows calendar, PlayerStore& players) {
             if (reward && body.by_ad()) reward->count *= kAdvertBonus;
             if (!store.saveAttendance(user, attendance) || (reward && store.addPost(user, "common_1503", {*reward}) == 0))
                 return RouteReply::text(500, "the attendance was not kept");
+            offers.open(user, TimedOffers::kAttendance);
             return dailyCheckInReply(kCheckedIn);
         });
 }
@@ -115,7 +118,7 @@ Route attendanceInfo(PlayerStore& players) {
 
 bool AttendanceRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     for (Route& route : std::vector<Route>{
-             dailyCheckIn(TableRows::load(data, "attendance"), players),
+             dailyCheckIn(TableRows::load(data, "attendance"), players, TimedOffers(data, players)),
              newcomerCheckIn(TableRows::load(data, "attendance_first"), players), attendanceInfo(players),
              player_route::playerBody<proto::proto_countUpEventAttendance>(
                  "v0/user/event/countUpAttendanceReturn", "proto_countUpEventAttendance",

@@ -16,6 +16,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 
 namespace {
 
@@ -48,8 +49,9 @@ struct GradeTables {
 
 // Shared by the route's copies; the engine is drawn under the lock.
 struct GradeState {
-    explicit GradeState(GradeTables loaded) : tables(std::move(loaded)) {}
+    GradeState(GradeTables loaded, TimedOffers offers) : tables(std::move(loaded)), offers(std::move(offers)) {}
     GradeTables tables;
+    TimedOffers offers;
     std::mt19937 engine{kGradeOptionSeed};
     std::mutex mutex;
 };
@@ -178,6 +180,7 @@ std::optional<RouteReply> grade(CollectionStore& store, GradeState& state, const
     if (!store.updatePiece(user, *main) || !store.addOptions(user, main->uniqueId, added) ||
         !store.setHoldings(user, *holdings))
         return RouteReply::text(500, "the store refused the transcendence");
+    state.offers.open(user, TimedOffers::madeType(record ? TableRows::integer(*record, "type_main") : 0));
     return gradeReply(kGraded, holdings->gold, &*main, left);
 }
 
@@ -185,7 +188,8 @@ std::optional<RouteReply> grade(CollectionStore& store, GradeState& state, const
 
 bool EquipmentGradeRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
     auto state = std::make_shared<GradeState>(
-        GradeTables{TableRows::load(data, "equipment_upgrade"), TableRows::load(data, "equipment"), EquipmentOptionRoll(data)});
+        GradeTables{TableRows::load(data, "equipment_upgrade"), TableRows::load(data, "equipment"), EquipmentOptionRoll(data)},
+        TimedOffers(data, players));
     CollectionStore store(players);
     return routes.add(player_route::playerBody<proto::proto_createUserEquipment_v1>(
                           "v1/user/equipment/grade", "proto_createUserEquipment_v1",

@@ -24,6 +24,7 @@
 #include "route_body.h"
 #include "start_gift_route.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 
 namespace {
 
@@ -475,7 +476,9 @@ private:
     std::mt19937 engine{kCraftTriesSeed};
 };
 
-std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMakingCost& costs) {
+// A made piece opens the timed offers of its kind, gear or relic, by the "equipment" table's main type.
+std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMakingCost& costs, const TimedOffers& offers,
+                                  const TableRows& equipment) {
     const auto tries = std::make_shared<CraftTries>();
     return {
         // Breaks pieces into crafting material, all or none.
@@ -524,7 +527,8 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
         // costs a fixed amount of gold and resets the recipe's progress.
         equipPost<proto::proto_createUserEquipment>(
             "v4/user/equipment", "proto_createUserEquipment", store,
-            [costs](CollectionStore& equip, const proto::proto_createUserEquipment& body, std::uint32_t user) {
+            [costs, offers, equipment](CollectionStore& equip, const proto::proto_createUserEquipment& body,
+                                       std::uint32_t user) {
                 Holdings holdings = *equip.holdings(user);
                 const auto recipeIdx = static_cast<std::int32_t>(body.making_index());
                 const std::optional<ItemMakingCost::EquipmentRecipe> row = costs.equipmentRecipe(recipeIdx);
@@ -557,6 +561,8 @@ std::vector<Route> craftingRoutes(const CollectionStore& store, const ItemMaking
                     return equipRefused(500, "the store refused the craft");
                 }
                 piece.uniqueId = *id;
+                const rapidjson::Value* made = equipment.first("idx", piece.index);
+                offers.open(user, TimedOffers::madeType(made != nullptr ? TableRows::integer(*made, "type_main") : 0));
                 const auto entry = piece_entry::of(fbb, piece);
                 proto::proto_createUserEquipmentReplyBuilder reply(fbb);
                 reply.add_result(kEquipDone);
@@ -645,7 +651,9 @@ bool EquipmentGrowthRoutes::add(RouteTable& routes, const DataFolder& data, Play
     const ProgressStore progress(players);
     for (std::vector<Route> area :
          {growthRoutes(store), storageRoutes(store, progress, BagExtensionRules::load(data)), dataChipRoutes(store, CounterStore(players)),
-          dataChipChangeRoutes(store, data), craftingRoutes(store, ItemMakingCost::load(data))}) {
+          dataChipChangeRoutes(store, data),
+          craftingRoutes(store, ItemMakingCost::load(data), TimedOffers(data, players),
+                         TableRows::load(data, "equipment"))}) {
         for (Route& route : area) {
             if (!routes.add(std::move(route), error)) return false;
         }

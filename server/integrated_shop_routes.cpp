@@ -16,6 +16,7 @@
 #include "route_body.h"
 #include "shop_generated.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "town_rewards.h"
 #include "town_store.h"
 
@@ -42,6 +43,8 @@ constexpr std::int32_t kResetLimit = 51;
 constexpr std::int32_t kGold = 1;
 constexpr std::int32_t kGems = 2;
 constexpr std::size_t kMostSlots = 64;
+// A purchase of the character tab opens the timed offers of goods gained.
+constexpr int kCharacterCategory = 1;
 
 struct ResetRules {
     std::int64_t freeResets = 0;
@@ -118,8 +121,8 @@ RouteReply purchaseReply(std::uint8_t result, const std::vector<std::int32_t>& k
 
 // Every slot in range, named once and in stock, with the reward index the client saw; both
 // currencies summed and held before anything is taken.
-RouteReply purchase(const TableRows& rows, const TableRows& equipment, PlayerStore& players, std::uint32_t user,
-                    const proto::proto_purchaseItemOfTownShop_v2& body, std::int64_t now) {
+RouteReply purchase(const TableRows& rows, const TableRows& equipment, const TimedOffers& offers, PlayerStore& players,
+                    std::uint32_t user, const proto::proto_purchaseItemOfTownShop_v2& body, std::int64_t now) {
     const auto category = static_cast<int>(body.category());
     const auto* slots = body.slots();
     const auto* indices = body.reward_indices();
@@ -159,6 +162,7 @@ RouteReply purchase(const TableRows& rows, const TableRows& equipment, PlayerSto
     if (!goldLeft || !gemsLeft) return purchaseReply(kTooLittleGold);
     TownStore store(players);
     for (const std::int32_t slot : taken) store.sellLine(user, kSoldShopBase + category, 0, 0, slot);
+    if (category == kCharacterCategory) offers.open(user, TimedOffers::kGoodsGained);
     // The currency that changed most is reported; gold when only gold was spent.
     const bool gemsSpent = gems > 0 && gold == 0;
     return purchaseReply(kBought, {gemsSpent ? kGems : kGold},
@@ -221,9 +225,9 @@ bool IntegratedShopRoutes::add(RouteTable& routes, const DataFolder& data, Playe
             }),
         player_route::playerBody<proto::proto_purchaseItemOfTownShop_v2>(
             "v2/npc/townShop/purchaseItemOfTownShop", "proto_purchaseItemOfTownShop_v2",
-            [rows, equipment, &players, clock](const proto::proto_purchaseItemOfTownShop_v2& body,
-                                              std::uint32_t user) -> std::optional<RouteReply> {
-                return purchase(rows, equipment, players, user, body, clock());
+            [rows, equipment, offers = TimedOffers(data, players), &players, clock](
+                const proto::proto_purchaseItemOfTownShop_v2& body, std::uint32_t user) -> std::optional<RouteReply> {
+                return purchase(rows, equipment, offers, players, user, body, clock());
             }),
         player_route::playerBody<proto::proto_updateNpcShop_v2>(
             "v2/npc/updateShop", "proto_updateNpcShop_v2",

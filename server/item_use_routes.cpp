@@ -20,6 +20,7 @@
 #include "route_body.h"
 #include "start_gift_route.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "town_rewards.h"
 #include "weighted_draw.h"
 
@@ -286,7 +287,9 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             return route_body::reply(fbb);
         }));
     using OpenBoxes = std::function<RouteReply(std::uint32_t, std::int64_t, std::int64_t, std::int64_t)>;
-    const auto openBoxes = std::make_shared<OpenBoxes>([&players, store, tables, engine](std::uint32_t user, std::int64_t box,
+    // An opening opens the timed offers of goods gained.
+    const TimedOffers offers(data, players);
+    const auto openBoxes = std::make_shared<OpenBoxes>([&players, store, tables, engine, offers](std::uint32_t user, std::int64_t box,
                                                                                std::int64_t choice,
                                                                                std::int64_t count) mutable -> RouteReply {
         const std::int64_t held = store.itemCount(user, static_cast<std::int32_t>(box));
@@ -320,6 +323,7 @@ bool ItemUseRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore&
             keepGain(players, store, user, gain, uniqueId);
             entries.push_back(gainEntry(fbb, gain, uniqueId));
         }
+        offers.open(user, TimedOffers::kGoodsGained);
         const proto::proto_resourceInfo left(kItemKind, static_cast<std::int32_t>(box), static_cast<std::int32_t>(held - count));
         fbb.Finish(proto::Createproto_summonItemReplyDirect(fbb, kBoxOpened, &left, &marks, &entries));
         return route_body::reply(fbb);

@@ -12,6 +12,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "town_rewards.h"
 #include "town_store.h"
 
@@ -70,11 +71,13 @@ Route postList(PlayerStore& players, std::vector<TownStore::Post> start) {
                                     });
 }
 
-// A post's heroes and equipment are kept as a drop's are, beside its goods and items.
-Route postReceive(PlayerStore& players, TableRows equipment) {
+// A post's heroes and equipment are kept as a drop's are, beside its goods and items. A receipt
+// opens the timed offers of goods gained.
+Route postReceive(PlayerStore& players, TableRows equipment, TimedOffers offers) {
     return player_route::playerRead(
         "v1/user/post/receiveUserPostInfo",
-        [&players, equipment = std::move(equipment)](const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
+        [&players, equipment = std::move(equipment), offers = std::move(offers)](
+            const RouteRequest& request, std::uint32_t user) -> std::optional<RouteReply> {
             const std::optional<std::uint32_t> post = route_body::decimal(request.parameters[1]);
             if (!post) return RouteReply::text(400, "the post index is not a number");
             const auto index = static_cast<std::int32_t>(*post);
@@ -87,6 +90,7 @@ Route postReceive(PlayerStore& players, TableRows equipment) {
             const auto rewards = town_rewards::payAllKeepingPieces(
                 fbb, players, user, *paid,
                 [&equipment](std::int32_t piece) { return town_rewards::equipmentGradeOf(equipment, piece); });
+            offers.open(user, TimedOffers::kGoodsGained);
             fbb.Finish(proto::Createproto_receiveUserPostInfoReply(fbb, kPostReceived, index, rewards, true));
             return route_body::reply(fbb);
         },
@@ -105,7 +109,7 @@ bool MailRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& pl
                  [](const proto::proto_getLastUserGift&, std::uint32_t) -> std::optional<RouteReply> {
                      return emptyGiftList();
                  }),
-             postList(players, startPosts(data)), postReceive(players, TableRows::load(data, "equipment"))}) {
+             postList(players, startPosts(data)), postReceive(players, TableRows::load(data, "equipment"), TimedOffers(data, players))}) {
         if (!routes.add(std::move(route), error)) return false;
     }
     return true;

@@ -19,6 +19,7 @@
 #include "table_pictures.h"
 #include "shop_generated.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 
 namespace {
 
@@ -26,11 +27,9 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::int32_t kOfferDone = 127;
 constexpr std::int32_t kNoPayBack = 1;
-constexpr std::int64_t kSecondsPerMinute = 60;
 // A pay-back day is kept under pay-back * kDaysPerPayBack + day.
 constexpr std::int64_t kDaysPerPayBack = 1000;
 
-constexpr const char* kOfferTimers = "timing_offer";
 constexpr const char* kPayBackReceived = "payback_received";
 constexpr const char* kPayBackTimers = "payback_timer";
 // A bought pay-back is kept with the day it is on, 1 on the day of its purchase. The local server
@@ -43,12 +42,13 @@ constexpr const char* kReportedValue1 = "timing_report_value1";
 constexpr const char* kReportedValue2 = "timing_report_value2";
 
 struct OfferRoutesState {
-    OfferRoutesState(PlayerStore& players, TableRows offers, TableRows payBacks, TableRows dayRewards,
+    OfferRoutesState(PlayerStore& players, TimedOffers timed, TableRows offers, TableRows payBacks, TableRows dayRewards,
                      TableRows dailyEvents)
-        : players(players), counters(players), offers(std::move(offers)), payBacks(std::move(payBacks)),
-          dayRewards(std::move(dayRewards)), dailyEvents(std::move(dailyEvents)) {}
+        : players(players), counters(players), timed(std::move(timed)), offers(std::move(offers)),
+          payBacks(std::move(payBacks)), dayRewards(std::move(dayRewards)), dailyEvents(std::move(dailyEvents)) {}
     PlayerStore& players;
     CounterStore counters;
+    TimedOffers timed;
     TableRows offers;
     TableRows payBacks;
     TableRows dayRewards;  // "timing_package_payback_reward"
@@ -57,7 +57,7 @@ struct OfferRoutesState {
 
 RouteReply limitPackages(OfferRoutesState& state, std::uint32_t user) {
     std::vector<proto::proto_limitPackageInfo> open;
-    for (const auto& [offer, timer] : state.counters.list(user, kOfferTimers))
+    for (const auto& [offer, timer] : state.counters.list(user, TimedOffers::kTimers))
         open.emplace_back(static_cast<std::int32_t>(offer), static_cast<std::uint32_t>(timer));
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(proto::Createproto_readLimitPackageReply(fbb, fbb.CreateVectorOfStructs(open)));
@@ -69,11 +69,7 @@ RouteReply offerReported(OfferRoutesState& state, const proto::proto_updateTimin
     const auto type = static_cast<std::int64_t>(body.type());
     state.counters.set(user, kReportedValue1, type, body.value1());
     state.counters.set(user, kReportedValue2, type, body.value2());
-    for (const rapidjson::Value& row : state.offers.rows()) {
-        if (!row.IsObject() || TableRows::integer(row, "type") != static_cast<std::int64_t>(body.type())) continue;
-        state.counters.set(user, kOfferTimers, TableRows::integer(row, "idx"),
-                           TableRows::integer(row, "minute") * kSecondsPerMinute);
-    }
+    state.timed.open(user, type);
     flatbuffers::FlatBufferBuilder fbb(32);
     fbb.Finish(proto::Createproto_updateTimingDataReply(fbb, kOfferDone));
     return route_body::reply(fbb);
@@ -172,7 +168,8 @@ Route dailyEvents(std::shared_ptr<OfferRoutesState> state) {
 }  // namespace
 
 bool OfferRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& players, std::string& error) {
-    auto state = std::make_shared<OfferRoutesState>(players, TableRows::load(data, "new_timing_package"),
+    auto state = std::make_shared<OfferRoutesState>(players, TimedOffers(data, players),
+                                                    TableRows::load(data, "new_timing_package"),
                                                     TableRows::load(data, "timing_package_payback"),
                                                     TableRows::load(data, "timing_package_payback_reward"),
                                                     TableRows::load(data, "game_event"));

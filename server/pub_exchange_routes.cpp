@@ -22,6 +22,7 @@
 #include "route_body.h"
 #include "table_rewards.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ struct ExchangeData {
           cardRows(TableRows::load(data, "piru_pub_hero_exchange")),
           buffRows(TableRows::load(data, "piru_pub_buff_exchange")),
           equipmentRows(TableRows::load(data, "piru_pub_equipment_exchange")),
-          restRows(TableRows::load(data, "piru_pub_equipment_exchange_time")) {}
+          restRows(TableRows::load(data, "piru_pub_equipment_exchange_time")),
+          offers(data, players) {}
     PlayerStore& players;
     ServerClock clock;
     CounterStore values;
@@ -69,6 +71,8 @@ struct ExchangeData {
     TableRows buffRows;
     TableRows equipmentRows;
     TableRows restRows;
+    // A card trade opens the timed offers of goods gained.
+    TimedOffers offers;
 };
 using ExchangeShared = std::shared_ptr<ExchangeData>;
 
@@ -136,6 +140,7 @@ RouteReply tradeCards(ExchangeData& data, const proto::proto_userPubExchangeHero
     target->piece += static_cast<std::uint32_t>(perTrade);
     store.saveHero(user, *material);
     store.saveHero(user, *target);
+    data.offers.open(user, TimedOffers::kGoodsGained);
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(proto::Createproto_userPubExchangeHeroReply(
         fbb, kExchangeDone, target->id, target->piece, material->id, material->piece,

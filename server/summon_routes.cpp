@@ -19,6 +19,7 @@
 #include "route_body.h"
 #include "summon_generated.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "town_rewards.h"
 #include "weighted_draw.h"
 
@@ -203,7 +204,7 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
         summonRead("v0/user/item/readSummonUserEquipmentDataChip", chipRows, false),
         // The chosen heroes are drawn in turn and join the player's collection, so the next
         // read of the heroes lists them (a hero held already gains a piece; one held only as
-        // pieces joins).
+        // pieces joins). The summon opens the timed offers of goods gained.
         summonRoute<proto::proto_selectSummonHero>(
             "v1/user/item/selectSummonHero", "proto_selectSummonHero", players, heroRows, counted_advert::kPickupSummon,
             [heroes](const proto::proto_selectSummonHero& body, int draws) {
@@ -213,13 +214,15 @@ bool SummonRoutes::add(RouteTable& routes, const DataFolder& data, PlayerStore& 
                     drawn.push_back(picks[static_cast<std::size_t>(draw) % picks.size()]);
                 return drawn;
             },
-            [&players](const proto::proto_selectSummonHero& body, const std::vector<int>& drawn, std::uint32_t gems) {
+            [&players, offers = TimedOffers(data, players)](const proto::proto_selectSummonHero& body,
+                                                            const std::vector<int>& drawn, std::uint32_t gems) {
                 CollectionStore collection(players);
                 const std::uint32_t user = route_body::userOf(body);
                 for (int hero : drawn) {
                     if (!town_rewards::joinHero(collection, user, hero))
                         return RouteReply::text(500, "the store refused a summoned hero");
                 }
+                offers.open(user, TimedOffers::kGoodsGained);
                 return drawnReply(gems, kHeroReward, drawn);
             }),
         // Each drawn creature is kept: one the player lacks joins, one held gains a piece.

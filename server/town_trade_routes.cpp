@@ -17,6 +17,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "timers_generated.h"
 #include "town_rewards.h"
 #include "town_shop_generated.h"
@@ -117,7 +118,9 @@ RouteReply refusal(std::int32_t result) {
     return route_body::reply(fbb);
 }
 
-RouteReply heroTrade(TradeData& data, const proto::proto_exchangeHero_v1& body, std::uint32_t user) {
+// A trade opens the timed offers of goods gained.
+RouteReply heroTrade(TradeData& data, const TimedOffers& offers, const proto::proto_exchangeHero_v1& body,
+                     std::uint32_t user) {
     using Refused = proto::proto_exchangeHeroReplyBuilder;
     CollectionStore store(data.players);
     const std::int64_t given = data.settings.setting("card_change_count_per_once", 0);
@@ -133,6 +136,7 @@ RouteReply heroTrade(TradeData& data, const proto::proto_exchangeHero_v1& body, 
     target->piece += static_cast<std::uint32_t>(static_cast<double>(given) / ratio);
     store.saveHero(user, *material);
     store.saveHero(user, *target);
+    offers.open(user, TimedOffers::kGoodsGained);
     const Today made = today(data, user, 0);
     flatbuffers::FlatBufferBuilder fbb(128);
     fbb.Finish(proto::Createproto_exchangeHeroReply(fbb, kTraded, target->id, target->piece, material->id, material->piece, 0,
@@ -407,10 +411,11 @@ bool TownTradeRoutes::add(RouteTable& routes, const DataFolder& folder, PlayerSt
                     static_cast<std::int32_t>(made[2].trades), static_cast<std::uint32_t>(made[2].adverts)));
                 return route_body::reply(fbb);
             }),
-        playerBody<proto::proto_exchangeHero_v1>("v2/user/hero/exchange", "proto_exchangeHero_v1",
-                                                 [data](const proto::proto_exchangeHero_v1& body, std::uint32_t user) {
-                                                     return heroTrade(*data, body, user);
-                                                 }),
+        playerBody<proto::proto_exchangeHero_v1>(
+            "v2/user/hero/exchange", "proto_exchangeHero_v1",
+            [data, offers = TimedOffers(folder, players)](const proto::proto_exchangeHero_v1& body, std::uint32_t user) {
+                return heroTrade(*data, offers, body, user);
+            }),
         playerBody<proto::proto_exchangeHero_v1>("v2/user/item/exchange", "proto_exchangeHero_v1",
                                                  [data](const proto::proto_exchangeHero_v1& body, std::uint32_t user) {
                                                      return goldTrade(*data, body, user);

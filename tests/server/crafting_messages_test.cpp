@@ -10,6 +10,7 @@
 #include "net/messages/packet_manager_crafting.h"
 #include "net/messages/packet_manager_equipment.h"
 #include "server/equipment_messages_fixture.h"
+#include "server/timed_offer_checks.h"
 
 namespace {
 
@@ -347,9 +348,11 @@ protected:
         sample.addFile("equipment.json", R"([
             {"idx": 9201, "type_main": 1, "type_sub": 1, "grade": 4},
             {"idx": 9202, "type_main": 5, "type_sub": 13, "grade": 4}])");
+        timed_offer_checks::addOffers(sample);
     }
 };
 
+// A piece made opens the offers of its kind: gear or relic.
 TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldPartsAndInjectedCoresOrIsRefused) {
     struct Case {
         const char* what;
@@ -363,13 +366,14 @@ TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldPartsAndInjectedCoresOrIsR
         std::uint32_t goldAfter;
         int injectedAfter;
         std::uint32_t partsAfter;
+        std::vector<int> offers;
     };
     const Case cases[] = {
-        {"enough of all", 9201, 1, 501, 5000, 3, 10, true, 3000, 1, 7},
-        {"one core short", 9201, 1, 501, 5000, 1, 10, false, 5000, 1, 10},
-        {"gold short", 9201, 1, 501, 1999, 2, 10, false, 1999, 2, 10},
-        {"parts short", 9201, 1, 501, 5000, 2, 2, false, 5000, 2, 2},
-        {"a relic pays in its own parts", 9202, 5, 502, 500, 1, 2, true, 400, 0, 0},
+        {"enough of all", 9201, 1, 501, 5000, 3, 10, true, 3000, 1, 7, {9010}},
+        {"one core short", 9201, 1, 501, 5000, 1, 10, false, 5000, 1, 10, {}},
+        {"gold short", 9201, 1, 501, 1999, 2, 10, false, 1999, 2, 10, {}},
+        {"parts short", 9201, 1, 501, 5000, 2, 2, false, 5000, 2, 2, {}},
+        {"a relic pays in its own parts", 9202, 5, 502, 500, 1, 2, true, 400, 0, 0, {9011}},
     };
     startWithPlayer();
     addRecord(9201, 1, 4);
@@ -392,6 +396,8 @@ TEST_F(EquipCraftRecipeTest, ACraftTakesTheRecipesGoldPartsAndInjectedCoresOrIsR
         const std::size_t piecesBefore = equip->pieces(kUser).size();
         const std::array<int, 3> crafted = craft(recipe);
         EXPECT_EQ(crafted[0] > 0, c.made);
+        EXPECT_EQ(timed_offer_checks::openedByMaking(), c.offers);
+        timed_offer_checks::closeAll(*players, kUser);
         EXPECT_EQ(equip->holdings(kUser)->gold, c.goldAfter);
         EXPECT_EQ(equip->recipe(kUser, c.product).mainMaterialCount, c.injectedAfter);
         EXPECT_EQ(equip->pieces(kUser).size(), piecesBefore + (c.made ? 1u : 0u));

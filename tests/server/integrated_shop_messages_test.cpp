@@ -11,6 +11,7 @@
 #include "collection_store.h"
 #include "net/messages/packet_manager_integrated_shop.h"
 #include "server/message_server_fixture.h"
+#include "server/timed_offer_checks.h"
 
 namespace {
 
@@ -91,12 +92,17 @@ TEST_F(IntegratedShopServerTest, TheGoodsOfACategoryComeInSlotOrderWithTheirPric
 
 TEST_F(IntegratedShopServerTest, APurchaseIsCheckedPerCurrencyAndEachSlotSellsOnce) {
     seedPlayer(500, 49);
+    timed_offer_checks::addOffers(sample);
+    timed_offer_checks::addPlayerRecord(*openStore(), kUser);
     start();
     read(1);
     EXPECT_EQ(buy({1, 2, 3}, {201, 202, 203}), 2) << "49 gems do not pay 50";
     EXPECT_EQ(holdings().gold, 500u);
+    // Only a purchase of the character tab opens the offers of goods gained.
+    EXPECT_TRUE(timed_offer_checks::openedBy(13).empty());
     setGems(50);
     EXPECT_EQ(buy({1, 2, 3}, {201, 202, 203}), 0);
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
     EXPECT_EQ(holdings().gold, 0u);
     EXPECT_EQ(holdings().gems, 0u);
     EXPECT_EQ(buy({1}, {201}), 30) << "sold out";

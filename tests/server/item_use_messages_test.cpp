@@ -10,6 +10,7 @@
 #include "net/messages/packet_manager_item_use.h"
 #include "reward_generated.h"
 #include "server/equipment_messages_fixture.h"
+#include "server/timed_offer_checks.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
             {"idx": 30015, "num": 1, "i_type": 2, "i_idx": 1001, "i_count": 1, "i_per": 1.0}])");
         sample.addFile("equipment_drop.json", R"([{"idx": 1, "eg_per1": 1.0}])");
         sample.addFile("equipment.json", R"([{"idx": 1010101, "type_main": 1, "type_sub": 1, "grade": 1}])");
+        timed_offer_checks::addOffers(sample);
         startWithPlayer(100);
     }
 
@@ -192,6 +194,8 @@ TEST_F(ItemUseMessagesTest, AChoiceTheBoxDoesNotOfferGivesNothingAndKeepsTheBox)
     }
     EXPECT_FALSE(equip->hero(kUser, 1002));
     EXPECT_FALSE(equip->hero(kUser, 2));
+    // Only a box opened opens the offers of goods gained.
+    EXPECT_TRUE(timed_offer_checks::openedBy(13).empty());
     std::vector<std::string> gained;
     ASSERT_TRUE((ask<ItemUse::OpenReply>(
         [](auto done, auto failed) { ItemUse::openBoxes(30001, 2, 1, done, failed); },
@@ -202,6 +206,7 @@ TEST_F(ItemUseMessagesTest, AChoiceTheBoxDoesNotOfferGivesNothingAndKeepsTheBox)
         })));
     EXPECT_EQ(gained, std::vector<std::string>{"3:1105"});
     EXPECT_EQ(held(30001), 0);
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
     EXPECT_FALSE(equip->hero(kUser, 2));
 }
 

@@ -9,6 +9,7 @@
 #include "net/messages/packet_manager_pub.h"
 #include "pub_generated.h"
 #include "server/message_server_fixture.h"
+#include "server/timed_offer_checks.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ protected:
                        R"([{"idx": 1, "reward_type": 5, "reward_idx": 3001, "reward_count": 1}])");
         sample.addFile("piru_pub_equipment_exchange_time.json", R"([{"level": 1, "count": 2}])");
         clock = [this] { return now; };
+        timed_offer_checks::addOffers(sample);
+        timed_offer_checks::addPlayerRecord(*openStore(), kUser);
         start();
         seedPlayer(0, 150);
         std::unique_ptr<PlayerStore> store = openStore();
@@ -66,12 +69,16 @@ TEST_F(PubExchangeServerTest, CardTradesAreFreeThenPaidThenRefusedAndTakeThePiec
     const auto trade = [](int material, bool advert) {
         return [material, advert](auto done) { Pub::changePubCard(201, material, advert, done); };
     };
+    // A refused trade opens no offer; a trade opens the offers of goods gained.
+    expectReply<Trade>(trade(203, false), [](const Trade& got) { EXPECT_EQ(got.result(), 10); });
+    EXPECT_TRUE(timed_offer_checks::openedBy(13).empty());
     expectReply<Trade>(trade(202, false), [](const Trade& got) {
         EXPECT_EQ(got.result(), 127);
         EXPECT_EQ(got.target_pieces(), 2u);
         EXPECT_EQ(got.material_pieces(), 25u);
         EXPECT_EQ(got.exchanges(), 1);
     });
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
     EXPECT_EQ(gems(), 150u) << "the first trade is free";
     expectReply<Trade>(trade(202, false), [](const Trade& got) {
         EXPECT_EQ(got.result(), 127);

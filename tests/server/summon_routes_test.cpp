@@ -10,6 +10,7 @@
 #include "net/messages/packet_manager_summons.h"
 #include "net/messages/packet_manager_timers.h"
 #include "server/equipment_messages_fixture.h"
+#include "server/timed_offer_checks.h"
 #include "summon_generated.h"
 
 namespace proto = GameWeb::Document::Protocol::Definition;
@@ -31,6 +32,7 @@ protected:
         for (int id = 101; id <= 116; ++id) heroes += (id > 101 ? ", " : "") + std::string(R"({"id": )") + std::to_string(id) + "}";
         sample.addFile("character.json", heroes + "]");
         sample.addFile("setting.json", R"([{"idx": "ad_free_pickme", "value": 2}])");
+        timed_offer_checks::addOffers(sample);
     }
 
     // The summon's result, or -1 when no reply came.
@@ -65,6 +67,8 @@ TEST_F(SummonRoutesTest, SummonedHeroesJoinTheCollectionAndARepeatAddsAPiece) {
     startWithPlayer(0, 2000);
     ASSERT_FALSE(stored(101));
     ASSERT_EQ(summon(static_cast<Summons::PickupType>(0), fifteen()), 127);
+    // The summon opens the offers of goods gained.
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
     const std::optional<CollectionStore::Hero> first = stored(101);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->level, 1);
@@ -102,6 +106,7 @@ TEST_F(SummonRoutesTest, ASummonTheGemsCannotPayKeepsNoHero) {
     startWithPlayer(0, 150);
     EXPECT_EQ(summon(static_cast<Summons::PickupType>(1), fifteen()), 2);
     EXPECT_FALSE(stored(101));
+    EXPECT_TRUE(timed_offer_checks::openedBy(13).empty());
     EXPECT_EQ(equip->holdings(kUser)->gems, 150u);
 }
 

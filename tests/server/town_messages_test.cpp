@@ -23,6 +23,7 @@
 #include "net/messages/packet_manager_town_shops.h"
 #include "net/web_client.h"
 #include "server/message_server_fixture.h"
+#include "server/timed_offer_checks.h"
 #include "state/presentation/town_shops.h"
 #include "town_store.h"
 
@@ -102,6 +103,8 @@ TEST_F(TownServerTest, TheStartUpReadsAreAnsweredFromThePlayerStoreAndRepeatWith
         ASSERT_TRUE(town.takeQuest(kUser, 101, 3, 2));
         ASSERT_TRUE(town.setQuestCount(kUser, 101, 3, 1, 1));
     }
+    timed_offer_checks::addOffers(sample);
+    timed_offer_checks::addPlayerRecord(*openStore(), kUser);
     start();
     UserInfo& user = UserInfo::getInstance();
     for (int run = 0; run < 2; ++run) {
@@ -121,9 +124,11 @@ TEST_F(TownServerTest, TheStartUpReadsAreAnsweredFromThePlayerStoreAndRepeatWith
         EXPECT_EQ(user.questClearCount, 0);
     }
 
-    // The welcome post pays once.
+    // The welcome post pays once, and its receipt opens the offers of goods gained.
     const int post = user.getNewGifts().at(0)->getGiftIdx();
+    EXPECT_TRUE(timed_offer_checks::openedBy(13).empty());
     ASSERT_TRUE(answered([post](auto done) { PacketManager::Mail::recvNewGift(post, false, done); }));
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
     ASSERT_TRUE(answered([post](auto done) { PacketManager::Mail::recvNewGift(post, false, done); }));
     EXPECT_EQ(reports, (std::vector<std::string>{"fitted|Received", "Notice|Received before"}));
     ASSERT_TRUE(answered([](auto done) { PacketManager::Mail::readNewGift(done); }));
@@ -399,6 +404,8 @@ TEST_F(TownServerTest, TheDailyCheckInMailsItsDayOnceAndTheNewcomersPaysAtOnce) 
     seedPlayer(0, 0);
     std::vector<int> days;
     PacketManager::screens().setNewAttendIndex = [&days](int day) { days.push_back(day); };
+    timed_offer_checks::addOffers(sample);
+    timed_offer_checks::addPlayerRecord(*openStore(), kUser);
     start();
     std::vector<std::pair<int, int>> takes;
     const auto take = [&takes](bool byAd) {
@@ -412,7 +419,10 @@ TEST_F(TownServerTest, TheDailyCheckInMailsItsDayOnceAndTheNewcomersPaysAtOnce) 
     };
     ASSERT_TRUE(answered([](auto done) { PacketManager::Attendance::readAttendInfo(done); }));
     EXPECT_FALSE(UserInfo::getInstance().attendTaken);
+    // The day taken opens the attendance's offers.
+    EXPECT_TRUE(timed_offer_checks::openedBy(4).empty());
     ASSERT_TRUE(answered(take(false)));
+    EXPECT_EQ(timed_offer_checks::openedBy(4), std::vector<int>{9004});
     ASSERT_TRUE(answered(take(false)));
     ASSERT_TRUE(answered(take(true)));
     EXPECT_EQ(takes, (std::vector<std::pair<int, int>>{{127, 86400}, {3, 86400}, {3, 86400}}));

@@ -13,6 +13,7 @@
 #include "net/messages/packet_manager_town_shops.h"
 #include "net/messages/packet_manager_town_trades.h"
 #include "server/message_server_fixture.h"
+#include "server/timed_offer_checks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "town_rewards.h"
@@ -126,8 +127,12 @@ TEST_F(TownTradeServerTest, AHeroTradeMovesPiecesFreeFirstThenForRisingGemsAndTh
     seedPlayer(0, 25);
     hero(101, 1, 1, 0);
     hero(104, 0, 0, 35);
+    timed_offer_checks::addOffers(sample);
+    timed_offer_checks::addPlayerRecord(*openStore(), kUser);
     start();
     ASSERT_TRUE(pieceTrade(101, 104));
+    // The trade opens the offers of goods gained.
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
     EXPECT_EQ(last.got, 101u);
     EXPECT_EQ(last.gotPieces, 5u) << "10 pieces at a ratio of 2";
     EXPECT_EQ(last.gave, 104u);
@@ -159,12 +164,16 @@ TEST_F(TownTradeServerTest, AHeroTradeRefusesWhatAClientCouldForge) {
     hero(101, 1, 1, 0);
     hero(102, 0, 0, 9);
     hero(104, 0, 0, 30);
+    timed_offer_checks::addOffers(sample);
+    timed_offer_checks::addPlayerRecord(*openStore(), kUser);
     start();
     reports.clear();
     EXPECT_FALSE(pieceTrade(101, 102)) << "nine pieces are short of ten";
     EXPECT_FALSE(pieceTrade(104, 101)) << "the target is not owned";
     EXPECT_FALSE(pieceTrade(104, 104)) << "the target is the material";
     EXPECT_FALSE(pieceTrade(101, 999)) << "no such material";
+    // A refused trade opens no offer.
+    EXPECT_TRUE(timed_offer_checks::openedBy(13).empty());
     EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1304", "common_1017|common_1303",
                                                  "common_1017|common_1303", "common_1017|common_1304"}));
     EXPECT_EQ(piecesOf(104), 30u);

@@ -7,6 +7,7 @@
 
 #include "net/messages/packet_manager_crafting.h"
 #include "server/equipment_messages_fixture.h"
+#include "server/timed_offer_checks.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
             {"idx": 1006, "type_main": 3, "type_sub": 6, "grade": 1}])");
         sample.addFile("equipment_upgrade.json", R"([{"e_idx": 1001, "grade": 6, "price": 5000, "midx1": 1001,
             "mgrade1": 5, "mcnt1": 2, "mtype2": 102, "midx2": 0, "mgrade2": 5, "mcnt2": 1}])");
+        timed_offer_checks::addOffers(sample);
     }
 
     std::optional<Crafting::GradeResult> grade(const Crafting::GradeRequest& request) {
@@ -61,6 +63,8 @@ TEST_F(TranscendenceMessagesTest, AGradeSpendsGoldAndMaterialsAndAnswersTheNewGr
     EXPECT_EQ(equip->holdings(kUser)->gold, 1000u);
     EXPECT_EQ(equip->piece(kUser, main)->grade, 6);
     for (const std::uint32_t spent : {first1, first2, second}) EXPECT_FALSE(equip->piece(kUser, spent).has_value());
+    // A weapon taken a grade further opens the gear offers.
+    EXPECT_EQ(timed_offer_checks::openedByMaking(), std::vector<int>{9010});
 
     // Piece items serve as second materials too; the reply gives their new count.
     ownPiece(kMain, 5);
@@ -119,6 +123,7 @@ TEST_F(TranscendenceMessagesTest, RefusalsChangeNothing) {
         EXPECT_EQ(equip->holdings(kUser)->gold, c.gold);
         EXPECT_EQ(equip->piece(kUser, request.uniqueId)->grade, c.mainGrade);
         for (const std::uint32_t kept : request.firstPieces) EXPECT_TRUE(equip->piece(kUser, kept).has_value());
+        EXPECT_TRUE(timed_offer_checks::openedByMaking().empty());
     }
 }
 
