@@ -150,7 +150,8 @@ void CompanyArenaPopup::createRankUI() {
     const platform::Rect points = valueLabels[2]->getBoundingBox();
     pointIcon->setPosition(points.getMaxX() + kPointIconGap, points.getMidY());
 
-    // Row k shows entry k: the reply lists the guilds in display order. Rows are kept for later fills.
+    // Row k of the list shows entry k; a new row goes to the front of the list, so a first fill
+    // stacks the reply's last guild on top. Rows are kept for later fills.
     const auto* entries = read->ranks();
     const flatbuffers::uoffset_t count = entries != nullptr ? entries->size() : 0;
     for (flatbuffers::uoffset_t k = 0; k < count; ++k) {
@@ -162,7 +163,7 @@ void CompanyArenaPopup::createRankUI() {
             row = CompanyArenaRankCell::create(rankScroll);
             if (row == nullptr) break;
             rankScroll->getContainer()->addChild(row);
-            rankCells.pushBack(row);
+            rankCells.insert(0, row);
             row->release();
         }
         row->setTag(entry->guild_idx());

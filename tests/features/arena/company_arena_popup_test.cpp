@@ -3,6 +3,7 @@
 // the edit-teams button in town and elsewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -171,7 +172,7 @@ protected:
     }
 };
 
-TEST_F(CompanyArenaPopupTest, TheReplyFillsTheStandingAndTheRowsInTheRepliesOrder) {
+TEST_F(CompanyArenaPopupTest, TheReplyFillsTheStandingAndStacksTheRowsLastEntryOnTop) {
     grades(6);
     resources.writePng(GameManager::GetArenaGradeIconPath(5, false, true), 40, 40);
     answerRank(5, 0, 1200, {{10, "A", 100, 1, 900}, {11, "B", 5000, 2, 800}, {12, "C", 0, 4, 700}});
@@ -192,24 +193,33 @@ TEST_F(CompanyArenaPopupTest, TheReplyFillsTheStandingAndTheRowsInTheRepliesOrde
     EXPECT_FLOAT_EQ(list->getContainerSize().height, 402.0f);
     EXPECT_EQ(list->getContentOffset().y, list->getMinContainerOffset().y) << "at the top";
     ASSERT_EQ(shown->getRankCells().size(), 3u);
-    const std::vector<Entry> entries{{10, "A", 100, 1, 900}, {11, "B", 5000, 2, 800}, {12, "C", 0, 4, 700}};
-    const float ys[] = {335.0f, 201.0f, 67.0f};
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const CompanyArenaRankCell* row = shown->getRankCells().at(k);
-        EXPECT_FLOAT_EQ(row->getPositionY(), ys[k]) << k;
-        EXPECT_EQ(row->getTag(), entries[k].guild);
-        EXPECT_EQ(row->getNameLabel()->getString(), entries[k].name);
+    // Each new row goes to the front of the list: entries A, B, C stand C, B, A from the top.
+    const struct {
+        float y;
+        int guild;
+        const char* name;
+        int exp;
+    } fromTop[] = {{335.0f, 12, "C", 0}, {201.0f, 11, "B", 5000}, {67.0f, 10, "A", 100}};
+    std::vector<const CompanyArenaRankCell*> byHeight(shown->getRankCells().begin(), shown->getRankCells().end());
+    std::sort(byHeight.begin(), byHeight.end(),
+              [](const auto* a, const auto* b) { return a->getPositionY() > b->getPositionY(); });
+    for (std::size_t k = 0; k < byHeight.size(); ++k) {
+        const CompanyArenaRankCell* row = byHeight[k];
+        EXPECT_FLOAT_EQ(row->getPositionY(), fromTop[k].y) << k;
+        EXPECT_EQ(row->getTag(), fromTop[k].guild) << k;
+        EXPECT_EQ(row->getNameLabel()->getString(), fromTop[k].name);
         EXPECT_EQ(row->getLevelLabel()->getString(),
-                  "Lv." + std::to_string(GameManager::GetGuildExpToLevel(entries[k].exp)));
+                  "Lv." + std::to_string(GameManager::GetGuildExpToLevel(fromTop[k].exp)));
         EXPECT_EQ(row->getEmblem(2)->getTag(), 3);
     }
-    const CompanyArenaRankCell* first = shown->getRankCells().at(0);
-    ASSERT_NE(first->getMedal(), nullptr);
-    EXPECT_EQ(first->getMedal()->getFileName(), "res/icon/arena/medal_101.png");
-    EXPECT_FALSE(first->getRankLabel()->isVisible());
-    const CompanyArenaRankCell* third = shown->getRankCells().at(2);
-    EXPECT_TRUE(third->getRankLabel()->isVisible());
-    EXPECT_EQ(third->getRankLabel()->getString(), "4");
+    // A, at the bottom, still carries the first medal; C's rank 4 is written out.
+    const CompanyArenaRankCell* bottom = byHeight[2];
+    ASSERT_NE(bottom->getMedal(), nullptr);
+    EXPECT_EQ(bottom->getMedal()->getFileName(), "res/icon/arena/medal_101.png");
+    EXPECT_FALSE(bottom->getRankLabel()->isVisible());
+    const CompanyArenaRankCell* top = byHeight[0];
+    EXPECT_TRUE(top->getRankLabel()->isVisible());
+    EXPECT_EQ(top->getRankLabel()->getString(), "4");
 }
 
 TEST_F(CompanyArenaPopupTest, ARankedGuildShowsItsGradeRankAndPointsAndNoRanksGiveAnEmptyList) {
