@@ -232,8 +232,14 @@ void DungeonPetPopup::startClearBtnCallback(ZubNode::ZubButtonItem* /*button*/) 
     }
 }
 
-void DungeonPetPopup::startJoinBtnCallback(ZubNode::ZubButtonItem* /*button*/) {
-    // The join button always reads "common_1224": it never offers the ticket.
+void DungeonPetPopup::startJoinBtnCallback(ZubNode::ZubButtonItem* button) {
+    // The join button reads "common_1224"; only where the language gives it the ticket's text does
+    // it offer the ticket first, and declining still opens the deck.
+    if (button != nullptr && button->label != nullptr && button->label->getString() == Language::Lang("common_1936")) {
+        const platform::RefPtr<DungeonPetPopup> self(this);
+        askTicket([self] { self->openEntryDeck(); });
+        return;
+    }
     openEntryDeck();
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
+#include "ui/system_popup_parts.h"
 #include "ui/reward/reward_popup.h"
 
 namespace {
@@ -53,6 +54,21 @@ protected:
             user().guildQuests.pushBack(quest);
             quest->release();
         }
+    }
+    // The open alert's second button, found under the alert's layer by its tag.
+    static ZubNode::ZubButtonItem* alertNoButton(platform::Node* node) {
+        if (node == nullptr) return nullptr;
+        auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(node);
+        if (button != nullptr && button->getTag() == system_popup::kNoTag && button->isVisible()) return button;
+        for (platform::Node* child : node->getChildren()) {
+            if (ZubNode::ZubButtonItem* found = alertNoButton(child)) return found;
+        }
+        return nullptr;
+    }
+    static void tapAlertNo() {
+        ZubNode::ZubButtonItem* no = alertNoButton(PopupManager::getInstance()->getAlertLayer());
+        ASSERT_NE(no, nullptr);
+        tapNode(no);
     }
     static std::vector<ContentDeckPopup*> shownDecks() {
         std::vector<ContentDeckPopup*> shown;
@@ -257,6 +273,38 @@ TEST_F(DungeonPetPopupSweepTest, JoinSuggestsTheGuildQuestFirstAndElseOpensTheDe
     noThen([] { takeGuildQuests({3, 4, 5}); }, "three quests taken");
     user().guildQuests.clear();
     noThen([] { user().getGuildInfo()->setIdx(0); }, "no guild");
+}
+
+// Where the language gives the join caption the ticket's text, join asks for the ticket first:
+// its first button spends one and gives the free uses back, its second goes on to the deck popup.
+TEST_F(DungeonPetPopupSweepTest, AJoinCaptionReadingTheTicketsTextOffersTheTicketFirst) {
+    addTexts({}, {{"common_1224", "common_1936"}});
+    user().setItem(1104, 1);
+    answerRead({{1, 3, 0, 12345, 7}}, 86400);
+    DungeonEggPopup* popup = open(egg());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(caption(popup->getJoinButton()), "common_1936");
+
+    tapNode(popup->getJoinButton());
+    ASSERT_EQ(alertText(), "common_994|common_1937");
+    tapAlertNo();
+    awaitReply();
+    EXPECT_TRUE(ticketsSent().empty());
+    const std::vector<ContentDeckPopup*> decks = shownDecks();
+    ASSERT_EQ(decks.size(), 1u);
+    EXPECT_NE(dynamic_cast<EggContentPopup*>(decks[0]), nullptr);
+    decks[0]->hidePopup();
+
+    answerTicket(127);
+    tapNode(popup->getJoinButton());
+    ASSERT_EQ(alertText(), "common_994|common_1937");
+    tapAlertYes();
+    awaitRequests(kTicketPath, 1);
+    awaitReply();
+    EXPECT_EQ(ticketsSent(), (std::vector<unsigned>{1104}));
+    EXPECT_EQ(user().getItemCount(1104), 0u);
+    EXPECT_EQ(user().eggDungeon.freeUsed, 0);
+    EXPECT_TRUE(shownDecks().empty()) << "a used ticket opens no deck";
 }
 
 TEST_F(DungeonPetPopupSweepTest, CloseLeavesTheDungeonAndRebuildsAnEditedTeamButTheDecksHideDoesNeither) {
