@@ -105,12 +105,7 @@ TEST_F(LayerShopTest, TheSummonSubTabReadsTheThreeSummonStatesInTurn) {
 
 TEST_F(LayerShopTest, TheSummonBannersBubblesTellTheirSaleAndCountDownItsEvent) {
     openAll({42, 43, 44, 45, 46});
-    Language::TextTable texts = Language::GetLanguageMap();
-    texts["common_2481"] = "%s / %s";
-    texts["common_1686"] = "discount";
-    texts["common_1730"] = "free";
-    texts["common_1729"] = "new";
-    Language::SetTextTable(0, texts);
+    addTexts({{"common_2481", "%s / %s"}, {"common_1686", "discount"}, {"common_1730", "free"}, {"common_1729", "new"}});
     for (int idx : {3001, 3002, 3003}) addProduct(idx, 1, 10.0f);
     auto* pickup = new InfoPickupGacha();
     GameManager::getInstance().summons().pickupGachaList.adopt(pickup);
@@ -233,13 +228,11 @@ TEST_F(LayerShopTest, SaleLimitAndHalfPriceShowOnTheRow) {
 
 TEST_F(LayerShopTest, ItemAndAdvertProductsRetellTheirRowAndTheInfoButtonShowsTheReward) {
     openAll({42, 43, 44, 45, 46});
-    Language::TextTable texts = Language::GetLanguageMap();
-    texts["desc_4"] = "boost %.0f";
-    texts["desc_5"] = "box";
-    texts["desc_5000"] = "%d min %.0f";
-    texts["desc_5002"] = "gold %d";
-    texts["common_1482"] = "bonus %d";
-    Language::SetTextTable(0, texts);
+    addTexts({{"desc_4", "boost %.0f"},
+              {"desc_5", "box"},
+              {"desc_5000", "%d min %.0f"},
+              {"desc_5002", "gold %d"},
+              {"common_1482", "bonus %d"}});
     resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     addItem(901, 0, 2);
     addItem(30102, 0, 4);
@@ -321,11 +314,11 @@ TEST_F(LayerShopTest, ItemAndAdvertProductsRetellTheirRowAndTheInfoButtonShowsTh
 
 TEST_F(LayerShopTest, ThePassProductsTellTheirDaysLeftOnAPlainButtonWithoutTheirAmount) {
     openAll({46});
-    Language::TextTable texts = Language::GetLanguageMap();
-    texts["common_3105"] = "%d days";
-    texts["common_3106"] = "running";
-    for (int idx : {4001, 4003, 4020}) texts["desc_" + std::to_string(idx)] = "pass " + std::to_string(idx);
-    Language::SetTextTable(0, texts);
+    addTexts({{"common_3105", "%d days"},
+              {"common_3106", "running"},
+              {"desc_4001", "pass 4001"},
+              {"desc_4003", "pass 4003"},
+              {"desc_4020", "pass 4020"}});
     const struct {
         int idx;
         int priceType;
@@ -437,9 +430,7 @@ TEST_F(LayerShopTest, OnlyAGoldProductBoughtForGemsIsLoggedAndOnlyOnceTheServerS
 
 TEST_F(LayerShopTest, AFirstPurchaseBonusShowsItsMultipleAndTellsTheAmountInTheGamesLanguage) {
     openAll({42, 43, 44, 45, 46});
-    Language::TextTable texts = Language::GetLanguageMap();
-    texts["str_shopdescfirst1"] = "first %d";
-    Language::SetTextTable(0, texts);
+    addTexts({{"str_shopdescfirst1", "first %d"}});
     // The game's language goes back as found, whatever a case asserts.
     const struct LanguageBack {
         int was;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,12 @@ protected:
                                return reply.Finish();
                            }),
                            ""});
+    }
+    // Texts of this case beside those set so far.
+    static void addTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+        Language::TextTable table = Language::GetLanguageMap();
+        for (const auto& [key, text] : texts) table[key] = text;
+        Language::SetTextTable(0, table);
     }
     std::vector<std::string> urls() const {
         std::vector<std::string> found;
