@@ -5,6 +5,16 @@
 
 namespace support {
 
+// A video that did not play through, as a screen that lets touches through after a failed or
+// early-closed video tells it (`rewarded_video::FailedToast::Plain`): only "no video" holds them.
+struct FailedVideoToast {
+    int result;
+    const char* text;
+    bool holdsTouches;
+};
+inline constexpr FailedVideoToast kPlainFailedVideoToasts[] = {
+    {2, "common_393", true}, {1, "common_942", false}, {3, "common_942", false}};
+
 // Stands in for the rewarded-video player while it lives: counts the videos asked for and keeps the
 // last one's callback for the test to answer. One at a time, since the player is a plain function.
 class VideoPlayerDouble {

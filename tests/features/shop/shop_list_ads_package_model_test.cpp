@@ -158,19 +158,14 @@ TEST_F(ShopListAdsPackageModelTest, TheFreeClaimReportsChoiceOneAndACoolingPress
 }
 
 TEST_F(ShopListAdsPackageModelTest, AVideoNotWatchedToastsItsKindAndReportsNothing) {
-    // No video to show holds back the touches while it says so; one closed early does not.
-    const struct {
-        int result;
-        const char* text;
-        bool holdsTouches;
-    } cases[] = {{2, "common_393", true}, {1, "common_942", false}, {3, "common_942", false}};
     ShopListAdsPackageModel* panel = makePanel(2, 0);
     support::VideoPlayerDouble videos;
     PopupManager* popups = PopupManager::getInstance();
-    for (const auto& c : cases) {
+    for (const auto& c : support::kPlainFailedVideoToasts) {
         SCOPED_TRACE(c.result);
+        const int asked = videos.asked;
         panel->onClick_Ads(panel->getAdsButton());
-        ASSERT_EQ(videos.asked, static_cast<int>(&c - cases) + 1);
+        ASSERT_EQ(videos.asked, asked + 1);
         videos.pending(c.result);
         EXPECT_EQ(support::shownToastText(), Language::Lang(c.text));
         EXPECT_EQ(popups->isToastHoldingTouches(), c.holdsTouches);
