@@ -284,6 +284,7 @@ void WorldMapPopup::initOfflineBox() {
 void WorldMapPopup::initZoom() {
     const platform::Size size = background->getContentSize();
     zoomButton = ZubNode::ZubSpriteButton::createWithScale9Frame("common_top_gauge_bg.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart(kPopupButtonSound);
         helpBox->setVisible(!helpBox->isVisible());
     });
     zoomButton->setTextureSize(platform::Size(144.0f, 46.0f));
@@ -307,6 +308,7 @@ void WorldMapPopup::initZoom() {
     helpBox->setPosition(size.width / 2.0f, size.height * 0.8f);
     background->addChild(helpBox, 99);
     ZubNode::ZubSpriteButton* closer = ZubNode::ZubSpriteButton::create("zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart(kPopupButtonSound);
         helpBox->setVisible(false);
     });
     closer->setTextureSize(visibleSize * 2.0f);

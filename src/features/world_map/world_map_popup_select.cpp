@@ -193,8 +193,8 @@ void WorldMapPopup::onClick_LapTime(ZubNode::ZubButtonItem*) {
     if (LapTimePopup* record = LapTimePopup::create(platform::Vec2::ZERO)) hud->addPopup(record, true);
 }
 
+// The change popup sounds its own buttons; this one is silent.
 void WorldMapPopup::onClick_OfflineHunt(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(kPopupSelectButtonSound);
     if (selectedTile == nullptr) return;
     if (auto* chooser = hudPrebuiltPopup<OfflineHuntUpdatePopup>(OfflineHuntUpdatePopup::kName))
         chooser->showPopup(platform::Vec2(static_cast<float>(selectedTile->getX()), static_cast<float>(selectedTile->getY())));

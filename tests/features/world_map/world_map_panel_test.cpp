@@ -8,6 +8,9 @@
 #include "data/equipment/info_item.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
+#include "features/world_map/offline_hunt_update_popup.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/node_texts.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -231,6 +234,47 @@ TEST_F(WorldMapPanelTest, NoMoveInsideATower) {
     EXPECT_TRUE(support::showsText(running(), "NOT HERE"));
     EXPECT_TRUE(map->isVisible());
     EXPECT_EQ(UserInfo::getInstance().getRecycleTimeMoveMap(), -1);
+}
+
+// Which of the map's buttons sound their tap: the change of the hunting field leaves it to the
+// popup it opens, the bookmark controls are silent, the rest sound.
+TEST_F(WorldMapPanelTest, TheMapsButtonsSoundTheirTapExceptTheHuntChangeAndTheBookmarks) {
+    field(1, 1, 1, 2);
+    field(2, 2, 1, 2);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(2, 2), false);
+    // The help box's one button: the screen-wide catcher that closes it.
+    platform::Node* helpClose = nullptr;
+    for (platform::Node* child : map->getHelpBox()->getChildren())
+        if (dynamic_cast<ZubNode::ZubButtonItem*>(child) != nullptr) helpClose = child;
+    ASSERT_NE(helpClose, nullptr);
+    const struct {
+        const char* name;
+        platform::Node* button;
+        bool sounds;
+    } cases[] = {
+        {"offline hunt", map->getOfflineHuntButton(), false},
+        {"bookmark list", map->getBookmarkButton(), false},
+        {"bookmark star", map->getBookmarkStar(), false},
+        {"locked lap time", map->getLockedLapTimeButton(), true},
+        {"locked offline hunt", map->getLockedOfflineHuntButton(), true},
+        {"zoom", map->getBackground()->getChildByName("ZOOM"), true},
+        {"help close", helpClose, true},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(one.button);
+        ASSERT_NE(button, nullptr);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        button->runClickListener();
+        EXPECT_EQ(soundRequested("sound/ui/ui_button.mp3"), one.sounds);
+        PopupManager::getInstance()->hideToastPopup();
+    }
+    const auto* chooser = hudPrebuiltPopup<OfflineHuntUpdatePopup>(OfflineHuntUpdatePopup::kName);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible()) << "the silent tap still opens the change for the field";
 }
 
 }  // namespace
