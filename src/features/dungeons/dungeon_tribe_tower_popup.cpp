@@ -208,13 +208,9 @@ void DungeonTribeTowerPopup::onClickEnter() {
     playButtonTribe();
     UserInfo& user = UserInfo::getInstance();
     InfoTribeTower* record = user.GetCurrentTribeTower();
+    // No state check: the button is enabled only on the next floor, and callers entering through
+    // selectFloor pass the floor to play, the capped last one again after its rest.
     if (record == nullptr) return;
-    // Only the next floor is entered, as the Enter button itself allows.
-    if (user.getTribeTowerState(user.getSelectedTribeTower(), user.getTribeTowerFloor()) != 1) {
-        platform::Log::info(ZubUtils::format("tribe tower popup: floor %d is not the next floor; not entered",
-                                             user.getTribeTowerFloor()));
-        return;
-    }
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     if (record->getStageType() == CellTribeTower::kAngelFloor) {

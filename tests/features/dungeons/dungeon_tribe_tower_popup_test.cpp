@@ -6,6 +6,7 @@
 #include "features/tutorial/guide_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "scene/content_deck/content_deck_manager.h"
 #include "toolkit/zub_label.h"
 
 namespace dungeon_tribe_test {
@@ -143,11 +144,18 @@ TEST_F(TribeTowerPopupTest, EveryFloorClearedShowsTheShadeAndEntersNone) {
         EXPECT_FALSE(enterButton(popup)->isEnabled());
     }
     EXPECT_FALSE(floorCell(popup, kAngelFloor)->isAngelAnimated());
-    // Entering a cleared floor only selects it.
-    popup->selectFloor(4, true);
-    EXPECT_EQ(user().getTribeTowerFloor(), 4);
-    EXPECT_EQ(hud()->getPopup("DungeonTribeTowerAngelPopup"), nullptr);
-    EXPECT_EQ(requestsTo("/v0/user/hero/contents/slot/77/30"), 0u);
+    // A caller entering goes by the floor it passes, not by its state: the cleared angel floor
+    // opens the angel's popup, the capped last floor the tower's deck popup.
+    popup->selectFloor(kAngelFloor, true);
+    EXPECT_EQ(user().getTribeTowerFloor(), kAngelFloor);
+    PopupBase* angel = hud()->getPopup("DungeonTribeTowerAngelPopup");
+    ASSERT_NE(angel, nullptr);
+    angel->hidePopup();
+    answerDeckIdx(30, kContentDeck);
+    popup->selectFloor(kFloors, true);
+    EXPECT_EQ(user().getTribeTowerFloor(), kFloors);
+    awaitRequests("/v0/user/hero/contents/slot/77/30", 1);
+    EXPECT_NE(hud()->getContentDeckManager()->findDeck(ContentDeckManager::DECK_TRIBE_TOWER), nullptr);
 }
 
 TEST_F(TribeTowerPopupTest, TheColumnReachesEveryFloorAndScrollsToTheChosenOne) {

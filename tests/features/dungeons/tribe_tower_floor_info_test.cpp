@@ -64,6 +64,31 @@ protected:
         return angel;
     }
 
+    // The whole team's rest (option 3) answered with `code`, then the tower's reload with
+    // `clearedAfter` floors cleared; the deck reads made before the rest.
+    std::size_t restWholeTeam(DungeonTribeTowerAngelPopup* angel, std::int32_t code, int clearedAfter) {
+        answerClear(code);
+        answerRead({{kTribe, clearedAfter}}, places);
+        const std::size_t deckReads = requestsTo(kDeckIdxPath);
+        tapNode(angel->getOptionButton(3));
+        tapNode(angel->getConfirmButton());
+        awaitRequests(kReadPath, 2);
+        awaitReply();
+        return deckReads;
+    }
+
+    // The angel popup gone and the tower popup entering `floor` through its deck popup.
+    void expectEntered(int floor, std::size_t deckReads) {
+        EXPECT_EQ(hud()->getPopup("DungeonTribeTowerAngelPopup"), nullptr);
+        DungeonTribeTowerPopup* popup = shownTower();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
+        EXPECT_EQ(user().getTribeTowerFloor(), floor);
+        awaitRequests(kDeckIdxPath, deckReads + 1);
+        EXPECT_NE(hud()->getContentDeckManager()->findDeck(ContentDeckManager::DECK_TRIBE_TOWER), nullptr);
+        EXPECT_EQ(requestsTo(kDeckIdxPath), deckReads + 1);
+    }
+
     std::vector<Place> places{{1, 21, 100}, {2, 22, 80}, {3, 23, 60}, {4, 24, 50}, {5, 25, 100}};
 };
 
@@ -140,13 +165,7 @@ TEST_F(TribeTowerAngelTest, TheWholeTeamsRestIsSentAndTheNextFloorEntered) {
     user().setTribeTowerDiedList(23, 60);
 
     // Any code closes the angel popup; the tower's next read has floor 5 cleared.
-    answerClear(1004);
-    answerRead({{kTribe, kAngelFloor}}, places);
-    const std::size_t deckReads = requestsTo(kDeckIdxPath);
-    tapNode(angel->getOptionButton(3));
-    tapNode(angel->getConfirmButton());
-    awaitRequests(kReadPath, 2);
-    awaitReply();
+    const std::size_t deckReads = restWholeTeam(angel, 1004, kAngelFloor);
     const std::vector<Rest> sent = sentRests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].tribe, kTribe);
@@ -156,16 +175,15 @@ TEST_F(TribeTowerAngelTest, TheWholeTeamsRestIsSentAndTheNextFloorEntered) {
     EXPECT_EQ(sent[0].floor, kAngelFloor);
     EXPECT_TRUE(sent[0].clear);
     EXPECT_EQ(sent[0].ad, 0);
-    EXPECT_EQ(hud()->getPopup("DungeonTribeTowerAngelPopup"), nullptr);
+    expectEntered(kAngelFloor + 1, deckReads);
+}
 
-    DungeonTribeTowerPopup* popup = shownTower();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
-    EXPECT_EQ(user().getTribeTowerFloor(), kAngelFloor + 1);
-    awaitRequests(kDeckIdxPath, deckReads + 1);
-    auto* deck = hud()->getContentDeckManager()->findDeck(ContentDeckManager::DECK_TRIBE_TOWER);
-    ASSERT_NE(deck, nullptr);
-    EXPECT_EQ(requestsTo(kDeckIdxPath), deckReads + 1);
+TEST_F(TribeTowerAngelTest, ARestOnTheLastFloorEntersItAgain) {
+    DungeonTribeTowerAngelPopup* angel = enterAngel();
+    ASSERT_NE(angel, nullptr);
+    // The reload reports every floor cleared: the next floor stays capped at the last one.
+    const std::size_t deckReads = restWholeTeam(angel, 0, kFloors);
+    expectEntered(kFloors, deckReads);
 }
 
 TEST_F(TribeTowerAngelTest, OneHeroIsChosenInSlotOrderAndRestedByItsId) {
