@@ -14,6 +14,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "ui/popup_manager.h"
+#include "ui/reward/reward_popup.h"
 
 namespace {
 
@@ -317,6 +318,33 @@ TEST_F(DungeonTowerPopupFlowTest, JoinOpensTheTowersDeckPopupAndTheInfoButtonThe
     EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
     awaitReply();
     deck->hidePopup();
+}
+
+TEST_F(DungeonTowerPopupFlowTest, ARefusedDailyClaimToastsItsCodesTextAndChangesNothing) {
+    const struct {
+        std::int32_t result;
+        const char* toast;
+    } refusals[] = {{2, "common_2179"}, {10, "common_2152"}, {11, "common_2141"},
+                    {15, "common_2154"}, {0, "common_1004 0"}, {3, ""}};
+    DungeonTowerPopup* tower = open({3, 1, 11, 0, 0});
+    ASSERT_NE(tower, nullptr);
+    user().setGoods(2, 500);
+    std::size_t sent = 0;
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.result);
+        PopupManager::getInstance()->hideToastPopup();
+        answerDaily(r.result, 4321, 1, 1);
+        tapNode(cell(tower, 1)->getClearButton());
+        awaitRequests(dungeon_tower_test::kDailyPath, ++sent);
+        awaitReply();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(support::shownToastText(), r.toast);
+        EXPECT_EQ(user().getDungeonTowerFreeClear(), 0);
+        EXPECT_EQ(user().getDungeonTowerPaidClear(), 0);
+        EXPECT_EQ(user().getGoods(2), 500u);
+        RewardPopup* rewards = RewardPopup::shared();
+        EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
+    }
 }
 
 TEST_F(DungeonTowerPopupFlowTest, EveryRequestLowersTheCoverWhateverBecomesOfItsReply) {
