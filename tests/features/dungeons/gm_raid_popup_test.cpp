@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "data/dungeons/dungeon_rows.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/row_json.h"
@@ -275,6 +276,34 @@ TEST_F(GmRaidPopupTest, ClosingInsideTheRaidLeavesIt) {
     EXPECT_EQ(hud->getPopup(GmRaidPopup::kName), nullptr);
     // Leaving the raid takes its text layer off the HUD.
     EXPECT_EQ(hud->getChildByName("GM_TEXT_LAYER"), nullptr);
+    settle();
+}
+
+TEST_F(GmRaidPopupTest, AChangedTeamIsRebuiltOnCloseButHidingByNameKeepsTheRaidAndTheTeam) {
+    Battle* battle = GameScene::getInstance()->getBattle();
+    ASSERT_NE(battle, nullptr);
+    // The deck popup's start hides it by name inside the raid: it neither leaves nor rebuilds.
+    platform::RefPtr<GmRaidPopup> popup = openRaid();
+    ASSERT_TRUE(popup);
+    popup->onChangeDeck(true);
+    user().fieldX = 2222;
+    user().fieldY = 2222;
+    battle->setBattleState(Battle::kStatePreparing);
+    GameSceneUI::getInstance()->hidePopup(GmRaidPopup::kName);
+    settle();
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(GmRaidPopup::kName), nullptr);
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonGMRaid());
+    EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
+
+    // Outside the raid the close button rebuilds the changed field team, which restarts the battle.
+    user().fieldX = 30;
+    user().fieldY = 20;
+    popup = openRaid();
+    ASSERT_TRUE(popup);
+    popup->onChangeDeck(true);
+    tapNode(popup->getPanel()->getChildByName("CLOSE"));
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(GmRaidPopup::kName), nullptr);
     settle();
 }
 
