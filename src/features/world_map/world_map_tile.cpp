@@ -128,7 +128,6 @@ void WorldMapTile::redraw(bool flag) {
         if (sprite != nullptr) sprite->setVisible(shown);
     if (!shown) return;
     setBlind(record->getState(), flag);
-    if (fog != nullptr && !popup->isShowFog()) fog->setVisible(false);
     if (lapRewardBox != nullptr) lapRewardBox->setVisible(showsLapRewardBox(*record));
     if (record->getFieldType() == kTileEmptyField || mark == nullptr) return;
 

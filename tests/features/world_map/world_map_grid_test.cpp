@@ -2,6 +2,7 @@
 
 #include "world_map_fixture.h"
 #include "support/node_texts.h"
+#include "ui/text_button.h"
 
 namespace {
 
@@ -86,6 +87,25 @@ TEST_F(WorldMapGridTest, ClearedFieldsOpenTheFogOfTheirNeighboursAndCountInTheTi
         }
         map->hidePopup();
     }
+}
+
+// The developer's fog toggle lasts until the next redraw, which fogs the fields again.
+TEST_F(WorldMapGridTest, TheFogToggleHidesTheFogUntilTheNextRedraw) {
+    field(1, 1);
+    field(2, 1);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    auto* blind = dynamic_cast<TextButton*>(map->getBlindButton());
+    ASSERT_NE(blind, nullptr);
+    const auto fogShown = [map] { return map->getTile(2, 1)->getFog()->isVisible(); };
+    ASSERT_TRUE(fogShown());
+    blind->runClickListener();
+    EXPECT_FALSE(fogShown());
+    EXPECT_EQ(blind->label->getString(), "Blind Off");
+    map->hidePopup();
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    EXPECT_TRUE(fogShown()) << "the redraw of the opening shows the fog";
+    EXPECT_EQ(map->getTile(2, 1)->getFog()->getOpacity(), 210);
 }
 
 TEST_F(WorldMapGridTest, TheMoveButtonFollowsTheCoolDownAndMovesTheTeam) {
