@@ -119,6 +119,10 @@ public:
     // formation, guild passives and job passives are written to the player state. Board entries
     // off the board or outside the team's slots (1 to 5 ranked, 1 to 10 grand) are left out.
     // `failed` runs when the request is given up or refused.
+    //
+    // A board entry naming a hero takes its slot from the free ones: from the hub only when the
+    // team fields such a hero, in the arena scene's next match whatever the team holds.
+    enum class NamedSlot { FieldedHero, Always };
     static void getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
-                                const std::function<void()>& failed);
+                                const std::function<void()>& failed, NamedSlot namedSlot = NamedSlot::Always);
 };

@@ -27,6 +27,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using Opponent = PacketManager::Arena::NewArenaOpponent;
 using Info = proto::proto_matchingUserInfo;
+using NamedSlot = PacketManager::Arena::NamedSlot;
 
 constexpr int kRankedKind = 0;
 constexpr int kGrandKind = 1;
@@ -152,10 +153,10 @@ void passives(const Info& info) {
 }
 
 // Board entries naming a hero give each hero of that index their slot, which leaves the free
-// slots whether or not such a hero is fielded; the others hand the free slots 1 to 5, in order,
-// to the heroes still without one, each on the cell of the next such entry. Entries off the board
-// or outside the team's slots are left out.
-void formation(const Info& info, int kind, Opponent& opponent) {
+// slots by `namedSlot`; the entries without a hero hand the free slots 1 to 5, in order, to the
+// heroes still without one, each on the cell of the next such entry. Entries off the board or
+// outside the team's slots are left out.
+void formation(const Info& info, int kind, NamedSlot namedSlot, Opponent& opponent) {
     UserInfo& user = UserInfo::getInstance();
     std::vector<int> freeSlots;
     for (int slot = 1; slot <= kFreeSlots; ++slot) freeSlots.push_back(slot);
@@ -176,10 +177,13 @@ void formation(const Info& info, int kind, Opponent& opponent) {
             withoutHero.push_back(i);
             continue;
         }
+        bool fielded = false;
         for (InfoUnit* hero : opponent.team) {
-            if (hero->getIdx() == entry.hero_idx()) hero->setSlot(entry.slot());
+            if (hero->getIdx() != entry.hero_idx()) continue;
+            hero->setSlot(entry.slot());
+            fielded = true;
         }
-        // The named slot is taken even when no hero of the team has that index.
+        if (!fielded && namedSlot == NamedSlot::FieldedHero) continue;
         const auto taken = std::find(freeSlots.begin(), freeSlots.end(), entry.slot());
         if (taken != freeSlots.end()) freeSlots.erase(taken);
     }
@@ -196,7 +200,8 @@ void formation(const Info& info, int kind, Opponent& opponent) {
     }
 }
 
-void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int kind, Opponent& opponent) {
+void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int kind, NamedSlot namedSlot,
+               Opponent& opponent) {
     opponent.result = reply.result();
     if (std::find(std::begin(kRefusals), std::end(kRefusals), opponent.result) != std::end(kRefusals)) return;
     const Info* info = reply->info();
@@ -217,22 +222,22 @@ void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int k
     costumes(*info, opponent);
     companions(*info, opponent);
     passives(*info);
-    formation(*info, kind, opponent);
+    formation(*info, kind, namedSlot, opponent);
 }
 
 }  // namespace
 
 void PacketManager::Arena::getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
-                                           const std::function<void()>& failed) {
+                                           const std::function<void()>& failed, NamedSlot namedSlot) {
     const int kind = arenaType == kRankedKind ? kRankedKind : kGrandKind;
     send(
         kind == kRankedKind ? kRankedMatching : kGrandMatching,
         [nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_getMatchingUser(fbb, header, fbb.CreateString(nickname));
         },
-        [kind, callback = std::move(callback)](const VerifiedReply<proto::proto_matchingUserReply>& reply) {
+        [kind, namedSlot, callback = std::move(callback)](const VerifiedReply<proto::proto_matchingUserReply>& reply) {
             Opponent opponent;
-            readReply(reply, kind, opponent);
+            readReply(reply, kind, namedSlot, opponent);
             if (callback) callback(opponent);
         },
         failed);

@@ -282,6 +282,30 @@ TEST_F(TownArenaOpponentTest, APlacedHeroKeepsItsSlotAndTheOtherTakesTheFirstFre
     EXPECT_EQ(user.getArenaEnemyLocationInSlot(0, 1).location, 9);
 }
 
+// A board entry takes its slot from the free ones only when the team fields its hero: hero 999
+// is in no table, so its slot 1 goes to the first hero without one, on the cell without a hero.
+TEST_F(TownArenaOpponentTest, ANamedSlotIsTakenOnlyByAHeroTheTeamFields) {
+    const struct {
+        int named;
+        std::vector<int> slots;  // front to back: 102, then 101
+        int slotOnCell9;
+    } cases[] = {{999, {1, 0}, 1}, {101, {2, 1}, 2}};
+    openHub();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        answerOpponent(0, {101, 102}, {{7, 1, c.named}, {9, 0, 0}});
+        ArenaScene* arena = matched("");
+        ASSERT_NE(arena, nullptr);
+        std::vector<int> slots;
+        for (const InfoUnit* hero : arena->enemyUnitInfos) slots.push_back(hero->getSlot());
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_EQ(UserInfo::getInstance().getArenaEnemyLocationInIndex(0, 9).slot, c.slotOnCell9);
+        platform::Director::getInstance()->popScene();
+        stepSeconds(0.0f);
+        platform::AutoreleasePool::getInstance().clear();
+    }
+}
+
 TEST_F(TownArenaOpponentTest, ANicknameTrainsARefusalAlertsAndAnUnknownCodeNamesItself) {
     openHub();
     answerOpponent(0, {101}, {});
