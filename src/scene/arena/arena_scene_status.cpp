@@ -182,8 +182,9 @@ void ArenaScene::buildTeamPart(bool mine) {
                                                 "res/ui/common/common_id_talkbg_1.png");
         if (bubble == nullptr) bubble = platform::Scale9Sprite::create();
         bubble->setContentSize(platform::Size(kBubbleWidth, kBubbleHeight));
-        placed(bubble, buffBar,
-               {buffSize.width / 4.0f, mine ? buffSize.height + 20.0f : -10.0f}, platform::Vec2(0.0f, mine ? 0.0f : 1.0f));
+        // Anchored at its foot: the opponent's, flipped, hangs below its bar; mine stands above.
+        placed(bubble, buffBar, {buffSize.width / 4.0f, mine ? buffSize.height + 20.0f : -10.0f},
+               platform::Vec2(0.0f, 0.0f));
         bubble->setVisible(false);
         bubble->setCascadeOpacityEnabled(true);
         if (!mine) bubble->setScaleY(-1.0f);

@@ -4,6 +4,7 @@
 
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/arena/arena_scene_fixture.h"
 #include "scene/hud/character_status_item.h"
@@ -82,6 +83,32 @@ TEST_F(ArenaSceneTest, TheFlagsCountTheLivingAndTheClockShowsMinutesAndSeconds) 
     arena->timeLeft = 60.0f;
     arena->redrawAreneStatus();
     EXPECT_EQ(arena->clockLabel->getString(), "01:00");
+}
+
+TEST_F(ArenaSceneTest, TheOpponentsRoundBuffBubbleHangsBelowItsBarAndMineStandsAboveIt) {
+    ArenaScene* arena = openArena(2);
+    ASSERT_NE(arena, nullptr);
+    const struct {
+        const char* side;
+        platform::Scale9Sprite* bar;
+        platform::Scale9Sprite* bubble;
+        float bottom;
+        float top;
+        bool aboveBar;
+    } sides[] = {{"theirs", arena->enemyRoundBuffBar, arena->enemyRoundBuffBubble, -92.0f, -10.0f, false},
+                 {"mine", arena->myRoundBuffBar, arena->myRoundBuffBubble, 0.0f, 82.0f, true}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        ASSERT_NE(side.bar, nullptr);
+        ASSERT_NE(side.bubble, nullptr);
+        // Mine stands 20 above its bar's upper edge.
+        const float lift = side.aboveBar ? side.bar->getContentSize().height + 20.0f : 0.0f;
+        const platform::Rect box = side.bubble->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.getMinY(), side.bottom + lift);
+        EXPECT_FLOAT_EQ(box.getMaxY(), side.top + lift);
+        EXPECT_FLOAT_EQ(box.getMinX(), side.bar->getContentSize().width / 4.0f);
+    }
+    leaveArena();
 }
 
 TEST_F(ArenaSceneTest, TouchingARoundBuffIconShowsAndHidesItsBubble) {
