@@ -121,6 +121,47 @@ TEST_F(ArenaFinishTest, ARankedWinReportsTheOpponentAndAppliesTheRecord) {
     EXPECT_FLOAT_EQ(arena->resultScoreBox->getScale(), 1.0f);
 }
 
+TEST_F(ArenaFinishTest, TheResultTextFollowsTheGradeChangeAndTheBestGrade) {
+    const struct {
+        const char* name;
+        int bestBefore;
+        std::uint8_t gradeAfter;
+        std::int32_t scoreAfter;
+        bool up;
+        bool down;
+        const char* text;
+        const char* change;
+    } cases[] = {
+        {"a new best grade", 4, 5, 1510, true, false, "common_864", "(+10)"},
+        {"up, below the best", 6, 5, 1501, true, false, "common_501", "(+1)"},
+        {"a grade lost", 4, 3, 1495, false, true, "common_503", "(-5)"},
+        {"the grade kept", 4, 4, 1500, false, false, "common_502", "(0)"},
+    };
+    UserInfo::ArenaStanding& standing = user().arenaStanding;
+    const UserInfo::ArenaStanding before = standing;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        standing.point[0] = 1500;
+        standing.grade[0] = 4;
+        standing.bestGrade[0] = c.bestBefore;
+        const proto::proto_finishArenaRecord record(c.scoreAfter, 0, 5, 2, c.gradeAfter, 17, 10, 3, 1);
+        answerRanked(0, &record);
+        ArenaScene* arena = startedMatch(0, {101}, {102});
+        ASSERT_NE(arena, nullptr);
+        winByKill(*arena);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(kFinishPath).empty(); }));
+        untilHit();
+        EXPECT_EQ(arena->resultGradeUp->isVisible(), c.up);
+        EXPECT_EQ(arena->resultGradeDown->isVisible(), c.down);
+        EXPECT_EQ(textOf(arena->resultTextLabel), c.text);
+        EXPECT_EQ(textOf(arena->resultScoreChangeLabel), c.change);
+        EXPECT_EQ(textOf(arena->resultRewardLabel), "+0");
+        leaveArena();
+        server.forgetRequests();
+        standing = before;
+    }
+}
+
 TEST_F(ArenaFinishTest, ARefusedOrRecordlessRankedReplyShowsTheResultUnchanged) {
     for (bool withRecord : {true, false}) {
         SCOPED_TRACE(withRecord);
