@@ -49,8 +49,10 @@ const bool companyArenaScreen = [] {
 }();
 
 ZubNode::ZubSpriteButton* pressButton(const char* image, const platform::Size& size,
-                                      const ZubNode::ZubButtonItem::Listener& listener) {
-    ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(image, listener);
+                                      const ZubNode::ZubButtonItem::Listener& listener, const char* disabled = nullptr) {
+    ZubNode::ZubSpriteButton* button = disabled != nullptr
+                                           ? ZubNode::ZubSpriteButton::create(image, image, disabled, listener)
+                                           : ZubNode::ZubSpriteButton::create(image, listener);
     button->setTextureSize(size);
     button->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     return button;
@@ -139,7 +141,7 @@ void CompanyArenaPopup::initUI() {
         GameSceneUI* hud = GameSceneUI::getInstance();
         RankPopup* ranking = RankPopup::create(RANKPOPUP_GUILD_ARENA);
         if (hud != nullptr && ranking != nullptr) hud->addPopup(ranking, true);
-    });
+    }, "res/ui/common/common_btn_1_off.png");
     rankingButton->setName("RANKING");
     rankingButton->setPosition(panel.width * 0.1f, buttonY);
     platform::Sprite* icon = ui_nodes::sprite("res/ui/arena/arena_icon_season_ranking.png", kName);

@@ -375,8 +375,18 @@ TEST_F(CompanyArenaPopupTest, TheSeasonRankingButtonOpensTheGuildArenaRankingWit
         server.route("GET", path, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                          return proto::Createproto_guildArenaRankListReply(fbb, 0, 3, 640);
                      })});
+    resources.writePng("res/ui/common/common_btn_2.png", 40, 40);
+    resources.writePng("res/ui/common/common_btn_1_off.png", 40, 40);
     CompanyArenaPopup* shown = open();
     ASSERT_NE(shown, nullptr);
+    // Its own picture when disabled, the paler button's.
+    ZubNode::ZubSpriteButton* button = shown->getRankingButton();
+    ASSERT_NE(button->scale9Sprite, nullptr);
+    const auto shows = [button] { return button->scale9Sprite->getSprite()->getFileName(); };
+    button->setEnabled(false);
+    EXPECT_TRUE(shows().ends_with("res/ui/common/common_btn_1_off.png")) << shows();
+    button->setEnabled(true);
+    EXPECT_TRUE(shows().ends_with("res/ui/common/common_btn_2.png")) << shows();
     tapNode(shown->getRankingButton());
     awaitRequests("/v0/user/arenaGuild/readArenaGuildPrevRankList/55", 1);
     awaitReply();
