@@ -11,6 +11,8 @@ bool npcIsQuestSlot(int slot) { return slot >= 0 && slot < InfoNpcQuest::kQuestS
 
 std::string InfoNpc::getNpcName() const { return Language::Lang(nameKey.c_str()); }
 
+std::string InfoNpc::getNpcName2() const { return Language::Lang(nameKey2.c_str()); }
+
 void InfoNpc::setPosText(const std::string& text) {
     const platform::Vec2 position = GameManager::ConvertStringPosition(text, '_');
     setPos(position.x, position.y);

@@ -40,6 +40,8 @@ public:
     std::string getNpcName() const;
     const std::string& getNameKey2() const { return nameKey2; }
     void setNameKey2(std::string key) { nameKey2 = std::move(key); }
+    // The display name of the second name key.
+    std::string getNpcName2() const;
     int getAirshipTarget() const { return airshipTarget; }
     void setAirshipTarget(int target) { airshipTarget = target; }
     // The skeleton animation drawn for the NPC.

@@ -1,6 +1,7 @@
 #include "features/arena/town_arena_popup.h"
 
 #include <string>
+#include <utility>
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -147,11 +148,12 @@ void TownArenaPopup::recvArenaInfo(int arenaType) {
         PopupBase::showPopup();
         scheduleUpdate();
         npc = GameManager::getInstance().world().GetNpcInfo(static_cast<E_NPCTYPE>(kArenaNpcType), townIndex, npcIndex);
-        if (npc != nullptr) {
-            // The grand arena's NPC speaks under its grand name; the table's record stays as read.
-            const std::string& first = npc->getNameKey();
-            grandNameKey = first.size() >= kGrandNameAt ? first.substr(0, kGrandNameAt) + "grand" + first.substr(kGrandNameAt)
-                                                        : first;
+        // The grand arena's NPC speaks under its grand name; a first key too short to hold it is
+        // left alone.
+        if (npc != nullptr && arenaType != kRankArena && npc->getNameKey().size() >= kGrandNameAt) {
+            std::string grand = npc->getNameKey();
+            grand.insert(kGrandNameAt, "grand");
+            npc->setNameKey2(std::move(grand));
         }
     }
     if (contentNode != nullptr) contentNode->setVisible(true);
@@ -291,7 +293,7 @@ void TownArenaPopup::setSpeechAction() {
     speechBubble->setScale(0.0f);
     const bool rank = UserInfo::getInstance().getArenaSelectType() == kRankArena;
     if (npc != nullptr && npcNameLabel != nullptr)
-        npcNameLabel->setString(rank ? npc->getNpcName() : Language::Lang(grandNameKey.c_str()));
+        npcNameLabel->setString(rank ? npc->getNpcName() : npc->getNpcName2());
     if (speechLabel != nullptr) speechLabel->setString(GameManager::GetTownNpcSpeech(kArenaNpcType, rank ? 0 : 1));
     speechBubble->runAction(platform::Sequence::create(platform::EaseBackOut::create(platform::ScaleTo::create(0.2f, 1.0f)),
                                                        platform::DelayTime::create(kSpeechShown),

@@ -82,8 +82,6 @@ public:
     int getNpcIndex() const { return npcIndex; }
     int getShownArenaKind() const { return shownArenaKind; }
     int getCurrentTab() const { return currentTab; }
-    // The NPC's grand name: the first name key with "grand" after its 14th character.
-    const std::string& getGrandNameKey() const { return grandNameKey; }
     const std::vector<CellRankList*>& getRankCells() const { return rankCells; }
     const std::vector<CellArenaGrade*>& getGradeCells() const { return gradeCells; }
     const std::vector<CellArenaGrade*>& getSeasonCells() const { return seasonCells; }
@@ -139,7 +137,6 @@ private:
     float speechTimer = 0.0f;
     float refreshTimer = 0.0f;
     InfoNpc* npc = nullptr;
-    std::string grandNameKey;
     int shownArenaKind = -1;
     int currentTab = TAB_RANKING;
     std::vector<CellRankList*> rankCells;

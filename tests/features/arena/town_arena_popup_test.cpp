@@ -82,6 +82,23 @@ TEST_F(TownArenaPopupTest, TheMatchingButtonShowsFreeEntriesTicketsOrTheGrandAre
     user.clearEvents();
 }
 
+// The keeper speaks under its first name in the rank arena; the grand arena writes its grand name,
+// "grand" after the first key's 14th character, into the record's second key and speaks under it.
+TEST_F(TownArenaPopupTest, TheGrandArenaNamesItsKeeperUnderTheGrandKeyOfTheRecord) {
+    const InfoNpc* npc = GameManager::getInstance().world().GetNpcInfo(static_cast<E_NPCTYPE>(4), kTown, 1);
+    ASSERT_NE(npc, nullptr);
+    openHub();
+    EXPECT_EQ(hub->npcNameLabel->getString(), L("npc_name_301_arena_keeper"));
+    EXPECT_EQ(npc->getNameKey2(), "");
+    hub->hidePopup();
+
+    UserInfo::getInstance().setArenaSelectType(1);
+    openHub();
+    EXPECT_EQ(npc->getNameKey2(), "npc_name_301_agrandrena_keeper");
+    EXPECT_EQ(npc->getNameKey(), "npc_name_301_arena_keeper");
+    EXPECT_EQ(hub->npcNameLabel->getString(), L("npc_name_301_agrandrena_keeper"));
+}
+
 TEST_F(TownArenaPopupTest, AClosedArenaDisablesTheButtonsAndTheStandingAndTheSeasonTimeIsWritten) {
     UserInfo& user = UserInfo::getInstance();
     answerRead(kRankRead, 2, 30);
