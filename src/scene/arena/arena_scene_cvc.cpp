@@ -1,6 +1,7 @@
 // The arena scene's guild-arena match: up to three teams a side, one per round, each hero on its
 // team's board cell, entering from off the field edge.
 #include <string>
+#include <utility>
 
 #include "battle/character.h"
 #include "battle/hp_bar.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kCvCDeckSlotType = 9;
 constexpr int kCvCEmblemLayers = 3;
 constexpr float kCvCReadyOffset = 150.0f;
+constexpr float kCvCIntroNameDrop = 40.0f;
 
 // A copy of the map holding its own reference on each hero.
 ArenaScene::GuildTeams retainedCopy(const PacketManager::GuildArena::TeamsMap& teams) {
@@ -56,15 +58,33 @@ void ArenaScene::setOtherDataForCvC(int opponent, const std::string& name, int s
     const InfoGuild* guild = user.getGuildInfo();
     if (myNameLabel != nullptr) myNameLabel->setString(guild->getName());
     if (enemyNameLabel != nullptr) enemyNameLabel->setString(opponentName);
+    if (vsMyNameLabel != nullptr) vsMyNameLabel->setString(guild->getName());
+    if (vsEnemyNameLabel != nullptr) vsEnemyNameLabel->setString(opponentName);
     if (enemyScoreLabel != nullptr) enemyScoreLabel->setString(ZubUtils::toString(score));
     if (myScoreLabel != nullptr)
         myScoreLabel->setString(ZubUtils::toString(user.arenaStanding.point[static_cast<std::size_t>(arena_look::kGuildArena)]));
     for (int layer = 0; layer < kCvCEmblemLayers; ++layer) {
         const auto index = static_cast<std::size_t>(layer);
-        if (myEmblemLayers[index] != nullptr)
-            myEmblemLayers[index]->setTexture(GameManager::GetGuildIconPath(layer, guild->getLogo(layer)));
-        if (enemyEmblemLayers[index] != nullptr)
-            enemyEmblemLayers[index]->setTexture(GameManager::GetGuildIconPath(layer, emblemPart(emblem, layer)));
+        const std::string mine = GameManager::GetGuildIconPath(layer, guild->getLogo(layer));
+        const std::string theirs = GameManager::GetGuildIconPath(layer, emblemPart(emblem, layer));
+        if (myEmblemLayers[index] != nullptr) myEmblemLayers[index]->setTexture(mine);
+        if (enemyEmblemLayers[index] != nullptr) enemyEmblemLayers[index]->setTexture(theirs);
+        // The intro's tier icons carry the guilds' emblems: the edge is the icon, the other layers lie on it.
+        for (auto [icon, path] : {std::pair{myTierIcon, mine}, std::pair{enemyTierIcon, theirs}}) {
+            if (icon == nullptr) continue;
+            if (layer == 0) {
+                icon->setTexture(path);
+                continue;
+            }
+            platform::Sprite* part = platform::Sprite::create(path);
+            if (part == nullptr) part = platform::Sprite::create();
+            const platform::Size size = icon->getContentSize();
+            part->setPosition(size.width / 2.0f, size.height / 2.0f);
+            icon->addChild(part, layer);
+        }
+    }
+    for (auto [icon, name] : {std::pair{myTierIcon, vsMyNameLabel}, std::pair{enemyTierIcon, vsEnemyNameLabel}}) {
+        if (icon != nullptr && name != nullptr) name->setPosition(icon->getContentSize().width / 2.0f, -kCvCIntroNameDrop);
     }
     if (enemyGradeIcon != nullptr) enemyGradeIcon->setTexture(GameManager::GetArenaGradeIconPath(grade, false, true));
     if (myGradeIcon != nullptr) {

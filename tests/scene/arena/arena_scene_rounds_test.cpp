@@ -361,6 +361,52 @@ TEST_F(ArenaRoundsTest, TheRoundBuffsLookFollowsItsKind) {
     }
 }
 
+TEST_F(ArenaRoundsTest, TheGuildIntroNamesBothGuildsOnTheirEmblems) {
+    InfoGuild* guild = user().getGuildInfo();
+    const int logosBefore[] = {guild->getLogo(0), guild->getLogo(1), guild->getLogo(2)};
+    const int mine[] = {4, 5, 6};
+    const int theirs[] = {1, 2, 3};
+    for (int layer = 0; layer < 3; ++layer) {
+        guild->setLogo(layer, mine[layer]);
+        resources.writePng(GameManager::GetGuildIconPath(layer, mine[layer]), 60, 60);
+        resources.writePng(GameManager::GetGuildIconPath(layer, theirs[layer]), 60, 60);
+    }
+    // As the guild-arena matching reply hands the opponent over, before the intro plays.
+    ArenaScene* arena = openArena(2);
+    ASSERT_NE(arena, nullptr);
+    arena->setOtherDataForCvC(900, "Rivals", 10, 3, {1, 2, 3});
+    const struct {
+        const char* side;
+        platform::Sprite* icon;
+        platform::Label* name;
+        const char* shown;
+        const int* emblem;
+    } sides[] = {{"mine", arena->myTierIcon, arena->vsMyNameLabel, "Owls", mine},
+                 {"theirs", arena->enemyTierIcon, arena->vsEnemyNameLabel, "Rivals", theirs}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.side);
+        ASSERT_NE(side.icon, nullptr);
+        ASSERT_NE(side.name, nullptr);
+        EXPECT_EQ(side.name->getString(), side.shown);
+        EXPECT_EQ(textureOf(side.icon), GameManager::GetGuildIconPath(0, side.emblem[0]));
+        const platform::Size size = side.icon->getContentSize();
+        EXPECT_FLOAT_EQ(side.name->getPositionX(), size.width / 2.0f);
+        EXPECT_FLOAT_EQ(side.name->getPositionY(), -40.0f);
+        // The background and the symbol lie centred on the edge.
+        std::vector<std::string> layers;
+        for (platform::Node* child : side.icon->getChildren()) {
+            auto* part = dynamic_cast<platform::Sprite*>(child);
+            if (part == nullptr || textureOf(part).empty()) continue;
+            EXPECT_EQ(part->getPosition(), platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+            layers.push_back(textureOf(part));
+        }
+        EXPECT_EQ(layers, (std::vector<std::string>{GameManager::GetGuildIconPath(1, side.emblem[1]),
+                                                    GameManager::GetGuildIconPath(2, side.emblem[2])}));
+    }
+    leaveArena();
+    for (int layer = 0; layer < 3; ++layer) guild->setLogo(layer, logosBefore[layer]);
+}
+
 TEST_F(ArenaRoundsTest, ExistNextTeamAsksForTheTeamsTheResultNeeds) {
     ArenaScene* arena = guildMatch();
     ASSERT_NE(arena, nullptr);
