@@ -99,6 +99,30 @@ TEST_F(TownArenaPopupTest, TheGrandArenaNamesItsKeeperUnderTheGrandKeyOfTheRecor
     EXPECT_EQ(hub->npcNameLabel->getString(), L("npc_name_301_agrandrena_keeper"));
 }
 
+// The grade and season tabs carry their marks on the device's first arena hub only; a tab pressed
+// shows its page and drops its mark, and hiding brings the ranking tab back.
+TEST_F(TownArenaPopupTest, TheFirstHubMarksTheGradeTabsAndATabShowsItsPage) {
+    ZubUtils::UserDefaultBool("IS_FIRST_SHOW_ARENA_POPUP", false, true);
+    openHub();
+    EXPECT_TRUE(hub->tabAlarms[1]->isVisible());
+    EXPECT_TRUE(hub->tabAlarms[2]->isVisible());
+    EXPECT_TRUE(ZubUtils::UserDefaultBool("IS_FIRST_SHOW_ARENA_POPUP", false, false));
+    tapButton(hub->tabButtons[1]);
+    EXPECT_EQ(hub->getCurrentTab(), 1);
+    EXPECT_FALSE(hub->tabAlarms[1]->isVisible());
+    EXPECT_TRUE(hub->tabAlarms[2]->isVisible());
+    EXPECT_TRUE(hub->tabPages[1]->isVisible());
+    EXPECT_FALSE(hub->tabPages[0]->isVisible());
+    EXPECT_EQ(hub->tabMarker->getPosition(), hub->tabButtons[1]->getPosition());
+    hub->hidePopup();
+    EXPECT_EQ(hub->getCurrentTab(), 0);
+
+    openHub();
+    EXPECT_FALSE(hub->tabAlarms[2]->isVisible());
+    EXPECT_TRUE(hub->tabPages[0]->isVisible());
+    ZubUtils::UserDefaultBool("IS_FIRST_SHOW_ARENA_POPUP", false, true);
+}
+
 TEST_F(TownArenaPopupTest, AClosedArenaDisablesTheButtonsAndTheStandingAndTheSeasonTimeIsWritten) {
     UserInfo& user = UserInfo::getInstance();
     answerRead(kRankRead, 2, 30);
