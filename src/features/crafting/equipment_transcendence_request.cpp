@@ -226,7 +226,7 @@ void EquipmentTranscendencePopup::spineEvent_EffectSpine(platform::TrackEntry*, 
 void EquipmentTranscendencePopup::afterUpgradeEffect() {
     const int kind = resultEquip != nullptr ? resultEquip->getMainType() : 0;
     const int trigger = kind >= 1 && kind <= 4 ? kGearTiming : kAccessoryTiming;
-    PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(trigger), {});
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(trigger), {});
     if (findOpen() != this) return;
     if (freeChoice) {
         initData();

@@ -73,7 +73,7 @@ int addMadePieces(RewardPopup* rewards, const std::vector<std::int32_t>& uniqueI
 
 void reportMadeKind(int mainType) {
     const int trigger = mainType >= kMakingRunRelicKindFrom ? 11 : 10;
-    PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(trigger), [](const char*) {});
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(trigger), [](const char*) {});
 }
 
 void abandonToCraftingTab() {

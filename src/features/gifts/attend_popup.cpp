@@ -194,7 +194,7 @@ void AttendPopup::drawUI() {
             box->redraw(box->getDay() < boxDay ? AttendItem::kLookTaken : AttendItem::kLookOpen);
         }
     }
-    PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kAttendCalendarDrawnTrigger), {});
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kAttendCalendarDrawnTrigger), {});
 }
 
 void AttendPopup::playCheckingAnimation() {

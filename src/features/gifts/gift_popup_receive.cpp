@@ -41,7 +41,7 @@ bool showCollected() {
 }
 
 void reportReceivedMail() {
-    PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kReceivedMailTiming), {});
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kReceivedMailTiming), {});
 }
 
 // The reply's result byte; a body that cannot be read counts as refused.

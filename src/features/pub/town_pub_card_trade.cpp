@@ -103,7 +103,7 @@ void applyTrade(const proto::proto_userPubExchangeHeroReply& reply, bool advert,
         scene->addUserPassQuestCount(kTradeQuest, 1, nullptr);
         scene->addUserDailyQuestCount(kTradeQuest, 1, nullptr);
     }
-    PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kTradeOffer), nullptr);
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kTradeOffer), nullptr);
     if (advert) pub_screens::countAdvertView();
 }
 

@@ -227,6 +227,6 @@ void PickupGachaPopup::summonStart(int kind, bool byAd) {
             if (!summon_results::present(kPickupBox, "m_character_gacha_%02d", kind == 1)) return;
             // A popup already gone only shows the results.
             if (self->getParent() != nullptr) self->showPopup();
-            PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kPickupTimingTrigger), nullptr);
+            PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kPickupTimingTrigger), nullptr);
         });
 }

@@ -300,7 +300,7 @@ void TownIntergrateShopPopup::applyPurchase(const PacketManager::IntegratedShop:
     runAction(platform::Sequence::create(platform::DelayTime::create(kIntegratedBuyConversionDelay),
                                          platform::CallFunc::create([] { PacketManager::Item::autoConversion({}, false); })));
     if (shopCategory == kIntegratedBuyCharacterCategory)
-        PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kIntegratedBuyCharacterTiming), {});
+        PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kIntegratedBuyCharacterTiming), {});
     if (rewards != nullptr)
         rewards->showPopup(Language::Lang("common_357"), "", RewardPopup::TYPE_COLLECT, kIntegratedBuyDarkText);
 }

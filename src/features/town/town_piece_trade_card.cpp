@@ -249,7 +249,7 @@ void TownPieceTradePopup::recvPieceTrade(const PacketManager::TownTrades::PieceR
         scene->addUserPassQuestCount(kCardPassMission, 1, nullptr);
         scene->addUserDailyQuestCount(kCardDailyQuest, 1, nullptr);
     }
-    PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kCardTradeOffer), nullptr);
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kCardTradeOffer), nullptr);
     // Last, since a skeleton without the animation ends the trade at once.
     startTradeAnimation();
 }

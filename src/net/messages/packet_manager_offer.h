@@ -18,9 +18,6 @@ public:
     // and opens the offers of its package-list test.
     static void updateTimingData(E_Timing_Package type, int value1, int value2, ReplyCallback callback);
     static void updateTimingData(E_Timing_Package type, ReplyCallback callback);
-    // Reports the trigger whatever its kind, for screens whose trigger the server counts too; on
-    // success re-reads the offers and opens those the trigger meets.
-    static void reportTimingData(E_Timing_Package type, ReplyCallback callback);
     // Sets each listed pay-back's timer, buying flag, days and received days.
     static void readRubyPayBack(ReplyCallback callback);
     // The same, with `failed` run instead when the request was given up or its reply refused.

@@ -78,22 +78,6 @@ void reportTimingTrigger(std::uint8_t type, int value1, int value2,
         std::move(handler));
 }
 
-// Reports the trigger and, once the server took it, re-reads the offers and opens those the
-// trigger meets under `condition`.
-void reportThenOpenOffers(std::uint8_t kind, int value1, int value2, TimingCondition MessageScreens::*condition,
-                          PacketManager::ReplyCallback callback) {
-    reportTimingTrigger(kind, value1, value2,
-                        [kind, condition, callback = std::move(callback)](
-                            const VerifiedReply<proto::proto_updateTimingDataReply>& reply) {
-                            if (reply.succeeded()) {
-                                PacketManager::Offer::readLimitPackage([kind, condition](const char*) {
-                                    openQualifyingOffers(kind, PacketManager::screens().*condition);
-                                });
-                            }
-                            if (callback) callback(reply.body());
-                        });
-}
-
 }  // namespace
 
 void PacketManager::Offer::updateTimingData(E_Timing_Package type, ReplyCallback callback) {
@@ -119,18 +103,17 @@ void PacketManager::Offer::updateTimingData(E_Timing_Package type, int value1, i
                    });
             return;
         case TimingPath::Report:
-            reportThenOpenOffers(kind, value1, value2, &MessageScreens::timingConditionPackageList,
-                                 std::move(callback));
+            reportTimingTrigger(kind, value1, value2,
+                   [kind, callback = std::move(callback)](const VerifiedReply<proto::proto_updateTimingDataReply>& reply) {
+                       if (reply.succeeded()) {
+                           readLimitPackage([kind](const char*) {
+                               openQualifyingOffers(kind, PacketManager::screens().timingConditionPackageList);
+                           });
+                       }
+                       if (callback) callback(reply.body());
+                   });
             return;
     }
-}
-
-void PacketManager::Offer::reportTimingData(E_Timing_Package type, ReplyCallback callback) {
-    const auto kind = static_cast<std::uint8_t>(type);
-    reportThenOpenOffers(kind, 0, 0,
-                         timingPathOf(kind) == TimingPath::OfferCheck ? &MessageScreens::timingConditionDaysAndAchieve
-                                                                      : &MessageScreens::timingConditionPackageList,
-                         std::move(callback));
 }
 
 void PacketManager::Offer::readRubyPayBack(ReplyCallback callback) { readRubyPayBack(std::move(callback), {}); }

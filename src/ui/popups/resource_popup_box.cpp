@@ -276,12 +276,12 @@ void ResourcePopup::recvBoxOpen(const VerifiedReply<PacketManager::ItemUse::Open
         const bool none = !reply->rewards() || reply->rewards()->size() == 0;
         if (quickOpen || none) {
             if (rewards) rewards->showPopup(title, Language::Lang("common_754"), RewardPopup::TYPE_COLLECT, kBoxTextColour);
-            if (quickOpen) PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kBoxTimingKind), {});
+            if (quickOpen) PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kBoxTimingKind), {});
         } else if (openers().boxOpening) {
             openers().boxOpening(boxIdx, user.lastBoxRewards, [] {
                 PacketManager::Item::autoConversion(
                     [](const char*) { MessageScreens::call(PacketManager::screens().drawInventoryList); }, false);
-                PacketManager::Offer::reportTimingData(static_cast<E_Timing_Package>(kBoxTimingKind), {});
+                PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kBoxTimingKind), {});
             });
         } else {
             platform::Log::info(ZubUtils::format("item information: no box-opening popup for box %d", boxIdx));

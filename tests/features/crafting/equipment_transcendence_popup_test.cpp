@@ -32,6 +32,7 @@
 #include "support/box_skeleton.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/timing_offer_watch.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -546,14 +547,17 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     EXPECT_EQ(overlay->getKind(), UpgradeEffect::EQUIP_UPGRADE);
     EXPECT_EQ(overlay->getEquip(), user.getEquip(1u));
 
-    // The follow-up reports the gear trigger to the server and takes P1 one grade further.
+    // The follow-up reads the offers again, reporting nothing, shows the gear offer the server
+    // opened and takes P1 one grade further.
+    const support::TimingOfferWatch offer(10, 9010);
+    transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                      support::ScriptedTransport::Reply{200, offer.openReply(), ""});
     const std::size_t before = transport->transferCount();
     overlay->hidePopup();
-    support::pumpMainThreadUntil([&] { return transport->transferCount() > before; });
+    EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
     const std::vector<platform::HttpTransfer> transfers = sent();
-    bool offers = false;
-    for (std::size_t k = before; k < transfers.size(); ++k) offers |= transfers[k].url.find("v1/updateTimingData") != std::string::npos;
-    EXPECT_TRUE(offers);
+    for (std::size_t k = before; k < transfers.size(); ++k)
+        EXPECT_EQ(transfers[k].url.find("v1/updateTimingData"), std::string::npos);
     ASSERT_NE(shown->getMainEquip(), nullptr);
     EXPECT_EQ(shown->getMainEquip()->getGrade(), 6);
     ASSERT_NE(shown->getRecipe(), nullptr);
@@ -569,10 +573,11 @@ TEST_F(TranscendenceTest, TheNewGradeAndTheMainKindChooseTheCountersAndTheOfferT
         int grade;
         std::vector<std::vector<int>> daily;
         std::vector<std::vector<int>> quests;
-        int trigger;
+        // The package of the offer shown: the gear offer's or the relic offer's.
+        int offer;
     };
-    for (const Case& c : std::vector<Case>{{1, 5, {{11, 1}}, {{3, 5, 1, 1}, {3, 5, 7, 1}}, 10},
-                                           {5, 6, {{11, 1}, {17, 1}}, {{3, 6, 5, 1}, {3, 6, 8, 1}}, 11}}) {
+    for (const Case& c : std::vector<Case>{{1, 5, {{11, 1}}, {{3, 5, 1, 1}, {3, 5, 7, 1}}, 9010},
+                                           {5, 6, {{11, 1}, {17, 1}}, {{3, 6, 5, 1}, {3, 6, 8, 1}}, 9011}}) {
         SCOPED_TRACE(c.kind);
         UserInfo& user = UserInfo::getInstance();
         for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
@@ -600,19 +605,19 @@ TEST_F(TranscendenceTest, TheNewGradeAndTheMainKindChooseTheCountersAndTheOfferT
         EXPECT_EQ(eventQuests, c.quests);
         EXPECT_EQ(internQuests, c.quests);
 
+        // Both offers are open on the server; the piece's kind chooses the one shown.
+        const support::TimingOfferWatch offers({{10, 9010}, {11, 9011}});
+        transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                          support::ScriptedTransport::Reply{200, offers.openReply(), ""});
         const std::size_t before = transport->transferCount();
         shown->onClick_EffectWidget();
         GameSceneUI::getInstance()->getUpgradeEffect()->hidePopup();
+        EXPECT_TRUE(support::pumpMainThreadUntil([&offers] { return !offers.opened().empty(); }));
         support::settleMainThread();
-        std::vector<int> triggers;
+        EXPECT_EQ(offers.opened(), std::vector<int>{c.offer});
         const std::vector<platform::HttpTransfer> transfers = sent();
-        for (std::size_t k = before; k < transfers.size(); ++k) {
-            if (transfers[k].url.find("v1/updateTimingData") == std::string::npos) continue;
-            triggers.push_back(static_cast<int>(
-                flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(transfers[k].body.data())->type()));
-        }
-        ASSERT_FALSE(triggers.empty());
-        for (const int trigger : triggers) EXPECT_EQ(trigger, c.trigger);
+        for (std::size_t k = before; k < transfers.size(); ++k)
+            EXPECT_EQ(transfers[k].url.find("v1/updateTimingData"), std::string::npos);
         shown->hidePopup();
     }
 }

@@ -13,6 +13,7 @@
 #include "item_generated.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/timing_offer_watch.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -180,6 +181,10 @@ TEST_F(ItemGridPopupTest, ARunInjectsTheLowestRareLevelsBeforeEachMakeAndEndsWit
     UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
     transport->script(kGridInjectUrl, {injectReply(2), injectReply(2)});
     transport->script(kGridMakeUrl, {makeReply(900, 0), makeReply(901, 0)});
+    // The server opens the gear offer with the pieces made.
+    const support::TimingOfferWatch offer(10, 9010);
+    transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                      support::ScriptedTransport::Reply{200, offer.openReply(), ""});
     ItemGridPopup* popup = openGrid();
     ASSERT_NE(popup, nullptr);
     const std::size_t before = transport->transferCount();
@@ -195,8 +200,9 @@ TEST_F(ItemGridPopupTest, ARunInjectsTheLowestRareLevelsBeforeEachMakeAndEndsWit
     EXPECT_NE(UserInfo::getInstance().getEquip(901), nullptr);
     EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    // The limited-offer trigger of crafting is reported; the report may leave a frame later.
-    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return anySent("v1/updateTimingData", before); }));
+    // The offers are read again, with no report, and the open one shows; the read may leave a frame later.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
+    EXPECT_FALSE(anySent("v1/updateTimingData", before));
     rewards->hidePopup();
 }
 

@@ -21,6 +21,7 @@
 #include "state/deck_info.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/timing_offer_watch.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -272,6 +273,10 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
                                        }),
                                        ""});
         transport->script(kMakeUrl, {makeReply(900, 2, 20000), makeReply(901, 1, 10000), makeReply(902, 0, 0)});
+        // The server opens the gear offer with the pieces made.
+        const support::TimingOfferWatch offer(10, 9010);
+        transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                          support::ScriptedTransport::Reply{200, offer.openReply(), ""});
         NewEquipMakingPopup* popup = openPopup(recipe);
         ASSERT_NE(popup, nullptr);
         const std::size_t before = transport->transferCount();
@@ -339,10 +344,11 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
             ++shownPieces;
         }
         EXPECT_EQ(shownPieces, 3);
-        // Trigger 10 is reported to the server.
+        // The offers are read again next, with no report, and the gear offer shows.
         const std::vector<std::string> urls = urlsFrom(before);
         ASSERT_GE(urls.size(), 5u);
-        EXPECT_EQ(urls[4], "http://game.test/v1/updateTimingData");
+        EXPECT_EQ(urls[4], "http://game.test" + support::TimingOfferWatch::readPath());
+        EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
         rewards->hidePopup();
         popup->onClick_CloseBtn(nullptr);
     }
@@ -435,9 +441,10 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
     struct Case {
         int kind;
         int partsItem;
-        int trigger;
+        // The package of the offer shown: the gear offer's or the relic offer's.
+        int offer;
     };
-    for (const Case& c : std::vector<Case>{{1, 501, 10}, {5, 502, 11}}) {
+    for (const Case& c : std::vector<Case>{{1, 501, 9010}, {5, 502, 9011}}) {
         SCOPED_TRACE(c.kind);
         InfoMaking* recipe = addRecipe(1, 1, 100, 2);
         // The product's record as the popup finds it, of the case's kind.
@@ -448,6 +455,10 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
         for (const char* key : {"common_994", "common_2467"}) texts[key] = key;
         Language::SetTextTable(0, texts);
         transport->script(kMakeUrl, {makeReply(900 + static_cast<std::uint32_t>(c.kind), 0, 900)});
+        // Both offers are open on the server; the product's kind chooses the one shown.
+        const support::TimingOfferWatch offers({{10, 9010}, {11, 9011}});
+        transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                          support::ScriptedTransport::Reply{200, offers.openReply(), ""});
         NewEquipMakingPopup* popup = openPopup(recipe);
         ASSERT_NE(popup, nullptr);
         // One make: the parts held are of the product's own parts item.
@@ -462,16 +473,12 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
         PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 1; }));
         stepSeconds(2.1f);
+        EXPECT_TRUE(support::pumpMainThreadUntil([&offers] { return !offers.opened().empty(); }));
         support::settleMainThread();
-        std::vector<int> triggers;
+        EXPECT_EQ(offers.opened(), std::vector<int>{c.offer});
         const std::vector<platform::HttpTransfer> transfers = sent();
-        for (std::size_t k = before; k < transfers.size(); ++k) {
-            if (transfers[k].url.find("v1/updateTimingData") == std::string::npos) continue;
-            triggers.push_back(static_cast<int>(
-                flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(transfers[k].body.data())->type()));
-        }
-        ASSERT_FALSE(triggers.empty());
-        for (const int trigger : triggers) EXPECT_EQ(trigger, c.trigger);
+        for (std::size_t k = before; k < transfers.size(); ++k)
+            EXPECT_EQ(transfers[k].url.find("v1/updateTimingData"), std::string::npos);
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
         popup->onClick_CloseBtn(nullptr);
     }

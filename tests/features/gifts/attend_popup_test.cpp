@@ -7,6 +7,7 @@
 #include "features/gifts/attendance_fixture.h"
 #include "platform/scene/sprite.h"
 #include "shop_generated.h"
+#include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -30,6 +31,9 @@ TEST_F(AttendPopupTest, TodaysBoxFollowsTheDayCountAndTheTakenFlag) {
         platform::Vec2 marker;
         int look;
     };
+    // The server holds the attendance's offer open.
+    const support::TimingOfferWatch offer(4, 9004);
+    server.route("GET", kOfferReadPath, support::ScriptedReply{200, offer.openReply()});
     for (const Case& c : {Case{20, false, {80.0f, 940.0f}, AttendItem::kLookOpen},
                           Case{20, true, {624.0f, 328.0f}, AttendItem::kLookTaken},
                           Case{0, false, {80.0f, 940.0f}, AttendItem::kLookOpen}}) {
@@ -59,12 +63,10 @@ TEST_F(AttendPopupTest, TodaysBoxFollowsTheDayCountAndTheTakenFlag) {
     EXPECT_EQ(popup->getDayBox(8)->getLook(), AttendItem::kLookOpen);
     EXPECT_FALSE(popup->getDayBox(8)->getCheckMark()->isVisible());
 
-    // Every drawing of the board reports limited-offer trigger 4 to the server.
-    awaitRequests("/v1/updateTimingData", 4);
-    const std::vector<support::RecordedRequest> reports = server.requestsTo("/v1/updateTimingData");
-    ASSERT_GE(reports.size(), 4u);
-    for (const support::RecordedRequest& report : reports)
-        EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(report.body.data())->type()), 4);
+    // Every drawing of the board reads the offers again, reporting nothing, and shows the open one.
+    awaitRequests(kOfferReadPath, 4);
+    EXPECT_TRUE(offer.shown());
+    EXPECT_EQ(requestsTo("/v1/updateTimingData"), 0u);
 }
 
 TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) {

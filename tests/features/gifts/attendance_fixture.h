@@ -72,9 +72,6 @@ protected:
         user().attendDay = 0;
         user().attendTaken = false;
         platform::AttributionKit::getInstance().reset();
-        server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                      return proto::Createproto_updateTimingDataReply(fbb, 127);
-                                                                  })});
         server.route("GET", "/v1/npc/shop/buycount/77", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                                                                           return proto::Createproto_readShopBuyCountReply(fbb);
                                                                       })});

@@ -7,6 +7,7 @@
 #include "platform/ui/scroll_view.h"
 #include "shop_generated.h"
 #include "support/popup_texts.h"
+#include "support/timing_offer_watch.h"
 #include "ui/cell_item.h"
 
 namespace gifts_test {
@@ -78,9 +79,9 @@ TEST_F(GiftPopupTest, ReceivingOnePostKeepsTheScrollAndMovesItToTheReceivedTab) 
     for (int k = 20; k < 25; ++k) posts.push_back({k, kGold});
     answerPosts(posts);
     answerReceive(11, 0, kGold);
-    server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                                                      return proto::Createproto_updateTimingDataReply(fbb, 127);
-                                                                  })});
+    // The server opens the offer of goods gained with the receipt.
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", kOfferReadPath, support::ScriptedReply{200, offer.openReply()});
     GiftPopup* popup = openMailbox();
     platform::ScrollView* view = popup->getScrollView(0);
     // Post 11 is the last row; scrolled down to it.
@@ -99,15 +100,10 @@ TEST_F(GiftPopupTest, ReceivingOnePostKeepsTheScrollAndMovesItToTheReceivedTab) 
                     support::shownToastLabel()->getContentSize().height * 1.1f);
     EXPECT_EQ(view->getContentOffset().y, offset.y);
     EXPECT_EQ(rowOf(popup, 0, 11), nullptr);
-    // The receipt is reported to the server as limited-offer trigger 13; taken, the offers are read again.
-    awaitRequests("/v1/updateTimingData", 1);
-    const std::vector<support::RecordedRequest> reports = server.requestsTo("/v1/updateTimingData");
-    ASSERT_EQ(reports.size(), 1u);
-    const auto* report = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reports[0].body.data());
-    EXPECT_EQ(static_cast<int>(report->type()), 13);
-    EXPECT_EQ(report->value1(), 0u);
-    EXPECT_EQ(report->value2(), 0u);
+    // The offers are read again after the receipt, without a report, and the opened one shows.
     awaitRequests(kOfferReadPath, 1);
+    EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
+    EXPECT_EQ(requestsTo("/v1/updateTimingData"), 0u);
 
     tapNode(popup->getTabButton(GiftPopup::kReceivedTab));
     GiftItem* received = rowOf(popup, GiftPopup::kReceivedTab, 11);

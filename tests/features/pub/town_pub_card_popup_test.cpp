@@ -12,6 +12,8 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/craft_skeleton.h"
+#include "support/main_thread_pump.h"
+#include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -140,8 +142,14 @@ TEST_F(TownPubCardPopupTest, ATradeIsSentThenEndsWithItsAnimationsPopupEvent) {
     ASSERT_NE(popup->getTargetHero(), nullptr);
     server.forgetRequests();
     server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(127, 201, 10, 202, 5, 1, 0, 480, 0)});
+    // The server opens the offer of goods gained with the trade.
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", support::TimingOfferWatch::readPath(), support::ScriptedReply{200, offer.openReply()});
     tapNode(popup->getPriceButton());
     awaitReply();
+    // The trade reads the offers again, reporting nothing, and the open one shows.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
+    EXPECT_TRUE(server.requestsTo("/v1/updateTimingData").empty());
     const auto sent = server.requestsTo(kTradePath);
     ASSERT_EQ(sent.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_userPubExchangeHero>(sent[0].body.data());

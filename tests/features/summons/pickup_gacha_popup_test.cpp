@@ -11,6 +11,7 @@
 #include "package_generated.h"
 #include "shop_generated.h"
 #include "support/daily_quest_rows.h"
+#include "support/timing_offer_watch.h"
 #include "timers_generated.h"
 #include "toolkit/zub_grid_view.h"
 
@@ -151,11 +152,11 @@ TEST_F(PickupGachaPopupTest, TenSummonsAskWithThePriceTheTitleAndTheClosingText)
     EXPECT_EQ(alertText(), "common_1017|common_119 2700 common_249common_808");
 }
 
-TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffer) {
+TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndOpensTheOffer) {
     answerSummon(127, 10);
-    server.route("POST", kTimingPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                     return proto::Createproto_updateTimingDataReply(fbb, 127);
-                 })});
+    // The server opens the offer of goods gained with the summon.
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", kOfferCheckPath, support::ScriptedReply{200, offer.openReply()});
     PickupGachaPopup* popup = openSummoning(firstFifteen());
     const std::vector<int> picked = pickIds(popup);
     const std::size_t from = server.requests().size();
@@ -181,18 +182,14 @@ TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndReportsTheOffe
     EXPECT_EQ(box->getBoxItemIdx(), 11111);
     EXPECT_EQ(box->rewardList.size(), 10u);
     EXPECT_TRUE(logged("m_character_gacha_10"));
-    // The state is read again, then trigger 13 is reported; the server took it, so the offers
-    // are read again after it.
+    // The state is read again, then the offers, with no report between; the open offer shows.
     std::vector<std::string> after;
     for (const std::string& path : pathsSentSince(from))
         if ((path == kPickupReadPath || path == kTimingPath || path == kOfferCheckPath) &&
             (after.empty() || after.back() != path))
             after.push_back(path);
-    EXPECT_EQ(after, (std::vector<std::string>{kPickupReadPath, kTimingPath, kOfferCheckPath}));
-    const std::vector<support::RecordedRequest> reports = server.requestsTo(kTimingPath);
-    ASSERT_EQ(reports.size(), 1u);
-    const auto* report = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reports[0].body.data());
-    EXPECT_EQ(static_cast<int>(report->type()), 13);
+    EXPECT_EQ(after, (std::vector<std::string>{kPickupReadPath, kOfferCheckPath}));
+    EXPECT_TRUE(offer.shown());
 
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);

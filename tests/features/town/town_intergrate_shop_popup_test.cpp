@@ -13,6 +13,7 @@
 #include "features/town/cell_intergrate_shop.h"
 #include "features/town/town_fixture.h"
 #include "net/messages/frame/message_screens.h"
+#include "support/timing_offer_watch.h"
 #include "net/messages/packet_manager.h"
 #include "package_generated.h"
 #include "platform/core/log.h"
@@ -416,9 +417,9 @@ TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksThe
         const std::vector<std::int32_t> amounts{0};
         return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 0, &rewards, &kinds, &amounts);
     })});
-    server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                                                      return proto::Createproto_updateTimingDataReply(fbb, 127);
-                                                                  })});
+    // The server opens the offer of goods gained with the purchase.
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", support::TimingOfferWatch::readPath(), support::ScriptedReply{200, offer.openReply()});
     // The automatic conversion follows the purchase after 2 s; with nothing to convert it only
     // shows its toast.
     GameManager::SetAutoConversion(true);
@@ -449,9 +450,9 @@ TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksThe
     EXPECT_TRUE(shop->getSelectButton()->isVisible());
     EXPECT_FALSE(shop->getSummaryBar()->isVisible());
     EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
-    const std::vector<support::RecordedRequest> timing = server.requestsTo("/v1/updateTimingData");
-    ASSERT_EQ(timing.size(), 1u) << "the character tab reports its purchase";
-    EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(timing[0].body.data())->type()), 13);
+    // The character tab's purchase reads the offers again, reporting nothing, and the open one shows.
+    EXPECT_TRUE(offer.shown());
+    EXPECT_TRUE(server.requestsTo("/v1/updateTimingData").empty());
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(rewards->isVisible());

@@ -37,6 +37,7 @@
 #include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/timing_offer_watch.h"
 #include "support/video_player_double.h"
 #include "net/messages/packet_manager.h"
 #include "toolkit/language.h"
@@ -253,10 +254,16 @@ TEST_F(TownPieceTradePopupTest, ATradeHoldsTheWindowUntilThePopupEventThenCloses
     UserInfo::setCardTradeSlot(1, 102);
     open(0);
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(127, 101, 10, 102, 20)});
+    // The server opens the offer of goods gained with the trade.
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", support::TimingOfferWatch::readPath(), support::ScriptedReply{200, offer.openReply()});
     tapNode(popup->getPriceButton());
     EXPECT_FALSE(popup->getPriceButton()->isEnabled());
     EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
     awaitReply();
+    // The trade reads the offers again, reporting nothing, and the open one shows.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
+    EXPECT_TRUE(requestsTo("/v1/updateTimingData").empty());
     const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
     ASSERT_EQ(sent.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data());

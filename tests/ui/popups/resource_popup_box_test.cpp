@@ -23,6 +23,7 @@
 #include "package_generated.h"
 #include "shop_generated.h"
 #include "support/box_skeleton.h"
+#include "support/timing_offer_watch.h"
 #include "ui/popups/resource_select_popup.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
@@ -196,11 +197,9 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getOpenCount(), 0);
     // The opening reveals the reward, a tap gathers it and a tap a second later closes the box;
-    // closing converts and reports the box's limited-offer trigger to the server.
-    willAnswer("v1/updateTimingData",
-               [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_updateTimingDataReply(fbb, 127); });
-    willAnswer("v0/limitpackagelist/0",
-               [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readLimitPackageReply(fbb); });
+    // closing converts and shows the offer of goods gained that the server opened with the box.
+    const support::TimingOfferWatch offer(13, 9013);
+    transport->script(std::string(item_action_test::kServer) + "v0/limitpackagelist/0", {200, offer.openReply(), ""});
     for (int frame = 0; frame < 10; ++frame) platform::Director::getInstance()->step(0.1f);
     ASSERT_TRUE(box->isTapReady());
     const platform::Vec2 away(375.0f, 20.0f);
@@ -210,10 +209,9 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     down(away);
     up(away);
     EXPECT_FALSE(box->isVisible());
-    // Closing reports the box trigger to the server.
-    waitFor([&] { return !bodiesTo("v1/updateTimingData").empty(); });
-    for (const std::string& report : bodiesTo("v1/updateTimingData"))
-        EXPECT_EQ(static_cast<int>(bodyAs<proto::proto_updateTimingData_v1>(report).type()), 13);
+    // Closing reads the offers again, reporting nothing, and the open offer shows.
+    waitFor([&offer] { return offer.shown(); });
+    EXPECT_TRUE(bodiesTo("v1/updateTimingData").empty());
 
     // Marks past the reply's list read as unmarked.
     willOpen(0, 30001, 1, {1}, {{2, 1001, 1}, {2, 1002, 1}, {14, 5, 1}});
