@@ -100,14 +100,23 @@ TEST_F(TownArenaPopupTest, TheGrandArenaNamesItsKeeperUnderTheGrandKeyOfTheRecor
 }
 
 // The grade and season tabs carry their marks on the device's first arena hub only; a tab pressed
-// shows its page and drops its mark, and hiding brings the ranking tab back.
+// clicks, shows its page and drops its mark, and hiding brings the ranking tab back.
 TEST_F(TownArenaPopupTest, TheFirstHubMarksTheGradeTabsAndATabShowsItsPage) {
     ZubUtils::UserDefaultBool("IS_FIRST_SHOW_ARENA_POPUP", false, true);
     openHub();
     EXPECT_TRUE(hub->tabAlarms[1]->isVisible());
     EXPECT_TRUE(hub->tabAlarms[2]->isVisible());
     EXPECT_TRUE(ZubUtils::UserDefaultBool("IS_FIRST_SHOW_ARENA_POPUP", false, false));
-    tapButton(hub->tabButtons[1]);
+    // The shown tab pressed again does nothing, silently; another one clicks.
+    const auto tabSounds = [this](int tab) {
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapButton(hub->tabButtons[static_cast<std::size_t>(tab)]);
+        return soundRequested("sound/ui/ui_button.mp3");
+    };
+    EXPECT_FALSE(tabSounds(0));
+    EXPECT_EQ(hub->getCurrentTab(), 0);
+    EXPECT_TRUE(tabSounds(1));
     EXPECT_EQ(hub->getCurrentTab(), 1);
     EXPECT_FALSE(hub->tabAlarms[1]->isVisible());
     EXPECT_TRUE(hub->tabAlarms[2]->isVisible());
