@@ -26,6 +26,17 @@ private:
     Ref* object_;
 };
 
+// The keyed value at `time`; the keys are sorted and not empty.
+SkeletonKey sample(const std::vector<SkeletonKey>& keys, float time) {
+    auto after = std::upper_bound(keys.begin(), keys.end(), time,
+                                  [](float t, const SkeletonKey& key) { return t < key.time; });
+    if (after == keys.begin()) return keys.front();
+    if (after == keys.end()) return keys.back();
+    const SkeletonKey& before = *(after - 1);
+    const float part = (time - before.time) / (after->time - before.time);
+    return {time, before.x + (after->x - before.x) * part, before.y + (after->y - before.y) * part};
+}
+
 SkeletonAnimation* finish(SkeletonAnimation* node, bool ok) {
     if (!ok) {
         node->release();
@@ -54,6 +65,7 @@ bool SkeletonAnimation::initWithData(SkeletonData* data) {
     data_->retain();
     data_->increaseUseCount();
     for (const SkeletonSlotData& slot : data_->getSlots()) slots_.emplace_back(slot);
+    bones_ = data_->getBones();
     setContentSize(data_->getSize());
     return true;
 }
@@ -130,6 +142,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     TrackEntry* old = track(trackIndex);
     makeCurrent(entry);
     endChain(old);
+    pose();
     // An end listener may already have replaced it.
     return isCurrent(entry) ? entry : nullptr;
 }
@@ -140,6 +153,7 @@ TrackEntry* SkeletonAnimation::addAnimation(int trackIndex, const std::string& n
     TrackEntry* last = track(trackIndex);
     if (!last) {
         makeCurrent(entry);
+        pose();
         return entry;
     }
     while (last->next_) last = last->next_;
@@ -157,6 +171,7 @@ void SkeletonAnimation::clearTrack(int trackIndex) {
     Hold self(this);
     TrackEntry* old = std::exchange(track(trackIndex), nullptr);
     endChain(old);
+    pose();
 }
 
 void SkeletonAnimation::clearTracks() {
@@ -165,6 +180,7 @@ void SkeletonAnimation::clearTracks() {
     const std::vector<TrackEntry*> old = tracks_;
     std::fill(tracks_.begin(), tracks_.end(), nullptr);
     for (TrackEntry* entry : old) endChain(entry);
+    pose();
 }
 
 bool SkeletonAnimation::setSkin(const std::string& name) {
@@ -186,6 +202,13 @@ bool SkeletonAnimation::setSkin(const std::string& name) {
         if (it != skin->attachments.end()) slot.attachment_ = it->second;
     }
     return true;
+}
+
+const SkeletonBoneData* SkeletonAnimation::findBone(const std::string& name) const {
+    for (const SkeletonBoneData& bone : bones_) {
+        if (bone.name == name) return &bone;
+    }
+    return nullptr;
 }
 
 const SkeletonSlot* SkeletonAnimation::findSlot(const std::string& name) const {
@@ -213,6 +236,7 @@ void SkeletonAnimation::update(float dt) {
     // Tracks that listeners add meanwhile hold only entries that wait for the next update.
     for (std::size_t at = 0; at < tracks_.size(); ++at) advanceTrack(static_cast<int>(at), delta);
     updating_ = false;
+    pose();
 }
 
 void SkeletonAnimation::advanceTrack(int trackIndex, float delta) {
@@ -300,6 +324,39 @@ void SkeletonAnimation::promote(int trackIndex) {
     makeCurrent(next);
     notifyEnd(old);
     old->release();
+}
+
+void SkeletonAnimation::pose() {
+    // A node whose file could not be read has no bones, only empty tracks.
+    if (!data_) return;
+    const std::vector<SkeletonBoneData>& setup = data_->getBones();
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        bones_[i].x = setup[i].x;
+        bones_[i].y = setup[i].y;
+        bones_[i].rotation = setup[i].rotation;
+        bones_[i].scaleX = setup[i].scaleX;
+        bones_[i].scaleY = setup[i].scaleY;
+    }
+    for (const TrackEntry* entry : tracks_) {
+        // An entry still waiting out its delay shows nothing yet.
+        if (!entry || entry->trackTime_ < 0.0f) continue;
+        const float time = entry->getAnimationTime();
+        for (const SkeletonBoneTimeline& timeline : entry->animation_->bones) {
+            SkeletonBoneData& bone = bones_[static_cast<std::size_t>(timeline.bone)];
+            if (!timeline.position.empty()) {
+                const SkeletonKey key = sample(timeline.position, time);
+                bone.x = key.x;
+                bone.y = key.y;
+            }
+            if (!timeline.rotation.empty()) bone.rotation = sample(timeline.rotation, time).x;
+            if (!timeline.scale.empty()) {
+                const SkeletonKey key = sample(timeline.scale, time);
+                bone.scaleX = key.x;
+                bone.scaleY = key.y;
+            }
+        }
+    }
+    updateWorldTransforms(bones_);
 }
 
 // Listeners are copied before the call: one may replace itself.

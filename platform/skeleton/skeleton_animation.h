@@ -11,8 +11,9 @@ namespace platform {
 
 // A node that plays the animations of a skeleton on any number of tracks, numbered from 0 up and
 // made as the game names them, as the runtime it stands in for does. Nothing is drawn:
-// the node keeps the track times and calls the listeners when entries start, end, complete and
-// pass event keyframes. Its content size is the skeleton's size; bones sit in its node space.
+// the node keeps the track times, poses its bones by the playing animations and calls the
+// listeners when entries start, end, complete and pass event keyframes. Its content size is the
+// skeleton's size; bones sit in its node space.
 class SkeletonAnimation : public Node {
 public:
     // On shared data, which it retains and whose use count it raises while it exists.
@@ -47,7 +48,10 @@ public:
     bool setSkin(const std::string& name);
     const std::string& getSkinName() const { return skinName_; }
 
-    const SkeletonBoneData* findBone(const std::string& name) const { return data_->findBone(name); }
+    // The bone as the tracks pose it now: each started entry sets the values its animation keys at
+    // its animation time, a later track over an earlier one; what none keys keeps the setup pose.
+    // The pose is taken again at each update and whenever a track's entries are set or cleared.
+    const SkeletonBoneData* findBone(const std::string& name) const;
     const SkeletonSlot* findSlot(const std::string& name) const;
     const std::vector<SkeletonSlot>& getSlots() const { return slots_; }
 
@@ -84,6 +88,7 @@ private:
     bool advanceEntry(TrackEntry* entry, float delta, float& leftover);
     bool passEvents(TrackEntry* entry, float from, float to, bool includeTo);
     void promote(int trackIndex);
+    void pose();
 
     void notifyStart(TrackEntry* entry);
     void notifyEnd(TrackEntry* entry);
@@ -92,6 +97,7 @@ private:
 
     SkeletonData* data_ = nullptr;
     std::vector<SkeletonSlot> slots_;
+    std::vector<SkeletonBoneData> bones_;  // the current pose
     std::string skinName_;
     std::vector<TrackEntry*> tracks_;  // by index, each retained; queued entries hang off `next`
     float timeScale_ = 1.0f;

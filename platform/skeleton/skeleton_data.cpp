@@ -1,5 +1,6 @@
 #include "platform/skeleton/skeleton_data.h"
 
+#include "platform/core/affine_transform.h"
 #include "platform/core/log.h"
 #include "platform/io/file_utils.h"
 #include "platform/skeleton/skeleton_json.h"
@@ -25,6 +26,24 @@ const T* findByName(const std::vector<T>& items, const std::string& name) {
 }
 
 }  // namespace
+
+void updateWorldTransforms(std::vector<SkeletonBoneData>& bones) {
+    for (SkeletonBoneData& bone : bones) {
+        AffineTransform world = AffineTransform::translation(bone.x, bone.y)
+                                    .concat(AffineTransform::rotationClockwise(-bone.rotation))
+                                    .concat(AffineTransform::scaling(bone.scaleX, bone.scaleY));
+        if (bone.parent >= 0) {
+            const SkeletonBoneData& up = bones[static_cast<std::size_t>(bone.parent)];
+            world = AffineTransform{up.a, up.b, up.c, up.d, up.worldX, up.worldY}.concat(world);
+        }
+        bone.a = world.a;
+        bone.b = world.b;
+        bone.c = world.c;
+        bone.d = world.d;
+        bone.worldX = world.tx;
+        bone.worldY = world.ty;
+    }
+}
 
 SkeletonData* SkeletonData::createWithJsonFile(const std::string& jsonFile, const std::string& atlasFile,
                                                float scale) {

@@ -11,8 +11,10 @@
 
 namespace platform {
 
-// Setup pose of a bone. Local values are relative to the parent bone; the world position is in
-// the space of the animation node, with the skeleton's origin at the node's (0, 0).
+// A bone's pose: the setup pose in the skeleton data, the current one in an animation node. Local
+// values are relative to the parent bone; the world transform places the bone in the space of the
+// animation node, with the skeleton's origin at the node's (0, 0):
+// x' = a*x + c*y + worldX, y' = b*x + d*y + worldY.
 struct SkeletonBoneData {
     std::string name;
     int parent = -1;  // index into the bones, always of an earlier bone; -1 for a root
@@ -21,9 +23,16 @@ struct SkeletonBoneData {
     float rotation = 0.0f;  // degrees counter-clockwise
     float scaleX = 1.0f;
     float scaleY = 1.0f;
+    float a = 1.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float d = 1.0f;
     float worldX = 0.0f;
     float worldY = 0.0f;
 };
+
+// Recomputes the world transforms of bones listed parents first from their local values.
+void updateWorldTransforms(std::vector<SkeletonBoneData>& bones);
 
 struct SkeletonSlotData {
     std::string name;
@@ -39,10 +48,28 @@ struct SkeletonSkinData {
     std::map<std::string, std::string> attachments;
 };
 
+// A local value of a bone at a time of the animation, in seconds. Rotation keys keep the angle in x.
+struct SkeletonKey {
+    float time = 0.0f;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// The local values one animation gives one bone, each list sorted by time. Between two keys a value
+// moves linearly; before the first key and after the last it holds theirs. An empty list leaves
+// that value at the setup pose.
+struct SkeletonBoneTimeline {
+    int bone = 0;  // index into the bones
+    std::vector<SkeletonKey> position;
+    std::vector<SkeletonKey> rotation;
+    std::vector<SkeletonKey> scale;
+};
+
 struct SkeletonAnimationData {
     std::string name;
     float duration = 0.0f;
     std::vector<SkeletonEvent> events;  // sorted by time
+    std::vector<SkeletonBoneTimeline> bones;
 };
 
 // A skeleton read from its file, shared by every animation node made from it. Besides the

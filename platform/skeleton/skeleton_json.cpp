@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/affine_transform.h"
 #include "platform/skeleton/skeleton_data.h"
 
 namespace platform {
@@ -37,6 +36,18 @@ const Value* member(const Value& object, const char* key) {
     return it == object.MemberEnd() ? nullptr : &it->value;
 }
 
+// A list of exactly `count` finite numbers.
+bool fixedNumbers(const Value& value, float* out, rapidjson::SizeType count) {
+    if (!value.IsArray() || value.Size() != count) return false;
+    for (rapidjson::SizeType i = 0; i < count; ++i) {
+        const Value& item = value[i];
+        float result = item.IsNumber() ? static_cast<float>(item.GetDouble()) : NAN;
+        if (!std::isfinite(result)) return false;
+        out[i] = result;
+    }
+    return true;
+}
+
 // Keeps the first problem found; each step answers false once there is one.
 class Parser {
 public:
@@ -57,6 +68,11 @@ private:
     bool readSkins(const Value& root, Contents& out);
     bool readAnimations(const Value& root, Contents& out);
     bool readEvent(const Value& value, const std::string& where, float duration, SkeletonEvent& out);
+    bool readTimelines(const Value& animation, const std::string& where, const Contents& contents,
+                       SkeletonAnimationData& out);
+    // Keys of [time, value...] with `values` numbers after the time, which `factor` multiplies.
+    bool readKeys(const Value& timeline, const char* key, const std::string& where, float duration,
+                  rapidjson::SizeType values, float factor, std::vector<SkeletonKey>& out);
 
     // Optional lists: absent is empty; anything but an array is an error.
     bool list(const Value& root, const char* key, const Value*& out);
@@ -115,16 +131,8 @@ bool Parser::numbers(const Value& object, const char* key, const std::string& wh
                      rapidjson::SizeType count) {
     const Value* value = member(object, key);
     if (!value) return true;
-    const std::string problem =
-        std::string("\"") + key + "\" is not a list of " + std::to_string(count) + " numbers";
-    if (!value->IsArray() || value->Size() != count) return fail(where, problem);
-    for (rapidjson::SizeType i = 0; i < count; ++i) {
-        const Value& item = (*value)[i];
-        float result = item.IsNumber() ? static_cast<float>(item.GetDouble()) : NAN;
-        if (!std::isfinite(result)) return fail(where, problem);
-        out[i] = result;
-    }
-    return true;
+    if (fixedNumbers(*value, out, count)) return true;
+    return fail(where, std::string("\"") + key + "\" is not a list of " + std::to_string(count) + " numbers");
 }
 
 bool Parser::readSize(const Value& root, Contents& out) {
@@ -145,7 +153,6 @@ bool Parser::readBones(const Value& root, Contents& out) {
     if (!bones) return true;
     std::set<std::string> seen;
     std::map<std::string, int> indexes;
-    std::vector<AffineTransform> world;
     for (rapidjson::SizeType i = 0; i < bones->Size(); ++i) {
         const Value& value = (*bones)[i];
         SkeletonBoneData bone;
@@ -169,15 +176,10 @@ bool Parser::readBones(const Value& root, Contents& out) {
         bone.y = position[1] * scale_;
         bone.scaleX = scale[0];
         bone.scaleY = scale[1];
-        AffineTransform local = AffineTransform::translation(bone.x, bone.y)
-                                    .concat(AffineTransform::rotationClockwise(-bone.rotation))
-                                    .concat(AffineTransform::scaling(bone.scaleX, bone.scaleY));
-        world.push_back(bone.parent < 0 ? local : world[static_cast<std::size_t>(bone.parent)].concat(local));
-        bone.worldX = world.back().tx;
-        bone.worldY = world.back().ty;
         indexes[bone.name] = static_cast<int>(i);
         out.bones.push_back(std::move(bone));
     }
+    updateWorldTransforms(out.bones);
     return true;
 }
 
@@ -264,8 +266,58 @@ bool Parser::readAnimations(const Value& root, Contents& out) {
         }
         std::stable_sort(animation.events.begin(), animation.events.end(),
                          [](const SkeletonEvent& a, const SkeletonEvent& b) { return a.time < b.time; });
+        if (!readTimelines(value, where, out, animation)) return false;
         out.animations.push_back(std::move(animation));
     }
+    return true;
+}
+
+bool Parser::readTimelines(const Value& animation, const std::string& where, const Contents& contents,
+                           SkeletonAnimationData& out) {
+    const Value* timelines = nullptr;
+    if (!list(animation, "bones", timelines)) return fail(where, error_);
+    if (!timelines) return true;
+    std::set<int> seen;
+    for (rapidjson::SizeType i = 0; i < timelines->Size(); ++i) {
+        const Value& value = (*timelines)[i];
+        const std::string at = where + " " + indexed("bones", i);
+        if (!value.IsObject()) return fail(at, "not an object");
+        std::string bone;
+        if (!text(value, "bone", at, bone)) return false;
+        auto it = std::find_if(contents.bones.begin(), contents.bones.end(),
+                               [&bone](const SkeletonBoneData& b) { return b.name == bone; });
+        if (it == contents.bones.end()) return fail(at, "needs the name of one of the bones");
+        SkeletonBoneTimeline timeline;
+        timeline.bone = static_cast<int>(it - contents.bones.begin());
+        if (!seen.insert(timeline.bone).second) return fail(at, "bone " + quoted(bone) + " is keyed twice");
+        if (!readKeys(value, "position", at, out.duration, 2, scale_, timeline.position) ||
+            !readKeys(value, "rotation", at, out.duration, 1, 1.0f, timeline.rotation) ||
+            !readKeys(value, "scale", at, out.duration, 2, 1.0f, timeline.scale)) {
+            return false;
+        }
+        out.bones.push_back(std::move(timeline));
+    }
+    return true;
+}
+
+bool Parser::readKeys(const Value& timeline, const char* key, const std::string& where, float duration,
+                      rapidjson::SizeType values, float factor, std::vector<SkeletonKey>& out) {
+    const Value* keys = member(timeline, key);
+    if (!keys) return true;
+    const std::string name = std::string("\"") + key + "\"";
+    if (!keys->IsArray()) return fail(where, name + " is not an array");
+    for (rapidjson::SizeType k = 0; k < keys->Size(); ++k) {
+        float numbers[3] = {0.0f, 0.0f, 0.0f};
+        if (!fixedNumbers((*keys)[k], numbers, values + 1)) {
+            return fail(where, name + " keys are not " + (values == 1 ? "[time, value]" : "[time, x, y]"));
+        }
+        if (numbers[0] < 0.0f || numbers[0] > duration) {
+            return fail(where, name + " has a time outside the animation");
+        }
+        out.push_back(SkeletonKey{numbers[0], numbers[1] * factor, numbers[2] * factor});
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const SkeletonKey& a, const SkeletonKey& b) { return a.time < b.time; });
     return true;
 }
 

@@ -16,10 +16,14 @@ class SkeletonData;
 //   "skins":      [{"name", "attachments": {slot name: attachment name}}]
 //   "animations": [{"name", "duration", "events": [{"name", "time", "int", "float", "string"}]}]
 //                 duration in seconds; event times within 0..duration; event values optional
+//                 "bones": [{"bone", "position": [[t, x, y]], "rotation": [[t, degrees]],
+//                            "scale": [[t, sx, sy]]}]
+//                 per named bone, each list optional; keys give the local value outright at time t
+//                 (within 0..duration), in any order
 // Names are unique within their list. Members not listed here are ignored.
 class SkeletonJson {
 public:
-    // `scale` multiplies positions and the size; it must be above 0.
+    // `scale` multiplies positions (keyed ones too) and the size; it must be above 0.
     explicit SkeletonJson(float scale = 1.0f) : scale_(scale) {}
 
     // Fills `data` only when the whole text is valid; otherwise false and `getError` says why.

@@ -302,7 +302,7 @@ void GameNoti::update(float) {
     if (nameLabel == nullptr) return;
     follow("text", nullptr, nameLabel, 1.0f);
     if (const platform::SkeletonBoneData* text = rewardSkeleton->findBone("text"))
-        nameLabel->setOpacity(static_cast<std::uint8_t>(std::clamp(255.0f * text->scaleX, 0.0f, 255.0f)));
+        nameLabel->setOpacity(static_cast<std::uint8_t>(std::clamp(255.0f * text->a, 0.0f, 255.0f)));
 }
 
 void GameNoti::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {

@@ -454,4 +454,71 @@ TEST_F(SkeletonAnimationTest, MovingTheTrackTimeBackPlaysAgain) {
     EXPECT_EQ(take(), (Calls{"event blink", "complete idle"}));
 }
 
+// A root scaled by 2 with an arm keyed by "wave" (position, rotation and scale) and by "lift"
+// (position only), and a bone nothing keys.
+constexpr const char* kArmSkeleton = R"({
+  "bones": [{"name": "root", "scale": [2, 2]},
+            {"name": "arm", "parent": "root", "position": [10, 0]},
+            {"name": "still", "parent": "root", "position": [1, 2]}],
+  "animations": [
+    {"name": "wave", "duration": 1, "bones": [{"bone": "arm",
+       "position": [[1, 30, 20], [0, 10, 0]], "rotation": [[0, 0], [1, 90]],
+       "scale": [[0, 1, 1], [1, 3, 2]]}]},
+    {"name": "lift", "duration": 1, "bones": [{"bone": "arm", "position": [[0, 0, 50]]}]}]})";
+
+struct ArmPose {
+    const char* when;
+    float x, y, rotation, scaleX, scaleY, a, worldX, worldY;
+};
+
+void expectArm(const SkeletonAnimation* node, const ArmPose& want) {
+    const platform::SkeletonBoneData* arm = node->findBone("arm");
+    ASSERT_NE(arm, nullptr);
+    EXPECT_NEAR(arm->x, want.x, 1e-4) << want.when;
+    EXPECT_NEAR(arm->y, want.y, 1e-4) << want.when;
+    EXPECT_NEAR(arm->rotation, want.rotation, 1e-4) << want.when;
+    EXPECT_NEAR(arm->scaleX, want.scaleX, 1e-4) << want.when;
+    EXPECT_NEAR(arm->scaleY, want.scaleY, 1e-4) << want.when;
+    EXPECT_NEAR(arm->a, want.a, 1e-4) << want.when;
+    EXPECT_NEAR(arm->worldX, want.worldX, 1e-4) << want.when;
+    EXPECT_NEAR(arm->worldY, want.worldY, 1e-4) << want.when;
+    EXPECT_FLOAT_EQ(node->findBone("still")->x, 1.0f) << want.when;
+    EXPECT_FLOAT_EQ(node->findBone("still")->y, 2.0f) << want.when;
+}
+
+TEST_F(SkeletonAnimationTest, BonesFollowTheKeysOfThePlayingEntries) {
+    SkeletonData* data = SkeletonData::createWithJson(kArmSkeleton, "arm.atlas");
+    ASSERT_NE(data, nullptr) << (log_.empty() ? "" : log_.back());
+    SkeletonAnimation* node = SkeletonAnimation::createWithData(data);
+    const ArmPose setup{"setup", 10, 0, 0, 1, 1, 2, 20, 0};
+    expectArm(node, setup);
+
+    node->setAnimation(0, "wave", false);
+    expectArm(node, {"wave set", 10, 0, 0, 1, 1, 2, 20, 0});
+    node->update(0.5f);
+    // Halfway: 45 degrees at scale 2 under the root's 2.
+    expectArm(node, {"wave half", 20, 10, 45, 2, 1.5f, 4 * 0.70710678f, 40, 20});
+    node->update(0.75f);
+    expectArm(node, {"wave held at its end", 30, 20, 90, 3, 2, 0, 60, 40});
+
+    // A later track wins for what it keys; the rest stays with the earlier one.
+    node->setAnimation(1, "lift", false);
+    expectArm(node, {"lift over wave", 0, 50, 90, 3, 2, 0, 0, 100});
+    node->clearTrack(1);
+    expectArm(node, {"lift cleared", 30, 20, 90, 3, 2, 0, 60, 40});
+    node->clearTracks();
+    expectArm(node, setup);
+
+    // A waiting entry leaves the setup pose until its delay has run.
+    node->addAnimation(0, "wave", false, 0.5f);
+    expectArm(node, setup);
+    node->update(0.25f);
+    expectArm(node, setup);
+    node->update(0.5f);
+    expectArm(node, {"wave after its delay", 15, 5, 22.5f, 1.5f, 1.25f, 3 * 0.92387953f, 30, 10});
+
+    // The shared data keeps the setup pose.
+    EXPECT_FLOAT_EQ(data->findBone("arm")->x, 10.0f);
+}
+
 }  // namespace

@@ -89,6 +89,29 @@ TEST_F(SkeletonDataTest, ScaleAppliesToPositionsAndSizeOnly) {
     EXPECT_FLOAT_EQ(data->findAnimation("attack")->events[1].time, 0.5f);
 }
 
+TEST_F(SkeletonDataTest, BoneKeysComeSortedAndTheirPositionsScaled) {
+    SkeletonData* data = SkeletonData::createWithJson(
+        R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "root"}],
+            "animations": [{"name": "wave", "duration": 1, "bones": [{"bone": "arm",
+              "position": [[1, 8, 4], [0, 2, 6]], "rotation": [[0.5, 30]], "scale": [[1, 3, 2]]}]}]})",
+        "arm.atlas", 0.5f);
+    ASSERT_NE(data, nullptr) << lastLine();
+    const auto& timelines = data->findAnimation("wave")->bones;
+    ASSERT_EQ(timelines.size(), 1u);
+    const platform::SkeletonBoneTimeline& arm = timelines[0];
+    EXPECT_EQ(arm.bone, 1);
+    ASSERT_EQ(arm.position.size(), 2u);
+    EXPECT_FLOAT_EQ(arm.position[0].time, 0.0f);
+    EXPECT_FLOAT_EQ(arm.position[0].x, 1.0f);
+    EXPECT_FLOAT_EQ(arm.position[0].y, 3.0f);
+    EXPECT_FLOAT_EQ(arm.position[1].x, 4.0f);
+    ASSERT_EQ(arm.rotation.size(), 1u);
+    EXPECT_FLOAT_EQ(arm.rotation[0].x, 30.0f);
+    ASSERT_EQ(arm.scale.size(), 1u);
+    EXPECT_FLOAT_EQ(arm.scale[0].x, 3.0f);
+    EXPECT_FLOAT_EQ(arm.scale[0].y, 2.0f);
+}
+
 TEST_F(SkeletonDataTest, MissingFileGivesNoData) {
     EXPECT_EQ(SkeletonData::createWithJsonFile("/no/such/skeleton.json", "skeleton.atlas"), nullptr);
     EXPECT_NE(lastLine().find("/no/such/skeleton.json"), std::string::npos);
@@ -131,6 +154,24 @@ TEST_F(SkeletonDataTest, InvalidSkeletonsAreRefusedWithTheReason) {
          "not a whole number"},
         {R"({"animations": [{"name": "run", "duration": 1, "events": [{"time": 0.5}]}]})", "needs a name"},
         {R"({"size": {"width": -1, "height": 2}})", "must not be negative"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
+             "bones": [{"bone": "b"}]}]})",
+         "needs the name of one of the bones"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
+             "bones": [{"bone": "a"}, {"bone": "a"}]}]})",
+         "\"a\" is keyed twice"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
+             "bones": [{"bone": "a", "scale": [[2, 1, 1]]}]}]})",
+         "\"scale\" has a time outside the animation"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
+             "bones": [{"bone": "a", "position": [[0, 1]]}]}]})",
+         "\"position\" keys are not [time, x, y]"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
+             "bones": [{"bone": "a", "rotation": [[0, 1, 2]]}]}]})",
+         "\"rotation\" keys are not [time, value]"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
+             "bones": {"bone": "a"}}]})",
+         "bones: not an array"},
     };
     for (const BadSkeleton& bad : cases) {
         lines_.clear();
