@@ -156,5 +156,46 @@ TEST_F(TownArenaSelectPopupTest, TheRankCellReadsTheBoardThenTheStandingAndTheRa
     scene->getTown()->outTown();
 }
 
+// The grand cell reads its own board once behind the loading cover and opens the hub on the answer,
+// even a refused one; a refused read leaves the board empty, so the next tap reads again.
+TEST_F(TownArenaSelectPopupTest, TheGrandCellReadsItsBoardOnceAndOpensTheHubOnAnyAnswer) {
+    constexpr const char* kGrandBoard = "v0/user/arenaRanking/readArenaBoard/77/1";
+    const struct {
+        const char* name;
+        std::uint8_t result;
+        bool readsAgain;
+    } cases[] = {{"answered", 127, false}, {"refused", 0, true}};
+    ASSERT_NE(scene->getTown(), nullptr);
+    scene->getTown()->joinTown(kTown);
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        UserInfo::getInstance().clearArenaLocations(1);
+        answer(kGrandBoard, support::finishedBuffer([&one](auto& fbb) {
+                   const std::vector<proto::proto_boardInfo> boards{{12, 1, 0}};
+                   return proto::Createproto_readArenaBoardReplyDirect(fbb, one.result, &boards);
+               }));
+        transport->forgetTransfers();
+        press(cellOf(1));
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the cover while the board is read";
+        EXPECT_FALSE(hub->isVisible());
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); }));
+        settleReads();
+        EXPECT_EQ(UserInfo::getInstance().getArenaSelectType(), 1);
+        EXPECT_EQ(hub->titleLabel->getString(), "10 vs 10");
+        ASSERT_FALSE(sentPaths().empty());
+        EXPECT_EQ(sentPaths().front(), kGrandBoard);
+        hub->hidePopup();
+
+        transport->forgetTransfers();
+        press(cellOf(1));
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); }));
+        settleReads();
+        ASSERT_FALSE(sentPaths().empty());
+        EXPECT_EQ(sentPaths().front() == kGrandBoard, one.readsAgain) << testing::PrintToString(sentPaths());
+        hub->hidePopup();
+    }
+    scene->getTown()->outTown();
+}
+
 }  // namespace
 }  // namespace arena_hub_test
