@@ -143,7 +143,7 @@ void TownArenaPopup::sendMatchingUserInfo(const std::string& nickname) {
             else
                 hub->recvGrandMatchingUserInfo(reply, nickname);
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); }, PacketManager::Arena::NamedSlot::FieldedHero);
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); }, PacketManager::Arena::MatchingRules::Hub);
 }
 
 void TownArenaPopup::recvMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply, const std::string& nickname) {

@@ -120,9 +120,12 @@ public:
     // off the board or outside the team's slots (1 to 5 ranked, 1 to 10 grand) are left out.
     // `failed` runs when the request is given up or refused.
     //
-    // A board entry naming a hero takes its slot from the free ones: from the hub only when the
-    // team fields such a hero, in the arena scene's next match whatever the team holds.
-    enum class NamedSlot { FieldedHero, Always };
+    // The hub and the arena scene's next match read the same reply by two rules:
+    // - a board entry naming a hero takes its slot from the free ones: from the hub only when the
+    //   team fields such a hero, in the next match whatever the team holds;
+    // - a costume's level goes to the heroes of its hero: by hero index from the hub, by the hero
+    //   table's resource number in the next match.
+    enum class MatchingRules { Hub, NextMatch };
     static void getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
-                                const std::function<void()>& failed, NamedSlot namedSlot = NamedSlot::Always);
+                                const std::function<void()>& failed, MatchingRules rules = MatchingRules::NextMatch);
 };

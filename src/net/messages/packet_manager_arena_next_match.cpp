@@ -27,7 +27,7 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using Opponent = PacketManager::Arena::NewArenaOpponent;
 using Info = proto::proto_matchingUserInfo;
-using NamedSlot = PacketManager::Arena::NamedSlot;
+using MatchingRules = PacketManager::Arena::MatchingRules;
 
 constexpr int kRankedKind = 0;
 constexpr int kGrandKind = 1;
@@ -110,13 +110,15 @@ void heroes(const flatbuffers::Vector<const proto::proto_matchingHero*>* entries
 }
 
 // A later entry for the same hero wins.
-void costumes(const Info& info, Opponent& opponent) {
+void costumes(const Info& info, MatchingRules rules, Opponent& opponent) {
     const CharacterTables& characters = GameManager::getInstance().characters();
     forEach(info.costumes(), [&](const proto::proto_matchingCostume* entry) {
         const InfoCostume* costume = characters.GetCharacterCostume(entry->costume_idx());
         if (costume == nullptr) return;
-        for (InfoUnit* hero : opponent.team)
-            if (hero->getIdx() == costume->getCharacterId()) hero->setCostumeLv(entry->level());
+        for (InfoUnit* hero : opponent.team) {
+            const int owner = rules == MatchingRules::Hub ? hero->getIdx() : hero->getRid();
+            if (owner == costume->getCharacterId()) hero->setCostumeLv(entry->level());
+        }
     });
 }
 
@@ -153,10 +155,10 @@ void passives(const Info& info) {
 }
 
 // Board entries naming a hero give each hero of that index their slot, which leaves the free
-// slots by `namedSlot`; the entries without a hero hand the free slots 1 to 5, in order, to the
+// slots by the rules; the entries without a hero hand the free slots 1 to 5, in order, to the
 // heroes still without one, each on the cell of the next such entry. Entries off the board or
 // outside the team's slots are left out.
-void formation(const Info& info, int kind, NamedSlot namedSlot, Opponent& opponent) {
+void formation(const Info& info, int kind, MatchingRules rules, Opponent& opponent) {
     UserInfo& user = UserInfo::getInstance();
     std::vector<int> freeSlots;
     for (int slot = 1; slot <= kFreeSlots; ++slot) freeSlots.push_back(slot);
@@ -183,7 +185,7 @@ void formation(const Info& info, int kind, NamedSlot namedSlot, Opponent& oppone
             hero->setSlot(entry.slot());
             fielded = true;
         }
-        if (!fielded && namedSlot == NamedSlot::FieldedHero) continue;
+        if (!fielded && rules == MatchingRules::Hub) continue;
         const auto taken = std::find(freeSlots.begin(), freeSlots.end(), entry.slot());
         if (taken != freeSlots.end()) freeSlots.erase(taken);
     }
@@ -200,7 +202,7 @@ void formation(const Info& info, int kind, NamedSlot namedSlot, Opponent& oppone
     }
 }
 
-void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int kind, NamedSlot namedSlot,
+void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int kind, MatchingRules rules,
                Opponent& opponent) {
     opponent.result = reply.result();
     if (std::find(std::begin(kRefusals), std::end(kRefusals), opponent.result) != std::end(kRefusals)) return;
@@ -219,25 +221,25 @@ void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int k
     opponent.value7 = info->value_7();
     pieces(*info, opponent);
     heroes(info->heroes(), false, opponent);
-    costumes(*info, opponent);
+    costumes(*info, rules, opponent);
     companions(*info, opponent);
     passives(*info);
-    formation(*info, kind, namedSlot, opponent);
+    formation(*info, kind, rules, opponent);
 }
 
 }  // namespace
 
 void PacketManager::Arena::getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
-                                           const std::function<void()>& failed, NamedSlot namedSlot) {
+                                           const std::function<void()>& failed, MatchingRules rules) {
     const int kind = arenaType == kRankedKind ? kRankedKind : kGrandKind;
     send(
         kind == kRankedKind ? kRankedMatching : kGrandMatching,
         [nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_getMatchingUser(fbb, header, fbb.CreateString(nickname));
         },
-        [kind, namedSlot, callback = std::move(callback)](const VerifiedReply<proto::proto_matchingUserReply>& reply) {
+        [kind, rules, callback = std::move(callback)](const VerifiedReply<proto::proto_matchingUserReply>& reply) {
             Opponent opponent;
-            readReply(reply, kind, namedSlot, opponent);
+            readReply(reply, kind, rules, opponent);
             if (callback) callback(opponent);
         },
         failed);

@@ -40,7 +40,7 @@ void ArenaScene::sendMatchingUserInfo() {
             else
                 scene->recvGrandMatchingUserInfo(opponent);
         },
-        hideCover);
+        hideCover, PacketManager::Arena::MatchingRules::NextMatch);
 }
 
 void ArenaScene::sendNewArenaMatchingUserInfo() {

@@ -4,6 +4,10 @@
 
 #include "arena_matching_generated.h"
 #include "arena_next_match_generated.h"
+#include "data/characters/character_rows.h"
+#include "data/row_json.h"
+#include "data/json_row.h"
+#include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "net/global.h"
 #include "net/web_client.h"
@@ -38,7 +42,8 @@ protected:
     // Heroes 101, 102 and 103 without a hero named on the board (by default), whose entries at 0, 1
     // and 2 stand on cells 11, 12 and 13; hero 101 wears a relic of rare level 4 in slot 1.
     void answerRankedMatching(const char* path, std::uint8_t result,
-                              const std::vector<proto::proto_matchingBoard>& board = {{11, 1, 0}, {12, 2, 0}, {13, 3, 0}}) {
+                              const std::vector<proto::proto_matchingBoard>& board = {{11, 1, 0}, {12, 2, 0}, {13, 3, 0}},
+                              const std::vector<proto::proto_matchingCostume>& costumes = {}) {
         server.route("POST", path, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
             std::vector<proto::proto_matchingHero> heroes;
             for (int id : {101, 102, 103})
@@ -46,7 +51,8 @@ protected:
             std::vector<flatbuffers::Offset<proto::proto_matchingEquipment>> pieces{
                 proto::Createproto_matchingEquipmentDirect(fbb, kRelic, 55, 1, 4, nullptr, 0, nullptr)};
             const auto info = proto::Createproto_matchingUserInfoDirect(fbb, 901, "Next", 0, 1100, 1, 0, 0, 0, 0, &heroes,
-                                                                        nullptr, &pieces, nullptr, nullptr, nullptr, &board);
+                                                                        nullptr, &pieces, nullptr, nullptr, nullptr, &board,
+                                                                        costumes.empty() ? nullptr : &costumes);
             return proto::Createproto_matchingUserReply(fbb, result, info);
         })});
     }
@@ -134,6 +140,27 @@ TEST_F(ArenaNextMatchTest, ABoardEntryOfAMissingHeroKeepsItsSlotFromTheOthers) {
     ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
     EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
     EXPECT_EQ(heroSlots(*arena), (std::vector<int>{2, 3, 4}));
+}
+
+// In the next match a costume's level goes to the heroes whose table resource number is the
+// costume's hero (the fixture's heroes have rid = id + 5), not to the hero of that index.
+TEST_F(ArenaNextMatchTest, ACostumeLevelGoesToTheHeroesOfItsResourceNumber) {
+    for (const auto& [costume, hero] : {std::pair{40, 107}, std::pair{41, 103}}) {
+        JsonDocument row;
+        row.Parse(loader_test::rowJson(character_rows::costume(costume, hero), {}).c_str());
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow("character_costume", true, row));
+    }
+    answerRankedMatching(kRankedMatchingPath, 0, {{11, 1, 0}, {12, 2, 0}, {13, 3, 0}}, {{40, 7}, {41, 5}});
+    ArenaScene* arena = firstMatchWon(0);
+    ASSERT_NE(arena, nullptr);
+    stepFor(0.55f);
+    awaitRequests(kRankedMatchingPath, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return arena->opponentId == 901; }));
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 3u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getIdx(), 102);
+    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getCostumeLv(), 7);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 103);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getCostumeLv(), 1) << "costume 41 names hero index 103, no resource";
 }
 
 TEST_F(ArenaNextMatchTest, TheGrandArenaAsksItsOwnPathAndARefusalLeavesTheArena) {
