@@ -337,6 +337,7 @@ void SkeletonAnimation::pose() {
         bones_[i].scaleX = setup[i].scaleX;
         bones_[i].scaleY = setup[i].scaleY;
     }
+    for (SkeletonSlot& slot : slots_) slot.color_ = slot.data_->color;
     for (const TrackEntry* entry : tracks_) {
         // An entry still waiting out its delay shows nothing yet.
         if (!entry || entry->trackTime_ < 0.0f) continue;
@@ -354,6 +355,10 @@ void SkeletonAnimation::pose() {
                 bone.scaleX = key.x;
                 bone.scaleY = key.y;
             }
+        }
+        for (const SkeletonSlotTimeline& timeline : entry->animation_->slots) {
+            if (timeline.alpha.empty()) continue;
+            slots_[static_cast<std::size_t>(timeline.slot)].color_.a = sample(timeline.alpha, time).x;
         }
     }
     updateWorldTransforms(bones_);

@@ -65,11 +65,18 @@ struct SkeletonBoneTimeline {
     std::vector<SkeletonKey> scale;
 };
 
+// The alpha one animation gives one slot, kept in the keys' x and moving as bone values do.
+struct SkeletonSlotTimeline {
+    int slot = 0;  // index into the slots
+    std::vector<SkeletonKey> alpha;
+};
+
 struct SkeletonAnimationData {
     std::string name;
     float duration = 0.0f;
     std::vector<SkeletonEvent> events;  // sorted by time
     std::vector<SkeletonBoneTimeline> bones;
+    std::vector<SkeletonSlotTimeline> slots;
 };
 
 // A skeleton read from its file, shared by every animation node made from it. Besides the

@@ -70,6 +70,11 @@ private:
     bool readEvent(const Value& value, const std::string& where, float duration, SkeletonEvent& out);
     bool readTimelines(const Value& animation, const std::string& where, const Contents& contents,
                        SkeletonAnimationData& out);
+    // Each timeline of the list `listKey` names by `targetKey` one of `targets`, at most once;
+    // `readRest` reads what it keys.
+    template <typename Target, typename Timeline, typename ReadRest>
+    bool readTargeted(const Value& animation, const char* listKey, const char* targetKey, const std::string& where,
+                      const std::vector<Target>& targets, std::vector<Timeline>& out, ReadRest readRest);
     // Keys of [time, value...] with `values` numbers after the time, which `factor` multiplies.
     bool readKeys(const Value& timeline, const char* key, const std::string& where, float duration,
                   rapidjson::SizeType values, float factor, std::vector<SkeletonKey>& out);
@@ -272,32 +277,51 @@ bool Parser::readAnimations(const Value& root, Contents& out) {
     return true;
 }
 
-bool Parser::readTimelines(const Value& animation, const std::string& where, const Contents& contents,
-                           SkeletonAnimationData& out) {
+template <typename Target, typename Timeline, typename ReadRest>
+bool Parser::readTargeted(const Value& animation, const char* listKey, const char* targetKey,
+                          const std::string& where, const std::vector<Target>& targets,
+                          std::vector<Timeline>& out, ReadRest readRest) {
     const Value* timelines = nullptr;
-    if (!list(animation, "bones", timelines)) return fail(where, error_);
+    if (!list(animation, listKey, timelines)) return fail(where, error_);
     if (!timelines) return true;
     std::set<int> seen;
     for (rapidjson::SizeType i = 0; i < timelines->Size(); ++i) {
         const Value& value = (*timelines)[i];
-        const std::string at = where + " " + indexed("bones", i);
+        const std::string at = where + " " + indexed(listKey, i);
         if (!value.IsObject()) return fail(at, "not an object");
-        std::string bone;
-        if (!text(value, "bone", at, bone)) return false;
-        auto it = std::find_if(contents.bones.begin(), contents.bones.end(),
-                               [&bone](const SkeletonBoneData& b) { return b.name == bone; });
-        if (it == contents.bones.end()) return fail(at, "needs the name of one of the bones");
-        SkeletonBoneTimeline timeline;
-        timeline.bone = static_cast<int>(it - contents.bones.begin());
-        if (!seen.insert(timeline.bone).second) return fail(at, "bone " + quoted(bone) + " is keyed twice");
-        if (!readKeys(value, "position", at, out.duration, 2, scale_, timeline.position) ||
-            !readKeys(value, "rotation", at, out.duration, 1, 1.0f, timeline.rotation) ||
-            !readKeys(value, "scale", at, out.duration, 2, 1.0f, timeline.scale)) {
-            return false;
-        }
-        out.bones.push_back(std::move(timeline));
+        std::string name;
+        if (!text(value, targetKey, at, name)) return false;
+        auto it = std::find_if(targets.begin(), targets.end(), [&name](const Target& t) { return t.name == name; });
+        if (it == targets.end()) return fail(at, std::string("needs the name of one of the ") + listKey);
+        const int index = static_cast<int>(it - targets.begin());
+        if (!seen.insert(index).second) return fail(at, std::string(targetKey) + " " + quoted(name) + " is keyed twice");
+        Timeline timeline;
+        if (!readRest(value, at, index, timeline)) return false;
+        out.push_back(std::move(timeline));
     }
     return true;
+}
+
+bool Parser::readTimelines(const Value& animation, const std::string& where, const Contents& contents,
+                           SkeletonAnimationData& out) {
+    const float duration = out.duration;
+    const auto bone = [&](const Value& value, const std::string& at, int index, SkeletonBoneTimeline& timeline) {
+        timeline.bone = index;
+        return readKeys(value, "position", at, duration, 2, scale_, timeline.position) &&
+               readKeys(value, "rotation", at, duration, 1, 1.0f, timeline.rotation) &&
+               readKeys(value, "scale", at, duration, 2, 1.0f, timeline.scale);
+    };
+    const auto slot = [&](const Value& value, const std::string& at, int index, SkeletonSlotTimeline& timeline) {
+        timeline.slot = index;
+        if (!readKeys(value, "alpha", at, duration, 1, 1.0f, timeline.alpha)) return false;
+        if (std::any_of(timeline.alpha.begin(), timeline.alpha.end(),
+                        [](const SkeletonKey& key) { return key.x < 0.0f || key.x > 1.0f; })) {
+            return fail(at, "\"alpha\" values must lie within 0..1");
+        }
+        return true;
+    };
+    return readTargeted(animation, "bones", "bone", where, contents.bones, out.bones, bone) &&
+           readTargeted(animation, "slots", "slot", where, contents.slots, out.slots, slot);
 }
 
 bool Parser::readKeys(const Value& timeline, const char* key, const std::string& where, float duration,

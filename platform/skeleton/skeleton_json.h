@@ -20,6 +20,7 @@ class SkeletonData;
 //                            "scale": [[t, sx, sy]]}]
 //                 per named bone, each list optional; keys give the local value outright at time t
 //                 (within 0..duration), in any order
+//                 "slots": [{"slot", "alpha": [[t, alpha]]}]   per named slot, alpha within 0..1
 // Names are unique within their list. Members not listed here are ignored.
 class SkeletonJson {
 public:

@@ -9,11 +9,13 @@ namespace platform {
 // A slot as one node shows it: its attachment follows the node's skin.
 class SkeletonSlot {
 public:
-    explicit SkeletonSlot(const SkeletonSlotData& data) : data_(&data), attachment_(data.attachment) {}
+    explicit SkeletonSlot(const SkeletonSlotData& data)
+        : data_(&data), attachment_(data.attachment), color_(data.color) {}
 
     const SkeletonSlotData& getData() const { return *data_; }
     const std::string& getName() const { return data_->name; }
-    const Color4F& getColor() const { return data_->color; }
+    // As the tracks pose it now: the setup colour with the alpha of the latest track keying it.
+    const Color4F& getColor() const { return color_; }
     // Empty when the slot shows nothing.
     const std::string& getAttachment() const { return attachment_; }
     bool hasAttachment() const { return !attachment_.empty(); }
@@ -23,6 +25,7 @@ private:
 
     const SkeletonSlotData* data_;
     std::string attachment_;
+    Color4F color_;
 };
 
 }  // namespace platform

@@ -455,20 +455,25 @@ TEST_F(SkeletonAnimationTest, MovingTheTrackTimeBackPlaysAgain) {
 }
 
 // A root scaled by 2 with an arm keyed by "wave" (position, rotation and scale) and by "lift"
-// (position only), and a bone nothing keys.
+// (position only), and a bone nothing keys; the hand's alpha is keyed by both, the bag's by none.
 constexpr const char* kArmSkeleton = R"({
   "bones": [{"name": "root", "scale": [2, 2]},
             {"name": "arm", "parent": "root", "position": [10, 0]},
             {"name": "still", "parent": "root", "position": [1, 2]}],
+  "slots": [{"name": "hand", "bone": "arm", "color": [1, 0.5, 1, 0.875]},
+            {"name": "bag", "bone": "still", "color": [1, 1, 1, 0.25]}],
   "animations": [
     {"name": "wave", "duration": 1, "bones": [{"bone": "arm",
        "position": [[1, 30, 20], [0, 10, 0]], "rotation": [[0, 0], [1, 90]],
-       "scale": [[0, 1, 1], [1, 3, 2]]}]},
-    {"name": "lift", "duration": 1, "bones": [{"bone": "arm", "position": [[0, 0, 50]]}]}]})";
+       "scale": [[0, 1, 1], [1, 3, 2]]}],
+     "slots": [{"slot": "hand", "alpha": [[1, 0], [0, 1]]}]},
+    {"name": "lift", "duration": 1, "bones": [{"bone": "arm", "position": [[0, 0, 50]]}],
+     "slots": [{"slot": "hand", "alpha": [[0, 0.625]]}]}]})";
 
 struct ArmPose {
     const char* when;
     float x, y, rotation, scaleX, scaleY, a, worldX, worldY;
+    float handAlpha;
 };
 
 void expectArm(const SkeletonAnimation* node, const ArmPose& want) {
@@ -484,28 +489,33 @@ void expectArm(const SkeletonAnimation* node, const ArmPose& want) {
     EXPECT_NEAR(arm->worldY, want.worldY, 1e-4) << want.when;
     EXPECT_FLOAT_EQ(node->findBone("still")->x, 1.0f) << want.when;
     EXPECT_FLOAT_EQ(node->findBone("still")->y, 2.0f) << want.when;
+    const platform::SkeletonSlot* hand = node->findSlot("hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NEAR(hand->getColor().a, want.handAlpha, 1e-4) << want.when;
+    EXPECT_FLOAT_EQ(hand->getColor().g, 0.5f) << want.when;
+    EXPECT_FLOAT_EQ(node->findSlot("bag")->getColor().a, 0.25f) << want.when;
 }
 
 TEST_F(SkeletonAnimationTest, BonesFollowTheKeysOfThePlayingEntries) {
     SkeletonData* data = SkeletonData::createWithJson(kArmSkeleton, "arm.atlas");
     ASSERT_NE(data, nullptr) << (log_.empty() ? "" : log_.back());
     SkeletonAnimation* node = SkeletonAnimation::createWithData(data);
-    const ArmPose setup{"setup", 10, 0, 0, 1, 1, 2, 20, 0};
+    const ArmPose setup{"setup", 10, 0, 0, 1, 1, 2, 20, 0, 0.875f};
     expectArm(node, setup);
 
     node->setAnimation(0, "wave", false);
-    expectArm(node, {"wave set", 10, 0, 0, 1, 1, 2, 20, 0});
+    expectArm(node, {"wave set", 10, 0, 0, 1, 1, 2, 20, 0, 1});
     node->update(0.5f);
     // Halfway: 45 degrees at scale 2 under the root's 2.
-    expectArm(node, {"wave half", 20, 10, 45, 2, 1.5f, 4 * 0.70710678f, 40, 20});
+    expectArm(node, {"wave half", 20, 10, 45, 2, 1.5f, 4 * 0.70710678f, 40, 20, 0.5f});
     node->update(0.75f);
-    expectArm(node, {"wave held at its end", 30, 20, 90, 3, 2, 0, 60, 40});
+    expectArm(node, {"wave held at its end", 30, 20, 90, 3, 2, 0, 60, 40, 0});
 
     // A later track wins for what it keys; the rest stays with the earlier one.
     node->setAnimation(1, "lift", false);
-    expectArm(node, {"lift over wave", 0, 50, 90, 3, 2, 0, 0, 100});
+    expectArm(node, {"lift over wave", 0, 50, 90, 3, 2, 0, 0, 100, 0.625f});
     node->clearTrack(1);
-    expectArm(node, {"lift cleared", 30, 20, 90, 3, 2, 0, 60, 40});
+    expectArm(node, {"lift cleared", 30, 20, 90, 3, 2, 0, 60, 40, 0});
     node->clearTracks();
     expectArm(node, setup);
 
@@ -515,10 +525,11 @@ TEST_F(SkeletonAnimationTest, BonesFollowTheKeysOfThePlayingEntries) {
     node->update(0.25f);
     expectArm(node, setup);
     node->update(0.5f);
-    expectArm(node, {"wave after its delay", 15, 5, 22.5f, 1.5f, 1.25f, 3 * 0.92387953f, 30, 10});
+    expectArm(node, {"wave after its delay", 15, 5, 22.5f, 1.5f, 1.25f, 3 * 0.92387953f, 30, 10, 0.75f});
 
     // The shared data keeps the setup pose.
     EXPECT_FLOAT_EQ(data->findBone("arm")->x, 10.0f);
+    EXPECT_FLOAT_EQ(data->getSlots()[0].color.a, 0.875f);
 }
 
 }  // namespace

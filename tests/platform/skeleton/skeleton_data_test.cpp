@@ -172,6 +172,21 @@ TEST_F(SkeletonDataTest, InvalidSkeletonsAreRefusedWithTheReason) {
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "run", "duration": 1,
              "bones": {"bone": "a"}}]})",
          "bones: not an array"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "animations": [{"name": "run", "duration": 1, "slots": [{"slot": "t", "alpha": [[0, 1]]}]}]})",
+         "needs the name of one of the slots"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "animations": [{"name": "run", "duration": 1, "slots": [{"slot": "s"}, {"slot": "s"}]}]})",
+         "slot \"s\" is keyed twice"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "animations": [{"name": "run", "duration": 1, "slots": [{"slot": "s", "alpha": [[0, 1.5]]}]}]})",
+         "\"alpha\" values must lie within 0..1"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "animations": [{"name": "run", "duration": 1, "slots": [{"slot": "s", "alpha": [[0, 1, 1]]}]}]})",
+         "\"alpha\" keys are not [time, value]"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+             "animations": [{"name": "run", "duration": 1, "slots": [{"slot": "s", "alpha": [[1.5, 1]]}]}]})",
+         "\"alpha\" has a time outside the animation"},
     };
     for (const BadSkeleton& bad : cases) {
         lines_.clear();

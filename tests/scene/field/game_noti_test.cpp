@@ -19,13 +19,16 @@ namespace {
 using scene_test::MainSceneTest;
 
 // The banner's skeleton with keyed bones: each part grows into a still stretch from 0.2 s to 0.6 s,
-// then moves to its end pose at 0.8 s and holds it. The caption hangs under a bone of half scale.
+// then moves to its end pose at 0.8 s and holds it; the icon's and card's slots fade the same way
+// from a faint setup alpha. The caption hangs under a bone of half scale.
 constexpr const char* kKeyedBanner = R"({
   "bones": [{"name": "root"},
             {"name": "bone_icon", "parent": "root", "position": [5, 5]},
             {"name": "bone_card", "parent": "root", "position": [-5, -5]},
             {"name": "caption", "parent": "root", "scale": [0.5, 0.5]},
             {"name": "text", "parent": "caption", "position": [0, -40]}],
+  "slots": [{"name": "icon", "bone": "bone_icon", "color": [1, 1, 1, 0.2]},
+            {"name": "card", "bone": "bone_card", "color": [1, 1, 1, 0.2]}],
   "animations": [
     {"name": "text", "duration": 1},
     {"name": "reward_equip_epic", "duration": 1},
@@ -34,12 +37,14 @@ constexpr const char* kKeyedBanner = R"({
       {"bone": "bone_icon", "position": [[0, 0, 0], [0.2, 30, -10], [0.6, 30, -10], [0.8, 60, 40]],
        "scale": [[0, 0, 0], [0.2, 1, 1], [0.6, 1, 1], [0.8, 2, 1.5]]},
       {"bone": "text", "position": [[0, 0, -40], [0.2, 0, -60]],
-       "scale": [[0, 0, 0], [0.2, 2, 2], [0.6, 2, 2], [0.8, 1, 1]]}]},
+       "scale": [[0, 0, 0], [0.2, 2, 2], [0.6, 2, 2], [0.8, 1, 1]]}],
+     "slots": [{"slot": "icon", "alpha": [[0, 0], [0.2, 1], [0.6, 1], [0.8, 0.5]]}]},
     {"name": "reward_card_normal", "duration": 1, "bones": [
       {"bone": "bone_card", "position": [[0.2, -20, 15], [0.6, -20, 15], [0.8, 10, 70]],
        "scale": [[0.2, 1.5, 1.5], [0.6, 1.5, 1.5], [0.8, 0.5, 0.5]]},
       {"bone": "text", "position": [[0, 0, -40], [0.2, 0, -60]],
-       "scale": [[0, 0, 0], [0.2, 2, 2], [0.6, 2, 2], [0.8, 0.5, 0.5]]}]}]})";
+       "scale": [[0, 0, 0], [0.2, 2, 2], [0.6, 2, 2], [0.8, 0.5, 0.5]]}],
+     "slots": [{"slot": "card", "alpha": [[0.2, 0.5], [0.6, 0.5], [0.8, 0.25]]}]}]})";
 
 class GameNotiTest : public MainSceneTest {
 protected:
@@ -123,13 +128,14 @@ TEST_F(GameNotiTest, AStoppedBannerKeepsItsQueueForTheNextShow) {
 }
 
 // One moment of a banner's show: where its card (or hero icon) and its caption stand, relative to
-// the skeleton, and how the caption shows.
+// the skeleton, and how both show.
 struct BannerPose {
     const char* when;
     float after;  // seconds stepped since the row before
     int kind;
     platform::Vec2 part;
     float partScaleX, partScaleY;
+    std::uint8_t partOpacity;
     platform::Vec2 caption;
     float captionScale;
     std::uint8_t captionOpacity;
@@ -138,12 +144,13 @@ struct BannerPose {
 TEST_F(GameNotiTest, TheCardIconAndCaptionFollowTheirBonesThroughTheShow) {
     banner->addEquipNoti(piece(2));
     banner->addPieceNoti(hero(), 3);
-    // The caption's opacity is its world x scale: half its own under the half-scaled bone.
+    // The part's opacity is its slot's keyed alpha; the caption's is its world x scale: half its own
+    // under the half-scaled bone.
     const BannerPose rows[] = {
-        {"equipment, still stretch", 0.4f, 1, {30, -10}, 0.9f, 0.9f, {0, -60}, 2.0f, 255},
-        {"equipment, end pose", 0.5f, 1, {60, 40}, 1.8f, 1.35f, {0, -60}, 1.0f, 127},
-        {"hero piece, still stretch", 0.5f, 0, {-20, 15}, 1.5f, 1.5f, {0, -60}, 2.0f, 255},
-        {"hero piece, end pose", 0.5f, 0, {10, 70}, 0.5f, 0.5f, {0, -60}, 0.5f, 63},
+        {"equipment, still stretch", 0.4f, 1, {30, -10}, 0.9f, 0.9f, 255, {0, -60}, 2.0f, 255},
+        {"equipment, end pose", 0.5f, 1, {60, 40}, 1.8f, 1.35f, 127, {0, -60}, 1.0f, 127},
+        {"hero piece, still stretch", 0.5f, 0, {-20, 15}, 1.5f, 1.5f, 127, {0, -60}, 2.0f, 255},
+        {"hero piece, end pose", 0.5f, 0, {10, 70}, 0.5f, 0.5f, 63, {0, -60}, 0.5f, 63},
     };
     for (const BannerPose& row : rows) {
         support::stepFor(row.after);
@@ -156,6 +163,10 @@ TEST_F(GameNotiTest, TheCardIconAndCaptionFollowTheirBonesThroughTheShow) {
         EXPECT_NEAR(part->getPositionY() - origin.y, row.part.y, 1e-3) << row.when;
         EXPECT_NEAR(part->getScaleX(), row.partScaleX, 1e-4) << row.when;
         EXPECT_NEAR(part->getScaleY(), row.partScaleY, 1e-4) << row.when;
+        EXPECT_EQ(part->getOpacity(), row.partOpacity) << row.when;
+        if (row.kind == 0) {
+            EXPECT_EQ(banner->getClassIcon()->getOpacity(), row.partOpacity) << row.when;
+        }
         const platform::Node* caption = banner->getNameLabel();
         EXPECT_NEAR(caption->getPositionX() - origin.x, row.caption.x, 1e-3) << row.when;
         EXPECT_NEAR(caption->getPositionY() - origin.y, row.caption.y, 1e-3) << row.when;
