@@ -50,7 +50,8 @@ TownMultiShopPopup::~TownMultiShopPopup() {
 
 void TownMultiShopPopup::initUI() {
     const float width = visibleSize.width;
-    const float height = visibleSize.height - GameSceneUI::currentTopBarHeight();
+    const GameSceneUI* hud = GameSceneUI::getInstance();
+    const float height = visibleSize.height - (hud != nullptr ? hud->bottomBarHeight() : 0.0f);
     setContentSize(platform::Size(width, height));
 
     platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/town/town_bg.png", kStreetPopupScreen);

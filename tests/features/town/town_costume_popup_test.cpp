@@ -26,6 +26,7 @@
 #include "features/town/town_fixture.h"
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -120,6 +121,26 @@ TEST_F(TownStreetAndCostumeTest, TheStreetShowsItsSixShopsInOrderWithTheirCurren
     cards[4]->onClick_Shop(cards[4]->getButton());
     EXPECT_TRUE(costumeShop()->isVisible());
     EXPECT_TRUE(street->isVisible());
+}
+
+TEST_F(TownStreetAndCostumeTest, TheStreetAndTheCostumeShopTakeTheScreenAboveTheBottomMenu) {
+    ASSERT_GT(hud()->bottomBarHeight(), 0.0f);
+    ASSERT_NE(hud()->bottomBarHeight(), hud()->topBarHeight());
+    const platform::Size visible = platform::Director::getInstance()->getVisibleSize();
+    const platform::Size expected(visible.width, visible.height - hud()->bottomBarHeight());
+    struct Case {
+        const char* screen;
+        void (GameSceneUI::*open)();
+    };
+    for (const Case& c : {Case{"TownMultiShopPopup", &GameSceneUI::showTownMultiShopPopup},
+                          Case{"TownCostumePopup", &GameSceneUI::showTownCostumePopup}}) {
+        SCOPED_TRACE(c.screen);
+        (hud()->*c.open)();
+        platform::Node* popup = hud()->getPrebuilt(c.screen);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->getContentSize(), expected);
+    }
 }
 
 TEST_F(TownStreetAndCostumeTest, TheCostumeShopSellsTheShippedCostumesWithAPriceAndNoEvent) {
