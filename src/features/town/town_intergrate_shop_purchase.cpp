@@ -236,8 +236,8 @@ void TownIntergrateShopPopup::buyShopItemList(const std::vector<StructReward>& g
             if (hud == nullptr) return;
             GameScene* scene = GameScene::getInstance();
             const int result = reply.result();
-            // Only a purchase made counts toward the event quest.
-            if (scene != nullptr && result == 0)
+            // The spending quest counts every answered purchase, before its result or window is looked at.
+            if (scene != nullptr)
                 scene->addInfoEventQuestCount(kIntegratedBuyPurchaseEventQuest, 0, 0, static_cast<int>(total));
             TownIntergrateShopPopup* shop = findOpen();
             if (shop == nullptr) return;
@@ -265,10 +265,9 @@ void TownIntergrateShopPopup::applyPurchase(const PacketManager::IntegratedShop:
         if (kind == static_cast<int>(E_GOODS::GEM) && scene != nullptr && amount >= 0 &&
             static_cast<std::uint32_t>(amount) <= gems)
             scene->checkPortraitCondition(kIntegratedBuyGemsSpentPortrait, static_cast<int>(gems - static_cast<std::uint32_t>(amount)), 0);
-        if (kind == static_cast<int>(E_GOODS::GOLD) || kind == static_cast<int>(E_GOODS::GEM)) {
-            user.setGoods(kind, amount > 0 ? static_cast<std::uint32_t>(amount) : 0);
-            if (hud != nullptr) hud->drawTopInfo();
-        }
+        // Whatever currency paid, its new total is the server's.
+        user.setGoods(kind, amount > 0 ? static_cast<std::uint32_t>(amount) : 0);
+        if (hud != nullptr) hud->drawTopInfo();
     }
     RewardPopup* rewards = RewardPopup::shared();
     if (const auto* bought = reply.rewards()) {

@@ -465,12 +465,38 @@ TEST_F(TownIntergrateShopPopupTest, ARefusedPurchaseAlertsItsCodeAndChangesNothi
     server.route("POST", kBuy, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
         return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 30, nullptr, nullptr, nullptr);
     })});
+    // The spending quest counts the refused purchase's total all the same.
+    MessageScreens& screens = PacketManager::screens();
+    const auto savedCount = screens.addEventQuestCount;
+    std::vector<std::vector<int>> counted;
+    screens.addEventQuestCount = [&counted](int type, int key, int kind, int amount) {
+        counted.push_back({type, key, kind, amount});
+    };
     tapNode(shop->getCells()[0]->getPriceButton());
     pressYes();
     awaitReply();
+    screens.addEventQuestCount = savedCount;
     EXPECT_EQ(alertText(), "Notice|Sold out");
     EXPECT_FALSE(shop->getCells()[0]->isSoldOut());
     EXPECT_EQ(shop->getShopList()[0].count, 5);
+    EXPECT_EQ(counted, (std::vector<std::vector<int>>{{20, 0, 0, 100}}));
+}
+
+TEST_F(TownIntergrateShopPopupTest, APurchaseTakesTheNewTotalOfWhicheverCurrencyPaid) {
+    answerRead(goldGoods(2));
+    open();
+    UserInfo& user = UserInfo::getInstance();
+    const std::uint32_t badges = user.getGoods(3);
+    server.route("POST", kBuy, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+        const std::vector<std::int32_t> kinds{3};
+        const std::vector<std::int32_t> amounts{7};
+        return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 0, nullptr, &kinds, &amounts);
+    })});
+    tapNode(shop->getCells()[1]->getPriceButton());
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(user.getGoods(3), 7u);
+    user.setGoods(3, badges);
 }
 
 }  // namespace
