@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +23,6 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
-#include "scene/pub/pub_npc.h"
 #include "scene/town/npc_pointer.h"
 #include "scene/town/talk_box.h"
 #include "scene/town/town_facility_routing.h"
@@ -207,7 +205,8 @@ void TownNPC::setNpc(InfoNpc* record, const platform::Vec2& pos) {
     // The figure faces the middle of the street; its speech mark goes to the side it faces.
     const bool leftSide = placed.x < kOriginX;
     const float facing = leftSide ? 1.0f : -1.0f;
-    if (skeleton != nullptr) skeleton->setScaleX(facing * std::abs(skeleton->getScaleY()));
+    // Turned, every figure takes the plain width, the pub's taller one too.
+    if (skeleton != nullptr && !leftSide) skeleton->setScaleX(-kTownNpcFigureScale);
     if (speechMark != nullptr) {
         speechMark->setPosition(-facing * kTownNpcSpeechX, kTownNpcSpeechY);
         speechMark->setScaleX(-facing);
@@ -316,7 +315,6 @@ void TownNPC::showPubAlarm() {
     if (ready) talkBox->showAlarm();
 }
 
-bool TownNPC::checkGuestAlarm(int kind) { return PubNPC::checkGuestAlarm(kind); }
 
 int TownNPC::getNpcCode() const {
     return info->getTownIdx() * 10000 + info->getNpcType() * 100 + info->getNpcNum();

@@ -416,6 +416,19 @@ TEST_F(TownFieldTest, NpcsStandFromTheOriginFacingTheStreetWithTheirBuildingsBeh
     EXPECT_EQ(scene->getBuildingRects().size(), 2u);
 }
 
+TEST_F(TownFieldTest, ThePubsTallerFigureTurnsToThePlainWidth) {
+    joinWith({{13, 1, "200_0"}, {13, 2, "-200_0"}});
+    Town* town = scene->getTown();
+    TownNPC* right = town->getTownNpc(static_cast<E_NPCTYPE>(13), 1);
+    TownNPC* left = town->getTownNpc(static_cast<E_NPCTYPE>(13), 2);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right->getSkeleton(), nullptr);
+    EXPECT_FLOAT_EQ(right->getSkeleton()->getScaleX(), -2.25f);
+    EXPECT_FLOAT_EQ(right->getSkeleton()->getScaleY(), 2.6f);
+    EXPECT_FLOAT_EQ(left->getSkeleton()->getScaleX(), 2.6f);
+}
+
 TEST_F(TownFieldTest, SixHeroesOfThirtyWanderClearOfTheBuildingsBesideATeamOfFour) {
     std::vector<std::pair<int, int>> heroes;
     for (int id = 101; id <= 134; ++id) heroes.emplace_back(id, 5);

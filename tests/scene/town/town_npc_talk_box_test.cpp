@@ -25,6 +25,8 @@
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/hud_fixture.h"
 #include "scene/popup_base.h"
+#include "data/pub/info_pub_guest.h"
+#include "data/pub/info_pub_guest_quest.h"
 #include "data/pub/info_pub_object.h"
 #include "data/pub/pub_tables.h"
 #include "platform/core/ref_ptr.h"
@@ -33,6 +35,8 @@
 #include "scene/town/town_facility_routing.h"
 #include "scene/town/town_npc.h"
 #include "state/presentation/content_locks.h"
+#include "state/pub/info_pub_my_guest.h"
+#include "state/pub/info_pub_my_guest_quest.h"
 #include "support/finished_buffer.h"
 #include "support/frame_stepper.h"
 #include "support/loopback_server.h"
@@ -631,6 +635,79 @@ TEST_F(TownNpcTalkBoxTest, ThePubNpcsDotLightsOnTheFirstPubRuleThatHolds) {
     user.setPubSalesSeconds(0);
     user.setPubItemExchangeIdx(0);
     user.setPubItemExchangeSeconds(0);
+}
+
+TEST_F(TownNpcTalkBoxTest, ThePubNpcsGuestBookDotHoldsBackOnlyAFirstKindGuestBeforeItsListType) {
+    UserInfo& user = UserInfo::getInstance();
+    PubTables& pub = GameManager::getInstance().pub();
+    user.mainQuestIdx = 100;
+    user.setPubLV(1);
+    auto* book = new InfoPubObject();
+    book->setPubLV(1);
+    book->setNpcType(InfoPubObject::GUEST_BOOK);
+    pub.pubObjectList.adopt(book);
+    // The guest's first quest, and a quest far ahead in the main story that names no guest level.
+    for (const auto& [idx, typeIdx] : {std::pair{501, 9}, std::pair{900, 200}}) {
+        auto* quest = new InfoPubGuestQuest();
+        quest->setIdx(idx);
+        quest->setType(2);
+        quest->setTypeIdx(typeIdx);
+        quest->setCount(3);
+        pub.pubGuestQuestList.adopt(quest);
+    }
+    struct Case {
+        const char* name;
+        int kind;
+        bool met;
+        int guestListType;  // of the guest's record
+        int metListType;    // of the player's guest
+        int progress;
+        bool lit;
+    };
+    const std::vector<Case> cases = {
+        {"first kind met at level 0 before its list type", 1, true, 150, 0, 3, false},
+        {"first kind met at level 0 at its list type", 1, true, 100, 0, 3, true},
+        {"first kind not met yet", 1, false, 150, 0, 3, true},
+        {"second kind met at level 0 is never held back", 2, true, 150, 900, 3, true},
+        {"first quest short", 1, true, 0, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock : {72, 73, 75, 82, 87, 88, 89}) lockAtLevel(lock, lock >= 87 ? 1 : 10);
+        pub.pubGuestList.clear();
+        auto* guest = new InfoPubGuest();
+        guest->setNpcType(c.kind);
+        guest->setNpcIdx(11);
+        guest->setListType(c.guestListType);
+        guest->setQuest(1, 501);
+        pub.pubGuestList.adopt(guest);
+        user.getPubGuest().clear();
+        if (c.met) {
+            auto* mine = new InfoPubMyGuest();
+            mine->setNpcType(c.kind);
+            mine->setNpcIdx(11);
+            mine->setListType(c.metListType);
+            user.getPubGuest().pushBack(mine);
+            mine->release();
+        }
+        user.getPubGuestQuest().clear();
+        auto* progress = new InfoPubMyGuestQuest();
+        progress->setType(2);
+        progress->setTypeIdx(9);
+        progress->setCount(c.progress);
+        user.getPubGuestQuest().pushBack(progress);
+        progress->release();
+        TownNPC* door = npc(101, 13, 1);
+        door->showTalkBox();
+        EXPECT_EQ(door->getTalkBox()->isVisibleAlarm(), c.lit);
+    }
+    pub.pubObjectList.clear();
+    pub.pubGuestList.clear();
+    pub.pubGuestQuestList.clear();
+    user.getPubGuest().clear();
+    user.getPubGuestQuest().clear();
+    user.setPubLV(0);
 }
 
 }  // namespace
