@@ -55,12 +55,12 @@ void TownGuildPopup::recvGuildDonate(const PacketManager::GuildMember::DonateRep
     if (const auto* rewards = reply.rewards(); rewards != nullptr && scene != nullptr) {
         for (const auto* record : *rewards) scene->addReward(GameManager::GetRewardData(record), false);
     }
-    // An absolute amount; a reply without it leaves the gems as they were.
-    if (const flatbuffers::Optional<std::int32_t> gems = reply.gems(); gems.has_value() && *gems >= 0) {
+    // An absolute amount: a balance of 0 is left out on the wire, so a missing one is 0.
+    if (const std::int32_t gems = reply.gems().value_or(0); gems >= 0) {
         if (scene != nullptr) {
-            scene->setReward(kDonateGemType, kDonateGemIndex, static_cast<unsigned int>(*gems));
+            scene->setReward(kDonateGemType, kDonateGemIndex, static_cast<unsigned int>(gems));
         } else {
-            UserInfo::getInstance().setGoods(kDonateGemIndex, static_cast<std::uint32_t>(*gems));
+            UserInfo::getInstance().setGoods(kDonateGemIndex, static_cast<std::uint32_t>(gems));
         }
     }
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),

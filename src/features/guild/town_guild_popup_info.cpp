@@ -103,10 +103,10 @@ void TownGuildPopup::onClick_PaperInfo(ZubNode::ZubButtonItem* sender) {
     SoundManager::SoundEffectStart(kButtonSound);
     if (sender->getName() != "GUILDNOTICE") return;
     platform::RefPtr<TownGuildPopup> self(this);
-    // The stored notice, so that confirming an empty one never stores the placeholder text.
+    // The notice as the page shows it, the placeholder text for an empty one.
     GuildPopup* editor = GuildPopup::createWithWritePopup(
         GuildPopup::WRITE_NOTICE, [self](const std::string& text) { self->cbNotice(text); },
-        infoPageGuild().getNoticeText());
+        infoPageGuild().getNotice());
     if (GameSceneUI* hud = GameSceneUI::getInstance(); editor != nullptr && hud != nullptr) hud->addPopup(editor, true);
 }
 

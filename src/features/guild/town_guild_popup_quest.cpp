@@ -160,8 +160,8 @@ platform::TableViewCell* TownGuildPopup::tableCellAtIndex(ZubGridView* table, st
         if (row == nullptr) return cell;
         row->setTag(kQuestRowTag);
         row->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        const platform::Size size = cellSizeForTable(table);
-        row->setPosition(table->getViewSize().width * 0.5f, size.height * 0.5f);
+        // Half its own height up, so that the row stands on the cell's bottom edge.
+        row->setPosition(table->getViewSize().width * 0.5f, row->getContentSize().height * 0.5f);
         // Looked up again: the row lives inside the window, and holding it here would keep both.
         row->setDoneCallback([] {
             if (TownGuildPopup* window = TownGuildPopup::shared()) window->drawPaperGuildQuest();

@@ -286,8 +286,9 @@ TEST_F(TownGuildMemberPagesTest, AnAcceptedNoticeIsStoredAndShownAndARefusedOneK
     GuildPopup* editor = dialog();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->getType(), GuildPopup::WRITE_NOTICE);
-    // The stored notice is empty: the editor opens empty, not with the placeholder.
-    EXPECT_EQ(editor->getEditBox()->getText(), "");
+    // The stored notice is empty: the editor opens with the text the page shows for it.
+    EXPECT_EQ(editor->getEditBox()->getText(), "No notice yet");
+    editor->getEditBox()->setText("");
     editor->getEditBox()->typeText("Raid at nine");
     server.route("POST", "/v0/guild/updateGuildNotify", support::ScriptedReply{200, guildResult(0)});
     tapNode(editor->getConfirmButton());
@@ -643,6 +644,8 @@ protected:
         std::ifstream in(std::string(ZUB_SOURCE_DIR) + "/assets/tables/guild_quest.json", std::ios::binary);
         const std::string json{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_TRUE(loader_kit::loadPass("guild_quest", true, json));
+        // A row lower than its 260-high cell, so that where it stands shows.
+        resources.writePng("res/ui/guild/guildquest_list_bg.png", 680, 240);
     }
     std::vector<int> listed() const {
         std::vector<int> order;
@@ -656,6 +659,13 @@ TEST_F(TownGuildQuestPageTest, TheShippedQuestsListPremiumFirstWithTheDaysCount)
     showTab(TownGuildPopup::TAP_QUEST);
     EXPECT_EQ(listed(), (std::vector<int>{1, 3, 2, 4, 301, 302, 303}));
     EXPECT_EQ(window->getQuestCountLabel()->getString(), "0/3");
+    // Each row stands on its cell's bottom edge.
+    auto* cell = window->getQuestTable()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    auto* row = dynamic_cast<TownGuildQuestList*>(cell->getChildByTag(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FLOAT_EQ(row->getContentSize().height, 240.0f);
+    EXPECT_FLOAT_EQ(row->getBoundingBox().getMinY(), 0.0f);
     server.route("GET", "/v0/guild/quest/55", support::ScriptedReply{200, questsReply(1)});
     window->drawPaperGuildQuest();
     awaitReply();
@@ -735,7 +745,7 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     EXPECT_EQ(linesWith("pass missions of type 1013: +1"), 1);
     PopupManager::getInstance()->hideAlertPopup();
 
-    // A gem donation leaves the advert flag out; a reply without gems keeps them.
+    // A gem donation leaves the advert flag out; a reply without gems spent the last of them.
     server.route("POST", "/v1/guild/contributeGuild",
                  support::ScriptedReply{200, donated(900, flatbuffers::nullopt)});
     window->sendGuildDonate(0);
@@ -746,7 +756,7 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
                      ->CheckField(proto::proto_contributeGuild::VT_ADVERT));
     EXPECT_EQ(own.getGuildDonateTime(), 900);
     EXPECT_EQ(own.getGuildDonateAdsTime(), 600);
-    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 750u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
     PopupManager::getInstance()->hideAlertPopup();
 
     server.route("POST", "/v1/guild/contributeGuild", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
@@ -757,7 +767,7 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     awaitReply();
     EXPECT_EQ(toastText(), "Donated already");
     EXPECT_EQ(own.getGuildDonateTime(), 900);
-    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 750u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
 }
 
 TEST_F(TownGuildQuestPageTest, ARefusedAcceptOnlyAlertsAndReadsNothingAgain) {
