@@ -123,10 +123,9 @@ void TownPieceTradePopup::sendZuvuvorTrade(bool, bool advert) {
             if (reply != nullptr) {
                 UserInfo& user = UserInfo::getInstance();
                 InfoMonster* got = user.getZuvuvor(reply->get_index());
-                if (got != nullptr) {
-                    received = reply->get_piece() - got->getPiece();
-                    got->setPiece(reply->get_piece(), true);
-                }
+                // A creature the player state lacks held no pieces before.
+                received = reply->get_piece() - (got != nullptr ? got->getPiece() : 0);
+                if (got != nullptr) got->setPiece(reply->get_piece(), true);
                 if (InfoMonster* gave = user.getZuvuvor(reply->del_index())) gave->setPiece(reply->del_piece(), false);
                 user.zuvuvorTradeCount = reply->trades();
                 user.setZuvuvorTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
@@ -159,8 +158,7 @@ void TownPieceTradePopup::recvZuvuvorTrade(const PacketManager::TownTrades::Zuvu
 
 void TownPieceTradePopup::showZuvuvorResult() {
     RewardPopup* rewards = RewardPopup::shared();
-    // Only a creature the player holds, with pieces actually received, is listed.
-    if (rewards == nullptr || UserInfo::getInstance().getZuvuvor(receivedZuvuvor) == nullptr || receivedCount <= 0) return;
+    if (rewards == nullptr) return;
     rewards->addReward(kZuvuvorReward, receivedZuvuvor, receivedCount, false);
     rewards->showPopup(Language::Lang("common_2479"), "", RewardPopup::E_REWARDPOPUP_TYPE(0), platform::Color3B(94, 72, 50));
 }

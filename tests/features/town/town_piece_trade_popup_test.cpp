@@ -422,6 +422,53 @@ TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) 
     EXPECT_FALSE(popup->isBusy());
 }
 
+TEST_F(TownPieceTradePopupTest, EveryCreatureTradeEndsInItsRewardPopup) {
+    struct Case {
+        bool held;
+        int heldPieces;
+        int count;
+    };
+    // A creature the player state lacks held nothing; pieces that did not grow still show the result.
+    for (const Case& c : {Case{false, 0, 14}, Case{true, 14, 0}}) {
+        auto* given = new InfoMonster;
+        given->setIdx(3005);
+        given->setType(E_CHARACTER_TYPE::MONSTER);
+        given->setRarity(2);
+        given->setLevel(1);
+        given->setPiece(5, false);
+        std::vector<InfoMonster*> owned{given};
+        if (c.held) {
+            auto* next = new InfoMonster;
+            next->setIdx(3001);
+            next->setType(E_CHARACTER_TYPE::MONSTER);
+            next->setRarity(3);
+            next->setPiece(c.heldPieces, false);
+            owned.push_back(next);
+        }
+        UserInfo::getInstance().setZuvuvors(owned);
+        UserInfo::setZuvuvorTradeSlot(3005);
+        open(2);
+        server.route("POST", kTradeZuvuvorPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                         return proto::Createproto_exchangeMonsterReply(fbb, 127, 3001, 14, 3005, 0, 1, 0, 0);
+                     })});
+        tapNode(popup->getPriceButton());
+        awaitReply();
+        platform::Director::getInstance()->step(1.1f);
+        EXPECT_FALSE(popup->isBusy()) << c.held;
+        RewardPopup* rewards = RewardPopup::shared();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_TRUE(rewards->isVisible()) << c.held;
+        ASSERT_FALSE(rewards->getRows().empty()) << c.held;
+        CellRewardList* row = rewards->getRows().at(0);
+        ASSERT_NE(row->getCell(), nullptr);
+        EXPECT_EQ(row->getCell()->getRewardType(), 17) << c.held;
+        EXPECT_EQ(row->getCell()->getRewardIndex(), 3001) << c.held;
+        EXPECT_EQ(row->getCell()->getRewardCount(), c.count) << c.held;
+        rewards->hidePopup();
+        popup->hidePopup();
+    }
+}
+
 TEST_F(TownPieceTradePopupTest, AWatchedVideoSendsTheAdvertTradeAndCountsTheDraw) {
     UserInfo::setCardTradeSlot(2, 101);
     UserInfo::setCardTradeSlot(1, 102);
