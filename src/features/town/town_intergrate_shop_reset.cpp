@@ -137,14 +137,14 @@ void TownIntergrateShopPopup::confirmReset() {
 }
 
 void TownIntergrateShopPopup::recvAdvert(int result) {
-    // Checks the advert portrait and toasts a failure the kit's way. Only a watched video counts
-    // toward the advert quests and the draw count.
+    // The advert quests and the draw count advance for every answer of the video, watched or not.
+    integratedResetCountAdvertReset();
+    // Checks the advert portrait and toasts a failure the kit's way.
     const bool watched = rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
     if (!watched) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }
-    integratedResetCountAdvertReset();
     PopupManager::getInstance()->hideLoadingPopup(false);
     refreshShopInfo();
 }
@@ -169,12 +169,12 @@ void TownIntergrateShopPopup::refreshShopInfo() {
             TownIntergrateShopPopup* shop = findOpen();
             if (shop == nullptr) return;
             shop->scheduleUpdate();
+            // Whatever the result, the counts are the reply's until the read that follows.
+            shop->freeResetCount = reply.free_reset_count();
+            shop->adResetCount = reply.ad_reset_count();
+            shop->remainSeconds = reply.remain_seconds();
             switch (result) {
                 case kIntegratedResetResetDone:
-                    // A refusal's counters would read 0; the read that follows brings the true ones.
-                    shop->freeResetCount = reply.free_reset_count();
-                    shop->adResetCount = reply.ad_reset_count();
-                    shop->remainSeconds = reply.remain_seconds();
                     if (sentType == kResetGems) {
                         UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply.gems());
                         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();

@@ -307,6 +307,25 @@ TEST_F(TownIntergrateShopPopupTest, AGemResetNeedsTheGemsAndSendsTheCountsAndCat
     EXPECT_EQ(server.requestsTo(kRead).size(), 2u);
 }
 
+TEST_F(TownIntergrateShopPopupTest, ARefusedResetTakesTheCountsItsReplyCarriesUntilTheNextRead) {
+    answerRead(goldGoods(3), 3600, 0, 0);
+    open();
+    server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                           return proto::Createproto_updateNpcShop_v2Reply(fbb, 2, 0, 1,
+                                                                                                           2, 77);
+                                                       })});
+    server.route("POST", kRead, support::heldReply(readReply(goldGoods(3), 3600, 0, 0)));
+    tapNode(shop->getResetButton());
+    pressYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsHeld() == 1; }));
+    EXPECT_EQ(shop->getFreeResetCount(), 1);
+    EXPECT_EQ(shop->getAdResetCount(), 2);
+    EXPECT_EQ(shop->getRemainSeconds(), 77);
+    server.release();
+    awaitReply();
+    EXPECT_EQ(shop->getFreeResetCount(), 0);
+}
+
 TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOnceWithThePass) {
     const support::VideoPlayerDouble videos;
     answerRead(goldGoods(3), 3600, 0, 1);
@@ -322,7 +341,7 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     UserInfo& user = UserInfo::getInstance();
     const std::uint32_t draws = user.getADSDrawCount();
 
-    // A video not shown: its toast, the cover down, nothing sent and nothing counted.
+    // A video not shown: its toast, the cover down, nothing sent, and the draw counted all the same.
     tapNode(shop->getAdvertButton());
     pressYes();
     ASSERT_EQ(videos.asked, 1);
@@ -331,7 +350,7 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     EXPECT_EQ(toastText(), "No video");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_TRUE(server.requestsTo(kReset).empty());
-    EXPECT_EQ(user.getADSDrawCount(), draws);
+    EXPECT_EQ(user.getADSDrawCount(), draws + 1);
     clearToast();
 
     // A watched video sends the advert reset with the advert count, and counts the draw.
@@ -345,7 +364,7 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     const auto* body = flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[0].body.data());
     EXPECT_EQ(static_cast<int>(body->update_type()), 2);
     EXPECT_EQ(body->reset_count(), 1u);
-    EXPECT_EQ(user.getADSDrawCount(), draws + 1);
+    EXPECT_EQ(user.getADSDrawCount(), draws + 2);
 
     // With the advert pass the reset goes without a video.
     InfoShop* pass = support::turnAdvertPassOn();
@@ -356,7 +375,7 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     sent = server.requestsTo(kReset);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[1].body.data())->update_type()), 2);
-    EXPECT_EQ(user.getADSDrawCount(), draws + 2);
+    EXPECT_EQ(user.getADSDrawCount(), draws + 3);
     pass->setDay(0);
 }
 
