@@ -239,6 +239,38 @@ TEST_F(TownGuildPopupTest, TheRecommendedListIsSortedByJoinTypeThenMembersAndRow
     EXPECT_EQ(window->getGuildList(99), nullptr);
 }
 
+// The rule under the list names the wait while one runs, else the leave time; only a player
+// without a guild may open the applications.
+TEST_F(TownGuildPopupTest, TheListsRuleTextFollowsTheWaitAndOnlyAPlayerWithoutAGuildOpensTheApplications) {
+    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<proto::proto_guildPassive> none;
+                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
+                 })});
+    server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
+                 })});
+    const struct {
+        int guild;
+        int joinTime;
+        const char* rule;
+        bool applications;
+    } cases[] = {{0, 0, "Leave 1440 min", true}, {0, 90000, "common_1210", true}, {77, 0, "Leave 1440 min", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.guild << " " << c.joinTime);
+        ASSERT_NO_FATAL_FAILURE(openFromEntry(c.guild, c.joinTime));
+        if (c.guild != 0) {
+            awaitReply();
+            tapNode(window->getTapButton(TownGuildPopup::TAP_LIST));
+            awaitReply();
+        }
+        ASSERT_EQ(window->getShownTab(), TownGuildPopup::TAP_LIST);
+        EXPECT_EQ(window->getListInfoLabel()->getString(), c.rule);
+        EXPECT_EQ(window->getApplyListButton()->isEnabled(), c.applications);
+        window->hidePopup();
+        entry->hidePopup();
+    }
+}
+
 TEST_F(TownGuildPopupTest, ASearchKeepsTheServersOrderAndItsCloseRedrawsTheHeldListWithoutARead) {
     server.route("GET", "/v0/guild/recommendGuild/55",
                  support::ScriptedReply{200, listReply({{0, 1, "R1"}, {0, 2, "R2"}})});
