@@ -92,6 +92,7 @@ void TownQuestPopup::initUI() {
     const platform::Size back = background->getContentSize();
     portrait = ui_nodes::sprite("res/ui/town/town_npc_shop1.png", kTownQuestScreen);
     ui_nodes::nearestClamped(portrait);
+    portrait->setScale(2.0f);
     portrait->setPosition(back.width * 0.3f, back.height * 0.5f);
     background->addChild(portrait);
     textBubble = ui_nodes::panel("res/ui/town/town_text_bg.png", platform::Size(200.0f, 150.0f), kTownQuestScreen);

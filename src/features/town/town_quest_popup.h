@@ -67,6 +67,7 @@ public:
     platform::ScrollView* getListView() const { return listView; }
     ZubNode::ZubLabel* getTitleLabel() const { return titleLabel; }
     ZubNode::ZubLabel* getEmptyLabel() const { return emptyLabel; }
+    platform::Sprite* getPortrait() const { return portrait; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
     GameButton* getChangeButton() const { return changeButton; }
     ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }

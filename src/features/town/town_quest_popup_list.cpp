@@ -179,8 +179,9 @@ int TownQuestPopup::getTownIdx(bool forward) {
 
 void TownQuestPopup::onClick_Arrow(bool forward) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-    const int before = town;
-    if (getTownIdx(forward) == before) return;
+    // Round the whole world back to the shown town reads it again; with no town to land on
+    // the board stays as it is.
+    if (!townQualifies(getTownIdx(forward))) return;
     questRecord = dynamic_cast<InfoNpcQuest*>(GameManager::getInstance().world().GetNpcInfo(E_NPCTYPE::QUEST, town, npc));
     sendReadNpcQuestList();
 }

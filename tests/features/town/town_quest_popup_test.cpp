@@ -159,6 +159,8 @@ TEST_F(TownQuestPopupTest, TheBoardListsTheOfferLessHeldAndDoneQuestsFromTheTop)
     EXPECT_FLOAT_EQ(board->getCell(4)->getPositionY(), content.height - row / 2 - 2 * row);
     EXPECT_EQ(board->getCell(2)->getNameLabel()->getString(), "Quest 3 ()");
     EXPECT_FALSE(board->getEmptyLabel()->isVisible());
+    ASSERT_NE(board->getPortrait(), nullptr);
+    EXPECT_FLOAT_EQ(board->getPortrait()->getScale(), 2.0f);
 
     offer({1, 1, 1, 1, 1}, 0, 0, 0);
     board->sendReadNpcQuestList();
@@ -289,8 +291,21 @@ TEST_F(TownQuestPopupTest, TheArrowsStepOverDiscoveredTownsOtherThanTheFirst) {
         EXPECT_NE(reads()[0].path.find("/" + std::to_string(c.to) + "/3"), std::string::npos) << reads()[0].path;
     }
 
+    // The only other discovered town shown: the arrows come round to it and read it again.
+    for (int town : {102, 1304}) GameManager::getInstance().world().GetWorldMapInfo(town % 100, town / 100)->setState(1);
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward);
+        board->setNpc(203, 3);
+        server.forgetRequests();
+        board->onClick_Arrow(forward);
+        awaitReply();
+        EXPECT_EQ(board->getTownIdx(), 203);
+        ASSERT_EQ(reads().size(), 1u);
+        EXPECT_NE(reads()[0].path.find("/203/3"), std::string::npos) << reads()[0].path;
+    }
+
     // With only town 101 discovered an arrow reads nothing and stays.
-    for (int town : {102, 203, 1304}) GameManager::getInstance().world().GetWorldMapInfo(town % 100, town / 100)->setState(1);
+    GameManager::getInstance().world().GetWorldMapInfo(3, 2)->setState(1);
     board->setNpc(101, 3);
     server.forgetRequests();
     board->onClick_Arrow(true);
