@@ -484,7 +484,6 @@ void TownPieceTradePopup::onClick_TradeStart(ZubNode::ZubButtonItem* sender) {
         sendTrade(true);
         return;
     }
-    advertButton->setEnabled(false);
     rewarded_video::show([](int result) {
         if (TownPieceTradePopup* open = findOpen()) open->recvAdvert(result);
     });

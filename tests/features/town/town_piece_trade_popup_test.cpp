@@ -480,6 +480,7 @@ TEST_F(TownPieceTradePopupTest, AWatchedVideoSendsTheAdvertTradeAndCountsTheDraw
     tapNode(popup->getAdvertButton());
     ASSERT_EQ(videos->asked, 1);
     EXPECT_TRUE(requestsTo(kTradeHeroPath).empty()) << "nothing goes before the video answers";
+    EXPECT_TRUE(popup->getAdvertButton()->isEnabled()) << "only the video's answer changes the button";
     videos->pending(0);
     EXPECT_FALSE(popup->getAdvertButton()->isEnabled());
     awaitReply();
