@@ -437,6 +437,7 @@ void TownClassLab::onClickPieceSlot() {
 }
 
 void TownClassLab::onClickOkayBtn() {
+    SoundManager::SoundEffectStart(kLabButtonSound);
     TownJobSkillList* row = getSelectedItem();
     InfoJobSkill* record = row != nullptr ? row->getInfo() : nullptr;
     if (record == nullptr) {

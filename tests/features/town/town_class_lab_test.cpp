@@ -19,6 +19,7 @@
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/sound_probe.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -180,6 +181,26 @@ TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) 
     EXPECT_EQ(UserInfo::getInstance().getCharacter(hero)->getPiece(), 4);
     EXPECT_TRUE(lab->getChosenPieceCells().empty());
     EXPECT_EQ(priceText(), "15000");
+}
+
+TEST_F(TownClassLabTest, AReadyLevelUpTapSoundsTheButtonBeforeItsConfirmation) {
+    open();
+    lab->onClickPieceSlot();
+    auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_FALSE(picker->getShownCells().empty());
+    picker->setCountOnCell(picker->getShownCells().front(), 1);
+    picker->onClick_Confirm();
+    PriceButton* button = lab->getLevelUpButton();
+    ASSERT_TRUE(button->isEnabled());
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [button] {
+        const platform::Size size = button->getContentSize();
+        const platform::Vec2 at = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        dispatcher->injectTouchEnded(0, at);
+    }));
+    EXPECT_TRUE(PopupManager::getInstance()->isAlertPopup()) << "the tap reached the level-up";
 }
 
 TEST_F(TownClassLabTest, TheStarListCountsTheClassesStarsAndTheResetChecksFirst) {
