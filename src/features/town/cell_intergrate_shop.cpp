@@ -80,7 +80,8 @@ bool CellIntergrateShop::initCell(platform::ScrollView* view, SlotCallback buy) 
 
     nameLabel = ui_nodes::label("", kIntegratedCellFont, 22, kIntegratedCellDarkText);
     nameLabel->setName("name");
-    nameLabel->setMaxScaleWidth(w * 0.9f);
+    nameLabel->setAlignment(platform::TextHAlignment::CENTER);
+    nameLabel->setMaxLineWidth(w * 0.9f);
     nameLabel->setPosition(w / 2.0f, h * 0.85f);
     addChild(nameLabel);
 

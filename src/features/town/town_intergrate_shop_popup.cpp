@@ -95,6 +95,7 @@ void TownIntergrateShopPopup::initUI() {
                                       [this](ZubNode::ZubButtonItem*) { onClick_Select(); });
     selectButton->setName("select");
     selectButton->setText(Language::Lang("common_872"), 0);
+    if (ZubNode::ZubLabel* label = selectButton->label) label->setMaxScaleWidth(185.0f);
     selectButton->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
     selectButton->setPosition(W - 20.0f, 20.0f);
     background->addChild(selectButton, 1);
@@ -130,6 +131,7 @@ void TownIntergrateShopPopup::initUI() {
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
     advertButton->setName("BUTTON2");
     advertButton->setButtonType(GameButton::TYPE_ADS);
+    if (ZubNode::ZubLabel* label = advertButton->label) label->setMaxScaleWidth(115.0f);
     advertButton->setVisible(false);
     advertButton->setPosition(bandRight - 120.0f, bandMiddle);
     panel->addChild(advertButton, 1);
@@ -138,6 +140,7 @@ void TownIntergrateShopPopup::initUI() {
     resetButton->setName("BUTTON1");
     resetButton->setPriceData(1, static_cast<int>(E_GOODS::GEM),
                               static_cast<std::uint32_t>(std::max(0.0f, GameManager::GetSettingValue(E_SETTING::TOWNSHOP_INITIALIZE_GEM))));
+    if (ZubNode::ZubLabel* label = resetButton->label) label->setMaxScaleWidth(65.0f);
     resetButton->setVisible(false);
     resetButton->setPosition(advertButton->getPositionX() - 92.0f - 100.0f, bandMiddle);
     panel->addChild(resetButton, 1);
@@ -158,7 +161,8 @@ void TownIntergrateShopPopup::initUI() {
         background->addChild(button);
         ZubNode::ZubLabel* label =
             ui_nodes::label(Language::Lang(kIntegratedTabTexts[static_cast<std::size_t>(tab)]), kIntegratedFont, 22, kIntegratedDarkText);
-        label->setMaxScaleWidth(120.0f);
+        label->setAlignment(platform::TextHAlignment::CENTER);
+        label->setMaxLineWidth(120.0f);
         label->setPosition(kIntegratedTabSize.width / 2.0f, kIntegratedTabSize.height / 2.0f);
         button->addChild(label, 1);
         platform::LayerColor* blind =

@@ -151,6 +151,43 @@ TEST_F(TownIntergrateShopPopupTest, ReadRepliesAreShownInSlotOrderAndAGapKeepsTh
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(TownIntergrateShopPopupTest, LongTextsWrapInTheTabsAndCellsAndShrinkOnTheButtons) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    const std::string longText = "A caption far too long for any button of this shop window";
+    for (const char* key : {"common_1518", "common_1242", "common_438", "common_872", "common_726"}) texts[key] = longText;
+    Language::SetTextTable(0, texts);
+    answerRead(goldGoods(1));
+    open();
+
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        const ZubNode::ZubLabel* label = nullptr;
+        for (const platform::Node* child : shop->getTab(tab)->getChildren())
+            if (const auto* found = dynamic_cast<const ZubNode::ZubLabel*>(child)) label = found;
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getMaxLineWidth(), 120.0f);
+        EXPECT_EQ(label->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    }
+    ASSERT_EQ(shop->getCells().size(), 1u);
+    const CellIntergrateShop* cell = shop->getCells()[0];
+    EXPECT_EQ(cell->getNameLabel()->getMaxLineWidth(), 0.9f * cell->getContentSize().width);
+    EXPECT_EQ(cell->getNameLabel()->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+
+    const struct {
+        const char* name;
+        const ZubNode::ZubLabel* label;
+        float widest;
+    } buttons[] = {{"select", shop->getSelectButton()->label, 185.0f},
+                   {"BUTTON2", shop->getAdvertButton()->label, 115.0f}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(button.name);
+        ASSERT_NE(button.label, nullptr);
+        ASSERT_EQ(button.label->getString().rfind(longText, 0), 0u);
+        // The font is shrunk by a ratio, so the fitted width may miss the limit by a rounding step.
+        EXPECT_LE(button.label->getContentSize().width, button.widest + 0.5f);
+    }
+}
+
 TEST_F(TownIntergrateShopPopupTest, TheCharacterTabReportsItsDuplicateTotalToThePortraits) {
     std::vector<std::string> logged;
     platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
