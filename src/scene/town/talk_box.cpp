@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "toolkit/zub_sprite_button.h"
@@ -29,13 +28,9 @@ bool TalkBox::init(int bubbleKind) {
     if (!Node::init()) return false;
     kind = bubbleKind;
     setContentSize(platform::Size(kTalkBoxWidth, kTalkBoxHeight));
-    bubble = platform::Scale9Sprite::create("res/ui/common/common_talk_bg_" + std::to_string(kind) + ".png");
-    if (bubble == nullptr) bubble = platform::Scale9Sprite::create();
-    bubble->setContentSize(getContentSize());
-    addChild(bubble);
     button = ZubNode::ZubSpriteButton::createScale9Sprite("res/ui/common/common_btn_9.png",
                                                           [this](ZubNode::ZubButtonItem*) { onClick(); });
-    // A build without the picture still gets a tap area the size of the bubble.
+    // A build without the picture still gets a tap area the size of the box.
     platform::Size tapSize = button->getContentSize();
     if (tapSize.width <= 0.0f || tapSize.height <= 0.0f) tapSize = getContentSize();
     button->setTextureSize(platform::Size(tapSize.width * kTalkBoxTapScale, tapSize.height * kTalkBoxTapScale));

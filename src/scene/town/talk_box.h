@@ -45,7 +45,6 @@ protected:
 
 private:
     int kind = 0;
-    platform::Scale9Sprite* bubble = nullptr;
     ZubNode::ZubSpriteButton* button = nullptr;
     platform::Node* owner = nullptr;
     bool buttonTouchable = false;

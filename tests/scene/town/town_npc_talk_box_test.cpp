@@ -471,6 +471,19 @@ TEST_F(TownNpcTalkBoxTest, APubNpcsBoxShowsItsObjectsIconGreyWhileItsLockIsClose
     EXPECT_FALSE(orphan->isVisible());
 }
 
+TEST_F(TownNpcTalkBoxTest, ABoxIsOnlyItsHiddenTapAreaAndItsIcon) {
+    for (int kind : {TalkBox::kTownNpcKind, TalkBox::kPubNpcKind}) {
+        SCOPED_TRACE(kind);
+        TalkBox* box = TalkBox::create(kind);
+        ASSERT_NE(box, nullptr);
+        const platform::RefPtr<TalkBox> held(box);
+        ASSERT_EQ(box->getChildren().size(), 2u);
+        for (platform::Node* child : box->getChildren())
+            EXPECT_TRUE(child == box->getButton() || child == box->getIcon());
+        EXPECT_EQ(box->getButton()->getOpacity(), 0);
+    }
+}
+
 TEST_F(TownNpcTalkBoxTest, IconKindsOutsideTheTableHaveNoName) {
     EXPECT_EQ(TalkBox::getSpineIconName(0), "icon_shop1");
     EXPECT_EQ(TalkBox::getSpineIconName(15), "icon_trade");
