@@ -443,6 +443,42 @@ TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTo
     EXPECT_EQ(shop->getTotalLabel()->getString(), "500");
 }
 
+TEST_F(TownIntergrateShopPopupTest, EquipmentSelectAllWeighsTheGoodsInStockAndLeavingFreesTheSoldOutCells) {
+    std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010102, 0, 1, 200}, {2, 5, 1010103, 1, 1, 50}};
+    answerRead(goods);
+    open();
+    answerRead(goods);
+    shop->selectCategory(1);
+    awaitReply();
+    ASSERT_EQ(shop->getShopCategory(), 2);
+    bagWithFreePlaces(1);
+    tapNode(shop->getSelectButton());
+    std::vector<std::int32_t>& selected = UserInfo::getInstance().townShopSelectList;
+
+    // Two goods in stock, one free place: ticking all and clearing all both only toast, the tick
+    // following each tap.
+    for (bool tickShown : {true, false}) {
+        SCOPED_TRACE(tickShown);
+        tapNode(shop->getSelectAllButton());
+        EXPECT_EQ(toastText(), "Bag full");
+        clearToast();
+        EXPECT_EQ(shop->getSelectAllTick()->isVisible(), tickShown);
+        EXPECT_TRUE(selected.empty());
+        for (const CellIntergrateShop* cell : shop->getCells()) EXPECT_FALSE(cell->isChecked());
+    }
+
+    bagWithFreePlaces(2);
+    tapNode(shop->getSelectAllButton());
+    EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(shop->getTotalLabel()->getString(), "350");
+
+    // Leaving keeps the ticks' list and makes every price button touchable, the sold-out one too.
+    tapNode(shop->getLeaveButton());
+    EXPECT_EQ(selected, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_TRUE(shop->getCells()[1]->isSoldOut());
+    EXPECT_TRUE(shop->getCells()[1]->getPriceButton()->isEnabled());
+}
+
 TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksTheBoughtSlotsSold) {
     std::vector<Goods> goods{{0, 3, 201, 5, 1, 300}, {1, 3, 202, 5, 1, 200}, {2, 3, 203, 5, 2, 50}, {3, 3, 204, 5, 1, 9}};
     answerRead(goods);
