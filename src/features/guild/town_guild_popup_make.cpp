@@ -32,6 +32,7 @@ using namespace guild_look;
 
 constexpr int kGuildNameLength = 10;
 constexpr float kGuildEmblemScale = 2.0f;
+constexpr float kGuildExplanationLineHeight = 40.0f;
 
 // The first check of the founding the name, gold, emblem or wait fails, as its toast; empty when
 // every check passes.
@@ -102,7 +103,10 @@ void TownGuildPopup::createPaperGuildMake() {
     paper->addChild(explanation);
     const platform::Size box = explanation->getContentSize();
     ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang("common_1768"), kFont, 24.0f, kDarkText);
+    text->setName("explanation");
     text->setHorizontalAlignment(platform::TextHAlignment::CENTER);
+    // Lines 40 apart: the spacing adds what the font's own line height lacks.
+    text->setLineSpacing(kGuildExplanationLineHeight - text->getLineHeight());
     text->setMaxScaleWidth(box.width - 40.0f);
     text->setPosition(box.width * 0.5f, box.height * 0.5f);
     explanation->addChild(text);

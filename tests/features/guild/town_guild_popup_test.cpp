@@ -330,6 +330,19 @@ TEST_F(TownGuildPopupTest, RefreshReadsOnceThenCountsDownOnTheSteppedClock) {
     EXPECT_EQ(server.requestsTo("/v0/guild/recommendGuild/55").size(), 1u);
 }
 
+TEST_F(TownGuildPopupTest, TheFoundingPagesExplanationLinesStandFortyApart) {
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
+    tapNode(window->getTapButton(TownGuildPopup::TAP_INFO));
+    tapNamed("REGISTER");
+    platform::Node* page = window->getPaper(TownGuildPopup::PAPER_GUILD_MAKE);
+    ASSERT_NE(page, nullptr);
+    const platform::Label* text = nullptr;
+    for (const platform::Node* child : page->getChildren())
+        if (const platform::Node* found = child->getChildByName("explanation")) text = dynamic_cast<const platform::Label*>(found);
+    ASSERT_NE(text, nullptr);
+    EXPECT_FLOAT_EQ(text->getLineHeight() + text->getLineSpacing(), 40.0f);
+}
+
 TEST_F(TownGuildPopupTest, TheFoundingChecksRunInOrderAndAPassSendsTheNameAndTheEmblem) {
     ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     tapNode(window->getTapButton(TownGuildPopup::TAP_INFO));
