@@ -205,11 +205,19 @@ void TownIntergrateShopPopup::initUI() {
     selectAllButton->setPosition(20.0f, 20.0f);
     selectAllButton->setVisible(false);
     background->addChild(selectAllButton, 1);
+    // The box and its caption sit a little left of the button's own layout.
+    if (selectAllButton->icon != nullptr) selectAllButton->icon->setPositionX(selectAllButton->icon->getPositionX() - 15.0f);
+    if (selectAllButton->label != nullptr) selectAllButton->label->setPositionX(selectAllButton->label->getPositionX() - 15.0f);
     selectAllTick = ui_nodes::sprite("res/ui/common/common_quest_complete.png", kIntegratedShopScreen);
     selectAllTick->setScale(0.3f);
-    selectAllTick->setPosition(40.0f, 37.5f);
     selectAllTick->setVisible(false);
-    selectAllButton->addChild(selectAllTick, 3);
+    if (selectAllButton->icon != nullptr) {
+        const platform::Size box = selectAllButton->icon->getContentSize();
+        selectAllTick->setPosition(box.width / 2.0f, box.height / 2.0f);
+        selectAllButton->icon->addChild(selectAllTick, 3);
+    } else {
+        selectAllButton->addChild(selectAllTick, 3);
+    }
 
     const float bandBottom = paper.height - 15.0f - 120.0f;
     grid = platform::ScrollView::create(platform::Size(paper.width, bandBottom - 20.0f));

@@ -188,6 +188,25 @@ TEST_F(TownIntergrateShopPopupTest, LongTextsWrapInTheTabsAndCellsAndShrinkOnThe
     }
 }
 
+TEST_F(TownIntergrateShopPopupTest, TheSelectAllTickSitsOnItsBoxAndBoxAndCaptionStandLeftOfTheButtonsLayout) {
+    answerRead(goldGoods(1));
+    open();
+    const GameButton* selectAll = shop->getSelectAllButton();
+    ASSERT_NE(selectAll->icon, nullptr);
+    ASSERT_NE(selectAll->label, nullptr);
+    const platform::Sprite* tick = shop->getSelectAllTick();
+    EXPECT_EQ(tick->getParent(), selectAll->icon);
+    const platform::Size box = selectAll->icon->getContentSize();
+    EXPECT_EQ(tick->getPosition(), platform::Vec2(box.width / 2.0f, box.height / 2.0f));
+    // The same button as laid out by its own type.
+    GameButton* plain = GameButton::create(GameButton::TYPE_GEM_PURPLE, platform::Size(200.0f, 75.0f), {});
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(plain->icon, nullptr);
+    ASSERT_NE(plain->label, nullptr);
+    EXPECT_FLOAT_EQ(selectAll->icon->getPositionX(), plain->icon->getPositionX() - 15.0f);
+    EXPECT_FLOAT_EQ(selectAll->label->getPositionX(), plain->label->getPositionX() - 15.0f);
+}
+
 TEST_F(TownIntergrateShopPopupTest, TheCharacterTabReportsItsDuplicateTotalToThePortraits) {
     std::vector<std::string> logged;
     platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
