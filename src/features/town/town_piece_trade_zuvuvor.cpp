@@ -101,6 +101,7 @@ void TownPieceTradePopup::onClick_Zuvuvor(ZubNode::ZubButtonItem*) {
     picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, [](CellUnit* cell) {
         if (TownPieceTradePopup* open = findOpen()) open->selectZuvuvor(cell);
     });
+    picker->setNeedCount(1);
     picker->setTitle(Language::Lang("common_1524"));
     picker->setDesc(ZubUtils::format(Language::Lang("common_767").c_str(),
                                      static_cast<double>(GameManager::GetSettingValue(E_SETTING::MONSTER_CHANGE_RARE_1_COUNT_PER_ONCE))));

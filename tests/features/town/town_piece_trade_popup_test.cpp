@@ -41,6 +41,7 @@
 #include "support/video_player_double.h"
 #include "net/messages/packet_manager.h"
 #include "toolkit/language.h"
+#include "features/heroes/unit_select_popup.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "town_shop_generated.h"
@@ -420,6 +421,35 @@ TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) 
     awaitReply();
     EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1007"}));
     EXPECT_FALSE(popup->isBusy());
+}
+
+TEST_F(TownPieceTradePopupTest, TheGivingSlotOpensTheCreaturePickerForOneAndThePickIsSaved) {
+    Language::TextTable texts{{"common_767", "Give %.0f"}, {"common_1524", "common_1524"}};
+    Language::SetTextTable(0, texts);
+    setting("monster_change_rare_1_count_per_once", 7);
+    auto* given = new InfoMonster;
+    given->setIdx(3005);
+    given->setType(E_CHARACTER_TYPE::MONSTER);
+    given->setRarity(2);
+    given->setLevel(1);
+    given->setPiece(5, false);
+    UserInfo::getInstance().setZuvuvors({given});
+    open(2);
+    auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
+    ASSERT_NE(picker, nullptr);
+    // An earlier counted opening leaves its total behind.
+    picker->setNeedCount(9);
+    tapNode(slot(TownPieceTradePopup::TYPE_ZUVUVOR, "DELITEM"));
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->getNeedCount(), 1);
+    EXPECT_EQ(picker->getZuvuvorRarity(), UnitSelectPopup::kTradeTargetRarity);
+    EXPECT_EQ(picker->titleLabel->getString(), "common_1524");
+    EXPECT_EQ(picker->descLabel->getString(), "Give 7") << "the rarity 1 count, whatever is listed";
+    ASSERT_FALSE(picker->getShownCells().empty());
+    picker->onClick_Select(picker->getShownCells().front());
+    EXPECT_EQ(UserInfo::getZuvuvorTradeSlot(), 3005);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_ZUVUVOR, "DELITEM")), "5");
 }
 
 TEST_F(TownPieceTradePopupTest, EveryCreatureTradeEndsInItsRewardPopup) {
