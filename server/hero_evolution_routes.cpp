@@ -9,6 +9,7 @@
 #include "player_route.h"
 #include "route_body.h"
 #include "table_rows.h"
+#include "timed_offers.h"
 #include "town_rewards.h"
 
 namespace {
@@ -31,7 +32,8 @@ bool HeroEvolutionRoutes::add(RouteTable& routes, const DataFolder& data, Player
     return routes.add(
         player_route::playerBody<proto::proto_evolveHero>(
             "v0/user/hero/evolveHero", "proto_evolveHero",
-            [collection, costs, &players](const proto::proto_evolveHero& body, std::uint32_t user) mutable {
+            [collection, costs, &players, offers = TimedOffers(data, players)](const proto::proto_evolveHero& body,
+                                                                               std::uint32_t user) mutable {
                 // A hero not recruited yet has no pieces of its own and is recruited by evolving.
                 EvolvedHero hero = collection.hero(user, body.hero_id()).value_or(EvolvedHero{body.hero_id()});
                 std::uint8_t result = kEvolveDone;
@@ -52,6 +54,8 @@ bool HeroEvolutionRoutes::add(RouteTable& routes, const DataFolder& data, Player
                     if (hero.level < 1) hero.level = 1;
                     ++hero.evolution;
                     collection.saveHero(user, hero);
+                    offers.open(user, TimedOffers::kHeroEvolved);
+                    offers.open(user, TimedOffers::kGoodsGained);
                 }
                 flatbuffers::FlatBufferBuilder fbb(64);
                 fbb.Finish(proto::Createproto_evolveHeroResult(fbb, result, body.hero_id(), collection.gold(user),

@@ -18,6 +18,8 @@ public:
     // Mail received, a box opened, a trade, a purchase or a summon.
     static constexpr std::int64_t kGoodsGained = 13;
     static constexpr std::int64_t kAttendance = 4;
+    // A hero evolved; its offers and those of goods gained open together.
+    static constexpr std::int64_t kHeroEvolved = 12;
 
     TimedOffers(const DataFolder& data, PlayerStore& players)
         : offers_(TableRows::load(data, "new_timing_package")), players_(players) {}

@@ -20,6 +20,7 @@
 #include "net/messages/packet_manager_team_list.h"
 #include "player_store.h"
 #include "server/collection_server_fixture.h"
+#include "server/timed_offer_checks.h"
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "team_text_store.h"
@@ -134,6 +135,8 @@ TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves)
                    R"( {"level": 11, "count": 1, "gold": 1100}, {"level": 12, "count": 1, "gold": 1200}])");
     ASSERT_TRUE(collection.setItem(kUser, {0, 10001, 10}));
     holdGold("growth", 3400);
+    timed_offer_checks::addOffers(sample);
+    timed_offer_checks::addPlayerRecord(*store, kUser);
     start();
     UserInfo& user = UserInfo::getInstance();
     user.getCharacter(105)->setLevel(7);
@@ -149,10 +152,15 @@ TEST_F(StartUpReadsTest, HeroGrowthTakesItsPathByCountAndRecruitsAHeroItEvolves)
     // More level-ups than the rows and the gold allow: refused, nothing changes.
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroLevel(105, 7, done); }));
     EXPECT_EQ(user.getCharacter(105)->getLevel(), 11);
+    EXPECT_TRUE(timed_offer_checks::openedBy(12).empty());
     ASSERT_TRUE(answered([](auto done) { Hero::updateHeroEvolve(106, done); }));
     EXPECT_EQ(user.getCharacter(106)->getLevel(), 1);
     EXPECT_EQ(user.getCharacter(106)->getEvolution(), 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"eventQuest 1 1 0 1", "internQuest 1 1 0 1", "topInfo"}));
+    // The evolution opened the offers of both triggers its screen raises after it.
+    EXPECT_EQ(timed_offer_checks::openedBy(12), std::vector<int>{9012});
+    EXPECT_EQ(timed_offer_checks::openedBy(13), std::vector<int>{9013});
+    calls.clear();
     EXPECT_EQ(collection.hero(kUser, 105)->level, 11);
 
     const std::vector<std::string> lines = stoppedLog();

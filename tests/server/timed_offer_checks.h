@@ -16,7 +16,7 @@
 #include "timed_offers.h"
 
 // The timed offers of the triggers that the server's own actions open: the server's rows of offers
-// 4, 10, 11 and 13, each of the trigger type of its index and 30 minutes long, and the game's
+// 4, 10, 11, 12 and 13, each of the trigger type of its index and 30 minutes long, and the game's
 // records of them, sold as package 9000 plus the index. The game's records go with the tables the
 // fixture resets.
 namespace timed_offer_checks {
@@ -24,7 +24,7 @@ namespace timed_offer_checks {
 inline void addOffers(const server_testing::SampleDataFolder& sample) {
     std::string rows = "[";
     PackageTables& packages = GameManager::getInstance().packages();
-    for (const int type : {4, 10, 11, 13}) {
+    for (const int type : {4, 10, 11, 12, 13}) {
         rows += std::string(rows.size() > 1 ? ", " : "") + R"({"idx": )" + std::to_string(type) + R"(, "type": )" +
                 std::to_string(type) + R"(, "minute": 30, "package_id": )" + std::to_string(9000 + type) + "}";
         auto* offer = new InfoNewTimingPackage();
