@@ -452,6 +452,36 @@ TEST_F(TownPieceTradePopupTest, TheGivingSlotOpensTheCreaturePickerForOneAndTheP
     EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_ZUVUVOR, "DELITEM")), "5");
 }
 
+TEST_F(TownPieceTradePopupTest, ARefusedCreatureTradeAlertsItsTextAndFreesTheWindow) {
+    struct Case {
+        int result;
+        const char* text;
+    };
+    Language::SetTextTable(0, {{"common_1017", "common_1017"}, {"common_2480", "common_2480"},
+                               {"common_611", "common_611"}, {"common_1007", "common_1007"}});
+    for (const Case& c : {Case{5, "common_2480"}, Case{2, "common_611"}, Case{3, "common_1007"}}) {
+        auto* given = new InfoMonster;
+        given->setIdx(3005);
+        given->setType(E_CHARACTER_TYPE::MONSTER);
+        given->setRarity(2);
+        given->setLevel(1);
+        given->setPiece(5, false);
+        UserInfo::getInstance().setZuvuvors({given});
+        UserInfo::setZuvuvorTradeSlot(3005);
+        open(2);
+        reports.clear();
+        server.route("POST", kTradeZuvuvorPath, support::ScriptedReply{200, support::finishedBuffer([&c](auto& fbb) {
+                         return proto::Createproto_exchangeMonsterReply(fbb, c.result, 3001, 14, 3005, 0, 1, 0, 0);
+                     })});
+        tapNode(popup->getPriceButton());
+        awaitReply();
+        EXPECT_EQ(reports, (std::vector<std::string>{std::string("common_1017|") + c.text})) << c.result;
+        EXPECT_FALSE(popup->isBusy()) << c.result;
+        EXPECT_EQ(given->getPiece(), 5) << c.result;
+        popup->hidePopup();
+    }
+}
+
 TEST_F(TownPieceTradePopupTest, EveryCreatureTradeEndsInItsRewardPopup) {
     struct Case {
         bool held;
