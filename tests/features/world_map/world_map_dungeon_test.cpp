@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "features/world_map/world_map_fixture.h"
+#include <algorithm>
 #include <tuple>
 
 #include "data/characters/character_rows.h"
@@ -10,6 +11,7 @@
 #include "data/pub/info_pub_dungeon_tile.h"
 #include "data/world/info_world_map.h"
 #include "scene/hud/mini_map_tile.h"
+#include "ui/cell_monster.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 
@@ -119,6 +121,37 @@ TEST_F(WorldMapDungeonTest, TheBossFloorShowsItsBossAndAnEliteFloorItsElite) {
     map->drawDungeonInfo();
     ASSERT_NE(map->getDungeonTile(2, 1)->getBossFigure().skeleton, nullptr);
     EXPECT_FLOAT_EQ(map->getDungeonTile(2, 1)->getBossFigure().skeleton->getScale(), 2.0f);
+    map->hidePopup();
+}
+
+// A dungeon's field on the world map lists the monsters of all its floors, each once, its boss
+// first.
+TEST_F(WorldMapDungeonTest, TheDungeonFieldListsEveryFloorsMonstersOnceBossFirst) {
+    ASSERT_TRUE(loader_kit::loadRow("boss", false, loader_test::rowJson(character_rows::common(5001), {})));
+    for (int id : {9001, 9002})
+        ASSERT_TRUE(loader_kit::loadRow(
+            "monster", false, loader_test::rowJson(character_rows::with(character_rows::common(id), {{"elite", "0"}}), {})));
+    field(7, 7, 3, 2, {{"f_idx", "801"}});
+    for (const auto& [num, x, y] : {std::tuple{1, 1, 1}, std::tuple{2, 2, 1}, std::tuple{3, 8, 10}})
+        ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, num, x, y)));
+    WorldMapPopup* map = start(1, 1);
+    const InfoDungeon* dungeon = GameManager::getInstance().world().GetDungeonInfo(801);
+    ASSERT_NE(dungeon, nullptr);
+    ASSERT_EQ(dungeon->getFloors().size(), 3u);
+    dungeon->getFloors()[0]->setMonster(1, 9001);
+    dungeon->getFloors()[1]->setFieldType(5);
+    dungeon->getFloors()[1]->setMonster(1, 5001);
+    dungeon->getFloors()[2]->setMonster(1, 9001);
+    dungeon->getFloors()[2]->setMonster(2, 9002);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(7, 7), false);
+    std::vector<int> shown;
+    for (const CellMonster* cell : map->getMonsterCells())
+        if (cell->isVisible() && cell->info != nullptr) shown.push_back(cell->info->getIdx());
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.front(), 5001);
+    std::sort(shown.begin() + 1, shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{5001, 9001, 9002}));
     map->hidePopup();
 }
 
