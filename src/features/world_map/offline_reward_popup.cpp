@@ -47,6 +47,8 @@ constexpr int kOfflineTimer = 3;
 // The advert-free pass: with a day or more left, the overtime advert needs no video.
 constexpr int kAdFreeProduct = 4003;
 constexpr int kAdvertPortrait = 1033;
+constexpr int kVideoFailedFirst = 1;
+constexpr int kVideoFailedLast = 3;
 constexpr int kAwayPortrait = 10003;
 constexpr int kDailyRewardQuest = 8;
 constexpr int kDailyAdvertQuest = 1036;
@@ -383,7 +385,10 @@ void OfflineRewardPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
         return;
     }
     rewarded_video::show([self = platform::RefPtr<OfflineRewardPopup>(this)](int result) {
-        if (rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) self->sendOfflineRewardAds();
+        // Only "no video" and the two failures refuse; any other answer counts as watched.
+        const bool refused = result >= kVideoFailedFirst && result <= kVideoFailedLast;
+        if (rewarded_video::checkWatched(refused ? result : 0, rewarded_video::FailedToast::Untouchable))
+            self->sendOfflineRewardAds();
     });
     ZubAnalyticsManager::LogEvent("m_ad_excess_allowance", {"skip"}, {"N"}, false);
 }

@@ -226,6 +226,39 @@ TEST_F(OfflineRewardPopupTest, AdvertResultsAndTheAdFreePass) {
     EXPECT_EQ(popup->getAdButton()->label->getString(), "01:00:00");
 }
 
+// Only "no video" and the two failures refuse the claim; any other answer counts as watched.
+TEST_F(OfflineRewardPopupTest, EveryVideoAnswerButTheThreeFailuresClaimsTheOvertime) {
+    struct Case {
+        int result;
+        bool claimed;
+        const char* toast;
+    };
+    for (const Case& c : {Case{0, true, ""}, Case{1, false, "common_942"}, Case{2, false, "common_393"},
+                          Case{3, false, "common_942"}, Case{4, true, ""}, Case{-1, true, ""}}) {
+        SCOPED_TRACE(c.result);
+        UserInfo::getInstance().setOvertimeAdsCount(0);
+        UserInfo::getInstance().setOvertimeAdsLeft(0);
+        transport->forgetTransfers();
+        transport->script(kAdsUrl, adsReply(127, 330, 240, 1, 3600));
+        popup->showRewardPopup({});
+        ASSERT_TRUE(offlineVideoAnswer);
+        rewarded_video::ResultCallback answer = std::move(offlineVideoAnswer);
+        offlineVideoAnswer = nullptr;
+        answer(c.result);
+        if (c.claimed)
+            EXPECT_TRUE(support::pumpMainThreadUntil([this] {
+                return !sentTo("adsRewardOffline").empty() && !PopupManager::getInstance()->isLoadingPopup();
+            }));
+        support::settleMainThread();
+        EXPECT_EQ(sentTo("adsRewardOffline").size(), c.claimed ? 1u : 0u);
+        EXPECT_EQ(popup->getAdOverlay()->isVisible(), !c.claimed);
+        if (!c.claimed) EXPECT_EQ(toastText(), c.toast);
+        popup->hidePopup();
+        // The untouchable toast goes before the next case.
+        seconds(2.5f);
+    }
+}
+
 TEST_F(OfflineRewardPopupTest, TheAdvertButtonFollowsTheLimitAndTheCoolDown) {
     popup->showRewardPopup({});
     // Pressed in code on opening: a video is asked for while adverts are left.
