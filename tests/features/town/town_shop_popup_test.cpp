@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/e_goods.h"
@@ -427,6 +428,37 @@ TEST_F(TownShopPopupTest, TheDiscountAdvertIsReportedTheSecretShopReadAgainAndTh
     expectAlert("Notice", "Cooling");
     EXPECT_TRUE(server.requestsTo(support::kFinishAdsPath).empty());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(TownShopPopupTest, OnlyTheQuestShopsKeeperAnswersATapOnThePortrait) {
+    // The keeper of the quest shop has a line of his own; the other keepers stay quiet.
+    constexpr const char* kKeeperPortrait = "portrait condition 10005 re-tested with 0, 0";
+    resources.writePng("zub/white_pixel.png", 2, 2);
+    std::vector<std::string> logged;
+    platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
+    for (const auto& c : {std::pair{3, true}, std::pair{2, false}, std::pair{4, false}}) {
+        SCOPED_TRACE(c.first);
+        answerTotalShop(c.first, 3, 3600, 0);
+        open(c.first);
+        const platform::Node* touch = nullptr;
+        std::vector<const platform::Node*> pending{shop};
+        while (!pending.empty() && touch == nullptr) {
+            const platform::Node* node = pending.back();
+            pending.pop_back();
+            if (node->getName() == "portraitTouch") touch = node;
+            for (const platform::Node* child : node->getChildren()) pending.push_back(child);
+        }
+        ASSERT_NE(touch, nullptr);
+        const platform::Size size = touch->getContentSize();
+        const platform::Vec2 at = touch->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        logged.clear();
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        dispatcher->injectTouchEnded(0, at);
+        EXPECT_EQ(std::find(logged.begin(), logged.end(), kKeeperPortrait) != logged.end(), c.second);
+        shop->hidePopup();
+    }
+    platform::Log::setSink({});
 }
 
 TEST_F(TownShopPopupTest, TownSteppingWrapsAndSkipsIndexesThatAreNoTown) {
