@@ -132,6 +132,25 @@ TEST_F(TownStoragePopupTest, FortyFiveSelectedPiecesGoInBatchesOfTwentyFromTheEn
     EXPECT_EQ(order.back(), listed.front());
 }
 
+TEST_F(TownStoragePopupTest, TheSortKeepsTheSelectionAndATabChangeClearsItWithTheModes) {
+    own(3, false, 9100);
+    open();
+    selectAll();
+    storage->onClick_Detail();
+    storage->onClick_ListSort();
+    ASSERT_EQ(storage->getListedEquips().size(), 3u);
+    for (const InfoEquip* piece : storage->getListedEquips()) EXPECT_TRUE(piece->getStorageSelect()) << piece->getUniqueId();
+    EXPECT_EQ(storage->getSelectAllButton()->getTag(), 1);
+    EXPECT_EQ(storage->getDetailButton()->getTag(), 1);
+
+    // There and back: the tab's own list comes again with nothing chosen.
+    showTab(1);
+    showTab(0);
+    for (const InfoEquip* piece : storage->getListedEquips()) EXPECT_FALSE(piece->getStorageSelect()) << piece->getUniqueId();
+    EXPECT_EQ(storage->getSelectAllButton()->getTag(), 0);
+    EXPECT_EQ(storage->getDetailButton()->getTag(), 0);
+}
+
 TEST_F(TownStoragePopupTest, WornPiecesAreListedOnNeitherTab) {
     own(2, false, 6000);
     own(2, true, 6100);
