@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kInfoFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Color3B kInfoBrown(84, 52, 36);
+constexpr const char* kValueFont = "fonts/font_bm.fnt";
+constexpr float kValueSize = 44.0f;
 
 const bool offlineRewardInfoPopupSlot = [] {
     GameSceneUI::SetPrebuiltFactory(OfflineRewardInfoPopup::kName, []() -> platform::Node* { return OfflineRewardInfoPopup::create(); });
@@ -33,10 +35,11 @@ const bool offlineRewardInfoPopupSlot = [] {
 
 // A value in the bitmap font, else in the popup's own font.
 ZubNode::ZubLabel* valueLabel(platform::Node* parent, const platform::Vec2& position) {
-    ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithBMFont("+0", "fonts/font_bm.fnt");
+    ZubNode::ZubLabel* label = ZubNode::ZubLabel::createWithBMFont("+0", kValueFont);
     if (label == nullptr)
-        return OfflineRewardPopup::createPopupLabel(parent, "+0", kInfoFont, 44, platform::Color3B::WHITE, position,
-                                                    platform::Vec2(0.0f, 0.5f));
+        return OfflineRewardPopup::createPopupLabel(parent, "+0", kInfoFont, static_cast<int>(kValueSize),
+                                                    platform::Color3B::WHITE, position, platform::Vec2(0.0f, 0.5f));
+    label->setBMFontFilePath(kValueFont, platform::Vec2::ZERO, kValueSize);
     label->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
     label->setPosition(position);
     parent->addChild(label);

@@ -325,6 +325,7 @@ TEST_F(OfflineRewardPopupTest, TheTutorialKeepsTheClaimUnsent) {
 }
 
 TEST_F(OfflineRewardPopupTest, TheInformationPopupShowsTheLevelsRates) {
+    resources.write("fonts/font_bm.fnt", "info face=\"stand-in\"\n");
     auto* info = hudPrebuiltPopup<OfflineRewardInfoPopup>(OfflineRewardInfoPopup::kName);
     ASSERT_NE(info, nullptr);
     info->showPopup();
@@ -332,6 +333,10 @@ TEST_F(OfflineRewardPopupTest, TheInformationPopupShowsTheLevelsRates) {
     EXPECT_EQ(info->getTitleLabel()->getString(), "rates of 1");
     EXPECT_EQ(info->getGoldLabel()->getString(), "+2.8");
     EXPECT_EQ(info->getExpLabel()->getString(), "+2.0");
+    for (const platform::Label* value : {info->getGoldLabel(), info->getExpLabel()}) {
+        EXPECT_EQ(value->getBMFontFilePath(), "fonts/font_bm.fnt");
+        EXPECT_FLOAT_EQ(value->getBMFontSize(), 44.0f);
+    }
     info->hidePopup();
     EXPECT_FALSE(info->isVisible());
 }
