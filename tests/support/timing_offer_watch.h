@@ -17,6 +17,7 @@
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
 #include "net/web_client.h"
+#include "platform/net/http_transport.h"
 #include "shop_generated.h"
 #include "support/finished_buffer.h"
 
@@ -66,6 +67,12 @@ public:
     // The offer list's path for the player signed in.
     static std::string readPath() {
         return "/v0/limitpackagelist/" + std::to_string(Global::Instance()->Web()->userIndexValue());
+    }
+    // Whether any of the transfers from `first` on reported an offer trigger to the server.
+    static bool triggerReported(const std::vector<platform::HttpTransfer>& transfers, std::size_t first) {
+        for (std::size_t k = first; k < transfers.size(); ++k)
+            if (transfers[k].url.find("v1/updateTimingData") != std::string::npos) return true;
+        return false;
     }
     // The packages of the offer popups opened, in order.
     const std::vector<int>& opened() const { return opened_; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,25 @@ protected:
         return bodies.empty() ? nullptr : flatbuffers::GetRoot<proto::proto_createUserEquipment_v1>(bodies.back().data());
     }
     std::vector<std::vector<char>> bodies;
+};
+
+// The quest counts a transcendence reports, recorded while it lives; the screens' own hooks come
+// back with it.
+struct QuestCountsSeen {
+    std::vector<std::vector<int>> daily;
+    std::vector<std::vector<int>> eventQuests;
+    std::vector<std::vector<int>> internQuests;
+    MessageScreens saved = PacketManager::screens();
+
+    QuestCountsSeen() {
+        MessageScreens& screens = PacketManager::screens();
+        screens.addUserDailyQuestCount = [this](int type, int amount) { daily.push_back({type, amount}); };
+        screens.addEventQuestCount = [this](int a, int b, int c, int d) { eventQuests.push_back({a, b, c, d}); };
+        screens.addInternQuestCount = [this](int a, int b, int c, int d) { internQuests.push_back({a, b, c, d}); };
+    }
+    ~QuestCountsSeen() { PacketManager::screens() = saved; }
+    QuestCountsSeen(const QuestCountsSeen&) = delete;
+    QuestCountsSeen& operator=(const QuestCountsSeen&) = delete;
 };
 
 TEST_F(TranscendenceTest, ListsTranscendablePiecesFirstWithTheirDotAndNothingElse) {
@@ -498,19 +518,15 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     own(31, 1003, 5, 0);
     own(32, 1003, 5, 1);
     setGold(5000);
-    std::vector<std::vector<int>> daily;
-    std::vector<std::vector<int>> eventQuests;
-    std::vector<std::vector<int>> internQuests;
-    MessageScreens& screens = PacketManager::screens();
-    const MessageScreens saved = screens;
-    screens.addUserDailyQuestCount = [&](int type, int amount) { daily.push_back({type, amount}); };
-    screens.addEventQuestCount = [&](int a, int b, int c, int d) { eventQuests.push_back({a, b, c, d}); };
-    screens.addInternQuestCount = [&](int a, int b, int c, int d) { internQuests.push_back({a, b, c, d}); };
+    std::optional<QuestCountsSeen> seen(std::in_place);
     EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
     shown->onClick_AutoSelect(nullptr);
     ASSERT_EQ(ids(shown->getListSelect2()), (std::vector<std::uint32_t>{31, 32}));
     const bool answered = sendAndAnswer(shown, gradeReply(0, 2000, 6));
-    screens = saved;
+    const std::vector<std::vector<int>> daily = seen->daily;
+    const std::vector<std::vector<int>> eventQuests = seen->eventQuests;
+    const std::vector<std::vector<int>> internQuests = seen->internQuests;
+    seen.reset();
     ASSERT_TRUE(answered);
 
     UserInfo& user = UserInfo::getInstance();
@@ -555,9 +571,7 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     const std::size_t before = transport->transferCount();
     overlay->hidePopup();
     EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
-    const std::vector<platform::HttpTransfer> transfers = sent();
-    for (std::size_t k = before; k < transfers.size(); ++k)
-        EXPECT_EQ(transfers[k].url.find("v1/updateTimingData"), std::string::npos);
+    EXPECT_FALSE(support::TimingOfferWatch::triggerReported(sent(), before));
     ASSERT_NE(shown->getMainEquip(), nullptr);
     EXPECT_EQ(shown->getMainEquip()->getGrade(), 6);
     ASSERT_NE(shown->getRecipe(), nullptr);
@@ -586,24 +600,18 @@ TEST_F(TranscendenceTest, TheNewGradeAndTheMainKindChooseTheCountersAndTheOfferT
         ASSERT_EQ(main->getMainType(), c.kind);
         addItem(pieceItemOfMain(), 2);
         setGold(5000);
-        std::vector<std::vector<int>> daily;
-        std::vector<std::vector<int>> eventQuests;
-        std::vector<std::vector<int>> internQuests;
-        MessageScreens& screens = PacketManager::screens();
-        const MessageScreens saved = screens;
-        screens.addUserDailyQuestCount = [&](int type, int amount) { daily.push_back({type, amount}); };
-        screens.addEventQuestCount = [&](int a, int b, int cc, int d) { eventQuests.push_back({a, b, cc, d}); };
-        screens.addInternQuestCount = [&](int a, int b, int cc, int d) { internQuests.push_back({a, b, cc, d}); };
+        std::optional<QuestCountsSeen> seen(std::in_place);
         EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
         shown->onClick_AutoSelect(nullptr);
         const bool ready = shown->getMakeState() == EquipmentTranscendencePopup::MAKE_READY;
         const bool answered = ready && sendAndAnswer(shown, gradeReply(0, 0, c.grade));
-        screens = saved;
+        const QuestCountsSeen& counts = *seen;
+        EXPECT_EQ(counts.daily, c.daily);
+        EXPECT_EQ(counts.eventQuests, c.quests);
+        EXPECT_EQ(counts.internQuests, c.quests);
+        seen.reset();
         ASSERT_TRUE(ready);
         ASSERT_TRUE(answered);
-        EXPECT_EQ(daily, c.daily);
-        EXPECT_EQ(eventQuests, c.quests);
-        EXPECT_EQ(internQuests, c.quests);
 
         // Both offers are open on the server; the piece's kind chooses the one shown.
         const support::TimingOfferWatch offers({{10, 9010}, {11, 9011}});
@@ -615,9 +623,7 @@ TEST_F(TranscendenceTest, TheNewGradeAndTheMainKindChooseTheCountersAndTheOfferT
         EXPECT_TRUE(support::pumpMainThreadUntil([&offers] { return !offers.opened().empty(); }));
         support::settleMainThread();
         EXPECT_EQ(offers.opened(), std::vector<int>{c.offer});
-        const std::vector<platform::HttpTransfer> transfers = sent();
-        for (std::size_t k = before; k < transfers.size(); ++k)
-            EXPECT_EQ(transfers[k].url.find("v1/updateTimingData"), std::string::npos);
+        EXPECT_FALSE(support::TimingOfferWatch::triggerReported(sent(), before));
         shown->hidePopup();
     }
 }

@@ -226,6 +226,18 @@ protected:
                            ""});
     }
 
+    // The one request sent after the first `before` transfers saves team `deck` with `text`.
+    void expectOneTeamSave(std::size_t before, std::uint32_t deck, const std::string& text) const {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        ASSERT_EQ(transfers.size(), before + 1);
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(transfers.back().body.data());
+        ASSERT_NE(body->slots(), nullptr);
+        ASSERT_EQ(body->slots()->size(), 1u);
+        EXPECT_EQ(body->slots()->Get(0)->deck_index(), deck);
+        EXPECT_EQ(body->slots()->Get(0)->text()->str(), text);
+    }
+
     // A make answered with piece `uniqueId` of `product` (grade and rare level 1), the recipe's
     // injected cores left and the gold held after it.
     static support::ScriptedTransport::Reply madePieceReply(int product, std::uint32_t uniqueId, int injectedLeft,

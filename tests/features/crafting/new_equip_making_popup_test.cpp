@@ -189,13 +189,7 @@ TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
     const std::size_t before = transport->transferCount();
     PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 1; }));
-    const std::vector<platform::HttpTransfer> transfers = sent();
-    ASSERT_EQ(transfers.size(), before + 1);
-    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(transfers.back().body.data());
-    ASSERT_NE(body->slots(), nullptr);
-    ASSERT_EQ(body->slots()->size(), 1u);
-    EXPECT_EQ(body->slots()->Get(0)->deck_index(), 2u);
-    EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e1":0}])");
+    ASSERT_NO_FATAL_FAILURE(expectOneTeamSave(before, 2, R"([{"idx":11,"e1":0}])"));
     EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, -1);
     EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
 }
@@ -241,13 +235,7 @@ TEST_F(NewEquipMakingPopupTest, SelectAllAsksAboutATeamPieceNoPicksTheFreeOnesYe
     const std::size_t before = transport->transferCount();
     PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 3; }));
-    const std::vector<platform::HttpTransfer> transfers = sent();
-    ASSERT_EQ(transfers.size(), before + 1);
-    const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(transfers.back().body.data());
-    ASSERT_NE(body->slots(), nullptr);
-    ASSERT_EQ(body->slots()->size(), 1u);
-    EXPECT_EQ(body->slots()->Get(0)->deck_index(), 2u);
-    EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e1":0}])");
+    ASSERT_NO_FATAL_FAILURE(expectOneTeamSave(before, 2, R"([{"idx":11,"e1":0}])"));
     EXPECT_EQ(picked(), (std::vector<std::uint32_t>{150, 151, 152}));
     EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
     for (const InfoEquipForMaking* entry : popup->getListEquip()) EXPECT_EQ(entry->deckIdx, -1);
@@ -476,9 +464,7 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
         EXPECT_TRUE(support::pumpMainThreadUntil([&offers] { return !offers.opened().empty(); }));
         support::settleMainThread();
         EXPECT_EQ(offers.opened(), std::vector<int>{c.offer});
-        const std::vector<platform::HttpTransfer> transfers = sent();
-        for (std::size_t k = before; k < transfers.size(); ++k)
-            EXPECT_EQ(transfers[k].url.find("v1/updateTimingData"), std::string::npos);
+        EXPECT_FALSE(support::TimingOfferWatch::triggerReported(sent(), before));
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
         popup->onClick_CloseBtn(nullptr);
     }

@@ -60,6 +60,16 @@ protected:
         support::settleMainThread();
         stepFor(2.55f);
     }
+    // A ranked match won by a kill, its finish answered with the record, played on to the result.
+    ArenaScene* rankedWonToResult(const proto::proto_finishArenaRecord& record) {
+        answerRanked(0, &record);
+        ArenaScene* arena = startedMatch(0, {101}, {102});
+        if (arena == nullptr) return nullptr;
+        winByKill(*arena);
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(kFinishPath).empty(); }));
+        untilHit();
+        return arena;
+    }
     void settleReply() {
         EXPECT_TRUE(support::pumpMainThreadUntil([this] { return !server.requests().empty(); }));
         untilHit();
@@ -145,12 +155,8 @@ TEST_F(ArenaFinishTest, TheResultTextFollowsTheGradeChangeAndTheBestGrade) {
         standing.grade[0] = 4;
         standing.bestGrade[0] = c.bestBefore;
         const proto::proto_finishArenaRecord record(c.scoreAfter, 0, 5, 2, c.gradeAfter, 17, 10, 3, 1);
-        answerRanked(0, &record);
-        ArenaScene* arena = startedMatch(0, {101}, {102});
+        ArenaScene* arena = rankedWonToResult(record);
         ASSERT_NE(arena, nullptr);
-        winByKill(*arena);
-        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(kFinishPath).empty(); }));
-        untilHit();
         EXPECT_EQ(arena->resultGradeUp->isVisible(), c.up);
         EXPECT_EQ(arena->resultGradeDown->isVisible(), c.down);
         EXPECT_EQ(textOf(arena->resultTextLabel), c.text);
@@ -258,12 +264,8 @@ TEST_F(ArenaFinishTest, ATrainingMatchSendsNothingAndShowsADraw) {
 
 TEST_F(ArenaFinishTest, TheStatisticsButtonOpensOneDamageMeterOverTheScene) {
     const proto::proto_finishArenaRecord record(1520, 3, 5, 2, 5, 17, 10, 3, 1);
-    answerRanked(0, &record);
-    ArenaScene* arena = startedMatch(0, {101}, {102});
+    ArenaScene* arena = rankedWonToResult(record);
     ASSERT_NE(arena, nullptr);
-    winByKill(*arena);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(kFinishPath).empty(); }));
-    untilHit();
     ASSERT_TRUE(arena->resultPanel->isVisible());
     const platform::Rect box = arena->resultStatsButton->getBoundingBox();
     tap(arena->resultStatsButton->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY())));
