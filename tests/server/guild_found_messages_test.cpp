@@ -216,7 +216,8 @@ TEST_F(GuildFoundServerTest, ThePendingRequestsAreTheRequestersOwnUntilWithdrawn
     EXPECT_EQ(countOf(lines, "GET /v0/guild/apply/123"), 2u);
 }
 
-// A founding answer that leaves the gold out keeps the gold the player had.
+// A founding answer that leaves the gold out gives the founder the 0 it reads as, like every
+// balance a reply leaves out.
 class GuildFoundWithoutGoldTest : public GuildFoundServerTest {
 protected:
     void SetUp() override {
@@ -227,13 +228,13 @@ protected:
     }
 };
 
-TEST_F(GuildFoundWithoutGoldTest, TheGoldStaysAsItWas) {
+TEST_F(GuildFoundWithoutGoldTest, TheMissingGoldReadsZero) {
     start();
     UserInfo::getInstance().setGoods(1, 700);
     PacketManager::screens().setReward = {};
     ASSERT_NE(found("Owls"), nullptr);
     EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getIdx(), 9);
-    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 700u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 0u);
     UserInfo::getInstance().setGoods(1, 0);
 }
 

@@ -74,13 +74,12 @@ void PacketManager::GuildFound::createGuild(const std::string& name, std::uint32
             guild.setGuildMyGrade(kMasterGrade);
             const MessageScreens& screens = PacketManager::screens();
             MessageScreens::call(screens.checkPortraitCondition, kFoundPortraitTrigger, 0, 0);
-            // The gold is an absolute value; a reply without it leaves the gold as it was.
-            if (const flatbuffers::Optional<std::uint32_t> gold = reply->gold(); gold.has_value()) {
-                if (screens.setReward) {
-                    screens.setReward(kGoldType, kGoldIndex, *gold);
-                } else {
-                    UserInfo::getInstance().setGoods(kGoldIndex, *gold);
-                }
+            // The gold is an absolute value; like every scalar a reply leaves out, a missing one reads 0.
+            const std::uint32_t gold = reply->gold().value_or(0);
+            if (screens.setReward) {
+                screens.setReward(kGoldType, kGoldIndex, gold);
+            } else {
+                UserInfo::getInstance().setGoods(kGoldIndex, gold);
             }
             if (answer) answer(&*reply);
         },
