@@ -215,6 +215,39 @@ TEST_F(LapTimeBoardTest, TheOverviewLaysOutThirteenAreasAndBlocksClosedZones) {
     EXPECT_EQ(zone->getTileNum(), 102);
 }
 
+// CLEAR asks every battle field of the zone complete, rewarded or not; ALARM any claimable one; the
+// area's count takes every battle field, the best-record count only the rewarded ones.
+TEST_F(LapTimeBoardTest, TheOverviewMarksCompleteAndClaimableZonesAndCountsTheirFields) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_3048"] = "%d of %d";
+    Language::SetTextTable(0, texts);
+    zoneField(3, 7, 101, 30, true);
+    zoneField(4, 7, 101, 30, true);
+    field(5, 7, 1, 2, {{"tile_num", "102"}, {"level", "30"}, {"laptime_best_reward", "0"}});
+    for (int level = 1; level <= 3; ++level) {
+        record(3, 7)->setLapRewardReceived(level, true);
+        record(5, 7)->setLapRewardReceived(level, true);
+    }
+    record(3, 7)->setLapTime(30000);
+    record(4, 7)->setLapTime(30000);
+    lock(61, true);
+    begin(3, 7);
+    WorldMapTilePopup* overview = openOverview();
+    ASSERT_NE(overview, nullptr);
+    EXPECT_EQ(overview->getBestCount()->getString(), "1/2");
+    const CellWorldMapTile* first = overview->getRows()[0];
+    const auto mark = [first](int zone, const char* name) {
+        return first->getZoneButton(zone)->getChildByName(name)->isVisible();
+    };
+    ASSERT_NE(first->getZoneButton(1), nullptr);
+    ASSERT_NE(first->getZoneButton(2), nullptr);
+    EXPECT_FALSE(mark(1, "CLEAR"));
+    EXPECT_TRUE(mark(1, "ALARM"));
+    EXPECT_TRUE(mark(2, "CLEAR"));
+    EXPECT_FALSE(mark(2, "ALARM"));
+    EXPECT_EQ(first->getChildByName<const platform::Label>("CLEAR_TILE")->getString(), "2 of 3");
+}
+
 TEST_F(LapTimeBoardTest, TheShippedWorldGivesANewPlayerNoBestLapRewardOfTwo) {
     ASSERT_TRUE(world_map_test::loadShipped("worldmap"));
     lock(61, true);
