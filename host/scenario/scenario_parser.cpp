@@ -180,6 +180,10 @@ public:
             step.text = words[1].text;
             return true;
         }
+        if (name == "erase") {
+            step.kind = StepKind::Erase;
+            return count(1);
+        }
         if (name == "back") {
             step.kind = StepKind::Back;
             return count(1);
@@ -718,6 +722,7 @@ std::string ScenarioParser::help() {
         << " s)\n"
            "  pinch X Y FROM TO [SECONDS]  two fingers either side of X Y, spread from FROM points apart to TO\n"
            "  type \"TEXT\"                  type into the focused edit box\n"
+           "  erase                         delete backward until the focused edit box is empty\n"
            "  back                         press the back key\n"
            "  until \"TEXT\" LIMIT           step the clock until the text shows, LIMIT seconds at most\n"
            "  until NAME/PATH LIMIT        ... until the node shows\n"

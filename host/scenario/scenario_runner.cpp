@@ -145,6 +145,8 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::run(const ScenarioStep& step
             return pinch(n);
         case StepKind::Type:
             return type(step.text);
+        case StepKind::Erase:
+            return erase();
         case StepKind::Back:
             return back();
         case StepKind::Until:
@@ -452,6 +454,20 @@ std::optional<ScenarioRunner::Miss> ScenarioRunner::type(const std::string& text
         return Miss{"an edit box with the keyboard, to type into", "none has it"};
     }
     return settle("the typing");
+}
+
+// Deletes backward, as a player's keyboard does, until the focused input is empty.
+std::optional<ScenarioRunner::Miss> ScenarioRunner::erase() {
+    platform::Node* focused = SceneQuery::focusedInput();
+    if (auto* box = dynamic_cast<platform::EditBox*>(focused)) {
+        for (std::size_t left = box->getText().size(); left > 0 && !box->getText().empty(); --left) box->deleteBackward();
+    } else if (auto* field = dynamic_cast<platform::TextField*>(focused)) {
+        for (std::size_t left = field->getString().size(); left > 0 && !field->getString().empty(); --left)
+            field->deleteBackward();
+    } else {
+        return Miss{"an edit box with the keyboard, to erase", "none has it"};
+    }
+    return settle("the erasing");
 }
 
 std::optional<ScenarioRunner::Miss> ScenarioRunner::back() {

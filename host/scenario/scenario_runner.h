@@ -57,6 +57,7 @@ private:
     std::optional<Miss> drag(const std::vector<double>& numbers);
     std::optional<Miss> pinch(const std::vector<double>& numbers);
     std::optional<Miss> type(const std::string& text);
+    std::optional<Miss> erase();
     std::optional<Miss> back();
     std::optional<Miss> openEquipment(std::uint32_t uniqueId);
     std::optional<Miss> openItem(int itemIdx);

@@ -18,7 +18,7 @@ struct ScenarioStep {
     // OpenEquipment opens a screen the main scene cannot reach by taps yet.
     enum class Kind { Wait, TapText, TapPath, TapPoint,
                       // The world map's tile (`numbers`: x, y), the map dragged until it shows.
-                      TapTile, Drag, Pinch, Type, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
+                      TapTile, Drag, Pinch, Type, Erase, Back, Until, Expect, Dump, If, End, OpenEquipment, ShowHeroWindow, ShowDungeonEntry, ShowBattleField, MoveField,
                       // The leader's directed walk toward an exit marker (its direction first).
                       WalkExit,
                       WalkEntrance,

@@ -132,7 +132,7 @@ TEST_F(LayerShopTest, TheSummonBannersBubblesTellTheirSaleAndCountDownItsEvent) 
                                          ""});
         }
     };
-    const auto time = [](int seconds) { return ZubUtils::convertNumberToTime(seconds, ZubUtils::ConvertTimeType(5)); };
+    const auto countdown = [](int seconds) { return ZubUtils::convertNumberToTime(seconds, ZubUtils::ConvertTimeType(5)); };
     const struct {
         const char* what;
         int pickupType;
@@ -142,7 +142,7 @@ TEST_F(LayerShopTest, TheSummonBannersBubblesTellTheirSaleAndCountDownItsEvent) 
         std::string bubbles[LayerShop::kBanners];  // empty: hidden
     } cases[] = {
         {"a discount, a free summon and a new one", 1, 1, 2, 3,
-         {"discount / " + time(3661), "free / " + time(90000), "new / " + time(0)}},
+         {"discount / " + countdown(3661), "free / " + countdown(90000), "new / " + countdown(0)}},
         {"no discount, nor a known type", 1, 0, 4, 0, {"", "", ""}},
     };
     for (const auto& c : cases) {

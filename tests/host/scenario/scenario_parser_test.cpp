@@ -42,6 +42,7 @@ TEST(ScenarioParserTest, ReadsEveryStep) {
         {"type \"\"", Kind::Type, "", {}, {}},
         {"expect text \"two\\nlines\"", Kind::Expect, "", {}, {CheckKind::Text, "two\nlines", ""}},
         {"back", Kind::Back, "", {}, {}},
+        {"erase", Kind::Erase, "", {}, {}},
         {"open equipment 42", Kind::OpenEquipment, "", {42}, {}},
         {"dump\t# tree", Kind::Dump, "", {}, {}},
         {"tap #7 #", Kind::TapPath, "#7", {}, {}},
@@ -163,6 +164,7 @@ TEST(ScenarioParserTest, BadLinesNameTheirLineAndReason) {
         "type \"a\" \"b\"",
         "type \"bad \\t escape\"",
         "back now",
+        "erase all",
         "dump all",
         "drag 1 2 3",
         "drag 1 2 3 4 0",
@@ -366,7 +368,7 @@ TEST(ScenarioParserTest, HelpListsEveryStepAndStateKey) {
     const std::string help = ScenarioParser::help();
     for (const char* word :
          {"wait SECONDS", "tap \"TEXT\"", "tap NAME/PATH", "tap X Y", "tap tile X Y", "drag X1 Y1 X2 Y2", "pinch X Y FROM TO", "type \"TEXT\"",
-          "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
+          "erase", "back", "until \"TEXT\" LIMIT", "expect text", "expect visible", "expect hidden",
           "expect state KEY VALUE", "dump", "part NAME", "setup ... end", "open equipment UNIQUE_ID", "take town-quest T N Q", "walk exit DIRECTION", "show event-dungeon NAME", "table_version", "tables_loaded", "rows.TABLE", "item_count.INDEX"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }

@@ -252,6 +252,9 @@ TEST_F(ScenarioRunnerTest, TypesIntoTheBoxThatHasTheKeyboard) {
     EXPECT_FALSE(play("type \"Ann\"\ntype \"a\""));
     EXPECT_EQ(name->getText(), "Anna");
     EXPECT_EQ(other->getText(), "");
+    // Erasing deletes what the box holds, a character at a time, before the next text goes in.
+    EXPECT_FALSE(play("erase\ntype \"Bo\""));
+    EXPECT_EQ(name->getText(), "Bo");
 }
 
 TEST_F(ScenarioRunnerTest, BackPressesAndReleasesTheBackKey) {
