@@ -107,7 +107,6 @@ void TownGuildPopup::createPaperGuildList() {
 
     const platform::Size barSize = bar->getContentSize();
     _buttonSearch = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_map.png", tap);
-    _buttonSearch->setName("SEARCH");
     _buttonSearch->setPosition(barSize.width - _buttonSearch->getContentSize().width * 0.5f - 10.0f, barSize.height * 0.5f);
     guildPressEffect(_buttonSearch);
     bar->addChild(_buttonSearch);
