@@ -120,7 +120,8 @@ TEST_F(HeroGrowthDiaryPopupTest, ATakeShowsWhatItsResultSays) {
 }
 
 TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiaryBack) {
-    HeroGrowthDiaryPopup* diary = openDiary();
+    // Held, so that the new diary cannot take the freed one's address and pass for it.
+    const platform::RefPtr<HeroGrowthDiaryPopup> diary(openDiary());
     tapNode(diary->getQuickButton(3));
     settle();
     EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr) << "the diary hid and went";
@@ -132,7 +133,7 @@ TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiary
     settle();
     auto* again = dynamic_cast<HeroGrowthDiaryPopup*>(hud()->getPopup(HeroGrowthDiaryPopup::kName));
     ASSERT_NE(again, nullptr);
-    EXPECT_NE(again, diary);
+    EXPECT_NE(again, diary.get());
     EXPECT_EQ(sentTo("v0/user/event/readEventUserHeroEvolution").size(), 1u);
     EXPECT_TRUE(again->isVisible());
 }
