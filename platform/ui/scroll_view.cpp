@@ -194,7 +194,7 @@ bool ScrollView::isInsideView(const Vec2& worldPoint) const {
 }
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    if (!isVisibleInTree() || touches_.size() >= 2 || touchMoved_ || !isInsideView(touch->getLocation())) {
+    if (!touchEnabled_ || !isVisibleInTree() || touches_.size() >= 2 || touchMoved_ || !isInsideView(touch->getLocation())) {
         return false;
     }
     if (!touches_.contains(touch)) touches_.pushBack(touch);

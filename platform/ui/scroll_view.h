@@ -51,6 +51,9 @@ public:
     Direction getDirection() const { return direction_; }
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
     bool isBounceable() const { return bounceable_; }
+    // With touch off the view takes no new touch; one it already tracks plays out.
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
     // Recorded only: nothing is drawn.
     void setClippingToBounds(bool clipping) { clippingToBounds_ = clipping; }
     bool isClippingToBounds() const { return clippingToBounds_; }
@@ -117,6 +120,7 @@ private:
     ScrollViewDelegate* delegate_ = nullptr;
     Direction direction_ = Direction::BOTH;
     bool bounceable_ = true;
+    bool touchEnabled_ = true;
     bool clippingToBounds_ = true;
 
     RefVector<Touch> touches_;

@@ -185,6 +185,7 @@ public:
     platform::SkeletonAnimation* getQuestArrow() const { return questArrow; }
     platform::SkeletonAnimation* getHeroFigure() const { return heroFigure; }
     platform::Sprite* getSelectFrame() const { return selectFrame; }
+    platform::Sprite* getDungeonSelectFrame() const { return dungeonSelectFrame; }
     platform::Sprite* getAirshipSprite() const { return airshipSprite; }
     platform::Scale9Sprite* getOfflineBox() const { return offlineBox; }
     ZubNode::ZubSpriteButton* getLapTimeButton() const { return labTimeButton; }
@@ -223,6 +224,9 @@ private:
     // The shared start of both dungeon maps: shown as `which`, the world view and its quest arrow
     // hidden, the dungeon view on black, no tile picked.
     void openDungeonView(Shown which);
+    // What both dungeon grids draw before their tiles: title, hero figure, hidden world controls
+    // and the view's scrolling for the player's cell.
+    void drawDungeonFrame();
     void initFrame();
     void initFocusButtons(platform::Node* bottomBar);
     void initDeveloperButtons(float y);

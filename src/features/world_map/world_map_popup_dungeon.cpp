@@ -59,7 +59,7 @@ InfoWorldMap* dungeonCellRecord(bool pub, int c, int r) {
 
 }  // namespace
 
-void WorldMapPopup::drawDungeonInfo() {
+void WorldMapPopup::drawDungeonFrame() {
     clearTileDungeonSpine();
     titleLabel->setString(Language::Lang("common_539"));
     const UserInfo& info = UserInfo::getInstance();
@@ -73,16 +73,21 @@ void WorldMapPopup::drawDungeonInfo() {
     if (zoomLabel != nullptr) zoomLabel->setString("100%");
     const platform::Size container = dungeonView->getContainerSize();
     const platform::Size view = dungeonView->getViewSize();
-    // A grid that fits the view does not scroll: its offset stays.
-    if (container.width >= view.width || container.height >= view.height) {
-        platform::Vec2 offset = dungeonView->getContentOffset();
-        if (container.width < view.width)
-            offset.x = view.width - (container.width - (side * static_cast<float>(kDungeonColumns - column) + side / 2 -
-                                                        view.width / 2));
-        else
-            offset.y = view.height - (container.height - (side * static_cast<float>(row - 1) + side / 2 - view.height / 2));
-        dungeonView->setContentOffset(offset, false);
-    }
+    // A grid that fits the view does not scroll: its offset stays and a drag is not taken.
+    const bool fits = container.width < view.width && container.height < view.height;
+    dungeonView->setTouchEnabled(!fits);
+    if (fits) return;
+    platform::Vec2 offset = dungeonView->getContentOffset();
+    if (container.width < view.width)
+        offset.x = view.width -
+                   (container.width - (side * static_cast<float>(kDungeonColumns - column) + side / 2 - view.width / 2));
+    else
+        offset.y = view.height - (container.height - (side * static_cast<float>(row - 1) + side / 2 - view.height / 2));
+    dungeonView->setContentOffset(offset, false);
+}
+
+void WorldMapPopup::drawDungeonInfo() {
+    drawDungeonFrame();
     for (int c = 1; c <= kDungeonColumns; ++c) {
         for (int r = 1; r <= kDungeonRows; ++r) {
             WorldMapTile* tile = getDungeonTile(c, r);
@@ -95,15 +100,7 @@ void WorldMapPopup::drawDungeonInfo() {
 }
 
 void WorldMapPopup::drawDungeonPubInfo() {
-    clearTileDungeonSpine();
-    titleLabel->setString(Language::Lang("common_539"));
-    const UserInfo& info = UserInfo::getInstance();
-    const float side = WorldMapTile::kLargeSize;
-    if (WorldMapTile* here = getDungeonTile(info.fieldX, info.fieldY); here != nullptr && dungeonHeroFigure != nullptr)
-        dungeonHeroFigure->setPosition(here->getPositionX() + side / 2, here->getPositionY() - side / 2);
-    if (labTimeButton != nullptr) labTimeButton->setVisible(false);
-    if (offlineBox != nullptr) offlineBox->setVisible(false);
-    if (zoomLabel != nullptr) zoomLabel->setString("100%");
+    drawDungeonFrame();
     for (int c = 1; c <= kDungeonColumns; ++c) {
         for (int r = 1; r <= kDungeonRows; ++r) {
             WorldMapTile* tile = getDungeonTile(c, r);

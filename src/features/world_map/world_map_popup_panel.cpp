@@ -228,7 +228,7 @@ void WorldMapPopup::initPanelLabels() {
 
 void WorldMapPopup::showSelectTileInfo(bool show) {
     selectFrame->setVisible(show);
-    dungeonSelectFrame->setVisible(show && isDungeonMap);
+    dungeonSelectFrame->setVisible(show);
     infoPanel->setVisible(show);
     touchCatcher->setVisible(show);
     if (isDungeonMap) {
@@ -236,7 +236,7 @@ void WorldMapPopup::showSelectTileInfo(bool show) {
         dungeonView->setViewSize(show ? platform::Size(full.width, full.height - kPopupPanelFoldedHeight) : full);
         dungeonView->setPosition(10.0f, show ? 145.0f + kPopupPanelFoldedHeight : 145.0f);
     }
-    if (show && selectedTile == nullptr) {
+    if (selectedTile == nullptr) {
         const GameScene* scene = GameScene::getInstance();
         selectedTile = scene != nullptr ? scene->getCurrentWorldMap() : nullptr;
     }

@@ -81,6 +81,38 @@ TEST_F(WorldMapDungeonTest, TheDungeonMapDrawsTheCurrentDungeonsFloors) {
     EXPECT_FALSE(map->isVisible());
 }
 
+// The 720 by 900 grid fits the full view, so neither map takes a drag then; with the panel up the
+// view is lower than the grid and scrolls again, the pub-dungeon map as the dungeon map.
+TEST_F(WorldMapDungeonTest, AGridThatFitsItsViewTakesNoDragOnEitherMap) {
+    WorldMapPopup* map = enter();
+    InfoWorldMap* floor = GameScene::getInstance()->getCurrentDungeon()->getMapInfo(2, 1);
+    ASSERT_NE(floor, nullptr);
+    const struct {
+        const char* name;
+        void (WorldMapPopup::*open)();
+        void (WorldMapPopup::*draw)();
+    } maps[] = {{"dungeon", &WorldMapPopup::showDungeonMapPopup, &WorldMapPopup::drawDungeonInfo},
+                {"pub dungeon", &WorldMapPopup::showDungeonPubMapPopup, &WorldMapPopup::drawDungeonPubInfo}};
+    for (const auto& c : maps) {
+        SCOPED_TRACE(c.name);
+        platform::ScrollView* view = map->getDungeonView();
+        // The other map left the view scrolling.
+        view->setTouchEnabled(true);
+        (map->*c.open)();
+        EXPECT_FALSE(view->isTouchEnabled());
+        map->selectTile(floor, false);
+        ASSERT_TRUE(map->getInfoPanel()->isVisible());
+        (map->*c.draw)();
+        EXPECT_TRUE(view->isTouchEnabled());
+        // The panel goes and the grid fits again.
+        map->selectTile(floor, false);
+        ASSERT_FALSE(map->getInfoPanel()->isVisible());
+        (map->*c.draw)();
+        EXPECT_FALSE(view->isTouchEnabled());
+        map->hidePopup();
+    }
+}
+
 // A boss floor shows its boss at its size and a floor with an elite monster that monster, each as one
 // looping figure that a second draw replaces rather than adds to.
 TEST_F(WorldMapDungeonTest, TheBossFloorShowsItsBossAndAnEliteFloorItsElite) {

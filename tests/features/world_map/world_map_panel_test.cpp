@@ -105,6 +105,33 @@ TEST_F(WorldMapPanelTest, TheFieldPanelSumsTheHuntItemAndTimesItsBestLap) {
     EXPECT_FALSE(map->getInfoPanel()->isVisible());
 }
 
+// Both selection frames follow the panel whichever map is up, and a panel closed with nothing
+// selected sets its buttons for the field the team stands on.
+TEST_F(WorldMapPanelTest, ThePanelsFramesFollowItAndClosingWithoutASelectionUsesTheCurrentField) {
+    field(1, 1, 1, 2);
+    field(1, 3, 2, 2);
+    lock(61, true);
+    WorldMapPopup* map = start(1, 1);
+    GameScene::getInstance()->setCurrentWorldMapData();
+    ASSERT_EQ(GameScene::getInstance()->getCurrentWorldMap(), record(1, 1));
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(1, 3), false);
+    EXPECT_TRUE(map->getSelectFrame()->isVisible());
+    EXPECT_TRUE(map->getDungeonSelectFrame()->isVisible());
+    EXPECT_FALSE(map->getPanelLapTimeButton()->isVisible()) << "a town has no lap times";
+    EXPECT_FALSE(map->getOfflineHuntButton()->isVisible());
+    // The same tile again closes the panel for the town.
+    map->selectTile(record(1, 3), false);
+    EXPECT_FALSE(map->getDungeonSelectFrame()->isVisible());
+    EXPECT_FALSE(map->getPanelLapTimeButton()->isVisible());
+    map->hidePopup();
+    EXPECT_EQ(map->getSelectedTile(), nullptr);
+    EXPECT_TRUE(map->getPanelLapTimeButton()->isVisible()) << "set for the battle field the team stands on";
+    EXPECT_TRUE(map->getOfflineHuntButton()->isVisible());
+    EXPECT_FALSE(map->getLockedLapTimeButton()->isVisible());
+    EXPECT_FALSE(map->getInfoPanel()->isVisible());
+}
+
 TEST_F(WorldMapPanelTest, TheItemSearchMarksEveryFieldThatDropsItAndBounces) {
     field(5, 5, 1, 0, {{"d_type2", "3"}, {"d_idx2", "402"}});
     field(6, 6, 1, 0);

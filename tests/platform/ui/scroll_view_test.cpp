@@ -363,6 +363,23 @@ TEST_F(ScrollViewTest, ClaimsTouchesInsideTheVisibleViewAndSwallowsThem) {
     EXPECT_EQ(backstopTouches(), 2);
 }
 
+// With touch off a new touch passes to what lies below; one already tracked still plays out.
+TEST_F(ScrollViewTest, WithTouchOffANewTouchIsNotTaken) {
+    EXPECT_TRUE(view_->isTouchEnabled());
+    view_->setTouchEnabled(false);
+    tap(kInside);
+    EXPECT_EQ(backstopTouches(), 1);
+    EXPECT_EQ(view_->getTrackedTouchCount(), 0u);
+    view_->setTouchEnabled(true);
+    startDrag();
+    view_->setTouchEnabled(false);
+    move(dragPoint(10));
+    EXPECT_EQ(view_->getContentOffset(), Vec2(0, -290));
+    up(dragPoint(10));
+    EXPECT_EQ(view_->getTrackedTouchCount(), 0u);
+    EXPECT_EQ(backstopTouches(), 1);
+}
+
 TEST_F(ScrollViewTest, TracksAtMostTwoFingersAndASecondOneStopsTheDrag) {
     down(kInside, 1);
     EXPECT_TRUE(view_->isDragging());
