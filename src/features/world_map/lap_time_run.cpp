@@ -112,8 +112,8 @@ void start(InfoWorldMap* field, PopupBase* asking, bool hideTilePopups) {
     }
     hideScreens(asking, hideTilePopups);
     scene->fieldMove(field->getX(), field->getY(), -1, [] {
-        if (runGoing()) return;
-        bannerThenBegin();
+        // A run that began meanwhile is left as it is; the move still costs its cool-down.
+        if (!runGoing()) bannerThenBegin();
         UserInfo::getInstance().setRecycleTimeMoveMap(kMoveCoolDown);
     });
 }
