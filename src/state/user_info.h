@@ -689,6 +689,8 @@ public:
     int storageExtraCount = 0;
     // The integrated shop's ticked slots, in the order they were ticked; it outlives the window.
     std::vector<std::int32_t> townShopSelectList;
+    // The goods the integrated shop asks the material grid to confirm, in the order ticked.
+    std::vector<StructReward> selectedMakingMaterials;
     int weekMissionIdx = 0;
     std::vector<int> weekMissionCounts;
     int packageLimit = 0;

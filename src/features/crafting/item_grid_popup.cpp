@@ -200,7 +200,7 @@ void ItemGridPopup::loadShowSelectedMakingMaterial() {
     otherTotal = 0;
     UserInfo& user = UserInfo::getInstance();
     if (popupType == TYPE_SHOP_BASKET) {
-        for (const BasketEntry& entry : basket) {
+        for (const StructReward& entry : user.selectedMakingMaterials) {
             if (entry.priceType == kItemGridGold) {
                 goldTotal += entry.price;
             } else {
@@ -260,7 +260,9 @@ platform::Size ItemGridPopup::cellSizeForTable(ZubGridView*) {
 }
 
 std::int64_t ItemGridPopup::numberOfCellsInTableView(ZubGridView*) {
-    if (popupType == TYPE_SHOP_BASKET) return static_cast<std::int64_t>(basket.size());
+    if (popupType == TYPE_SHOP_BASKET) {
+        return static_cast<std::int64_t>(UserInfo::getInstance().selectedMakingMaterials.size());
+    }
     return static_cast<std::int64_t>(equipList.size() + itemList.size());
 }
 
@@ -280,8 +282,9 @@ platform::TableViewCell* ItemGridPopup::tableCellAtIndex(ZubGridView* view, std:
     if (index < 0) return cell;
     const auto at = static_cast<std::size_t>(index);
     if (popupType == TYPE_SHOP_BASKET) {
+        const std::vector<StructReward>& basket = UserInfo::getInstance().selectedMakingMaterials;
         if (at >= basket.size()) return cell;
-        item->setReward(basket[at].reward, true);
+        item->setReward(basket[at], true);
         item->showGradePoint(UserInfo::getGradePoint());
     } else if (at < equipList.size()) {
         item->setInfo(equipList.at(at));

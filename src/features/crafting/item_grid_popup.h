@@ -25,19 +25,12 @@ class ZubGridView;
 
 // A grid of everything a run over the crafting views' reservations will consume, with the total
 // gold and the make button that crafts them all one request after the other; or, as the shop's
-// basket, the goods the player picked with the basket's own confirm.
+// basket, the goods the shop put in the player state's selectedMakingMaterials, with the basket's
+// own confirm.
 class ItemGridPopup : public PopupBase, public ZubGridViewDataSource, public ZubGridViewDelegate {
 public:
     static constexpr const char* kName = "ItemGridPopup";
     enum POPUP_TYPE : int { TYPE_EQUIPMENT_MAKING = 0, TYPE_SHOP_BASKET = 1 };
-    // One good of the shop's basket and what it costs.
-    struct BasketEntry {
-        StructReward reward;
-        // The goods kind it is paid in (1 gold) and the amount.
-        int priceType = 0;
-        std::int32_t price = 0;
-    };
-
     static ItemGridPopup* create(POPUP_TYPE type);
     ~ItemGridPopup() override;
 
@@ -78,9 +71,6 @@ public:
     void tableCellUnhighlight(ZubGridView*, platform::TableViewCell*) override {}
 
     void setConfirmCallback(std::function<void()> callback) { confirmCallback = std::move(callback); }
-    // The shop hands over its basket before the first show.
-    void setBasket(std::vector<BasketEntry> goods) { basket = std::move(goods); }
-    const std::vector<BasketEntry>& getBasket() const { return basket; }
     POPUP_TYPE getPopupType() const { return popupType; }
     std::int32_t getGoldTotal() const { return goldTotal; }
     std::int32_t getOtherTotal() const { return otherTotal; }
@@ -107,7 +97,6 @@ private:
     void addAmount(InfoItem* item, std::int32_t amount);
 
     std::function<void()> confirmCallback;
-    std::vector<BasketEntry> basket;
     platform::Scale9Sprite* background = nullptr;
     platform::Scale9Sprite* bottomPanel = nullptr;
     ZubNode::ZubLabel* titleLabel = nullptr;

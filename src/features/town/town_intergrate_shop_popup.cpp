@@ -469,12 +469,10 @@ void TownIntergrateShopPopup::drawTime() {
     timeLabel->setString(ZubUtils::convertNumberToTime(static_cast<double>(std::max(remainSeconds, 0)), true));
 }
 
-ItemGridPopup* TownIntergrateShopPopup::openBasket(std::vector<ItemGridPopup::BasketEntry> goods,
-                                                    std::function<void()> confirmed) {
+ItemGridPopup* TownIntergrateShopPopup::openBasket(std::function<void()> confirmed) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     ItemGridPopup* basket = hud != nullptr ? ItemGridPopup::create(ItemGridPopup::TYPE_SHOP_BASKET) : nullptr;
     if (basket == nullptr) return nullptr;
-    basket->setBasket(std::move(goods));
     basket->setConfirmCallback(std::move(confirmed));
     hud->addPopup(basket, true);
     return basket;

@@ -62,9 +62,9 @@ public:
     void recvAdvert(int result);
     void refreshShopInfo();
 
-    // Shows the goods picked in the material grid as a basket; its confirm runs `confirmed`.
-    // Null without the HUD.
-    static ItemGridPopup* openBasket(std::vector<ItemGridPopup::BasketEntry> goods, std::function<void()> confirmed);
+    // Shows the player state's selectedMakingMaterials in the material grid as a basket; its
+    // confirm runs `confirmed`. Null without the HUD.
+    static ItemGridPopup* openBasket(std::function<void()> confirmed);
 
     // The tab shown (0..2), or asked for before the first show.
     int getCategory() const { return selectedTab; }

@@ -179,11 +179,12 @@ void TownIntergrateShopPopup::onClick_Buy(int slot) {
 
 void TownIntergrateShopPopup::onClick_BuySelected() {
     SoundManager::SoundEffectStart(kIntegratedBuyButtonSound);
-    std::vector<ItemGridPopup::BasketEntry> basket;
-    for (const std::int32_t slot : UserInfo::getInstance().townShopSelectList) {
-        if (const StructReward* entry = entryAt(slot)) basket.push_back({*entry, entry->priceType, entry->price});
+    UserInfo& user = UserInfo::getInstance();
+    user.selectedMakingMaterials.clear();
+    for (const std::int32_t slot : user.townShopSelectList) {
+        if (const StructReward* entry = entryAt(slot)) user.selectedMakingMaterials.push_back(*entry);
     }
-    openBasket(std::move(basket), [] {
+    openBasket([] {
         if (TownIntergrateShopPopup* shop = findOpen()) shop->confirmSelected();
     });
 }

@@ -56,6 +56,10 @@ protected:
         user.inventoryBase = 50;
         user.makingCheckMap.clear();
     }
+    void TearDown() override {
+        UserInfo::getInstance().selectedMakingMaterials.clear();
+        MakingTest::TearDown();
+    }
     // R: product 1301 from two cores 1001 a make, one already injected, 1000 gold and 3 parts.
     static InfoMaking* addEquipmentRecipe() {
         auto* row = new InfoMaking();
@@ -315,19 +319,20 @@ TEST_F(ItemGridPopupTest, HidingThePopupMidRunKeepsTheReservations) {
 }
 
 TEST_F(ItemGridPopupTest, TheShopBasketShowsItsGoodsAndConfirmsThroughTheShop) {
-    ItemGridPopup::BasketEntry gold;
-    gold.reward.type = 3;
-    gold.reward.index = 501;
-    gold.reward.count = 2;
+    StructReward gold;
+    gold.type = 3;
+    gold.index = 501;
+    gold.count = 2;
     gold.priceType = 1;
     gold.price = 700;
-    ItemGridPopup::BasketEntry gems = gold;
-    gems.reward.index = kGridSecondItem;
+    StructReward gems = gold;
+    gems.index = kGridSecondItem;
     gems.priceType = 2;
     gems.price = 40;
     openScene();
+    UserInfo::getInstance().selectedMakingMaterials = {gold, gems, gold};
     int confirmed = 0;
-    ItemGridPopup* popup = TownIntergrateShopPopup::openBasket({gold, gems, gold}, [&confirmed] { ++confirmed; });
+    ItemGridPopup* popup = TownIntergrateShopPopup::openBasket([&confirmed] { ++confirmed; });
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(shownGrid(), popup);
     EXPECT_EQ(popup->getTitleLabel()->getString(), "common_408");

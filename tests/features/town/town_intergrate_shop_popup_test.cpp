@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/rewards/struct_reward.h"
 #include "features/crafting/item_grid_popup.h"
 #include "features/town/cell_intergrate_shop.h"
 #include "features/town/town_fixture.h"
@@ -71,6 +73,7 @@ protected:
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();
         user.townShopSelectList.clear();
+        user.selectedMakingMaterials.clear();
         user.inventoryBase = 0;
         user.inventoryExtra = 0;
         TownServerTest::TearDown();
@@ -508,9 +511,18 @@ TEST_F(TownIntergrateShopPopupTest, ABulkPurchaseChecksBothCurrenciesAndMarksThe
     tapNode(shop->getSelectButton());
     for (int cell : {2, 0, 1}) tapNode(shop->getCells()[static_cast<std::size_t>(cell)]->getCover());
     EXPECT_EQ(shop->getTotalLabel()->getString(), "500");
+    // What an earlier basket left in the player state goes before the ticked goods go in.
+    UserInfo::getInstance().selectedMakingMaterials = {StructReward{}, StructReward{}};
     tapNode(shop->getBuySelectedButton());
     auto* basket = dynamic_cast<ItemGridPopup*>(hud()->getPopup(ItemGridPopup::kName));
     ASSERT_NE(basket, nullptr);
+    std::vector<std::pair<int, int>> listed;
+    for (const StructReward& good : UserInfo::getInstance().selectedMakingMaterials)
+        listed.emplace_back(good.index, good.price);
+    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{203, 50}, {201, 300}, {202, 200}}));
+    EXPECT_EQ(basket->numberOfCellsInTableView(basket->getGrid()), 3);
+    EXPECT_EQ(basket->getGoldTotal(), 500);
+    EXPECT_EQ(basket->getOtherTotal(), 50);
     shop->confirmSelected();
     EXPECT_EQ(alertText(), "Buy|Too few gems");
     PopupManager::getInstance()->hideAlertPopup();
