@@ -18,6 +18,7 @@
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "shop_generated.h"
 #include "ui/cell_item.h"
