@@ -21,6 +21,12 @@ namespace {
 
 class MessageScreensHooksTest : public support::MainSceneHooksTest {
 protected:
+    // The cases count gold and gems from none, whatever a case before left.
+    void SetUp() override {
+        MainSceneHooksTest::SetUp();
+        UserInfo::getInstance().setGoods(1, 0);
+        UserInfo::getInstance().setGoods(2, 0);
+    }
     void TearDown() override {
         UserInfo::getInstance().setGoods(1, 0);
         UserInfo::getInstance().setGoods(2, 0);

@@ -19,6 +19,8 @@ class UnitDeckLocationPopupTest : public DeckViewTest {
 protected:
     void SetUp() override {
         DeckViewTest::SetUp();
+        // The ranked formation starts empty whatever a case before left on it.
+        user().clearArenaLocations(0);
         if (HasFatalFailure()) return;
         GameManager::SetSettingValue(static_cast<E_SETTING>(184), 7);
         GameManager::SetSettingValue(static_cast<E_SETTING>(185), 7);
