@@ -27,6 +27,7 @@
 #include "net/web_client.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
 #include "support/advert_routes.h"

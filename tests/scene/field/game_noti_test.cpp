@@ -13,6 +13,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/frame_stepper.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
