@@ -128,6 +128,15 @@ protected:
         return slots;
     }
     // A bag with that many free places and nothing in it.
+    // The window opened on its equipment tab (category 2), both reads answered with these goods.
+    void openEquipmentTab(const std::vector<Goods>& goods) {
+        answerRead(goods);
+        open();
+        answerRead(goods);
+        shop->selectCategory(1);
+        awaitReply();
+        ASSERT_EQ(shop->getShopCategory(), 2);
+    }
     static void bagWithFreePlaces(int free) {
         UserInfo& user = UserInfo::getInstance();
         ASSERT_EQ(user.getInventoryCount(), 0);
@@ -441,12 +450,7 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {
     std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010101, 1, 1, 200}, {2, 5, 1010101, 1, 2, 50},
                              {3, 5, 1020501, 1, 1, 70}};
-    answerRead(goods);
-    open();
-    answerRead(goods);
-    shop->selectCategory(1);
-    awaitReply();
-    ASSERT_EQ(shop->getShopCategory(), 2);
+    ASSERT_NO_FATAL_FAILURE(openEquipmentTab(goods));
     bagWithFreePlaces(2);
     tapNode(shop->getSelectButton());
     holdNode(shop->getCells()[0]->getCover());
@@ -467,12 +471,7 @@ TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTo
 
 TEST_F(TownIntergrateShopPopupTest, EquipmentSelectAllWeighsTheGoodsInStockAndLeavingFreesTheSoldOutCells) {
     std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010102, 0, 1, 200}, {2, 5, 1010103, 1, 1, 50}};
-    answerRead(goods);
-    open();
-    answerRead(goods);
-    shop->selectCategory(1);
-    awaitReply();
-    ASSERT_EQ(shop->getShopCategory(), 2);
+    ASSERT_NO_FATAL_FAILURE(openEquipmentTab(goods));
     bagWithFreePlaces(1);
     tapNode(shop->getSelectButton());
     std::vector<std::int32_t>& selected = UserInfo::getInstance().townShopSelectList;

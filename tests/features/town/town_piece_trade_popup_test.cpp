@@ -135,6 +135,16 @@ protected:
                                                         zuvuvorTrades, 0);
         });
     }
+    // A creature of the player's list: its index, rarity, pieces and level (0 leaves it unset).
+    static InfoMonster* creature(int idx, int rarity, int pieces, int level) {
+        auto* made = new InfoMonster;
+        made->setIdx(idx);
+        made->setType(E_CHARACTER_TYPE::MONSTER);
+        made->setRarity(rarity);
+        if (level != 0) made->setLevel(level);
+        made->setPiece(pieces, false);
+        return made;
+    }
     void open(int kind, int pieceTrades = 0, int pieceAds = 0, int goldTrades = 0) {
         server.route("POST", kTradeReadPath, support::ScriptedReply{200, readReply(pieceTrades, pieceAds, goldTrades)});
         popup = TownPieceTradePopup::create();
@@ -355,23 +365,9 @@ TEST_F(TownPieceTradePopupTest, TheAmountPickerLaysOutFiveAmountsAndRefusesMoreG
 }
 
 TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) {
-    auto* given = new InfoMonster;
-    given->setIdx(3005);
-    given->setType(E_CHARACTER_TYPE::MONSTER);
-    given->setRarity(2);
-    given->setLevel(1);
-    given->setPiece(5, false);
-    auto* top = new InfoMonster;
-    top->setIdx(3003);
-    top->setType(E_CHARACTER_TYPE::MONSTER);
-    top->setRarity(5);
-    top->setLevel(1);
-    top->setPiece(50, false);
-    auto* next = new InfoMonster;
-    next->setIdx(3001);
-    next->setType(E_CHARACTER_TYPE::MONSTER);
-    next->setRarity(3);
-    next->setPiece(4, false);
+    auto* given = creature(3005, 2, 5, 1);
+    auto* top = creature(3003, 5, 50, 1);
+    auto* next = creature(3001, 3, 4, 0);
     UserInfo::getInstance().setZuvuvors({given, top, next});
 
     UserInfo::setZuvuvorTradeSlot(3003);
@@ -427,12 +423,7 @@ TEST_F(TownPieceTradePopupTest, TheGivingSlotOpensTheCreaturePickerForOneAndTheP
     Language::TextTable texts{{"common_767", "Give %.0f"}, {"common_1524", "common_1524"}};
     Language::SetTextTable(0, texts);
     setting("monster_change_rare_1_count_per_once", 7);
-    auto* given = new InfoMonster;
-    given->setIdx(3005);
-    given->setType(E_CHARACTER_TYPE::MONSTER);
-    given->setRarity(2);
-    given->setLevel(1);
-    given->setPiece(5, false);
+    auto* given = creature(3005, 2, 5, 1);
     UserInfo::getInstance().setZuvuvors({given});
     open(2);
     auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
@@ -460,12 +451,7 @@ TEST_F(TownPieceTradePopupTest, ARefusedCreatureTradeAlertsItsTextAndFreesTheWin
     Language::SetTextTable(0, {{"common_1017", "common_1017"}, {"common_2480", "common_2480"},
                                {"common_611", "common_611"}, {"common_1007", "common_1007"}});
     for (const Case& c : {Case{5, "common_2480"}, Case{2, "common_611"}, Case{3, "common_1007"}}) {
-        auto* given = new InfoMonster;
-        given->setIdx(3005);
-        given->setType(E_CHARACTER_TYPE::MONSTER);
-        given->setRarity(2);
-        given->setLevel(1);
-        given->setPiece(5, false);
+        auto* given = creature(3005, 2, 5, 1);
         UserInfo::getInstance().setZuvuvors({given});
         UserInfo::setZuvuvorTradeSlot(3005);
         open(2);
@@ -490,19 +476,10 @@ TEST_F(TownPieceTradePopupTest, EveryCreatureTradeEndsInItsRewardPopup) {
     };
     // A creature the player state lacks held nothing; pieces that did not grow still show the result.
     for (const Case& c : {Case{false, 0, 14}, Case{true, 14, 0}}) {
-        auto* given = new InfoMonster;
-        given->setIdx(3005);
-        given->setType(E_CHARACTER_TYPE::MONSTER);
-        given->setRarity(2);
-        given->setLevel(1);
-        given->setPiece(5, false);
+        auto* given = creature(3005, 2, 5, 1);
         std::vector<InfoMonster*> owned{given};
         if (c.held) {
-            auto* next = new InfoMonster;
-            next->setIdx(3001);
-            next->setType(E_CHARACTER_TYPE::MONSTER);
-            next->setRarity(3);
-            next->setPiece(c.heldPieces, false);
+            auto* next = creature(3001, 3, c.heldPieces, 0);
             owned.push_back(next);
         }
         UserInfo::getInstance().setZuvuvors(owned);
