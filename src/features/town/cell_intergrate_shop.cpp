@@ -185,8 +185,7 @@ void CellIntergrateShop::toggleCheck() {
     // Ticking equipment stops at the bag's free places.
     if (!tick->isVisible() && category == 2) {
         const UserInfo& user = UserInfo::getInstance();
-        const int freeSpace = user.inventoryBase + user.inventoryExtra - user.getInventoryCount();
-        if (static_cast<int>(user.townShopSelectList.size()) >= freeSpace) {
+        if (!user.isInventoryEnough(static_cast<int>(user.townShopSelectList.size()) + 1)) {
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_295"));
             return;
         }
