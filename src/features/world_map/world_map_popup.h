@@ -167,7 +167,6 @@ public:
     int getSelectedTileY() const;
     bool getSelectedTileFocused() const { return selectedFocus; }
     bool isFoldOpen() const { return foldOpen; }
-    bool isShowFog() const { return showFog; }
     bool isArrowFollow() const { return arrowFollow; }
     int getArrowTargetX() const { return arrowTargetX; }
     int getArrowTargetY() const { return arrowTargetY; }
