@@ -289,7 +289,6 @@ void Battle::sendDungeonIndianaClear(bool success) {
         return;
     }
     UserInfo& user = UserInfo::getInstance();
-    std::map<int, int> states;
     for (Character* hero : myTeam) {
         if (hero->getInfo() == nullptr) continue;
         int value = 0;
@@ -297,10 +296,11 @@ void Battle::sendDungeonIndianaClear(bool success) {
         if (hero->getState() != CharacterNode::STATE_DIE && maximum > 0)
             value = static_cast<int>(static_cast<double>(hero->currentHP) / static_cast<double>(maximum) * 100.0);
         user.setIndianaDiedList(hero->getInfo()->getIdx(), value);
-        states[hero->getInfo()->getIdx()] = value;
     }
     event_run::showLoading();
-    PacketManager::ZuvuvorTribe::finishIndianaTile(user.getIndianaTileNum(), 1, states, [](const char* body) {
+    // The whole map goes, as with every step of the board: heroes who sat this battle out keep
+    // the health the server holds for them.
+    PacketManager::ZuvuvorTribe::finishIndianaTile(user.getIndianaTileNum(), 1, user.getIndianaDiedList(), [](const char* body) {
         event_run::hideLoading();
         if (Battle* battle = Battle::getInstance()) battle->recvDungeonIndianaClear(body);
     });

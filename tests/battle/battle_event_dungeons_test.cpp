@@ -985,6 +985,29 @@ TEST_F(IndianaTest, AWinStoresTheHeroesHealthAndReportsIt) {
     EXPECT_EQ(overlay->getEffectType(), GameEffect::INDIANA_CLEAR);
 }
 
+TEST_F(IndianaTest, AWinReportsTheWholeHeroMapWithTheBenchedHeroesAsTheyWere) {
+    UserInfo& user = UserInfo::getInstance();
+    // One hero rested at 55 from an earlier battle, one fresh; the battle fields a third.
+    user.setIndianaDiedList(103, 55);
+    user.setIndianaDiedList(104, 100);
+    user.setIndianaDiedList(101, 90);
+    answer("/v1/user/event/finishIndianaEventTile", boardReply(0));
+    Character* hurt = hero(101, 10000);
+    hurt->currentHP = 2500;
+    battle->setBattleState(Battle::kStateRunning);
+    Character* last = enemy(2501);
+    fall(last);
+    battle->killEnemyIndiana(last);
+    const auto* body = awaitBody<proto::proto_finishIndianaEventTile>("/v1/user/event/finishIndianaEventTile");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->hero_states(), nullptr);
+    std::map<int, int> states;
+    for (const auto* state : *body->hero_states()) states[state->hero_index()] = state->health_percent();
+    EXPECT_EQ(states, (std::map<int, int>{{101, 25}, {103, 55}, {104, 100}}));
+    EXPECT_EQ(user.getIndianaDiedList(), states);
+    ASSERT_TRUE(awaitLoadingDone());
+}
+
 TEST_F(IndianaTest, ATimeOutShowsTheFailureAndALateKillSendsNothing) {
     hero(101);
     Character* last = enemy(2501);
