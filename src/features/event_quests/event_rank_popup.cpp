@@ -155,6 +155,8 @@ void EventRankPopup::initRankUI() {
     rankScroll->setBounceable(false);
     rankScroll->setPosition(0.0f, 0.0f);
     rankScroll->setDelegate(this);
+    // The content starts as wide as the list and keeps that width; the replies set its height.
+    rankScroll->setContainerSize(platform::Size(rankScroll->getViewSize().width, 0.0f));
     rankPage->addChild(rankScroll);
 }
 

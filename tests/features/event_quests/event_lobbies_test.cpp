@@ -383,6 +383,10 @@ TEST_F(EventLobbiesTest, TheAncientBossRankingFillsItsRowsAndPoolsThem) {
     EXPECT_EQ(own->getLevelLabel()->getString(), "LV.00");
     EXPECT_EQ(own->getLevelLabel()->getColor(), platform::Color3B(246, 206, 44));
     ASSERT_EQ(ranks->getRows().size(), 4u);
+    // The first reply lays the rows down the middle of the list, not on its left edge.
+    const float listWidth = ranks->getRankScroll()->getViewSize().width;
+    EXPECT_FLOAT_EQ(ranks->getRankScroll()->getContainerSize().width, listWidth);
+    for (const EventRankCell* row : ranks->getRows()) EXPECT_FLOAT_EQ(row->getPositionX(), listWidth / 2.0f);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const EventRankCell* row = ranks->getRows()[static_cast<std::size_t>(i)];
