@@ -14,6 +14,7 @@
 #include "features/event/event_popup_list.h"
 #include "features/event_games/roulette_rewards.h"
 #include "net/messages/packet_manager_event_games.h"
+#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
@@ -42,6 +43,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr const char* kRouletteScreen = "RouletteEventPopup";
 constexpr const char* kRouletteFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr const char* kRouletteClick = "sound/ui/ui_button.mp3";
 const platform::Size kRouletteBackground(724.0f, 1268.0f);
 const platform::Size kRouletteGauge(415.0f, 30.0f);
 constexpr int kRouletteEvent = 48;
@@ -91,7 +93,10 @@ void RouletteEventPopup::initUI() {
     title->setPosition(kRouletteBackground.width * 0.5f, kRouletteBackground.height - 40.0f);
     background->addChild(title);
     auto* close = ZubNode::ZubSpriteButton::create("res/ui/common/popup/common_popup_x.png",
-                                                   [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+                                                   [this](ZubNode::ZubButtonItem*) {
+                                                       SoundManager::SoundEffectStart(kRouletteClick);
+                                                       hidePopup();
+                                                   });
     close->setName("CLOSE");
     close->setPosition(kRouletteBackground.width - 42.0f, kRouletteBackground.height - 42.0f);
     background->addChild(close);
@@ -330,6 +335,7 @@ void RouletteEventPopup::drawInfo() {
 }
 
 void RouletteEventPopup::onClick_ChanceList(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kRouletteClick);
     RewardPopup* rewards = RewardPopup::shared();
     if (rewards == nullptr) return;
     // Emptied first, so a second tap does not list every row twice.

@@ -39,6 +39,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
+constexpr const char* kSpinClick = "sound/ui/ui_button.mp3";
 constexpr const char* kSpinSound = "sound/ui/r_p_s_coin.mp3";
 constexpr const char* kSpinEndSound = "sound/ui/coin_2.mp3";
 constexpr float kSpinLights = 1.0f;
@@ -60,6 +61,7 @@ void RouletteEventPopup::spinSoundOn() {
 }
 
 void RouletteEventPopup::onClick_Spin(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kSpinClick);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     const int owned = tickets();

@@ -17,6 +17,8 @@
 #include "event_roulette_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/shop/package_popup.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -153,6 +155,31 @@ TEST_F(RouletteEventPopupTest, WithoutATicketTheSpinOpensThePackageShopAndSendsN
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->isVisible());
     EXPECT_EQ(shop->getRequestedTab(), PackagePopup::TAP_WEEKLY);
+}
+
+TEST_F(RouletteEventPopupTest, EachOfItsButtonsClicksBeforeItActs) {
+    using Button = const platform::Node* (*)(RouletteEventPopup*);
+    const std::pair<const char*, Button> buttons[] = {
+        {"spin", [](RouletteEventPopup* popup) -> const platform::Node* { return popup->getSpinButton(); }},
+        {"chances", [](RouletteEventPopup* popup) -> const platform::Node* { return popup->getChanceButton(); }},
+        {"close",
+         [](RouletteEventPopup* popup) -> const platform::Node* {
+             platform::Node* background = popup->getChildByName("BG");
+             return background != nullptr ? background->getChildByName("CLOSE") : nullptr;
+         }},
+    };
+    for (const auto& [name, button] : buttons) {
+        SCOPED_TRACE(name);
+        RouletteEventPopup* popup = open(0, rouletteReply(127, 0, false));
+        ASSERT_NE(popup, nullptr);
+        // Only the tap below may ask for the click.
+        SoundManager::SoundUnload();
+        platform::AudioEngine::getInstance().reset();
+        ASSERT_FALSE(soundRequested("sound/ui/ui_button.mp3"));
+        tapNode(button(popup));
+        settle();
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    }
 }
 
 TEST_F(RouletteEventPopupTest, ASingleSpinTakesATicketAndStopsTheWonSlotUnderThePointer) {
