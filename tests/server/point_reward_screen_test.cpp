@@ -10,6 +10,7 @@
 
 #include "features/event_games/event_point_rewards.h"
 #include "features/event_games/event_reward_popups.h"
+#include "platform/scene/label.h"
 #include "platform/ui/scroll_view.h"
 #include "server/mirror_map_screen_fixture.h"
 #include "toolkit/zub_sprite_button.h"
@@ -144,6 +145,53 @@ TEST_F(PointRewardScreenTest, AHalloweenChainRefusedHalfwayShowsWhatItGotAndStop
     EXPECT_EQ(rewards->getPendingClaims(), (std::deque<int>{2, 3}));
     EXPECT_EQ(rewards->getCanGetRewardIdx(), 3);
     EXPECT_EQ(stoppedLogCount("POST /v0/user/event/rewardHalloweenDungeonEvent"), 2u);
+}
+
+TEST_F(PointRewardScreenTest, EachVariantDrawsItsBannerTextsAndFiguresInTheirOwnLook) {
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    start();
+    MirrorMapRewardPopup* mirror = openMirrorRewards(openMirrorMap());
+    ASSERT_NE(mirror, nullptr);
+    HalloweenDungeonRewardPopup* halloween = HalloweenDungeonRewardPopup::create();
+    ASSERT_NE(halloween, nullptr);
+    hud->addPopup(halloween, true);
+    struct Text {
+        const char* name;
+        platform::Color3B colour;
+        platform::Color4B outline;
+        int outlineSize;
+        bool shadow;
+    };
+    struct Case {
+        EventPointRewardPopup* popup;
+        Text top;
+        Text bottom;
+    };
+    const platform::Color4B black = platform::Color4B::BLACK;
+    for (const Case& c : {Case{mirror, {"BANNER_TOP", platform::Color3B::WHITE, black, 2, false},
+                               {"BANNER_BOTTOM", platform::Color3B::WHITE, black, 3, true}},
+                          Case{halloween, {"BANNER_TOP", platform::Color3B::WHITE, platform::Color4B(199, 122, 21, 255), 1, false},
+                               {"BANNER_BOTTOM", platform::Color3B(255, 61, 102), platform::Color4B(54, 1, 1, 255), 1, false}}}) {
+        const std::string variant = c.popup->getName();
+        platform::Node* panel = c.popup->getChildByName("PANEL");
+        ASSERT_NE(panel, nullptr) << variant;
+        for (const Text& text : {c.top, c.bottom}) {
+            const auto* label = dynamic_cast<const platform::Label*>(panel->getChildByName(text.name));
+            ASSERT_NE(label, nullptr) << variant << " " << text.name;
+            EXPECT_EQ(label->getColor(), text.colour) << variant << " " << text.name;
+            EXPECT_EQ(label->getOutlineSize(), text.outlineSize) << variant << " " << text.name;
+            EXPECT_EQ(label->getOutlineColor(), text.outline) << variant << " " << text.name;
+            EXPECT_EQ(label->isShadowEnabled(), text.shadow) << variant << " " << text.name;
+        }
+        // The time, the point total and each row's threshold carry a black outline of 1.
+        ASSERT_FALSE(c.popup->getCells().empty()) << variant;
+        for (const platform::Label* figure :
+             {static_cast<const platform::Label*>(c.popup->getTimeLabel()), static_cast<const platform::Label*>(c.popup->getTotalLabel()),
+              static_cast<const platform::Label*>(c.popup->getCells().at(0)->getPointLabel())}) {
+            EXPECT_EQ(figure->getOutlineSize(), 1) << variant << " " << figure->getName();
+            EXPECT_EQ(figure->getOutlineColor(), black) << variant << " " << figure->getName();
+        }
+    }
 }
 
 TEST_F(PointRewardScreenTest, EachVariantShowsItsOwnFailureTexts) {

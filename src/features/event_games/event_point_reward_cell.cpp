@@ -66,6 +66,7 @@ void EventPointRewardCell::initUI(platform::ScrollView* view) {
     pointBox->addChild(icon);
     pointLabel = ui_nodes::label("0000", kPointCellFont, 24.0f, platform::Color3B::WHITE);
     pointLabel->setName("POINT");
+    pointLabel->enableOutline(platform::Color4B::BLACK, 1);
     pointLabel->setPosition(86.0f, 20.0f);
     pointBox->addChild(pointLabel);
     for (int i = 0; i < PointRewardEvent::kSlots; ++i) {

@@ -66,8 +66,11 @@ void EventPointRewardPopup::initUI() {
     const platform::Size bannerSize = banner->getContentSize();
     const float bannerBottom = kPointListPanel.height - kPointListBannerTop - bannerSize.height * 2.0f;
     float textY = kPointListPanel.height - kPointListBannerTop - 40.0f;
-    for (const char* key : {look.bannerTop, look.bannerBottom}) {
-        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang(key), kPointListFont, 28.0f, platform::Color3B::WHITE);
+    for (const BannerText* shown : {&look.bannerTop, &look.bannerBottom}) {
+        ZubNode::ZubLabel* text = ui_nodes::label(Language::Lang(shown->key), kPointListFont, 28.0f, shown->colour);
+        text->setName(shown == &look.bannerTop ? "BANNER_TOP" : "BANNER_BOTTOM");
+        text->enableOutline(shown->outline, shown->outlineSize);
+        if (shown->shadow) text->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         text->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
         text->setMaxScaleWidth(kPointListPanel.width - 200.0f);
         text->setPosition(kPointListPanel.width - 30.0f, textY);
@@ -80,6 +83,7 @@ void EventPointRewardPopup::initUI() {
     panel->addChild(timeBox, 1);
     timeLabel = ui_nodes::label("", kPointListFont, 22.0f, platform::Color3B::WHITE);
     timeLabel->setName("TIME");
+    timeLabel->enableOutline(platform::Color4B::BLACK, 1);
     timeLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     timeLabel->setMaxScaleWidth(310.0f);
     timeLabel->setPosition(314.0f, 20.0f);
@@ -129,6 +133,7 @@ platform::Scale9Sprite* EventPointRewardPopup::makeTotalBox(const platform::Size
     box->addChild(icon);
     totalLabel = ui_nodes::label(firstText, kPointListFont, 26.0f, platform::Color3B::WHITE);
     totalLabel->setName("TOTAL");
+    totalLabel->enableOutline(platform::Color4B::BLACK, 1);
     totalLabel->setPosition(size.width * 0.6f, size.height * 0.5f);
     box->addChild(totalLabel);
     panel->addChild(box, 1);

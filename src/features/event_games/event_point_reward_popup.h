@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "features/event_games/event_point_rewards.h"
+#include "platform/core/color.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 
@@ -65,11 +66,19 @@ public:
     const platform::RefVector<EventPointRewardCell>& getCells() const { return cells; }
 
 protected:
+    // A banner text: its key, colour and outline, and whether it casts a shadow.
+    struct BannerText {
+        const char* key;
+        platform::Color3B colour;
+        platform::Color4B outline;
+        int outlineSize;
+        bool shadow;
+    };
     // The event's title key and banner texts.
     struct Look {
         const char* title;
-        const char* bannerTop;
-        const char* bannerBottom;
+        BannerText bannerTop;
+        BannerText bannerBottom;
     };
     EventPointRewardPopup(const PointRewardEvent& rules, Look look) : rules(rules), look(look) {}
 

@@ -31,7 +31,10 @@ constexpr float kPointTabsStripWidth = 680.0f;
 }  // namespace
 
 MirrorMapRewardPopup::MirrorMapRewardPopup()
-    : EventPointRewardPopup(mirrorMapPointRewards(), {"event_59_bottom", "event_59", "event_59_bottom"}) {}
+    : EventPointRewardPopup(mirrorMapPointRewards(),
+                            {"event_59_bottom",
+                             {"event_59", platform::Color3B::WHITE, platform::Color4B::BLACK, 2, false},
+                             {"event_59_bottom", platform::Color3B::WHITE, platform::Color4B::BLACK, 3, true}}) {}
 
 MirrorMapRewardPopup* MirrorMapRewardPopup::create() { return initSharedPopup(new (std::nothrow) MirrorMapRewardPopup); }
 
@@ -146,7 +149,10 @@ void MirrorMapRewardPopup::hidePopup() {
 }
 
 HalloweenDungeonRewardPopup::HalloweenDungeonRewardPopup()
-    : EventPointRewardPopup(halloweenDungeonPointRewards(), {"str_event_dungeon1", "common_3152", "common_3153"}) {}
+    : EventPointRewardPopup(halloweenDungeonPointRewards(),
+                            {"str_event_dungeon1",
+                             {"common_3152", platform::Color3B::WHITE, platform::Color4B(199, 122, 21, 255), 1, false},
+                             {"common_3153", platform::Color3B(255, 61, 102), platform::Color4B(54, 1, 1, 255), 1, false}}) {}
 
 HalloweenDungeonRewardPopup* HalloweenDungeonRewardPopup::create() {
     return initSharedPopup(new (std::nothrow) HalloweenDungeonRewardPopup);
