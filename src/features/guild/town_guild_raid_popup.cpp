@@ -484,8 +484,9 @@ void TownGuildRaidPopup::onClick_RaidStart(ZubNode::ZubButtonItem*) {
     Battle* battle = raidBoardBattle();
     const int level = battle != nullptr ? battle->getGuildRaidIndex() : selectIndex;
     const std::string& nickname = UserInfo::getInstance().getNickname();
+    // Read with the table's fallback, as every other lookup of the board.
     for (int tile = 1; tile <= kTiles; ++tile) {
-        const InfoGuildRaidBoss* boss = GameManager::getInstance().guild().GetGuildRaidBossInfo(level, tile, false);
+        const InfoGuildRaidBoss* boss = GameManager::getInstance().guild().GetGuildRaidBossInfo(level, tile, true);
         if (boss != nullptr && boss->isPlaying() && boss->getPlayUser() == nickname) {
             raidToast("common_783");
             return;

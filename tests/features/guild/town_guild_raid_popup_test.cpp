@@ -355,6 +355,22 @@ TEST_F(TownGuildRaidPopupTest, StartIsRefusedOutsideTownWithoutATileNearTheEndAn
         EXPECT_TRUE(server.requests().empty());
         PopupManager::getInstance()->hideAlertPopup();
     }
+
+    // A raid level the table lacks reads as the table's last row, as every other lookup of the board.
+    PopupManager::getInstance()->hideToastPopup();
+    Battle* battle = GameScene::getInstance()->getBattle();
+    ASSERT_NE(battle, nullptr);
+    battle->setGuildRaidIndex(3);
+    InfoGuildRaidBoss* last = GameManager::getInstance().guild().GetGuildRaidBossInfo(2, TownGuildRaidPopup::kTiles, false);
+    ASSERT_NE(last, nullptr);
+    last->setPlaying(true);
+    last->setPlayUser("Hero1");
+    board->setSelectTile(1);
+    server.forgetRequests();
+    board->onClick_RaidStart(board->getStartButton());
+    EXPECT_TRUE(PopupManager::getInstance()->isToastPopup());
+    EXPECT_EQ(toastText(), "common_783");
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(TownGuildRaidPopupTest, SummonChecksThePointsThenAsksAndSendsTheLevelAndReadsTheBoardAgain) {
