@@ -20,9 +20,8 @@ namespace {
 
 constexpr int kLegendFinalChapter = 6;
 
-bool questDone(const InfoEventQuest* quest) {
-    return quest->getIsReward() && quest->getCurrentCount() == quest->getQuestCount();
-}
+// Done is what the server marked: progress may have run past the count.
+bool questDone(const InfoEventQuest* quest) { return quest->getIsReward(); }
 
 bool questReady(const InfoEventQuest* quest) {
     return !quest->getIsReward() && quest->getCurrentCount() >= quest->getQuestCount();
@@ -41,7 +40,7 @@ bool legendChapterCalls() {
     const int chapter = (*open)->getCategory();
     if (chapter == kLegendFinalChapter) return true;
     return std::any_of(quests.begin(), quests.end(), [chapter](const InfoEventQuest* q) {
-        return q->getCategory() == chapter && !questDone(q) && questReady(q);
+        return q->getCategory() == chapter && questReady(q);
     });
 }
 
@@ -72,7 +71,7 @@ bool newcomerChapterReady() {
     }
     const int chapter = std::min(std::max(finished + 1, 1), lastChapter);
     return std::any_of(quests.begin(), quests.end(), [chapter](const InfoEventQuest* quest) {
-        return quest->getCategory() == chapter && !questDone(quest) && questReady(quest);
+        return quest->getCategory() == chapter && questReady(quest);
     });
 }
 

@@ -331,6 +331,63 @@ TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
     info.clearAdsDrawRewardTaken();
 }
 
+// A quest the server marked done counts as done even when its progress ran past its count: the
+// chapters move on past it.
+TEST_F(EventListTest, LegendAndNewcomerChaptersMovePastQuestsTheServerMarkedDone) {
+    openScene();
+    runEvents({{1, 58, 1, 2, 3600}, {2, 46, 1, 2, 3600}});
+    const auto dotOf = [this](int kind) {
+        EventPopup* list = openList();
+        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kind)) : nullptr;
+        const bool lit = row != nullptr && row->getAlarmIcon()->isVisible();
+        if (list != nullptr) list->removePopup();
+        return lit;
+    };
+    const auto quest = [](auto& table, int event, int category, int idx1, int count) {
+        auto* row = new InfoEventQuest();
+        row->setEventIdx(event);
+        row->setCategory(category);
+        row->setQuestIdx1(idx1);
+        row->setQuestCount(count);
+        table.adopt(row);
+        return row;
+    };
+    auto& eventQuests = GameManager::getInstance().eventRewards().eventQuestList;
+    InfoEventQuest* legend[] = {quest(eventQuests, 58, 1, 0, 10), quest(eventQuests, 58, 2, 0, 5),
+                                quest(eventQuests, 58, 6, 0, 5)};
+    const struct {
+        const char* name;
+        int progress[3];
+        bool done[3];
+        bool lit;
+    } chapters[] = {
+        {"chapter 2 ready", {12, 5, 0}, {true, false, false}, true},
+        {"chapter 2 waits", {12, 3, 0}, {true, false, false}, false},
+        {"chapter 6 calls without a quest ready", {12, 7, 0}, {true, true, false}, true},
+        {"all done", {12, 7, 5}, {true, true, true}, false},
+    };
+    for (const auto& c : chapters) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) {
+            legend[i]->setCurrentCount(c.progress[i]);
+            legend[i]->setIsReward(c.done[i]);
+        }
+        EXPECT_EQ(dotOf(58), c.lit);
+    }
+
+    // Newcomer quests: the first category's chapter 1 is done with progress 5 of 3, so chapter 2 opens.
+    auto& intern = GameManager::getInstance().eventRewards().internQuestList;
+    InfoEventQuest* chapterOne = quest(intern, 0, 0, 1, 3);
+    chapterOne->setCurrentCount(5);
+    chapterOne->setIsReward(true);
+    quest(intern, 0, 1, 0, 3)->setCurrentCount(1);
+    InfoEventQuest* chapterTwo = quest(intern, 0, 2, 0, 3);
+    chapterTwo->setCurrentCount(3);
+    EXPECT_TRUE(dotOf(46));
+    chapterTwo->setCurrentCount(2);
+    EXPECT_FALSE(dotOf(46));
+}
+
 TEST_F(EventListTest, TapsOpenTheirScreenOrOfferTheWay) {
     openScene();
     runEvents({{1, 2, 1, 2, 3600}, {2, 53, 1, 2, 3600}, {3, 52, 1, 2, 3600}, {4, 59, 1, 2, 3600}});
