@@ -337,14 +337,13 @@ void PacketManager::Pub::contributeUserPub(std::uint32_t kind, const std::vector
     send(
         kContributePub,
         [kind, resources](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
-            // The rewarded-ad investment sends no list at all.
-            const auto list = resources.empty() ? flatbuffers::Offset<flatbuffers::Vector<const Resource*>>()
-                                                : fbb.CreateVectorOfStructs(resources);
+            // The list goes even when empty, as the rewarded-ad investment sends it.
+            const auto list = fbb.CreateVectorOfStructs(resources);
             proto::proto_contributeUserPubBuilder body(fbb);
             body.add_header(header);
             // Kind 0 is the field's default and stays out of the buffer.
             body.add_kind(kind);
-            if (!resources.empty()) body.add_resources(list);
+            body.add_resources(list);
             return body.Finish();
         },
         passThrough<proto::proto_contributeUserPubReply>(std::move(callback)), failed);

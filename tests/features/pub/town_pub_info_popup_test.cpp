@@ -196,7 +196,8 @@ TEST_F(TownPubInfoPopupTest, TheAdFundedInvestmentSkipsTheVideoWithThePassAndRer
     const proto::proto_contributeUserPub* sent = sentContribution();
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->kind(), 1u);
-    EXPECT_EQ(sent->resources(), nullptr);
+    ASSERT_NE(sent->resources(), nullptr) << "the empty list is sent, not left out";
+    EXPECT_EQ(sent->resources()->size(), 0u);
     const UserInfo& user = UserInfo::getInstance();
     EXPECT_EQ(user.getPubEXP(), 550u);
     EXPECT_EQ(user.getPubLV(), 2);
