@@ -140,6 +140,7 @@ void DungeonPubPopup::initUI() {
     auto* help = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_info.png",
                                                   [this](ZubNode::ZubButtonItem* button) { onClick_Info(button); });
     help->setName("info");
+    help->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     help->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
     help->setPosition(W - 40.0f, topOf(description) + 10.0f);
     panel->addChild(help);

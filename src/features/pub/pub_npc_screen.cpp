@@ -116,13 +116,15 @@ void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyF
     if (speech != nullptr) speech->setString(Language::Lang(ZubUtils::format(keyFormat, line).c_str()));
 }
 
-platform::LayerColor* lockCover(platform::Node* button, float lockAt) {
+platform::LayerColor* lockCover(platform::Node* button, float lockAt, float lockScale) {
     const platform::Size size = button->getContentSize();
     platform::LayerColor* cover = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), size.width, size.height);
     cover->setName("lock");
     cover->setVisible(false);
     button->addChild(cover, 5);
     platform::Sprite* lock = ui_nodes::sprite("res/ui/common/common_icon_lock_1.png", kScreenName);
+    lock->setName("lockIcon");
+    lock->setScale(lockScale);
     lock->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     lock->setPosition(lockAt * size.width, 0.5f * size.height);
     cover->addChild(lock);

@@ -42,8 +42,8 @@ ZubNode::ZubSpriteButton* infoButton(const Tap& onTap);
 // The bubble pops up for 5 s with one of the dealer's four lines, numbered 1 to 4 in `keyFormat`
 // and drawn from the shared generator.
 void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyFormat);
-// A dark cover over `button` with the lock at the right, hidden.
-platform::LayerColor* lockCover(platform::Node* button, float lockAt);
+// A dark cover over `button` with the lock, at `lockScale`, at the right; hidden.
+platform::LayerColor* lockCover(platform::Node* button, float lockAt, float lockScale = 1.0f);
 // Toasts a video that did not play to its end; true for one watched.
 bool videoWatched(int result);
 // An empty table, which reads as any table with every field absent.

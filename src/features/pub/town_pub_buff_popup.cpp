@@ -130,7 +130,9 @@ ZubNode::ZubSpriteButton* TownPubBuffPopup::createButton(const char* normal, con
 
 void TownPubBuffPopup::initUI() {
     setContentSize(visibleSize);
-    background = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", platform::Size(660.0f, 780.0f), kName);
+    background = ui_nodes::panel("res/ui/common/small_popup/common_spopup_bg_2.png", kName);
+    background->setCapInsets(platform::Rect(359.0f, 329.0f, 10.0f, 10.0f));
+    background->setContentSize(platform::Size(660.0f, 780.0f));
     background->setName("BG");
     background->setPosition(visibleSize.width / 2, visibleSize.height / 2);
     addChild(background);
@@ -399,8 +401,8 @@ TownPubBuffResultLayer* TownPubBuffResultLayer::create() {
 
 void TownPubBuffResultLayer::initUI() {
     setContentSize(visibleSize);
-    platform::Scale9Sprite* panel =
-        ui_nodes::panel("res/ui/common/common_toast_popup_1.png", platform::Size(250.0f, 250.0f), kName);
+    platform::Scale9Sprite* panel = ui_nodes::panel("res/ui/common/common_toast_popup_1.png", kName);
+    panel->setContentSize(platform::Size(panel->getOriginalSize().width, 250.0f));
     panel->setName("panel");
     panel->setCascadeOpacityEnabled(true);
     panel->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.65f);

@@ -138,7 +138,8 @@ void TownPubCardPopup::initUI() {
         tab->addChild(icon);
         panel->addChild(tab, 20);
         tabButtons.pushBack(tab);
-        tabCovers.pushBack(pub_npc_screen::lockCover(tab, (tab->getContentSize().width - 2.5f) / tab->getContentSize().width));
+        tabCovers.pushBack(
+            pub_npc_screen::lockCover(tab, (tab->getContentSize().width - 2.5f) / tab->getContentSize().width, 0.8f));
     }
 
     platform::Node* area = platform::Node::create();

@@ -114,7 +114,7 @@ void TownPubInfoGauge::initUI() {
     title->setHorizontalAlignment(platform::TextHAlignment::LEFT);
     title->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     const float titleX = buttonBox.getMinX() + buttonBox.size.width + 10.0f;
-    title->setPosition(titleX, buttonBox.getMinY() + 0.46f * buttonBox.size.height);
+    title->setPosition(titleX, iconButton->getPositionY() + 0.46f * buttonBox.size.height);
     addChild(title);
 
     if (kind == TYPE_GUEST) {

@@ -35,6 +35,7 @@ public:
 
     TYPE getKind() const { return kind; }
     float getRatio() const { return ratio; }
+    ZubNode::ZubLabel* getTitle() const { return title; }
     ZubNode::ZubLabel* getCountLabel() const { return countLabel; }
     platform::Scale9Sprite* getBar() const { return bar; }
     platform::Scale9Sprite* getFullBar() const { return fullBar; }

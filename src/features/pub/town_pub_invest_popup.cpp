@@ -76,7 +76,13 @@ void TownPubInvestPopup::initUI() {
     setContentSize(visibleSize);
     listContainer = platform::Node::create();
     const invest_board::Frame frame =
-        invest_board::buildFrame(this, kName, [this](ZubNode::ZubButtonItem*) { hidePopup(); }, listContainer);
+        invest_board::buildFrame(
+            this, kName,
+            [this](ZubNode::ZubButtonItem*) {
+                SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+                hidePopup();
+            },
+            listContainer);
     paper = frame.paper;
     line = frame.line;
     listView = frame.list;

@@ -114,6 +114,7 @@ void TownPubPutLevelUpItemPopup::initUI() {
     const platform::Rect gaugeBox = gauge->getBoundingBox();
     ZubNode::ZubSpriteButton* minus =
         ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_minus_1.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             if (slider == nullptr) return;
             const int value = slider->getPercent();
             setSliderCount(value < 2 ? 0 : value - 1);
@@ -124,6 +125,7 @@ void TownPubPutLevelUpItemPopup::initUI() {
     bg->addChild(minus);
     ZubNode::ZubSpriteButton* plus =
         ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_plus_1.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             if (slider == nullptr) return;
             const int value = slider->getPercent();
             setSliderCount(value < slider->getMaxPercent() ? value + 1 : slider->getMaxPercent());

@@ -119,6 +119,11 @@ SliderRow buildSliderRow(platform::Node* panel, const std::string& iconPath, con
     row.plusButton->setPosition(x + gauge.width / 2 + row.plusButton->getContentSize().width / 2 + 10.0f,
                                 0.5f * size.height);
     panel->addChild(row.plusButton);
+    // Placed by their pictures, the step buttons then take touches over twice their size.
+    for (ZubNode::ZubSpriteButton* step : {row.minButton, row.plusButton}) {
+        const platform::Size picture = step->getContentSize();
+        step->setContentSize(platform::Size(picture.width * 2.0f, picture.height * 2.0f));
+    }
     return row;
 }
 

@@ -16,11 +16,13 @@
 #include "data/pub/info_pub_dungeon_tile_group.h"
 #include "features/pub/dungeon_pub_stage.h"
 #include "features/pub/pub_dealer_fixture.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "team_list_generated.h"
+#include "toolkit/zub_button_item.h"
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "ui/text_button.h"
@@ -139,6 +141,23 @@ TEST_F(DungeonPubPopupTest, NothingClearedSelectsTheOpenFirstStageAndLocksTheRes
     EXPECT_EQ(marker(stages.at(2)), "res/ui/dungeon_defense/dungeon_defense_stage1.png");
     EXPECT_EQ(marker(stages.at(0)), "res/ui/dungeon_defense/dungeon_defense_stage2.png");
     EXPECT_FALSE(board->getStartButton()->isEnabled());
+}
+
+TEST_F(DungeonPubPopupTest, TheHelpButtonShrinksWhilePressedAndOpensThePubDungeonsPage) {
+    DungeonPubPopup* board = openBoard(0);
+    ASSERT_NE(board, nullptr);
+    auto* help = dynamic_cast<ZubNode::ZubButtonItem*>(board->getChildByName("panel")->getChildByName("info"));
+    ASSERT_NE(help, nullptr);
+    help->selected();
+    support::stepFor(0.2f);
+    EXPECT_FLOAT_EQ(help->getScale(), 0.9f);
+    help->unselected();
+    support::stepFor(0.2f);
+    EXPECT_FLOAT_EQ(help->getScale(), 1.0f);
+    help->runClickListener();
+    auto* guide = dynamic_cast<GuidePopup*>(GameSceneUI::getInstance()->getPopup("GuidePopup"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->getGuideType(), 19);
 }
 
 TEST_F(DungeonPubPopupTest, EveryStageClearedSelectsTheLastAndOpensThemAll) {

@@ -70,9 +70,14 @@ TEST_F(TownPubBuffPopupTest, AnOpenAdvertShowsTheLevelsBuffMinutes) {
 }
 
 TEST_F(TownPubBuffPopupTest, TheRubyExchangeNeedsAHundredRubiesAndSendsNoAdvertFlag) {
+    resources.writePng("res/ui/common/common_toast_popup_1.png", 320, 120);
     UserInfo::getInstance().setPubLV(1);
     TownPubBuffPopup* popup = openBuffs(0, 0, 0);
     ASSERT_NE(popup, nullptr);
+    auto* frame = dynamic_cast<platform::Scale9Sprite*>(popup->getChildByName("BG"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getCapInsets(), platform::Rect(359.0f, 329.0f, 10.0f, 10.0f));
+    EXPECT_EQ(frame->getContentSize(), platform::Size(660.0f, 780.0f));
     UserInfo::getInstance().setGoods(2, 99);
     server.forgetRequests();
     tapNode(popup->getRubyButton());
@@ -100,6 +105,8 @@ TEST_F(TownPubBuffPopupTest, TheRubyExchangeNeedsAHundredRubiesAndSendsNoAdvertF
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(dynamic_cast<ZubNode::ZubLabel*>(overlay->getChildByName("panel")->getChildByName("buffMinutes"))->getString(),
               "90 min");
+    EXPECT_EQ(overlay->getChildByName("panel")->getContentSize(), platform::Size(320.0f, 250.0f))
+        << "the panel keeps its picture's width and is 250 high";
     support::stepFor(1.0f);
     EXPECT_TRUE(popup->getBuffTimeLabel()->isVisible());
     support::stepFor(3.1f, 0.1f);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "data/characters/info_unit.h"
+#include "data/guide/info_content_lock.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "state/presentation/content_locks.h"
 #include "support/craft_skeleton.h"
 #include "support/main_thread_pump.h"
 #include "support/timing_offer_watch.h"
@@ -197,6 +199,30 @@ TEST_F(TownPubCardPopupTest, ATradeIsSentThenEndsWithItsAnimationsPopupEvent) {
     awaitReply();
     EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::TANKER), 3);
     EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 1);
+}
+
+TEST_F(TownPubCardPopupTest, ALockedTabWearsASmallLockAndATapOnItKeepsTheShownTab) {
+    InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(77);
+    ASSERT_NE(lock, nullptr);
+    lock->setUnlock_idx(999);
+    lock->setUnlock_toast("common_1017");
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    ZubNode::ZubSpriteButton* locked = popup->getTab(TownPubCardPopup::TYPE_HEALER);
+    platform::Node* cover = locked->getChildByName("lock");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(cover->isVisible());
+    const platform::Node* icon = cover->getChildByName("lockIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->getScale(), 0.8f);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), cover->getContentSize().width - 2.5f);
+    EXPECT_FALSE(popup->getTab(TownPubCardPopup::TYPE_TANKER)->getChildByName("lock")->isVisible());
+
+    popup->onClick_TapBtn(locked);
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(77));
+    EXPECT_EQ(popup->getSelectedTab(), TownPubCardPopup::TYPE_DEALER);
+    popup->onClick_TapBtn(popup->getTab(TownPubCardPopup::TYPE_TANKER));
+    EXPECT_EQ(popup->getSelectedTab(), TownPubCardPopup::TYPE_TANKER);
 }
 
 TEST_F(TownPubCardPopupTest, ARefusedTradeAlertsAndEndsTheWait) {

@@ -15,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
+#include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/text_button.h"
@@ -100,6 +101,41 @@ TEST_F(TownPubInfoGaugeTest, ThePutInPopupAllowsTheLesserOfWhatIsHeldAndWhatIsSt
         }
         tap(putIn, "CLOSE");
         popup()->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(TownPubInfoGaugeTest, TheTitleHangsFromAboveTheIconButtonsMiddle) {
+    TownPubInfoGauge* gauge = TownPubInfoGauge::create(TownPubInfoGauge::TYPE_GUEST);
+    ASSERT_NE(gauge, nullptr);
+    const ZubNode::ZubSpriteButton* button = gauge->getIconButton();
+    const ZubNode::ZubLabel* title = gauge->getTitle();
+    EXPECT_FLOAT_EQ(title->getPositionY(), button->getPositionY() + 0.46f * button->getBoundingBox().size.height)
+        << "the title's top stands 0.46 of the button's height above its middle";
+    EXPECT_FLOAT_EQ(gauge->getQuickButton()->getPositionY(), title->getBoundingBox().getMidY());
+}
+
+TEST_F(TownPubInfoGaugeTest, ThePutInPopupsStepButtonsSoundAndStopAtTheEnds) {
+    TownPubPutLevelUpItemPopup* putIn = openPutIn(3);
+    ASSERT_NE(putIn, nullptr);
+    const auto press = [putIn](const char* name) {
+        auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(putIn->getChildByName("BG")->getChildByName(name));
+        if (button == nullptr) {
+            ADD_FAILURE() << name;
+            return false;
+        }
+        return support::playsSound("sound/ui/ui_button.mp3", [button] { button->runClickListener(); });
+    };
+    const struct {
+        int from;
+        const char* button;
+        int to;
+    } cases[] = {{1, "MINUS", 0}, {0, "MINUS", 0}, {2, "MINUS", 1}, {2, "PLUS", 3}, {3, "PLUS", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.from));
+        putIn->setSliderCount(c.from);
+        EXPECT_TRUE(press(c.button));
+        EXPECT_EQ(putIn->getSlider()->getPercent(), c.to);
+        EXPECT_EQ(putIn->getCountLabel()->getString(), "x" + std::to_string(c.to));
     }
 }
 

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "features/pub/pub_dealer_fixture.h"
+#include "platform/runtime/director.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
+#include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -144,6 +147,30 @@ TEST_F(TownPubInvestPopupTest, TheDaysCapRefusesWithoutSending) {
     tapNode(popup->getInvestButton());
     EXPECT_EQ(toastText(), "Day full");
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+TEST_F(TownPubInvestPopupTest, TheStepButtonsTakeTouchesBeyondTheirPictureAndTheCrossSounds) {
+    contribution(3, 1001, 1, 10);
+    TownPubInvestPopup* popup = openInvest();
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getCells().at(0)->getButton());
+    // Three quarters of the drawn picture's width right of the middle: off the picture, on the
+    // touch area twice its size.
+    const auto besideMiddle = [](const ZubNode::ZubSpriteButton* button) {
+        const float picture = button->sprite->getContentSize().width * button->getScaleX();
+        return button->getParent()->convertToWorldSpace(button->getPosition() + platform::Vec2(0.75f * picture, 0.0f));
+    };
+    tap(besideMiddle(popup->getPlusButton()));
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_EQ(popup->getSlider()->getPercent(), 10);
+    tap(besideMiddle(popup->getMinButton()));
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_EQ(popup->getSlider()->getPercent(), 0);
+
+    auto* cross = dynamic_cast<ZubNode::ZubButtonItem*>(popup->getChildByName("BG")->getChildByName("close"));
+    ASSERT_NE(cross, nullptr);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [cross] { cross->runClickListener(); }));
+    EXPECT_EQ(shown<TownPubInvestPopup>(), nullptr) << "the cross closes the popup";
 }
 
 TEST_F(TownPubInvestPopupTest, TheNextLevelsItemWaitsThreeSecondsAndALevelUpRereadsThePub) {
