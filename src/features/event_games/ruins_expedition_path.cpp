@@ -103,9 +103,9 @@ int RuinsExpeditionEventPopup::applyReply(const char* reply) {
     for (InfoRuinsExpedition* plate : ruinsTables().GetInfoRuinsExpedition().records()) {
         plate->setPlayPlate(false);
         plate->setCompletePlate(false);
-        plate->setRemainBossHp(0);
     }
-    // A reply without the lists reads as none completed and no boss touched.
+    // A reply without the lists reads as none completed; a boss plate it does not list keeps the
+    // HP an earlier read gave it.
     const flatbuffers::Vector<std::int32_t>* completed = answer->completed();
     std::vector<int> done = completed != nullptr ? std::vector<int>(completed->begin(), completed->end()) : std::vector<int>{};
     for (int idx : done) {

@@ -167,10 +167,23 @@ TEST_F(RuinsExpeditionEventPopupTest, ABossPlatesRemainingHpIsKeptAndACompletedB
 
     popup = open(ruinsRead(127, {1, 2, 4}), 4);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(row(4)->getRemainBossHp(), 0u);
+    // Left out of the read, the plate keeps what it had; the completed boss's bar is empty all the same.
+    EXPECT_EQ(row(4)->getRemainBossHp(), 300u);
     EXPECT_TRUE(popup->getHpFrame()->isVisible());
     EXPECT_FLOAT_EQ(popup->getHpFill()->getScaleX(), 0.0f);
     EXPECT_FALSE(popup->getEnterButton()->isEnabled());
+}
+
+TEST_F(RuinsExpeditionEventPopupTest, AReadLeavingOutABossPlatesHpKeepsTheHpItHad) {
+    ASSERT_NE(open(ruinsRead(127, {1, 2}, {{4, 300}})), nullptr);
+    ASSERT_EQ(row(4)->getRemainBossHp(), 300u);
+
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2}));
+    ASSERT_NE(popup, nullptr);
+    // The plate's battle starts its boss at this HP.
+    EXPECT_EQ(UserInfo::getInstance().getSelectRuinsExpeditionIdx(), 4);
+    EXPECT_EQ(row(4)->getRemainBossHp(), 300u);
+    EXPECT_TRUE(popup->getEnterButton()->isEnabled());
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, WithNothingCompletedTheFirstPlateShowsAfterTheIntroScroll) {
