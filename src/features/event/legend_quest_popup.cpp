@@ -107,9 +107,11 @@ void LegendQuestPopup::initUI() {
     questList = made.questList;
     const float width = upperArea->getContentSize().width;
 
-    // The hero display: plate and frame always, the hero only with its row and legend record.
+    // The hero display: plate and frame always, the hero only with its row and legend record. All
+    // three share a z-order, so the hero goes in between them in the order they are added.
     const float heroX = width * 0.22f;
     platform::Sprite* plate = ui_nodes::sprite("res/ui/common/common_icon_bg_8.png", kLegendScreen);
+    plate->setName("heroPlate");
     plate->setScale(0.85f);
     plate->setPosition(heroX, kLegendUpperHeight * 0.68f);
     upperArea->addChild(plate, 3);
@@ -117,7 +119,6 @@ void LegendQuestPopup::initUI() {
     frame->setName("heroFrame");
     frame->setScale(1.7f);
     frame->setPosition(heroX, kLegendUpperHeight * 0.68f);
-    upperArea->addChild(frame, 3);
     const InfoEventQuest* hero = legendHeroRow();
     const InfoUnit* legend =
         hero != nullptr ? GameManager::getInstance().characters().GetLegendCharacterInfo(hero->getRewardIdx()) : nullptr;
@@ -135,6 +136,7 @@ void LegendQuestPopup::initUI() {
     } else {
         platform::Log::info("legend quests: no hero reward row or legend record to show");
     }
+    upperArea->addChild(frame, 3);
 
     claimButton = TextButton::create(TextButton::TYPE_GREEN, platform::Size(140.0f, 80.0f),
                                      [this](ZubNode::ZubButtonItem* sender) { onClick_GetReward(sender); });

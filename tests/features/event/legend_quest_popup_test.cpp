@@ -3,10 +3,12 @@
 // taps against scripted replies.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "data/story/info_main_quest.h"
@@ -18,6 +20,8 @@
 #include "features/event/quest_tab_bar.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "state/presentation/content_locks.h"
@@ -149,6 +153,33 @@ TEST_F(LegendQuestPopupTest, TheClaimTakesTheHeroRowThenTurnsTheHeroAndRevealsIt
     EXPECT_FALSE(list->getClaimButton()->isEnabled());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     reveal->hidePopup();
+}
+
+TEST_F(LegendQuestPopupTest, TheLegendHeroStandsBetweenItsPlateAndItsFrameLoopingItsIdle) {
+    GameManager::ClearSpineData();
+    resources.write("res/character/unit/u9301.json",
+                    R"({"skins": [{"name": "default"}], "animations": [{"name": "idle", "duration": 1}]})");
+    ownHero();
+    heroRow(false);
+    LegendQuestPopup* list = openLegend();
+    platform::Node* area = list->getClaimButton()->getParent();
+    ASSERT_NE(area, nullptr);
+    const auto* figure = dynamic_cast<const platform::SkeletonAnimation*>(area->getChildByName("hero"));
+    ASSERT_NE(figure, nullptr) << "the legend record's skeleton";
+    const platform::TrackEntry* idle = figure->getCurrent(1);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->getAnimationName(), "idle");
+    EXPECT_TRUE(idle->getLoop());
+    // One z-order for the three: the drawing order is the order in the area.
+    std::vector<std::string> order;
+    for (const platform::Node* child : area->getChildren()) {
+        const std::string& name = child->getName();
+        if (name == "heroPlate" || name == "hero" || name == "heroFrame") order.push_back(name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"heroPlate", "hero", "heroFrame"}));
+    for (const char* name : {"heroPlate", "hero", "heroFrame"}) EXPECT_EQ(area->getChildByName(name)->getLocalZOrder(), 3) << name;
+    list->hidePopup();
+    GameManager::ClearSpineData();
 }
 
 TEST_F(LegendQuestPopupTest, ARefusedFormChangeToastsAndAHeroRowTakenBeforeSendsOnlyTheFormChange) {
