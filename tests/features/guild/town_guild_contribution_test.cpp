@@ -11,6 +11,8 @@
 #include "data/game_manager.h"
 #include "data/guild/info_guild.h"
 #include "data/loader_kit.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "data/records/info_equip.h"
 #include "features/guild/guild_window_steps.h"
 #include "features/guild/town_guild_dismiss_popup.h"
@@ -21,6 +23,7 @@
 #include "guild_entry_generated.h"
 #include "guild_generated.h"
 #include "guild_member_generated.h"
+#include "platform/core/log.h"
 #include "platform/scene/label.h"
 #include "platform/ui/slider.h"
 #include "state/user_info.h"
@@ -116,6 +119,8 @@ protected:
         user.setGoods(1, 0);
         user.setUserIdx(0);
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
+        platform::Log::setSink({});
+        GameManager::getInstance().quests().questDailyList.clear();
         PopupManager::getInstance()->hideAlertPopup();
         loader_kit::reset();
         TownServerTest::TearDown();
@@ -164,6 +169,7 @@ protected:
     }
 
     TownGuildInfo* paper = nullptr;
+    std::vector<std::string> logLines;
 };
 
 TEST_F(TownGuildContributionTest, TheDonationShowsWhatOneDonationYieldsAndSendsNothing) {
@@ -264,6 +270,52 @@ TEST_F(TownGuildContributionTest, ItemsSnapToTheRowsRateAndNeedWholeUnitsRounded
     invest->getSlider()->setMaximumAllowedPercent(250);
     invest->getSlider()->setPercent(3);
     EXPECT_EQ(invest->neededCount(), 30u);
+}
+
+TEST_F(TownGuildContributionTest, AGemInvestmentSendsTheUnitsNeededSetsTheHoldingsOfTheReplyAndCountsTheDay) {
+    loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 2, "count": 3, "get_guildmoney": 2})");
+    UserInfo::getInstance().setGoods(2, 100);
+    auto* daily = new InfoQuestDaily();
+    daily->setIdx(1033);
+    QuestDailyLevel step;
+    step.setQuestCount(1);
+    daily->addLevel(step);
+    GameManager::getInstance().quests().questDailyList.adopt(daily);
+    std::vector<std::string>& lines = logLines;
+    platform::Log::setSink([this](const platform::LogLine& line) { logLines.push_back(line.text); });
+    TownGuildInvestPopup* invest = openInvest();
+    ASSERT_NE(invest, nullptr);
+    ASSERT_EQ(invest->getItemCells().size(), 1u);
+    invest->cbItem(invest->getItemCells().at(0));
+    slideTo(invest, 9);
+    ASSERT_EQ(invest->getSlider()->getPercent(), 10);
+    ASSERT_EQ(invest->neededCount(), 15u);
+
+    // The reply holds the gems left, the guild read the whole day's investment.
+    server.route("POST", "/v0/guild/investGuildPoint",
+                 support::ScriptedReply{200, contributionInvest(0, {Resource(1, 2, 85)})});
+    server.route("GET", "/v3/guild/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_readGuildReply(fbb, kContributionGuild, 0, 3, 250);
+                 })});
+    invest->onClick_Btn(invest->getInvestButton());
+    EXPECT_EQ(alertText(), "common_1607|" + GameManager::GetRewardName(1, 2) + " 15?");
+    server.forgetRequests();
+    lines.clear();
+    tapYes();
+    awaitReply();
+    const auto sent = server.requestsTo("/v0/guild/investGuildPoint");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_investGuildPoint>(sent[0].body.data());
+    ASSERT_NE(body->resources(), nullptr);
+    ASSERT_EQ(body->resources()->size(), 1u);
+    const Resource* entry = body->resources()->Get(0);
+    EXPECT_EQ(std::vector<int>({entry->type(), entry->index(), entry->count()}), std::vector<int>({1, 2, 15}));
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 85u);
+    EXPECT_EQ(toastText(), "common_1606");
+    const auto logged = [&lines](const std::string& text) { return std::count(lines.begin(), lines.end(), text); };
+    EXPECT_EQ(logged("portrait condition 1020 re-tested with 30, 0"), 1) << "three gems a unit times the ten points";
+    EXPECT_EQ(logged("pass missions of type 1020: +1"), 1);
+    EXPECT_EQ(daily->getCount(), 1) << "nothing is left to invest today";
 }
 
 TEST_F(TownGuildContributionTest, ThreeFreeGradeThreePiecesAreInvestedAndTheirCellsGoAfterTheReply) {
