@@ -357,7 +357,6 @@ void BuffSelectEventPopup::drawStageList() {
 }
 
 void BuffSelectEventPopup::onClick_Shop() {
-    SoundManager::SoundEffectStart(parts::kButtonSound);
     GameScene* scene = GameScene::getInstance();
     const InfoWorldMap* field = scene != nullptr ? scene->getCurrentFieldMap() : nullptr;
     if (field == nullptr || field->getFieldType() != kTownField) {

@@ -1,7 +1,6 @@
 #include "features/event_quests/event_lobby_frame.h"
 
 #include "features/dungeons/dungeon_lab_parts.h"
-#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/popup_base.h"
@@ -37,7 +36,12 @@ Parts build(PopupBase& popup, const Look& look, const std::string& screen) {
     title->setName("title");
     title->setPosition(size.width / 2.0f, size.height - 40.0f);
     panel->addChild(title);
-    ZubNode::ZubSpriteButton* close = parts::closeButton(look.close);
+    // The lobbies' close is silent; their rank and join buttons sound for themselves.
+    const std::function<void()> closing = look.close;
+    ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
+        "res/ui/common/popup/common_popup_x.png", [closing](ZubNode::ZubButtonItem*) {
+            if (closing) closing();
+        });
     close->setName("close");
     close->setPosition(size.width - 40.0f, size.height - 40.0f);
     panel->addChild(close);

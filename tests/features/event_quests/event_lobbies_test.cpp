@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -711,6 +712,52 @@ TEST_F(EventLobbiesTest, TheBuffSelectTrackMarksTheClearedAndNextWaves) {
     EXPECT_FALSE(lobby->getJoinButton()->isEnabled());
     for (const BuffSelectStageList* row : lobby->getStageRows()) EXPECT_TRUE(row->isCleared());
     EXPECT_FLOAT_EQ(container->getChildByName("STAGE_FRONT_LINE")->getContentSize().width, 4.0f * step);
+}
+
+TEST_F(EventLobbiesTest, TheBuffSelectLobbySoundsOnlyItsRankButton) {
+    openScene();
+    for (const char* picture : {"res/ui/common/popup/common_popup_x.png", "res/ui/common/common_btn_info.png"})
+        resources.writePng(picture, 60, 60);
+    script("v0/user/event/readSelectBuffEvent/123", built([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readSelectBuffEventReply(fbb, 1, 0, 0, 0, 3600);
+           }));
+    BuffSelectEventPopup* lobby = BuffSelectEventPopup::create();
+    // Held past its close, which takes it off the HUD's list.
+    const platform::RefPtr<BuffSelectEventPopup> held(lobby);
+    GameSceneUI::getInstance()->addPopup(lobby, true);
+    settled();
+    ASSERT_TRUE(lobby->isVisible());
+    platform::Node* bar = lobby->getJoinButton()->getParent();
+    platform::Node* panel = bar->getParent();
+    const auto opened = [lobby](const char* type) {
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList)
+            if (popup != lobby && popup->isVisible() && std::string(popup->getTypeName()) == type) return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        platform::Node* button;
+        bool sounds;
+        std::function<bool()> done;
+    } cases[] = {{"shop", bar->getChildByName("SHOP"), false, [this] { return toastText() == "common_629"; }},
+                 {"rank", bar->getChildByName("RANK"), true, [&] { return opened("BuffSelectRankPopup"); }},
+                 {"help", panel->getChildByName("HELP"), false, [&] { return opened("GuidePopup"); }},
+                 {"close", panel->getChildByName("close"), false, [lobby] { return !hudLists(lobby); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.button, nullptr);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNode(c.button);
+        EXPECT_EQ(soundRequested("sound/ui/ui_button.mp3"), c.sounds);
+        settled();
+        EXPECT_TRUE(c.done());
+        // What the button opened goes, so that the next button is in reach.
+        std::vector<PopupBase*> shown;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList)
+            if (popup != lobby && popup->isVisible()) shown.push_back(popup);
+        for (PopupBase* popup : shown) popup->hidePopup();
+    }
 }
 
 }  // namespace
