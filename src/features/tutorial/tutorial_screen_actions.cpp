@@ -20,6 +20,10 @@ namespace {
 
 using tutorial_screens::prebuilt;
 
+// The tutorial the defeat popup's hint starts; its end leaves the hero window guiding the next
+// level-up.
+constexpr int kLevelUpTutorial = 1003;
+
 // A control of the hero window, or null without the window.
 template <class Control>
 Control* heroWindowControl(Control* (UnitPopup::*control)() const) {
@@ -81,6 +85,11 @@ const bool screenActionsInstalled = [] {
             layer.pointAndPress(window != nullptr ? window->getTabButton(tab) : nullptr);
         });
     }
+    // Runs before the end closes the tutorial.
+    TutorialLayer::SetActionHandler(kTutorialEnd, [](TutorialLayer& layer) {
+        if (layer.TutorialIndex != kLevelUpTutorial) return;
+        if (UnitPopup* window = prebuilt<UnitPopup>("UnitPopup")) window->startLevelUpGuide();
+    });
     TutorialLayer::SetActionHandler(kUnitPopupEvolution, [](TutorialLayer& layer) {
         PriceButton* evolve = heroWindowControl(&UnitPopup::getEvolutionButton);
         layer.showArrow_Scene(evolve, [&layer, evolve] {

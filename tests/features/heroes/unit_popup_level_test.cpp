@@ -5,12 +5,15 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "data/guide/guide_tables.h"
 #include "hero_generated.h"
 #include "hero_state_generated.h"
 #include "pet_generated.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/office_tutorial_start.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
 #include "ui/popup_manager.h"
@@ -215,6 +218,29 @@ TEST_F(UnitPopupLevelTest, ASuccessPlaysThePotionAndTheEffectAndRedrawsTheTopBar
     step(1.1f);
     EXPECT_FALSE(window->levelUpEffect->isVisible());
     EXPECT_NE(std::find(logLines.begin(), logLines.end(), "portrait condition 10007 re-tested with 1, 0"), logLines.end());
+}
+
+// The defeat popup's levelling tutorial ends with the window open: its next level-ups show the
+// guide hand; the end of another tutorial that leaves the popups open (22) keeps the hand hidden.
+TEST_F(UnitPopupLevelTest, TheEndOfTheLevellingTutorialArmsTheGuideHand) {
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    for (const auto& [index, guided] : {std::pair{1003, true}, std::pair{22, false}}) {
+        SCOPED_TRACE(index);
+        GameManager::getInstance().guide().tutorialList.clear();
+        support::addTutorialStep(index, 4, "Action_Tutorial_End");
+        show(6);
+        tutorial->startTutorial(index);
+        EXPECT_FALSE(tutorial->isVisible());
+        answerHero(0, 11, 4);
+        pressLevelUp();
+        ASSERT_EQ(hero->getLevel(), 11);
+        EXPECT_EQ(window->levelUpGuideHand->isVisible(), guided);
+        window->hidePopup();
+        hero->setLevel(10);
+    }
+    GameManager::getInstance().guide().tutorialList.clear();
+    tutorial->TutorialIndex = 0;
 }
 
 TEST_F(UnitPopupLevelTest, TheLevelUpEffectOfASuccessSoundsItsEvents) {
