@@ -149,7 +149,9 @@ void AdsDrawEventPopup::initMachine(platform::Node* parent) {
         platform::Log::warning("ad draw: no machine skeleton; draws pay without the animation");
     } else {
         machine->setName("MACHINE");
-        machine->setPosition(kDrawBackground.width * 0.5f, kDrawBackground.height * 0.16f);
+        // At 16 % of the popup's (the screen's) height, whatever part of it the background covers.
+        const float backgroundBottom = parent->getPositionY() - kDrawBackground.height * parent->getAnchorPoint().y;
+        machine->setPosition(kDrawBackground.width * 0.5f, visibleSize.height * 0.16f - backgroundBottom);
         machine->setCompleteListener([this](platform::TrackEntry* entry) { machineCompleteListener(entry); });
         parent->addChild(machine, 1);
     }

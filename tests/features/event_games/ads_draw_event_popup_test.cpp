@@ -143,9 +143,12 @@ TEST_F(AdsDrawEventPopupTest, TheReadOpensOnTheFirstUnclaimedPageWithItsCounts) 
     EXPECT_EQ(popup->getRewardCell()->getRewardCount(), 100);
     EXPECT_EQ(playing(popup), "gachapon_event_idle");
     // The machine stands at 16 % of the popup's height, in its middle.
-    const platform::Size panel = popup->getMachine()->getParent()->getContentSize();
-    EXPECT_FLOAT_EQ(popup->getMachine()->getPositionX(), panel.width * 0.5f);
-    EXPECT_FLOAT_EQ(popup->getMachine()->getPositionY(), panel.height * 0.16f);
+    const platform::Node* machine = popup->getMachine();
+    const platform::Vec2 stands =
+        popup->convertToNodeSpace(machine->getParent()->convertToWorldSpace(machine->getPosition()));
+    ASSERT_GT(popup->getContentSize().height, 0.0f);
+    EXPECT_FLOAT_EQ(stands.x, popup->getContentSize().width * 0.5f);
+    EXPECT_FLOAT_EQ(stands.y, popup->getContentSize().height * 0.16f);
 
     tapNode(popup->getRightArrow());
     EXPECT_EQ(popup->getCurrentPage(), 1);
