@@ -84,7 +84,8 @@ void TownGuildRaidPopup::initUI() {
     infoButton = ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_info.png",
                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_RaidInfo(sender); });
     infoButton->setName("info");
-    infoButton->setTextureSize(infoButton->getContentSize() * 1.5f);
+    // Placed by its picture, it then takes touches half as large again.
+    infoButton->setContentSize(infoButton->getContentSize() * 1.5f);
     infoButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
     infoButton->setPosition(size.width * 0.94f, size.height - 128.0f);
     background->addChild(infoButton);

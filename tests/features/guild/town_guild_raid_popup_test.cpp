@@ -418,6 +418,28 @@ TEST_F(TownGuildRaidPopupTest, ASummonConfirmedAfterTheGuildWasLeftSendsNothingA
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(TownGuildRaidPopupTest, TheHelpTakesTouchesBeyondItsUnstretchedPictureAndItsPageGoesAtATouch) {
+    resources.writePng("res/ui/common/common_btn_info.png", 40, 40);
+    answerRaid(1, 0, 0);
+    TownGuildRaidPopup* board = open();
+    ASSERT_NE(board, nullptr);
+    ZubNode::ZubSpriteButton* help = board->getInfoButton();
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(help->scale9Sprite, nullptr);
+    EXPECT_EQ(help->scale9Sprite->getContentSize(), platform::Size(40.0f, 40.0f)) << "the picture keeps its size";
+    EXPECT_EQ(help->getContentSize(), platform::Size(60.0f, 60.0f));
+    // Off the picture, on the touch area half as large again.
+    const platform::Vec2 beside = help->convertToWorldSpace(platform::Vec2(30.0f + 26.0f, 30.0f));
+    platform::EventDispatcher* touches = platform::Director::getInstance()->getEventDispatcher();
+    touches->injectTouchBegan(0, beside);
+    touches->injectTouchEnded(0, beside);
+    platform::Node* page = guild_steps::named(board, "raidInfo");
+    ASSERT_NE(page, nullptr);
+    guild_steps::tapNode(page->getChildren().at(0));
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_EQ(guild_steps::named(board, "raidInfo"), nullptr);
+}
+
 TEST_F(TownGuildRaidPopupTest, ARefusedFirstReadLeavesNoBoardBehindAndOnlyAClosingAfterABattleReopensTheEntry) {
     answerRaid(2, 0, 0);
     EXPECT_EQ(open(), nullptr);
