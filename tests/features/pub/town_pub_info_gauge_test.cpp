@@ -181,4 +181,40 @@ TEST_F(TownPubInfoGaugeTest, PuttingItemsInSendsTheLevelUpContributionAndApplies
     UserInfo::getInstance().setPubDayContribute(0);
 }
 
+TEST_F(TownPubInfoGaugeTest, ARefusedPutInToastsByItsCodeAndOneThatRaisesThePubReadsItAgain) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_1487"] = "Refused";
+    texts["str_pirupub_89"] = "Not yet";
+    texts["common_988"] = "Too few items";
+    Language::SetTextTable(0, texts);
+    TownPubPutLevelUpItemPopup* putIn = openPutIn(20);
+    ASSERT_NE(putIn, nullptr);
+    tap(putIn, "CLOSE");
+    TownPubInfoGauge* gauge = popup()->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM);
+    const struct {
+        std::int32_t result;
+        const char* toast;
+    } refusals[] = {{20, "Refused"}, {51, "Not yet"}, {6, "Too few items"}, {42, "Error 42"}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.result);
+        server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(refusal.result, 2, 0)});
+        gauge->sendLevelUpItem(5003, 1);
+        awaitReply();
+        EXPECT_EQ(toastText(), refusal.toast);
+        EXPECT_EQ(UserInfo::getInstance().getPubLV(), 1);
+        EXPECT_EQ(UserInfo::getInstance().getPubLevelUpItemCount(), 3u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideToastPopup();
+    }
+
+    server.forgetRequests();
+    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(127, 2, 600)});
+    answerPub({2, 600});
+    gauge->sendLevelUpItem(5003, 7);
+    awaitReply();
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubLV(), 2);
+    EXPECT_EQ(server.requestsTo("/v1/user/pub/55").size(), 1u) << "the risen pub is read again";
+}
+
 }  // namespace

@@ -122,8 +122,11 @@ TEST_F(TownPubInvestPopupTest, StepsStopUnderTheMaximumAndCountsRoundUp) {
     tapNode(popup->getMinButton());
     EXPECT_EQ(popup->getSlider()->getPercent(), 0);
 
+    EXPECT_FALSE(popup->getCells().at(1)->getButton()->isEnabled()) << "nothing of it is held";
+    EXPECT_TRUE(popup->getCells().at(0)->getButton()->isEnabled());
     UserInfo::getInstance().setItem(1002, 5);
     popup->drawInfo();
+    EXPECT_TRUE(popup->getCells().at(1)->getButton()->isEnabled()) << "the holding is read again";
     popup->cbItem(popup->getCells().at(1));
     drag(popup, 4);
     EXPECT_EQ(popup->getNeedItemCount(), 6u);
@@ -207,12 +210,24 @@ TEST_F(TownPubInvestPopupTest, TheNextLevelsItemWaitsThreeSecondsAndALevelUpRere
     EXPECT_TRUE(server.requestsTo("/v1/user/pub/55").empty());
     tapNode(popup->getCells().at(0)->getButton());
     tapNode(popup->getPlusButton());
-    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(20, 2, 520)});
-    tapNode(popup->getInvestButton());
-    pressYes();
-    awaitReply();
-    EXPECT_EQ(toastText(), "Refused");
-    EXPECT_EQ(popup->getSlider()->getPercent(), 10);
+    const struct {
+        std::int32_t result;
+        const char* toast;
+    } refusals[] = {{20, "Refused"}, {106, "Day full"}, {0, "Error 0"}, {55, "Error 55"}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.result);
+        server.route("POST", "/v1/user/pub/contributeUserPub",
+                     support::ScriptedReply{200, contributeReply(refusal.result, 3, 999)});
+        tapNode(popup->getInvestButton());
+        pressYes();
+        awaitReply();
+        EXPECT_EQ(toastText(), refusal.toast);
+        EXPECT_EQ(popup->getSlider()->getPercent(), 10);
+        EXPECT_EQ(UserInfo::getInstance().getPubLV(), 2);
+        EXPECT_EQ(UserInfo::getInstance().getPubEXP(), 520u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideToastPopup();
+    }
 }
 
 }  // namespace
