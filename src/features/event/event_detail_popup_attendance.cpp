@@ -148,6 +148,7 @@ void EventDetailPopup::createEventAttend() {
         claimButton->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
         claimButton->setPosition(panel.width - 45.0f, cell.getMidY());
         claimButton->setText(Language::Lang("common_699"), 22.0f);
+        if (claimButton->label != nullptr) claimButton->label->setMaxScaleWidth(115.0f);
         todayPanel->addChild(claimButton);
         const platform::Rect box = claimButton->getBoundingBox();
         platform::Sprite* mark = ui_nodes::sprite("res/ui/dungeon_defense/dungeon_defense_today.png", kAttendScreen);

@@ -14,6 +14,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/button_look.h"
 #include "ui/cell_item.h"
 #include "ui/popups/resource_popup.h"
 
@@ -73,6 +74,7 @@ void EventNewbeeAttendList::initUI() {
         rewardIcon->setScale(2.0f);
         rewardIcon->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         rewardIcon->setPosition(w * 0.3f, 15.0f);
+        button_look::setFontSize(*dayLabel, 55.0f);
         dayLabel->setString(Language::Lang("event_6_bottom_1"));
         dayLabel->setColor(platform::Color3B(246, 206, 44));
         dayLabel->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
@@ -97,6 +99,7 @@ void EventNewbeeAttendList::initUI() {
         }
     } else {
         rewardIcon->setScale(1.2f);
+        button_look::setFontSize(*dayLabel, 24.0f);
         dayLabel->setColor(platform::Color3B(94, 72, 50));
         dayLabel->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
         dayLabel->setPosition(w * 0.5f, h - 17.5f);

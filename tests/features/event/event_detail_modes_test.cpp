@@ -377,6 +377,14 @@ TEST_F(EventDetailModesTest, TheSecondWeekIsActiveOnceListedAndAnEmptyReadLeaves
     EXPECT_EQ(claimText(empty), "common_1815");
     EXPECT_FALSE(empty->getTodayCell()->isVisible());
     EXPECT_EQ(empty->getTodayNameLabel()->getString(), "");
+    empty->onClick_Close(nullptr);
+
+    // A long caption shrinks to the button's inner width.
+    setText("common_1815", "Today's reward has already been received");
+    EventDetailPopup* wordy = openAttendance({});
+    const ZubNode::ZubLabel* caption = wordy->getClaimButton()->label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LE(caption->getContentSize().width * caption->getScaleX(), 115.0f + 0.5f);
 }
 
 TEST_F(EventDetailModesTest, OpeningTheEventAttendanceStoresTheDayOnceADay) {
@@ -416,6 +424,9 @@ TEST_F(EventDetailModesTest, TheNewcomerBoardStampsTheDaysAttendedAndTagsTodayOr
         EXPECT_EQ(detail->getEventType(), 6);
         EXPECT_EQ(detail->getIsReward(), c.result == 127);
         EXPECT_EQ(marks(detail->getNewbeeTiles()), c.marks);
+        for (EventNewbeeAttendList* tile : detail->getNewbeeTiles().days)
+            EXPECT_FLOAT_EQ(tile->getDayLabel()->getTTFConfig().fontSize, 24.0f);
+        EXPECT_FLOAT_EQ(detail->getNewbeeTiles().seventh->getDayLabel()->getTTFConfig().fontSize, 55.0f);
         EXPECT_FALSE(detail->getTimeBox()->isVisible());
         EXPECT_FALSE(detail->isRefreshing());
         detail->onClick_Close(nullptr);
