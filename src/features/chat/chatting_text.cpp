@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "features/chat/chat_equip_info.h"
 #include "features/chat/chatting_block_popup.h"
+#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -25,6 +26,7 @@ constexpr const char* kRowOtherBubble = "res/ui/chatting/chatting_text_bg_2.png"
 constexpr const char* kRowOwnBubble = "res/ui/chatting/chatting_text_bg_1.png";
 constexpr const char* kRowNoticeBubble = "res/ui/chatting/chatting_top_notice_bg2.png";
 constexpr const char* kRowInfoButton = "res/ui/common/common_btn_info.png";
+constexpr const char* kRowButtonSound = "sound/ui/ui_button.mp3";
 constexpr float kRowMessageWidth = 570.0f;
 constexpr float kRowCentredWidth = 560.0f;
 constexpr float kRowContentDrop = 8.0f;
@@ -254,6 +256,7 @@ void ChattingText::placeBubble(const platform::Size& text) {
 }
 
 void ChattingText::onClick_Icon(platform::Node*) {
+    SoundManager::SoundEffectStart(kRowButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     ChattingBlockPopup* card = ChattingBlockPopup::create();
     if (hud == nullptr || card == nullptr) return;
@@ -261,4 +264,7 @@ void ChattingText::onClick_Icon(platform::Node*) {
     card->showBlockPopup(message);
 }
 
-void ChattingText::onClick_Info() { chat_equip_info::open(GameManager::GetSystemMessageTypeIdx(message.rawMessage.c_str())); }
+void ChattingText::onClick_Info() {
+    SoundManager::SoundEffectStart(kRowButtonSound);
+    chat_equip_info::open(GameManager::GetSystemMessageTypeIdx(message.rawMessage.c_str()));
+}

@@ -72,7 +72,10 @@ void CharacterViewEditPopup::initUI() {
     buildColumn(panel, 1, kSettingsWidth / 2 + 170.0f);
 
     bossToggle = dev_tools::textButton(Language::Lang("common_759"), platform::Size(60, 60),
-                                       [this](ZubNode::ZubButtonItem* sender) { onClick_Boss(sender); });
+                                       [this](ZubNode::ZubButtonItem* sender) {
+                                           dev_tools::buttonSound();
+                                           onClick_Boss(sender);
+                                       });
     bossToggle->setPosition(kSettingsWidth / 2 + 170.0f + 110.0f, 920.0f);
     bossToggle->setName("boss");
     dev_tools::setSwitch(bossToggle, true);
@@ -83,7 +86,10 @@ void CharacterViewEditPopup::initUI() {
     panel->addChild(placeCaption);
     for (int i = 0; i < kPlaces; ++i) {
         TextButton* toggle = dev_tools::textButton(Language::Lang(kSettingsPlaceKeys[i]), platform::Size(80, 60),
-                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Place(sender); });
+                                                   [this](ZubNode::ZubButtonItem* sender) {
+                                                       dev_tools::buttonSound();
+                                                       onClick_Place(sender);
+                                                   });
         toggle->setPosition(kSettingsWidth / 2 + 90.0f * static_cast<float>(i - 1), 184.0f);
         toggle->setName("place" + std::to_string(kPlaceKinds[static_cast<std::size_t>(i)]));
         placeToggles[static_cast<std::size_t>(i)] = toggle;
@@ -135,7 +141,10 @@ void CharacterViewEditPopup::buildColumn(platform::Node* panel, int side, float 
     const float offsets[kDebuffs] = {-105.0f, -35.0f, 35.0f, 105.0f};
     for (int i = 0; i < kDebuffs; ++i) {
         TextButton* toggle = dev_tools::textButton(Language::Lang(kSettingsDebuffKeys[i]), platform::Size(60, 60),
-                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Debuff(sender); });
+                                                   [this](ZubNode::ZubButtonItem* sender) {
+                                                       dev_tools::buttonSound();
+                                                       onClick_Debuff(sender);
+                                                   });
         toggle->setPosition(x + offsets[i], 464.0f);
         toggle->setName(prefix + "debuff" + std::to_string(kDebuffKinds[static_cast<std::size_t>(i)]));
         debuffToggles[side][static_cast<std::size_t>(i)] = toggle;

@@ -9,6 +9,7 @@
 #include "data/game_manager.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
+#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kBuffBuyScreen = "BuffBuyPopup";
 constexpr const char* kBuffBuyAdIcon = "res/ui/common/common_ad_icon.png";
 constexpr const char* kBuffBuyAdSkipIcon = "res/ui/common/common_ad_icon_1.png";
+constexpr const char* kBuffBuySound = "sound/ui/ui_button.mp3";
 const platform::Size kBuffBuyFrame(660.0f, 780.0f);
 const platform::Size kBuffBuyButton(210.0f, 100.0f);
 constexpr int kBuffBuyBuff = 1;
@@ -229,4 +231,7 @@ void BuffBuyPopup::drawInfo() {
     }
 }
 
-void BuffBuyPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) { hidePopup(); }
+void BuffBuyPopup::onClick_CloseBtn(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kBuffBuySound);
+    hidePopup();
+}

@@ -10,6 +10,7 @@
 #include "features/gifts/buff_buy_popup.h"
 #include "net/messages/packet_manager_item_use.h"
 #include "net/messages/packet_manager_timers.h"
+#include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "scene/game_scene.h"
@@ -30,6 +31,7 @@ constexpr int kBuffPayBuff = 1;
 constexpr int kBuffPayBuffQuest = 10;
 constexpr int kBuffPayAdvertQuest = 1036;
 constexpr float kBuffPayVideoCoverSeconds = 10.0f;
+constexpr const char* kBuffPaySound = "sound/ui/ui_button.mp3";
 
 void buffPayHideLoading() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
@@ -46,6 +48,7 @@ bool buffPayAdvertPassActive() {
 }  // namespace
 
 void BuffBuyPopup::onClick_BuyBtn(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kBuffPaySound);
     platform::RefPtr<BuffBuyPopup> self(this);
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                                                 Language::Lang("common_1353"), [self] { self->buy(); }, nullptr);
@@ -99,6 +102,7 @@ void BuffBuyPopup::buy() {
 }
 
 void BuffBuyPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kBuffPaySound);
     if (UserInfo::getInstance().getCoolTime(kAdvertTimer) > 0) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     platform::RefPtr<BuffBuyPopup> self(this);

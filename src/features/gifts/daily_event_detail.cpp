@@ -5,6 +5,7 @@
 #include "data/game_manager.h"
 #include "features/gifts/daily_event_popup.h"
 #include "features/gifts/reward_icon.h"
+#include "net/sound_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -50,6 +51,7 @@ void DailyEventPopup::onClick_EventDetail() {
     frame->addChild(container, kDetailDetailZOrder);
     // Covering the whole screen, it takes every tap, on the panel too.
     auto* dismiss = ZubNode::ZubSpriteButton::create("zub/white_pixel.png", [container](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
         container->setVisible(false);
         container->removeFromParent();
     });

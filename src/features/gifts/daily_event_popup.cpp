@@ -9,6 +9,7 @@
 #include "features/gifts/reward_icon.h"
 #include "features/shop/offer_popup_create.h"
 #include "net/messages/packet_manager_event.h"
+#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr const char* kDailyScreen = "DailyEventPopup";
+constexpr const char* kDailyButtonSound = "sound/ui/ui_button.mp3";
 const platform::Size kDailyFrame(704.0f, 1136.0f);
 const platform::Size kDailyPaper(656.0f, 886.0f);
 const platform::Size kDailyRow(616.0f, 80.0f);
@@ -113,7 +115,10 @@ void DailyEventPopup::drawUI() {
     title->setPosition(kDailyFrame.width / 2.0f, kDailyFrame.height - 40.0f);
     frame->addChild(title);
     if (auto* close = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png",
-                                                             [this](ZubNode::ZubButtonItem*) { hidePopup(); })) {
+                                                             [this](ZubNode::ZubButtonItem*) {
+                                                                 SoundManager::SoundEffectStart(kDailyButtonSound);
+                                                                 hidePopup();
+                                                             })) {
         close->setName("close");
         close->setPosition(kDailyFrame.width - 40.0f, kDailyFrame.height - 40.0f);
         frame->addChild(close, 2);
@@ -132,7 +137,10 @@ void DailyEventPopup::drawUI() {
 
     // The whole row toggles: a tap on its text counts as well.
     ZubNode::ZubSpriteButton* checkRow =
-        ZubNode::ZubSpriteButton::create("zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) { toggleHideToday(); });
+        ZubNode::ZubSpriteButton::create("zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart(kDailyButtonSound);
+            toggleHideToday();
+        });
     if (checkRow != nullptr) {
         ZubNode::ZubLabel* label = dailyTextLabel(Language::Lang("common_1051"), 24.0f, kDailyLightText);
         dailyOutlined(label, 1, platform::Size(0.0f, -2.0f));
@@ -261,7 +269,10 @@ void DailyEventPopup::drawBottom(platform::Node* bar) {
     text->setMaxScaleWidth(size.width - 50.0f);
     box->addChild(text);
     if (auto* info = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_info.png",
-                                                            [this](ZubNode::ZubButtonItem*) { onClick_EventDetail(); })) {
+                                                            [this](ZubNode::ZubButtonItem*) {
+                                                                SoundManager::SoundEffectStart(kDailyButtonSound);
+                                                                onClick_EventDetail();
+                                                            })) {
         info->setName("info");
         info->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
         info->setPosition(size.width, size.height / 2.0f);

@@ -7,6 +7,7 @@
 #include "guild_generated.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
@@ -200,6 +201,22 @@ TEST_F(ChatTest, LeavingTheGuildLeavesItsRoomAndTakesItsRowsOff) {
     EXPECT_EQ(server().emitted().back(), (Emitted{"leavechatroom", "Guild-7"}));
     EXPECT_TRUE(hud()->chatMessages[1].empty());
     EXPECT_TRUE(window->getRows(1).empty());
+}
+
+TEST_F(ChatTest, ARowsPortraitAndInfoButtonPlayTheButtonSound) {
+    guild().setIdx(7);
+    guild().setName("Owls");
+    openWindow();
+    tapNode(window->getTab(1));
+    receive("Guild-7", "[SYSTEM]", R"({"type":12,"arg1":"Mira","arg2":31,"arg3":5001,"arg4":1})");
+    receive("Guild-7", "Ann", "guild talk");
+    ASSERT_EQ(window->getRows(1).size(), 2u);
+    ChattingText* notice = window->getRows(1).back();
+    ChattingText* other = window->getRows(1).front();
+    ASSERT_TRUE(notice->getInfoButton()->isVisible());
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tapNode(notice->getInfoButton()); }));
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tapNode(other->getPortrait()); }));
+    EXPECT_NE(hud()->getPopup("ChattingBlockPopup"), nullptr);
 }
 
 TEST_F(ChatTest, ADisabledChatHidesTheWindowOnTheNextDrawing) {

@@ -7,6 +7,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
+#include "support/sound_probe.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -68,6 +69,20 @@ TEST_F(CharacterViewEditPopupTest, ShowLoadsBothActorsAndSelectsTheirPlace) {
     EXPECT_EQ(settings->bossToggle->getTag(), 1);
     EXPECT_EQ(textOf(settings->idBox[1]), std::to_string(kBoss));
     EXPECT_EQ(settings->summaryLabels[1]->getString(), "Boss5001 Lv100 E10 R10 [][][][]");
+}
+
+TEST_F(CharacterViewEditPopupTest, EachSwitchPlaysTheButtonSoundAsItFlips) {
+    const struct {
+        const char* name;
+        TextButton* toggle;
+        int after;
+    } cases[] = {{"debuff", settings->debuffToggles[1][2], 1}, {"boss", settings->bossToggle, 1},
+                 {"place", settings->placeToggles[2], 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tap(c.toggle); }));
+        EXPECT_EQ(c.toggle->getTag(), c.after);
+    }
 }
 
 TEST_F(CharacterViewEditPopupTest, AFailedCheckToastsAndKeepsWhatWasApplied) {

@@ -123,5 +123,19 @@ TEST_F(BuffBuyPopupTest, WhileTheAdvertCoolsDownItsButtonShowsTheTimeAndDoesNoth
     EXPECT_EQ(popup->getTimeLabel()->getString().rfind("00:01:", 0), 0u) << popup->getTimeLabel()->getString();
 }
 
+TEST_F(BuffBuyPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
+    BuffBuyPopup* popup = open();
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getBuyButton()); }));
+    EXPECT_EQ(alertText(), "common_1017|common_1353");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getAdsButton()); }));
+    awaitRequests(kAdsTimePath, 1);
+    settle();
+    // The time read's cover is taken down so that the close can be touched.
+    PopupManager::getInstance()->hideLoadingPopup(false);
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getCloseButton()); }));
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("BuffBuyPopup"), nullptr);
+}
+
 }  // namespace
 }  // namespace gifts_test

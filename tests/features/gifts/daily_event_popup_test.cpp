@@ -177,5 +177,19 @@ TEST_F(DailyEventPopupTest, TheDetailViewListsTheBuffsAndAnyTapClosesIt) {
     EXPECT_TRUE(popup->isVisible());
 }
 
+TEST_F(DailyEventPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
+    DailyEventPopup* popup = open(0, {1, 2, 3, 4, 5, 6, 7});
+    platform::Node* info = popup->getFrame()->getChildByName("bottom_bg")->getChildren().front()->getChildByName("info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(info); }));
+    ASSERT_NE(popup->getDetailView(), nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getDetailView()->getChildByName("panel")); }));
+    EXPECT_EQ(popup->getDetailView(), nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getCheckRow()); }));
+    EXPECT_TRUE(popup->getHideToday());
+    EXPECT_TRUE(tapSounds([&] { closeWith(popup); }));
+    EXPECT_EQ(listed(), nullptr);
+}
+
 }  // namespace
 }  // namespace gifts_test
