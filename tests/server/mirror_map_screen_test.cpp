@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "data/characters/character_rows.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/event_battles/info_mirror_map.h"
 #include "platform/scene/sprite.h"
 #include "scene/content_deck/content_deck_manager.h"
@@ -16,6 +19,7 @@
 #include "toolkit/zub_label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/cell_monster.h"
 #include "ui/game_button.h"
 #include "ui/text_button.h"
 
@@ -222,6 +226,69 @@ TEST_F(MirrorMapBoardTest, TheRouteCutAtATileHidesTheLaterMarksAndReusesTheNextO
     PopupBase* deck = hud->getContentDeckManager()->getMirrorMap();
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->isVisible());
+}
+
+TEST_F(MirrorMapBoardTest, TheDetailPanelListsEachMonsterOnceWithTheBossesAfterAtTheTilesLevel) {
+    ASSERT_TRUE(loader_kit::loadRow("boss", false, loader_test::rowJson(character_rows::common(5001), {})));
+    for (int id : {9001, 9002})
+        ASSERT_TRUE(loader_kit::loadRow("monster", false,
+                                        loader_test::rowJson(character_rows::with(character_rows::common(id), {{"elite", "0"}}), {})));
+    // Tile (21, 20): a boss column first in the row, a monster twice, and the boss twice.
+    for (std::string& row : tiles) {
+        if (row.find(R"("x": 21, "y": 20,)") == std::string::npos) continue;
+        for (const auto& [column, id] : {std::pair{"m1", 9002}, std::pair{"m2", 9001}, std::pair{"m4", 9002}, std::pair{"m6", 5001},
+                                         std::pair{"m8", 5001}}) {
+            const std::string empty = std::string("\"") + column + "\": null";
+            row.replace(row.find(empty), empty.size(), std::string("\"") + column + "\": " + std::to_string(id));
+        }
+    }
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    tapTile(map, 21, 20);
+    const CharacterTables& characters = GameManager::getInstance().characters();
+    const std::vector<const InfoCharacter*> expected = {characters.GetMonsterInfo(9002), characters.GetMonsterInfo(9001),
+                                                        characters.GetBossInfo(5001)};
+    std::vector<const InfoCharacter*> shown;
+    for (const CellMonster* cell : map->getMonsterCells()) {
+        if (!cell->isVisible()) continue;
+        shown.push_back(cell->info);
+        ASSERT_NE(cell->info, nullptr);
+        EXPECT_EQ(cell->info->getLevel(), 10) << "the tile's monster level at the easy level";
+    }
+    EXPECT_EQ(shown, expected);
+    // Folded, the strip hides; the fold button unfolds the panel and shows it.
+    platform::Node* strip = map->getDetailPanel()->getChildByName("MONSTERS");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
+    tapNode(map->getDetailPanel()->getChildByName("FOLD"));
+    EXPECT_TRUE(map->isInfoUnfolded());
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_FLOAT_EQ(map->getDetailPanel()->getContentSize().height, 440.0f);
+}
+
+TEST_F(MirrorMapBoardTest, ALevelTabTurnsTheContinuousModeOffAndEmptiesTheRoute) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    tapNode(map->getContinuousButton());
+    ASSERT_TRUE(user.getMirrorMapContinuousBattle());
+    tapTile(map, 21, 20);
+    ASSERT_EQ(user.getMirrorMapBattleXYTotalCount(), 1);
+    // The shown level's own tab only redraws the tabs.
+    map->onClick_Tab(map->getTabButton(0));
+    EXPECT_TRUE(user.getMirrorMapContinuousBattle());
+    EXPECT_EQ(user.getMirrorMapBattleXYTotalCount(), 1);
+
+    map->onClick_Tab(map->getTabButton(1));
+    EXPECT_EQ(map->getLevel(), MIRROR_LEVEL_1);
+    EXPECT_FALSE(user.getMirrorMapContinuousBattle());
+    EXPECT_EQ(user.getMirrorMapBattleXYTotalCount(), 0);
+    EXPECT_EQ(map->getContinuousButton()->label->getString(), "common_3195");
+    EXPECT_FALSE(map->getRouteHintBar()->isVisible());
+    EXPECT_EQ(shownMarks(*map), std::vector<std::string>{});
+    EXPECT_EQ(answeredCount("v3/user/event/readMirrorEvent"), readsBefore + 1) << "every level came with the one read";
 }
 
 TEST_F(MirrorMapBoardTest, TheTileEnteredLastIsWhereTheBoardReopensAfterTheBattle) {
