@@ -84,6 +84,9 @@ protected:
         own.setGuildAttendTime(0);
         own.setRaidPhase(false);
         own.setRaidCoolTime(0);
+        own.setAlarmInfo(false);
+        own.setAlarmRaid(false);
+        own.setStanbyMember(false);
         // Open, as a guild record starts: a ranking case after this one reads the raid's tabs by it.
         own.setRaidState(1);
         UserInfo::getInstance().setUserIdx(0);
@@ -223,6 +226,43 @@ TEST_F(TownGuildSelectPopupTest, TheRaidTimeTurnsRedBelowFiveMinutesAndAClosedRa
         EXPECT_TRUE(entry->getCell(TownGuildSelectCell::TYPE_ARENA)->getTimeBox()->isVisible());
         entry->hidePopup();
     }
+}
+
+TEST_F(TownGuildSelectPopupTest, TheDotsFollowTheGuildsNoticesAndTheRaidCellsTapOpensTheBoardAndClearsItsDot) {
+    struct Case {
+        bool info;
+        bool waiting;
+        bool raid;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(std::to_string(c.info) + std::to_string(c.waiting) + std::to_string(c.raid));
+        inGuild(1, 3, 4000);
+        InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+        own.setAlarmInfo(c.info);
+        own.setStanbyMember(c.waiting);
+        own.setAlarmRaid(c.raid);
+        TownGuildSelectPopup* entry = open();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->getCell(TownGuildSelectCell::TYPE_GUILD)->getAlarm()->isVisible(), c.info || c.waiting);
+        EXPECT_EQ(entry->getCell(TownGuildSelectCell::TYPE_RAID)->getAlarm()->isVisible(), c.raid);
+        EXPECT_FALSE(entry->getCell(TownGuildSelectCell::TYPE_ARENA)->getAlarm()->isVisible());
+        entry->hidePopup();
+    }
+
+    // The raid cell opens the board over the entry and the raid's notice is read.
+    TownGuildSelectPopup* entry = open();
+    ASSERT_NE(entry, nullptr);
+    UserInfo::getInstance().getGuildInfo()->setAlarmRaid(true);
+    entry->drawInfo();
+    TownGuildSelectCell* raid = entry->getCell(TownGuildSelectCell::TYPE_RAID);
+    ASSERT_TRUE(raid->getAlarm()->isVisible());
+    guild_steps::tapNode(raid->getButton());
+    awaitReply();
+    awaitReply();
+    EXPECT_NE(hud()->getPopup("TownGuildRaidPopup"), nullptr);
+    EXPECT_EQ(hud()->getPopup(TownGuildSelectPopup::kName), entry) << "the entry stays open under the board";
+    EXPECT_FALSE(UserInfo::getInstance().getGuildInfo()->getAlarmRaid());
+    EXPECT_FALSE(raid->getAlarm()->isVisible());
 }
 
 TEST_F(TownGuildSelectPopupTest, RepliesAfterThePopupClosedOnlyLowerTheLoadingOverlay) {
