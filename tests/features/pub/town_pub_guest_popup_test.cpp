@@ -16,6 +16,7 @@
 #include "data/story/story_tables.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "features/pub/town_pub_guest_cell.h"
+#include "features/world_map/world_map_lab_time_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -320,6 +321,31 @@ TEST_F(TownPubGuestPopupTest, TheBookStartsItsTutorialOnlyWithoutProgressOnTheFi
     book->hidePopup();
     openBook();
     EXPECT_EQ(tutorial->TutorialIndex, TownPubGuestPopup::kGuestBookTutorial);
+}
+
+TEST_F(TownPubGuestPopupTest, OnlyBattleFieldQuestsOfferTheQuickWayToTheFieldsLapTimes) {
+    // Guest t waits on a level-1 quest of type t naming field (or value) 40 + t.
+    for (int type = 1; type <= 7; ++type) {
+        quest(100 + type, type, 40 + type, 3);
+        guest(1, type, 0, {100 + type});
+    }
+    TownPubGuestPopup* book = openBook({}, {{1, 41, 1}});
+    ASSERT_NE(book, nullptr);
+    for (int type = 1; type <= 7; ++type) {
+        SCOPED_TRACE(type);
+        TownPubGuestCell* cell = cellOf(*book, type);
+        ASSERT_NE(cell, nullptr);
+        cell->onClick_Bg(cell->getBackground());
+        const bool quick = type >= 2 && type <= 5;
+        EXPECT_EQ(book->getQuickButton()->isVisible(), quick);
+        EXPECT_EQ(book->getQuickTarget(), quick ? 40 + type : -1);
+        if (!quick) continue;
+        book->getQuickButton()->runClickListener();
+        auto* records = dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
+        ASSERT_NE(records, nullptr);
+        EXPECT_EQ(records->getTileNum(), 40 + type);
+        records->hidePopup();
+    }
 }
 
 }  // namespace
