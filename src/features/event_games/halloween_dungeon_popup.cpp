@@ -314,7 +314,8 @@ void HalloweenDungeonPopup::initBottom(platform::Scale9Sprite* parent) {
     plate->addChild(rewardButton);
 
     const InfoEventData* event = GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(kEventType));
-    if (event == nullptr || !event_screens::fetchable(event->getUrl1())) return;
+    // A path on the game server names the banner as well as a full address does.
+    if (event == nullptr || !event_screens::namesPicture(event->getUrl1())) return;
     DataLoadingManager::getInstance()->resourceLoading(ZubUtils::format("event_%d", kEventType), event->getUrl1(),
                                                        [self = platform::RefPtr<HalloweenDungeonPopup>(this)](const std::string& path) {
                                                            if (HalloweenDungeonPopup* popup = stillShown(self))

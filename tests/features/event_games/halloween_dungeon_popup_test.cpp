@@ -10,6 +10,7 @@
 #include "data/event_battles/event_battle_tables.h"
 #include "data/event_battles/info_halloween_dungeon.h"
 #include "data/event_battles/info_halloween_dungeon_reward.h"
+#include "data/events/info_event_data.h"
 #include "data/game_manager.h"
 #include "event_dungeons_generated.h"
 #include "features/event_games/event_games_fixture.h"
@@ -17,6 +18,7 @@
 #include "features/event_games/event_reward_popups.h"
 #include "platform/core/ref.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
 #include "scene/content_deck/content_deck_manager.h"
@@ -130,6 +132,19 @@ TEST_F(HalloweenDungeonPopupTest, TheReadDrawsTheTimesTheTotalTheMarkAndStageOne
     EXPECT_EQ(popup->getBestWaveLabel()->getString(), "5");
     EXPECT_EQ(popup->getBestScoreLabel()->getString(), "1200");
     EXPECT_EQ(popup->getLevelLabel()->getString(), "level 21");
+}
+
+TEST_F(HalloweenDungeonPopupTest, ABannerNamedByAPathOnTheGameServerReplacesThePlaceholder) {
+    // The shipped table names the banner this way: "event/event_57_1.png".
+    InfoEventData* row = serveBanner(57, "http://game.test/event/event_57_1.png");
+    row->setUrl1("event/event_57_1.png");
+    HalloweenDungeonPopup* popup = open();
+    support::settleMainThread();
+    ASSERT_NE(popup, nullptr);
+    const std::string saved = platform::FileUtils::getInstance().getWritablePath() + "event_57.png";
+    EXPECT_EQ(popup->getBanner()->getFileName(), saved);
+    platform::UserDefault::getInstance().deleteValueForKey("event_57");
+    platform::FileUtils::getInstance().removeFile(saved);
 }
 
 TEST_F(HalloweenDungeonPopupTest, AStoredStageOutsideTheFourOpensOnStageOneAndIsStoredBack) {
