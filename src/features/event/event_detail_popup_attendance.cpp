@@ -176,6 +176,8 @@ void EventDetailPopup::createEventAttend() {
         row->addChild(blind, 255);
         platform::Scale9Sprite* focus = ui_nodes::panel("res/ui/common/common_icon_skill_select.png", kAttendScreen);
         focus->setName("focus");
+        const platform::Size frame = focus->getOriginalSize();
+        focus->setCapInsets(platform::Rect(frame.width * 0.5f, frame.height * 0.5f, 10.0f, 10.0f));
         focus->setContentSize(platform::Size(kDayCellWidth, kDayCellWidth));
         focus->setVisible(false);
         focus->runAction(platform::RepeatForever::create(platform::Sequence::create(

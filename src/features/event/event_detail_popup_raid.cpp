@@ -433,6 +433,7 @@ void EventDetailPopup::createEventRaid() {
         raidRewardButton->setName("raidReward");
         raidRewardButton->setTag(8000);
         raidRewardButton->setText(Language::Lang("common_1976"), 0);
+        if (raidRewardButton->label != nullptr) raidRewardButton->label->setMaxScaleWidth(245.0f);
         raidRewardButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         raidRewardButton->setAlarm(false);
         raidRewardButton->setEnabled(false);
@@ -495,6 +496,7 @@ void EventDetailPopup::createEventRaid() {
     if (list != nullptr) {
         list->setName("questList");
         list->setText(Language::Lang("common_2383"), 22);
+        if (list->label != nullptr) list->label->setMaxScaleWidth(105.0f);
         list->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
         list->setPosition(quest.width - 30.0f, 42.0f);
         questBox->addChild(list);

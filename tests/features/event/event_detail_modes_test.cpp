@@ -312,6 +312,7 @@ TEST_F(EventDetailModesTest, TheMissionHelpOpensFromTheInformationButtonAndATapC
 TEST_F(EventDetailModesTest, TheEventAttendanceClaimsTodayOfTheActiveWeekAndRedrawsFromTheReply) {
     openScene();
     attendanceRows();
+    resources.writePng("res/ui/common/common_icon_skill_select.png", 90, 90);
     EventDetailPopup* detail = openAttendance({{1, 1, 1}, {1, 2, 0}, {3, 1, 0}});
     ASSERT_NE(detail->getClaimButton(), nullptr);
     EXPECT_EQ(detail->getActiveWeek(), 1);
@@ -323,6 +324,11 @@ TEST_F(EventDetailModesTest, TheEventAttendanceClaimsTodayOfTheActiveWeekAndRedr
     EXPECT_EQ(detail->getTodayCell()->getRewardCount(), 12);
     EXPECT_TRUE(detail->getDayCell(1, 1)->getChildByName("blind")->isVisible());
     EXPECT_FALSE(detail->getDayCell(1, 2)->getChildByName("blind")->isVisible());
+    // The pulsing focus stretches from a 10 by 10 middle at its picture's centre.
+    const auto* focus = dynamic_cast<platform::Scale9Sprite*>(detail->getWeekRow(1)->getChildByName("focus"));
+    ASSERT_NE(focus, nullptr);
+    const platform::Size picture = focus->getOriginalSize();
+    EXPECT_EQ(focus->getCapInsets(), platform::Rect(picture.width * 0.5f, picture.height * 0.5f, 10.0f, 10.0f));
 
     // A refusal changes nothing.
     transport->forgetTransfers();

@@ -264,6 +264,22 @@ TEST_F(EventRaidModeTest, TheQuestShowsTheFirstStepNotReachedAndItsDoneMarkOnceA
     }
 }
 
+// Long captions shrink to their buttons.
+TEST_F(EventRaidModeTest, TheRewardAndQuestListCaptionsFitTheirButtons) {
+    openScene();
+    setText("common_1976", "Collect every raid reward waiting for you");
+    setText("common_2383", "Every step of the daily quest");
+    EventDetailPopup* detail = openRaid({});
+    const ZubNode::ZubLabel* reward = detail->getRaidRewardButton()->label;
+    ASSERT_NE(reward, nullptr);
+    EXPECT_LE(reward->getContentSize().width * reward->getScaleX(), 245.0f + 0.5f);
+    const auto* list = dynamic_cast<TextButton*>(detail->getRaidQuestDone()->getParent()->getChildByName("questList"));
+    ASSERT_NE(list, nullptr);
+    const ZubNode::ZubLabel* caption = list->label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LE(caption->getContentSize().width * caption->getScaleX(), 105.0f + 0.5f);
+}
+
 TEST_F(EventRaidModeTest, AnAttackSpendsEveryItemAndDisablesTheButtonUntilTheScreenOpensAgain) {
     openScene();
     EventDetailPopup* detail = openRaid({.held = 12, .count = 4, .progress = 7});
