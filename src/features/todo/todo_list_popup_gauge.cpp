@@ -86,34 +86,34 @@ void TodoListPopup::initProgress(platform::Node* panel) {
         step->setTag(i);
         step->setPosition(bar.width * 0.5f * static_cast<float>(i), 0.0f);
         gaugeBg->addChild(step);
+        // The step's parts stand beside its stage picture, each at its own scale.
         platform::Sprite* stage = ui_nodes::sprite("res/ui/mainquest/mainquest_stage_1.png", kGaugeScreen);
         stage->setScale(1.8f);
         stage->setTag(0);
         step->addChild(stage);
         const platform::Size stageSize = stage->getContentSize();
-        const platform::Vec2 middle(stageSize.width * 0.5f, stageSize.height * 0.5f);
         platform::Sprite* glow = ui_nodes::sprite("res/ui/mainquest/todo_stageclear_1.png", kGaugeScreen);
         glow->setVisible(false);
         glow->setScale(2.25f);
         glow->setTag(kGlowTag);
-        glow->setPosition(middle);
-        stage->addChild(glow, 255);
+        glow->setPosition(stage->getPosition());
+        step->addChild(glow, 255);
         platform::Sprite* clear = ui_nodes::sprite("res/ui/mainquest/mainquest_stageclear_1.png", kGaugeScreen);
         clear->setScale(2.0f);
         clear->setTag(kClearTag);
-        clear->setPosition(middle);
-        stage->addChild(clear);
+        clear->setPosition(stage->getPosition());
+        step->addChild(clear);
         ZubNode::ZubLabel* label = ui_nodes::outlinedLabel("0", 25.0f, platform::Color3B(247, 245, 235));
         label->setPosition(stageSize.width * 0.45f, stageSize.height * 0.56f);
-        stage->addChild(label, 10);
+        step->addChild(label, 10);
         stepLabels.at(static_cast<std::size_t>(i)) = label;
 
         auto* rewardNode = platform::Node::create();
         rewardNode->setName("rewardNode");
         rewardNode->setContentSize(stageSize);
         rewardNode->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        rewardNode->setPosition(middle);
-        stage->addChild(rewardNode);
+        rewardNode->setPosition(stage->getPosition());
+        step->addChild(rewardNode);
         platform::Sprite* arrow = ui_nodes::sprite("res/ui/common/common_arrow_4.png", kGaugeScreen);
         arrow->setRotation(90.0f);
         const float arrowHeight = arrow->getContentSize().height;
@@ -143,9 +143,10 @@ void TodoListPopup::drawProgress() {
     InfoQuestDaily* record = totalRewardRecord();
     const platform::Size bar = gaugeBg->getContentSize();
     const int steps = record != nullptr ? static_cast<int>(record->getLevels().size()) : 0;
-    // A missing record or one without steps: an empty gauge and no step slots.
+    // A missing record or one without steps: an empty gauge and no step slots. Slots past a
+    // shorter record's steps keep what they show.
     for (int i = 0; i < kSteps; ++i)
-        if (platform::Node* node = getStepNode(i)) node->setVisible(i < steps);
+        if (platform::Node* node = getStepNode(i)) node->setVisible(steps > 0);
     if (steps == 0) {
         gaugeFill->setContentSize(platform::Size(0.0f, bar.height));
         return;
@@ -161,7 +162,7 @@ void TodoListPopup::drawProgress() {
         CellItem* cell = stepCells.at(static_cast<std::size_t>(i));
         if (ZubNode::ZubLabel* label = stepLabels.at(static_cast<std::size_t>(i)))
             label->setString(std::to_string(level.questCount));
-        platform::Sprite* clear = gaugeChildSprite(getStepNode(i) != nullptr ? getStepNode(i)->getChildByTag(0) : nullptr, kClearTag);
+        platform::Sprite* clear = gaugeChildSprite(getStepNode(i), kClearTag);
         if (clear != nullptr) clear->setVisible(progress >= level.questCount);
         if (cell == nullptr) continue;
         const QuestReward reward = level.rewards.at(0);
@@ -235,8 +236,7 @@ void TodoListPopup::playClaimEffects() {
     const std::vector<QuestDailyLevel>& levels = record->getLevels();
     for (int i = 0; i < std::min(static_cast<int>(levels.size()), kSteps); ++i) {
         if (levels.at(static_cast<std::size_t>(i)).questCount != record->getCount()) continue;
-        platform::Node* node = getStepNode(i);
-        gaugeFlash(gaugeChildSprite(node != nullptr ? node->getChildByTag(0) : nullptr, kGlowTag));
+        gaugeFlash(gaugeChildSprite(getStepNode(i), kGlowTag));
     }
 }
 

@@ -130,8 +130,9 @@ TEST_F(TodoListPopupTest, TheGaugeMarksTheStepsOfTheTotalRewardQuest) {
             EXPECT_EQ(cell->getChildByName("check")->isVisible(), c.checks[i]) << c.name << " step " << i;
             EXPECT_EQ(alarm != nullptr && alarm->isVisible(), c.alarms[i]) << c.name << " step " << i;
             if (c.alarms[i]) { EXPECT_FLOAT_EQ(alarm->getScale(), 2.0f) << c.name; }
-            const platform::Node* stage = list->getStepNode(i)->getChildByTag(0);
-            EXPECT_EQ(stage->getChildByTag(1)->isVisible(), c.clears[i]) << c.name << " step " << i;
+            const platform::Node* clear = list->getStepNode(i)->getChildByTag(1);
+            ASSERT_NE(clear, nullptr) << "the clear picture stands on the step";
+            EXPECT_EQ(clear->isVisible(), c.clears[i]) << c.name << " step " << i;
         }
         EXPECT_NEAR(list->getGaugeBackground()->getContentSize().width, 415.4f, 0.01f);
         EXPECT_NEAR(list->getGaugeFill()->getContentSize().width, c.fill, 0.01f) << c.name;
@@ -152,6 +153,41 @@ TEST_F(TodoListPopupTest, AMissingTotalRewardQuestLeavesTheGaugeEmptyAndMoreThan
     for (int i = 0; i < TodoListPopup::kSteps; ++i) EXPECT_TRUE(list->getStepNode(i)->isVisible()) << i;
     EXPECT_EQ(list->getStepLabel(2)->getString(), "30");
     EXPECT_NEAR(list->getGaugeFill()->getContentSize().width, 415.4f * 0.5f, 0.01f) << "measured against the last step";
+
+    // A record of two steps leaves the third slot as it stands.
+    total->clearLevels();
+    for (const long long threshold : {10LL, 20LL}) {
+        QuestDailyLevel level;
+        level.questCount = threshold;
+        total->addLevel(level);
+    }
+    list->drawProgress();
+    for (int i = 0; i < TodoListPopup::kSteps; ++i) EXPECT_TRUE(list->getStepNode(i)->isVisible()) << i;
+    EXPECT_EQ(list->getStepLabel(1)->getString(), "20");
+    EXPECT_EQ(list->getStepLabel(2)->getString(), "30");
+}
+
+TEST_F(TodoListPopupTest, AGaugeStepsPartsShowAtTheirOwnScalesBesideTheStagePicture) {
+    addQuest(1028, 0, {10, 20, 30});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    // How many screen points one point of the node spans.
+    const auto shownScale = [](const platform::Node* node) {
+        return node->convertToWorldSpace(platform::Vec2(1.0f, 0.0f)).x - node->convertToWorldSpace(platform::Vec2::ZERO).x;
+    };
+    const platform::Node* step = list->getStepNode(1);
+    const float unit = shownScale(step);
+    const struct {
+        const char* part;
+        const platform::Node* node;
+        float scale;
+    } parts[] = {{"stage", step->getChildByTag(0), 1.8f},       {"clear", step->getChildByTag(1), 2.0f},
+                 {"glow", step->getChildByTag(10), 2.25f},      {"label", list->getStepLabel(1), 1.0f},
+                 {"reward", list->getStepCell(1), 0.35f}};
+    for (const auto& p : parts) {
+        ASSERT_NE(p.node, nullptr) << p.part;
+        EXPECT_NEAR(shownScale(p.node) / unit, p.scale, 1e-4f) << p.part;
+    }
 }
 
 TEST_F(TodoListPopupTest, AReachedStepClaimsTheTotalRewardAndAnotherShowsItsReward) {
