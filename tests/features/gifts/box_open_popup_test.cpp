@@ -113,6 +113,10 @@ TEST_F(BoxOpenPopupTest, EachTapRevealsOneRewardAndTheLastGathersThenCloses) {
         EXPECT_FALSE(rest->getLoop());
         EXPECT_FALSE(skeleton->isVisible());
     }
+    // A reveal on the rest track leaves the closed popup idle.
+    step(0.2f);
+    EXPECT_EQ(popup->getNextCell(), 0);
+    EXPECT_FALSE(popup->isTapReady());
 }
 
 TEST_F(BoxOpenPopupTest, TheGridFillsRowsOfThreeOrTwoTopDown) {
