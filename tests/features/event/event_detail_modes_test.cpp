@@ -25,6 +25,7 @@
 #include "features/event/event_detail_mission_list.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_newbee_attend_list.h"
+#include "ui/popups/resource_popup.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event/return_attendance_popup.h"
 #include "net/global.h"
@@ -433,6 +434,9 @@ TEST_F(EventDetailModesTest, TheNewcomerBoardStampsTheDaysAttendedAndTagsTodayOr
         for (EventNewbeeAttendList* tile : detail->getNewbeeTiles().days)
             EXPECT_FLOAT_EQ(tile->getDayLabel()->getTTFConfig().fontSize, 24.0f);
         EXPECT_FLOAT_EQ(detail->getNewbeeTiles().seventh->getDayLabel()->getTTFConfig().fontSize, 55.0f);
+        // A day's tile shows its reward's information with the button sound.
+        EXPECT_TRUE(tapClicks(detail->getNewbeeTiles().days.at(0)->getChildByName("info")));
+        if (ResourcePopup* info = ResourcePopup::shared()) info->hidePopup();
         EXPECT_FALSE(detail->getTimeBox()->isVisible());
         EXPECT_FALSE(detail->isRefreshing());
         detail->onClick_Close(nullptr);
@@ -447,14 +451,20 @@ TEST_F(EventDetailModesTest, TheReturnBoardMarksItsDayAndOpensByTheCheckInsRule)
     const auto shown = [hud] { return dynamic_cast<ReturnAttendancePopup*>(hud->getPopup(ReturnAttendancePopup::kName)); };
     const struct {
         int day;
+        bool countedNow;
         std::vector<std::string> marks;
-    } reviews[] = {{3, {"c", "c", "c", "next", "", "", ""}}, {6, {"c", "c", "c", "c", "c", "c", "next"}}};
+    } reviews[] = {{1, true, {"atoday", "", "", "", "", "", ""}},
+                   {3, false, {"c", "c", "c", "next", "", "", ""}},
+                   {6, false, {"c", "c", "c", "c", "c", "c", "next"}},
+                   {7, true, {"c", "c", "c", "c", "c", "c", "atoday"}},
+                   {9, false, {"c", "c", "c", "c", "c", "c", "c"}},
+                   {0, false, {"", "", "", "", "", "", ""}}};
     for (const auto& c : reviews) {
         SCOPED_TRACE(c.day);
         scene->setReturnUserAttendIndex(c.day);
         ReturnAttendancePopup* board = ReturnAttendancePopup::create();
         hud->addPopup(board, true);
-        board->showPopup(false);
+        board->showPopup(c.countedNow);
         EXPECT_EQ(marks(board->getTiles()), c.marks);
         board->onClick_Close(nullptr);
     }
@@ -533,7 +543,7 @@ TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThe
     openScene();
     EventDetailPopup* detail = openDraw(drawList(0, {}), 1, 2.0f);
     transport->forgetTransfers();
-    tapOn(detail->getDrawSlot(18));
+    EXPECT_TRUE(tapClicks(detail->getDrawSlot(18)));
     EXPECT_EQ(toastText(), "common_988");
     EXPECT_TRUE(sent().empty());
 
