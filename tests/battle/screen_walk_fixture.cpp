@@ -65,6 +65,7 @@ void ScreenWalkTest::TearDown() {
         UserInfo::getInstance().setBingoShuffle(true);
     }
     if (filledEventTable) GameManager::getInstance().events().eventList.clear();
+    if (addedTown) GameManager::getInstance().world().townMap.clear();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
     UserInfo::getInstance().setIsRDMode(false);
@@ -76,7 +77,7 @@ void ScreenWalkTest::enterEventWorld() {
     // Screens walked in another world offer other buttons here.
     pressedClasses.clear();
     secondsWalked.clear();
-    filledEventTable = fillEventTable();
+    filledEventTable = fillEventTable() || filledEventTable;
     // The run's bingo board has shuffled already: its first shuffle plays under a sticky cover for
     // up to 3.25 seconds, past what an answer here waits (the board's own tests play it).
     UserInfo::getInstance().setBingoShuffle(false);

@@ -54,6 +54,9 @@ protected:
     // The world where every event the event list shows runs, read as the game reads it: its event
     // list's read answers so from now on, and is sent once. Left at the case's end.
     void enterEventWorld();
+    // The same world with the team walked into the first town, as the offer of the nearest town
+    // walks it: the events whose screens open only in town open there.
+    void enterTownEventWorld();
 
     void answered(const message_sweep::MessageDriver& driver, const std::string& how,
                   message_sweep::ReplyTransport::Mode mode) override;
@@ -102,6 +105,7 @@ private:
     rewarded_video::Player previousPlayer = nullptr;
     bool inEventWorld = false;
     bool filledEventTable = false;
+    bool addedTown = false;
 };
 
 }  // namespace screen_walk

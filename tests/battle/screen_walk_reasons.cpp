@@ -7,19 +7,14 @@ const std::vector<NotOpened>& notOpened() {
         {"a developer tool, opened only from the developer menu",
          {"BattleScoreTestPopup", "DamageTestFieldPopup", "ProbTestPopup"}},
         {"a base of other popup classes, opened only as one of them",
-         {"EventRankPopup", "LevelPassPopup", "PassPopup", "SummonPopup"}},
-        {"an event's screen whose row of the event list opens it only in town, and otherwise offers the move "
-         "there; the walk where every event runs stands in the field",
-         {"AncientBossEventPopup", "BuffSelectEventPopup", "IndianaBormicPopup", "MinimapEventPopup",
-          "RuinsExpeditionEventPopup"}},
+         {"LevelPassPopup", "PassPopup", "SummonPopup"}},
         {"a pass screen or the returning player's attendance, opened by its top-bar button or the event list's "
          "return row: its opener reads the pass or the player's return and shows nothing on the generated "
          "replies of either walk",
          {"EventPassPopup", "PremiumPassPopup", "ReturnAttendancePopup"}},
         {"opened inside an event's screen the walk does not open, or by a control of one it opens that it "
          "does not find to press",
-         {"AncientBossRankPopup", "BossRaidRankPopup", "BossRaidRewardPopup", "BuffSelectRankPopup",
-          "HandEventRewardPopup", "IndianaTilePopup",
+         {"BossRaidRankPopup", "BossRaidRewardPopup", "HandEventRewardPopup", "IndianaTilePopup",
           "NewPassBuyPopup", "PassBuyPopup", "PremiumPassBuyPopup",
           "PremiumPassExpBuyingPopup", "RouletteEventCompletePopup", "SantaclausDrawPopup",
           "SantaclausResultPopup"}},

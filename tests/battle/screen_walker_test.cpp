@@ -94,8 +94,16 @@ std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
     return name;
 }
 
+class TownEventWorldWalk : public ScreenWalk {};
+
+TEST_P(TownEventWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterTownEventWorld();
+    walkPrinted(walkOpeners()[GetParam()], ", every event running, in town");
+}
+
 INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, walkOpeners().size()), caseName);
 INSTANTIATE_TEST_SUITE_P(Openers, EventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
+INSTANTIATE_TEST_SUITE_P(Openers, TownEventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
 
 
 // A popup of no screen, for the watch.
@@ -175,6 +183,8 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     };
     for (const Opener& opener : walkOpeners()) walkCounted(opener);
     enterEventWorld();
+    for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
+    enterTownEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     std::vector<std::string> unexplained;
     std::string notOpened;

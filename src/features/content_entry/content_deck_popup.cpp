@@ -176,6 +176,8 @@ void ContentDeckPopup::hidePopup() {
         return;
     }
     setVisible(false);
+    // The entry popup is kept for the next opening; the screen that opened it is let go.
+    changeDeckCallback = {};
     if (DeckView* view = getDeckView()) {
         view->close();
         view->deckChangeMode = false;

@@ -2,6 +2,7 @@
 // and what a start ends with.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,22 @@ TEST_F(ContentDeckPopupTest, TheTeamSwitchReachesTheOpenersCallbackAndTheEditorM
     EXPECT_EQ(popup->getDeckView()->getSlotType(), 16);
     popup->getDeckView()->changeDeckCallback(true);
     EXPECT_EQ(switches, std::vector<bool>{true});
+}
+
+TEST_F(ContentDeckPopupTest, AHiddenEntryPopupLetsGoOfTheScreenThatOpenedIt) {
+    // The entry popup is kept hidden for the run; the event screen that opened it and closed since
+    // is not kept alive by its callback, and a later switch reaches nobody.
+    GMRaidContentPopup* popup = GMRaidContentPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(popup);
+    const auto opener = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = opener;
+    popup->showPopup([opener](bool) { ++*opener; });
+    awaitReply();
+    EXPECT_EQ(watched.use_count(), 2);
+    popup->hidePopup();
+    EXPECT_EQ(watched.use_count(), 1);
+    popup->getDeckView()->changeDeckCallback(true);
+    EXPECT_EQ(*opener, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "data/events/event_tables.h"
@@ -117,6 +118,28 @@ TEST_F(ResourceSelectPopupTest, ConfirmWaitsForASelectionThatTheInformationModeK
     popup->showSummonPopup(33005, {});
     EXPECT_EQ(popup->getSelectedCell(), nullptr);
     EXPECT_FALSE(popup->getConfirmButton()->isEnabled());
+}
+
+TEST_F(ResourceSelectPopupTest, AHiddenListLetsGoOfWhatAskedForTheChoice) {
+    // The list is shared and kept hidden for the next choice: a screen that asked for one and
+    // closed is not kept alive by it.
+    openScene();
+    ResourceSelectPopup* popup = ResourceSelectPopup::shared();
+    const auto asker = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = asker;
+    for (const bool chose : {false, true}) {
+        SCOPED_TRACE(chose ? "chosen" : "closed");
+        popup->showSummonPopup(33005, [asker](CellItem*) { ++*asker; });
+        if (chose) {
+            popup->onClick_CellSelect(shown(*popup)[0]);
+            popup->onClick_Ok(nullptr);
+        } else {
+            popup->hidePopup();
+        }
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(watched.use_count(), 1);
+    }
+    EXPECT_EQ(*asker, 1);
 }
 
 TEST_F(ResourceSelectPopupTest, TheMinimapAndPubListsKeepTheirOwnRowsAndThePubExplainsItself) {
