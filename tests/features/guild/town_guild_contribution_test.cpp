@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
 #include "data/game_manager.h"
@@ -117,6 +118,7 @@ protected:
         own.setData(0, "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         for (std::uint32_t id : {901u, 902u, 903u, 904u, 905u, 906u, 907u}) user.subEquip(id);
         user.setGoods(1, 0);
+        user.setCharacters({});
         user.setUserIdx(0);
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
         platform::Log::setSink({});
@@ -264,12 +266,34 @@ TEST_F(TownGuildContributionTest, ItemsSnapToTheRowsRateAndNeedWholeUnitsRounded
 
     // Cards: ten hero pieces a point.
     GameManager::SetSettingValue(E_SETTING::GUILD_INVESTMENT_CHARACTERCARD, 10);
+    auto* held = new InfoUnit;
+    held->setIdx(101);
+    held->setType(E_CHARACTER_TYPE::HERO);
+    held->setPiece(29, false);
+    UserInfo::getInstance().setCharacters({held});
     guild_steps::tapNode(invest->getTabButton(TownGuildInvestPopup::TAB_CARDS));
     ASSERT_EQ(invest->getTab(), TownGuildInvestPopup::TAB_CARDS);
     invest->getSlider()->setMaxPercent(250);
     invest->getSlider()->setMaximumAllowedPercent(250);
     invest->getSlider()->setPercent(3);
     EXPECT_EQ(invest->neededCount(), 30u);
+
+    // A hero holding fewer pieces than the points need is refused before anything is asked.
+    ASSERT_EQ(invest->getCardCells(0).size(), 1u);
+    CellItem* hero = invest->getCardCells(0).at(0);
+    guild_steps::tapNode(hero->getButton());
+    ASSERT_EQ(invest->getSelectedCell(), hero);
+    invest->getSlider()->setPercent(3);
+    invest->drawSliderCount();
+    EXPECT_TRUE(invest->getNeededWarning()->isVisible());
+    EXPECT_EQ(invest->getSummaryValue(3)->getColor(), kContributionRed);
+    invest->onClick_Btn(invest->getInvestButton());
+    EXPECT_EQ(toastText(), "common_980");
+    EXPECT_EQ(alertText(), "");
+    held->setPiece(30, false);
+    hero->drawInfo(0);
+    invest->drawSliderCount();
+    EXPECT_FALSE(invest->getNeededWarning()->isVisible());
 }
 
 TEST_F(TownGuildContributionTest, AGemInvestmentSendsTheUnitsNeededSetsTheHoldingsOfTheReplyAndCountsTheDay) {
