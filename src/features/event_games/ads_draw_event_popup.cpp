@@ -172,7 +172,12 @@ void AdsDrawEventPopup::initMachine(platform::Node* parent) {
                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_InfoBtn(sender); });
     infoButton->setName("INFO");
     infoButton->setScale(1.8f);
-    infoButton->setPosition(kDrawBackground.width - 70.0f, kDrawBackground.height - 200.0f);
+    // Inside the event background's top-right corner.
+    const platform::Size sceneryBox(scenery->getContentSize().width * scenery->getScaleX(),
+                                    scenery->getContentSize().height * scenery->getScaleY());
+    const platform::Size infoBox(infoButton->getContentSize().width * 1.8f, infoButton->getContentSize().height * 1.8f);
+    infoButton->setPosition(scenery->getPositionX() + (sceneryBox.width - infoBox.width) * 0.5f,
+                            scenery->getPositionY() + (sceneryBox.height - infoBox.height) * 0.5f);
     parent->addChild(infoButton, 2);
 }
 

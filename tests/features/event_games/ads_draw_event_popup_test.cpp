@@ -158,6 +158,21 @@ TEST_F(AdsDrawEventPopupTest, TheReadOpensOnTheFirstUnclaimedPageWithItsCounts) 
     EXPECT_EQ(playing(popup), "gachapon_event_idle_c");
 }
 
+TEST_F(AdsDrawEventPopupTest, TheInfoButtonSitsInTheEventBackgroundsTopRightCorner) {
+    resources.writePng("res/ui/event/event48_bg.png", 362, 634);
+    resources.writePng("res/ui/common/common_btn_info.png", 30, 30);
+    AdsDrawEventPopup* popup = open(readReply(25, {0, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    const platform::Node* scenery = popup->getInfoButton()->getParent()->getChildByName("EVENT_BG");
+    ASSERT_NE(scenery, nullptr);
+    const platform::Rect corner = scenery->getBoundingBox();
+    const platform::Rect info = popup->getInfoButton()->getBoundingBox();
+    ASSERT_GT(info.size.width, 0.0f);
+    EXPECT_FLOAT_EQ(info.getMaxX(), corner.getMaxX());
+    EXPECT_FLOAT_EQ(info.getMaxY(), corner.getMaxY());
+    EXPECT_FLOAT_EQ(info.size.width, 30.0f * 1.8f);
+}
+
 TEST_F(AdsDrawEventPopupTest, ADrawAsksPlaysBothAnimationsAndShowsTheRewards) {
     AdsDrawEventPopup* popup = open(readReply(25, {29, 0, 0}, {false, false, false}));
     ASSERT_NE(popup, nullptr);
