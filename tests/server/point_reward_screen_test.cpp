@@ -13,6 +13,7 @@
 #include "platform/scene/label.h"
 #include "platform/ui/scroll_view.h"
 #include "server/mirror_map_screen_fixture.h"
+#include "support/node_texts.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"
@@ -36,6 +37,14 @@ protected:
         std::size_t shown = 0;
         for (const CellRewardList* row : popup.getRows()) shown += row->isVisible() ? 1 : 0;
         return shown;
+    }
+    // Whether the reward toast showing now reads that text.
+    static bool rewardToastShows(const std::string& text) {
+        for (platform::Node* child : GameScene::getInstance()->getChildren()) {
+            if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
+            if (platform::Node* toast = child->getChildByTag(150); toast != nullptr && support::showsText(toast, text)) return true;
+        }
+        return false;
     }
     // The item cells of the reward toast showing now, in their order.
     static std::vector<int> toastIndices() {
@@ -115,6 +124,74 @@ TEST_F(PointRewardScreenTest, ACellsClaimListsItsRewardsInTheReverseOfTheReply) 
     settle();
     EXPECT_EQ(toastText(), "common_691");
     EXPECT_EQ(answeredCount("v1/user/event/rewardMirrorEvent"), claims);
+}
+
+TEST_F(PointRewardScreenTest, AHalloweenClaimAddsItsGoldWhereAMirrorClaimOnlyShowsIt) {
+    // Both first rows pay gold (goods 1) first.
+    const auto payGold = [](std::string& row, const char* typeColumn, const char* idxColumn) {
+        for (const auto& [column, value] : {std::pair{typeColumn, "1"}, std::pair{idxColumn, "1"}}) {
+            const std::string key = std::string("\"") + column + "\": ";
+            const std::size_t at = row.find(key) + key.size();
+            row.replace(at, row.find(',', at) - at, value);
+        }
+    };
+    payGold(mirrorRewards.front(), "reward_type1", "reward_idx1");
+    payGold(halloweenRewards.front(), "reward1_type", "reward1_idx");
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    seed([](EventStore& events) { events.addMark(kUser, "halloween_stage", {1, 10, 1000}); });
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        bool halloween;
+        std::uint32_t added;
+        const char* title;
+    };
+    for (const Case& c : {Case{false, 0, "common_755"}, Case{true, 1000, "common_1989"}}) {
+        EventPointRewardPopup* rewards = nullptr;
+        if (c.halloween) {
+            user.setHalloweenDungeonTotalPoint(1000);
+            rewards = HalloweenDungeonRewardPopup::create();
+            ASSERT_NE(rewards, nullptr);
+            hud->addPopup(rewards, true);
+        } else {
+            rewards = openMirrorRewards(openMirrorMap());
+        }
+        ASSERT_NE(rewards, nullptr);
+        const std::uint32_t before = user.getGoods(1);
+        tapNode(rewards->getCells().at(0)->getTakeButton());
+        settle();
+        EXPECT_EQ(user.getGoods(1) - before, c.added) << rewards->getName();
+        EXPECT_TRUE(rewardToastShows(c.title)) << rewards->getName();
+        EXPECT_FALSE(rewards->getCells().at(0)->getTakeButton()->isEnabled()) << rewards->getName();
+        rewards->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(PointRewardScreenTest, ACostumeSlotCarriesOneGoldFrameThroughEveryRedraw) {
+    // Row 2 of the easy level pays a costume in its third slot.
+    std::string& row = mirrorRewards.at(1);
+    const std::string key = R"("reward_type3": )";
+    const std::size_t at = row.find(key) + key.size();
+    row.replace(at, row.find(',', at) - at, "7");
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    start();
+    MirrorMapRewardPopup* rewards = openMirrorRewards(openMirrorMap());
+    ASSERT_NE(rewards, nullptr);
+    const auto frames = [](const EventPointRewardCell& cell, std::size_t slot) {
+        std::size_t count = 0;
+        for (const platform::Node* child : cell.getItems().at(slot)->getChildren()) count += child->getName() == "goldFrame" ? 1 : 0;
+        return count;
+    };
+    const EventPointRewardCell& second = *rewards->getCells().at(1);
+    EXPECT_EQ(frames(second, 2), 1u);
+    EXPECT_EQ(frames(second, 1), 0u);
+    EXPECT_EQ(frames(*rewards->getCells().at(0), 2), 0u);
+    // Another level and back, and a redraw in place: still one frame, and none on the other level.
+    rewards->onClick_Tab(rewards->getTabButton(1));
+    EXPECT_EQ(frames(second, 2), 0u);
+    rewards->onClick_Tab(rewards->getTabButton(0));
+    rewards->redrawCells();
+    EXPECT_EQ(frames(second, 2), 1u);
 }
 
 TEST_F(PointRewardScreenTest, AHalloweenChainRefusedHalfwayShowsWhatItGotAndStops) {
