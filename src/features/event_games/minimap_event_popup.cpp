@@ -124,6 +124,7 @@ void MinimapEventPopup::initBanner() {
                                                 });
         button->setName(i == 0 ? "REWARD_LIST" : "CHOOSE");
         button->setText(Language::Lang(buttonTexts[i]), 20.0f);
+        if (button->label != nullptr) button->label->setMaxScaleWidth(135.0f);
         button->setPosition(centreX, 85.0f);
         auto* holder = ZubNode::ZubButton::create(button);
         holder->setPosition(platform::Vec2::ZERO);

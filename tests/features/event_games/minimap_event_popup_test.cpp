@@ -131,6 +131,21 @@ TEST_F(MinimapEventPopupTest, WithoutAMainRewardTheTilesLieFaceDownUnderTheOverl
     EXPECT_EQ(popup->getLeftCell()->getRewardIndex(), 1202);
 }
 
+TEST_F(MinimapEventPopupTest, TheBannerButtonsKeepTheirTextsWithin135Points) {
+    const std::string wordy(60, 'w');
+    for (const char* key : {"common_2054", "common_2063"}) setText(key, wordy.c_str());
+    // A chosen reward renames the right button: its new text is fitted too.
+    MinimapEventPopup* popup = open(boardReply(2, 0, 7));
+    ASSERT_NE(popup, nullptr);
+    for (const GameButton* button : {popup->getRewardListButton(), popup->getChooseButton()}) {
+        SCOPED_TRACE(button->getName());
+        ASSERT_NE(button->label, nullptr);
+        EXPECT_EQ(button->label->getString(), wordy);
+        EXPECT_GT(button->label->getContentSize().width, 0.0f);
+        EXPECT_LE(button->label->getContentSize().width * button->label->getScaleX(), 135.0f);
+    }
+}
+
 TEST_F(MinimapEventPopupTest, AChosenRewardShowsTheFacesAndFocusesTheFirstUnclearedTile) {
     MinimapEventPopup* popup = open(boardReply(2, 0, 7));
     const float side = 704.0f / 7.0f;
