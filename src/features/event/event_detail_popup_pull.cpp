@@ -276,6 +276,7 @@ void EventDetailPopup::createEventAnniversaryPull() {
     if (itemList != nullptr) {
         itemList->setName("itemList");
         itemList->setText(Language::Lang("common_2090"), 20);
+        if (itemList->label != nullptr) itemList->label->setMaxScaleWidth(105.0f);
         itemList->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
         itemList->setPosition(w - 20.0f, h - 100.0f);
         background->addChild(itemList, 2);
@@ -366,7 +367,8 @@ void EventDetailPopup::createEventAnniversaryPull() {
         }
         ZubNode::ZubLabel* name = ui_nodes::label("-", kPullFont, 22, kPullBrown);
         name->setTag(2);
-        name->setMaxScaleWidth(0.8f * size.width);
+        // A long name wraps within the cell.
+        name->setMaxLineWidth(0.8f * size.width);
         name->setPosition(size.width / 2.0f, 0.85f * size.height);
         cell->addChild(name);
         ZubNode::ZubLabel* count =
@@ -405,6 +407,7 @@ void EventDetailPopup::createEventAnniversaryPull() {
         annivGetCoinButton->setPriceIcon(3, coinItem());
         annivGetCoinButton->setIconSize(0.9f);
         annivGetCoinButton->setText(Language::Lang("common_2101"), 0);
+        if (annivGetCoinButton->label != nullptr) annivGetCoinButton->label->setMaxScaleWidth(130.0f);
         annivGetCoinButton->setPosition(barSize.width / 2.0f, barSize.height / 2.0f - 10.0f);
         bar->addChild(annivGetCoinButton);
     }

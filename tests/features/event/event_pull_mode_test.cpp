@@ -33,6 +33,7 @@
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
+#include "ui/text_button.h"
 #include "ui/reward/cell_reward_list.h"
 #include "platform/runtime/director.h"
 #include "support/ui_effect_skeleton.h"
@@ -203,6 +204,27 @@ TEST_F(EventPullModeTest, TheRefreshOffersThePullsTheCoinsAffordAndTheGetCoinsBu
     detail = openPull(30, readReply(0, 0, {}));
     EXPECT_TRUE(detail->getAnnivTenPullButton()->isEnabled());
     EXPECT_EQ(priceOf(detail->getAnnivTenPullButton()), "30/30");
+}
+
+// Long captions shrink to their buttons; a featured reward's long name wraps in its cell.
+TEST_F(EventPullModeTest, TheButtonCaptionsFitTheirButtonsAndFeaturedNamesWrap) {
+    openScene();
+    setText("common_2090", "Every item this pull can give");
+    setText("common_2101", "Get more coins for the pull");
+    EventDetailPopup* detail = openPull(2, readReply(0, 0, {}));
+    const auto* list = dynamic_cast<TextButton*>(detail->getBackground()->getChildByName("itemList"));
+    const ZubNode::ZubLabel* listCaption = list != nullptr ? list->label : nullptr;
+    ASSERT_NE(listCaption, nullptr);
+    EXPECT_LE(listCaption->getContentSize().width * listCaption->getScaleX(), 105.0f + 0.5f);
+    const ZubNode::ZubLabel* coins = detail->getAnnivGetCoinButton()->label;
+    ASSERT_NE(coins, nullptr);
+    EXPECT_LE(coins->getContentSize().width * coins->getScaleX(), 130.0f + 0.5f);
+    for (int j = 0; j < EventDetailPopup::kAnnivFeatured; ++j) {
+        const platform::Scale9Sprite* cell = detail->getAnnivFeaturedCell(j);
+        const auto* name = dynamic_cast<const ZubNode::ZubLabel*>(cell->getChildByTag(2));
+        ASSERT_NE(name, nullptr) << j;
+        EXPECT_FLOAT_EQ(name->getMaxLineWidth(), 0.8f * cell->getContentSize().width) << j;
+    }
 }
 
 TEST_F(EventPullModeTest, TheMileageFillsTheGaugeAndOnlyTheFirstUnclaimedReachedMilestoneIsClaimable) {
