@@ -235,6 +235,7 @@ void EventDetailPopup::setDrawBoardTouch(bool on) {
 }
 
 void EventDetailPopup::onClick_DrawSlot(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     // A pick being shown takes no other.
     if (sender == nullptr || (drawPick != nullptr && drawPick->isVisible())) return;
     if (static_cast<long long>(UserInfo::getInstance().getItemCount(kDrawTicket)) < drawCost()) {

@@ -287,6 +287,7 @@ void EventDetailPopup::drawSantaclausShop() {
 }
 
 void EventDetailPopup::onClick_SantaclausTodayRewardBtn(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const InfoNpcShop::ShopData* daily = santa_shop::dailyLine();
     if (daily == nullptr) return;
     const int held = santa_shop::currencyHeld();

@@ -6,6 +6,7 @@
 #include "data/game_manager.h"
 #include "data/rewards/struct_reward.h"
 #include "features/event/event_screen_rules.h"
+#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
@@ -109,6 +110,7 @@ void EventNewbeeAttendList::initUI() {
 
     // The whole tile shows the reward's information.
     ZubNode::ZubSpriteButton* cover = ZubNode::ZubSpriteButton::create("zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
         ResourcePopup* popup = ResourcePopup::shared();
         if (popup == nullptr || attendInfo == nullptr) return;
         StructReward reward;

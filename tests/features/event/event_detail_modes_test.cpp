@@ -25,7 +25,6 @@
 #include "features/event/event_detail_mission_list.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_newbee_attend_list.h"
-#include "ui/popups/resource_popup.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event/return_attendance_popup.h"
 #include "net/global.h"
@@ -50,6 +49,7 @@
 #include "ui/cell_item.h"
 #include "ui/cells/gauge_effect.h"
 #include "ui/popup_manager.h"
+#include "ui/popups/resource_popup.h"
 #include "ui/text_button.h"
 
 namespace {

@@ -296,7 +296,7 @@ TEST_F(EventSantaShopTest, TheDailyLineNeedsItsPriceBeforeTheChooserOpens) {
     setText("common_1675", "%s %d / %s %d");
     shopLines(1, 9);
     EventDetailPopup* detail = openShop();
-    detail->onClick_SantaclausTodayRewardBtn(nullptr);
+    EXPECT_TRUE(tapClicks(detail->getSantaDailyButton()));
     EXPECT_EQ(support::shownAlertText(), "short Bell/Bell 9 / Bell 7");
     EXPECT_EQ(chooser(), nullptr);
     PopupManager::getInstance()->hideAlertPopup();

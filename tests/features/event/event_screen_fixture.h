@@ -10,7 +10,9 @@
 #include "data/game_manager.h"
 #include "features/crafting/making_fixture.h"
 #include "net/global.h"
+#include "net/sound_manager.h"
 #include "net/web_client.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/io/file_utils.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
@@ -50,6 +52,14 @@ protected:
         const platform::Vec2 middle = node->convertToWorldSpace(platform::Vec2(size.width * 0.5f, size.height * 0.5f));
         down(middle);
         up(middle);
+    }
+    // Whether a tap on the node asks for the button sound, heard from nothing before it.
+    bool tapClicks(const platform::Node* node) {
+        SoundManager::SoundUnload();
+        platform::AudioEngine::getInstance().reset();
+        if (soundRequested("sound/ui/ui_button.mp3")) return false;
+        tapNode(node);
+        return soundRequested("sound/ui/ui_button.mp3");
     }
     static support::ScriptedTransport::Reply givenUp() { return givenUpReply(); }
     // A small picture served at the address, which the "event" table row of the event type names
