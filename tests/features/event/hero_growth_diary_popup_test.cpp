@@ -9,6 +9,7 @@
 #include "features/event/quest_list_cells.h"
 #include "features/event/quest_list_fixture.h"
 #include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "features/town/town_piece_trade_popup.h"
 #include "state/presentation/content_locks.h"
 #include "platform/core/ref_ptr.h"
@@ -136,6 +137,19 @@ TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiary
     EXPECT_NE(again, diary.get());
     EXPECT_EQ(sentTo("v0/user/event/readEventUserHeroEvolution").size(), 1u);
     EXPECT_TRUE(again->isVisible());
+}
+
+TEST_F(HeroGrowthDiaryPopupTest, TheEventsButtonOpensTheEventListOnItsThirdTabInPlaceOfTheDiary) {
+    // The events' content opens for this case.
+    GameManager::getInstance().guide().GetInfoContentLock(27)->setUnlock_idx(0);
+    HeroGrowthDiaryPopup* diary = openDiary();
+    ASSERT_TRUE(diary->isVisible());
+    ASSERT_EQ(diary->getQuickButton(2)->getChildByTag(HeroGrowthDiaryPopup::kBlindTag), nullptr);
+    tapNode(diary->getQuickButton(2));
+    EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr) << "the diary hid and went";
+    auto* events = dynamic_cast<EventPopup*>(hud()->getPopup(EventPopup::kName));
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->currentTab, 3);
 }
 
 TEST_F(HeroGrowthDiaryPopupTest, ARefusedReadLeavesNoDiaryBehindAndClosingBringsTheEventList) {
