@@ -112,6 +112,15 @@ protected:
         return list;
     }
 
+    // Whether the row of the kind shows its red dot in a list opened afresh.
+    bool rowDotLit(int kind) {
+        EventPopup* list = openList();
+        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kind)) : nullptr;
+        const bool lit = row != nullptr && row->getAlarmIcon()->isVisible();
+        if (list != nullptr) list->removePopup();
+        return lit;
+    }
+
     std::vector<std::string> paths() const {
         std::vector<std::string> found;
         for (const platform::HttpTransfer& transfer : sent()) {
@@ -262,13 +271,6 @@ TEST_F(EventListTest, TheAttendanceRowsDotLightsItsTabUntilTodaysValueIsStored) 
 TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
     openScene();
     runEvents({{1, 46, 1, 2, 3600}, {2, 47, 1, 2, 3600}, {3, 55, 1, 2, 3600}});
-    const auto dotOf = [this](int kind) {
-        EventPopup* list = openList();
-        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kind)) : nullptr;
-        const bool lit = row != nullptr && row->getAlarmIcon()->isVisible();
-        if (list != nullptr) list->removePopup();
-        return lit;
-    };
     // Newcomer quests: chapter 1 is finished in the first category, so chapter 2 is open.
     auto& intern = GameManager::getInstance().eventRewards().internQuestList;
     const auto quest = [&intern](int category, int idx1, int current, bool rewarded) {
@@ -284,9 +286,9 @@ TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
     quest(0, 1, 3, true);
     InfoEventQuest* chapterTwo = quest(2, 0, 1, false);
     quest(1, 0, 3, false);  // ready, but chapter 1 is closed
-    EXPECT_FALSE(dotOf(46));
+    EXPECT_FALSE(rowDotLit(46));
     chapterTwo->setCurrentCount(3);
-    EXPECT_TRUE(dotOf(46));
+    EXPECT_TRUE(rowDotLit(46));
 
     // Tree decoration: the first not yet hung one the player can pay for.
     auto* coin = new InfoItem();
@@ -297,11 +299,11 @@ TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
     decoration->setCostCount(5);
     GameManager::getInstance().events().treeDecorationList.adopt(decoration);
     UserInfo::getInstance().setItem(9001, 4);
-    EXPECT_FALSE(dotOf(47));
+    EXPECT_FALSE(rowDotLit(47));
     UserInfo::getInstance().setItem(9001, 5);
-    EXPECT_TRUE(dotOf(47));
+    EXPECT_TRUE(rowDotLit(47));
     decoration->setRewardState(true);
-    EXPECT_FALSE(dotOf(47));
+    EXPECT_FALSE(rowDotLit(47));
 
     // Advert draw, threshold 10 draws a step and 2 banked draws to a pick.
     UserInfo& info = UserInfo::getInstance();
@@ -323,7 +325,7 @@ TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
         info.setADSDrawCount(c.banked);
         GameManager::SetSettingValue(static_cast<E_SETTING>(446), c.perDraw);
         info.getADSDrawProgress() = c.counts;
-        EXPECT_EQ(dotOf(55), c.lit);
+        EXPECT_EQ(rowDotLit(55), c.lit);
     }
     info.setADSDrawCount(0);
     info.getADSDrawProgress() = {0, 0, 0};
@@ -336,13 +338,6 @@ TEST_F(EventListTest, NewcomerTreeAndAdvertDrawRowsCallWhenSomethingWaits) {
 TEST_F(EventListTest, LegendAndNewcomerChaptersMovePastQuestsTheServerMarkedDone) {
     openScene();
     runEvents({{1, 58, 1, 2, 3600}, {2, 46, 1, 2, 3600}});
-    const auto dotOf = [this](int kind) {
-        EventPopup* list = openList();
-        EventPopupList* row = list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(kind)) : nullptr;
-        const bool lit = row != nullptr && row->getAlarmIcon()->isVisible();
-        if (list != nullptr) list->removePopup();
-        return lit;
-    };
     const auto quest = [](auto& table, int event, int category, int idx1, int count) {
         auto* row = new InfoEventQuest();
         row->setEventIdx(event);
@@ -372,7 +367,7 @@ TEST_F(EventListTest, LegendAndNewcomerChaptersMovePastQuestsTheServerMarkedDone
             legend[i]->setCurrentCount(c.progress[i]);
             legend[i]->setIsReward(c.done[i]);
         }
-        EXPECT_EQ(dotOf(58), c.lit);
+        EXPECT_EQ(rowDotLit(58), c.lit);
     }
 
     // Newcomer quests: the first category's chapter 1 is done with progress 5 of 3, so chapter 2 opens.
@@ -383,9 +378,9 @@ TEST_F(EventListTest, LegendAndNewcomerChaptersMovePastQuestsTheServerMarkedDone
     quest(intern, 0, 1, 0, 3)->setCurrentCount(1);
     InfoEventQuest* chapterTwo = quest(intern, 0, 2, 0, 3);
     chapterTwo->setCurrentCount(3);
-    EXPECT_TRUE(dotOf(46));
+    EXPECT_TRUE(rowDotLit(46));
     chapterTwo->setCurrentCount(2);
-    EXPECT_FALSE(dotOf(46));
+    EXPECT_FALSE(rowDotLit(46));
 }
 
 TEST_F(EventListTest, TapsOpenTheirScreenOrOfferTheWay) {
