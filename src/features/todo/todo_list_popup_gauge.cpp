@@ -103,7 +103,8 @@ void TodoListPopup::initProgress(platform::Node* panel) {
         clear->setTag(kClearTag);
         clear->setPosition(stage->getPosition());
         step->addChild(clear);
-        ZubNode::ZubLabel* label = ui_nodes::outlinedLabel("0", 25.0f, platform::Color3B(247, 245, 235));
+        ZubNode::ZubLabel* label = ui_nodes::label("0", Language::CommonFont(), 25.0f, platform::Color3B(247, 245, 235));
+        label->enableOutline(platform::Color4B::BLACK, 1);
         label->setPosition(stageSize.width * 0.45f, stageSize.height * 0.56f);
         step->addChild(label, 10);
         stepLabels.at(static_cast<std::size_t>(i)) = label;

@@ -188,6 +188,9 @@ TEST_F(TodoListPopupTest, AGaugeStepsPartsShowAtTheirOwnScalesBesideTheStagePict
         ASSERT_NE(p.node, nullptr) << p.part;
         EXPECT_NEAR(shownScale(p.node) / unit, p.scale, 1e-4f) << p.part;
     }
+    // The threshold is outlined, without a shadow.
+    EXPECT_TRUE(list->getStepLabel(1)->isOutlineEnabled());
+    EXPECT_FALSE(list->getStepLabel(1)->isShadowEnabled());
 }
 
 TEST_F(TodoListPopupTest, AReachedStepClaimsTheTotalRewardAndAnotherShowsItsReward) {
