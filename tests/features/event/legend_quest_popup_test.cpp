@@ -257,6 +257,27 @@ TEST_F(LegendQuestPopupTest, RowsDescribeTheirKindAndATakeReadsTheEventAgain) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(LegendQuestPopupTest, ATakeKeepsTheListWhereItWasUnlessItStoodAtTheOrigin) {
+    for (int idx = 1; idx <= 6; ++idx) record(58, {idx, 1, 3, 0, 2, 2, false});
+    for (const bool scrolled : {true, false}) {
+        LegendQuestPopup* list = openLegend();
+        ASSERT_EQ(list->getQuestCells().size(), 6u);
+        platform::ScrollView* view = list->getQuestList();
+        const platform::Vec2 before = scrolled ? platform::Vec2(0.0f, -300.0f) : platform::Vec2::ZERO;
+        view->setContentOffset(before);
+        transport->forgetTransfers();
+        script(kLegendTake, {claimed(127)});
+        script(kLegendRead, {legendRead()});
+        tapNode(list->getQuestCells().at(2)->getRow().takeButton);
+        settle();
+        settle();
+        ASSERT_EQ(sentTo("v0/user/event/readLegendHeroEvent").size(), 1u);
+        const platform::Vec2 after = view->getContentOffset();
+        EXPECT_FLOAT_EQ(after.y, scrolled ? before.y : view->getMinContainerOffset().y) << "scrolled " << scrolled;
+        list->hidePopup();
+    }
+}
+
 TEST_F(LegendQuestPopupTest, ClosingHidesTheHudsLegendButtonAndALockedContentNeverShows) {
     record(58, {1, 1, 3, 0, 1, 0, false});
     LegendQuestPopup* list = openLegend();
