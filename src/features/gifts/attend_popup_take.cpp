@@ -90,10 +90,12 @@ void AttendPopup::resultShowADS(int result) {
         takeHideLoading();
         return;
     }
-    if (result != 0) {
+    // Only the kit's three refusals leave the day to take; any other answer takes it with the bonus.
+    const int answer = rewarded_video::refusalOrWatched(result);
+    if (answer != 0) {
         takeHideLoading();
         if (adsButton != nullptr) adsButton->setEnabled(true);
-        rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
+        rewarded_video::playedThrough(answer, rewarded_video::FailedToast::Untouchable);
         return;
     }
     if (adsButton != nullptr) adsButton->setEnabled(false);

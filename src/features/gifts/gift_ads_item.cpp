@@ -255,8 +255,9 @@ void GiftADSItem::onClick_adsBtn() {
 
 void GiftADSItem::recvAdsResult(int result) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    // Only a video watched to the end is reported; the rest toasts and leaves the timer as it was.
-    if (!rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) return;
+    // The kit's refusals toast and leave the timer as it was; any other answer is reported.
+    if (!rewarded_video::checkWatched(rewarded_video::refusalOrWatched(result), rewarded_video::FailedToast::Untouchable))
+        return;
     sendADS();
 }
 

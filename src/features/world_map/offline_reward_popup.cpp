@@ -47,8 +47,6 @@ constexpr int kOfflineTimer = 3;
 // The advert-free pass: with a day or more left, the overtime advert needs no video.
 constexpr int kAdFreeProduct = 4003;
 constexpr int kAdvertPortrait = 1033;
-constexpr int kVideoFailedFirst = 1;
-constexpr int kVideoFailedLast = 3;
 constexpr int kAwayPortrait = 10003;
 constexpr int kDailyRewardQuest = 8;
 constexpr int kDailyAdvertQuest = 1036;
@@ -386,8 +384,7 @@ void OfflineRewardPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
     }
     rewarded_video::show([self = platform::RefPtr<OfflineRewardPopup>(this)](int result) {
         // Only "no video" and the two failures refuse; any other answer counts as watched.
-        const bool refused = result >= kVideoFailedFirst && result <= kVideoFailedLast;
-        if (rewarded_video::checkWatched(refused ? result : 0, rewarded_video::FailedToast::Untouchable))
+        if (rewarded_video::checkWatched(rewarded_video::refusalOrWatched(result), rewarded_video::FailedToast::Untouchable))
             self->sendOfflineRewardAds();
     });
     ZubAnalyticsManager::LogEvent("m_ad_excess_allowance", {"skip"}, {"N"}, false);

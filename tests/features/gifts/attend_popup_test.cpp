@@ -163,7 +163,7 @@ TEST_F(AttendPopupTest, AVideoNotWatchedToastsAndSendsNothing) {
         int result;
         const char* toast;
     };
-    for (const Case& c : {Case{2, "common_393"}, Case{9, "common_942"}}) {
+    for (const Case& c : {Case{2, "common_393"}, Case{1, "common_942"}, Case{3, "common_942"}}) {
         SCOPED_TRACE(c.result);
         tapNode(popup->getAdsButton());
         ASSERT_EQ(videoCallbacks().size(), 1u);
@@ -176,6 +176,22 @@ TEST_F(AttendPopupTest, AVideoNotWatchedToastsAndSendsNothing) {
     }
     settle();
     EXPECT_TRUE(takeFlags().empty());
+}
+
+// Any answer but the kit's three refusals counts as a video watched: today goes with the bonus.
+TEST_F(AttendPopupTest, AnAnswerTheKitIsNotKnownToGiveTakesWithTheAdvertBonus) {
+    AttendPopup* popup = openCalendar(0);
+    answerTake(127, 3600);
+    tapNode(popup->getAdsButton());
+    ASSERT_EQ(videoCallbacks().size(), 1u);
+    videoCallbacks().front()(9);
+    videoCallbacks().clear();
+    EXPECT_EQ(toastText(), "");
+    EXPECT_FALSE(popup->getAdsButton()->isEnabled());
+    awaitRequests(kTakePath, 1);
+    awaitReply();
+    EXPECT_EQ(takeFlags(), std::vector<bool>{true});
+    EXPECT_TRUE(popup->getDoneArea()->isVisible());
 }
 
 TEST_F(AttendPopupTest, ABoxTapTellsItsReward) {

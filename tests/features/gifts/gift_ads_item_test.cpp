@@ -78,7 +78,7 @@ TEST_F(GiftAdsItemTest, OnlyAWatchedVideoIsReportedTwoSecondsLater) {
     const struct {
         int result;
         const char* toast;
-    } failures[] = {{2, "common_393"}, {1, "common_942"}, {3, "common_942"}, {7, "common_942"}};
+    } failures[] = {{2, "common_393"}, {1, "common_942"}, {3, "common_942"}};
     for (const auto& failure : failures) {
         tapNode(row->getAdsButton());
         ASSERT_EQ(videoCallbacks().size(), 1u);
@@ -111,6 +111,31 @@ TEST_F(GiftAdsItemTest, OnlyAWatchedVideoIsReportedTwoSecondsLater) {
     // The reward comes by mail: the open mailbox reads its posts again.
     awaitRequests(kListPath, 2);
     EXPECT_EQ(alertText(), "common_1017|common_989");
+}
+
+// Only the kit's three refusals hold the report back: an answer it is not known to give counts as
+// a video watched.
+TEST_F(GiftAdsItemTest, AnyAnswerButTheKitsThreeRefusalsIsReported) {
+    const proto::proto_contentsTimerInfo counted(GiftADSItem::kTimerType, 2, 1800, 7200);
+    support::answerAdvertRoutes(server, counted, counted);
+    GiftADSItem* row = openRow();
+    std::size_t reports = 0;
+    for (const int answer : {7, -1}) {
+        SCOPED_TRACE(answer);
+        user().setTimer(GiftADSItem::kTimerType, 0, 7200, 1);
+        row->drawInfo();
+        tapNode(row->getAdsButton());
+        ASSERT_EQ(videoCallbacks().size(), 1u);
+        auto played = std::move(videoCallbacks().front());
+        videoCallbacks().clear();
+        played(answer);
+        EXPECT_EQ(toastText(), "");
+        step(2.1f);
+        awaitRequests(kFinishAdsPath, ++reports);
+        EXPECT_EQ(finishReports(), reports);
+        awaitReply();
+        PopupManager::getInstance()->hideAlertPopup();
+    }
 }
 
 TEST_F(GiftAdsItemTest, TheAdvertPassSkipsTheVideoAndReportsAtOnce) {
