@@ -194,6 +194,35 @@ TEST_F(PointRewardScreenTest, ACostumeSlotCarriesOneGoldFrameThroughEveryRedraw)
     EXPECT_EQ(frames(second, 2), 1u);
 }
 
+TEST_F(PointRewardScreenTest, AShorterLevelShowsOnlyItsRowsAndEveryOpeningStartsOnTheEasyLevel) {
+    // The easy level has twelve rows, the normal one keeps its three.
+    for (int idx = 4; idx <= 12; ++idx) mirrorRewards.push_back(mirror_map_test::mirrorRewardRow(0, idx));
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    MirrorMapRewardPopup* rewards = openMirrorRewards(map);
+    ASSERT_NE(rewards, nullptr);
+    const auto shownCells = [](const MirrorMapRewardPopup& popup) {
+        std::size_t shown = 0;
+        for (const EventPointRewardCell* cell : popup.getCells()) shown += cell->isVisible() ? 1 : 0;
+        return shown;
+    };
+    EXPECT_EQ(rewards->getCells().size(), 12u) << "ten made at the build, two more for the longer list";
+    EXPECT_EQ(shownCells(*rewards), 12u);
+    rewards->onClick_Tab(rewards->getTabButton(1));
+    EXPECT_EQ(rewards->getCurrentTab(), 1);
+    EXPECT_EQ(shownCells(*rewards), 3u);
+    EXPECT_FLOAT_EQ(rewards->getList()->getContainerSize().height, 3.0f * EventPointRewardPopup::kCellSpacing);
+    EXPECT_EQ(rewards->getCells().at(2)->getLevel(), 1);
+    EXPECT_EQ(rewards->getCells().at(2)->getIdx(), 3);
+    rewards->onClick_Close(nullptr);
+
+    rewards = openMirrorRewards(map);
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->getCurrentTab(), 0);
+    EXPECT_EQ(shownCells(*rewards), 12u);
+}
+
 TEST_F(PointRewardScreenTest, AHalloweenChainRefusedHalfwayShowsWhatItGotAndStops) {
     // The server counts 1000 points and has row 2 received already; the list thinks none is.
     seed([](EventStore& events) {
