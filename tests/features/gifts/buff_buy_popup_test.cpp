@@ -2,10 +2,15 @@
 // and the advert button while its cool time runs, against the loopback server.
 #include <gtest/gtest.h>
 
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "features/gifts/attendance_fixture.h"
 #include "features/gifts/buff_buy_popup.h"
 #include "platform/scene/sprite.h"
+#include "reward_generated.h"
 #include "shop_generated.h"
+#include "support/advert_routes.h"
+#include "timers_generated.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -25,6 +30,7 @@ protected:
         user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 0);
     }
     void TearDown() override {
+        GameManager::getInstance().quests().questDailyList.clear();
         user().setBuffTime(1, 0);
         user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 0);
         AttendanceTest::TearDown();
@@ -39,6 +45,37 @@ protected:
                                                               return proto::Createproto_usePurchaseRubyItemReply(fbb, 127, gemsLeft, buff1, 0, 0);
                                                           })});
     }
+    // The advert's time read finds no cool time; its report counts it and grants `buffSeconds` of
+    // the buff.
+    void answerAdvert(int buffSeconds) {
+        const proto::proto_contentsTimerInfo timer(BuffBuyPopup::kAdvertTimer, 1, 0, 0);
+        server.route("POST", support::kAdsTimePath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                     proto::proto_beforeAdsReplyBuilder reply(fbb);
+                                                                     reply.add_timer(&timer);
+                                                                     return reply.Finish();
+                                                                 })});
+        server.route("POST", support::kFinishAdsPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                       const auto goods = proto::Createproto_goodsResource(fbb, 4, BuffBuyPopup::kBuffItem, buffSeconds);
+                                                                       const auto rewards = fbb.CreateVector(std::vector{proto::Createproto_totalResourceInfo(
+                                                                           fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union())});
+                                                                       proto::proto_finishAdsReplyBuilder reply(fbb);
+                                                                       reply.add_result(127);
+                                                                       reply.add_timer(&timer);
+                                                                       reply.add_rewards(rewards);
+                                                                       return reply.Finish();
+                                                                   })});
+    }
+    // A daily quest of that type, far from done.
+    static InfoQuestDaily* dailyQuest(int type) {
+        auto* quest = new InfoQuestDaily();
+        quest->setIdx(type);
+        QuestDailyLevel step;
+        step.setQuestCount(9);
+        quest->addLevel(step);
+        GameManager::getInstance().quests().questDailyList.adopt(quest);
+        return quest;
+    }
+
     // Confirms the purchase in its alert.
     void buy(BuffBuyPopup* popup) {
         tapNode(popup->getBuyButton());
@@ -121,6 +158,37 @@ TEST_F(BuffBuyPopupTest, WhileTheAdvertCoolsDownItsButtonShowsTheTimeAndDoesNoth
     EXPECT_EQ(popup->getAdsButton()->label2->getString(), ZubUtils::convertNumberToTime(600.0, ZubUtils::FORM_MINUTES));
     EXPECT_TRUE(popup->getTimeStrip()->isVisible());
     EXPECT_EQ(popup->getTimeLabel()->getString().rfind("00:01:", 0), 0u) << popup->getTimeLabel()->getString();
+}
+
+TEST_F(BuffBuyPopupTest, WithTheAdvertPassTheAdvertIsReportedAtOnceAndTheBuffItStartsCountsTheScoreUp) {
+    setAdvertPass(1);
+    const InfoQuestDaily* buffQuest = dailyQuest(10);
+    const InfoQuestDaily* advertQuest = dailyQuest(1036);
+    const std::uint32_t draws = user().getADSDrawCount();
+    answerAdvert(1800);
+    BuffBuyPopup* popup = open();
+    EXPECT_TRUE(popup->isAdsSkipIcon());
+    tapNode(popup->getAdsButton());
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return requestsTo(support::kFinishAdsPath) >= 1; }));
+    awaitRequests(support::kFinishAdsPath, 1);
+    awaitReply();
+    settle();
+    EXPECT_TRUE(videoCallbacks().empty());
+    const auto sent = server.requestsTo(support::kFinishAdsPath);
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(sent[0].body.data());
+    EXPECT_EQ(report->resource_time_type(), BuffBuyPopup::kAdvertTimer);
+    EXPECT_EQ(report->ads_choice_type(), BuffBuyPopup::kAdsChoice);
+    EXPECT_EQ(user().getBuffTime(1), 1800);
+    EXPECT_EQ(user().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(buffQuest->getCount(), 1);
+    EXPECT_EQ(advertQuest->getCount(), 1);
+    EXPECT_TRUE(popup->isBought());
+    EXPECT_TRUE(popup->isScoreChanged());
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const int countUps = hud->getBattleScoreCountUps();
+    tapNode(popup->getCloseButton());
+    EXPECT_EQ(hud->getBattleScoreCountUps() - countUps, 1);
 }
 
 TEST_F(BuffBuyPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
