@@ -61,6 +61,7 @@ public:
     // The centre of a slot in the background's coordinates.
     platform::Vec2 tileCentre(int index) const;
     bool isBusy() const { return busy; }
+    bool getDeckChanged() const { return deckChanged; }
     int getMainRewardState() const { return mainRewardState; }
     const StructReward& getMainReward() const { return mainReward; }
     float getRemainingTime() const { return remainingTime; }

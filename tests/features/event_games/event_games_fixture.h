@@ -5,16 +5,20 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "features/event/event_screen_fixture.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/node.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "support/main_thread_pump.h"
 #include "support/popup_texts.h"
+#include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
 #include "ui/toast_popup_parts.h"
@@ -123,6 +127,44 @@ protected:
     template <class Table>
     static const Table* bodyOf(const platform::HttpTransfer& transfer) {
         return flatbuffers::GetRoot<Table>(transfer.body.data());
+    }
+
+    // The closing rule of a board bound to an event dungeon: its close leaves the dungeon when the
+    // player stands in it and otherwise puts an edited team back; the board's other way out (a
+    // hide by name, a hand-over) does neither. `after` checks what else the case's way out did.
+    template <class Board>
+    static void checkLeaving(int dungeonCode, bool (GameScene::*standsIn)() const, const std::function<Board*()>& open,
+                             const std::function<void(Board*)>& hideWithoutLeaving,
+                             const std::function<void(bool closed)>& after = {}) {
+        const struct {
+            const char* name;
+            bool inside;
+            bool close;
+            bool leaves;
+            bool editKept;
+        } cases[] = {{"close inside", true, true, true, true},
+                     {"close outside", false, true, false, false},
+                     {"other way out inside", true, false, false, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            Board* board = open();
+            ASSERT_NE(board, nullptr);
+            const platform::RefPtr<Board> held(board);
+            UserInfo& user = UserInfo::getInstance();
+            user.fieldX = user.fieldY = c.inside ? dungeonCode : 0;
+            board->onChangeDeck(true);
+            GameScene* scene = GameScene::getInstance();
+            ASSERT_EQ((scene->*standsIn)(), c.inside);
+            ASSERT_FALSE(scene->getChangeCharacter());
+            if (c.close)
+                tapNode(board->getCloseButton());
+            else
+                hideWithoutLeaving(board);
+            EXPECT_EQ(hud()->getPopup(Board::kName), nullptr);
+            EXPECT_EQ(scene->getChangeCharacter(), c.leaves) << "the walk out of the dungeon started";
+            EXPECT_EQ(board->getDeckChanged(), c.editKept) << "outside, the close put the edited team back";
+            if (after) after(c.close);
+        }
     }
 };
 

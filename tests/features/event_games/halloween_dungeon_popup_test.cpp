@@ -22,6 +22,7 @@
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "scene/game_scene.h"
 #include "state/user_info.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -198,6 +199,13 @@ TEST_F(HalloweenDungeonPopupTest, TheRewardPopupReplacesItAndClosingItReadsAFres
     ASSERT_NE(shown(), nullptr);
     EXPECT_TRUE(shown()->isVisible());
     EXPECT_EQ(sentTo("v0/user/event/readHalloweenDungeonEvent/123").size(), 2u);
+}
+
+TEST_F(HalloweenDungeonPopupTest, OnlyItsCloseLeavesTheDungeonAndOutsideItAnEditedTeamIsPutBack) {
+    // The reward button hands over to the reward popup without leaving.
+    checkLeaving<HalloweenDungeonPopup>(
+        1118, &GameScene::isDungeonHalloween, [this] { return open(); },
+        [](HalloweenDungeonPopup* board) { tapNode(board->getRewardButton()); });
 }
 
 // A read whose reply fails its check never reaches the board: the cover comes down and the

@@ -231,6 +231,13 @@ TEST_F(MinimapEventPopupTest, TheFirstChoiceFliesTheRewardInAndScattersTheTilesW
     EXPECT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
 }
 
+TEST_F(MinimapEventPopupTest, OnlyItsCloseLeavesTheDungeonAndOutsideItAnEditedTeamIsPutBack) {
+    // The deck's start hides the board by name.
+    checkLeaving<MinimapEventPopup>(
+        1112, &GameScene::isDungeonMinimap, [this] { return open(boardReply(0, 0, 0)); },
+        [](MinimapEventPopup*) { hud()->hidePopup(MinimapEventPopup::kName); });
+}
+
 TEST_F(MinimapEventPopupTest, ARefusedChoiceNamesItsCodeAndLeavesTheBoard) {
     MinimapEventPopup* popup = open(boardReply(0, 0, 0));
     script(kMinimapSelect, {selectReply(13)});

@@ -261,4 +261,12 @@ TEST_F(RuinsExpeditionEventPopupTest, EnterAndExchangeWorkOnlyInTown) {
     EXPECT_EQ(hud()->getPopup(RuinsExpeditionEventPopup::kName), nullptr);
 }
 
+TEST_F(RuinsExpeditionEventPopupTest, OnlyItsCloseLeavesTheDungeonAndOutsideItAnEditedTeamIsPutBack) {
+    // The deck's start hides the board by name; the close brings the event list back when none is open.
+    checkLeaving<RuinsExpeditionEventPopup>(
+        1113, &GameScene::isDungeonRuinsExpedition, [this] { return open(ruinsRead(127, {})); },
+        [](RuinsExpeditionEventPopup*) { hud()->hidePopup(RuinsExpeditionEventPopup::kName); },
+        [](bool closed) { EXPECT_EQ(hud()->getEventPopup() != nullptr, closed); });
+}
+
 }  // namespace
