@@ -291,6 +291,31 @@ TEST_F(EventLobbiesTest, TheAncientBossLobbyShowsItsRecordRewardsAndClaims) {
     EXPECT_FALSE(lobby->getRewardAlarm(1)->isVisible());
 }
 
+// Levels without a reward leave no gap among the slots.
+TEST_F(EventLobbiesTest, UnrewardedLevelsTakeNoSlotAndAnEmptySlotDoesNothing) {
+    openScene();
+    for (int level = 1; level <= 4; ++level) {
+        auto* row = new InfoEventAncientBoss();
+        row->setDLevel(level);
+        row->setRewardType(level % 2 == 0 ? 2 : 0);
+        row->setRewardCount(100 * level);
+        GameManager::getInstance().eventBattles().ancientBossList.adopt(row);
+    }
+    AncientBossEventPopup* lobby = openLobby(4, {});
+    ASSERT_TRUE(lobby->isVisible());
+    EXPECT_EQ(lobby->getRewardLabel(0)->getString(), "level 2");
+    EXPECT_EQ(lobby->getRewardLabel(1)->getString(), "level 4");
+    EXPECT_EQ(lobby->getRewardLabel(2)->getString(), "");
+    EXPECT_TRUE(lobby->getRewardAlarm(1)->isVisible());
+    EXPECT_FALSE(lobby->getRewardAlarm(2)->isVisible());
+    const std::size_t before = sent().size();
+    const std::size_t popups = GameSceneUI::getInstance()->popupList.size();
+    lobby->onClick_Reward(lobby->getRewardCell(2));
+    settled();
+    EXPECT_EQ(sent().size(), before);
+    EXPECT_EQ(GameSceneUI::getInstance()->popupList.size(), popups);
+}
+
 TEST_F(EventLobbiesTest, RequestsTheTransportGivesUpShowNoCodeAndLowerTheCover) {
     openScene();
     ancientLevels();
