@@ -121,6 +121,7 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     button = buttons[static_cast<std::size_t>(index)];
     shownBeforePress = shownPopups();
     press(button);
+    buttonsBeforePress = buttons;
     watch.watchScene();
 }
 
@@ -165,6 +166,33 @@ platform::Node* ScreenWalkTest::openSecond(const Opener& opener, std::size_t ind
 
 Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) { return walk(opener, sweepEach, false); }
 
+std::vector<platform::MenuItem*> ScreenWalkTest::freshButtons(const Opener& opener) {
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    openAndPress(opener, -1);
+    settle();
+    findScreen();
+    return screenStands() ? pressableButtons(screen) : std::vector<platform::MenuItem*>{};
+}
+
+platform::Node* ScreenWalkTest::pressedState(const Opener& opener, std::size_t index) {
+    // The same screen, opened afresh and pressed, without a closing between: its nodes stay.
+    const std::vector<platform::MenuItem*> buttons = freshButtons(opener);
+    if (index >= buttons.size()) return nullptr;
+    platform::Node* pressedScreen = screen;
+    const std::shared_ptr<const bool> life = screenLife;
+    const std::set<const PopupBase*> before = shownPopups();
+    press(buttons[index]);
+    settle();
+    transport->takePaths();
+    transport->takeReached();
+    transport->answer(answering.mode, answering.seed, answering.code);
+    // Only a press that opened nothing over the screen shows a state of it.
+    if ((life != nullptr && !*life) || !inScene(pressedScreen) || !pressedScreen->isVisible() ||
+        newlyShown(before) != nullptr)
+        return nullptr;
+    return pressedScreen;
+}
+
 Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     Walked walked;
     checking = sweepEach;
@@ -181,7 +209,7 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     if (screenStands()) presses = pressableButtons(screen).size();
     // A screen pressed as a press's screen is pressed again where an opener opens it: only there
     // are the screens its own presses open walked.
-    if (!sweepEach && !screenClass.empty() &&
+    if (!sweepEach && !screenClass.empty() && !walkingState &&
         (second ? pressedClasses.contains(screenClass) : !pressedClasses.insert(screenClass).second))
         presses = 0;
     closeScreens();
@@ -197,17 +225,32 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     std::vector<std::pair<std::size_t, std::string>> opensSecond;
     for (std::size_t index = 0; index < presses; ++index) {
         const std::string name = opener.name + ", button " + std::to_string(index);
+    std::vector<std::size_t> showedOther;
         const MessageDriver pressing{
             name.c_str(), [this, &opener, index] { openAndPress(opener, static_cast<int>(index)); }};
         const bool sent = !send(pressing, ReplyTransport::Mode::Generated, 1, 0, "pressed").empty();
         const std::string opened = pressOpened != walked.screenClass ? pressOpened : std::string();
+        pressShowedOther = false;
         if (!second && !opened.empty() && secondsWalked.insert(opened).second) opensSecond.emplace_back(index, opened);
+        if (pressShowedOther && pressOpened.empty()) showedOther.push_back(index);
         walked.sent = walked.sent || sent;
         if (sweepEach && sent) sweepOpening(pressing, opened, answers);
     }
     walked.presses = presses;
     for (const auto& [index, secondClass] : opensSecond) {
         const Opener into{opener.name + ", button " + std::to_string(index) + ", " + secondClass,
+    // A press that keeps the screen but shows other controls (a tab) opens a state of its own:
+    // counted, its controls are pressed there too.
+    if (!sweepEach && !second) {
+        for (std::size_t index : showedOther) {
+            const Opener into{opener.name + ", button " + std::to_string(index) + " shown",
+                              [this, &opener, index] { return pressedState(opener, index); }};
+            walkingState = true;
+            walked.seconds.push_back(walk(into, false, true));
+            walked.seconds.back().state = true;
+            walkingState = false;
+        }
+    }
                           [this, &opener, index = index, secondClass = secondClass] {
                               return openSecond(opener, index, secondClass);
                           }};
@@ -226,6 +269,12 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
         if (opened != nullptr && opened != screen) pressOpened = classOf(*opened);
     }
     if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;
+        if (opened == nullptr && screenStands()) {
+            const std::vector<platform::MenuItem*> after = pressableButtons(screen);
+            pressShowedOther = pressShowedOther || std::any_of(after.begin(), after.end(), [this](platform::MenuItem* item) {
+                return std::find(buttonsBeforePress.begin(), buttonsBeforePress.end(), item) == buttonsBeforePress.end();
+            });
+        }
     // The tap that sent, after a refusal: the screen is as it was before it and sends again.
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
     if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) return;

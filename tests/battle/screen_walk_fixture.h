@@ -36,8 +36,10 @@ struct Walked {
     std::set<std::string> classesSeen;
     // Whether its opening or a press sent a request the messages declare.
     bool sent = false;
-    // The screens its presses opened, each walked in turn as a screen of its own.
+    // The screens its presses opened, each walked in turn as a screen of its own, and the states
+    // of its own screen that a press showed (a tab's controls).
     std::vector<Walked> seconds;
+    bool state = false;
 };
 
 class ScreenWalkTest : public message_sweep::SweepTest {
@@ -49,7 +51,8 @@ protected:
     // sweeps each request an opening or a press sends and checks every answer. Without, it only
     // finds what opens and what sends, and a screen of a class walked before is not pressed again.
     // A screen a press opens is walked the same way, once per class; what its own presses open is
-    // only seen.
+    // only seen. Without `sweepEach`, a press that leaves the screen showing controls it did not
+    // offer before (a tab's) is followed by a walk of that state's buttons.
     Walked walk(const Opener& opener, bool sweepEach);
     // The world where every event the event list shows runs, read as the game reads it: its event
     // list's read answers so from now on, and is sent once. Left at the case's end.
@@ -83,6 +86,10 @@ private:
 
     PopupWatch watch;
     // The screen and button of the last press, for the next tap.
+    // The buttons of the screen freshly opened; the screen once its button at `index` is pressed,
+    // null when the press closed it or opened another over it.
+    std::vector<platform::MenuItem*> freshButtons(const Opener& opener);
+    platform::Node* pressedState(const Opener& opener, std::size_t index);
     platform::Node* screen = nullptr;
     // The screen's life when it is a popup; a tab lives with the HUD.
     std::shared_ptr<const bool> screenLife;
@@ -109,3 +116,9 @@ private:
 };
 
 }  // namespace screen_walk
+    // Whether the walk is of a screen's state after a press of its own (a tab's controls).
+    bool walkingState = false;
+    // The buttons the screen offered before the last press, and whether the press left it standing
+    // with others.
+    std::vector<platform::MenuItem*> buttonsBeforePress;
+    bool pressShowedOther = false;

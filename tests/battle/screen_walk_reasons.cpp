@@ -51,9 +51,9 @@ const std::vector<NotOpened>& notOpened() {
          {"EquipDecompositionPopup", "EquipTransferPopup"}},
         {"opened by the transfer screen's target list, which does not open for the sample piece",
          {"EquipListPopup"}},
-        {"opened by the guild list page, shown only to a player in no guild (its rows' info and its "
-         "applications button); the sample player is in guild 7",
-         {"TownGuildInfoPopup", "TownGuildJoinListPopup"}},
+        {"opened by the guild list page's applications button, shown only to a player in no guild; the "
+         "sample player is in guild 7",
+         {"TownGuildJoinListPopup"}},
         {"opened by the pet window's info button for the pet it shows; the sample player owns no pet, and the "
          "pet window's slot shows none",
          {"PetPreviewPopup"}},
@@ -66,13 +66,6 @@ const std::vector<NotOpened>& notOpened() {
         {"opened by a summon banner of the shop tab (LayerShop), where the walker finds nothing to press in the "
          "sample world",
          {"GachaPopup", "PickupGachaPopup"}},
-        {"opened by the basket of the integrated shop once goods are picked, or by the making tab's selection "
-         "bar over a recipe; the sample world lists no goods or recipes to pick",
-         {"ItemGridPopup"}},
-        {"opened by the gold slot on the gold tab of the piece trade screen (town facility 7), which opens on "
-         "its card tab: the walker presses the buttons of a screen as it opens, and a tab's own controls show "
-         "once the tab is pressed",
-         {"SelectTradeGoldPopup"}},
         {"opened by the town quest board's region button, a town quest row's go button or a material's "
          "source list; the quest board's slot shows nothing in the walk and the sample world has no town "
          "quest or material rows",

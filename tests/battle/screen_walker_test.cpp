@@ -178,7 +178,7 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
         count(walked);
         for (const Walked& second : walked.seconds) {
             count(second);
-            if (!second.screenClass.empty()) behindPresses.insert(second.screenClass);
+            if (!second.screenClass.empty() && !second.state) behindPresses.insert(second.screenClass);
         }
     };
     for (const Opener& opener : walkOpeners()) walkCounted(opener);
