@@ -83,6 +83,17 @@ void applyReinforce(const proto::proto_reinforceUserEquipmentReply& reply, bool 
     MessageScreens::call(screens.drawTopInfo);
 }
 
+// A refused artifact upgrade tells 0 and the listed codes; any other code passes without a word.
+bool artifactReinforced(const VerifiedReply<proto::proto_reinforceHeroArtifactReply>& reply) {
+    if (reply.succeeded()) return true;
+    if (reply.result() == 0) {
+        PacketManager::showCodeToast(0);
+    } else {
+        PacketManager::reportListedFailure(kArtifactFailures, reply.result());
+    }
+    return false;
+}
+
 // A hero the player does not hold gets no record; the amounts and stocks still apply.
 void applyArtifactReinforce(const proto::proto_reinforceHeroArtifactReply& reply) {
     UserInfo& user = UserInfo::getInstance();
@@ -217,7 +228,7 @@ void PacketManager::Growth::updateArtifactReinforce(int artifactIdx,
                 fbb, header, static_cast<std::uint32_t>(artifactIdx), &cells);
         },
         [callback](const VerifiedReply<proto::proto_reinforceHeroArtifactReply>& reply) {
-            if (checkResult(kReinforceArtifact, reply)) applyArtifactReinforce(*reply);
+            if (artifactReinforced(reply)) applyArtifactReinforce(*reply);
             callBack(callback, reply.body());
         });
 }

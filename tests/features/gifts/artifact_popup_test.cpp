@@ -256,11 +256,12 @@ TEST_F(ArtifactPopupTest, ASuccessfulUpgradeAppliesTheReplyPlaysTheEffectAndShow
     EXPECT_FALSE(result->isVisible());
 }
 
+// 0 and the listed codes tell their text; a code the upgrade does not list shows nothing.
 TEST_F(ArtifactPopupTest, ARefusedUpgradeToastsItsTextAndChangesNothing) {
     const struct {
         int result;
         const char* toast;
-    } cases[] = {{0, "Error 0"}, {50, "Busy artifact"}, {99, "Error 99"}};
+    } cases[] = {{0, "Error 0"}, {50, "Busy artifact"}, {99, ""}};
     popup->showPopup(kHero, 9, false);
     pickPieces();
     std::size_t sent = 0;
