@@ -179,6 +179,38 @@ TEST_F(HalloweenDungeonPopupTest, TheRewardMarksWalkTheRowsAsTheirRulesSay) {
     }
 }
 
+// The popup's walk stops at the first row above the total in table order; the event list's mark
+// looks at every row, and at nothing while the total is 0.
+TEST_F(HalloweenDungeonPopupTest, TheRewardMarksFollowTheTablesOrderAndTheListIgnoresATotalOfNothing) {
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        std::vector<std::pair<int, int>> rows;  // idx, point, in table order
+        int total;
+        std::vector<int> claimed;
+        bool popupMark;
+        bool listMark;
+    };
+    const Case cases[] = {
+        {{{1, 100}, {2, 300}, {3, 200}}, 250, {}, true, true},
+        {{{1, 100}, {2, 300}, {3, 200}}, 250, {1}, false, true},  // 200 is open behind 300
+        {{{1, 0}, {2, 100}}, 0, {}, true, false},
+    };
+    EventBattleTables& tables = GameManager::getInstance().eventBattles();
+    for (const Case& c : cases) {
+        tables.halloweenDungeonRewardList.clear();
+        for (const auto& [idx, point] : c.rows) {
+            auto* row = new InfoHalloweenDungeonReward();
+            row->setIdx(idx);
+            row->setPoint(point);
+            tables.halloweenDungeonRewardList.adopt(row);
+        }
+        user.setHalloweenDungeonTotalPoint(c.total);
+        user.getHalloweenDungeonRewards() = c.claimed;
+        EXPECT_EQ(HalloweenDungeonPopup::rewardMarkShown(), c.popupMark) << c.total << " " << c.claimed.size();
+        EXPECT_EQ(HalloweenDungeonPopup::listMarkShown(), c.listMark) << c.total << " " << c.claimed.size();
+    }
+}
+
 TEST_F(HalloweenDungeonPopupTest, WithTheEventOverNothingIsSentAndThePopupGoesAtOnce) {
     UserInfo::getInstance().clearEvents();
     EXPECT_EQ(open(), nullptr);
