@@ -14,6 +14,7 @@
 #include "scene/game_scene_ui.h"
 #include "support/box_skeleton.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cells/cell_fixture.h"
 #include "ui/text_button.h"
 
@@ -177,6 +178,35 @@ TEST_F(BoxOpenPopupTest, AHeroPickupOpensByItsFirstRewardsPickAndPlaysNoEffect) 
     for (int frame = 0; frame < 11; ++frame) step(0.05f);
     ASSERT_TRUE(popup->getEffectSkeleton()->isVisible());
     EXPECT_EQ(popup->getEffectSkeleton()->getCurrent(1)->getAnimationName(), "jackpot");
+}
+
+TEST_F(BoxOpenPopupTest, ADataChipSummonOpensInItsThirdFormOnlyAtGradeFourAndHighlightsFromFourUp) {
+    const struct {
+        int chip;
+        int grade;
+        const char* open;
+        bool highlighted;
+    } cases[] = {{801, 3, "32040_pick_1_open", false}, {802, 4, "32040_pick_3_open", true}, {803, 5, "32040_pick_1_open", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chip);
+        loadRow("equipment_data_chip", ZubUtils::format(R"({"idx": %d, "type_main": 2, "grade": %d, "passive_type": 104,
+            "p_pvp1": 1, "effect_icon": 9, "passive_value": 0.05, "resource_idx": "chip_3", "option_change_prob": 0.25})",
+                                                        c.chip, c.grade));
+        StructReward chip;
+        chip.type = reward_kind::kDataChip;
+        chip.index = c.chip;
+        chip.count = 1;
+        chip.boxKind = box_reward::kDataChip;
+        popup->rewardList = {chip};
+        popup->showPopup(box_reward::kDataChip, {});
+        EXPECT_EQ(playing(), c.open);
+        const platform::SkeletonAnimation* piece = popup->getCells().at(0)->getPieceSkeleton();
+        EXPECT_EQ(piece->isVisible(), c.highlighted);
+        if (c.highlighted) EXPECT_EQ(piece->getCurrent(1)->getAnimationName(), "wait_pick");
+        popup->onClick_Skip();
+        tapScreen();
+        EXPECT_FALSE(popup->isVisible());
+    }
 }
 
 TEST_F(BoxOpenPopupTest, SkipGathersEveryCellAndAClosingTapWithinTheSecondLeavesTheNextOpeningAlone) {
