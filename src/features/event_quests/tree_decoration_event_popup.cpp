@@ -247,7 +247,10 @@ void TreeDecorationEventPopup::initUI() {
         doneMarks[i] = done;
     }
     decorateButton = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, platform::Size(240.0f, 110.0f),
-                                         [this](ZubNode::ZubButtonItem*) { sendReward(); });
+                                         [this](ZubNode::ZubButtonItem*) {
+                                             SoundManager::SoundEffectStart(parts::kButtonSound);
+                                             sendReward();
+                                         });
     if (decorateButton != nullptr) {
         decorateButton->setName("DECORATE");
         decorateButton->setTitleText(Language::Lang("common_399"), 0.0f);

@@ -587,7 +587,10 @@ TEST_F(EventLobbiesTest, TheTreeMarksAffordableObjectsAndDecoratesThroughTheServ
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_exchangeTreeDecorationEvent>(request->body.data())->idx(), 3u);
 
     script(exchange, treeExchange(127, 1601, 0));
+    platform::AudioEngine::getInstance().reset();
+    SoundManager::SoundUnload();
     tapNode(tree->getDecorateButton());
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3")) << "decorating sounds the button first";
     settled();
     EXPECT_EQ(toastText(), "common_1070");
     EXPECT_TRUE(GameSceneUI::getInstance()->getMailAlarm());
