@@ -13,14 +13,24 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
 constexpr int kStartTown = 101;
+// The town's airship captain.
+constexpr int kShipNpc = 5;
 constexpr float kWholeMap = 1.0f;
 // The creature dungeon's entrance on the world map.
 constexpr int kCreatureDungeonX = 33;
 constexpr int kCreatureDungeonY = 18;
+
+// The HUD keeps its map between openings, zoom and all.
+WorldMapPopup* heldMap() { return hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup"); }
+
+void showWholeMap() {
+    if (WorldMapPopup* map = heldMap()) map->setTileZoomScale(kWholeMap);
+}
 
 ZubNode::ZubButtonItem* mapButton() {
     const GameSceneUI* hud = GameSceneUI::getInstance();
@@ -50,7 +60,7 @@ const bool worldMapActionsInstalled = [] {
     TutorialLayer::SetActionHandler(kMoveMapPopup, [](TutorialLayer& layer) {
         ZubNode::ZubButtonItem* button = mapButton();
         layer.showArrow_Scene(button, [button] {
-            if (WorldMapPopup* shown = WorldMapPopup::getShown()) shown->setTileZoomScale(kWholeMap);
+            showWholeMap();
             TutorialLayer::press(button);
             WorldMapPopup* map = WorldMapPopup::getShown();
             const InfoTown* town = startTown();
@@ -59,6 +69,8 @@ const bool worldMapActionsInstalled = [] {
             if (town != nullptr) map->setTileFocus(town->getWorldX(), town->getWorldY());
         });
     });
+    TutorialLayer::SetActionHandler(kShipNpcTalk,
+                                    [](TutorialLayer& layer) { layer.pointAtTownNpc(kShipNpc, false, showWholeMap); });
     TutorialLayer::SetActionHandler(kMoveMapPopupTown101, [](TutorialLayer& layer) {
         WorldMapPopup* map = WorldMapPopup::getShown();
         const InfoTown* town = startTown();

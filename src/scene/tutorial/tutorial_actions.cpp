@@ -41,6 +41,8 @@ constexpr int kAutoFieldButton = 0;
 constexpr int kBattleMenuButton = 0;
 constexpr int kMissionMenuButton = 4;
 constexpr int kCraftMenuButton = 2;
+constexpr int kArenaNpc = 4;
+constexpr int kQuestNpc = 1;
 constexpr int kFirstSkillButton = 0;
 constexpr int kSecondSkillButton = 1;
 constexpr const char* kAutoBattleKey = "localAutoBattle";
@@ -84,6 +86,20 @@ void TutorialLayer::pointAtMenuButton(int menu, std::function<void()> then) {
     showArrow_Scene(button, [button, then = std::move(then)] {
         press(button);
         if (then) then();
+    });
+}
+
+void TutorialLayer::pointAtTownNpc(int type, bool closeWithout, std::function<void()> first) {
+    GameScene* scene = GameScene::getInstance();
+    Town* town = scene != nullptr ? scene->getTown() : nullptr;
+    TownNPC* npc = town != nullptr ? town->getTownNpc(static_cast<E_NPCTYPE>(type), 1) : nullptr;
+    showArrow_TownObject(npc, [this, npc, closeWithout, first = std::move(first)] {
+        if (first) first();
+        if (npc != nullptr) {
+            press(talkButton(npc->getTalkBox()));
+        } else if (closeWithout) {
+            closeTutorial();
+        }
     });
 }
 
@@ -226,25 +242,14 @@ void TutorialLayer::performAction() {
         case kDungeonPopup:
             showArrow_FieldObject(scene != nullptr ? scene->getEntranceTouchA() : nullptr, {});
             return;
-        case kShipNpcTalk:
         case kArenaNpcTalk:
-        case kQuestNpcTalk: {
-            Town* town = scene != nullptr ? scene->getTown() : nullptr;
-            const E_NPCTYPE type = action == kShipNpcTalk    ? static_cast<E_NPCTYPE>(5)
-                                   : action == kArenaNpcTalk ? static_cast<E_NPCTYPE>(4)
-                                                             : static_cast<E_NPCTYPE>(1);
-            TownNPC* npc = town != nullptr ? town->getTownNpc(type, 1) : nullptr;
-            const bool quest = action == kQuestNpcTalk;
-            showArrow_TownObject(npc, [this, npc, quest] {
-                if (npc != nullptr) {
-                    press(talkButton(npc->getTalkBox()));
-                } else if (quest) {
-                    // The advance that follows draws the next step, which shows the layer again.
-                    closeTutorial();
-                }
-            });
+            pointAtTownNpc(kArenaNpc, false);
             return;
-        }
+        case kQuestNpcTalk:
+            // The advance that follows a touch without the NPC draws the next step, which shows
+            // the layer again.
+            pointAtTownNpc(kQuestNpc, true);
+            return;
         case kPubMasterClick: {
             TownPub* pub = scene != nullptr ? scene->getTownPub() : nullptr;
             PubNPC* master = pub != nullptr ? pub->findNPC(InfoPubObject::PUB_INFO) : nullptr;

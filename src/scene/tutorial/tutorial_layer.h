@@ -139,6 +139,9 @@ public:
     void pointAndPress(platform::Node* node);
     // A scene pointer on the HUD's bottom-menu button; its touch presses it, then runs `then`.
     void pointAtMenuButton(int menu, std::function<void()> then = {});
+    // A town pointer on the town's first NPC of the type; its touch runs `first`, then presses the
+    // NPC's speech box, or without the NPC closes the tutorial when `closeWithout`.
+    void pointAtTownNpc(int type, bool closeWithout, std::function<void()> first = {});
     // The delayed part of a step, on the layer's own actions; dropped once another step shows.
     void afterDelay(float seconds, std::function<void()> part);
 
