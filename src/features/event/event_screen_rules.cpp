@@ -10,10 +10,6 @@
 
 namespace event_screens {
 
-bool fetchable(const std::string& address) {
-    return address.starts_with("http://") || address.starts_with("https://");
-}
-
 bool namesPicture(const std::string& address) { return !address.empty() && address != "null"; }
 
 void drawTimeLeft(ZubNode::ZubLabel* label, platform::Scale9Sprite* box, long long seconds) {

@@ -12,8 +12,6 @@ class ZubLabel;
 // Rules the event list and the event screens share.
 namespace event_screens {
 
-// Only web addresses are fetched: empty, "null" and any other text mean a packed banner.
-bool fetchable(const std::string& address);
 // Whether a table address names a picture: anything but empty or exactly "null". A path on the game
 // server counts too; the download refuses what it cannot fetch.
 bool namesPicture(const std::string& address);

@@ -114,7 +114,8 @@ void EventPointRewardPopup::initUI() {
     initVariant();
 
     const InfoEventData* event = GameManager::getInstance().events().GetEventData(static_cast<E_Event_Type>(rules.eventType()));
-    if (event == nullptr || !event_screens::fetchable(event->getUrl1())) return;
+    // A path on the game server names the banner as well as a full address does.
+    if (event == nullptr || !event_screens::namesPicture(event->getUrl1())) return;
     DataLoadingManager::getInstance()->resourceLoading(ZubUtils::format("event_%d", rules.eventType()), event->getUrl1(),
                                                        [self = platform::RefPtr<EventPointRewardPopup>(this)](const std::string& path) {
                                                            if (self->stillShown()) self->drawCdn(path);

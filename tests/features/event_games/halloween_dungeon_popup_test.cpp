@@ -148,6 +148,22 @@ TEST_F(HalloweenDungeonPopupTest, ABannerNamedByAPathOnTheGameServerReplacesTheP
     platform::FileUtils::getInstance().removeFile(saved);
 }
 
+TEST_F(HalloweenDungeonPopupTest, TheRewardPopupsBannerNamedByAPathOnTheGameServerIsDownloadedToo) {
+    InfoEventData* row = serveBanner(57, "http://game.test/event/event_57_1.png");
+    row->setUrl1("event/event_57_1.png");
+    HalloweenDungeonPopup* popup = open(2);
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getRewardButton());
+    settle();
+    support::settleMainThread();
+    auto* rewards = dynamic_cast<EventPointRewardPopup*>(hud()->getPopup(HalloweenDungeonRewardPopup::kName));
+    ASSERT_NE(rewards, nullptr);
+    const std::string saved = platform::FileUtils::getInstance().getWritablePath() + "event_57.png";
+    EXPECT_EQ(rewards->getBanner()->getFileName(), saved);
+    platform::UserDefault::getInstance().deleteValueForKey("event_57");
+    platform::FileUtils::getInstance().removeFile(saved);
+}
+
 TEST_F(HalloweenDungeonPopupTest, AStoredStageOutsideTheFourOpensOnStageOneAndIsStoredBack) {
     platform::UserDefault::getInstance().setIntegerForKey(kStageKey, 9);
     HalloweenDungeonPopup* popup = open();
