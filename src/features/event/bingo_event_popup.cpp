@@ -527,7 +527,8 @@ void BingoEventPopup::shuffleBingo() {
     shuffling = true;
     PopupManager::getInstance()->showLoadingPopup(true, 0.0f);
     float longest = 0.0f;
-    const platform::Size area = background->getContentSize();
+    // The curves bend anywhere over the popup, not only over its background.
+    const platform::Size area = getContentSize();
     const auto draw = [](int lowest, int highest) {
         const std::vector<int> drawn = ZubUtils::getRandom(1, lowest, highest);
         return drawn.empty() ? lowest : drawn.front();
