@@ -9,6 +9,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "ui/cells/grade_star.h"
 #include "ui/layer_deck.h"
 
 namespace {
@@ -43,6 +44,14 @@ const bool heroWindowInstalled = [] {
         const GameSceneUI* hud = GameSceneUI::getInstance();
         const auto* window = hud != nullptr ? dynamic_cast<UnitPopup*>(hud->getPrebuilt("UnitPopup")) : nullptr;
         return window != nullptr ? window->getCurrentHero() : nullptr;
+    });
+    // Under it, the hero's evolution as a row of hero stars.
+    TutorialLayer::SetHeroStars([](int evolution) -> platform::Node* {
+        GradeStar* stars = GradeStar::create();
+        if (stars == nullptr) return nullptr;
+        stars->setStarType(GradeStar::GRADESTAR_HERO);
+        stars->setGrade(evolution, EQUIP_CORE::NONE);
+        return stars;
     });
     // A rented costume ran out and came off: the open hero and team screens show it.
     GameScene::SetCostumeTakeOffRedraw([] {

@@ -25,6 +25,13 @@ TutorialLayer::ShownHero& TutorialLayer::shownHero() {
 
 void TutorialLayer::SetShownHero(ShownHero hook) { shownHero() = std::move(hook); }
 
+TutorialLayer::HeroStars& TutorialLayer::heroStars() {
+    static HeroStars hook;
+    return hook;
+}
+
+void TutorialLayer::SetHeroStars(HeroStars hook) { heroStars() = std::move(hook); }
+
 bool TutorialLayer::showArtifact() {
     artifactLayer = platform::Node::create();
     artifactLayer->setName("artifact");
@@ -50,6 +57,12 @@ bool TutorialLayer::showArtifact() {
     icon->setPosition(size.width * 0.5f, size.height * 0.7f);
     icon->setScale(2.9f);
     artifactLayer->addChild(icon);
+    if (platform::Node* stars = heroStars() ? heroStars()(hero->getEvolution()) : nullptr) {
+        stars->setName("stars");
+        stars->setScale(0.4f);
+        stars->setPosition(icon->getContentSize().width * 0.5f, 8.0f);
+        icon->addChild(stars);
+    }
     if (auto* glow = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/evolution.json",
                                                                      "res/ui/effect/evolution.atlas", 0.47f)) {
         glow->setPosition(size.width * 0.5f, size.height * 0.5f);

@@ -292,6 +292,7 @@ bool TutorialLayer::runLegendGuideStep() {
 
 void TutorialLayer::ListHooks(HookSlots& into) {
     addHookSlot(into, "TutorialLayer", "shownHero", shownHero());
+    addHookSlot(into, "TutorialLayer", "heroStars", heroStars());
     addHookSlot(into, "TutorialLayer", "skipAllStep", skipAllStep());
     addHookSlot(into, "TutorialLayer", "effectPlaying", effectPlaying());
     for (auto& [code, handler] : actionHandlers())

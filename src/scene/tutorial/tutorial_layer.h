@@ -56,6 +56,10 @@ public:
     // The hero the hero window shows, installed by the window's layer; null without one.
     using ShownHero = std::function<InfoUnit*()>;
     static void SetShownHero(ShownHero hook);
+    // The hero's grade stars under the artifact display's icon, made by the layer that owns the
+    // star rows; without it the icon shows none.
+    using HeroStars = std::function<platform::Node*(int evolution)>;
+    static void SetHeroStars(HeroStars hook);
     // Whether a screen of a higher layer still plays an effect a waiting step sits out (the
     // equipment upgrade's effect, the team editor's deck moving), installed by that layer; without
     // one only the HUD's own effects hold the step.
@@ -203,6 +207,7 @@ private:
     void startShowing();
     static std::map<int, ActionHandler>& actionHandlers();
     static ShownHero& shownHero();
+    static HeroStars& heroStars();
     static SkipAllStep& skipAllStep();
     static EffectPlaying& effectPlaying();
 

@@ -17,6 +17,7 @@
 #include "scene/hud_popup_of.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "ui/cell_item.h"
+#include "ui/cells/grade_star.h"
 #include "ui/cell_unit.h"
 #include "ui/price_button.h"
 
@@ -331,6 +332,29 @@ TEST_F(ArtifactPopupTest, OpeningBeforeTheArtifactTutorialIsDoneStartsIt) {
     EXPECT_EQ(GameSceneUI::getInstance()->getTutorialLayer()->TutorialIndex, 20);
     EXPECT_TRUE(popup->isVisible()) << "the artifact tutorial keeps the popup open";
     GameSceneUI::getInstance()->getTutorialLayer()->closeTutorial();
+}
+
+// The tutorial's first draw shows the hero of the hero window under its evolution's hero stars.
+TEST_F(ArtifactPopupTest, TheArtifactTutorialShowsTheWindowsHeroUnderItsEvolutionStars) {
+    row("tutorial", R"({"idx": 20, "type": 2, "restart_key": "", "text_ko": "tutorial_20_001", "text_en": "t"})");
+    UserInfo::getInstance().completedTutorials.clear();
+    hero->setEvolution(3);
+    window->showPopup(hero, 1, false, {hero});
+    popup->showPopup(kHero, 9, false);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_EQ(tutorial->TutorialIndex, 20);
+    ASSERT_NE(tutorial->getArtifactLayer(), nullptr);
+    const GradeStar* stars = nullptr;
+    for (platform::Node* child : tutorial->getArtifactLayer()->getChildren())
+        if (auto* found = dynamic_cast<GradeStar*>(child->getChildByName("stars"))) stars = found;
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->getStarType(), GradeStar::GRADESTAR_HERO);
+    EXPECT_EQ(stars->getGrade(), 3);
+    EXPECT_FLOAT_EQ(stars->getScale(), 0.4f);
+    EXPECT_FLOAT_EQ(stars->getParent()->getScale(), 2.9f) << "on the hero's icon";
+    EXPECT_FLOAT_EQ(stars->getPositionY(), 8.0f);
+    tutorial->closeTutorial();
+    window->hidePopup();
 }
 
 }  // namespace
