@@ -66,6 +66,7 @@ void ScreenWalkTest::TearDown() {
     }
     if (filledEventTable) GameManager::getInstance().events().eventList.clear();
     if (addedTown) GameManager::getInstance().world().townMap.clear();
+    leaveListsWorld();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
     UserInfo::getInstance().setIsRDMode(false);
@@ -109,6 +110,11 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     openerName = opener.name;
     shownBefore = shownPopups();
     screen = opener.open();
+    // A screen the opener hands back may go with a failed read before it is found.
+    if (auto* popup = dynamic_cast<PopupBase*>(screen)) {
+        watch.watchScene();
+        screenLife = watch.lifeOf(popup);
+    }
     if (index < 0) return;
     settle();
     transport->takePaths();
@@ -126,6 +132,7 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
 }
 
 void ScreenWalkTest::findScreen() {
+    if (screenLife != nullptr && !*screenLife) screen = nullptr;
     if (screen == nullptr) screen = newlyShown(shownBefore);
     watch.watchScene();
     if (screen == nullptr) return;
@@ -297,7 +304,7 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
 
 const char* ScreenWalkTest::knownFault(const MessageDriver&) const {
     std::string shown = screenClass;
-    if (shown.empty() && screen != nullptr) {
+    if (shown.empty() && screen != nullptr && (screenLife == nullptr || *screenLife)) {
         shown = classOf(*screen);
     } else if (shown.empty()) {
         if (const PopupBase* popup = newlyShown(shownBefore)) shown = classOf(*popup);

@@ -43,6 +43,11 @@ struct Walked {
 };
 
 class ScreenWalkTest : public message_sweep::SweepTest {
+public:
+    // The openers of the screens that open only from a row of a list the sample world leaves
+    // empty; each opens nothing outside the world of full lists (enterListsWorld).
+    static std::vector<Opener> listsWorldOpeners();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -54,6 +59,11 @@ protected:
     // only seen. Without `sweepEach`, a press that leaves the screen showing controls it did not
     // offer before (a tab's) is followed by a walk of that state's buttons.
     Walked walk(const Opener& opener, bool sweepEach);
+    // The sample world with the lists its screens' rows come from filled, read as the game reads
+    // them: the pieces' read gives a piece high enough for the piece menu's transfer and
+    // decomposition. Put back at the case's end, or by leaveListsWorld.
+    void enterListsWorld();
+    void leaveListsWorld();
     // The world where every event the event list shows runs, read as the game reads it: its event
     // list's read answers so from now on, and is sent once. Left at the case's end.
     void enterEventWorld();
@@ -109,6 +119,7 @@ private:
     // so far without.
     bool checking = true;
     std::set<std::string> pressedClasses;
+    bool inListsWorld = false;
     rewarded_video::Player previousPlayer = nullptr;
     bool inEventWorld = false;
     bool filledEventTable = false;

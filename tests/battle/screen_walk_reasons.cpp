@@ -46,11 +46,6 @@ const std::vector<NotOpened>& notOpened() {
         {"opened by the chat window's block-list button; the chat window's slot shows nothing in the walk, so "
          "the button is never pressed",
          {"ChattingManagementPopup"}},
-        {"opened by the transfer and decomposition rows of the piece menu (EquipTransformListPopup), enabled "
-         "only for a piece of grade 6 or more; the sample piece is of grade 1",
-         {"EquipDecompositionPopup", "EquipTransferPopup"}},
-        {"opened by the transfer screen's target list, which does not open for the sample piece",
-         {"EquipListPopup"}},
         {"opened by the guild list page's applications button, shown only to a player in no guild; the "
          "sample player is in guild 7",
          {"TownGuildJoinListPopup"}},

@@ -101,6 +101,25 @@ TEST_P(TownEventWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAnd
     walkPrinted(walkOpeners()[GetParam()], ", every event running, in town");
 }
 
+const std::vector<Opener>& listsOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::listsWorldOpeners();
+    return all;
+}
+
+class ListsWorldWalk : public ScreenWalk {};
+
+TEST_P(ListsWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterListsWorld();
+    walkPrinted(listsOpeners()[GetParam()], ", every list filled");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, ListsWorldWalk, testing::Range<std::size_t>(0, listsOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (char c : listsOpeners()[info.param].name)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, walkOpeners().size()), caseName);
 INSTANTIATE_TEST_SUITE_P(Openers, EventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
 INSTANTIATE_TEST_SUITE_P(Openers, TownEventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
@@ -170,9 +189,11 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
         if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
     };
     std::set<std::string> behindPresses;
+    bool listsWorld = false;
     const auto walkCounted = [&](const Opener& opener) {
         // Each opener walks the world its own case of the sweep starts in.
         renewPlayerState();
+        if (listsWorld) enterListsWorld();
         walking = opener.name;
         const Walked walked = walk(opener, false);
         count(walked);
@@ -182,6 +203,10 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
         }
     };
     for (const Opener& opener : walkOpeners()) walkCounted(opener);
+    listsWorld = true;
+    for (const Opener& opener : listsOpeners()) walkCounted(opener);
+    listsWorld = false;
+    leaveListsWorld();
     enterEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterTownEventWorld();
