@@ -74,8 +74,8 @@ bool CountPopup::initCountPopup(Callback done) {
     countCallback = std::move(done);
     buildPanel();
     markUiBuilt();
-    // Openers that set no value start from one unit, as they always have.
-    setSliderValue(1);
+    // An opener that sets no value starts from 0, which only an opener that allows it may confirm.
+    setSliderValue(0);
     return true;
 }
 

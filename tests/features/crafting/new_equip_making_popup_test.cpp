@@ -456,6 +456,8 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
         popup->onClick_MakeBtn(nullptr);
         CountPopup* count = shownCountPopup();
         ASSERT_NE(count, nullptr);
+        // The chooser opens at 0: the player picks the one make.
+        count->setSliderValue(1);
         count->onClick_Confirm();
         ASSERT_EQ(alertText(), "common_994/common_2467");
         PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());

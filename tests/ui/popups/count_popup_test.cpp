@@ -132,8 +132,10 @@ TEST_F(CountPopupTest, ConfirmingZeroNeedsAllowZeroWhichEveryShowClears) {
     popup->setIsAllowZero(true);
     GameSceneUI::getInstance()->addPopup(popup, true);
     EXPECT_FALSE(popup->getIsAllowZero());
-    // An opener that sets no value starts from one; the minus button reaches 0.
-    EXPECT_EQ(popup->getSliderValue(), 1);
+    // An opener that sets no value starts from 0 under the first maximum, and minus stays there.
+    EXPECT_EQ(popup->getSliderValue(), 0);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "x0");
+    EXPECT_EQ(popup->getMaxLabel()->getString(), "100");
     tapNode(part(popup, "minus"));
     EXPECT_EQ(popup->getCountLabel()->getString(), "x0");
 
