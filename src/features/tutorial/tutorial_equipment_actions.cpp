@@ -1,7 +1,7 @@
 // The tutorial's actions on the equipment screens: the hero window's automatic equipment button and
 // its second slot, the equipment popup's operation menu, first entry and close button, and the
-// first recipe of the equipment crafting view. A control that is not on the screen ends the
-// tutorial rather than leave the layer holding every touch.
+// first recipe of the equipment crafting view. Without its control a step moves on with the whole
+// screen's touch; a control hidden with its screen ends the tutorial.
 #include "features/crafting/cell_making_equip.h"
 #include "features/crafting/layer_making.h"
 #include "features/crafting/layer_making_equipment.h"
@@ -56,7 +56,7 @@ const bool equipmentActionsInstalled = [] {
     TutorialLayer::SetActionHandler(kUnitPopupEquipmentPopupSelectReinforcePopup, [](TutorialLayer& layer) {
         const auto* menu = hudPopup<EquipTransformListPopup>(EquipTransformListPopup::kName);
         TextButton* entry = menu != nullptr ? menu->getRowButton(kFirstOperation) : nullptr;
-        if (entry == nullptr || !entry->isVisibleInTree()) {
+        if (entry != nullptr && !entry->isVisibleInTree()) {
             closeWithout(layer, "equipment operation menu");
             return;
         }

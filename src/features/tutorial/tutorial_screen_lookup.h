@@ -32,10 +32,11 @@ inline void closeWithout(TutorialLayer& layer, const std::string& what) {
     layer.closeTutorial();
 }
 
-// Points at the control and presses it on the touch; a control that is missing, or hidden with its
-// screen, ends the tutorial.
+// Points at the control and presses it on the touch; without the control the whole screen takes
+// the touch and the step moves on. A control hidden with its screen ends the tutorial: its press
+// would act on a screen the player cannot see.
 inline void pointAndPressShown(TutorialLayer& layer, platform::Node* control, const std::string& what) {
-    if (control == nullptr || !control->isVisibleInTree()) {
+    if (control != nullptr && !control->isVisibleInTree()) {
         closeWithout(layer, what);
         return;
     }

@@ -108,7 +108,9 @@ TEST_F(TutorialBattleActionsTest, TheLeaderChangeStepHandsTheLeadToTheNextMember
     EXPECT_EQ(layer().getStep(), 2);
 }
 
-TEST_F(TutorialBattleActionsTest, WithoutALeaderOrAnotherMemberTheBattleStepsClose) {
+// Without a leader the hit wait closes; without a member to take the lead the change step points at
+// the whole screen and its touch moves on.
+TEST_F(TutorialBattleActionsTest, WithoutALeaderTheHitWaitClosesAndWithoutAnotherMemberTheChangeMovesOn) {
     // Nobody on the field: the hit wait ends on its first frame.
     addSteps({"Wait_TargetThreeAtk"});
     layer().startTutorial(kBattleTutorial);
@@ -123,10 +125,14 @@ TEST_F(TutorialBattleActionsTest, WithoutALeaderOrAnotherMemberTheBattleStepsClo
     ui->setTeamUI();
     ASSERT_EQ(ui->getLeaderChangeButton(), nullptr);
     GameManager::getInstance().guide().tutorialList.clear();
-    addSteps({"Action_LeaderChange"});
+    addSteps({"Action_LeaderChange", "Action_Tutorial_End"});
     layer().TutorialIndex = 0;
     layer().startTutorial(kBattleTutorial);
-    EXPECT_FALSE(layer().isVisible());
+    ASSERT_TRUE(layer().isVisible());
+    EXPECT_EQ(layer().getNextButton()->getContentSize(), layer().getScreenSize()) << "the whole screen";
+    tapNext();
+    EXPECT_EQ(layer().getStep(), 2);
+    EXPECT_FALSE(layer().isVisible()) << "on to the end row";
 }
 
 }  // namespace

@@ -144,24 +144,33 @@ TEST_F(TutorialEquipmentActionsTest, TheEquipmentStepsPressTheControlsOfTheWindo
     EXPECT_TRUE(layer().isVisible());
 }
 
-TEST_F(TutorialEquipmentActionsTest, AStepWhoseControlIsNotOnTheScreenClosesTheTutorial) {
+// A step whose control does not exist points at the whole screen and its touch moves on; a step
+// whose control its screen hides ends the tutorial rather than press it unseen.
+TEST_F(TutorialEquipmentActionsTest, AStepWithoutItsControlMovesOnAndOneWithItHiddenCloses) {
     struct Case {
         const char* action;
         const char* state;
         std::function<void()> arrange;
+        bool closes;
     };
     const std::vector<Case> cases = {
-        {"Action_UnitPopup_Equipment_Auto_select", "the hero window closed", [] {}},
-        {"Action_UnitPopup_EquipmentSelect2", "the hero window closed", [] {}},
-        {"Action_UnitPopup_EquipmentPopup_ReinforcePopup", "no piece shown",
-         [this] { openEquipmentTab(); }},
+        {"Action_UnitPopup_Equipment_Auto_select", "the hero window never opened", [] {}, false},
+        {"Action_UnitPopup_EquipmentSelect2", "the hero window never opened", [] {}, false},
+        {"Action_UnitPopup_Equipment_Auto_select", "the hero window closed",
+         [this] {
+             openEquipmentTab();
+             window->hidePopup();
+         },
+         true},
+        {"Action_UnitPopup_EquipmentPopup_ReinforcePopup", "no piece shown", [this] { openEquipmentTab(); }, false},
         {"Action_UnitPopup_EquipmentPopup_Select_ReinforcePopup", "no operation menu",
          [this] {
              openEquipmentTab();
              tap(window->getEquipmentSlot(2)->getButton());
-         }},
-        {"Action_UnitPopup_EquipmentPopup_Close", "no piece shown", [this] { openEquipmentTab(); }},
-        {"Action_CraftMenu_Select_Slot1", "the crafting tab never opened", [] {}},
+         },
+         false},
+        {"Action_UnitPopup_EquipmentPopup_Close", "no piece shown", [this] { openEquipmentTab(); }, false},
+        {"Action_CraftMenu_Select_Slot1", "the crafting tab never opened", [] {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + ": " + c.state);
@@ -171,8 +180,16 @@ TEST_F(TutorialEquipmentActionsTest, AStepWhoseControlIsNotOnTheScreenClosesTheT
         c.arrange();
         layer().TutorialIndex = 0;
         layer().startTutorial(kEquipmentTutorial);
-        EXPECT_FALSE(layer().isVisible());
         EXPECT_EQ(layer().TutorialIndex, kEquipmentTutorial);
+        if (c.closes) {
+            EXPECT_FALSE(layer().isVisible());
+        } else {
+            ASSERT_TRUE(layer().isVisible());
+            EXPECT_EQ(layer().getNextButton()->getContentSize(), layer().getScreenSize()) << "the whole screen";
+            tapNext();
+            EXPECT_EQ(layer().getStep(), 2);
+            layer().closeTutorial();
+        }
         window->hidePopup();
         if (EquipPopup* detail = EquipPopup::shared()) detail->hidePopup();
     }
