@@ -1,5 +1,7 @@
 #include "data/pub/pub_tables.h"
 
+#include <limits>
+
 #include "data/pub/info_pub.h"
 #include "data/pub/info_pub_buff_exchange.h"
 #include "data/pub/info_pub_contribute.h"
@@ -18,6 +20,10 @@
 
 InfoPub* PubTables::GetInfoPub(int level) const {
     return pubList.find([level](const InfoPub& record) { return record.getLevel() == level; });
+}
+
+InfoPub* PubTables::GetNextInfoPub(int level) const {
+    return level < std::numeric_limits<int>::max() ? GetInfoPub(level + 1) : nullptr;
 }
 
 InfoPubContribute* PubTables::GetInfoPubContribute(int itemType, int itemIdx) const {

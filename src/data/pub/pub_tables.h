@@ -45,6 +45,8 @@ public:
     // Lookups hand out borrowed records, valid until their table is emptied; lists are new vectors
     // in table order, and whole tables the table itself. Each finds the first match.
     InfoPub* GetInfoPub(int level) const;
+    // The row of the level after `level`; none after the largest level the number holds.
+    InfoPub* GetNextInfoPub(int level) const;
     const RecordList<InfoPub>& GetInfoPub() const { return pubList; }
     InfoPubContribute* GetInfoPubContribute(int itemType, int itemIdx) const;
     const RecordList<InfoPubContribute>& GetInfoPubContribute() const { return pubContributeList; }

@@ -1,6 +1,7 @@
 #include "features/pub/town_pub_card_popup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -388,20 +389,24 @@ void TownPubCardPopup::setTradeBtns() {
     stopCountdown();
     const E_CHARACTER_CLASS heroClass = shownClass();
     const UserInfo& user = UserInfo::getInstance();
-    const int used = user.getPubHeroExchangeCount(heroClass);
-    const int adverts = user.getPubADSHeroExchangeCount(heroClass);
+    // The day's counts as the server sent them, worked out wide: one at an edge of its number
+    // does not overflow.
+    const std::int64_t used = user.getPubHeroExchangeCount(heroClass);
+    const std::int64_t adverts = user.getPubADSHeroExchangeCount(heroClass);
     const Rates now = rates();
+    const std::int64_t tradesOfDay = std::int64_t{now.free} + now.gems;
+    const std::string advertsLeft = ZubUtils::format("%lld/%d", static_cast<long long>(now.adverts - adverts), now.adverts);
     const int step = GameManager::GetSettingInt(E_SETTING::PUB_CARD_CHANGE_ADD_GEM);
     priceButton->setTitleText(Language::Lang("common_1519"), 0);
     advertButton->setText(Language::Lang("common_1519"), 0);
-    const int left = std::max(now.free - used, 0);
+    const std::int64_t left = std::max<std::int64_t>(now.free - used, 0);
     shownPrice = 0;
     if (left > 0) {
         if (priceButton->icon2 != nullptr) priceButton->icon2->setVisible(false);
         priceButton->setPriceText(
             ZubUtils::format("%.0f / %.0f", static_cast<double>(left), static_cast<double>(now.free)), 0);
-    } else if (now.free + now.gems - used > 0) {
-        const int paid = std::max(used - now.free, 0);
+    } else if (tradesOfDay - used > 0) {
+        const std::int64_t paid = std::max<std::int64_t>(used - now.free, 0);
         shownPrice = checked_number::clampedValue<int>(static_cast<long long>(step) + static_cast<long long>(step) * paid);
         if (priceButton->icon2 != nullptr) priceButton->icon2->setVisible(true);
         priceButton->setPriceText(std::to_string(shownPrice), 0);
@@ -412,9 +417,7 @@ void TownPubCardPopup::setTradeBtns() {
     if (targetHero == nullptr || materialHero == nullptr) {
         priceButton->setEnabled(false);
         advertButton->setEnabled(false);
-        advertButton->setText(adverts != now.adverts ? ZubUtils::format("%d/%d", now.adverts - adverts, now.adverts)
-                                                     : Language::Lang("common_401"),
-                              0);
+        advertButton->setText(adverts != now.adverts ? advertsLeft : Language::Lang("common_401"), 0);
         return;
     }
     if (upperSkeleton != nullptr && lowerSkeleton != nullptr) {
@@ -422,10 +425,10 @@ void TownPubCardPopup::setTradeBtns() {
         upperSkeleton->setAnimation(kCardTrack, "animation_card_ready_up", true);
         lowerSkeleton->setAnimation(kCardTrack, "animation_card_ready_down", true);
     }
-    priceButton->setEnabled(now.free + now.gems - used > 0);
+    priceButton->setEnabled(tradesOfDay - used > 0);
     if (adverts != now.adverts) {
         advertButton->setEnabled(true);
-        advertButton->setText(ZubUtils::format("%d/%d", now.adverts - adverts, now.adverts), 0);
+        advertButton->setText(advertsLeft, 0);
         return;
     }
     advertButton->setEnabled(false);

@@ -43,7 +43,7 @@ constexpr const char* kGaugeFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kGaugeExpIcon = "res/ui/common/pub_exp_icon.png";
 
 const InfoPub* nextLevelRecord() {
-    return GameManager::getInstance().pub().GetInfoPub(UserInfo::getInstance().getPubLV() + 1);
+    return GameManager::getInstance().pub().GetNextInfoPub(UserInfo::getInstance().getPubLV());
 }
 
 const char* gaugeTitleKey(TownPubInfoGauge::TYPE kind) {

@@ -170,7 +170,7 @@ void TownPubInfoPopup::drawGauges() {
     gauges[TownPubInfoGauge::TYPE_GUEST]->setData(static_cast<int>(guests), static_cast<int>(needed));
     gauges[TownPubInfoGauge::TYPE_EXP]->setData(static_cast<int>(progress), static_cast<int>(span));
 
-    const InfoPub* next = GameManager::getInstance().pub().GetInfoPub(static_cast<int>(level) + 1);
+    const InfoPub* next = GameManager::getInstance().pub().GetNextInfoPub(user.getPubLV());
     TownPubInfoGauge* items = gauges[TownPubInfoGauge::TYPE_LEVEL_UP_ITEM];
     if (next != nullptr && next->getIdx() != 0) {
         countsBox->setVisible(false);

@@ -239,7 +239,7 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     std::string text = ZubUtils::format(Language::Lang("common_42").c_str(), resourceName, needed);
     bool countdown = false;
     const UserInfo& user = UserInfo::getInstance();
-    if (const InfoPub* next = GameManager::getInstance().pub().GetInfoPub(user.getPubLV() + 1);
+    if (const InfoPub* next = GameManager::getInstance().pub().GetNextInfoPub(user.getPubLV());
         next != nullptr && static_cast<int>(next->getType()) == selectedRow->getItemType() &&
         next->getIdx() == selectedRow->getItemIdx() && user.getPubLevelUpItemCount() < next->getCount()) {
         text = Language::Lang("str_pirupub_104");

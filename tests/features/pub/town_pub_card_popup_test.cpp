@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,24 @@ TEST_F(TownPubCardPopupTest, ThePriceLineFollowsTheClassCounts) {
         EXPECT_EQ(priceText(popup), c.text);
         EXPECT_EQ(rubyIcon(popup), c.icon);
         EXPECT_EQ(popup->getPriceButton()->isEnabled(), c.used < 5);
+    }
+}
+
+TEST_F(TownPubCardPopupTest, CountsReadAtTheEdgesOfTheirNumberStillOpenTheTrade) {
+    const struct Case {
+        const char* name;
+        int count;
+    } cases[] = {{"the largest", std::numeric_limits<int>::max()}, {"the smallest", std::numeric_limits<int>::min()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TownPubCardPopup* popup = openCards(c.count, c.count);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        // More trades used than the day has leaves none.
+        if (c.count > 0) EXPECT_EQ(priceText(popup), "None left");
+        popup->onClick_Close(nullptr);
+        EXPECT_EQ(shown<TownPubCardPopup>(), nullptr);
     }
 }
 

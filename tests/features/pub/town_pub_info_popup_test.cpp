@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,19 @@ TEST_F(TownPubInfoPopupTest, TheInformationTabShowsTheWayToTheNextLevel) {
         }
         shown->onClick_Close(nullptr);
     }
+}
+
+TEST_F(TownPubInfoPopupTest, APubLevelAtTheTopOfItsNumberHasNoNextLevel) {
+    answerPub({std::numeric_limits<int>::max(), 0, 3});
+    answerSales(2, 0);
+    TownPubInfoPopup* shown = openByMaster();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->getLevelLabel()->getString(), "Lv " + std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_FALSE(shown->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM)->isVisible());
+    EXPECT_TRUE(shown->getCountsBox()->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    shown->onClick_Close(nullptr);
 }
 
 TEST_F(TownPubInfoPopupTest, TheAdInvestmentWaitCountsDownOncePerSecond) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "features/pub/pub_dealer_fixture.h"
@@ -174,6 +175,16 @@ TEST_F(TownPubInvestPopupTest, TheStepButtonsTakeTouchesBeyondTheirPictureAndThe
     ASSERT_NE(cross, nullptr);
     EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [cross] { cross->runClickListener(); }));
     EXPECT_EQ(shown<TownPubInvestPopup>(), nullptr) << "the cross closes the popup";
+}
+
+TEST_F(TownPubInvestPopupTest, APubAtTheTopOfItsNumberAsksNoNextLevelsItem) {
+    contribution(3, 5003, 1, 10);
+    TownPubInvestPopup* popup = openInvest(std::numeric_limits<int>::max());
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getCells().at(0)->getButton());
+    tapNode(popup->getPlusButton());
+    tapNode(popup->getInvestButton());
+    EXPECT_EQ(alertText(), "Confirm|Invest " + GameManager::GetRewardName(3, 5003) + " x1?");
 }
 
 TEST_F(TownPubInvestPopupTest, TheNextLevelsItemWaitsThreeSecondsAndALevelUpRereadsThePub) {
