@@ -31,6 +31,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
@@ -83,24 +84,35 @@ void ZuvuvorPassPopup::showPopup() {
     if (current != nullptr && current->getQuestType() == kBattleScoreMission)
         PacketManager::BattleScore::updateBattleScore(0, {});
     if (Battle* battle = Battle::getInstance()) battle->sendAcquireTileRewardList();
-    const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
-    PacketManager::Pass::readZuvuvorPassInfo([held](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        held->PopupBase::showPopup();
-        held->drawInfo();
-        const UserInfo& user = UserInfo::getInstance();
-        const std::string key = ZubUtils::format("%d_pass_no_show", kPassType);
-        const std::string today = ZubUtils::format("%d_%d_%d_pass_no_show", ZubUtils::GetTimeData(ZubUtils::YEAR),
-                                                   ZubUtils::GetTimeData(ZubUtils::MONTH),
-                                                   ZubUtils::GetTimeData(ZubUtils::DAY_OF_MONTH));
-        platform::UserDefault& store = platform::UserDefault::getInstance();
-        if (store.getStringForKey(key) != today && !user.getIsBuyZuvuvorPass()) {
-            held->openOffer();
-            store.setStringForKey(key, today);
-            store.flush();
-        }
-    });
+    // Shown only by its read: a refused or lost one takes it off the HUD's list again.
+    const OpeningRead<ZuvuvorPassPopup> opening(this);
+    PacketManager::Pass::readZuvuvorPassInfo(
+        [opening](const char*) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            if (ZuvuvorPassPopup* popup = opening.popup()) popup->showRead();
+            opening.end();
+        },
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->showPurchaseRewardEventPopup(1);
+}
+
+void ZuvuvorPassPopup::showRead() {
+    PopupBase::showPopup();
+    drawInfo();
+    const UserInfo& user = UserInfo::getInstance();
+    const std::string key = ZubUtils::format("%d_pass_no_show", kPassType);
+    const std::string today = ZubUtils::format("%d_%d_%d_pass_no_show", ZubUtils::GetTimeData(ZubUtils::YEAR),
+                                               ZubUtils::GetTimeData(ZubUtils::MONTH),
+                                               ZubUtils::GetTimeData(ZubUtils::DAY_OF_MONTH));
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    if (store.getStringForKey(key) != today && !user.getIsBuyZuvuvorPass()) {
+        openOffer();
+        store.setStringForKey(key, today);
+        store.flush();
+    }
 }
 
 void ZuvuvorPassPopup::hidePopup() {

@@ -54,6 +54,8 @@ protected:
 private:
     // Keeps the popup alive until a reply has come or its request is given up.
     platform::RefPtr<ZuvuvorPassPopup> keepAlive();
+    // The pass as its opening read answered: shown, drawn, and offered once a day while not bought.
+    void showRead();
     void openOffer();
     void drawLeftTime();
     pass_claims::Track track() const;

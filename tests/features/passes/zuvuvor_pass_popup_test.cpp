@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle.h"
+#include "common_generated.h"
 #include "data/characters/info_monster.h"
 #include "data/e_setting.h"
 #include "data/passes/info_pass.h"
@@ -34,6 +36,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 #include "ui/layer_deck.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
@@ -199,6 +202,45 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     EXPECT_EQ(offersListed(), 0);
     EXPECT_FALSE(bought->getOfferButton()->isEnabled());
     EXPECT_EQ(bought->getOfferBubble(), nullptr);
+}
+
+// Opened as the HUD's creature pass button opens it: a read that fails leaves the cover down and
+// no hidden pass on the HUD's list, and the next good read shows the one it opened.
+TEST_F(ZuvuvorPassTest, AFailedOpeningReadLeavesNoHiddenPassAndTheNextOpeningShowsOne) {
+    addMissions(3);
+    openMissions();
+    const auto listed = [] {
+        std::vector<PopupBase*> found;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList)
+            if (dynamic_cast<ZuvuvorPassPopup*>(popup) != nullptr) found.push_back(popup);
+        return found;
+    };
+    const auto open = [] { Battle::contentScreens().openZuvuvorPass(); };
+    const struct {
+        const char* name;
+        support::ScriptedTransport::Reply reply;
+    } failures[] = {
+        // No table of its message: the frame refuses it before the screen reads it.
+        {"unreadable", {200, std::string("\x05\x00\x00\x00garbage", 11), ""}},
+        {"given up", {500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                          return proto::Createproto_onException(fbb, 3, 0);
+                      }),
+                      ""}},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        transport->script(kInfo, failure.reply);
+        open();
+        support::settleMainThread();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(listed().empty());
+    }
+    answerInfo(true, {{10, false, false}, {3, false, false}, {0, false, false}});
+    open();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !listed().empty() && listed()[0]->isVisible(); }));
+    EXPECT_EQ(listed().size(), 1u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    listed()[0]->hidePopup();
 }
 
 TEST_F(ZuvuvorPassTest, TheOfferShowsItsMarkedUpTextsOverA320WideTimeBoxAndThePriceOf6104) {
