@@ -70,6 +70,9 @@ protected:
     // The same world with the team walked into the first town, as the offer of the nearest town
     // walks it: the events whose screens open only in town open there.
     void enterTownEventWorld();
+    // The town world with the team walked into the pub by the town's pub facility, the pub at its
+    // first level with one NPC of each kind whose tap opens a screen (pubNpcOpeners).
+    void enterPubWorld();
 
     void answered(const message_sweep::MessageDriver& driver, const std::string& how,
                   message_sweep::ReplyTransport::Mode mode) override;
@@ -124,6 +127,12 @@ private:
     bool inEventWorld = false;
     bool filledEventTable = false;
     bool addedTown = false;
+    bool addedPub = false;
+    // Takes the pub's rows and what its replies wrote of the player away again.
+    void leavePubWorld();
+    // After a move's start: whether the team stands on a field of that type once the move's
+    // requests are answered, with the screens it opened closed.
+    bool settledInto(int fieldType);
 };
 
 }  // namespace screen_walk

@@ -28,12 +28,6 @@ const std::vector<NotOpened>& notOpened() {
         {"opened inside a content run's window, which does not open in the sample world",
          {"ClearGuidePopup", "DungeonLabPracticePopup", "DungeonLabRankPopup", "DungeonTribeTowerAngelPopup",
           "DungeonTribeTowerRankPopup", "ZuvuvorPassBuyPopup", "ZuvuvorPassPopup"}},
-        {"a pub window, opened in the pub's field by its characters and their windows; the pub's opening "
-         "(town facility 13) reads the pub and moves the player into that field, whose characters are field "
-         "nodes the walker does not tap, not buttons of a screen",
-         {"DungeonPubPopup", "TownPubBuffPopup", "TownPubBuffResultLayer", "TownPubCardPopup",
-          "TownPubDetailInfo", "TownPubEquipmentPopup", "TownPubGuestPopup", "TownPubInfoPopup",
-          "TownPubInvestPopup", "TownPubPutLevelUpItemPopup", "TownPubRegularRewardPopup"}},
         {"opened by a row of a list filled from a table the sample world leaves empty: costumes on sale "
          "(TownCostumePopup's detail), equipment, item and transcendence-material recipes (the making tab's "
          "make and buy buttons), premium costume packages and hero costumes",

@@ -36,15 +36,19 @@ void ScreenWalkTest::enterTownEventWorld() {
     tile->setState(kEnteredTile);
     transport->answer(message_sweep::ReplyTransport::Mode::Generated, 1);
     GameScene::getInstance()->fieldMove(kTownX, kTownY, kWalkDirection, {});
+    ASSERT_TRUE(settledInto(kTownFieldType)) << "the walk into town ended elsewhere";
+}
+
+bool ScreenWalkTest::settledInto(int fieldType) {
     constexpr int kMostSettles = 20;
-    for (int settled = 0; settled < kMostSettles && GameScene::getInstance()->getCurrentFieldType() != kTownFieldType;
+    for (int settled = 0; settled < kMostSettles && GameScene::getInstance()->getCurrentFieldType() != fieldType;
          ++settled)
         settle();
     settle();
-    ASSERT_EQ(GameScene::getInstance()->getCurrentFieldType(), kTownFieldType) << "the walk into town ended elsewhere";
     closeScreens();
     transport->takePaths();
     transport->takeReached();
+    return GameScene::getInstance()->getCurrentFieldType() == fieldType;
 }
 
 }  // namespace screen_walk

@@ -87,11 +87,15 @@ TEST_P(EventWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheT
     walkPrinted(walkOpeners()[GetParam()], ", every event running");
 }
 
-std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
+std::string alphanumeric(const std::string& openerName) {
     std::string name;
-    for (char c : walkOpeners()[info.param].name)
+    for (char c : openerName)
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     return name;
+}
+
+std::string caseName(const testing::TestParamInfo<std::size_t>& info) {
+    return alphanumeric(walkOpeners()[info.param].name);
 }
 
 class TownEventWorldWalk : public ScreenWalk {};
@@ -123,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(Openers, ListsWorldWalk, testing::Range<std::size_t>(0,
 INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, walkOpeners().size()), caseName);
 INSTANTIATE_TEST_SUITE_P(Openers, EventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
 INSTANTIATE_TEST_SUITE_P(Openers, TownEventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
+
+const std::vector<Opener>& pubOpeners() {
+    static const std::vector<Opener> all = screen_walk::pubNpcOpeners();
+    return all;
+}
+
+class PubWorldWalk : public ScreenWalk {};
+
+TEST_P(PubWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterPubWorld();
+    walkPrinted(pubOpeners()[GetParam()], ", in the pub");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, PubWorldWalk, testing::Range<std::size_t>(0, pubOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(pubOpeners()[info.param].name);
+                         });
 
 
 // A popup of no screen, for the watch.
@@ -211,6 +232,8 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterTownEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
+    enterPubWorld();
+    for (const Opener& opener : pubOpeners()) walkCounted(opener);
     std::vector<std::string> unexplained;
     std::string notOpened;
     std::size_t openedCount = 0;

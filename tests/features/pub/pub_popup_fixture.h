@@ -24,6 +24,7 @@
 #include "state/pub/info_pub_today_sales.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/pub_player.h"
 #include "ui/popup_manager.h"
 
 namespace pub_test {
@@ -81,15 +82,7 @@ protected:
         runGameScene();
     }
     void TearDown() override {
-        UserInfo& user = UserInfo::getInstance();
-        user.getPubGuest().clear();
-        user.getPubTodaySales().clear();
-        user.setPubLV(0);
-        user.setPubEXP(0);
-        user.setPubLevelUpItemCount(0);
-        user.setPubAdsContributeSeconds(0);
-        user.setPubSalesSeconds(0);
-        user.setIsPubAdsSales(false);
+        support::forgetPlayersPub();
         GameManager::getInstance().pub().pubList.clear();
         GameManager::getInstance().guide().contentLockList.clear();
         TownServerTest::TearDown();
