@@ -60,6 +60,7 @@ void ScreenWalkTest::SetUp() {
 }
 
 void ScreenWalkTest::TearDown() {
+    leavePassWorld();
     if (inEventWorld) {
         UserInfo::getInstance().clearEvents();
         UserInfo::getInstance().setBingoShuffle(true);

@@ -70,6 +70,12 @@ protected:
     // The same world with the team walked into the first town, as the offer of the nearest town
     // walks it: the events whose screens open only in town open there.
     void enterTownEventWorld();
+    // The event world with the event pass, the premium pass, a season pass of the jumping kind and
+    // the creature pass running, each at its second level, the player back from a break and the team
+    // walked onto a hunting field with lap-time rewards: the buttons under the minimap show the passes
+    // (passButtonOpeners). Left at the case's end, or before by leavePassWorld.
+    void enterPassWorld();
+    void leavePassWorld();
     // The town world with the team walked into the pub by the town's pub facility, the pub at its
     // first level with one NPC of each kind whose tap opens a screen (pubNpcOpeners).
     void enterPubWorld();
@@ -127,6 +133,8 @@ private:
     bool inEventWorld = false;
     bool filledEventTable = false;
     bool addedTown = false;
+    bool inPassWorld = false;
+    bool addedPassRows = false;
     bool addedPub = false;
     // Takes the pub's rows and what its replies wrote of the player away again.
     void leavePubWorld();

@@ -7,27 +7,33 @@ const std::vector<NotOpened>& notOpened() {
         {"a developer tool, opened only from the developer menu",
          {"BattleScoreTestPopup", "DamageTestFieldPopup", "ProbTestPopup"}},
         {"a base of other popup classes, opened only as one of them",
-         {"LevelPassPopup", "PassPopup", "SummonPopup"}},
-        {"a pass screen or the returning player's attendance, opened by its top-bar button or the event list's "
-         "return row: its opener reads the pass or the player's return and shows nothing on the generated "
-         "replies of either walk",
-         {"EventPassPopup", "PremiumPassPopup", "ReturnAttendancePopup"}},
+         {"SummonPopup"}},
         {"opened inside an event's screen the walk does not open, or by a control of one it opens that it "
          "does not find to press",
          {"BossRaidRankPopup", "BossRaidRewardPopup", "HandEventRewardPopup", "IndianaTilePopup",
-          "NewPassBuyPopup", "PassBuyPopup", "PremiumPassBuyPopup",
-          "PremiumPassExpBuyingPopup", "RouletteEventCompletePopup", "SantaclausDrawPopup",
-          "SantaclausResultPopup"}},
+          "RouletteEventCompletePopup", "SantaclausDrawPopup", "SantaclausResultPopup"}},
         {"a content run's own window, opened by the main scene while the player is in that content's field "
          "(a "
          "dungeon, lab, tower, wave or lap-time run, a battle's meter), which the sample world's field is "
          "not",
-         {"BuffSelectListPopup", "BuffSelectPopup", "DamageMeterPopup", "DungeonLabPopup",
-          "DungeonMonParkPopup", "DungeonTribeTowerPopup", "DungeonZuvuvorPopup", "LabTimeListPopup",
-          "LapTimePopup", "PubDungeonBuffListPopup", "PubDungeonBuffSelectPopup"}},
+         {"DungeonLabPopup", "DungeonMonParkPopup", "DungeonTribeTowerPopup", "DungeonZuvuvorPopup"}},
+        {"a wave run's window of the buff-select event: the run offers its buffs between waves "
+         "(BuffSelectPopup), and the buff button of its wave panel lists those taken; the walker starts no "
+         "wave run, and the HUD's panels are no screen it presses",
+         {"BuffSelectListPopup", "BuffSelectPopup"}},
+        {"a pub dungeon run's window: the run offers its buffs between stages (PubDungeonBuffSelectPopup), "
+         "and the buff button of its stage panel lists those taken; the pub world's dungeon NPC opens the "
+         "dungeon's entry (DungeonPubPopup), and no walk reaches the start of a run from it",
+         {"PubDungeonBuffListPopup", "PubDungeonBuffSelectPopup"}},
+        {"opened by the statistics button of the field's damage meter, which the HUD's battle-support damage "
+         "button shows; the walker presses no control of the field's HUD",
+         {"DamageMeterPopup"}},
+        {"opened by the time-list button of a lab run's result page, which shows only as a lab run ends; the "
+         "walker plays no lab run",
+         {"LabTimeListPopup"}},
         {"opened inside a content run's window, which does not open in the sample world",
          {"ClearGuidePopup", "DungeonLabPracticePopup", "DungeonLabRankPopup", "DungeonTribeTowerAngelPopup",
-          "DungeonTribeTowerRankPopup", "ZuvuvorPassBuyPopup", "ZuvuvorPassPopup"}},
+          "DungeonTribeTowerRankPopup"}},
         {"opened by a row of a list filled from a table the sample world leaves empty: costumes on sale "
          "(TownCostumePopup's detail), equipment, item and transcendence-material recipes (the making tab's "
          "make and buy buttons), premium costume packages and hero costumes",

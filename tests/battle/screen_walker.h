@@ -29,6 +29,9 @@ struct Opener {
 // Every opener of the HUD's registries and the town's facility road, in a fixed order. A slot
 // whose screen needs a record or an argument opens through its set-up (screen_walk_setups.h).
 std::vector<Opener> openers();
+// The taps on the buttons under the minimap that open the passes; each taps nothing unless the HUD
+// shows its button (ScreenWalkTest::enterPassWorld).
+std::vector<Opener> passButtonOpeners();
 // The taps on the pub's NPCs as the player makes them, one per kind whose tap opens a screen; each
 // taps nothing unless the team stands in the pub (ScreenWalkTest::enterPubWorld).
 std::vector<Opener> pubNpcOpeners();

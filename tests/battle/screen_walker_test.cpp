@@ -128,6 +128,32 @@ INSTANTIATE_TEST_SUITE_P(Openers, ScreenWalk, testing::Range<std::size_t>(0, wal
 INSTANTIATE_TEST_SUITE_P(Openers, EventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
 INSTANTIATE_TEST_SUITE_P(Openers, TownEventWorldWalk, testing::ValuesIn(eventOpeners()), caseName);
 
+// The pass buttons, and the HUD's lap-time record of the hunting field the team stands on.
+const std::vector<Opener>& passOpeners() {
+    static const std::vector<Opener> all = [] {
+        std::vector<Opener> openers = screen_walk::passButtonOpeners();
+        for (const Opener& opener : walkOpeners())
+            if (opener.name == "screen LapTimePopup") openers.push_back(opener);
+        return openers;
+    }();
+    return all;
+}
+
+class PassWorldWalk : public ScreenWalk {};
+
+TEST_P(PassWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterPassWorld();
+    walkPrinted(passOpeners()[GetParam()], ", every pass running");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, PassWorldWalk, testing::Range<std::size_t>(0, passOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             std::string name;
+                             for (char c : passOpeners()[info.param].name)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
 const std::vector<Opener>& pubOpeners() {
     static const std::vector<Opener> all = screen_walk::pubNpcOpeners();
     return all;
@@ -230,6 +256,9 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     leaveListsWorld();
     enterEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
+    enterPassWorld();
+    for (const Opener& opener : passOpeners()) walkCounted(opener);
+    leavePassWorld();
     enterTownEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterPubWorld();
