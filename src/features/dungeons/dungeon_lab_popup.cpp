@@ -30,6 +30,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_monster.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -67,15 +68,18 @@ void DungeonLabPopup::showPopup() {
     platform::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // A reply for a popup the HUD no longer lists only takes the cover down (the message has
-    // stored the lab's values itself). The reply holds the popup, so no later one can share its
-    // address.
+    // stored the lab's values itself); an opening that ends unshown takes the popup off the list.
+    const OpeningRead<DungeonLabPopup> opening(this);
     PacketManager::Dungeons::readContaminatedLabInfo(
-        [self = platform::RefPtr<DungeonLabPopup>(this)](const char* reply) {
+        [opening](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!hudLists(self.get())) return;
-            self->onRead(reply);
+            if (DungeonLabPopup* lab = opening.popup()) lab->onRead(reply);
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void DungeonLabPopup::onRead(const char* reply) {

@@ -29,6 +29,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
 
@@ -66,13 +67,17 @@ DungeonLabRankPopup::~DungeonLabRankPopup() {
 
 void DungeonLabRankPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    const OpeningRead<DungeonLabRankPopup> opening(this);
     PacketManager::Timers::readUserSeason(
-        [self = platform::RefPtr<DungeonLabRankPopup>(this)](const char*) {
+        [opening](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!hudLists(self.get())) return;
-            self->PopupBase::showPopup();
+            if (DungeonLabRankPopup* rank = opening.popup()) rank->PopupBase::showPopup();
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void DungeonLabRankPopup::hidePopup() { PopupBase::hidePopup(); }

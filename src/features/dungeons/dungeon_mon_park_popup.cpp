@@ -26,6 +26,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -81,17 +82,22 @@ int DungeonMonParkPopup::sweepPrice() {
 
 void DungeonMonParkPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<DungeonMonParkPopup> self(this);
+    const OpeningRead<DungeonMonParkPopup> opening(this);
     PacketManager::Dungeons::readDungeonMonPark(
-        [self](const char*) {
+        [opening](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
             // The message stored the progress and the counts; a popup hidden meanwhile stays gone.
-            if (!hudLists(self.get())) return;
-            self->PopupBase::showPopup();
-            self->selectedFloor = self->startFloor();
-            self->drawUI(true, true);
+            if (DungeonMonParkPopup* park = opening.popup()) {
+                park->PopupBase::showPopup();
+                park->selectedFloor = park->startFloor();
+                park->drawUI(true, true);
+            }
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void DungeonMonParkPopup::leavePark() {

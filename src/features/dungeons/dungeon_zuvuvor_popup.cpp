@@ -15,7 +15,6 @@
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -28,6 +27,7 @@
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace zuvuvor_layout = dungeon_zuvuvor_layout;
@@ -98,14 +98,18 @@ bool DungeonZuvuvorPopup::isAttackMode() const {
 void DungeonZuvuvorPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     // A reply after the popup has gone stores the state and draws nothing.
-    const platform::RefPtr<DungeonZuvuvorPopup> self(this);
+    // An opening that ends unshown takes the popup off the list.
+    const OpeningRead<DungeonZuvuvorPopup> opening(this);
     PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(
-        [self](const char*) {
+        [opening](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!self->isListed()) return;
-            self->onOpened();
+            if (DungeonZuvuvorPopup* zuvuvor = opening.popup()) zuvuvor->onOpened();
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void DungeonZuvuvorPopup::onOpened() {

@@ -51,6 +51,18 @@ class ContentEntryTest : public deck_test::DeckViewTest {
 protected:
     static constexpr int kContentDeck = 2;
 
+    // Replies of a read the frame refuses before the screen reads them: a body that is no table of
+    // its message, and the server's error.
+    static std::vector<support::ScriptedReply> refusedReads() {
+        return {{200, std::string("\x05\x00\x00\x00garbage", 11)}, {500, ""}};
+    }
+    // The popups of that name the HUD lists, shown or hidden.
+    static std::size_t listedNamed(const std::string& name) {
+        std::size_t listed = 0;
+        for (const PopupBase* popup : GameSceneUI::getInstance()->popupList) listed += popup->getName() == name ? 1 : 0;
+        return listed;
+    }
+
     void SetUp() override {
         DeckViewTest::SetUp();
         for (const char* image : {"res/ui/common/popup/common_popup_bg_1.png", "res/ui/common/popup/common_popup_x.png",

@@ -235,12 +235,40 @@ TEST_F(DungeonLabPopupTest, AReadHoldsItsPopupAndTouchesNoPopupOpenedAfterIt) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+// A refused read ends the opening: no hidden lab stays on the HUD's list, where the next
+// opening would find it before its own, and that opening's good reply shows the lab.
+TEST_F(DungeonLabPopupTest, ARefusedReadLeavesNoHiddenLabListedAndTheNextOpeningShowsIt) {
+    for (const support::ScriptedReply& refused : refusedReads()) {
+        SCOPED_TRACE(refused.status);
+        server.route("GET", labPath(), refused);
+        const std::size_t reads = requestsTo(labPath());
+        ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
+        awaitRequests(labPath(), reads + 1);
+        awaitReply();
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(listedNamed(DungeonLabPopup::kName), 0u);
+        DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 1);
+        ASSERT_NE(lab, nullptr);
+        EXPECT_TRUE(lab->isVisible());
+        EXPECT_EQ(listedNamed(DungeonLabPopup::kName), 1u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        lab->hidePopup(false);
+        settle();
+    }
+}
+
 TEST_F(DungeonLabPopupTest, AnUnansweredReadTakesTheCoverDown) {
+    server.route("GET", labPath(), refusedReads().front());
+    const std::size_t reads = requestsTo(labPath());
     ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonLabPopup::kName));
-    DungeonLabPopup* lab = labPopup();
-    ASSERT_NE(lab, nullptr);
+    const platform::RefPtr<DungeonLabPopup> lab(labPopup());
+    ASSERT_TRUE(lab);
+    awaitRequests(labPath(), reads + 1);
     settle();
-    expectUnansweredLeaveNoHold(*lab, "GET", labPath(),
+    // The opening's read was refused: the lab left the HUD's list, and only the case holds it.
+    EXPECT_EQ(listedNamed(DungeonLabPopup::kName), 0u);
+    expectUnansweredLeaveNoHold(*lab.get(), "GET", labPath(),
                                 support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                                     return proto::Createproto_readDungeonLabReply(fbb, 127, 0);
                                 }),

@@ -90,6 +90,37 @@ protected:
     }
 };
 
+// A refused season read ends the opening: no hidden ranking stays on the HUD's list, and the
+// button's next tap shows the ranking.
+TEST_F(DungeonLabRankPopupTest, ARefusedSeasonReadLeavesNoHiddenRankingListedAndTheNextTapShowsIt) {
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    const support::ScriptedReply season{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                             return proto::Createproto_readUserSeasonReply(fbb, 1);
+                                         })};
+    for (const support::ScriptedReply& refused : refusedReads()) {
+        SCOPED_TRACE(refused.status);
+        server.route("GET", "/v0/user/season", refused);
+        const std::size_t reads = requestsTo("/v0/user/season");
+        tapNode(lab->getRankButton());
+        awaitRequests("/v0/user/season", reads + 1);
+        awaitReply();
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(listedNamed(DungeonLabRankPopup::kName), 0u);
+        server.route("GET", "/v0/user/season", season);
+        tapNode(lab->getRankButton());
+        auto* ranks = hudSharedPopup<DungeonLabRankPopup>();
+        ASSERT_NE(ranks, nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([ranks] { return ranks->isVisible(); }));
+        awaitReply();
+        EXPECT_EQ(listedNamed(DungeonLabRankPopup::kName), 1u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        ranks->hidePopup();
+        settle();
+    }
+}
+
 TEST_F(DungeonLabRankPopupTest, TheSeasonThenEachBossAndTabAsksForItsList) {
     answerRanks(true, 4, 7, {});
     DungeonLabRankPopup* ranks = openRanks();

@@ -131,6 +131,30 @@ protected:
     }
 };
 
+// A refused read ends the opening: no hidden park stays on the HUD's list, where the next
+// opening would find it before its own, and that opening's good reply shows the park.
+TEST_F(DungeonMonParkPopupTest, ARefusedReadLeavesNoHiddenParkListedAndTheNextOpeningShowsIt) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (const support::ScriptedReply& refused : refusedReads()) {
+        SCOPED_TRACE(refused.status);
+        server.route("GET", readPath(), refused);
+        const std::size_t reads = server.requestsTo(readPath()).size();
+        ASSERT_TRUE(hud->openNewPopup(DungeonMonParkPopup::kSlot));
+        awaitRequests(readPath(), reads + 1);
+        awaitReply();
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(listedNamed(DungeonMonParkPopup::kName), 0u);
+        DungeonMonParkPopup* park = open(2, 0, 0);
+        ASSERT_NE(park, nullptr);
+        EXPECT_TRUE(park->isVisible());
+        EXPECT_EQ(listedNamed(DungeonMonParkPopup::kName), 1u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        park->hidePopup(false);
+        settle();
+    }
+}
+
 TEST_F(DungeonMonParkPopupTest, TheReadDrawsTheClearedFloorsTheNextOneSelectedItsRatesAndTheFreeSweeps) {
     DungeonMonParkPopup* popup = open(4, 1, 0);
     ASSERT_NE(popup, nullptr);

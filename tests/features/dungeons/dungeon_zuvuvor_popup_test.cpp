@@ -37,6 +37,29 @@ protected:
     static std::string freeText(const DungeonZuvuvorPopup* entry) { return entry->getFreeSweepButton()->label->getString(); }
 };
 
+// A refused read ends the opening: no hidden entry stays on the HUD's list, where the next
+// opening would find it before its own, and that opening's good reply shows the entry.
+TEST_F(DungeonZuvuvorPopupFlowTest, ARefusedReadLeavesNoHiddenEntryListedAndTheNextOpeningShowsIt) {
+    for (const support::ScriptedReply& refused : refusedReads()) {
+        SCOPED_TRACE(refused.status);
+        server.route("GET", readPath(), refused);
+        const std::size_t reads = server.requestsTo(readPath()).size();
+        ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonZuvuvorPopup::kName));
+        awaitRequests(readPath(), reads + 1);
+        awaitReply();
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(listedNamed(DungeonZuvuvorPopup::kName), 0u);
+        DungeonZuvuvorPopup* entry = open(3);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(listedNamed(DungeonZuvuvorPopup::kName), 1u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        entry->hidePopup();
+        settle();
+    }
+}
+
 TEST_F(DungeonZuvuvorPopupFlowTest, OpeningSelectsTheNextFloorToPlayAndLocksTheLaterChapters) {
     user().setZuvuvorPrevFailStage(0);
     DungeonZuvuvorPopup* entry = open(13);
