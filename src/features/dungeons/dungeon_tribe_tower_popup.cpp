@@ -26,6 +26,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -105,19 +106,29 @@ bool DungeonTribeTowerPopup::openToday(const InfoTribeTower& tower) {
 
 void DungeonTribeTowerPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<DungeonTribeTowerPopup> self(this);
-    PacketManager::ZuvuvorTribe::readTribeTower([self](const char*) {
-        hideLoadingTribe();
-        // The read's player state is stored; a popup taken down meanwhile draws nothing.
-        if (!hudLists(self.get())) return;
-        self->PopupBase::showPopup();
-        if (!self->isVisible()) return;
-        self->selectMenu(kTribeMenu);
-        if (ShowCallback callback = std::move(self->showCallback)) {
-            self->showCallback = nullptr;
-            callback();
-        }
-    }, [] { hideLoadingTribe(); });
+    // Shown only by its read: a refused or lost one takes it off the HUD's list again.
+    const OpeningRead<DungeonTribeTowerPopup> opening(this);
+    PacketManager::ZuvuvorTribe::readTribeTower(
+        [opening](const char*) {
+            hideLoadingTribe();
+            // The read's player state is stored; a popup taken down meanwhile draws nothing.
+            if (DungeonTribeTowerPopup* self = opening.popup()) self->showRead();
+            opening.end();
+        },
+        [opening] {
+            hideLoadingTribe();
+            opening.end();
+        });
+}
+
+void DungeonTribeTowerPopup::showRead() {
+    PopupBase::showPopup();
+    if (!isVisible()) return;
+    selectMenu(kTribeMenu);
+    if (ShowCallback callback = std::move(showCallback)) {
+        showCallback = nullptr;
+        callback();
+    }
 }
 
 DungeonTribeTowerPopup::E_TRIBETOWER_MENU DungeonTribeTowerPopup::getMenu() const {

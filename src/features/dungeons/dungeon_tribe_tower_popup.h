@@ -91,6 +91,8 @@ protected:
     DungeonTribeTowerPopup() = default;
 
 private:
+    // The towers as the opening read answered: shown on the tribe menu, then the show callback.
+    void showRead();
     // The layout (dungeon_tribe_tower_popup_layout.cpp).
     void initSelectMenu();
     void initSelectMenu_Bottom();

@@ -2,6 +2,7 @@
 // floor column's states, layout and scrolling.
 #include <gtest/gtest.h>
 
+#include "common_generated.h"
 #include "features/dungeons/dungeon_tribe_tower_fixture.h"
 #include "features/tutorial/guide_popup.h"
 #include "platform/scene/scale9_sprite.h"
@@ -178,6 +179,40 @@ TEST_F(TribeTowerPopupTest, TheColumnReachesEveryFloorAndScrollsToTheChosenOne) 
     const float before = popup->getCloud(0)->getPositionX();
     step(1.0f);
     EXPECT_GT(popup->getCloud(0)->getPositionX(), before);
+}
+
+// Opened as the tower's entrance opens it: a read that fails lowers the cover and leaves no hidden
+// tower on the HUD's list, and the next good read shows the one it opened.
+TEST_F(TribeTowerPopupTest, AFailedOpeningReadLeavesNoHiddenTowerAndTheNextOpeningShowsOne) {
+    const auto listed = [this] {
+        std::vector<PopupBase*> found;
+        for (PopupBase* popup : hud()->popupList)
+            if (dynamic_cast<DungeonTribeTowerPopup*>(popup) != nullptr) found.push_back(popup);
+        return found;
+    };
+    const struct {
+        const char* name;
+        support::ScriptedReply reply;
+    } failures[] = {
+        // No table of its message: the frame refuses it before the screen reads it.
+        {"unreadable", {200, std::string("\x05\x00\x00\x00garbage", 11)}},
+        {"given up", {500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                          return proto::Createproto_onException(fbb, 3, 0);
+                      })}},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        server.route("GET", kReadPath, failure.reply);
+        hud()->openNewPopup(DungeonTribeTowerPopup::kName);
+        awaitRequests(kReadPath, requestsTo(kReadPath) + 1);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(listed().empty());
+    }
+    answerRead({}, {});
+    hud()->openNewPopup(DungeonTribeTowerPopup::kName);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !listed().empty() && listed()[0]->isVisible(); }));
+    EXPECT_EQ(listed().size(), 1u);
+    awaitReply();
 }
 
 TEST_F(TribeTowerPopupTest, ALateReadOnlyLowersTheCover) {
