@@ -30,6 +30,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -165,17 +166,21 @@ void TownGuildInfoPopup::showGuildInfoPopup(InfoGuild* record) {
 void TownGuildInfoPopup::sendGuildInfo() {
     if (guild == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<TownGuildInfoPopup> self(this);
+    const OpeningRead<TownGuildInfoPopup> opening(this);
     PacketManager::Guild::readGuildInfo(
         static_cast<unsigned int>(guild->getIdx()), guild,
-        [self](const char* reply) {
-            if (self->isShownPopup()) {
-                self->recvGuildInfo(reply);
+        [opening](const char* reply) {
+            if (TownGuildInfoPopup* popup = opening.popup()) {
+                popup->recvGuildInfo(reply);
             } else {
                 infoPopupLowerCover();
             }
+            opening.end();
         },
-        infoPopupLowerCover);
+        [opening] {
+            infoPopupLowerCover();
+            opening.end();
+        });
 }
 
 void TownGuildInfoPopup::recvGuildInfo(const char*) {

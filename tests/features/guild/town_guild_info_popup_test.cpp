@@ -5,6 +5,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/guild/info_guild.h"
@@ -15,6 +16,7 @@
 #include "features/guild/town_guild_popup.h"
 #include "features/guild/town_guild_user_list.h"
 #include "features/town/town_fixture.h"
+#include "common_generated.h"
 #include "guild_generated.h"
 #include "guild_member_generated.h"
 #include "platform/scene/label.h"
@@ -131,6 +133,38 @@ TEST_F(TownGuildInfoPopupTest, TheInformationIsReadBeforeTheShowAndTheMembersOnc
     awaitReply();
     EXPECT_EQ(server.requestsTo(kMembersPath).size(), 1u);
     EXPECT_EQ(popup->getMemberRows().size(), 3u);
+}
+
+// A first read that fails leaves no hidden information popup on the HUD's list, and the next
+// tap's good read shows that very popup, listed once.
+TEST_F(TownGuildInfoPopupTest, AFailedReadLeavesNoHiddenPopupListedAndTheNextTapShowsOne) {
+    const auto listed = [this] {
+        std::size_t count = 0;
+        for (const PopupBase* popup : hud()->popupList)
+            if (dynamic_cast<const TownGuildInfoPopup*>(popup) != nullptr) ++count;
+        return count;
+    };
+    const std::vector<std::pair<const char*, support::ScriptedReply>> failures = {
+        {"unreadable", {200, std::string("\x05\x00\x00\x00garbage", 11)}},
+        {"a server error", {500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                return proto::Createproto_onException(fbb, 3, 0);
+                            })}},
+    };
+    for (const auto& [how, failure] : failures) {
+        SCOPED_TRACE(how);
+        server.route("GET", "/v2/guild/info/88", failure);
+        open();
+        EXPECT_EQ(listed(), 0u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        server.route("GET", "/v2/guild/info/88", support::ScriptedReply{200, viewedInfo(3, 0)});
+        TownGuildInfoPopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(listed(), 1u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        popup->hidePopup();
+        awaitReply();
+    }
 }
 
 TEST_F(TownGuildInfoPopupTest, TheJoinChecksRefuseInOrderAndSendNothing) {
