@@ -61,7 +61,8 @@ protected:
     Walked walk(const Opener& opener, bool sweepEach);
     // The sample world with the lists its screens' rows come from filled, read as the game reads
     // them: the pieces' read gives a piece high enough for the piece menu's transfer and
-    // decomposition. Put back at the case's end, or by leaveListsWorld.
+    // decomposition, the items' read a box the resource window recommends, the pets' read a
+    // hatched pet, and the guild's read no guild. Put back at the case's end, or by leaveListsWorld.
     void enterListsWorld();
     void leaveListsWorld();
     // The world where every event the event list shows runs, read as the game reads it: its event
@@ -129,6 +130,8 @@ private:
     bool checking = true;
     std::set<std::string> pressedClasses;
     bool inListsWorld = false;
+    bool addedItemRows = false;
+    bool addedPets = false;
     rewarded_video::Player previousPlayer = nullptr;
     bool inEventWorld = false;
     bool filledEventTable = false;

@@ -6,19 +6,37 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_pet.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
 #include "data/records/info_equip.h"
+#include "data/rewards/struct_reward.h"
 #include "equipment_generated.h"
+#include "guild_generated.h"
 #include "features/equipment/equip_popup.h"
 #include "features/equipment/equip_transfer_popup.h"
 #include "features/equipment/equip_transform_list_popup.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/inventory/layer_inven.h"
+#include "features/pets/pet_popup.h"
+#include "features/team_editing/deck_view_windows.h"
 #include "message_sweep_drivers.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "net/messages/packet_manager_guild.h"
+#include "net/messages/packet_manager_pet.h"
 #include "platform/ui/menu_item.h"
 #include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
 #include "scene/popup_base.h"
 #include "screen_walk_fixture.h"
 #include "state/user_info.h"
+#include "pet_generated.h"
 #include "support/finished_buffer.h"
+#include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/popups/resource_popup.h"
 
 namespace screen_walk {
 
@@ -44,6 +62,47 @@ std::string piecesWithHighOne(int row) {
     });
 }
 
+// The items read: one box of those the resource window recommends, its row as the item table
+// holds it (a box, listed on the inventory's item tab).
+constexpr const char* kItemsRead = "/v0/user/item";
+constexpr int kRecommendedBox = 30001;
+constexpr int kBoxType = 4;
+constexpr int kItemTab = 0;
+
+std::string oneRecommendedBox() {
+    return support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_resourceInfo> items = {
+            proto::proto_resourceInfo(reward_kind::kItem, kRecommendedBox, 1)};
+        return proto::Createproto_userItemListDirect(fbb, &items);
+    });
+}
+
+// The pets read: one pet of the pet table, hatched.
+constexpr const char* kPetsRead = "/v0/user/pet/readUserPetList";
+constexpr int kPet = 1;
+
+std::string onePetHatched() {
+    return support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_userPetInfo> pets = {proto::proto_userPetInfo(kPet, 1, 0, 1, 0, 0, 0)};
+        return proto::Createproto_userPetListDirect(fbb, &pets);
+    });
+}
+
+// The player's guild read: in none, as a player who left one or never joined.
+constexpr const char* kGuildRead = "/v3/guild";
+
+std::string inNoGuild() {
+    return support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readGuildReply(fbb, 0); });
+}
+
+platform::Node* findNamed(platform::Node* node, const std::string& name) {
+    if (node == nullptr || node->getName() == name) return node;
+    for (platform::Node* child : node->getChildren())
+        if (platform::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
 // The shown popup of that name the HUD lists; null when none shows.
 PopupBase* shownPopup(const char* name) {
     GameSceneUI* hud = GameSceneUI::getInstance();
@@ -52,7 +111,7 @@ PopupBase* shownPopup(const char* name) {
 }
 
 // Taps the screen's button of that name, as the player does; false when it offers none.
-bool tapNamed(PopupBase* screen, const std::string& name) {
+bool tapNamed(platform::Node* screen, const std::string& name) {
     for (platform::MenuItem* button : pressableButtons(screen)) {
         if (button->getName() != name) continue;
         press(button);
@@ -77,6 +136,45 @@ void ScreenWalkTest::enterListsWorld() {
     PacketManager::Equipment::readUserEquip({});
     settle();
     ASSERT_NE(UserInfo::getInstance().getEquip(kHighPiece), nullptr) << "the pieces' read gave no high piece";
+    RecordList<InfoItem>& items = GameManager::getInstance().equipment().itemList;
+    if (items.empty()) {
+        addedItemRows = true;
+        auto* box = new InfoItem();
+        box->setIdx(kRecommendedBox);
+        box->setType(kBoxType);
+        box->setInvenType(kItemTab);
+        box->setNameKey("item_" + std::to_string(kRecommendedBox));
+        items.adopt(box);
+    }
+    transport->script(kItemsRead, oneRecommendedBox());
+    PacketManager::Equipment::readUserItem({});
+    settle();
+    ASSERT_EQ(UserInfo::getInstance().getItemCount(kRecommendedBox), 1u) << "the items' read gave no box";
+    // The player's pets are the pet table's rows, copied at the login's load, and the pets' read
+    // gives their progress.
+    RecordList<InfoPet>& petRows = GameManager::getInstance().characters().petList;
+    if (petRows.empty() && UserInfo::getInstance().getPet().empty()) {
+        addedPets = true;
+        auto* row = new InfoPet();
+        CharacterTableValues values;
+        values.type = E_CHARACTER_TYPE::PET;
+        values.idx = kPet;
+        values.rid = kPet;
+        values.name = "pet_" + std::to_string(kPet);
+        row->setTableData(values);
+        petRows.adopt(row);
+        UserInfo::getInstance().setPets({new InfoPet(*row)});
+    }
+    transport->script(kPetsRead, onePetHatched());
+    PacketManager::Pet::readPetList({});
+    settle();
+    ASSERT_NE(UserInfo::getInstance().getPet(kPet), nullptr);
+    ASSERT_EQ(UserInfo::getInstance().getPet(kPet)->getEvolution(), 1) << "the pets' read gave no hatched pet";
+    // The guild's record goes back with the rest the sweep keeps of the player.
+    transport->script(kGuildRead, inNoGuild());
+    PacketManager::Guild::readGuild({});
+    settle();
+    ASSERT_EQ(UserInfo::getInstance().getGuildInfo()->getIdx(), 0) << "the guild's read left the player in one";
     closeScreens();
     transport->takePaths();
     transport->takeReached();
@@ -87,6 +185,16 @@ void ScreenWalkTest::leaveListsWorld() {
     inListsWorld = false;
     transport->script(kPiecesRead, {});
     UserInfo::getInstance().subEquip(kHighPiece);
+    transport->script(kItemsRead, {});
+    if (addedItemRows) GameManager::getInstance().equipment().itemList.clear();
+    addedItemRows = false;
+    transport->script(kPetsRead, {});
+    transport->script(kGuildRead, {});
+    if (addedPets) {
+        UserInfo::getInstance().setPets({});
+        GameManager::getInstance().characters().petList.clear();
+    }
+    addedPets = false;
 }
 
 std::vector<Opener> ScreenWalkTest::listsWorldOpeners() {
@@ -109,6 +217,45 @@ std::vector<Opener> ScreenWalkTest::listsWorldOpeners() {
              if (menu == nullptr || !tapNamed(menu, "ROW_1")) return nullptr;
              settle();
              return shownPopup(EquipTransferPopup::kName);
+         }},
+        // The pet, as the team editor's info button shows it in the pet window.
+        {"pet window on the player's pet", []() -> platform::Node* {
+             InfoPet* pet = UserInfo::getInstance().getPet(kPet);
+             DeckViewWindows& windows = DeckViewWindows::get();
+             if (pet == nullptr || !windows.showPetWindow) return nullptr;
+             windows.showPetWindow(pet, 0, {});
+             settle();
+             PetPopup* window = hudSharedPopup<PetPopup>();
+             return window != nullptr && window->isVisible() ? window : nullptr;
+         }},
+        // The guild window of a player in no guild, on its guild list page.
+        {"guild list of a player in no guild", []() -> platform::Node* {
+             GameSceneUI* hud = GameSceneUI::getInstance();
+             auto* guild = hud != nullptr ? dynamic_cast<TownGuildPopup*>(hud->getPrebuilt(TownGuildPopup::kName)) : nullptr;
+             if (guild == nullptr) return nullptr;
+             guild->showPopup();
+             settle();
+             if (!guild->isVisible() || !tapNamed(guild, "tab" + std::to_string(TownGuildPopup::TAP_LIST))) return nullptr;
+             settle();
+             return guild->isVisible() ? guild : nullptr;
+         }},
+        // The box tapped on the inventory's item tab: the resource window recommends it.
+        {"recommended box in the inventory", []() -> platform::Node* {
+             GameSceneUI* hud = GameSceneUI::getInstance();
+             constexpr int kInventory = static_cast<int>(E_MENU::INVENTORY);
+             if (hud == nullptr || hud->getBottomMenuButton(kInventory) == nullptr) return nullptr;
+             hud->onClick_BottomMenu(hud->getBottomMenuButton(kInventory));
+             settle();
+             platform::Node* inventory = hud->getMenuLayer(kInventory);
+             if (inventory == nullptr || !tapNamed(inventory, "INVEN_TAB_" + std::to_string(LayerInven::TAB_ITEM)))
+                 return nullptr;
+             settle();
+             auto* cell = dynamic_cast<CellItem*>(findNamed(inventory, "ITEM_" + std::to_string(kRecommendedBox)));
+             if (cell == nullptr || cell->getButton() == nullptr || !cell->isVisible()) return nullptr;
+             press(cell->getButton());
+             settle();
+             ResourcePopup* window = ResourcePopup::shared();
+             return window != nullptr && window->isVisible() ? window : nullptr;
          }},
     };
 }

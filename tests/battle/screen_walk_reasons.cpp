@@ -34,10 +34,15 @@ const std::vector<NotOpened>& notOpened() {
         {"opened inside a content run's window, which does not open in the sample world",
          {"ClearGuidePopup", "DungeonLabPracticePopup", "DungeonLabRankPopup", "DungeonTribeTowerAngelPopup",
           "DungeonTribeTowerRankPopup"}},
-        {"opened by a row of a list filled from a table the sample world leaves empty: costumes on sale "
-         "(TownCostumePopup's detail), equipment, item and transcendence-material recipes (the making tab's "
-         "make and buy buttons), premium costume packages and hero costumes",
-         {"CostumeInfoPopup", "EquipmentTransMaterialPopup", "MakingMaterialPopup", "NewEquipMakingPopup", "PremiumCostumePopup"}},
+        {"opened by a cell of a list built once, as the HUD is built with the scene: the costume shop's "
+         "(TownCostumePopup, a HUD slot) cells of the costume table's rows on sale, and the making tab's "
+         "(LayerMaking, a menu layer) cells of the equipment, item and transcendence-material recipe tables. "
+         "Those tables are empty when a walk's scene is built, and a row a world adds later gets no cell",
+         {"CostumeInfoPopup", "EquipmentTransMaterialPopup", "MakingMaterialPopup", "NewEquipMakingPopup"}},
+        {"opened by the buy button of a hero costume cell (the hero window's costume tab) for a costume of a "
+         "premium costume group, or by a costume package's row of the package shop; the sample world has no "
+         "costume rows and sells no costume package",
+         {"PremiumCostumePopup"}},
         {"opened by a slot of a custom package's row in CustomPackagePopup; the sample world sells no custom "
          "package",
          {"CustomPackageSelectPopup"}},
@@ -46,20 +51,13 @@ const std::vector<NotOpened>& notOpened() {
         {"opened by the chat window's block-list button; the chat window's slot shows nothing in the walk, so "
          "the button is never pressed",
          {"ChattingManagementPopup"}},
-        {"opened by the guild list page's applications button, shown only to a player in no guild; the "
-         "sample player is in guild 7",
-         {"TownGuildJoinListPopup"}},
-        {"opened by the pet window's info button for the pet it shows; the sample player owns no pet, and the "
-         "pet window's slot shows none",
-         {"PetPreviewPopup"}},
-        {"opened by the hero window's illustration button for a hero with an illustration; the sample hero "
-         "(101) has none",
+        {"opened by the hero window's illustration button only for a hero whose illustration is a picture "
+         "file among the resources (res/icon/character/illustration/u<rid>_illust.png); the walk's scene "
+         "has no resource folder of pictures",
          {"UnitIllustPopup"}},
-        {"opened by the resource window's recommendation button, shown for a recommended box only; the walker's "
-         "resource windows show no reward",
-         {"RecommendPopup"}},
-        {"opened by a summon banner of the shop tab (LayerShop), where the walker finds nothing to press in the "
-         "sample world",
+        {"opened by a summon banner of the shop tab (LayerShop, a menu layer), which stands before the first "
+         "and the third row of the shop table's summon list (type 3) and is built once, as the HUD is built "
+         "with the scene; the shop table is empty then, and a row a world adds later gets no banner",
          {"GachaPopup", "PickupGachaPopup"}},
         {"opened by the town quest board's region button, a town quest row's go button or a material's "
          "source list; the quest board's slot shows nothing in the walk and the sample world has no town "
