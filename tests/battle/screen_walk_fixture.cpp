@@ -68,6 +68,7 @@ void ScreenWalkTest::TearDown() {
     if (filledEventTable) GameManager::getInstance().events().eventList.clear();
     if (addedTown) GameManager::getInstance().world().townMap.clear();
     if (addedPub) leavePubWorld();
+    leaveTodoWorld();
     leaveListsWorld();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.

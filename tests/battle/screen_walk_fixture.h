@@ -42,6 +42,9 @@ struct Walked {
     bool state = false;
 };
 
+// The views the to-do list's rows fill, every row listed.
+inline constexpr int kTodoListPages = 10;
+
 class ScreenWalkTest : public message_sweep::SweepTest {
 public:
     // The openers of the screens that open only from a row of a list the sample world leaves
@@ -80,6 +83,15 @@ protected:
     // The town world with the team walked into the pub by the town's pub facility, the pub at its
     // first level with one NPC of each kind whose tap opens a screen (pubNpcOpeners).
     void enterPubWorld();
+    // The sample world with a quest of each period for every to-do row, tied to the row's content
+    // lock, and each read of a period answering the quests under way: the to-do list shows every
+    // row, and each row's button leads to its content. Put back at the case's end.
+    void enterTodoWorld();
+    // The to-do list opened by `list` and scrolled down by `page` views: the walker presses the rows
+    // a player sees, and the list shows only a view of them at a time.
+    Opener todoListPage(const Opener& list, int page);
+    // The to-do list opened by `list` with every listed row shown at once, as the census walks it.
+    Opener todoListWhole(const Opener& list);
 
     void answered(const message_sweep::MessageDriver& driver, const std::string& how,
                   message_sweep::ReplyTransport::Mode mode) override;
@@ -95,6 +107,7 @@ private:
     void openAndPress(const Opener& opener, int index);
     // The screen the opening showed, once its reads are answered.
     void findScreen();
+    void leaveTodoWorld();
     // Whether the screen of the last press stands: a tab stays with the HUD.
     bool screenStands() const;
     // The sweep of a driver whose read opens a popup of that class (none for empty), each failed
@@ -144,6 +157,8 @@ private:
     // After a move's start: whether the team stands on a field of that type once the move's
     // requests are answered, with the screens it opened closed.
     bool settledInto(int fieldType);
+    bool inTodoWorld = false;
+    bool addedTodoQuests = false;
 };
 
 }  // namespace screen_walk

@@ -12,11 +12,10 @@ const std::vector<NotOpened>& notOpened() {
          "does not find to press",
          {"BossRaidRankPopup", "BossRaidRewardPopup", "HandEventRewardPopup", "IndianaTilePopup",
           "RouletteEventCompletePopup", "SantaclausDrawPopup", "SantaclausResultPopup"}},
-        {"a content run's own window, opened by the main scene while the player is in that content's field "
-         "(a "
-         "dungeon, lab, tower, wave or lap-time run, a battle's meter), which the sample world's field is "
-         "not",
-         {"DungeonLabPopup", "DungeonMonParkPopup", "DungeonTribeTowerPopup", "DungeonZuvuvorPopup"}},
+        {"the tribe tower's entry, opened only by the main scene as the player enters the tower's field "
+         "(field 116); no screen opens it (the to-do list's tower rows open DungeonTowerPopup), and the sample "
+         "world's field is not it",
+         {"DungeonTribeTowerPopup"}},
         {"a wave run's window of the buff-select event: the run offers its buffs between waves "
          "(BuffSelectPopup), and the buff button of its wave panel lists those taken; the walker starts no "
          "wave run, and the HUD's panels are no screen it presses",
@@ -31,9 +30,12 @@ const std::vector<NotOpened>& notOpened() {
         {"opened by the time-list button of a lab run's result page, which shows only as a lab run ends; the "
          "walker plays no lab run",
          {"LabTimeListPopup"}},
-        {"opened inside a content run's window, which does not open in the sample world",
-         {"ClearGuidePopup", "DungeonLabPracticePopup", "DungeonLabRankPopup", "DungeonTribeTowerAngelPopup",
-          "DungeonTribeTowerRankPopup"}},
+        {"opened by the tribe tower's entry (DungeonTribeTowerPopup), which does not open",
+         {"DungeonTribeTowerAngelPopup", "DungeonTribeTowerRankPopup"}},
+        {"opened by the sweep of a pet dungeon's entry (DungeonEggPopup, DungeonCarrotPopup, opened by the "
+         "to-do list's rows), enabled only by a best record above 0 for the dungeon's kind in its read; the "
+         "generated read gives none, so the sweep stays off",
+         {"ClearGuidePopup"}},
         {"opened by a cell of a list built once, as the HUD is built with the scene: the costume shop's "
          "(TownCostumePopup, a HUD slot) cells of the costume table's rows on sale, and the making tab's "
          "(LayerMaking, a menu layer) cells of the equipment, item and transcendence-material recipe tables. "
@@ -77,9 +79,6 @@ const std::vector<NotOpened>& notOpened() {
          "sale, "
          "the store prompt",
          {"ArenaSeasonPopup", "FBLikepopup", "RubyBackPackagePopup", "TimingPackagePopup"}},
-        {"opened as the cloud lifts, once the pick-up summon's tutorial (1002) is not running, by the main "
-         "scene's first data, not by a screen",
-         {"AttendPopup"}},
         {"a boss's window, opened on a world-map boss the sample world lacks", {"MonsterPopup"}},
         {"an account screen that signs the player out or deletes the account, ending the main scene",
          {"AccountLinking", "UserDeletePopup"}},

@@ -105,6 +105,24 @@ TEST_P(TownEventWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAnd
     walkPrinted(walkOpeners()[GetParam()], ", every event running, in town");
 }
 
+// The to-do list's opener, walked a view of its rows at a time where every row is listed.
+const Opener& todoListOpener() {
+    static const Opener& list = *std::find_if(walkOpeners().begin(), walkOpeners().end(),
+                                             [](const Opener& opener) { return opener.name == "slot TodoListPopup"; });
+    return list;
+}
+
+class TodoWorldWalk : public ScreenWalk {};
+
+TEST_P(TodoWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterTodoWorld();
+    walkPrinted(todoListPage(todoListOpener(), static_cast<int>(GetParam())), ", every to-do row listed");
+}
+
+std::string pageName(const testing::TestParamInfo<std::size_t>& info) {
+    return "slotTodoListPopupPage" + std::to_string(info.param);
+}
+
 const std::vector<Opener>& listsOpeners() {
     static const std::vector<Opener> all = screen_walk::ScreenWalkTest::listsWorldOpeners();
     return all;
@@ -170,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Openers, PubWorldWalk, testing::Range<std::size_t>(0, p
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return alphanumeric(pubOpeners()[info.param].name);
                          });
+INSTANTIATE_TEST_SUITE_P(Openers, TodoWorldWalk, testing::Range<std::size_t>(0, screen_walk::kTodoListPages), pageName);
 
 
 // A popup of no screen, for the watch.
@@ -237,10 +256,12 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     };
     std::set<std::string> behindPresses;
     bool listsWorld = false;
+    bool todoWorld = false;
     const auto walkCounted = [&](const Opener& opener) {
         // Each opener walks the world its own case of the sweep starts in.
         renewPlayerState();
         if (listsWorld) enterListsWorld();
+        if (todoWorld) enterTodoWorld();
         walking = opener.name;
         const Walked walked = walk(opener, false);
         count(walked);
@@ -263,6 +284,8 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterPubWorld();
     for (const Opener& opener : pubOpeners()) walkCounted(opener);
+    todoWorld = true;
+    walkCounted(todoListWhole(todoListOpener()));
     std::vector<std::string> unexplained;
     std::string notOpened;
     std::size_t openedCount = 0;
