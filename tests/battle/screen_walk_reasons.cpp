@@ -32,9 +32,10 @@ const std::vector<NotOpened>& notOpened() {
          {"LabTimeListPopup"}},
         {"opened by the tribe tower's entry (DungeonTribeTowerPopup), which does not open",
          {"DungeonTribeTowerAngelPopup", "DungeonTribeTowerRankPopup"}},
-        {"opened by the sweep of a pet dungeon's entry (DungeonEggPopup, DungeonCarrotPopup, opened by the "
-         "to-do list's rows), enabled only by a best record above 0 for the dungeon's kind in its read; the "
-         "generated read gives none, so the sweep stays off",
+        {"opened by the sweep of a pet dungeon's entry (DungeonEggPopup, DungeonCarrotPopup, which the to-do "
+         "list's rows open): the egg dungeon's sweep stays off on the generated read, and the carrot dungeon's "
+         "sweep first asks whether to take the guild's quest, where the walker's yes opens the guild window "
+         "(TownGuildPopup) in its place",
          {"ClearGuidePopup"}},
         {"opened by a cell of a list built once, as the HUD is built with the scene: the costume shop's "
          "(TownCostumePopup, a HUD slot) cells of the costume table's rows on sale, and the making tab's "
