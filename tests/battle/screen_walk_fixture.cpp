@@ -61,6 +61,7 @@ void ScreenWalkTest::SetUp() {
 
 void ScreenWalkTest::TearDown() {
     leavePassWorld();
+    leaveTowerWorld();
     if (inEventWorld) {
         UserInfo::getInstance().clearEvents();
         UserInfo::getInstance().setBingoShuffle(true);

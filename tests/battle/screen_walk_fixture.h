@@ -80,6 +80,13 @@ protected:
     // (passButtonOpeners). Left at the case's end, or before by leavePassWorld.
     void enterPassWorld();
     void leavePassWorld();
+    // The sample world with the team walked into the tribe tower's entry field (towerEntranceOpener),
+    // the sample hero standing there as its leader. Left at the case's end, or before by
+    // leaveTowerWorld.
+    void enterTowerWorld();
+    void leaveTowerWorld();
+    // The team walked onto the tile, entered before, as the world map's move walks it.
+    void walkOnto(const InfoWorldMap& tile);
     // The town world with the team walked into the pub by the town's pub facility, the pub at its
     // first level with one NPC of each kind whose tap opens a screen (pubNpcOpeners).
     void enterPubWorld();
@@ -151,6 +158,7 @@ private:
     bool addedTown = false;
     bool inPassWorld = false;
     bool addedPassRows = false;
+    bool addedTowerLeader = false;
     bool addedPub = false;
     // Takes the pub's rows and what its replies wrote of the player away again.
     void leavePubWorld();

@@ -224,6 +224,18 @@ std::vector<Opener> passButtonOpeners() {
     return all;
 }
 
+void ScreenWalkTest::walkOnto(const InfoWorldMap& tile) {
+    transport->answer(message_sweep::ReplyTransport::Mode::Generated, 1);
+    GameScene::getInstance()->fieldMove(tile.getX(), tile.getY(), kFieldWalkDirection, {});
+    constexpr int kMostSettles = 20;
+    for (int settled = 0;
+         settled < kMostSettles && GameScene::getInstance()->getCurrentFieldType() != tile.getFieldType(); ++settled)
+        settle();
+    settle();
+    ASSERT_EQ(GameScene::getInstance()->getCurrentFieldType(), tile.getFieldType())
+        << "the walk to (" << tile.getX() << ", " << tile.getY() << ") ended elsewhere";
+}
+
 void ScreenWalkTest::enterPassWorld() {
     enterEventWorld();
     inPassWorld = true;
@@ -237,15 +249,8 @@ void ScreenWalkTest::enterPassWorld() {
         field->setLapRewardIdx(tier, 1, 1);
         field->setLapRewardCount(tier, 1, 100 * tier);
     }
-    transport->answer(message_sweep::ReplyTransport::Mode::Generated, 1);
-    GameScene::getInstance()->fieldMove(kFieldX, kFieldY, kFieldWalkDirection, {});
-    constexpr int kMostSettles = 20;
-    for (int settled = 0; settled < kMostSettles && GameScene::getInstance()->getCurrentFieldType() != kHuntingField;
-         ++settled)
-        settle();
-    settle();
-    ASSERT_EQ(GameScene::getInstance()->getCurrentFieldType(), kHuntingField) << "the walk to the field ended elsewhere";
-    ASSERT_EQ(UserInfo::getInstance().fieldX, kFieldX);
+    walkOnto(*field);
+    if (HasFatalFailure()) return;
     addedPassRows = GameManager::getInstance().passes().passList.empty();
     ASSERT_TRUE(addedPassRows) << "the pass table has rows already";
     for (int passIdx : kPassIndexes) addPassLevels(passIdx);

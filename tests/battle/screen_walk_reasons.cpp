@@ -12,10 +12,6 @@ const std::vector<NotOpened>& notOpened() {
          "does not find to press",
          {"BossRaidRankPopup", "BossRaidRewardPopup", "HandEventRewardPopup", "IndianaTilePopup",
           "RouletteEventCompletePopup", "SantaclausDrawPopup", "SantaclausResultPopup"}},
-        {"the tribe tower's entry, opened only by the main scene as the player enters the tower's field "
-         "(field 116); no screen opens it (the to-do list's tower rows open DungeonTowerPopup), and the sample "
-         "world's field is not it",
-         {"DungeonTribeTowerPopup"}},
         {"a wave run's window of the buff-select event: the run offers its buffs between waves "
          "(BuffSelectPopup), and the buff button of its wave panel lists those taken; the walker starts no "
          "wave run, and the HUD's panels are no screen it presses",
@@ -24,13 +20,12 @@ const std::vector<NotOpened>& notOpened() {
          "and the buff button of its stage panel lists those taken; the pub world's dungeon NPC opens the "
          "dungeon's entry (DungeonPubPopup), and no walk reaches the start of a run from it",
          {"PubDungeonBuffListPopup", "PubDungeonBuffSelectPopup"}},
-        {"opened by the statistics button of the field's damage meter, which the HUD's battle-support damage "
-         "button shows; the walker presses no control of the field's HUD",
-         {"DamageMeterPopup"}},
         {"opened by the time-list button of a lab run's result page, which shows only as a lab run ends; the "
          "walker plays no lab run",
          {"LabTimeListPopup"}},
-        {"opened by the tribe tower's entry (DungeonTribeTowerPopup), which does not open",
+        {"opened by the tribe tower entry's floor menu (its ranking button, and its entry on the angel's "
+         "floor), shown once a tower of the day is chosen; the sample world's tower table holds no tower, so "
+         "the entry lists none to choose",
          {"DungeonTribeTowerAngelPopup", "DungeonTribeTowerRankPopup"}},
         {"opened by the sweep of a pet dungeon's entry (DungeonEggPopup, DungeonCarrotPopup, which the to-do "
          "list's rows open): the egg dungeon's sweep stays off on the generated read, and the carrot dungeon's "

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "battle/damage_meter.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "platform/core/ref.h"
 #include "platform/runtime/director.h"
@@ -62,6 +63,17 @@ private:
 
 std::vector<Opener> openers() {
     std::vector<Opener> all;
+    // The field's damage button shows the meter and closes it when open: the walk starts from it shown.
+    // First of all: every field draw hides the meter with the field's HUD mode, and the button then
+    // toggles a meter nobody sees.
+    all.push_back({"damage meter button", []() -> platform::Node* {
+                       GameSceneUI* hud = GameSceneUI::getInstance();
+                       DamageMeter* meter = hud != nullptr ? hud->getDamageMeter() : nullptr;
+                       ZubNode::ZubButtonItem* button = hud != nullptr ? hud->getBottomButton(GameSceneUI::BTN_DAMAGE) : nullptr;
+                       if (meter == nullptr || button == nullptr || !button->isVisibleInTree()) return nullptr;
+                       if (!meter->isOpen()) press(button);
+                       return meter->isVisibleInTree() && meter->isOpen() ? meter : nullptr;
+                   }});
     for (const GameSceneUI::PrebuiltSlot& slot : GameSceneUI::prebuiltSlots()) {
         const std::string name = slot.name;
         const SlotSetUp setUp = slotSetUp(name);

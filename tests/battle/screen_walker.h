@@ -32,6 +32,9 @@ std::vector<Opener> openers();
 // The taps on the buttons under the minimap that open the passes; each taps nothing unless the HUD
 // shows its button (ScreenWalkTest::enterPassWorld).
 std::vector<Opener> passButtonOpeners();
+// The leader walking up into the tribe tower's entrance, as the player walks it; it walks nowhere
+// unless the team stands in the tower's entry field (ScreenWalkTest::enterTowerWorld).
+Opener towerEntranceOpener();
 // The taps on the pub's NPCs as the player makes them, one per kind whose tap opens a screen; each
 // taps nothing unless the team stands in the pub (ScreenWalkTest::enterPubWorld).
 std::vector<Opener> pubNpcOpeners();

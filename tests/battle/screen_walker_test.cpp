@@ -172,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(Openers, PassWorldWalk, testing::Range<std::size_t>(0, 
                              return name;
                          });
 
+TEST_F(ScreenWalk, TheTribeTowerEntranceWalkedIntoOpensTheTowerItsRequestsAnsweredEveryWay) {
+    enterTowerWorld();
+    walkPrinted(screen_walk::towerEntranceOpener(), ", in the tower's entry field");
+}
+
 const std::vector<Opener>& pubOpeners() {
     static const std::vector<Opener> all = screen_walk::pubNpcOpeners();
     return all;
@@ -280,6 +285,10 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     enterPassWorld();
     for (const Opener& opener : passOpeners()) walkCounted(opener);
     leavePassWorld();
+    enterTowerWorld();
+    const Opener tower = screen_walk::towerEntranceOpener();
+    walkCounted(tower);
+    leaveTowerWorld();
     enterTownEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterPubWorld();
