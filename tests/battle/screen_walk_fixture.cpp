@@ -129,9 +129,9 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
     if (static_cast<std::size_t>(index) >= buttons.size()) return;
     button = buttons[static_cast<std::size_t>(index)];
+    buttonsBeforePress = buttons;
     shownBeforePress = shownPopups();
     press(button);
-    buttonsBeforePress = buttons;
     watch.watchScene();
 }
 
@@ -175,8 +175,6 @@ platform::Node* ScreenWalkTest::openSecond(const Opener& opener, std::size_t ind
     return nullptr;
 }
 
-Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) { return walk(opener, sweepEach, false); }
-
 std::vector<platform::MenuItem*> ScreenWalkTest::freshButtons(const Opener& opener) {
     transport->answer(ReplyTransport::Mode::Generated, 1);
     openAndPress(opener, -1);
@@ -203,6 +201,8 @@ platform::Node* ScreenWalkTest::pressedState(const Opener& opener, std::size_t i
         return nullptr;
     return pressedScreen;
 }
+
+Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) { return walk(opener, sweepEach, false); }
 
 Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     Walked walked;
@@ -234,22 +234,20 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     constexpr Answers answers = kThreadChecked ? Answers::Threaded : Answers::Every;
     if (sweepEach && walked.sent) sweepOpening(opening, opensPopup ? walked.screenClass : std::string(), answers);
     std::vector<std::pair<std::size_t, std::string>> opensSecond;
+    std::vector<std::size_t> showedOther;
     for (std::size_t index = 0; index < presses; ++index) {
         const std::string name = opener.name + ", button " + std::to_string(index);
-    std::vector<std::size_t> showedOther;
         const MessageDriver pressing{
             name.c_str(), [this, &opener, index] { openAndPress(opener, static_cast<int>(index)); }};
-        const bool sent = !send(pressing, ReplyTransport::Mode::Generated, 1, 0, "pressed").empty();
-        const std::string opened = pressOpened != walked.screenClass ? pressOpened : std::string();
         pressShowedOther = false;
-        if (!second && !opened.empty() && secondsWalked.insert(opened).second) opensSecond.emplace_back(index, opened);
+        const bool sent = !send(pressing, ReplyTransport::Mode::Generated, 1, 0, "pressed").empty();
         if (pressShowedOther && pressOpened.empty()) showedOther.push_back(index);
+        const std::string opened = pressOpened != walked.screenClass ? pressOpened : std::string();
+        if (!second && !opened.empty() && secondsWalked.insert(opened).second) opensSecond.emplace_back(index, opened);
         walked.sent = walked.sent || sent;
         if (sweepEach && sent) sweepOpening(pressing, opened, answers);
     }
     walked.presses = presses;
-    for (const auto& [index, secondClass] : opensSecond) {
-        const Opener into{opener.name + ", button " + std::to_string(index) + ", " + secondClass,
     // A press that keeps the screen but shows other controls (a tab) opens a state of its own:
     // counted, its controls are pressed there too.
     if (!sweepEach && !second) {
@@ -262,6 +260,8 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
             walkingState = false;
         }
     }
+    for (const auto& [index, secondClass] : opensSecond) {
+        const Opener into{opener.name + ", button " + std::to_string(index) + ", " + secondClass,
                           [this, &opener, index = index, secondClass = secondClass] {
                               return openSecond(opener, index, secondClass);
                           }};
@@ -278,14 +278,14 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
     if (button != nullptr) {
         const PopupBase* opened = newlyShown(shownBeforePress);
         if (opened != nullptr && opened != screen) pressOpened = classOf(*opened);
-    }
-    if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;
         if (opened == nullptr && screenStands()) {
             const std::vector<platform::MenuItem*> after = pressableButtons(screen);
             pressShowedOther = pressShowedOther || std::any_of(after.begin(), after.end(), [this](platform::MenuItem* item) {
                 return std::find(buttonsBeforePress.begin(), buttonsBeforePress.end(), item) == buttonsBeforePress.end();
             });
         }
+    }
+    if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;
     // The tap that sent, after a refusal: the screen is as it was before it and sends again.
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
     if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) return;

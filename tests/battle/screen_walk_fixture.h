@@ -112,6 +112,10 @@ private:
     platform::Node* openSecond(const Opener& opener, std::size_t index, const std::string& secondClass);
     // Opens the screen afresh and presses its button at `index` (none for -1).
     void openAndPress(const Opener& opener, int index);
+    // The buttons of the screen freshly opened; the screen once its button at `index` is pressed,
+    // null when the press closed it or opened another over it.
+    std::vector<platform::MenuItem*> freshButtons(const Opener& opener);
+    platform::Node* pressedState(const Opener& opener, std::size_t index);
     // The screen the opening showed, once its reads are answered.
     void findScreen();
     void leaveTodoWorld();
@@ -126,10 +130,6 @@ private:
 
     PopupWatch watch;
     // The screen and button of the last press, for the next tap.
-    // The buttons of the screen freshly opened; the screen once its button at `index` is pressed,
-    // null when the press closed it or opened another over it.
-    std::vector<platform::MenuItem*> freshButtons(const Opener& opener);
-    platform::Node* pressedState(const Opener& opener, std::size_t index);
     platform::Node* screen = nullptr;
     // The screen's life when it is a popup; a tab lives with the HUD.
     std::shared_ptr<const bool> screenLife;
@@ -153,6 +153,12 @@ private:
     bool addedItemRows = false;
     bool addedPets = false;
     rewarded_video::Player previousPlayer = nullptr;
+    // Whether the walk is of a screen's state after a press of its own (a tab's controls).
+    bool walkingState = false;
+    // The buttons the screen offered before the last press, and whether the press left it standing
+    // with others.
+    std::vector<platform::MenuItem*> buttonsBeforePress;
+    bool pressShowedOther = false;
     bool inEventWorld = false;
     bool filledEventTable = false;
     bool addedTown = false;
@@ -170,9 +176,3 @@ private:
 };
 
 }  // namespace screen_walk
-    // Whether the walk is of a screen's state after a press of its own (a tab's controls).
-    bool walkingState = false;
-    // The buttons the screen offered before the last press, and whether the press left it standing
-    // with others.
-    std::vector<platform::MenuItem*> buttonsBeforePress;
-    bool pressShowedOther = false;
