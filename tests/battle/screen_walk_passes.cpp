@@ -23,6 +23,7 @@
 #include "screen_walk_fixture.h"
 #include "screen_walk_setups.h"
 #include "state/user_info.h"
+#include "support/event_pass_player.h"
 #include "support/finished_buffer.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -288,15 +289,7 @@ void ScreenWalkTest::leavePassWorld() {
     addedPassRows = false;
     for (const std::string& mark : offerMarks()) platform::UserDefault::getInstance().deleteValueForKey(mark);
     UserInfo& user = UserInfo::getInstance();
-    user.setEventPassIdx(0);
-    user.setEventPassSeason(0);
-    user.setEventPassLeftTime(0.0);
-    user.setIsBuyEventPass(false);
-    user.setEventPass2Idx(0);
-    user.setEventPass2Season(0);
-    user.setEventPass2LeftTime(0.0);
-    user.setIsBuyEventPass2(false);
-    user.setIsDeluxePassEvent(false);
+    support::forgetPlayersEventPasses();
     user.setPassType(0);
     user.setPassIdx(0);
     user.setPassSeason(0);

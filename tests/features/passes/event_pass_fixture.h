@@ -16,6 +16,7 @@
 #include "platform/io/user_default.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/event_pass_player.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
@@ -62,15 +63,7 @@ protected:
         platform::WallClock::setTimeSource({});
         UserInfo& user = UserInfo::getInstance();
         user.clearEvents();
-        user.setEventPassIdx(0);
-        user.setEventPassSeason(0);
-        user.setEventPassLeftTime(0.0);
-        user.setIsBuyEventPass(false);
-        user.setEventPass2Idx(0);
-        user.setEventPass2Season(0);
-        user.setEventPass2LeftTime(0.0);
-        user.setIsBuyEventPass2(false);
-        user.setIsDeluxePassEvent(false);
+        support::forgetPlayersEventPasses();
         user.setCurrentByPassType(0);
         user.setGoods(2, 0);
         platform::UserDefault::getInstance().deleteValueForKey("56_premium_pass_event_no_show");
