@@ -10,6 +10,7 @@
 
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
+#include "data/world/world_tables.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/ui/menu_item.h"
 #include "popup_census.h"

@@ -34,6 +34,7 @@
 #include "state/user_info.h"
 #include "pet_generated.h"
 #include "support/finished_buffer.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popups/resource_popup.h"
