@@ -103,6 +103,6 @@ void GameScene::sendFinishUserMainQuest() {
             MessageScreens::call(PacketManager::screens().hideLoading);
             return;
         }
-        followFinishedMainQuest(now - 1, now);
+        followFinishedMainQuest(PacketManager::MainQuest::questBefore(now), now);
     });
 }

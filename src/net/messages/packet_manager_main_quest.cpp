@@ -63,15 +63,12 @@ void announceNewQuest(int finished, int next) {
     if (next == 98) PacketManager::Timers::sendSystemNoti(1);
 }
 
-// The quest before `quest`; the lowest int, which a reply may carry, has none and stays itself.
-int questBefore(int quest) { return quest == std::numeric_limits<int>::min() ? quest : quest - 1; }
-
 // What the new quest unlocks: the pub's upgrade and the hero evolution event.
 void startUnlocks(int next) {
     const int pub = unlockOf(kPubContentLock);
     if (pub >= 0 && next == pub) ZubAnalyticsManager::LogEvent("m_upgrade_pub", "level", 1, false);
     const int evolution = unlockOf(kHeroEvolutionContentLock);
-    if (evolution >= 0 && questBefore(next) == evolution) {
+    if (evolution >= 0 && PacketManager::MainQuest::questBefore(next) == evolution) {
         PacketManager::Event::sendEventList([](const char*) {
             if (UserInfo::getInstance().isEvent(kHeroEvolutionEvent))
                 PacketManager::EventRewards::readEventUserHeroEvolution({});
@@ -134,7 +131,9 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
 
     const bool hasStory = !GameManager::getInstance().story().GetMainEvent(next, kStoryOfQuestStart).empty();
     // The quest before the one held when the toast is built, which may be after the story.
-    auto toast = [resume] { showFinishToast(questBefore(UserInfo::getInstance().mainQuestIdx), resume); };
+    auto toast = [resume] {
+        showFinishToast(PacketManager::MainQuest::questBefore(UserInfo::getInstance().mainQuestIdx), resume);
+    };
     if (hasStory) {
         MessageScreens::call(screens.hideLoading);
         if (screens.showStoryLayer && screens.showStoryLayer(kStoryOfQuestStart, toast)) return;
@@ -144,6 +143,10 @@ void applyFinish(const MainQuestFinishReply& reply, const std::function<void()>&
 }
 
 }  // namespace
+
+int PacketManager::MainQuest::questBefore(int quest) {
+    return quest == std::numeric_limits<int>::min() ? quest : quest - 1;
+}
 
 bool PacketManager::MainQuest::isLastOfChapter(int questIdx) {
     const StoryTables& story = GameManager::getInstance().story();

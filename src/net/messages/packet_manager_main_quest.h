@@ -18,4 +18,6 @@ public:
     // Whether that quest is the last of its chapter: its place in the chapter is the number of
     // quests the chapter has.
     static bool isLastOfChapter(int questIdx);
+    // The quest before that one; the lowest int, which a reply may carry, has none and stays itself.
+    static int questBefore(int quest);
 };
