@@ -26,6 +26,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
@@ -135,13 +136,24 @@ void GachaPopup::initUI() {
 void GachaPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     restartCountdown();
-    // Held by the read, which a popup gone in the meantime outlives.
-    const platform::RefPtr<GachaPopup> self(this);
-    auto drawn = [self](const char*) { self->drawAfterRead([&self](bool madeVisible) { self->drawUI(madeVisible); }); };
+    // Shown only once the read answers; any other ending takes it off the HUD's list.
+    const OpeningRead<GachaPopup> opening(this);
+    auto drawn = [opening](const char*) {
+        if (GachaPopup* popup = opening.popup()) {
+            popup->drawAfterRead([popup](bool madeVisible) { popup->drawUI(madeVisible); });
+        } else {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        }
+        opening.end();
+    };
+    auto failed = [opening] {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        opening.end();
+    };
     if (gachaType == GACHA_ZUVUVOR) {
-        PacketManager::Summons::readZuvuvorGacha(std::move(drawn));
+        PacketManager::Summons::readZuvuvorGacha(std::move(drawn), failed);
     } else {
-        PacketManager::Summons::readDataChipGacha(std::move(drawn));
+        PacketManager::Summons::readDataChipGacha(std::move(drawn), failed);
     }
 }
 

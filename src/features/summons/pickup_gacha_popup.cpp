@@ -10,7 +10,6 @@
 #include "features/summons/summon_layout.h"
 #include "net/messages/packet_manager_summons.h"
 #include "platform/core/log.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/initialised_node.h"
@@ -20,6 +19,7 @@
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -121,13 +121,21 @@ void PickupGachaPopup::buildSummonPanel(platform::Node* panel, float width) {
 
 void PickupGachaPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // Held by the read, which a popup gone in the meantime outlives.
-    const platform::RefPtr<PickupGachaPopup> self(this);
-    PacketManager::Summons::readPickupGacha([self](const char*) {
-        self->drawAfterRead([&self](bool) {
-            self->restartCountdown();
-            self->drawUI();
-        });
+    // Shown only once the read answers; any other ending takes it off the HUD's list.
+    const OpeningRead<PickupGachaPopup> opening(this);
+    PacketManager::Summons::readPickupGacha([opening](const char*) {
+        if (PickupGachaPopup* popup = opening.popup()) {
+            popup->drawAfterRead([popup](bool) {
+                popup->restartCountdown();
+                popup->drawUI();
+            });
+        } else {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        }
+        opening.end();
+    }, [opening] {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        opening.end();
     });
 }
 

@@ -95,16 +95,18 @@ void storePickupRates(const flatbuffers::Vector<const proto::proto_pickupRate*>*
 }
 
 void readSummon(const Message<NoBody, InfoReply>& message, SummonState state, bool withRates,
-                PacketManager::ReplyCallback callback) {
-    PacketManager::sendForUser(message, [state, withRates, callback = std::move(callback)](
-                                            const VerifiedReply<InfoReply>& reply) {
-        UserInfo& user = UserInfo::getInstance();
-        (user.*state.setIndex)(reply->summon_index());
-        (user.*state.setDiscount1)(reply->discount_1());
-        (user.*state.setDiscount10)(reply->discount_10());
-        if (withRates) storePickupRates(reply->rates());
-        if (callback) callback(reply.body());
-    });
+                PacketManager::ReplyCallback callback, const std::function<void()>& failed) {
+    PacketManager::sendForUser(
+        message,
+        [state, withRates, callback = std::move(callback)](const VerifiedReply<InfoReply>& reply) {
+            UserInfo& user = UserInfo::getInstance();
+            (user.*state.setIndex)(reply->summon_index());
+            (user.*state.setDiscount1)(reply->discount_1());
+            (user.*state.setDiscount10)(reply->discount_10());
+            if (withRates) storePickupRates(reply->rates());
+            if (callback) callback(reply.body());
+        },
+        failed);
 }
 
 StructReward summonReward(int type, int index, int count, int grade, int box) {
@@ -152,25 +154,31 @@ auto summonHandler(const Message<Request, Reply>& message, PacketManager::ReplyC
 
 }  // namespace
 
-void PacketManager::Summons::readPickupGacha(ReplyCallback callback) {
+void PacketManager::Summons::readPickupGacha(ReplyCallback callback) { readPickupGacha(std::move(callback), {}); }
+
+void PacketManager::Summons::readPickupGacha(ReplyCallback callback, const std::function<void()>& failed) {
     readSummon(kReadPickup,
                {&UserInfo::setPickupGachaIndex, &UserInfo::setPickupGachaDiscount1,
                 &UserInfo::setPickupGachaDiscount10},
-               true, std::move(callback));
+               true, std::move(callback), failed);
 }
 
-void PacketManager::Summons::readZuvuvorGacha(ReplyCallback callback) {
+void PacketManager::Summons::readZuvuvorGacha(ReplyCallback callback) { readZuvuvorGacha(std::move(callback), {}); }
+
+void PacketManager::Summons::readZuvuvorGacha(ReplyCallback callback, const std::function<void()>& failed) {
     readSummon(kReadZuvuvor,
                {&UserInfo::setZuvuvorGachaIndex, &UserInfo::setZuvuvorGachaDiscount1,
                 &UserInfo::setZuvuvorGachaDiscount10},
-               false, std::move(callback));
+               false, std::move(callback), failed);
 }
 
-void PacketManager::Summons::readDataChipGacha(ReplyCallback callback) {
+void PacketManager::Summons::readDataChipGacha(ReplyCallback callback) { readDataChipGacha(std::move(callback), {}); }
+
+void PacketManager::Summons::readDataChipGacha(ReplyCallback callback, const std::function<void()>& failed) {
     readSummon(kReadDataChip,
                {&UserInfo::setDataChipGachaIndex, &UserInfo::setDataChipGachaDiscount1,
                 &UserInfo::setDataChipGachaDiscount10},
-               false, std::move(callback));
+               false, std::move(callback), failed);
 }
 
 void PacketManager::Summons::summonPickupGacha(PickupType type, std::vector<unsigned int> heroes, bool byAd,

@@ -2,6 +2,8 @@
 // the chance tables and what a summon reply opens.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "data/characters/character_tables.h"
 #include "features/summons/gacha_popup.h"
 #include "features/summons/summon_popup_fixture.h"
@@ -49,6 +51,16 @@ TEST_F(GachaPopupTest, EachKindReadsItsOwnStateWhenShown) {
     EXPECT_TRUE(zuvuvor->getBar().startTen->isVisible());
     open(GachaPopup::GACHA_DATACHIP);
     EXPECT_EQ(requestsTo(kDataChipReadPath), chips + 1);
+}
+
+TEST_F(GachaPopupTest, AFailedOpeningReadOfEachKindLeavesTheHudsListAndTheNextOpeningShowsOne) {
+    for (const auto& [type, path, index] : {std::tuple{GachaPopup::GACHA_ZUVUVOR, kZuvuvorReadPath, 3},
+                                            std::tuple{GachaPopup::GACHA_DATACHIP, kDataChipReadPath, 4}}) {
+        SCOPED_TRACE(path);
+        expectFailedOpeningsLeaveTheList<GachaPopup>(
+            path, "GachaPopup", [type] { return GachaPopup::create(type); },
+            [this, path, index] { answerRead(path, index, 0, 0); });
+    }
 }
 
 TEST_F(GachaPopupTest, TheZuvuvorChanceTableSplitsEachRarityEvenlyAndSkipsAnEmptyOne) {

@@ -81,6 +81,12 @@ protected:
     }
 };
 
+TEST_F(PickupGachaPopupTest, AFailedOpeningReadLeavesTheHudsListAndTheNextOpeningShowsOne) {
+    expectFailedOpeningsLeaveTheList<PickupGachaPopup>(
+        kPickupReadPath, "PickupGachaPopup", [] { return PickupGachaPopup::create(); },
+        [this] { answerPickupRead(0, 0, {}); });
+}
+
 TEST_F(PickupGachaPopupTest, FifteenPicksAfterReadyComeBackInOrderAfterARestart) {
     PickupGachaPopup* popup = openSummoning(firstFifteen());
     EXPECT_TRUE(popup->isSummoning());

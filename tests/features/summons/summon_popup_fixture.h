@@ -15,7 +15,9 @@
 #include "data/row_json.h"
 #include "features/gifts/box_open_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "net/web_client.h"
 #include "platform/io/user_default.h"
 #include "platform/kits/attribution_kit.h"
 #include "state/contents_timer.h"
@@ -142,6 +144,49 @@ protected:
         EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         awaitReply();
         return popup;
+    }
+
+    // Opened by `make` as the shop's banner opens it, each failed first read of `path` leaves no
+    // popup of the class on the HUD's list and the cover down; the next opening, answered by
+    // `answer`, shows one popup of it, listed once.
+    template <class Popup, class Make, class Answer>
+    void expectFailedOpeningsLeaveTheList(const char* path, const char* popupClass, Make make, Answer answer) {
+        const auto exception = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_onException(fbb, 0, 0);
+        });
+        const struct {
+            const char* how;
+            support::ScriptedReply reply;
+        } failures[] = {
+            {"unreadable", {200, std::string("\x05\x00\x00\x00garbage", 11)}},
+            {"an exception", {500, exception}},
+            {"dropped", {200, "", "application/octet-stream", false, true}},
+        };
+        const auto listed = [popupClass] {
+            std::size_t count = 0;
+            for (const PopupBase* popup : GameSceneUI::getInstance()->popupList)
+                if (std::string(popup->getTypeName()) == popupClass) ++count;
+            return count;
+        };
+        for (const auto& failure : failures) {
+            SCOPED_TRACE(failure.how);
+            server.route("GET", path, failure.reply);
+            const std::size_t sent = requestsTo(path);
+            GameSceneUI::getInstance()->addPopup(make(), true);
+            awaitRequests(path, sent + 1);
+            // A read that got no reply waits for the retry popup; the player gives it up.
+            Global::Instance()->Web()->ClearPendingRequest();
+            settle();
+            PopupManager::getInstance()->hideAlertPopup();
+            EXPECT_EQ(listed(), 0u);
+            EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+            answer();
+            Popup* again = openPopup(make());
+            EXPECT_TRUE(again->isVisible());
+            EXPECT_EQ(listed(), 1u);
+            GameSceneUI::getInstance()->allPopupClose(false);
+            settle();
+        }
     }
 
     static bool logged(const std::string& event) {
