@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1367,6 +1368,21 @@ TEST_F(GameSceneMainQuestFinishTest, AFinishThatDoesNotMoveTheQuestOnOnlyTakesTh
     }
     EXPECT_EQ(sentTo("/v0/limitpackagelist"), 0u) << "nothing follows a finish that did not move on";
     EXPECT_TRUE(offersOpened().empty());
+}
+
+TEST_F(GameSceneMainQuestFinishTest, AFinishIntoTheLowestQuestNumberStillFollowsWithThePromptsAndTheOverlayDown) {
+    answerFinish(0, std::numeric_limits<int>::min());
+    answerOfferReads();
+    std::vector<int> prompted;
+    PacketManager::screens().showStorePrompts = [&prompted](int finished) { prompted.push_back(finished); };
+
+    scene()->sendFinishUserMainQuest();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return overlay.size() >= 2; }));
+    EXPECT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(overlay, (std::vector<std::string>{"show", "hide"}));
+    // The lowest number has no quest before it: the finished quest is taken as that one.
+    EXPECT_EQ(prompted, std::vector<int>{std::numeric_limits<int>::min()});
+    EXPECT_EQ(UserInfo::getInstance().mainQuestIdx, std::numeric_limits<int>::min());
 }
 
 TEST_F(GameSceneMainQuestFinishTest, TheMissionTabsTestSwitchMovesTheQuestOnWithoutTheServer) {

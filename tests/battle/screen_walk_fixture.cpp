@@ -61,8 +61,11 @@ void ScreenWalkTest::SetUp() {
 }
 
 void ScreenWalkTest::TearDown() {
+    leaveCraftedWorld();
     leavePassWorld();
     leaveTowerWorld();
+    leaveFlowsWorld();
+    leaveEventInnerWorld();
     if (inEventWorld) {
         UserInfo::getInstance().clearEvents();
         UserInfo::getInstance().setBingoShuffle(true);
@@ -72,10 +75,12 @@ void ScreenWalkTest::TearDown() {
     if (addedPub) leavePubWorld();
     leaveTodoWorld();
     leaveListsWorld();
+    leaveControlsWorld();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
     UserInfo::getInstance().setIsRDMode(false);
     SweepTest::TearDown();
+    releaseCraftedRecords();
 }
 
 void ScreenWalkTest::enterEventWorld() {
@@ -90,6 +95,10 @@ void ScreenWalkTest::enterEventWorld() {
     transport->script(kEventListPath, everyEventList());
     transport->answer(ReplyTransport::Mode::Generated, 1);
     PacketManager::Event::sendEventList({});
+    settleUnderCloud();
+}
+
+void ScreenWalkTest::settleUnderCloud() {
     // The cloud lifts on the scene's first seconds and starts what closes every popup: the walk
     // starts once it has.
     constexpr int kMostSettles = 40;
@@ -385,7 +394,11 @@ void ScreenWalkTest::openedAgain(const MessageDriver& driver, const std::string&
     watch.watchScene();
     // A press's popup came after the press; an opening's after the opening.
     const std::set<const PopupBase*>& before = button != nullptr ? shownBeforePress : shownBefore;
-    const PopupBase* again = newlyShown(before);
+    // A read may open more than its popup (a main quest's finish: its offers beside its prompt).
+    const PopupBase* again = nullptr;
+    for (const PopupBase* popup : listedOf(opensOnRead))
+        if (again == nullptr && popup->isVisible() && !before.contains(popup)) again = popup;
+    if (again == nullptr) again = newlyShown(before);
     std::string faults;
     const auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : ", ") + what; };
     if (again == nullptr || classOf(*again) != opensOnRead) fault("it does not show");

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "message_sweep_fixture.h"
+#include "net/messages/frame/message_screens.h"
 #include "screen_walker.h"
 #include "ui/rewarded_video.h"
 
 namespace platform {
 class MenuItem;
 class Node;
+class Ref;
 }  // namespace platform
 
 namespace screen_walk {
@@ -50,6 +52,17 @@ public:
     // The openers of the screens that open only from a row of a list the sample world leaves
     // empty; each opens nothing outside the world of full lists (enterListsWorld).
     static std::vector<Opener> listsWorldOpeners();
+    // The openers of the lists built with the HUD (enterCraftedWorld): the costume shop, each
+    // crafting view by its banner, and the shop tab's summon list.
+    static std::vector<Opener> craftedWorldOpeners();
+    // The names of the openers of the windows opened inside the event screens (eventInnerOpener).
+    static const std::vector<std::string>& eventInnerOpenerNames();
+    // The openers that press, as the player does, a control of a screen that shows it only in the
+    // world of reached controls (enterControlsWorld); each opens nothing outside it.
+    static std::vector<Opener> controlsWorldOpeners();
+    // The inventory tab opened by its bottom-menu button and turned to its tab `tab`, as the player
+    // turns it; null when the HUD offers neither.
+    static platform::Node* inventoryOnTab(int tab);
 
 protected:
     void SetUp() override;
@@ -85,6 +98,19 @@ protected:
     // leaveTowerWorld.
     void enterTowerWorld();
     void leaveTowerWorld();
+    // The sample world where the rank content's read says last season's results were not shown, the
+    // main quest's finish is answered into the next quest and the store prompt is due on it, the
+    // community achievement with a step left (flowOpeners). Left at the case's end, or before by
+    // leaveFlowsWorld.
+    void enterFlowsWorld();
+    void leaveFlowsWorld();
+    // The town event world with the Santa shop open for the day, the boss raid's board read, and the
+    // tile-digging board's first tile a monster's, dug open: the openers of eventInnerOpenerNames reach the windows opened
+    // inside the event screens. Left at the case's end, or before by leaveEventInnerWorld.
+    void enterEventInnerWorld();
+    void leaveEventInnerWorld();
+    // The event screen of that opener reached the way the player reaches it.
+    Opener eventInnerOpener(std::size_t which);
     // The team walked onto the tile, entered before, as the world map's move walks it.
     void walkOnto(const InfoWorldMap& tile);
     // The town world with the team walked into the pub by the town's pub facility, the pub at its
@@ -94,6 +120,20 @@ protected:
     // lock, and each read of a period answering the quests under way: the to-do list shows every
     // row, and each row's button leads to its content. Put back at the case's end.
     void enterTodoWorld();
+    // The sample world with the costume, item, equipment and recipe tables' rows and the shop
+    // table's summons as the packaged table files hold them, two more summons sold beside the one
+    // they sell, and the main scene started anew on them, as the intro starts it: the costume shop's
+    // cards, the crafting views' cells and the shop's summon banners are built with its HUD. Put
+    // back at the case's end.
+    void enterCraftedWorld();
+    // The sample world in the state the controls of controlsWorldOpeners need to show and take a
+    // tap: the sample hero high enough to rate, the guild arena's ranking read listing guilds, and the
+    // sample piece of a grade the conversion to pieces takes, worn by the first team, and a custom
+    // package on sale with a slot to pick.
+    // The read put back at the case's end, or before by leaveControlsWorld; the hero's level goes
+    // with the player's state.
+    void enterControlsWorld();
+    void leaveControlsWorld();
     // The to-do list opened by `list` and scrolled down by `page` views: the walker presses the rows
     // a player sees, and the list shows only a view of them at a time.
     Opener todoListPage(const Opener& list, int page);
@@ -162,16 +202,35 @@ private:
     bool inEventWorld = false;
     bool filledEventTable = false;
     bool addedTown = false;
+    bool inTownEventWorld = false;
     bool inPassWorld = false;
     bool addedPassRows = false;
     bool addedTowerLeader = false;
+    bool inFlowsWorld = false;
+    bool addedCommunityRow = false;
+    bool addedFlowOffers = false;
+    float previousPromptFirst = 0.0f;
+    float previousPromptInterval = 0.0f;
+    decltype(MessageScreens::touchRewardToast) previousRewardToast;
+    bool inEventInnerWorld = false;
+    bool addedIndianaRows = false;
     bool addedPub = false;
     // Takes the pub's rows and what its replies wrote of the player away again.
     void leavePubWorld();
     // After a move's start: whether the team stands on a field of that type once the move's
     // requests are answered, with the screens it opened closed.
     bool settledInto(int fieldType);
+    // Settles the requests out until the scene's first cloud has lifted, then closes the screens
+    // and forgets what was sent.
+    void settleUnderCloud();
+    // The crafted world's rows, held until the scene whose cells point at them is gone.
+    void leaveCraftedWorld();
+    void releaseCraftedRecords();
+    bool inCraftedWorld = false;
+    std::vector<platform::Ref*> craftedRecords;
     bool inTodoWorld = false;
+    bool inControlsWorld = false;
+    bool addedCustomPackage = false;
     bool addedTodoQuests = false;
 };
 

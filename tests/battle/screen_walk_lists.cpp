@@ -97,30 +97,6 @@ std::string inNoGuild() {
         [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readGuildReply(fbb, 0); });
 }
 
-platform::Node* findNamed(platform::Node* node, const std::string& name) {
-    if (node == nullptr || node->getName() == name) return node;
-    for (platform::Node* child : node->getChildren())
-        if (platform::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-
-// The shown popup of that name the HUD lists; null when none shows.
-PopupBase* shownPopup(const char* name) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    PopupBase* popup = hud != nullptr ? hud->getPopup(name) : nullptr;
-    return popup != nullptr && popup->isVisible() ? popup : nullptr;
-}
-
-// Taps the screen's button of that name, as the player does; false when it offers none.
-bool tapNamed(platform::Node* screen, const std::string& name) {
-    for (platform::MenuItem* button : pressableButtons(screen)) {
-        if (button->getName() != name) continue;
-        press(button);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void ScreenWalkTest::enterListsWorld() {
@@ -198,6 +174,18 @@ void ScreenWalkTest::leaveListsWorld() {
     addedPets = false;
 }
 
+platform::Node* ScreenWalkTest::inventoryOnTab(int tab) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    constexpr int kInventory = static_cast<int>(E_MENU::INVENTORY);
+    if (hud == nullptr || hud->getBottomMenuButton(kInventory) == nullptr) return nullptr;
+    hud->onClick_BottomMenu(hud->getBottomMenuButton(kInventory));
+    settle();
+    platform::Node* inventory = hud->getMenuLayer(kInventory);
+    if (!tapNamed(inventory, "INVEN_TAB_" + std::to_string(tab))) return nullptr;
+    settle();
+    return inventory;
+}
+
 std::vector<Opener> ScreenWalkTest::listsWorldOpeners() {
     // The high piece tapped in the inventory, then its operation menu.
     const auto pieceMenu = [] {
@@ -206,9 +194,9 @@ std::vector<Opener> ScreenWalkTest::listsWorldOpeners() {
         if (piece == nullptr || detail == nullptr) return static_cast<PopupBase*>(nullptr);
         detail->showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
         settle();
-        if (shownPopup(EquipPopup::kName) == nullptr || !tapNamed(detail, "OPERATION")) return static_cast<PopupBase*>(nullptr);
+        if (shownOnHud(EquipPopup::kName) == nullptr || !tapNamed(detail, "OPERATION")) return static_cast<PopupBase*>(nullptr);
         settle();
-        return shownPopup(EquipTransformListPopup::kName);
+        return shownOnHud(EquipTransformListPopup::kName);
     };
     return {
         {"high piece's operation menu", [pieceMenu]() -> platform::Node* { return pieceMenu(); }},
@@ -217,7 +205,7 @@ std::vector<Opener> ScreenWalkTest::listsWorldOpeners() {
              PopupBase* menu = pieceMenu();
              if (menu == nullptr || !tapNamed(menu, "ROW_1")) return nullptr;
              settle();
-             return shownPopup(EquipTransferPopup::kName);
+             return shownOnHud(EquipTransferPopup::kName);
          }},
         // The pet, as the team editor's info button shows it in the pet window.
         {"pet window on the player's pet", []() -> platform::Node* {
@@ -242,15 +230,8 @@ std::vector<Opener> ScreenWalkTest::listsWorldOpeners() {
          }},
         // The box tapped on the inventory's item tab: the resource window recommends it.
         {"recommended box in the inventory", []() -> platform::Node* {
-             GameSceneUI* hud = GameSceneUI::getInstance();
-             constexpr int kInventory = static_cast<int>(E_MENU::INVENTORY);
-             if (hud == nullptr || hud->getBottomMenuButton(kInventory) == nullptr) return nullptr;
-             hud->onClick_BottomMenu(hud->getBottomMenuButton(kInventory));
-             settle();
-             platform::Node* inventory = hud->getMenuLayer(kInventory);
-             if (inventory == nullptr || !tapNamed(inventory, "INVEN_TAB_" + std::to_string(LayerInven::TAB_ITEM)))
-                 return nullptr;
-             settle();
+             platform::Node* inventory = inventoryOnTab(LayerInven::TAB_ITEM);
+             if (inventory == nullptr) return nullptr;
              auto* cell = dynamic_cast<CellItem*>(findNamed(inventory, "ITEM_" + std::to_string(kRecommendedBox)));
              if (cell == nullptr || cell->getButton() == nullptr || !cell->isVisible()) return nullptr;
              press(cell->getButton());

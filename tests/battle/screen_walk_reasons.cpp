@@ -6,12 +6,14 @@ const std::vector<NotOpened>& notOpened() {
     static const std::vector<NotOpened> classes = {
         {"a developer tool, opened only from the developer menu",
          {"BattleScoreTestPopup", "DamageTestFieldPopup", "ProbTestPopup"}},
-        {"a base of other popup classes, opened only as one of them",
-         {"SummonPopup"}},
-        {"opened inside an event's screen the walk does not open, or by a control of one it opens that it "
-         "does not find to press",
-         {"BossRaidRankPopup", "BossRaidRewardPopup", "HandEventRewardPopup", "IndianaTilePopup",
-          "RouletteEventCompletePopup", "SantaclausDrawPopup", "SantaclausResultPopup"}},
+        {"opened as a run of attempts ends: the hand game's automatic play (HandEventAutoPopup) and the Santa "
+         "shop's attempts (SantaclausDrawPopup) start only with their count raised from none, and the walker "
+         "makes one press on a freshly opened screen",
+         {"HandEventRewardPopup", "SantaclausResultPopup"}},
+        {"opened once a spin of the roulette wins the last of its letters the player lacks, after the wheel's "
+         "turns and the letter's flight play for seconds of game time; the walker's player holds no letters, "
+         "and a press settles for under a second",
+         {"RouletteEventCompletePopup"}},
         {"a wave run's window of the buff-select event: the run offers its buffs between waves "
          "(BuffSelectPopup), and the buff button of its wave panel lists those taken; the walker starts no "
          "wave run, and the HUD's panels are no screen it presses",
@@ -32,18 +34,14 @@ const std::vector<NotOpened>& notOpened() {
          "sweep first asks whether to take the guild's quest, where the walker's yes opens the guild window "
          "(TownGuildPopup) in its place",
          {"ClearGuidePopup"}},
-        {"opened by a cell of a list built once, as the HUD is built with the scene: the costume shop's "
-         "(TownCostumePopup, a HUD slot) cells of the costume table's rows on sale, and the making tab's "
-         "(LayerMaking, a menu layer) cells of the equipment, item and transcendence-material recipe tables. "
-         "Those tables are empty when a walk's scene is built, and a row a world adds later gets no cell",
-         {"CostumeInfoPopup", "EquipmentTransMaterialPopup", "MakingMaterialPopup", "NewEquipMakingPopup"}},
+        {"opened by the buy button of a row of the crafting tab's item view for a recipe of making type 2 or "
+         "3, which is off unless the player holds the recipe's materials: in the world built on the packaged "
+         "tables the player holds none of the items those recipes take (201, 220, 301)",
+         {"MakingMaterialPopup"}},
         {"opened by the buy button of a hero costume cell (the hero window's costume tab) for a costume of a "
          "premium costume group, or by a costume package's row of the package shop; the sample world has no "
          "costume rows and sells no costume package",
          {"PremiumCostumePopup"}},
-        {"opened by a slot of a custom package's row in CustomPackagePopup; the sample world sells no custom "
-         "package",
-         {"CustomPackageSelectPopup"}},
         {"opened by tapping a player's icon on a line of the chat; the sample world's chat carries no lines",
          {"ChattingBlockPopup"}},
         {"opened by the chat window's block-list button; the chat window's slot shows nothing in the walk, so "
@@ -53,10 +51,6 @@ const std::vector<NotOpened>& notOpened() {
          "file among the resources (res/icon/character/illustration/u<rid>_illust.png); the walk's scene "
          "has no resource folder of pictures",
          {"UnitIllustPopup"}},
-        {"opened by a summon banner of the shop tab (LayerShop, a menu layer), which stands before the first "
-         "and the third row of the shop table's summon list (type 3) and is built once, as the HUD is built "
-         "with the scene; the shop table is empty then, and a row a world adds later gets no banner",
-         {"GachaPopup", "PickupGachaPopup"}},
         {"opened by the town quest board's region button, a town quest row's go button or a material's "
          "source list; the quest board's slot shows nothing in the walk and the sample world has no town "
          "quest or material rows",
@@ -64,17 +58,10 @@ const std::vector<NotOpened>& notOpened() {
         {"opened by the team-passive button of a team view, shown once a team is read and drawn; the team "
          "window's slot and the team tab do not show it in the sample world",
          {"UnitDeckPassivePopup"}},
-        {"opened when the inventory's conversion is asked for pieces a team wears; the sample piece is worn "
-         "by no team",
-         {"UsingEquipmentConversionPopup"}},
-        {"opened by a control of a screen walked as a press opened it, which the walker does not find "
-         "pressable there: a ranking row's record button in the guild arena (CompanyArenaPopup), the write "
-         "button of a hero's rating board (UnitRatingPopup)",
-         {"CompanyArenaInfoPopup", "UnitRatingWritePopup"}},
-        {"opened by the main scene's own flows, not by a screen: last season's results at start, an offer on "
-         "sale, "
-         "the store prompt",
-         {"ArenaSeasonPopup", "FBLikepopup", "RubyBackPackagePopup", "TimingPackagePopup"}},
+        {"a pay-back on sale, opened by the main quest's finish once its pay-back read answers; in the flows "
+         "world that finish opens its store prompt and its offer, and the pay-back's popup does not show "
+         "(why is not traced yet)",
+         {"RubyBackPackagePopup"}},
         {"a boss's window, opened on a world-map boss the sample world lacks", {"MonsterPopup"}},
         {"an account screen that signs the player out or deletes the account, ending the main scene",
          {"AccountLinking", "UserDeletePopup"}},

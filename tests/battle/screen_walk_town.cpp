@@ -37,6 +37,7 @@ void ScreenWalkTest::enterTownEventWorld() {
     transport->answer(message_sweep::ReplyTransport::Mode::Generated, 1);
     GameScene::getInstance()->fieldMove(kTownX, kTownY, kWalkDirection, {});
     ASSERT_TRUE(settledInto(kTownFieldType)) << "the walk into town ended elsewhere";
+    inTownEventWorld = true;
 }
 
 bool ScreenWalkTest::settledInto(int fieldType) {

@@ -137,6 +137,29 @@ std::vector<platform::MenuItem*> pressableButtons(platform::Node* screen) {
     return buttons;
 }
 
+platform::Node* findNamed(platform::Node* node, const std::string& name) {
+    if (node == nullptr || node->getName() == name) return node;
+    for (platform::Node* child : node->getChildren())
+        if (platform::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+bool tapNamed(platform::Node* screen, const std::string& name) {
+    if (screen == nullptr) return false;
+    for (platform::MenuItem* button : pressableButtons(screen)) {
+        if (button->getName() != name) continue;
+        press(button);
+        return true;
+    }
+    return false;
+}
+
+PopupBase* shownOnHud(const char* name) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    PopupBase* popup = hud != nullptr ? hud->getPopup(name) : nullptr;
+    return popup != nullptr && popup->isVisible() ? popup : nullptr;
+}
+
 void press(platform::MenuItem* button) {
     if (auto* item = dynamic_cast<ZubNode::ZubButtonItem*>(button)) {
         item->runClickListener();

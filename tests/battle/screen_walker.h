@@ -38,12 +38,21 @@ Opener towerEntranceOpener();
 // The taps on the pub's NPCs as the player makes them, one per kind whose tap opens a screen; each
 // taps nothing unless the team stands in the pub (ScreenWalkTest::enterPubWorld).
 std::vector<Opener> pubNpcOpeners();
+// The main scene's own flows that open a screen: the arena's season ranking opened and the main
+// quest finished; each opens what it opens only in the world of those flows (enterFlowsWorld).
+std::vector<Opener> flowOpeners();
 
 // The buttons of the screen a player could press now, in tree order: shown up to the screen,
 // enabled, and not part of another popup standing on it.
 std::vector<platform::MenuItem*> pressableButtons(platform::Node* screen);
 // A press as the player makes it, followed by a yes to the confirmation it raises, if any.
 void press(platform::MenuItem* button);
+// The node of that name in the tree from `node` (itself first); null when none.
+platform::Node* findNamed(platform::Node* node, const std::string& name);
+// Taps the screen's pressable button of that name, as the player does; false when it offers none.
+bool tapNamed(platform::Node* screen, const std::string& name);
+// The shown popup of that name the HUD lists; null when none shows.
+PopupBase* shownOnHud(const char* name);
 
 // The popups standing in the running scene now, shown or not; those shown.
 std::vector<PopupBase*> scenePopups();

@@ -177,6 +177,36 @@ TEST_F(ScreenWalk, TheTribeTowerEntranceWalkedIntoOpensTheTowerItsRequestsAnswer
     walkPrinted(screen_walk::towerEntranceOpener(), ", in the tower's entry field");
 }
 
+class EventInnerWorldWalk : public ScreenWalk {};
+
+TEST_P(EventInnerWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterEventInnerWorld();
+    walkPrinted(eventInnerOpener(GetParam()), ", inside the event screens");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, EventInnerWorldWalk,
+                         testing::Range<std::size_t>(0, screen_walk::ScreenWalkTest::eventInnerOpenerNames().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(screen_walk::ScreenWalkTest::eventInnerOpenerNames()[info.param]);
+                         });
+
+const std::vector<Opener>& flowOpeners() {
+    static const std::vector<Opener> all = screen_walk::flowOpeners();
+    return all;
+}
+
+class FlowsWorldWalk : public ScreenWalk {};
+
+TEST_P(FlowsWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterFlowsWorld();
+    walkPrinted(flowOpeners()[GetParam()], ", in the main scene's own flows");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, FlowsWorldWalk, testing::Range<std::size_t>(0, flowOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(flowOpeners()[info.param].name);
+                         });
+
 const std::vector<Opener>& pubOpeners() {
     static const std::vector<Opener> all = screen_walk::pubNpcOpeners();
     return all;
@@ -192,6 +222,39 @@ TEST_P(PubWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTap
 INSTANTIATE_TEST_SUITE_P(Openers, PubWorldWalk, testing::Range<std::size_t>(0, pubOpeners().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return alphanumeric(pubOpeners()[info.param].name);
+                         });
+const std::vector<Opener>& controlsOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::controlsWorldOpeners();
+    return all;
+}
+
+class ControlsWorldWalk : public ScreenWalk {};
+
+TEST_P(ControlsWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterControlsWorld();
+    walkPrinted(controlsOpeners()[GetParam()], ", its control reached");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, ControlsWorldWalk, testing::Range<std::size_t>(0, controlsOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(controlsOpeners()[info.param].name);
+                         });
+const std::vector<Opener>& craftedOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::craftedWorldOpeners();
+    return all;
+}
+
+// The lists the HUD builds as the main scene starts, built on the packaged tables' rows.
+class CraftedWorldWalk : public ScreenWalk {};
+
+TEST_P(CraftedWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterCraftedWorld();
+    walkPrinted(craftedOpeners()[GetParam()], ", the HUD built on the packaged tables");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, CraftedWorldWalk, testing::Range<std::size_t>(0, craftedOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(craftedOpeners()[info.param].name);
                          });
 INSTANTIATE_TEST_SUITE_P(Openers, TodoWorldWalk, testing::Range<std::size_t>(0, screen_walk::kTodoListPages), pageName);
 
@@ -262,11 +325,17 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     std::set<std::string> behindPresses;
     bool listsWorld = false;
     bool todoWorld = false;
+    bool eventInnerWorld = false;
+    bool controlsWorld = false;
+    bool craftedWorld = false;
     const auto walkCounted = [&](const Opener& opener) {
-        // Each opener walks the world its own case of the sweep starts in.
-        renewPlayerState();
+        // Each opener walks the world its own case of the sweep starts in; the crafted world's
+        // case renews nothing once its scene has started, whose cells point at the world's rows.
+        if (!craftedWorld) renewPlayerState();
         if (listsWorld) enterListsWorld();
         if (todoWorld) enterTodoWorld();
+        if (eventInnerWorld) enterEventInnerWorld();
+        if (controlsWorld) enterControlsWorld();
         walking = opener.name;
         const Walked walked = walk(opener, false);
         count(walked);
@@ -280,6 +349,11 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     for (const Opener& opener : listsOpeners()) walkCounted(opener);
     listsWorld = false;
     leaveListsWorld();
+    controlsWorld = true;
+    for (const Opener& opener : controlsOpeners()) walkCounted(opener);
+    controlsWorld = false;
+    leaveControlsWorld();
+    renewPlayerState();
     enterEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterPassWorld();
@@ -289,12 +363,23 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     const Opener tower = screen_walk::towerEntranceOpener();
     walkCounted(tower);
     leaveTowerWorld();
+    enterFlowsWorld();
+    for (const Opener& opener : flowOpeners()) walkCounted(opener);
+    leaveFlowsWorld();
     enterTownEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
+    eventInnerWorld = true;
+    for (std::size_t which = 0; which < eventInnerOpenerNames().size(); ++which) walkCounted(eventInnerOpener(which));
+    eventInnerWorld = false;
+    leaveEventInnerWorld();
     enterPubWorld();
     for (const Opener& opener : pubOpeners()) walkCounted(opener);
     todoWorld = true;
     walkCounted(todoListWhole(todoListOpener()));
+    todoWorld = false;
+    craftedWorld = true;
+    enterCraftedWorld();
+    for (const Opener& opener : craftedOpeners()) walkCounted(opener);
     std::vector<std::string> unexplained;
     std::string notOpened;
     std::size_t openedCount = 0;
