@@ -31,6 +31,7 @@
 #include "state/deck_info.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 
