@@ -19,6 +19,7 @@
 #include "screen_walk_fixture.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/indiana_player.h"
 #include "town_shop_generated.h"
 #include "zuvuvor_tribe_generated.h"
 
@@ -178,21 +179,7 @@ void ScreenWalkTest::leaveEventInnerWorld() {
     for (int list : {0, 1}) user.getEventShopList(list)->clearShopData();
     user.setEventShopDayOpen(false);
     user.setEventShopDayTime(0.0);
-    for (int tile = 0; tile < IndianaTile::kTiles; ++tile) {
-        user.setIndianaTileClosed(tile, false);
-        user.setIndianaTileOpened(tile, false);
-        user.setIndianaTileUnlocked(tile, false);
-        user.setIndianaTileCleared(tile, false);
-    }
-    user.clearIndianaBuffList();
-    user.clearIndianaDiedList();
-    user.setIndianaStageIdx(0);
-    user.setIndianaGroupIdx(0);
-    user.setIndianaKeyCount(0);
-    user.setIndianaTileNum(0);
-    user.setIndianaGoblinCount(0);
-    user.setIndianaTouchEnabled(false);
-    user.setIndianaResetSecond(0);
+    support::forgetPlayersTileBoard();
 }
 
 }  // namespace screen_walk

@@ -22,6 +22,7 @@
 #include "platform/render/sprite_frame_cache.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/indiana_player.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
@@ -107,21 +108,7 @@ protected:
 
     void TearDown() override {
         UserInfo& user = UserInfo::getInstance();
-        for (int tile = 0; tile < IndianaTile::kTiles; ++tile) {
-            user.setIndianaTileClosed(tile, false);
-            user.setIndianaTileOpened(tile, false);
-            user.setIndianaTileUnlocked(tile, false);
-            user.setIndianaTileCleared(tile, false);
-        }
-        user.clearIndianaBuffList();
-        user.clearIndianaDiedList();
-        user.setIndianaStageIdx(0);
-        user.setIndianaGroupIdx(0);
-        user.setIndianaKeyCount(0);
-        user.setIndianaTileNum(0);
-        user.setIndianaGoblinCount(0);
-        user.setIndianaTouchEnabled(false);
-        user.setIndianaResetSecond(0);
+        support::forgetPlayersTileBoard();
         user.setUserIdx(0);
         for (const char* frame : kIndianaFrames) platform::SpriteFrameCache::getInstance().removeSpriteFrameByName(frame);
         EventScreenTest::TearDown();
