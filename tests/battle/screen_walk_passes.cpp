@@ -23,7 +23,6 @@
 #include "screen_walk_fixture.h"
 #include "screen_walk_setups.h"
 #include "state/user_info.h"
-#include "support/event_pass_player.h"
 #include "support/finished_buffer.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -289,7 +288,7 @@ void ScreenWalkTest::leavePassWorld() {
     addedPassRows = false;
     for (const std::string& mark : offerMarks()) platform::UserDefault::getInstance().deleteValueForKey(mark);
     UserInfo& user = UserInfo::getInstance();
-    support::forgetPlayersEventPasses();
+    PacketManager::Pass::clearEventPasses(user);
     user.setPassType(0);
     user.setPassIdx(0);
     user.setPassSeason(0);

@@ -104,18 +104,6 @@ auto seasonPassHandler(const PassHeader& header, PacketManager::ReplyCallback ca
     };
 }
 
-void resetEventPassHeaders(UserInfo& user) {
-    user.setEventPassIdx(0);
-    user.setEventPassSeason(0);
-    user.setEventPassLeftTime(0.0);
-    user.setIsBuyEventPass(false);
-    user.setEventPass2Idx(0);
-    user.setEventPass2Season(0);
-    user.setEventPass2LeftTime(0.0);
-    user.setIsBuyEventPass2(false);
-    user.setIsDeluxePassEvent(false);
-}
-
 bool eventPassTaken(const UserInfo& user, const proto::proto_eventPassInfo& pass) {
     const int type = pass.event_type();
     if (type == kEventPassType && !user.isEvent(kEventPassType))
@@ -160,7 +148,7 @@ void PacketManager::Pass::readPassInfoFromPassPopup(int passKind) {
 void PacketManager::Pass::readEventPassInfo(ReplyCallback callback, const std::function<void()>& failed) {
     sendForUser(kReadEventPassInfo, [callback = std::move(callback)](const VerifiedReply<proto::proto_readEventPassReply>& reply) {
         UserInfo& user = UserInfo::getInstance();
-        resetEventPassHeaders(user);
+        PacketManager::Pass::clearEventPasses(user);
         if (const auto* passes = reply->passes()) {
             for (const proto::proto_eventPassInfo* pass : *passes) {
                 if (eventPassTaken(user, *pass)) applyEventPass(user, *pass);
@@ -273,4 +261,16 @@ void PacketManager::Pass::readWeekMission(ReplyCallback callback, const std::fun
         platform::Log::info(ZubUtils::format("week mission: week %d", user.weekMissionIdx));
         if (callback) callback(reply.body());
     }, failed);
+}
+
+void PacketManager::Pass::clearEventPasses(UserInfo& user) {
+    user.setEventPassIdx(0);
+    user.setEventPassSeason(0);
+    user.setEventPassLeftTime(0.0);
+    user.setIsBuyEventPass(false);
+    user.setEventPass2Idx(0);
+    user.setEventPass2Season(0);
+    user.setEventPass2LeftTime(0.0);
+    user.setIsBuyEventPass2(false);
+    user.setIsDeluxePassEvent(false);
 }

@@ -3,6 +3,8 @@
 
 #include "net/messages/packet_manager.h"
 
+class UserInfo;
+
 // The pass messages: the season, event and creature pass reads with their missions' progress,
 // mission rewards, skips and level purchases, the chapter pass of the mission tab and the weekly
 // missions. The pass kind is sent in its low 8 bits.
@@ -37,4 +39,7 @@ public:
     // up or its reply refused.
     static void readWeekMission(ReplyCallback callback);
     static void readWeekMission(ReplyCallback callback, const std::function<void()>& failed);
+    // What the event pass read leaves of the player's two event passes when none runs: none held,
+    // none bought, no deluxe pass running.
+    static void clearEventPasses(UserInfo& user);
 };

@@ -154,8 +154,6 @@ auto summonHandler(const Message<Request, Reply>& message, PacketManager::ReplyC
 
 }  // namespace
 
-void PacketManager::Summons::readPickupGacha(ReplyCallback callback) { readPickupGacha(std::move(callback), {}); }
-
 void PacketManager::Summons::readPickupGacha(ReplyCallback callback, const std::function<void()>& failed) {
     readSummon(kReadPickup,
                {&UserInfo::setPickupGachaIndex, &UserInfo::setPickupGachaDiscount1,
@@ -163,16 +161,12 @@ void PacketManager::Summons::readPickupGacha(ReplyCallback callback, const std::
                true, std::move(callback), failed);
 }
 
-void PacketManager::Summons::readZuvuvorGacha(ReplyCallback callback) { readZuvuvorGacha(std::move(callback), {}); }
-
 void PacketManager::Summons::readZuvuvorGacha(ReplyCallback callback, const std::function<void()>& failed) {
     readSummon(kReadZuvuvor,
                {&UserInfo::setZuvuvorGachaIndex, &UserInfo::setZuvuvorGachaDiscount1,
                 &UserInfo::setZuvuvorGachaDiscount10},
                false, std::move(callback), failed);
 }
-
-void PacketManager::Summons::readDataChipGacha(ReplyCallback callback) { readDataChipGacha(std::move(callback), {}); }
 
 void PacketManager::Summons::readDataChipGacha(ReplyCallback callback, const std::function<void()>& failed) {
     readSummon(kReadDataChip,

@@ -23,15 +23,12 @@ public:
 
     // Each hero's rate goes to its temp value (percent of all weights) and its temp value 2
     // (percent of the highest rate).
-    static void readPickupGacha(ReplyCallback callback);
     // `failed` hears every other ending of a state read: a refusal, a drop, a give-up.
-    static void readPickupGacha(ReplyCallback callback, const std::function<void()>& failed);
+    static void readPickupGacha(ReplyCallback callback, const std::function<void()>& failed = {});
     static void summonPickupGacha(PickupType type, std::vector<unsigned int> heroes, bool byAd,
                                   ReplyCallback callback);
-    static void readZuvuvorGacha(ReplyCallback callback);
-    static void readZuvuvorGacha(ReplyCallback callback, const std::function<void()>& failed);
+    static void readZuvuvorGacha(ReplyCallback callback, const std::function<void()>& failed = {});
     static void summonZuvuvorGacha(ZuvuvorType type, bool byAd, ReplyCallback callback);
-    static void readDataChipGacha(ReplyCallback callback);
-    static void readDataChipGacha(ReplyCallback callback, const std::function<void()>& failed);
+    static void readDataChipGacha(ReplyCallback callback, const std::function<void()>& failed = {});
     static void summonDataChip(DataChipType type, bool byAd, ReplyCallback callback);
 };

@@ -11,12 +11,12 @@
 #include "event_generated.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/event_pass_popups.h"
+#include "net/messages/packet_manager_pass.h"
 #include "pass_generated.h"
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
-#include "support/event_pass_player.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
@@ -63,7 +63,7 @@ protected:
         platform::WallClock::setTimeSource({});
         UserInfo& user = UserInfo::getInstance();
         user.clearEvents();
-        support::forgetPlayersEventPasses();
+        PacketManager::Pass::clearEventPasses(user);
         user.setCurrentByPassType(0);
         user.setGoods(2, 0);
         platform::UserDefault::getInstance().deleteValueForKey("56_premium_pass_event_no_show");
