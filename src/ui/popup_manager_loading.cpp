@@ -88,6 +88,8 @@ void PopupManager::hideLoadingPopup(bool force) {
     loadingLayer->stopAllActions();
     loadingLayer->setVisible(false);
     loadingLayer->setTag(system_popup::kNotSticky);
+    // The cancel belongs to the cover that came down; what it would stop is let go with it.
+    loadingCancelCallback = nullptr;
 }
 
 bool PopupManager::isLoadingPopup() const { return loadingLayer && loadingLayer->isVisible(); }

@@ -377,6 +377,34 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
     EXPECT_GE(sentTo(kHandRead).size(), 2u);
 }
 
+// The run's cover offers its cancel only while it is up: once the run is summed up and the window
+// closed, nothing of the cover holds the window.
+TEST_F(HandEventPopupTest, AnAutomaticRunsCoverLetsGoOfTheWindowOnceTheRunEnds) {
+    UserInfo::getInstance().setItem(416, 2);
+    HandEventPopup* opened = open(readReply(0, 0));
+    ASSERT_NE(opened, nullptr);
+    const platform::RefPtr<HandEventPopup> game(opened);
+    script(kHandResult, {resultReply(127, 1, 3, 3)});
+    tapNode(game->getAutoButton());
+    HandEventAutoPopup* count = nullptr;
+    for (PopupBase* shown : hud()->popupList) {
+        if (auto* found = dynamic_cast<HandEventAutoPopup*>(shown)) count = found;
+    }
+    ASSERT_NE(count, nullptr);
+    count->setSliderCount(1);
+    count->onClick_Btn(count->getSelectButton());
+    settle();
+    PopupBase* summary = hud()->getPopup(HandEventRewardPopup::kName);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    summary->hidePopup();
+    settle();
+    tapNode(game->getCloseButton());
+    settle();
+    ASSERT_EQ(hud()->getPopup(HandEventPopup::kName), nullptr);
+    EXPECT_EQ(game->getReferenceCount(), 1u) << "the closed window is still held";
+}
+
 TEST_F(HandEventPopupTest, CancelEndsTheRunAfterThePlayInFlight) {
     UserInfo::getInstance().setItem(416, 9);
     HandEventPopup* popup = open(readReply(0, 0));
