@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <flatbuffers/flatbuffers.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "features/chat/chatting_management_popup.h"
 #include "platform/io/user_default.h"
 #include "support/finished_buffer.h"
+#include "support/life_mark.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "ui/text_button.h"
@@ -153,6 +155,50 @@ TEST_F(ChatBlockTest, AFailedReportLowersTheCoverAndKeepsTheReportButton) {
     ASSERT_TRUE(support::settleMainThread());
     EXPECT_TRUE(card->getReportButton()->isEnabled());
     EXPECT_NE(support::shownToastText(), "common_943");
+}
+
+// The chat window keeps the question's completion for the screen that asked; once the player has
+// answered, closing that screen lets it go.
+TEST_F(ChatBlockTest, AScreenThatAskedToBlockIsLetGoOnceTheAnswerIsGivenAndItCloses) {
+    CHATMSG cy;
+    cy.name = "Cy";
+    UserInfo::getInstance().addBlockUser(cy);
+    struct Case {
+        const char* what;
+        bool fromList;
+        bool yes;
+    };
+    for (const Case& c : {Case{"card, yes", false, true}, Case{"card, no", false, false}, Case{"list, yes", true, true},
+                          Case{"list, no", true, false}}) {
+        SCOPED_TRACE(c.what);
+        PopupBase* screen = nullptr;
+        if (c.fromList) {
+            tapNode(findNamed(window, "BLOCK_LIST"));
+            auto* list = dynamic_cast<ChattingManagementPopup*>(hud()->getPopup(ChattingManagementPopup::kName));
+            ASSERT_TRUE(list != nullptr && !list->getCells().empty());
+            tapNode(list->getCells()[0]->getButton());
+            screen = list;
+        } else {
+            ChattingBlockPopup* card = openCard();
+            ASSERT_NE(card, nullptr);
+            tapNode(card->getBlockButton());
+            screen = card;
+        }
+        const std::shared_ptr<const bool> alive = support::markLife(*screen);
+        if (c.yes) {
+            answerYes();
+        } else {
+            // Any button but yes answers no.
+            PopupManager::getInstance()->alertPopupCB(nullptr);
+            step(0.0f);
+        }
+        screen->hidePopup();
+        step(0.0f);
+        EXPECT_FALSE(*alive);
+        // Back as the case found it: Cy blocked, Bob not.
+        UserInfo::getInstance().addBlockUser(cy);
+        UserInfo::getInstance().removeBlockUser(hud()->chatMessages[0].front());
+    }
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "features/event_games/event_games_fixture.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/event_games/event_reward_popups.h"
-#include "platform/core/ref.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
@@ -24,6 +23,7 @@
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
+#include "support/life_mark.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
@@ -44,16 +44,6 @@ support::ScriptedTransport::Reply readReply() {
             }),
             ""};
 }
-
-// Rides on a popup as its user object and tells when the popup is freed.
-class LifeMark : public platform::Ref {
-public:
-    explicit LifeMark(std::shared_ptr<bool> alive) : alive(std::move(alive)) {}
-    ~LifeMark() override { *alive = false; }
-
-private:
-    std::shared_ptr<bool> alive;
-};
 
 class HalloweenDungeonPopupTest : public event_games_test::EventGamesTest {
 protected:
@@ -283,10 +273,7 @@ TEST_F(HalloweenDungeonPopupTest, ClosingStopsTheRefreshAndRemovesThePopup) {
 TEST_F(HalloweenDungeonPopupTest, TheDeckItsStartOpensReachesItWhileOpenAndHoldsNothingOnceBothClose) {
     HalloweenDungeonPopup* popup = open();
     ASSERT_NE(popup, nullptr);
-    auto alive = std::make_shared<bool>(true);
-    auto* mark = new LifeMark(alive);
-    popup->setUserObject(mark);
-    mark->release();
+    const std::shared_ptr<const bool> alive = support::markLife(*popup);
     tapNode(popup->getStartButton());
     settle();
     const platform::RefPtr<ContentDeckPopup> deck(
