@@ -143,6 +143,18 @@ TEST_F(FrameDriverTest, AGamePostDoesNotStepPastARequestInFlight) {
     EXPECT_EQ(answers, std::vector<std::string>{"late"});
 }
 
+// A held reply let go is on its way from that moment: a settle right after the release waits for
+// it, so it never reaches the game in a later case's frames.
+TEST_F(FrameDriverTest, ASettleRightAfterAReleaseWaitsForTheReplyLetGo) {
+    server.route("GET", "/late", support::heldReply("late"));
+    get("late");
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsHeld() == 1; }));
+    server.release();
+    EXPECT_EQ(server.requestsHeld(), 0u);
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(answers, std::vector<std::string>{"late"});
+}
+
 // Outstanding work that never ends stalls the driver, for good and without a frame: awaited work
 // that posts nothing, a thread that never says it has posted its last, and a request whose answer
 // never comes.

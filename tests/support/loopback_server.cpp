@@ -55,6 +55,7 @@ LoopbackServer::~LoopbackServer() {
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
+        wakeHeld();
     }
     stopping_.notify_all();
     server_->stop();
@@ -101,8 +102,16 @@ void LoopbackServer::release() {
     {
         std::lock_guard lock(mutex_);
         released_ = true;
+        wakeHeld();
     }
     stopping_.notify_all();
+}
+
+void LoopbackServer::wakeHeld() {
+    // Counted as unanswered from the moment they are let go, not when their threads next run: a
+    // settle that read them as still held would end before their replies arrive.
+    unanswered_ += held_;
+    held_ = 0;
 }
 
 std::size_t LoopbackServer::requestsUnanswered() const {
@@ -153,8 +162,6 @@ void LoopbackServer::handle(const httplib::Request& request, httplib::Response& 
             --unanswered_;
             ++held_;
             stopping_.wait(lock, [this] { return stopped_ || released_; });
-            --held_;
-            ++unanswered_;
         }
         // Counted as answered here: the client counts it on until its reply reaches the main thread.
         --unanswered_;

@@ -94,6 +94,8 @@ private:
 
     void handle(const httplib::Request& request, httplib::Response& response);
     ScriptedReply replyFor(const std::string& method, const std::string& path);
+    // Under the lock: every held reply waiting now counts as unanswered.
+    void wakeHeld();
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = -1;
