@@ -1,33 +1,45 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include <flatbuffers/flatbuffers.h>
 
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
+#include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/equipment/info_making.h"
 #include "data/records/info_equip.h"
+#include "data/rewards/struct_reward.h"
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/shop/info_shop.h"
+#include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
+#include "equipment_generated.h"
 #include "features/crafting/layer_making.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/layer_making_item.h"
 #include "features/crafting/layer_making_tab.h"
 #include "features/crafting/layer_making_trans_material.h"
 #include "features/crafting/making_tab.h"
+#include "features/heroes/unit_popup.h"
 #include "features/shop/layer_shop.h"
+#include "message_sweep_drivers.h"
+#include "net/messages/packet_manager_equipment.h"
+#include "platform/io/file_utils.h"
 #include "platform/ui/menu_item.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
+#include "scene/popup_base.h"
 #include "screen_walk_fixture.h"
 #include "screen_walk_setups.h"
+#include "state/user_info.h"
+#include "support/finished_buffer.h"
 #include "support/main_scene_entry.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -35,11 +47,13 @@ namespace screen_walk {
 
 namespace {
 
+namespace proto = GameWeb::Document::Protocol::Definition;
 using message_sweep::ReplyTransport;
 
-// The packaged tables whose rows the costume shop, the crafting views and the shop's summon list
-// are built from; the products of the recipes come with the item and equipment tables.
-constexpr const char* kCraftedTables[] = {"character_costume", "item", "equipment", "making", "shop"};
+// The packaged tables whose rows the costume shop, the crafting views, the shop's summon list and
+// the hero window's costume cards are built from; the products of the recipes come with the item
+// and equipment tables.
+constexpr const char* kCraftedTables[] = {"character_costume", "item", "equipment", "making", "shop", "shop_package"};
 // Of the shop table, the summon list's rows alone: the banners stand among them.
 constexpr int kFirstSummon = 3000;
 constexpr int kLastSummon = 3999;
@@ -48,6 +62,32 @@ constexpr int kLastSummon = 3999;
 constexpr int kMoreSummons[] = {3011, 3012};
 // The shop tab's summon list.
 constexpr int kSummonTab = 3;
+// Of the package table, the costume packages alone: each groups the costume of its first reward
+// under its sale condition value.
+constexpr int kCostumePackageType = 5;
+// The hero window's costume tab.
+constexpr const char* kCostumeTab = "tab2";
+// The sample hero's picture among the resources (its row's resource index names it): the hero
+// window's figure opens it.
+constexpr const char* kHeroIllustration = "res/icon/character/illustration/u101_illust.png";
+
+// The items read: the materials the recipes of the crafting tab's item view take, each held in
+// more than the largest amount one asks.
+constexpr const char* kMaterialsRead = "/v0/user/item";
+constexpr int kHeldMaterials[] = {201, 220, 301};
+constexpr int kHeldCount = 20;
+
+std::string materialsHeld() {
+    return support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<proto::proto_resourceInfo> items;
+        for (int material : kHeldMaterials) items.emplace_back(reward_kind::kItem, material, kHeldCount);
+        return proto::Createproto_userItemListDirect(fbb, &items);
+    });
+}
+
+int intOf(const JsonRow& row, const char* column) {
+    return row.HasMember(column) && row[column].IsInt() ? row[column].GetInt() : 0;
+}
 
 std::string summonRow(int idx) {
     const std::string id = std::to_string(idx);
@@ -62,19 +102,11 @@ void loadRow(const std::string& table, const JsonRow& row) {
 }
 
 void loadTableFile(const std::string& table) {
-    std::ifstream file(ZUB_SOURCE_DIR "/assets/tables/" + table + ".json");
-    ASSERT_TRUE(file) << "no packaged table " << table;
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    JsonDocument document;
-    document.Parse(text.c_str());
-    ASSERT_TRUE(document.IsArray()) << table << " does not parse";
-    for (const JsonRow& row : document.GetArray()) {
-        if (table == "shop" && row.HasMember("idx") && row["idx"].IsInt() &&
-            (row["idx"].GetInt() < kFirstSummon || row["idx"].GetInt() > kLastSummon))
-            continue;
-        loadRow(table, row);
-        if (testing::Test::HasFatalFailure()) return;
-    }
+    loadPackagedTable(table, [&table](const JsonRow& row) {
+        if (table == "shop_package") return intOf(row, "package_type") == kCostumePackageType;
+        return table != "shop" || !row.HasMember("idx") || !row["idx"].IsInt() ||
+               (row["idx"].GetInt() >= kFirstSummon && row["idx"].GetInt() <= kLastSummon);
+    });
 }
 
 template <typename Record>
@@ -126,6 +158,18 @@ std::vector<Opener> ScreenWalkTest::craftedWorldOpeners() {
                        pressShown(shop->getTabButton(kSummonTab));
                        return tab;
                    }});
+    // The hero window turned to its costume tab, as the player turns it; the figure above the tabs
+    // opens the hero's illustration. Last: the replies its presses take rewrite the player's gems,
+    // which the crafting rows' buy buttons ask.
+    all.push_back({"hero window costume tab", []() -> platform::Node* {
+                       GameSceneUI* hud = GameSceneUI::getInstance();
+                       InfoUnit* hero = UserInfo::getInstance().getCharacter(message_sweep::kSweepHero);
+                       if (hud == nullptr || hero == nullptr) return nullptr;
+                       hud->showUnitPopup(hero);
+                       settle();
+                       PopupBase* window = shownOnHud(UnitPopup::kName);
+                       return tapNamed(window, kCostumeTab) ? window : nullptr;
+                   }});
     return all;
 }
 
@@ -133,7 +177,8 @@ void ScreenWalkTest::enterCraftedWorld() {
     GameManager& data = GameManager::getInstance();
     ASSERT_TRUE(data.characters().GetCharacterCostume().empty() && data.equipment().GetItemInfo().empty() &&
                 data.equipment().GetMakingItem().empty() && data.equipment().GetMakingEquip().empty() &&
-                data.shop().GetShopVecInfo().empty())
+                data.shop().GetShopVecInfo().empty() && data.packages().GetPackageCostume().empty() &&
+                data.characters().GetCharacterInfo().empty())
         << "the crafted world's tables hold rows already";
     inCraftedWorld = true;
     pressedClasses.clear();
@@ -148,6 +193,16 @@ void ScreenWalkTest::enterCraftedWorld() {
         loadRow("shop", row);
         if (HasFatalFailure()) return;
     }
+    // The sample hero's row, as a refresh of the character table loads it: the player's hero takes
+    // its resource index, which its costume rows and its picture are named by.
+    loadPackagedTable(
+        "character", [](const JsonRow& row) { return intOf(row, "id") == message_sweep::kSweepHero; }, true);
+    if (HasFatalFailure()) return;
+    settle();
+    const InfoUnit* hero = UserInfo::getInstance().getCharacter(message_sweep::kSweepHero);
+    ASSERT_TRUE(hero != nullptr && hero->getRid() == message_sweep::kSweepHero)
+        << "the character table's refresh did not reach the player's hero";
+    resources.writePng(kHeroIllustration, 100, 200);
     // The HUD's cells point at these rows: each is held until the scene that built them is gone.
     keep(data.characters().GetCharacterCostume(), craftedRecords);
     keep(data.equipment().GetItemInfo(), craftedRecords);
@@ -155,6 +210,8 @@ void ScreenWalkTest::enterCraftedWorld() {
     keep(data.equipment().GetMakingItem(), craftedRecords);
     keep(data.equipment().GetMakingEquip(), craftedRecords);
     keep(data.shop().GetShopVecInfo(), craftedRecords);
+    keep(data.packages().GetPackageCostume(), craftedRecords);
+    keep(data.characters().GetCharacterInfo(), craftedRecords);
     // The costume shop, the crafting views and the shop's lists are built with the HUD, as the
     // main scene starts: it starts anew, as the intro starts it, with the rows in place.
     // The actors of the scene that goes stand on its field, and go with it.
@@ -162,10 +219,16 @@ void ScreenWalkTest::enterCraftedWorld() {
     for (Character* actor : battle->enemyTeamList()) actor->removeCharacter();
     support::enterMainScene();
     ASSERT_NE(GameSceneUI::getInstance(), nullptr) << "the main scene did not start again";
-    // The new scene's first data, answered as the case's start answers it.
+    // The new scene's first data, answered as the case's start answers it, and the items' read as the
+    // server answers it for a player holding the recipes' materials.
     transport->script(kArenaStandingPath, arenaStandingADayFromReset());
+    transport->script(kMaterialsRead, materialsHeld());
     transport->answer(ReplyTransport::Mode::Generated, 1);
+    PacketManager::Equipment::readUserItem({});
     settleUnderCloud();
+    for (int material : kHeldMaterials)
+        ASSERT_EQ(UserInfo::getInstance().getItemCount(material), static_cast<std::uint32_t>(kHeldCount))
+            << "the items' read gave no material " << material;
 }
 
 void ScreenWalkTest::leaveCraftedWorld() {
@@ -177,6 +240,10 @@ void ScreenWalkTest::leaveCraftedWorld() {
     data.equipment().makingItemList.clear();
     data.equipment().makingEquipList.clear();
     data.shop().shopList.clear();
+    data.packages().costumeList.clear();
+    data.characters().characterList.clear();
+    platform::FileUtils::getInstance().removeFile(resources.path() + kHeroIllustration);
+    // The player's hero took its row's values: it goes with the player's state, as the case ends.
     // The equipment rows go with the sample world's piece row, as the case ends.
 }
 

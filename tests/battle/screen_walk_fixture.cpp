@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
 #include "data/world/world_tables.h"
@@ -19,6 +21,7 @@
 #include "scene/popup_base.h"
 #include "screen_walk_reasons.h"
 #include "screen_walk_setups.h"
+#include "support/main_scene_entry.h"
 #include "ui/popup_manager.h"
 #include "state/user_info.h"
 
@@ -61,21 +64,26 @@ void ScreenWalkTest::SetUp() {
 }
 
 void ScreenWalkTest::TearDown() {
+    leaveResultsWorld();
     leaveCraftedWorld();
     leavePassWorld();
     leaveTowerWorld();
     leaveFlowsWorld();
     leaveEventInnerWorld();
+    leaveWaveWorld();
     if (inEventWorld) {
         UserInfo::getInstance().clearEvents();
         UserInfo::getInstance().setBingoShuffle(true);
     }
     if (filledEventTable) GameManager::getInstance().events().eventList.clear();
     if (addedTown) GameManager::getInstance().world().townMap.clear();
+    leavePubRunWorld();
     if (addedPub) leavePubWorld();
     leaveTodoWorld();
     leaveListsWorld();
     leaveControlsWorld();
+    leaveChatWorld();
+    leaveRowsWorld();
     rewarded_video::setPlayer(previousPlayer);
     // A press on the options may leave the battery saver on, which the player state keeps.
     UserInfo::getInstance().setIsRDMode(false);
@@ -110,6 +118,20 @@ void ScreenWalkTest::settleUnderCloud() {
     closeScreens();
     transport->takePaths();
     transport->takeReached();
+}
+
+void ScreenWalkTest::restartMainSceneForItsBattle() {
+    if (Battle::getInstance() == GameScene::getInstance()->getBattle()) return;
+    // The actors of the scene that goes stand on its field, and go with it.
+    for (Character* actor : battle->myTeamList()) actor->removeCharacter();
+    for (Character* actor : battle->enemyTeamList()) actor->removeCharacter();
+    support::enterMainScene();
+    ASSERT_NE(GameSceneUI::getInstance(), nullptr) << "the main scene did not start again";
+    ASSERT_EQ(Battle::getInstance(), GameScene::getInstance()->getBattle());
+    // The new scene's first data, answered as the case's start answers it.
+    transport->script(kArenaStandingPath, arenaStandingADayFromReset());
+    transport->answer(ReplyTransport::Mode::Generated, 1);
+    settleUnderCloud();
 }
 
 void ScreenWalkTest::openAndPress(const Opener& opener, int index) {

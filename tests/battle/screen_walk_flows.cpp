@@ -8,6 +8,7 @@
 #include "data/e_setting.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_ruby_pay_back.h"
+#include "data/shop/info_ruby_pay_back_reward.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "data/game_manager.h"
@@ -44,6 +45,12 @@ constexpr int kFlowOffer = 1;
 constexpr int kFlowOfferPackage = 901;
 constexpr int kFlowPayBack = 1;
 constexpr int kFlowPayBackPackage = 902;
+// The pay-back's day rewards as the packaged table's first list holds them: gems, rising each day.
+constexpr int kFlowPayBackDays = 1;
+constexpr int kFlowGemReward = 2;
+constexpr int kFlowFirstDayGems = 100;
+constexpr int kFlowGemsAddedADay = 50;
+constexpr int kFlowPayBackDayCount = 5;
 constexpr int kOfferSeconds = 3600;
 
 // The rank content's read from a server whose last season's results the player has not seen.
@@ -77,7 +84,8 @@ std::string payBackRunning() {
 bool addMainQuestOffers() {
     PackageTables& packages = GameManager::getInstance().packages();
     if (!packages.GetInfoNewTimingPackage().records().empty() || !packages.GetInfoRubyPayBack().records().empty() ||
-        !packages.GetPackageSpecialLimit().records().empty() || !packages.GetPackageRubyBack().records().empty())
+        !packages.GetPackageSpecialLimit().records().empty() || !packages.GetPackageRubyBack().records().empty() ||
+        !packages.rubyPayBackRewardList.empty())
         return false;
     auto* offer = new InfoNewTimingPackage();
     offer->setIdx(kFlowOffer);
@@ -95,7 +103,13 @@ bool addMainQuestOffers() {
     payBack->setTypeNumber(kMainQuestOfferType);
     payBack->setValue1(kFinishedQuest);
     payBack->setPackageId(kFlowPayBackPackage);
+    payBack->setPayIdx(kFlowPayBackDays);
     packages.rubyPayBackList.adopt(payBack);
+    auto* days = new InfoRubyPayBackReward();
+    days->setIdx(kFlowPayBackDays);
+    for (int day = 1; day <= kFlowPayBackDayCount; ++day)
+        days->setDayReward({day, kFlowGemReward, 0, kFlowFirstDayGems + kFlowGemsAddedADay * (day - 1)});
+    packages.rubyPayBackRewardList.adopt(days);
     auto* paidBack = new InfoWeekPackage();
     paidBack->setPackageIdx(kFlowPayBackPackage);
     paidBack->setSellCount(1);
@@ -172,6 +186,7 @@ void ScreenWalkTest::leaveFlowsWorld() {
         packages.newTimingPackageList.clear();
         packages.specialLimitList.clear();
         packages.rubyPayBackList.clear();
+        packages.rubyPayBackRewardList.clear();
         packages.rubyBackList.clear();
     }
     addedFlowOffers = false;

@@ -1,6 +1,10 @@
 #include "screen_walk_setups.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -131,6 +135,19 @@ std::string arenaStandingADayFromReset() {
         const proto::proto_arenaRankingInfo standing(1200, 0, 3, 0, 2, 1, 0, 40, 12, 8, 1);
         return proto::Createproto_readArenaRankingReply(fbb, &standing, kDay, 0, kDay);
     });
+}
+
+void loadPackagedTable(const std::string& table, const std::function<bool(const JsonRow&)>& keep, bool update) {
+    std::ifstream file(ZUB_SOURCE_DIR "/assets/tables/" + table + ".json");
+    ASSERT_TRUE(file) << "no packaged table " << table;
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    JsonDocument document;
+    document.Parse(text.c_str());
+    ASSERT_TRUE(document.IsArray()) << table << " does not parse";
+    for (const JsonRow& row : document.GetArray()) {
+        if (keep && !keep(row)) continue;
+        ASSERT_TRUE(GameManager::getInstance().LoadTableRow(table, update, row)) << "a row of " << table << " refused";
+    }
 }
 
 }  // namespace screen_walk

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/json_row.h"
+
 class GameSceneUI;
 class PopupBase;
 
@@ -39,5 +41,10 @@ std::string arenaStandingADayFromReset();
 // Gives an empty event table a row of each of those kinds, as the table files hold them; false
 // when the table has rows already.
 bool fillEventTable();
+// Loads the rows of the packaged table file (assets/tables/<table>.json) that `keep` takes (all
+// without it), as the game loads a table (with `update`, as a refresh of the table loads them, which
+// writes the player's own copies of the rows); a row the table refuses fails the case there.
+void loadPackagedTable(const std::string& table, const std::function<bool(const JsonRow&)>& keep = {},
+                       bool update = false);
 
 }  // namespace screen_walk

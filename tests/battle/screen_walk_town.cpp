@@ -24,14 +24,16 @@ constexpr int kWalkDirection = 4;
 void ScreenWalkTest::enterTownEventWorld() {
     enterEventWorld();
     WorldTables& world = GameManager::getInstance().world();
-    addedTown = world.GetTownInfo().records().empty();
-    if (addedTown) {
+    // Entered again, the town and its tile stay: the scene's minimap points at the tile.
+    if (world.GetTownInfo().records().empty()) {
+        addedTown = true;
         auto* town = new InfoTown();
         town->setTownIdx(kFirstTown);
         town->setWorldPosition(kTownX, kTownY);
         world.townMap.adopt(kFirstTown, town);
     }
-    InfoWorldMap* tile = addTile(kTownX, kTownY, kTownFieldType);
+    InfoWorldMap* tile = world.GetWorldMapInfo(kTownX, kTownY);
+    if (tile == nullptr || tile->getFieldType() != kTownFieldType) tile = addTile(kTownX, kTownY, kTownFieldType);
     tile->setFieldIdx(kFirstTown);
     tile->setState(kEnteredTile);
     transport->answer(message_sweep::ReplyTransport::Mode::Generated, 1);

@@ -5,7 +5,6 @@
 
 #include "battle/damage_meter.h"
 #include "features/content_entry/content_deck_popup.h"
-#include "platform/core/ref.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/menu_item.h"
@@ -18,6 +17,7 @@
 #include "scene/popup_base.h"
 #include "scene/town/town_facility_routing.h"
 #include "screen_walk_setups.h"
+#include "support/life_mark.h"
 #include "toolkit/zub_button_item.h"
 #include "ui/popup_manager.h"
 
@@ -48,16 +48,6 @@ void collectPopups(platform::Node* node, std::vector<PopupBase*>& into) {
     if (auto* popup = dynamic_cast<PopupBase*>(node)) into.push_back(popup);
     for (platform::Node* child : node->getChildren()) collectPopups(child, into);
 }
-
-// Owned by the popup it marks, as its user object: gone with the popup.
-class Mark : public platform::Ref {
-public:
-    explicit Mark(std::shared_ptr<bool> alive) : alive(std::move(alive)) {}
-    ~Mark() override { *alive = false; }
-
-private:
-    std::shared_ptr<bool> alive;
-};
 
 }  // namespace
 
@@ -212,11 +202,7 @@ void PopupWatch::watchScene() {
         // A new popup may take the place of one that is gone.
         if (found != watched.end() && *found->second.alive) continue;
         if (popup->getUserObject() != nullptr) continue;
-        auto alive = std::make_shared<bool>(true);
-        auto* mark = new Mark(alive);
-        popup->setUserObject(mark);
-        mark->release();
-        watched[popup] = {classOf(*popup), alive};
+        watched[popup] = {classOf(*popup), support::markLife(*popup)};
     }
 }
 

@@ -80,7 +80,7 @@ public:
 private:
     struct Watched {
         std::string className;
-        std::shared_ptr<bool> alive;
+        std::shared_ptr<const bool> alive;
     };
     std::map<const PopupBase*, Watched> watched;
 };

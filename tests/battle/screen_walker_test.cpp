@@ -177,6 +177,19 @@ TEST_F(ScreenWalk, TheTribeTowerEntranceWalkedIntoOpensTheTowerItsRequestsAnswer
     walkPrinted(screen_walk::towerEntranceOpener(), ", in the tower's entry field");
 }
 
+class TowerWorldWalk : public ScreenWalk {};
+
+TEST_P(TowerWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterTowerWorld();
+    walkPrinted(towerFloorOpener(GetParam()), ", on the tower's floor menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, TowerWorldWalk,
+                         testing::Range<std::size_t>(0, screen_walk::ScreenWalkTest::towerFloorOpenerNames().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(screen_walk::ScreenWalkTest::towerFloorOpenerNames()[info.param]);
+                         });
+
 class EventInnerWorldWalk : public ScreenWalk {};
 
 TEST_P(EventInnerWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
@@ -188,6 +201,19 @@ INSTANTIATE_TEST_SUITE_P(Openers, EventInnerWorldWalk,
                          testing::Range<std::size_t>(0, screen_walk::ScreenWalkTest::eventInnerOpenerNames().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return alphanumeric(screen_walk::ScreenWalkTest::eventInnerOpenerNames()[info.param]);
+                         });
+
+class WaveWorldWalk : public ScreenWalk {};
+
+TEST_P(WaveWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterWaveWorld();
+    walkPrinted(waveRunOpener(GetParam()), ", in a wave run");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, WaveWorldWalk,
+                         testing::Range<std::size_t>(0, screen_walk::ScreenWalkTest::waveRunOpenerNames().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(screen_walk::ScreenWalkTest::waveRunOpenerNames()[info.param]);
                          });
 
 const std::vector<Opener>& flowOpeners() {
@@ -223,6 +249,23 @@ INSTANTIATE_TEST_SUITE_P(Openers, PubWorldWalk, testing::Range<std::size_t>(0, p
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return alphanumeric(pubOpeners()[info.param].name);
                          });
+
+const std::vector<Opener>& pubRunOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::pubRunWorldOpeners();
+    return all;
+}
+
+class PubRunWorldWalk : public ScreenWalk {};
+
+TEST_P(PubRunWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterPubRunWorld();
+    walkPrinted(pubRunOpeners()[GetParam()], ", in a pub dungeon run");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, PubRunWorldWalk, testing::Range<std::size_t>(0, pubRunOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(pubRunOpeners()[info.param].name);
+                         });
 const std::vector<Opener>& controlsOpeners() {
     static const std::vector<Opener> all = screen_walk::ScreenWalkTest::controlsWorldOpeners();
     return all;
@@ -238,6 +281,56 @@ TEST_P(ControlsWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndT
 INSTANTIATE_TEST_SUITE_P(Openers, ControlsWorldWalk, testing::Range<std::size_t>(0, controlsOpeners().size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return alphanumeric(controlsOpeners()[info.param].name);
+                         });
+const std::vector<Opener>& rowsOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::rowsWorldOpeners();
+    return all;
+}
+
+// The controls no walk of their screens reaches, pressed as the player presses them.
+class RowsWorldWalk : public ScreenWalk {};
+
+TEST_P(RowsWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterRowsWorld();
+    walkPrinted(rowsOpeners()[GetParam()], ", its row reached");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, RowsWorldWalk, testing::Range<std::size_t>(0, rowsOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(rowsOpeners()[info.param].name);
+                         });
+const std::vector<Opener>& chatOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::chatWorldOpeners();
+    return all;
+}
+
+// The chat window with other players' lines and a blocked sender, its link's server a double.
+class ChatWorldWalk : public ScreenWalk {};
+
+TEST_P(ChatWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterChatWorld();
+    walkPrinted(chatOpeners()[GetParam()], ", other players' lines in the chat");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, ChatWorldWalk, testing::Range<std::size_t>(0, chatOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(chatOpeners()[info.param].name);
+                         });
+const std::vector<Opener>& resultsOpeners() {
+    static const std::vector<Opener> all = screen_walk::ScreenWalkTest::resultsWorldOpeners();
+    return all;
+}
+
+class ResultsWorldWalk : public ScreenWalk {};
+
+TEST_P(ResultsWorldWalk, ItsRequestsAnsweredEveryWayLeaveNoCoverNoHeldPopupAndTheTapTaken) {
+    enterResultsWorld();
+    walkPrinted(resultsOpeners()[GetParam()], ", at a content's end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, ResultsWorldWalk, testing::Range<std::size_t>(0, resultsOpeners().size()),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return alphanumeric(resultsOpeners()[info.param].name);
                          });
 const std::vector<Opener>& craftedOpeners() {
     static const std::vector<Opener> all = screen_walk::ScreenWalkTest::craftedWorldOpeners();
@@ -328,14 +421,22 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     bool eventInnerWorld = false;
     bool controlsWorld = false;
     bool craftedWorld = false;
+    bool waveWorld = false;
+    bool pubRunWorld = false;
+    bool towerWorld = false;
     const auto walkCounted = [&](const Opener& opener) {
         // Each opener walks the world its own case of the sweep starts in; the crafted world's
         // case renews nothing once its scene has started, whose cells point at the world's rows.
+        // A run's floors go with the player state: the run is left before it is renewed.
+        if (pubRunWorld) leavePubRun();
         if (!craftedWorld) renewPlayerState();
         if (listsWorld) enterListsWorld();
         if (todoWorld) enterTodoWorld();
         if (eventInnerWorld) enterEventInnerWorld();
         if (controlsWorld) enterControlsWorld();
+        if (waveWorld) enterWaveWorld();
+        if (pubRunWorld) enterPubRunWorld();
+        if (towerWorld) enterTowerWorld();
         walking = opener.name;
         const Walked walked = walk(opener, false);
         count(walked);
@@ -353,15 +454,24 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     for (const Opener& opener : controlsOpeners()) walkCounted(opener);
     controlsWorld = false;
     leaveControlsWorld();
+    enterChatWorld();
+    for (const Opener& opener : chatOpeners()) walkCounted(opener);
+    leaveChatWorld();
+    // Before the worlds whose monster rows stay to the case's end: its dungeon lists its own.
+    enterRowsWorld();
+    for (const Opener& opener : rowsOpeners()) walkCounted(opener);
+    leaveRowsWorld();
     renewPlayerState();
     enterEventWorld();
     for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
     enterPassWorld();
     for (const Opener& opener : passOpeners()) walkCounted(opener);
     leavePassWorld();
-    enterTowerWorld();
+    towerWorld = true;
     const Opener tower = screen_walk::towerEntranceOpener();
     walkCounted(tower);
+    for (std::size_t which = 0; which < towerFloorOpenerNames().size(); ++which) walkCounted(towerFloorOpener(which));
+    towerWorld = false;
     leaveTowerWorld();
     enterFlowsWorld();
     for (const Opener& opener : flowOpeners()) walkCounted(opener);
@@ -374,9 +484,22 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     leaveEventInnerWorld();
     enterPubWorld();
     for (const Opener& opener : pubOpeners()) walkCounted(opener);
+    pubRunWorld = true;
+    for (const Opener& opener : pubRunOpeners()) walkCounted(opener);
+    pubRunWorld = false;
+    leavePubRunWorld();
     todoWorld = true;
     walkCounted(todoListWhole(todoListOpener()));
     todoWorld = false;
+    enterResultsWorld();
+    for (const Opener& opener : resultsOpeners()) walkCounted(opener);
+    leaveResultsWorld();
+    waveWorld = true;
+    for (std::size_t which = 0; which < waveRunOpenerNames().size(); ++which) walkCounted(waveRunOpener(which));
+    waveWorld = false;
+    leaveWaveWorld();
+    // The crafted world's walks keep the player it starts with: it starts as its own case does.
+    renewPlayerState();
     craftedWorld = true;
     enterCraftedWorld();
     for (const Opener& opener : craftedOpeners()) walkCounted(opener);
