@@ -18,6 +18,7 @@
 #include "data/game_manager.h"
 #include "data/json_row.h"
 #include "data/shop/info_shop.h"
+#include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "data/shop/shop_tables.h"
 #include "equipment_generated.h"
