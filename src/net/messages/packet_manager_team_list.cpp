@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "net/messages/packet_manager_team_equipment.h"
 #include "platform/core/log.h"
@@ -191,20 +192,32 @@ void PacketManager::TeamList::readUserHeroSlotAllList(const ReplyCallback& callb
 }
 
 void PacketManager::TeamList::readContentDeckIdx(int slotType, const ReplyCallback& callback) {
-    sendForUser(kTeamListReadContentDeck, {std::to_string(slotType)},
-                [callback](const VerifiedReply<proto::proto_userContentSlot>& reply) {
-                    // A slot type of no content is refused and logged by the player state.
-                    UserInfo::getInstance().setContentDeckIdx(reply->slot_type(), reply->deck_index());
-                    callBack(callback, reply.body());
-                });
+    sendContentDeckRead(slotType, callback, options());
+}
+
+void PacketManager::TeamList::sendContentDeckRead(int slotType, const ReplyCallback& callback, MessageOptions with) {
+    MessageFrame::sendForUser(kTeamListReadContentDeck, {std::to_string(slotType)},
+                              [callback](const VerifiedReply<proto::proto_userContentSlot>& reply) {
+                                  // A slot type of no content is refused and logged by the player state.
+                                  UserInfo::getInstance().setContentDeckIdx(reply->slot_type(), reply->deck_index());
+                                  callBack(callback, reply.body());
+                              },
+                              std::move(with));
+}
+
+void PacketManager::TeamList::readStartUpDeckIdx(int slotType, const ReplyCallback& callback) {
+    MessageOptions uncovered = options();
+    uncovered.raiseCover = nullptr;
+    uncovered.lowerCover = nullptr;
+    sendContentDeckRead(slotType, callback, std::move(uncovered));
 }
 
 void PacketManager::TeamList::readFieldDeckIdx(const ReplyCallback& callback) {
-    readContentDeckIdx(kTeamListWorldField, callback);
+    readStartUpDeckIdx(kTeamListWorldField, callback);
 }
 
 void PacketManager::TeamList::readDungeonDeckIdx(const ReplyCallback& callback) {
-    readContentDeckIdx(kTeamListDungeon, callback);
+    readStartUpDeckIdx(kTeamListDungeon, callback);
 }
 
 void PacketManager::TeamList::updateContentDeckIdx(int slotType, int deckIdx, const ReplyCallback& callback) {

@@ -16,10 +16,16 @@ public:
     static void readUserSlotAllGrandArena(const ReplyCallback& callback);
     // Rebuilds the deck list and fills it; the heroes are not changed.
     static void readUserHeroSlotAllList(const ReplyCallback& callback);
-    // The deck index a content uses.
+    // The deck index a content uses, behind the loading cover of the entry popup that waits for it.
     static void readContentDeckIdx(int slotType, const ReplyCallback& callback);
+    // The same reads of the start-up data load, without the cover: the office prologue takes the
+    // player's touches while the load runs behind it.
     static void readFieldDeckIdx(const ReplyCallback& callback);
     static void readDungeonDeckIdx(const ReplyCallback& callback);
     // The deck view records the new choice itself.
     static void updateContentDeckIdx(int slotType, int deckIdx, const ReplyCallback& callback);
+
+private:
+    static void sendContentDeckRead(int slotType, const ReplyCallback& callback, MessageOptions with);
+    static void readStartUpDeckIdx(int slotType, const ReplyCallback& callback);
 };

@@ -271,6 +271,28 @@ TEST_F(TutorialLayerTest, TheOfficeLineTypesItselfOutAndTwoTouchesMoveOn) {
     EXPECT_FALSE(layer().getComic()->isVisible());
 }
 
+// The office reads the player's data while its lines play: no read of that load may raise the
+// loading cover, which would take the taps meant for the line.
+TEST_F(TutorialLayerTest, TheOfficeReadsThePlayersDataBehindNoLoadingCover) {
+    addPrologue();
+    int raised = 0;
+    const MessageScreens installed = PacketManager::screens();
+    PacketManager::screens().showLoading = [&raised, show = installed.showLoading] {
+        ++raised;
+        MessageScreens::call(show);
+    };
+    startOffice();
+    const bool loaded =
+        support::pumpMainThreadUntil([] { return DataLoadingManager::getInstance()->getIsComplete(); });
+    PacketManager::screens() = installed;
+    ASSERT_TRUE(loaded);
+    EXPECT_GE(requestsTo("v0/user/hero/contents/slot/"), 2u) << "the field and dungeon teams were read";
+    EXPECT_EQ(raised, 0);
+    EXPECT_FALSE(GameScene::systemPopups().isLoadingPopup());
+    tapNext();
+    EXPECT_EQ(layer().getDialogText()->getString(), kFirstLine);
+}
+
 TEST_F(TutorialLayerTest, TheOfficeSkipLeavesForTheFieldAndStartsTheFirstData) {
     addPrologue();
     startOffice();
