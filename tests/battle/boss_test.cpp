@@ -18,6 +18,8 @@ protected:
     void TearDown() override {
         SkillFieldTest::TearDown();
         for (InfoBossSkillFlow* flow : flows) flow->release();
+        // The table record a summon was copied from goes with the case.
+        GameManager::getInstance().characters().monsterList.clear();
     }
 
     // A boss of resource 500 (the base class of every boss without one of its own) on the enemy

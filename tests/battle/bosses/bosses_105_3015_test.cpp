@@ -66,6 +66,13 @@ protected:
         // Earlier tests may have cached other skeletons under the same names.
         GameManager::ClearSpineData();
     }
+    void TearDown() override {
+        // The table records summons and clones were copied from go with the case.
+        CharacterTables& tables = GameManager::getInstance().characters();
+        tables.monsterList.clear();
+        tables.bossList.clear();
+        SkillFieldTest::TearDown();
+    }
 
     template <typename BossClass>
     BossClass* boss(int rid, const platform::Vec2& at, float skillTime = 0.0f, bool tamed = false) {
