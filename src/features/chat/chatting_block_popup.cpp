@@ -161,8 +161,10 @@ void ChattingBlockPopup::onClick_Block() {
     SoundManager::SoundEffectStart(kCardSound);
     ChattingPopup* window = hudPrebuiltPopup<ChattingPopup>(ChattingPopup::kName);
     if (window == nullptr) return;
-    const platform::RefPtr<ChattingBlockPopup> held(this);
-    window->showBlockButton(message, [held] { held->drawInfo(); });
+    // The window keeps the completion until its next question, so it must not hold the card.
+    window->showBlockButton(message, [this, open = std::weak_ptr<int>(alive)] {
+        if (!open.expired()) drawInfo();
+    });
 }
 
 void ChattingBlockPopup::onClick_Report() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "data/chat/chatmsg.h"
 #include "scene/popup_base.h"
@@ -45,4 +46,6 @@ private:
     ZubNode::ZubLabel* messageLabel = nullptr;
     TextButton* blockButton = nullptr;
     ZubNode::ZubSpriteButton* reportButton = nullptr;
+    // Expires with the card: the chat window keeps its block completion past the card.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -7,7 +7,6 @@
 #include "features/chat/chatting_management_popup.h"
 #include "features/chat/chatting_popup.h"
 #include "net/sound_manager.h"
-#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/initialised_node.h"
@@ -107,6 +106,5 @@ void ChattingManagementCell::onClick_Button() {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     ChattingPopup* window = hudPrebuiltPopup<ChattingPopup>(ChattingPopup::kName);
     if (window == nullptr || popup == nullptr) return;
-    const platform::RefPtr<ChattingManagementPopup> list(popup);
-    window->showBlockButton(message, [list] { list->drawList(); });
+    window->showBlockButton(message, popup->redrawWhileOpen());
 }

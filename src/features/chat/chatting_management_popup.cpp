@@ -65,6 +65,12 @@ void ChattingManagementPopup::initUI() {
     drawList();
 }
 
+std::function<void()> ChattingManagementPopup::redrawWhileOpen() {
+    return [this, open = std::weak_ptr<int>(alive)] {
+        if (!open.expired()) drawList();
+    };
+}
+
 void ChattingManagementPopup::drawList() {
     if (list == nullptr) return;
     const std::vector<CHATMSG>& blocked = UserInfo::getInstance().getBlockUser();

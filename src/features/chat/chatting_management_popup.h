@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -19,6 +21,9 @@ public:
     void initUI() override;
     // Lays the list out again from the player's block list.
     void drawList();
+    // drawList for a completion the chat window keeps past the list: it holds no reference and
+    // does nothing once the list is gone.
+    std::function<void()> redrawWhileOpen();
 
     void scrollViewDidScroll(platform::ScrollView* view) override;
 
@@ -40,4 +45,5 @@ private:
     // Each cell is held by the popup.
     std::vector<ChattingManagementCell*> cells;
     platform::Vec2 savedOffset;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

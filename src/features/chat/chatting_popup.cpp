@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <new>
-#include <utility>
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -464,10 +463,7 @@ void ChattingPopup::showBlockButton(const CHATMSG& msg, Callback onDone) {
             // The window lives as long as the HUD; it is looked up again for the answer.
             if (auto* window = hudPrebuiltPopup<ChattingPopup>(kName)) window->changeBlock(!blocked);
         },
-        [] {
-            // The screen that asked is not held past its answer.
-            if (auto* window = hudPrebuiltPopup<ChattingPopup>(kName)) window->blockDone = {};
-        });
+        {});
 }
 
 void ChattingPopup::changeBlock(bool block) {
@@ -481,9 +477,7 @@ void ChattingPopup::changeBlock(bool block) {
                       ZubUtils::format(Language::Lang(block ? "common_55" : "common_57").c_str(), blockTarget.name), "", 0,
                       0, 0, GLOBAL, true);
     }
-    // Run once and let go: the screen that asked may close and must not be held by the window.
-    const Callback done = std::exchange(blockDone, {});
-    if (done) done();
+    if (blockDone) blockDone();
 }
 
 void ChattingPopup::removeGuildRows() {

@@ -157,8 +157,8 @@ TEST_F(ChatBlockTest, AFailedReportLowersTheCoverAndKeepsTheReportButton) {
     EXPECT_NE(support::shownToastText(), "common_943");
 }
 
-// The chat window keeps the question's completion for the screen that asked; once the player has
-// answered, closing that screen lets it go.
+// The chat window keeps the question's completion until its next question, but the completion does
+// not hold the screen that asked: once the player has answered, closing that screen frees it.
 TEST_F(ChatBlockTest, AScreenThatAskedToBlockIsLetGoOnceTheAnswerIsGivenAndItCloses) {
     CHATMSG cy;
     cy.name = "Cy";
