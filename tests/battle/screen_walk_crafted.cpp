@@ -41,7 +41,6 @@
 #include "screen_walk_setups.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
-#include "support/main_scene_entry.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace screen_walk {
@@ -215,18 +214,12 @@ void ScreenWalkTest::enterCraftedWorld() {
     keep(data.characters().GetCharacterInfo(), craftedRecords);
     // The costume shop, the crafting views and the shop's lists are built with the HUD, as the
     // main scene starts: it starts anew, as the intro starts it, with the rows in place.
-    // The actors of the scene that goes stand on its field, and go with it.
-    for (Character* actor : battle->myTeamList()) actor->removeCharacter();
-    for (Character* actor : battle->enemyTeamList()) actor->removeCharacter();
-    support::enterMainScene();
-    ASSERT_NE(GameSceneUI::getInstance(), nullptr) << "the main scene did not start again";
-    // The new scene's first data, answered as the case's start answers it, and the items' read as the
-    // server answers it for a player holding the recipes' materials.
-    transport->script(kArenaStandingPath, arenaStandingADayFromReset());
-    transport->script(kMaterialsRead, materialsHeld());
-    transport->answer(ReplyTransport::Mode::Generated, 1);
-    PacketManager::Equipment::readUserItem({});
-    settleUnderCloud();
+    // With it, the items' read as the server answers it for a player holding the recipes' materials.
+    startMainSceneAnew([this] {
+        transport->script(kMaterialsRead, materialsHeld());
+        PacketManager::Equipment::readUserItem({});
+    });
+    if (HasFatalFailure()) return;
     for (int material : kHeldMaterials)
         ASSERT_EQ(UserInfo::getInstance().getItemCount(material), static_cast<std::uint32_t>(kHeldCount))
             << "the items' read gave no material " << material;

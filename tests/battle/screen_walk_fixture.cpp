@@ -122,6 +122,10 @@ void ScreenWalkTest::settleUnderCloud() {
 
 void ScreenWalkTest::restartMainSceneForItsBattle() {
     if (Battle::getInstance() == GameScene::getInstance()->getBattle()) return;
+    startMainSceneAnew();
+}
+
+void ScreenWalkTest::startMainSceneAnew(const std::function<void()>& alsoAtStart) {
     // The actors of the scene that goes stand on its field, and go with it.
     for (Character* actor : battle->myTeamList()) actor->removeCharacter();
     for (Character* actor : battle->enemyTeamList()) actor->removeCharacter();
@@ -131,6 +135,7 @@ void ScreenWalkTest::restartMainSceneForItsBattle() {
     // The new scene's first data, answered as the case's start answers it.
     transport->script(kArenaStandingPath, arenaStandingADayFromReset());
     transport->answer(ReplyTransport::Mode::Generated, 1);
+    if (alsoAtStart) alsoAtStart();
     settleUnderCloud();
 }
 

@@ -5,6 +5,7 @@
 // longer takes the tap that sent.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -319,6 +320,9 @@ private:
     // own counting battle took over from the scene's: the scene's battle, to which the actors of a
     // run played on the field report, is the current one again.
     void restartMainSceneForItsBattle();
+    // The main scene started anew, as the intro starts it, its first data answered as the case's
+    // start answers it; `alsoAtStart` sends what else the world's start reads before it settles.
+    void startMainSceneAnew(const std::function<void()>& alsoAtStart = {});
     // The crafted world's rows, held until the scene whose cells point at them is gone.
     void leaveCraftedWorld();
     void releaseCraftedRecords();

@@ -29,7 +29,6 @@
 #include "screen_walk_setups.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
-#include "support/main_scene_entry.h"
 #include "toolkit/zub_button_item.h"
 
 namespace screen_walk {
@@ -173,14 +172,8 @@ void ScreenWalkTest::enterWaveWorld() {
     // The run's actors report to the current battle, which the case's own counting battle took
     // over from the scene's: the main scene starts anew, as the intro starts it, and its battle is
     // the current one again.
-    for (Character* actor : battle->myTeamList()) actor->removeCharacter();
-    for (Character* actor : battle->enemyTeamList()) actor->removeCharacter();
-    support::enterMainScene();
-    ASSERT_NE(GameSceneUI::getInstance(), nullptr) << "the main scene did not start again";
-    ASSERT_EQ(Battle::getInstance(), GameScene::getInstance()->getBattle());
-    transport->script(kArenaStandingPath, arenaStandingADayFromReset());
-    transport->answer(message_sweep::ReplyTransport::Mode::Generated, 1);
-    settleUnderCloud();
+    startMainSceneAnew();
+    if (HasFatalFailure()) return;
     inTownEventWorld = false;
     enterTownEventWorld();
     if (HasFatalFailure()) return;
