@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "features/chat/chatting_block_popup.h"
 #include "features/chat/chatting_management_popup.h"
 #include "features/chat/chatting_popup.h"
@@ -172,6 +173,8 @@ void ScreenWalkTest::leaveChatWorld() {
     if (GameScene* scene = GameScene::getInstance()) scene->DisconnectChatServer();
     GameScene::SetChatTransportFactory({});
     GameUrlSetting::getInstance().Clear();
+    // Back to the fixture's defaults now, not at the case's end: later worlds run with the chat off.
+    for (E_SETTING key : {E_SETTING::CHATTING_ENABLE, E_SETTING::CHATTING_DELAY}) GameManager::SetSettingValue(key, 0.0f);
     if (GameSceneUI* hud = GameSceneUI::getInstance()) {
         for (int room : {ChattingPopup::LANGUAGE, ChattingPopup::GUILD, ChattingPopup::GLOBAL}) hud->clearChaMsg(room);
     }

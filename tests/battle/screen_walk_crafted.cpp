@@ -228,6 +228,7 @@ void ScreenWalkTest::enterCraftedWorld() {
 void ScreenWalkTest::leaveCraftedWorld() {
     if (!inCraftedWorld) return;
     inCraftedWorld = false;
+    for (int material : kHeldMaterials) UserInfo::getInstance().setItem(material, 0);
     GameManager& data = GameManager::getInstance();
     data.characters().costumeList.clear();
     data.equipment().itemList.clear();

@@ -153,6 +153,8 @@ protected:
     // The town world with the team walked into the pub by the town's pub facility, the pub at its
     // first level with one NPC of each kind whose tap opens a screen (pubNpcOpeners).
     void enterPubWorld();
+    // Takes the pub's rows and what its replies wrote of the player away again.
+    void leavePubWorld();
     // The pub world with the pub dungeon's first stage, one floor of a fight and its end, as the
     // table files hold it, the server's dungeon read saying no run is under way, its entry handing
     // out that floor and its tile clear offering two buffs, and the sample hero in the field's own
@@ -166,6 +168,7 @@ protected:
     // lock, and each read of a period answering the quests under way: the to-do list shows every
     // row, and each row's button leads to its content. Put back at the case's end.
     void enterTodoWorld();
+    void leaveTodoWorld();
     // The sample world with the costume, item, equipment and recipe tables' rows, the shop table's
     // summons and the package table's costume packages as the packaged table files hold them, two
     // more summons sold beside the one they sell, and the main scene started anew on them, as the
@@ -233,7 +236,6 @@ private:
     platform::Node* pressedState(const Opener& opener, std::size_t index);
     // The screen the opening showed, once its reads are answered.
     void findScreen();
-    void leaveTodoWorld();
     // Whether the screen of the last press stands: a tab stays with the HUD.
     bool screenStands() const;
     // The sweep of a driver whose read opens a popup of that class (none for empty), each failed
@@ -308,8 +310,6 @@ private:
     bool autoBattleBeforeRun = false;
     // A run started from the pub and played until the offer shows; null when it does not.
     static PubDungeonBuffSelectPopup* playToBuffOffer();
-    // Takes the pub's rows and what its replies wrote of the player away again.
-    void leavePubWorld();
     // After a move's start: whether the team stands on a field of that type once the move's
     // requests are answered, with the screens it opened closed.
     bool settledInto(int fieldType);

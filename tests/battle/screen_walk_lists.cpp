@@ -163,6 +163,7 @@ void ScreenWalkTest::leaveListsWorld() {
     transport->script(kPiecesRead, {});
     UserInfo::getInstance().subEquip(kHighPiece);
     transport->script(kItemsRead, {});
+    UserInfo::getInstance().setItem(kRecommendedBox, 0);
     if (addedItemRows) GameManager::getInstance().equipment().itemList.clear();
     addedItemRows = false;
     transport->script(kPetsRead, {});

@@ -116,6 +116,7 @@ std::vector<Opener> pubNpcOpeners() {
 void ScreenWalkTest::enterPubWorld() {
     enterTownEventWorld();
     PubTables& pub = GameManager::getInstance().pub();
+    ASSERT_TRUE(pub.pubList.empty() && pub.pubObjectList.empty()) << "the pub's tables hold rows of another case";
     addedPub = true;
     for (int level = 1; level <= kPubLevels; ++level) {
         auto* row = new InfoPub();
@@ -153,6 +154,7 @@ void ScreenWalkTest::leavePubWorld() {
     pub.pubList.clear();
     pub.pubObjectList.clear();
     support::forgetPlayersPub();
+    addedPub = false;
 }
 
 }  // namespace screen_walk

@@ -270,6 +270,9 @@ void ScreenWalkTest::leavePubRunWorld() {
     for (const char* path : {kPubEnterPath, kPubTileClearPath}) transport->script(path, {});
     transport->script(runPlayersRead(kPubDungeonReadPath), {});
     UserInfo::getInstance().setLocalAutoBattle(autoBattleBeforeRun);
+    // Back to the fixture's defaults now, not at the case's end: later worlds run without them.
+    for (E_SETTING key : {E_SETTING::PUB_DUNGEON_RESPAWN_COUNT, E_SETTING::PUB_DUNGEON_TIME_LIMIT, E_SETTING::TANKER_HP_SCALE})
+        GameManager::SetSettingValue(key, 0.0f);
     GameManager& data = GameManager::getInstance();
     data.pub().pubDungeonList.clear();
     if (addedPubRunRows) {

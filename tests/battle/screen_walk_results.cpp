@@ -245,7 +245,8 @@ void ScreenWalkTest::enterResultsWorld() {
     if (data.world().GetWorldMapInfo(user.fieldX, user.fieldY) == nullptr)
         addTile(user.fieldX, user.fieldY, GameScene::getInstance()->getCurrentFieldType());
     CharacterTables& characters = data.characters();
-    if (characters.monsterList.empty() && characters.bossList.empty()) {
+    // Another world's monsters may stand in the table; the lab's own are loaded unless there.
+    if (characters.GetMonsterInfo(kFirstLabMonster) == nullptr && characters.GetBossInfo(kFirstLabBoss) == nullptr) {
         addedLabMonsters = true;
         loadPackagedTable("monster", [](const JsonRow& row) { return inIds(row, kFirstLabMonster, kLastLabMonster); });
         loadPackagedTable("boss", [](const JsonRow& row) { return inIds(row, kFirstLabBoss, kLastLabBoss); });

@@ -488,9 +488,11 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     for (const Opener& opener : pubRunOpeners()) walkCounted(opener);
     pubRunWorld = false;
     leavePubRunWorld();
+    leavePubWorld();
     todoWorld = true;
     walkCounted(todoListWhole(todoListOpener()));
     todoWorld = false;
+    leaveTodoWorld();
     enterResultsWorld();
     for (const Opener& opener : resultsOpeners()) walkCounted(opener);
     leaveResultsWorld();
