@@ -81,6 +81,8 @@ protected:
         answerStart(127);
     }
     void TearDown() override {
+        // A fought match lays the team out on the new arena's board; the next case finds none.
+        user().clearArenaLocations(3);
         user().newArenaMatchingList.clear();
         user().setNickname("");
         user().setArenaSelectType(0);
