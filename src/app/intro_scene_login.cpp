@@ -219,7 +219,6 @@ void IntroScene::sendCreateUserNickname() {
         },
         {}, false);
     popups.setEditAutoClose(false);
-    popups.setEditKeepsSpaces(true);
 }
 
 void IntroScene::onNicknameEntered(const std::string& text) {

@@ -42,9 +42,6 @@ public:
     virtual void setAlertAutoClose(bool on) { alertAutoClose = on; }
     virtual bool getEditAutoClose() const { return editAutoClose; }
     virtual void setEditAutoClose(bool on) { editAutoClose = on; }
-    // The edit popup hands its text on with the spaces removed, unless told after a show to keep
-    // them (a name entry that refuses spaces must see them).
-    void setEditKeepsSpaces(bool keep) { editKeepsSpaces = keep; }
     virtual bool getSelectServerAutoClose() const { return selectServerAutoClose; }
     virtual void setSelectServerAutoClose(bool on) { selectServerAutoClose = on; }
     virtual bool getSelectLanguageAutoClose() const { return selectLanguageAutoClose; }
@@ -140,7 +137,6 @@ private:
     PLayerColor* selectLanguageLayer = nullptr;
     PLayerColor* editLayer = nullptr;
     platform::EditBox* editBox = nullptr;
-    bool editKeepsSpaces = false;
     int selectedLanguage = 0;
 
 public:

@@ -126,7 +126,6 @@ void PopupManager::showEditPopup(TYPE type, const std::string& title, const std:
     }
     editYesCallback = std::move(yes);
     editNoCallback = std::move(no);
-    editKeepsSpaces = false;
     editLayer->setVisible(true);
     editLayer->setTouchEvent(true);
     editBox->setPlaceHolder(placeholder);
@@ -164,7 +163,6 @@ void PopupManager::showEditPopup(TYPE type, const std::string& title, const std:
     }
     SoundManager::SoundEffectStart(system_popup::kOpenSound);
     setEditAutoClose(true);
-    setEditKeepsSpaces(false);
     setEditButtonYes(Language::Lang("common_1733"), system_popup::kButtonImage);
     setEditButtonNo(Language::Lang("common_1507"), system_popup::kButtonImage);
 }
@@ -176,8 +174,6 @@ void PopupManager::showEditCompanyNamePopup(TextCallback yes) {
     }
     editYesCallback = std::move(yes);
     editNoCallback = nullptr;
-    // The company name is checked whole by its caller: a space is refused there, not dropped.
-    editKeepsSpaces = true;
     editLayer->setVisible(true);
     editLayer->setTouchEvent(true);
     editBox->setText("");
@@ -227,10 +223,9 @@ bool PopupManager::isEditPopup() const { return editLayer && getEditAutoClose() 
 
 void PopupManager::deliverEditText(const TextCallback& callback) {
     std::string text = editBox->getText();
-    if (!editKeepsSpaces) {
-        ZubUtils::eraseCharcter(text, ' ');
-        editBox->setText(text);
-    }
+    // Every caller gets the text without spaces, and sees it so in the box.
+    ZubUtils::eraseCharcter(text, ' ');
+    editBox->setText(text);
     // A copy: the callback may show the popup again, which replaces the stored ones.
     const TextCallback due = callback;
     due(text);

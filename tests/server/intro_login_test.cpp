@@ -254,8 +254,8 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
         const char* toast;
         bool sent;
     };
-    for (const Case& c : {Case{"Hero 1", "common_1619", false}, Case{"Hero!", "common_1619", false},
-                          Case{"Héro", "common_1059", false}, Case{"Taken", "common_267", true}}) {
+    for (const Case& c : {Case{"Hero!", "common_1619", false}, Case{"Héro", "common_1059", false},
+                          Case{"Taken", "common_267", true}}) {
         enterName(c.name);
         if (c.sent) {
             ASSERT_TRUE(framesUntil([&c] { return textShown(c.toast); })) << c.name;
@@ -266,7 +266,8 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
         EXPECT_TRUE(entryOpen()) << c.name;
         EXPECT_EQ(GameScene::getInstance(), nullptr);
     }
-    enterName("Hero1");
+    // The entry hands the name on without its spaces.
+    enterName("Hero 1");
     ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(openStore()->find("fresh")->nickname, "Hero1");
     // Only the taken name and the last one reached the server.

@@ -233,10 +233,12 @@ TEST_F(EditPopupTest, CompanyRenameConfirmsWithThePrice) {
     EXPECT_EQ(confirm()->label2->getString(), "500");
     EXPECT_EQ(confirm()->icon->getFileName(), "res/ui/guild/guild_point_s.png");
 
+    // The limit counts the spaces as typed; the confirm hands the name on without them.
     box()->typeText("New Co 12345");
     EXPECT_EQ(box()->getText(), "New Co 123");
     tap(editCentreOf(confirm()));
-    EXPECT_EQ(log, std::vector<std::string>{"rename New Co 123"});
+    EXPECT_EQ(log, std::vector<std::string>{"rename NewCo123"});
+    EXPECT_EQ(box()->getText(), "NewCo123");
     EXPECT_TRUE(manager()->isEditPopup());
     // The form has no no callback: no closes.
     tap(editCentreOf(no()));

@@ -20,7 +20,9 @@
 #include "features/town/town_fixture.h"
 #include "guild_entry_generated.h"
 #include "guild_generated.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/label.h"
+#include "platform/ui/edit_box.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
@@ -248,6 +250,28 @@ TEST_F(TownGuildInfoEditsTest, ANameIsCheckedBeforeItIsAskedForAndSentAndTheAnsw
     EXPECT_EQ(own().getName(), "abc");
     EXPECT_EQ(paper->getNameLabel()->getString(), "abc");
     EXPECT_EQ(alertText(), "common_994|common_1760");
+}
+
+TEST_F(TownGuildInfoEditsTest, ANameTypedWithSpacesIsAskedForAndSentWithoutThem) {
+    draw(0);
+    guild_steps::tapNode(paper->getNameEditButton());
+    auto* box =
+        guild_steps::named<platform::EditBox>(platform::Director::getInstance()->getRunningScene(), "EDIT_BOX");
+    ASSERT_NE(box, nullptr);
+    box->typeText("a b c");
+    // The rename form's confirm button, beside its no button.
+    const platform::Node* menu = box->getParent()->getChildByTag(1003);
+    ASSERT_NE(menu, nullptr);
+    guild_steps::tapNode(menu->getChildren().at(3));
+    EXPECT_EQ(alertText(), "common_994|common_1780");
+    EXPECT_EQ(box->getText(), "abc");
+
+    server.route("POST", "/v0/guild/updateGuildName", support::ScriptedReply{200, paperEditReply(127)});
+    tapYes();
+    const auto sent = server.requestsTo("/v0/guild/updateGuildName");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_updateGuildName>(sent[0].body.data())->name()->str(), "abc");
+    EXPECT_EQ(own().getName(), "abc");
 }
 
 TEST_F(TownGuildInfoEditsTest, TheLeaveConfirmationNamesTheActionTwiceWithTheWaitInMinutes) {
