@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -395,27 +397,214 @@ std::string join(const std::set<std::string>& names) {
     return joined;
 }
 
-class ScreenWalkSummary : public screen_walk::ScreenWalkTest {};
-
-TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
-    // One long case of generated answers only, each on a way the sweep's cases take there too.
-    if (screen_walk::kThreadChecked) GTEST_SKIP() << "the census is taken in the address-checked run";
-    const screen_walk::PopupCensus census = screen_walk::PopupCensus::read(ZUB_SOURCE_DIR "/src");
-    ASSERT_GT(census.size(), 100u);
+// What the census's walks saw: the classes each opened (with the walk that first showed it), the
+// screens that sent a request and those a press opened.
+struct CensusTally {
     std::set<std::string> opened;
     std::set<std::string> sending;
-    // The opener whose walk first showed each class, named when a class opens against its reason.
-    std::map<std::string, std::string> firstSeenBy;
-    std::string walking;
-    const auto count = [&](const Walked& walked) {
-        for (const std::string& name : walked.classesSeen) {
-            const std::set<std::string> with = census.withBases(name);
-            opened.insert(with.begin(), with.end());
-            for (const std::string& each : with) firstSeenBy.emplace(each, walking + " > " + walked.screenClass);
-        }
-        if (walked.sent && census.contains(walked.screenClass)) sending.insert(walked.screenClass);
-    };
     std::set<std::string> behindPresses;
+    std::map<std::string, std::string> firstSeenBy;
+};
+
+// The census's worlds, in the order one walk takes them. Each part walks in a process of its own
+// beside the shards (ScreenWalkCensus.*) and leaves its tally in a file; the summary adds the tallies
+// up, and walks itself, in this order, each part whose tally this build's run has not left.
+enum class CensusPart {
+    MainFirst, MainSecond, MainThird, ListsAndRows, EventsAndFlows, TownEvents, PubAndTodo, ResultsAndWaves, Crafted
+};
+constexpr CensusPart kCensusParts[] = {CensusPart::MainFirst,  CensusPart::MainSecond,      CensusPart::MainThird,
+                                       CensusPart::ListsAndRows, CensusPart::EventsAndFlows, CensusPart::TownEvents,
+                                       CensusPart::PubAndTodo,   CensusPart::ResultsAndWaves, CensusPart::Crafted};
+
+std::string censusFile(CensusPart part) {
+    return std::string(ZUB_BINARY_DIR "/tests/screen-walk-census/part-") + std::to_string(static_cast<int>(part)) +
+           ".txt";
+}
+
+// A tally is taken as this program's when it names this program file's time of change.
+std::string programStamp() {
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time("/proc/self/exe", error);
+    return error ? std::string("unknown") : std::to_string(changed.time_since_epoch().count());
+}
+
+void writeTally(CensusPart part, const CensusTally& tally) {
+    std::filesystem::create_directories(std::filesystem::path(censusFile(part)).parent_path());
+    std::ofstream out(censusFile(part), std::ios::trunc);
+    out << "program\t" << programStamp() << "\n";
+    for (const auto& [name, by] : tally.firstSeenBy) out << "seen\t" << name << "\t" << by << "\n";
+    for (const std::string& name : tally.opened) out << "opened\t" << name << "\n";
+    for (const std::string& name : tally.sending) out << "sending\t" << name << "\n";
+    for (const std::string& name : tally.behindPresses) out << "pressed\t" << name << "\n";
+    out << "end\n";
+}
+
+// The tally a part left in this build's run, added to the one given; false when there is none.
+bool readTally(CensusPart part, CensusTally& tally) {
+    std::ifstream in(censusFile(part));
+    std::string line;
+    if (!std::getline(in, line) || line != "program\t" + programStamp()) return false;
+    CensusTally read;
+    bool ended = false;
+    while (std::getline(in, line)) {
+        if (line == "end") {
+            ended = true;
+            break;
+        }
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) return false;
+        const std::string kind = line.substr(0, tab);
+        std::string name = line.substr(tab + 1);
+        if (kind == "seen") {
+            const std::size_t second = name.find('\t');
+            if (second == std::string::npos) return false;
+            read.firstSeenBy.emplace(name.substr(0, second), name.substr(second + 1));
+        } else if (kind == "opened") {
+            read.opened.insert(name);
+        } else if (kind == "sending") {
+            read.sending.insert(name);
+        } else if (kind == "pressed") {
+            read.behindPresses.insert(name);
+        }
+    }
+    if (!ended) return false;
+    tally.opened.insert(read.opened.begin(), read.opened.end());
+    tally.sending.insert(read.sending.begin(), read.sending.end());
+    tally.behindPresses.insert(read.behindPresses.begin(), read.behindPresses.end());
+    tally.firstSeenBy.merge(read.firstSeenBy);
+    return true;
+}
+
+class ScreenWalkCensusTest : public screen_walk::ScreenWalkTest {
+protected:
+    // One part's walks, of generated answers only, each on a way the sweep's cases take there too.
+    void walkPart(CensusPart part, const screen_walk::PopupCensus& census, CensusTally& tally) {
+        std::string walking;
+        const auto count = [&](const Walked& walked) {
+            for (const std::string& name : walked.classesSeen) {
+                const std::set<std::string> with = census.withBases(name);
+                tally.opened.insert(with.begin(), with.end());
+                for (const std::string& each : with) tally.firstSeenBy.emplace(each, walking + " > " + walked.screenClass);
+            }
+            if (walked.sent && census.contains(walked.screenClass)) tally.sending.insert(walked.screenClass);
+        };
+        const auto walkCounted = [&](const Opener& opener) {
+            // Each opener walks the world its own case of the sweep starts in; the crafted world's
+            // case renews nothing once its scene has started, whose cells point at the world's rows.
+            // A run's floors go with the player state: the run is left before it is renewed.
+            if (pubRunWorld) leavePubRun();
+            if (!craftedWorld) renewPlayerState();
+            if (listsWorld) enterListsWorld();
+            if (todoWorld) enterTodoWorld();
+            if (eventInnerWorld) enterEventInnerWorld();
+            if (controlsWorld) enterControlsWorld();
+            if (waveWorld) enterWaveWorld();
+            if (pubRunWorld) enterPubRunWorld();
+            if (towerWorld) enterTowerWorld();
+            walking = opener.name;
+            const Walked walked = walk(opener, false);
+            count(walked);
+            for (const Walked& second : walked.seconds) {
+                count(second);
+                if (!second.screenClass.empty() && !second.state) tally.behindPresses.insert(second.screenClass);
+            }
+        };
+        const auto mainThird = [&](std::size_t third) {
+            const std::size_t size = walkOpeners().size();
+            for (std::size_t index = size * third / 3; index < size * (third + 1) / 3; ++index)
+                walkCounted(walkOpeners()[index]);
+        };
+        switch (part) {
+            case CensusPart::MainFirst: mainThird(0); break;
+            case CensusPart::MainSecond: mainThird(1); break;
+            case CensusPart::MainThird: mainThird(2); break;
+            case CensusPart::ListsAndRows:
+                listsWorld = true;
+                for (const Opener& opener : listsOpeners()) walkCounted(opener);
+                listsWorld = false;
+                leaveListsWorld();
+                controlsWorld = true;
+                for (const Opener& opener : controlsOpeners()) walkCounted(opener);
+                controlsWorld = false;
+                leaveControlsWorld();
+                enterChatWorld();
+                for (const Opener& opener : chatOpeners()) walkCounted(opener);
+                leaveChatWorld();
+                // Before the worlds whose monster rows stay to the case's end: its dungeon lists its own.
+                enterRowsWorld();
+                for (const Opener& opener : rowsOpeners()) walkCounted(opener);
+                leaveRowsWorld();
+                break;
+            case CensusPart::EventsAndFlows: {
+                renewPlayerState();
+                enterEventWorld();
+                for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
+                enterPassWorld();
+                for (const Opener& opener : passOpeners()) walkCounted(opener);
+                leavePassWorld();
+                towerWorld = true;
+                walkCounted(screen_walk::towerEntranceOpener());
+                for (std::size_t which = 0; which < towerFloorOpenerNames().size(); ++which)
+                    walkCounted(towerFloorOpener(which));
+                towerWorld = false;
+                leaveTowerWorld();
+                enterFlowsWorld();
+                for (const Opener& opener : flowOpeners()) walkCounted(opener);
+                leaveFlowsWorld();
+                break;
+            }
+            case CensusPart::TownEvents:
+                enterTownEventWorld();
+                for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
+                eventInnerWorld = true;
+                for (std::size_t which = 0; which < eventInnerOpenerNames().size(); ++which)
+                    walkCounted(eventInnerOpener(which));
+                eventInnerWorld = false;
+                leaveEventInnerWorld();
+                break;
+            case CensusPart::PubAndTodo:
+                enterPubWorld();
+                for (const Opener& opener : pubOpeners()) walkCounted(opener);
+                pubRunWorld = true;
+                for (const Opener& opener : pubRunOpeners()) walkCounted(opener);
+                pubRunWorld = false;
+                leavePubRunWorld();
+                leavePubWorld();
+                todoWorld = true;
+                walkCounted(todoListWhole(todoListOpener()));
+                todoWorld = false;
+                leaveTodoWorld();
+                break;
+            case CensusPart::ResultsAndWaves:
+                enterResultsWorld();
+                for (const Opener& opener : resultsOpeners()) walkCounted(opener);
+                leaveResultsWorld();
+                waveWorld = true;
+                for (std::size_t which = 0; which < waveRunOpenerNames().size(); ++which)
+                    walkCounted(waveRunOpener(which));
+                waveWorld = false;
+                leaveWaveWorld();
+                break;
+            case CensusPart::Crafted:
+                // The crafted world's walks keep the player it starts with: it starts as its own case does.
+                renewPlayerState();
+                craftedWorld = true;
+                enterCraftedWorld();
+                for (const Opener& opener : craftedOpeners()) walkCounted(opener);
+                break;
+        }
+    }
+
+    void walkAndRecord(CensusPart part) {
+        if (screen_walk::kThreadChecked) GTEST_SKIP() << "the census is taken in the address-checked run";
+        std::filesystem::remove(censusFile(part));
+        const screen_walk::PopupCensus census = screen_walk::PopupCensus::read(ZUB_SOURCE_DIR "/src");
+        CensusTally tally;
+        walkPart(part, census, tally);
+        if (!HasFailure()) writeTally(part, tally);
+    }
+
+private:
     bool listsWorld = false;
     bool todoWorld = false;
     bool eventInnerWorld = false;
@@ -424,87 +613,33 @@ TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
     bool waveWorld = false;
     bool pubRunWorld = false;
     bool towerWorld = false;
-    const auto walkCounted = [&](const Opener& opener) {
-        // Each opener walks the world its own case of the sweep starts in; the crafted world's
-        // case renews nothing once its scene has started, whose cells point at the world's rows.
-        // A run's floors go with the player state: the run is left before it is renewed.
-        if (pubRunWorld) leavePubRun();
-        if (!craftedWorld) renewPlayerState();
-        if (listsWorld) enterListsWorld();
-        if (todoWorld) enterTodoWorld();
-        if (eventInnerWorld) enterEventInnerWorld();
-        if (controlsWorld) enterControlsWorld();
-        if (waveWorld) enterWaveWorld();
-        if (pubRunWorld) enterPubRunWorld();
-        if (towerWorld) enterTowerWorld();
-        walking = opener.name;
-        const Walked walked = walk(opener, false);
-        count(walked);
-        for (const Walked& second : walked.seconds) {
-            count(second);
-            if (!second.screenClass.empty() && !second.state) behindPresses.insert(second.screenClass);
-        }
-    };
-    for (const Opener& opener : walkOpeners()) walkCounted(opener);
-    listsWorld = true;
-    for (const Opener& opener : listsOpeners()) walkCounted(opener);
-    listsWorld = false;
-    leaveListsWorld();
-    controlsWorld = true;
-    for (const Opener& opener : controlsOpeners()) walkCounted(opener);
-    controlsWorld = false;
-    leaveControlsWorld();
-    enterChatWorld();
-    for (const Opener& opener : chatOpeners()) walkCounted(opener);
-    leaveChatWorld();
-    // Before the worlds whose monster rows stay to the case's end: its dungeon lists its own.
-    enterRowsWorld();
-    for (const Opener& opener : rowsOpeners()) walkCounted(opener);
-    leaveRowsWorld();
-    renewPlayerState();
-    enterEventWorld();
-    for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
-    enterPassWorld();
-    for (const Opener& opener : passOpeners()) walkCounted(opener);
-    leavePassWorld();
-    towerWorld = true;
-    const Opener tower = screen_walk::towerEntranceOpener();
-    walkCounted(tower);
-    for (std::size_t which = 0; which < towerFloorOpenerNames().size(); ++which) walkCounted(towerFloorOpener(which));
-    towerWorld = false;
-    leaveTowerWorld();
-    enterFlowsWorld();
-    for (const Opener& opener : flowOpeners()) walkCounted(opener);
-    leaveFlowsWorld();
-    enterTownEventWorld();
-    for (std::size_t index : eventOpeners()) walkCounted(walkOpeners()[index]);
-    eventInnerWorld = true;
-    for (std::size_t which = 0; which < eventInnerOpenerNames().size(); ++which) walkCounted(eventInnerOpener(which));
-    eventInnerWorld = false;
-    leaveEventInnerWorld();
-    enterPubWorld();
-    for (const Opener& opener : pubOpeners()) walkCounted(opener);
-    pubRunWorld = true;
-    for (const Opener& opener : pubRunOpeners()) walkCounted(opener);
-    pubRunWorld = false;
-    leavePubRunWorld();
-    leavePubWorld();
-    todoWorld = true;
-    walkCounted(todoListWhole(todoListOpener()));
-    todoWorld = false;
-    leaveTodoWorld();
-    enterResultsWorld();
-    for (const Opener& opener : resultsOpeners()) walkCounted(opener);
-    leaveResultsWorld();
-    waveWorld = true;
-    for (std::size_t which = 0; which < waveRunOpenerNames().size(); ++which) walkCounted(waveRunOpener(which));
-    waveWorld = false;
-    leaveWaveWorld();
-    // The crafted world's walks keep the player it starts with: it starts as its own case does.
-    renewPlayerState();
-    craftedWorld = true;
-    enterCraftedWorld();
-    for (const Opener& opener : craftedOpeners()) walkCounted(opener);
+};
+
+class ScreenWalkCensus : public ScreenWalkCensusTest {};
+
+TEST_F(ScreenWalkCensus, MainFirst) { walkAndRecord(CensusPart::MainFirst); }
+TEST_F(ScreenWalkCensus, MainSecond) { walkAndRecord(CensusPart::MainSecond); }
+TEST_F(ScreenWalkCensus, MainThird) { walkAndRecord(CensusPart::MainThird); }
+TEST_F(ScreenWalkCensus, ListsAndRows) { walkAndRecord(CensusPart::ListsAndRows); }
+TEST_F(ScreenWalkCensus, EventsAndFlows) { walkAndRecord(CensusPart::EventsAndFlows); }
+TEST_F(ScreenWalkCensus, TownEvents) { walkAndRecord(CensusPart::TownEvents); }
+TEST_F(ScreenWalkCensus, PubAndTodo) { walkAndRecord(CensusPart::PubAndTodo); }
+TEST_F(ScreenWalkCensus, ResultsAndWaves) { walkAndRecord(CensusPart::ResultsAndWaves); }
+TEST_F(ScreenWalkCensus, Crafted) { walkAndRecord(CensusPart::Crafted); }
+
+class ScreenWalkSummary : public ScreenWalkCensusTest {};
+
+TEST_F(ScreenWalkSummary, EveryPopupClassOpensOrSaysWhyNot) {
+    if (screen_walk::kThreadChecked) GTEST_SKIP() << "the census is taken in the address-checked run";
+    const screen_walk::PopupCensus census = screen_walk::PopupCensus::read(ZUB_SOURCE_DIR "/src");
+    ASSERT_GT(census.size(), 100u);
+    CensusTally tally;
+    for (CensusPart part : kCensusParts)
+        if (!readTally(part, tally)) walkPart(part, census, tally);
+    const std::set<std::string>& opened = tally.opened;
+    const std::set<std::string>& sending = tally.sending;
+    const std::set<std::string>& behindPresses = tally.behindPresses;
+    std::map<std::string, std::string>& firstSeenBy = tally.firstSeenBy;
     std::vector<std::string> unexplained;
     std::string notOpened;
     std::size_t openedCount = 0;
