@@ -2,12 +2,20 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_tables.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_making.h"
 #include "data/game_manager.h"
 #include "data/pipeline/load_check_tables.h"
+#include "data/quests/info_quest_normal.h"
+#include "data/quests/quest_tables.h"
 #include "data/records/info_equip.h"
+#include "data/story/info_main_quest.h"
+#include "data/story/story_tables.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_npc_shop_list.h"
+#include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "platform/runtime/director.h"
 #include "toolkit/language.h"
@@ -144,7 +152,94 @@ std::optional<std::string> checkTownShops(const Tables& tables) {
     return std::nullopt;
 }
 
+// A world-map field or a dungeon floor; the record numbers its slots from 1.
+Tables::Tile tileOf(const InfoWorldMap& field) {
+    Tables::Tile tile;
+    tile.dungeonIndex = field.getDungeonIdx();
+    tile.x = field.getX();
+    tile.y = field.getY();
+    tile.fieldType = field.getFieldType();
+    tile.placeIndex = field.getFieldIdx();
+    for (int slot = 0; slot < Tables::kMonsterSlots; ++slot) tile.monsters[slot] = field.getMonster(slot + 1);
+    for (int slot = 0; slot < Tables::kDropSlots; ++slot) {
+        tile.dropTypes[slot] = field.getDropType(slot + 1);
+        tile.dropIndexes[slot] = field.getDropIdx(slot + 1);
+    }
+    return tile;
+}
+
 }  // namespace
+
+std::vector<Tables::Dungeon> ManagerCheckTables::dungeons() const {
+    std::vector<Dungeon> out;
+    for (const InfoDungeon* dungeon : manager.world().GetDungeonInfo().records()) {
+        Dungeon& entry = out.emplace_back();
+        entry.index = dungeon->getIdx();
+        for (const InfoWorldMap* floor : dungeon->getFloors()) entry.floors.push_back(tileOf(*floor));
+    }
+    return out;
+}
+
+std::vector<Tables::Tile> ManagerCheckTables::worldMap() const {
+    std::vector<Tile> out;
+    for (const InfoWorldMap* field : manager.world().GetWorldMapInfo().records())
+        out.push_back(tileOf(*field));
+    return out;
+}
+
+std::vector<Tables::MainQuest> ManagerCheckTables::mainQuests() const {
+    std::vector<MainQuest> out;
+    for (const InfoMainQuest* quest : manager.story().GetMainQuest().records()) {
+        MainQuest& entry = out.emplace_back();
+        entry.index = quest->getIdx();
+        // The quest numbers its rewards from 1.
+        for (int n = 0; n < kRewardSlots; ++n)
+            entry.rewards[n] = {quest->getRewardType(n + 1), quest->getRewardIdx(n + 1)};
+    }
+    return out;
+}
+
+std::vector<Tables::Quest> ManagerCheckTables::normalQuests() const {
+    std::vector<Quest> out;
+    for (const InfoQuestNormal* quest : manager.quests().GetQuestNormal().records()) {
+        Quest& entry = out.emplace_back();
+        entry.townIndex = quest->getTownIdx();
+        entry.npcNumber = quest->getNpcNum();
+        entry.questNumber = quest->getQuestNum();
+        for (int n = 0; n < kRewardSlots; ++n)
+            entry.rewards[n] = {quest->getRewardType(n), quest->getRewardIdx(n)};
+    }
+    return out;
+}
+
+std::vector<Tables::ShopList> ManagerCheckTables::townShopLists() const {
+    std::vector<ShopList> out;
+    for (const InfoNpcShopList* list : manager.world().GetNpcShopListInfo().records()) {
+        ShopList& entry = out.emplace_back();
+        entry.shopType = static_cast<int>(list->getShopType());
+        entry.townIndex = list->getTownIdx();
+        entry.npcNumber = list->getNpcNum();
+        for (const InfoNpcShopList::ShopListItem& goods : list->getItems())
+            entry.goods.push_back({goods.rewardType, goods.rewardIdx});
+    }
+    return out;
+}
+
+bool ManagerCheckTables::hasMonster(int id) const {
+    return manager.characters().GetMonsterInfo(id) != nullptr;
+}
+
+bool ManagerCheckTables::hasBoss(int id) const { return manager.characters().GetBossInfo(id) != nullptr; }
+
+bool ManagerCheckTables::hasTown(int index) const { return manager.world().GetTownInfo(index) != nullptr; }
+
+bool ManagerCheckTables::hasDungeon(int index) const {
+    return manager.world().GetDungeonInfo(index) != nullptr;
+}
+
+bool ManagerCheckTables::hasCharacter(int id) const {
+    return manager.characters().GetCharacterInfo(id) != nullptr;
+}
 
 bool ManagerCheckTables::hasEquip(int index) const { return manager.equipment().GetEquip(index) != nullptr; }
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,8 +13,12 @@
 
 #include "data/equipment/equipment_tables.h"
 #include "data/game_manager.h"
+#include "data/json_row.h"
+#include "data/loader_kit.h"
 #include "data/pipeline/load_check_tables.h"
 #include "data/records/info_equip.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/world_tables.h"
 #include "platform/runtime/director.h"
 #include "toolkit/language.h"
 
@@ -38,6 +47,7 @@ struct StandInTables : LoadCheckTables {
     bool hasCharacter(int id) const override { return characters.contains(id); }
     bool hasEquip(int index) const override { return equips.contains(index); }
     bool hasItem(int index) const override { return items.contains(index); }
+    std::vector<EquipRecipe> equipRecipes() const override { return {}; }
 };
 
 Tables::Tile tile(int x, int y, int fieldType) {
@@ -268,6 +278,164 @@ TEST_F(ManagerTablesTest, EquipmentRewardsAreLookedUpInTheEquipmentTable) {
     EXPECT_FALSE(manager.loadingCompleteDataCheck(tables));
     EXPECT_EQ(manager.getLoadErrorTitle(), "Main quest check");
     EXPECT_EQ(manager.getLoadErrorMessage(), "[1][999 Equipment] Not Found");
+}
+
+// The shipped tables the checks read, in the order a pass reads them.
+constexpr const char* kCheckedTables[] = {
+    "equipment",        "item",      "character",       "monster", "boss", "quest_main", "quest_normal",
+    "worldmap_pattern", "town_shop", "town_total_shop", "dungeon", "town", "worldmap"};
+
+JsonDocument shippedRows(const std::string& table) {
+    std::ifstream in(ZUB_SOURCE_DIR "/assets/tables/" + table + ".json", std::ios::binary);
+    JsonDocument rows;
+    rows.Parse(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}.c_str());
+    return rows;
+}
+
+std::string jsonText(const JsonDocument& rows) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    rows.Accept(writer);
+    return text.GetString();
+}
+
+// A world-map field drop of the goods kind (gold, gems): the shipped map has two, at (3,7) and (30,21).
+constexpr int kGoodsDrop = 1;
+
+void dropGoodsDrops(JsonDocument& worldmap) {
+    for (JsonRow& row : worldmap.GetArray()) {
+        for (int n = 1; n <= 10; ++n) {
+            const std::string type = "d_type" + std::to_string(n);
+            if (row.HasMember(type.c_str()) && row[type.c_str()].IsInt() &&
+                row[type.c_str()].GetInt() == kGoodsDrop)
+                row[type.c_str()].SetInt(0);
+        }
+    }
+}
+
+// The data manager holding the shipped tables the checks read, loaded as a full pass loads them.
+class ShippedCheckTablesTest : public LoadCheckTest {
+protected:
+    void SetUp() override {
+        LoadCheckTest::SetUp();
+        loader_kit::reset();
+    }
+    void TearDown() override {
+        loader_kit::reset();
+        LoadCheckTest::TearDown();
+    }
+
+    // Every checked table as shipped, or as `changed` holds it.
+    void loadTables(const std::map<std::string, const JsonDocument*>& changed = {}) {
+        loader_kit::reset();
+        for (const char* table : kCheckedTables) {
+            const JsonDocument rows = shippedRows(table);
+            ASSERT_TRUE(rows.IsArray()) << table;
+            const auto instead = changed.find(table);
+            const JsonDocument& loaded = instead != changed.end() ? *instead->second : rows;
+            ASSERT_TRUE(loader_kit::loadPass(table, true, jsonText(loaded)))
+                << table << ": " << manager.getLoadErrorMessage();
+        }
+    }
+};
+
+TEST_F(ShippedCheckTablesTest, TheShippedTablesPassSaveTheFieldDropsOfGoods) {
+    loadTables();
+    ASSERT_FALSE(manager.world().GetDungeonInfo().records().empty());
+    // Every drop of a battle field counts as an item, so the map's gold drop is refused.
+    EXPECT_FALSE(manager.loadingCompleteDataCheck());
+    EXPECT_EQ(manager.getLoadErrorTitle(), "World map check");
+    EXPECT_EQ(manager.getLoadErrorMessage(), "[(3,7) DropItem 2] Not Found");
+
+    JsonDocument worldmap = shippedRows("worldmap");
+    dropGoodsDrops(worldmap);
+    loadTables({{"worldmap", &worldmap}});
+    EXPECT_TRUE(manager.loadingCompleteDataCheck()) << manager.getLoadErrorMessage();
+    EXPECT_EQ(manager.getLoadErrorTitle(), "Town shop check");
+}
+
+TEST_F(ShippedCheckTablesTest, AShippedRowNamingAMissingRecordFailsItsGroup) {
+    struct Edit {
+        const char* column;
+        int value;
+    };
+    const struct {
+        const char* table;
+        int baseRow;  // the shipped row the broken one is copied from
+        std::vector<Edit> edits;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {"dungeon",
+         0,
+         {{"idx", 900}, {"m2", 99001}},
+         "Dungeon check",
+         "[[900,1,1] 99001 DungeonMonster] Not Found"},
+        // Row 2 is a boss floor: its first monster must be a boss, and a monster is none.
+        {"dungeon",
+         2,
+         {{"idx", 900}, {"m1", 99002}},
+         "Dungeon check",
+         "[[900,1,3] 99002 DungeonBoss] Not Found"},
+        {"dungeon",
+         2,
+         {{"idx", 900}, {"m1", 1001}},
+         "Dungeon check",
+         "[[900,1,3] 1001 DungeonBoss] Not Found"},
+        {"dungeon",
+         0,
+         {{"idx", 900}, {"d_type2", 3}, {"d_idx2", 99003}},
+         "Dungeon check",
+         "[(900,1,1) DropItem 99003] Not Found"},
+        {"worldmap", 2, {{"x", 5000}, {"f_idx", 99004}}, "World map check", "[99004 Town] Not Found"},
+        {"worldmap", 3, {{"x", 5000}, {"f_idx", 99005}}, "World map check", "[99005 Dungeon] Not Found"},
+        {"worldmap", 1, {{"x", 5000}, {"m3", 99006}}, "World map check", "[99006 Monster] Not Found"},
+        {"worldmap",
+         1,
+         {{"x", 5000}, {"d_type3", 3}, {"d_idx3", 99007}},
+         "World map check",
+         "[(5000,8) DropItem 99007] Not Found"},
+        {"quest_main",
+         0,
+         {{"idx", 900}, {"reward3_type", 2}, {"reward3_idx", 99008}},
+         "Main quest check",
+         "[900][99008 Unit] Not Found"},
+        {"quest_normal",
+         0,
+         {{"town_idx", 900}, {"reward1_type", 3}, {"reward1_idx", 99009}},
+         "Quest check",
+         "[900,1,1][99009 Item] Not Found"},
+        {"quest_normal",
+         0,
+         {{"town_idx", 900}, {"reward3_type", 5}, {"reward3_idx", 99010}},
+         "Quest check",
+         "[900,1,1][99010 Equipment] Not Found"},
+        {"town_shop",
+         0,
+         {{"town_idx", 900}, {"i_type2", 5}, {"i_idx2", 99011}},
+         "Town shop check",
+         "[0,900,1][99011 Equipment] Not Found"},
+        {"town_total_shop",
+         0,
+         {{"i_type2", 2}, {"i_idx2", 99012}},
+         "Town shop check",
+         "[9,0,0][99012 Unit] Not Found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        // The map's goods drops would fail first.
+        JsonDocument worldmap = shippedRows("worldmap");
+        dropGoodsDrops(worldmap);
+        JsonDocument rows = shippedRows(c.table);
+        JsonDocument& broken = std::string(c.table) == "worldmap" ? worldmap : rows;
+        JsonRow row(broken[static_cast<rapidjson::SizeType>(c.baseRow)], broken.GetAllocator());
+        for (const Edit& edit : c.edits) row[edit.column].SetInt(edit.value);
+        broken.PushBack(row, broken.GetAllocator());
+        ASSERT_NO_FATAL_FAILURE(loadTables({{"worldmap", &worldmap}, {c.table, &broken}}));
+        EXPECT_FALSE(manager.loadingCompleteDataCheck());
+        EXPECT_EQ(manager.getLoadErrorTitle(), c.title);
+        EXPECT_EQ(manager.getLoadErrorMessage(), c.message);
+    }
 }
 
 }  // namespace

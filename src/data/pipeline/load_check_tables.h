@@ -7,8 +7,7 @@
 class GameManager;
 
 // What the end of a load reads of the tables, for the cross-table checks and the derived values,
-// as plain values. This base answers for tables the data manager does not hold yet: no records,
-// nothing found.
+// as plain values.
 class LoadCheckTables {
 public:
     static constexpr int kMonsterSlots = 10;
@@ -54,30 +53,42 @@ public:
     virtual ~LoadCheckTables() = default;
 
     // In the order of the dungeon map.
-    virtual std::vector<Dungeon> dungeons() const { return {}; }
-    virtual std::vector<Tile> worldMap() const { return {}; }
-    virtual std::vector<MainQuest> mainQuests() const { return {}; }
-    virtual std::vector<Quest> normalQuests() const { return {}; }
-    virtual std::vector<ShopList> townShopLists() const { return {}; }
+    virtual std::vector<Dungeon> dungeons() const = 0;
+    virtual std::vector<Tile> worldMap() const = 0;
+    virtual std::vector<MainQuest> mainQuests() const = 0;
+    virtual std::vector<Quest> normalQuests() const = 0;
+    // The NPC shops and the total shops.
+    virtual std::vector<ShopList> townShopLists() const = 0;
 
-    virtual bool hasMonster(int id) const { return false; }
-    virtual bool hasBoss(int id) const { return false; }
-    virtual bool hasTown(int index) const { return false; }
-    virtual bool hasDungeon(int index) const { return false; }
-    virtual bool hasCharacter(int id) const { return false; }
-    virtual bool hasEquip(int index) const { return false; }
+    virtual bool hasMonster(int id) const = 0;
+    virtual bool hasBoss(int id) const = 0;
+    virtual bool hasTown(int index) const = 0;
+    virtual bool hasDungeon(int index) const = 0;
+    virtual bool hasCharacter(int id) const = 0;
+    virtual bool hasEquip(int index) const = 0;
     // An item of the item list with that index.
-    virtual bool hasItem(int index) const { return false; }
+    virtual bool hasItem(int index) const = 0;
 
     // The equipment crafting recipes, in table order.
-    virtual std::vector<EquipRecipe> equipRecipes() const { return {}; }
+    virtual std::vector<EquipRecipe> equipRecipes() const = 0;
 };
 
-// The data manager's own tables where it holds them, the base's answers for the rest.
+// The data manager's own tables.
 class ManagerCheckTables : public LoadCheckTables {
 public:
     explicit ManagerCheckTables(const GameManager& manager) : manager(manager) {}
 
+    std::vector<Dungeon> dungeons() const override;
+    std::vector<Tile> worldMap() const override;
+    std::vector<MainQuest> mainQuests() const override;
+    std::vector<Quest> normalQuests() const override;
+    std::vector<ShopList> townShopLists() const override;
+
+    bool hasMonster(int id) const override;
+    bool hasBoss(int id) const override;
+    bool hasTown(int index) const override;
+    bool hasDungeon(int index) const override;
+    bool hasCharacter(int id) const override;
     bool hasEquip(int index) const override;
     bool hasItem(int index) const override;
     std::vector<EquipRecipe> equipRecipes() const override;
