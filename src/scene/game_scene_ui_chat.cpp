@@ -1,5 +1,7 @@
 // The receiving end of the chat on the HUD: the kept lines of each room, the chat bar's line, the
 // server's notices and answers, and the alarms and banners notices raise.
+#include <rapidjson/document.h>
+
 #include <optional>
 #include <string>
 
@@ -53,6 +55,12 @@ std::size_t roomOf(int category) { return category == 0 || category == 1 ? stati
 void chatToast(const std::string& text) { MessageScreens::call(PacketManager::screens().toast, text); }
 
 bool isOwnName(const std::string& name) { return name == UserInfo::getInstance().getNickname(); }
+
+bool isMessageBody(const std::string& text) {
+    rapidjson::Document body;
+    body.Parse(text.c_str());
+    return !body.HasParseError() && body.IsObject();
+}
 
 // The shown text of a line too wide for the bar: its head, never half a character, and "...".
 std::string cutChatLine(const std::string& text) {
@@ -110,7 +118,9 @@ void GameSceneUI::recvChat(const std::string& time, const std::string& name, std
         line.rawMessage = raw;
         pushChatData(category, line);
     } else {
-        text = GameManager::GetSystemMessageTypeText(raw.c_str());
+        // The client's own notices (a block, an unblock) are plain text and show as they are; the
+        // server's are message bodies.
+        text = isMessageBody(raw) ? GameManager::GetSystemMessageTypeText(raw.c_str()) : raw;
         if (GameManager::GetSystemMessageType(raw.c_str()) == kChatRouletteNotice) setRouletteSystemAlarm(text);
         if (auto* window = dynamic_cast<ChatWindow*>(getPrebuilt(kChatWindowSlot))) window->setBroadcast(text, raw);
     }

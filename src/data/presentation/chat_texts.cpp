@@ -140,8 +140,7 @@ int GameManager::GetSystemMessageType(const char* json) {
 
 std::string GameManager::GetSystemMessageTypeText(const char* json) {
     ChatMessage m;
-    // A plain text (the client's own notices) shows as it is.
-    if (!parseChatMessage(json, m)) return json != nullptr ? json : "";
+    if (!parseChatMessage(json, m)) return {};
     const int type = GetSystemMessageType(json) & 0xFF;
     const std::string key = ZubUtils::format("str_broadcasting%d", type);
     const char* b = key.c_str();

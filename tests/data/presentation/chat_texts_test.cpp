@@ -112,9 +112,9 @@ TEST_F(ChatTextsTest, BroadcastsFillTheirFormatInTheirOwnOrder) {
         {R"({"type":18,"arg1":"Mira"})", "", 0},
         // Arguments of the wrong kind read as empty texts and zeros.
         {R"({"type":14,"arg1":7,"arg2":"25"})", "14:|0", 0},
-        // A text that is no JSON object shows as it is.
-        {"not json", "not json", 0},
-        {R"([1,2])", "[1,2]", 0},
+        // A text that is no JSON object gives no sentence.
+        {"not json", "", 0},
+        {R"([1,2])", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
