@@ -110,6 +110,8 @@ Character* Boss::createSummonMonster(int resource, bool bossTable) {
     const Team team = teamOf(myTeam);
     for (Character* actor : team) {
         if (actor == this || isActingState(actor->getState())) continue;
+        // One its maker's death took off the field has lost its body with it: a new one comes instead.
+        if (actor->getParent() == nullptr) continue;
         if (actor->getInfo() != nullptr && actor->getInfo()->getRid() == resource) reused = actor;
     }
     if (reused != nullptr) {

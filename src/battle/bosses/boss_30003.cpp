@@ -104,9 +104,9 @@ void Boss_30003::skill2_End(int n) {
             minion->setLocalZOrder(getLocalZOrder() + 1);
             minion->changeDirection(facings[i]);
             minion->setPosition(starts[i]);
-            // Not given the boss's field tag: the boss's death would strip the body off a minion that
-            // a later summon brings back.
             minion->changeAnimation(STATE_MOVE, true);
+            // The boss's death takes its minions off the field with its smog.
+            minion->setTag(getTagObject());
             minion->runAction(platform::Sequence::create(platform::MoveTo::create(kBoss30003MarchSeconds, centre),
                                                          platform::CallFunc::create([self] { self->minionArrived(); })));
             minion->setMaxHp(minionHp);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -46,8 +47,9 @@ protected:
             resources.write("res/character/boss/b" + std::to_string(rid) + ".json", kSkillBodySkeleton);
             resources.write("res/character/boss/b" + std::to_string(rid) + "_effect.json", kLabBossVisuals);
         }
+        // Both minions wear skeleton 12.
+        resources.write("res/character/monster/m12.json", kSkillBodySkeleton);
         for (int rid : {193, 199}) {
-            resources.write("res/character/monster/m" + std::to_string(rid) + ".json", kSkillBodySkeleton);
             auto* minion = new InfoMonster;
             minion->setType(E_CHARACTER_TYPE::MONSTER);
             minion->setIdx(rid == 193 ? 11474 : 11480);
@@ -92,10 +94,12 @@ protected:
         return false;
     }
 
+    // The boss's side's actors of the record index still on the field.
     std::vector<Character*> sideOf(int idx) {
         std::vector<Character*> found;
         for (Character* actor : battle->enemyTeamList()) {
-            if (actor->getInfo() != nullptr && actor->getInfo()->getIdx() == idx) found.push_back(actor);
+            if (actor->getParent() != nullptr && actor->getInfo() != nullptr && actor->getInfo()->getIdx() == idx)
+                found.push_back(actor);
         }
         return found;
     }
@@ -311,7 +315,7 @@ TEST_F(LabBossTest, TheVirusVanishesWhileItsMinionsMarchAndReturnsOrFallsWithThe
         virus->skill2_End(2);
         const std::vector<Character*> minions = sideOf(11480);
         ASSERT_EQ(minions.size(), 4u);
-        // The second round brings back the first round's minions, in another order.
+        // The first round's boss took its minions off the field: the second round's are new ones.
         std::set<std::pair<float, float>> starts;
         for (Character* minion : minions) {
             starts.insert({minion->getPosition().x, minion->getPosition().y});
@@ -352,6 +356,40 @@ TEST_F(LabBossTest, TheVirusVanishesWhileItsMinionsMarchAndReturnsOrFallsWithThe
         }
         virus->die(nullptr);
     }
+}
+
+TEST_F(LabBossTest, TheVirusTakesItsMinionsOffTheFieldAtItsDeathAndALaterMarchSendsFreshOnes) {
+    platform::Node* field = GameScene::getInstance()->getField();
+    auto* virus = boss<Boss_30003>(30003, {200, 200});
+    virus->setMaxHp(1048576);
+    virus->skill2_End(2);
+    const std::vector<Character*> first = sideOf(11480);
+    ASSERT_EQ(first.size(), 4u);
+    for (Character* minion : first) minion->die(nullptr);
+    virus->update(0.0f);
+    ASSERT_EQ(virus->getState(), CharacterNode::STATE_DIE);
+    for (Character* minion : first) EXPECT_EQ(minion->getParent(), nullptr);
+    for (platform::Node* child : field->getChildren()) EXPECT_NE(child->getTag(), virus->getTagObject());
+
+    // Another march on the same side: the stripped minions stay down, fresh ones walk and arrive.
+    auto* next = boss<Boss_30003>(30003, {200, 200});
+    askingBranch(next);
+    next->setMaxHp(1048576);
+    next->skill2_End(2);
+    const std::vector<Character*> fresh = sideOf(11480);
+    ASSERT_EQ(fresh.size(), 4u);
+    for (Character* minion : fresh) {
+        EXPECT_EQ(std::find(first.begin(), first.end(), minion), first.end());
+        EXPECT_EQ(minion->getParent(), field);
+        EXPECT_TRUE(CharacterNode::isActingState(minion->getState()));
+    }
+    for (Character* minion : first) EXPECT_EQ(minion->getState(), CharacterNode::STATE_DIE);
+    stepSeconds(5.1f);
+    for (Character* minion : fresh) EXPECT_EQ(minion->getState(), CharacterNode::STATE_DIE);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_EQ(next->getPosition(), platform::Vec2(500, 500));
+    next->die(nullptr);
+    for (Character* minion : fresh) EXPECT_EQ(minion->getParent(), nullptr);
 }
 
 }  // namespace
