@@ -27,10 +27,6 @@ constexpr int kGuildJoinCount = sizeof(kGuildJoinKeys) / sizeof(kGuildJoinKeys[0
 const char* guildRaidFailureKey(int code) {
     switch (code) {
         case 2:
-        case 133:
-        case 134:
-        case 145:
-        case 146:
             return "common_416";
         case 5:
             return "common_1775";
@@ -41,26 +37,8 @@ const char* guildRaidFailureKey(int code) {
         case 9:
             return "common_1339";
         case 10:
-        case 32:
             return "common_1769";
         case 11:
-        case 163:
-        case 165:
-        case 171:
-        case 175:
-        case 177:
-        case 180:
-        case 189:
-        case 193:
-        case 214:
-        case 218:
-        case 220:
-        case 223:
-        case 232:
-        case 236:
-        case 240:
-        case 242:
-        case 244:
             return "common_611";
         case 13:
             return "common_1137";
@@ -69,9 +47,7 @@ const char* guildRaidFailureKey(int code) {
     }
 }
 
-bool guildRaidSuccess(int code) {
-    return code == 1 || code == 3 || code == 4 || code == 8 || code == 12 || code == 125 || code == 131;
-}
+bool guildRaidSuccess(int code) { return code == 1 || code == 3 || code == 4 || code == 8 || code == 12; }
 
 std::string guildKeyText(const char* const* keys, int count, int index) {
     return index >= 0 && index < count ? Language::Lang(keys[index]) : std::string();

@@ -61,12 +61,12 @@ TEST_F(GuildTextsTest, RaidResultsPassSuccessesQuietlyAndToastFailures) {
         int code;
         bool success;
         const char* toast;  // null: none
-    } cases[] = {{1, true, nullptr},          {12, true, nullptr},         {125, true, nullptr},
-                 {131, true, nullptr},        {2, false, "common_416"},    {146, false, "common_416"},
-                 {11, false, "common_611"},   {244, false, "common_611"},  {13, false, "common_1137"},
-                 {32, false, "common_1769"},
+    } cases[] = {{1, true, nullptr},          {12, true, nullptr},         {2, false, "common_416"},
+                 {11, false, "common_611"},   {13, false, "common_1137"},  {10, false, "common_1769"},
                  // Codes without their own text all read as the general failure 0.
-                 {0, false, "failed (0)"},    {14, false, "failed (0)"},   {132, false, "failed (0)"}};
+                 {0, false, "failed (0)"},    {14, false, "failed (0)"},   {125, false, "failed (0)"},
+                 {131, false, "failed (0)"},  {146, false, "failed (0)"},  {244, false, "failed (0)"},
+                 {32, false, "failed (0)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         toasts.clear();

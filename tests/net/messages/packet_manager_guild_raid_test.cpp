@@ -127,6 +127,54 @@ TEST_F(GuildRaidMessagesTest, OnlyASuccessfulReadWithCodeThreeOpensTheRaid) {
     }
 }
 
+TEST_F(GuildRaidMessagesTest, TheRaidRepliesTakeOnlyTheirFiveSuccessCodes) {
+    joinGuild(55, 1);
+    const struct {
+        std::uint8_t code;
+        bool success;
+        std::vector<std::string> reports;
+    } cases[] = {
+        {1, true, {}},           {3, true, {}},  {4, true, {}},  {8, true, {}}, {12, true, {}},
+        {5, false, {"|Raid over"}},
+        // Codes of no text of their own, success-looking ones too, read as the general failure 0.
+        {0, false, {"|Error 0"}}, {125, false, {"|Error 0"}}, {131, false, {"|Error 0"}},
+        {133, false, {"|Error 0"}}, {32, false, {"|Error 0"}},  {244, false, {"|Error 0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        const std::vector<std::string> raidIndex =
+            c.success ? std::vector<std::string>{"raidIndex 2"} : std::vector<std::string>{};
+        reports.clear();
+        calls.clear();
+        answerRead(c.code, {1});
+        EXPECT_EQ(handled([](auto done) { GuildRaid::readGuildRaid(done); }), 1);
+        EXPECT_EQ(calls, raidIndex);
+        EXPECT_EQ(reports, c.reports);
+
+        reports.clear();
+        calls.clear();
+        answer("POST", "/v0/user/dungeon/guildraid/summonsGuildRaid", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_guildRaidResultReply(fbb, c.code);
+        });
+        EXPECT_EQ(handled([](auto done) { GuildRaid::openGuildRaid(2, done); }), 1);
+        EXPECT_EQ(own().isRaidPhase(), c.success);
+        EXPECT_EQ(calls, raidIndex);
+        EXPECT_EQ(reports, c.reports);
+
+        reports.clear();
+        calls.clear();
+        currentBoss = firstBoss;
+        firstBoss->setHp(1);
+        answerJoin(c.code, "Kai");
+        EXPECT_EQ(handled([](auto done) { GuildRaid::joinGuildRaid(1, done); }), 1);
+        EXPECT_EQ(firstBoss->getHp(), c.success ? 7000 : 1);
+        std::vector<std::string> joinReports = c.reports;
+        if (c.code == 4) joinReports.push_back("|Entered late");
+        EXPECT_EQ(reports, joinReports);
+    }
+    UserInfo::getInstance().setGoods(2, 0);
+}
+
 TEST_F(GuildRaidMessagesTest, ARunningRaidGivesABossBelowHalfItsLevelsHpItsSecondForm) {
     auto* level = new InfoGuildRaidLevel();
     level->setIdx(2);
