@@ -48,8 +48,9 @@ void MinimapEventPopup::onClick_Choose(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     ResourceSelectPopup* choice = ResourceSelectPopup::shared();
     if (choice == nullptr) return;
-    choice->showMinimapRewardPopup([self = platform::RefPtr<MinimapEventPopup>(this)](CellItem* cell) {
-        if (MinimapEventPopup* popup = stillShown(self)) popup->onChosen(cell);
+    // The list keeps its callback after it hides: it must not keep a closed board alive.
+    choice->showMinimapRewardPopup([this, open = std::weak_ptr<int>(alive)](CellItem* cell) {
+        if (!open.expired() && hudLists(this)) onChosen(cell);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "data/rewards/struct_reward.h"
 #include "scene/popup_base.h"
@@ -124,4 +125,6 @@ private:
     GameButton* enterButton = nullptr;
     GameButton* rewardListButton = nullptr;
     ZubNode::ZubSpriteButton* closeButton = nullptr;
+    // Expires with the board: the shared choice list keeps its callback past it.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -2,6 +2,7 @@
 #include "toolkit/hook_slots.h"
 #include "toolkit/node_forwards.h"
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,4 +175,6 @@ private:
     int openCount = 0;
     int storedChoiceIdx = 0;
     int storedBoxIdx = 0;
+    // Expires with the popup: the shared choice list keeps its callback past this popup.
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,9 @@ void ResourcePopup::checkBoxOpen() {
     }
     if (summon->getType() == kPickOneSummon) {
         if (ResourceSelectPopup* picker = ResourceSelectPopup::shared())
-            picker->showSummonPopup(box, [this](CellItem* cell) { selectGetResource(cell); });
+            picker->showSummonPopup(box, [this, open = std::weak_ptr<int>(alive)](CellItem* cell) {
+                if (!open.expired()) selectGetResource(cell);
+            });
         return;
     }
     quickBoxStep(*this, box, 0, quickOpen, storedBoxIdx, storedChoiceIdx, openCount);

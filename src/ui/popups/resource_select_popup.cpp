@@ -295,10 +295,6 @@ void ResourceSelectPopup::onClick_CellInfo(CellItem* cell) {
     popup->showPopup(cell->getReward(), static_cast<CellItem::E_CELLITEMTYPE>(0), false);
 }
 
-void ResourceSelectPopup::hidePopup() {
-    // The list is kept for the next choice; what asked for this one is let go with it.
-    choiceCallback = {};
-    PopupBase::hidePopup();
-}
+void ResourceSelectPopup::hidePopup() { PopupBase::hidePopup(); }
 
 void ResourceSelectPopup::removePopup() { PopupBase::removePopup(); }

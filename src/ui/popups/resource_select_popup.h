@@ -12,7 +12,8 @@ class TextButton;
 // The choice of exactly one reward out of a fixed list shown as a grid of item cells: a selection
 // box's contents, the minimap event rewards or the pub's exchange equipment. The caller's callback
 // gets the chosen cell; the information mode opens the cells' information instead.
-// Built once by the HUD, hidden until it is shown.
+// Built once by the HUD, hidden until it is shown. A hide keeps the list and the callback until the
+// next show, so a callback must hold no counted reference to the screen that asked.
 class ResourceSelectPopup : public PopupBase {
 public:
     static constexpr const char* kName = "ResourceSelectPopup";

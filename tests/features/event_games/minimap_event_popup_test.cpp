@@ -15,6 +15,7 @@
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/event_tile.h"
 #include "platform/core/random.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/layer_color.h"
@@ -247,6 +248,28 @@ TEST_F(MinimapEventPopupTest, ARefusedChoiceNamesItsCodeAndLeavesTheBoard) {
     EXPECT_EQ(toastText(), "refused 13");
     EXPECT_TRUE(popup->getOverlay()->isVisible());
     EXPECT_FALSE(popup->isBusy());
+}
+
+TEST_F(MinimapEventPopupTest, AClosedBoardIsLetGoThoughTheChoiceListKeepsItsCallback) {
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    script(kMinimapSelect, {selectReply(127)});
+    tapNode(popup->getChooseButton());
+    ResourceSelectPopup* choice = ResourceSelectPopup::shared();
+    ASSERT_TRUE(choice->isVisible());
+    choice->hidePopup();
+    platform::RefPtr<MinimapEventPopup> held(popup);
+    tapNode(popup->getCloseButton());
+    settle();
+    ASSERT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+    // Only the test's own reference is left.
+    EXPECT_EQ(held->getReferenceCount(), 1u);
+    held.reset();
+
+    // Confirmed later, the kept choice finds no board and sends nothing.
+    choice->showPopup();
+    choose(1);
+    settle();
+    EXPECT_TRUE(sentTo(kMinimapSelect).empty());
 }
 
 TEST_F(MinimapEventPopupTest, EnterChecksTheRewardTheTownAndTheTileBeforeTheDeck) {

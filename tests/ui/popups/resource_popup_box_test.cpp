@@ -391,6 +391,31 @@ TEST_F(ResourcePopupBoxTest, APickOneBoxOpensTheChosenRow) {
     EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{33006, 1, 1}));
 }
 
+// The shared list keeps its callback while hidden; an item popup closed meanwhile is gone and
+// is not called back when the list is confirmed later.
+TEST_F(ResourcePopupBoxTest, AnItemPopupClosedBehindTheKeptListIsNotCalledBack) {
+    tableItem(33006, 4, 3);
+    summon(33006, 5, 1, 33006);
+    chance(33006, 1, 3, 104, 2, 1.0f);
+    openScene();
+    ResourcePopup* popup = ResourcePopup::create();
+    ASSERT_NE(popup, nullptr);
+    GameSceneUI::getInstance()->addPopup(popup, true);
+    popup->showPopup(UserInfo::getInstance().getItem(33006), true);
+    popup->onClick_Use(popup->getNodes().use);
+    ResourceSelectPopup* picker = ResourceSelectPopup::shared();
+    ASSERT_TRUE(picker->isVisible());
+    picker->hidePopup();
+    popup->hidePopup();
+    platform::Director::getInstance()->step(1.0f / 60.0f);
+
+    picker->showPopup();
+    picker->onClick_CellSelect(picker->getCells()[0]);
+    picker->onClick_Ok(nullptr);
+    platform::Director::getInstance()->step(1.0f / 60.0f);
+    EXPECT_TRUE(bodiesTo(kOpen).empty());
+}
+
 // The open-in-sequence button (shown only with the statistics switch on) opens what was stored:
 // the hero chosen for this showing stays the choice; with nothing stored yet, the shown box.
 TEST_F(ResourcePopupBoxTest, OpenInSequenceSendsTheStoredChoiceAndOtherwiseTheShownBox) {

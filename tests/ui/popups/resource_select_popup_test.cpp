@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "data/events/event_tables.h"
@@ -120,26 +119,19 @@ TEST_F(ResourceSelectPopupTest, ConfirmWaitsForASelectionThatTheInformationModeK
     EXPECT_FALSE(popup->getConfirmButton()->isEnabled());
 }
 
-TEST_F(ResourceSelectPopupTest, AHiddenListLetsGoOfWhatAskedForTheChoice) {
-    // The list is shared and kept hidden for the next choice: a screen that asked for one and
-    // closed is not kept alive by it.
+TEST_F(ResourceSelectPopupTest, AHiddenListKeepsItsListAndCallbackForTheNextShowing) {
+    // Closed and shown again without a new question, the list still answers the one who asked.
     openScene();
     ResourceSelectPopup* popup = ResourceSelectPopup::shared();
-    const auto asker = std::make_shared<int>(0);
-    const std::weak_ptr<int> watched = asker;
-    for (const bool chose : {false, true}) {
-        SCOPED_TRACE(chose ? "chosen" : "closed");
-        popup->showSummonPopup(33005, [asker](CellItem*) { ++*asker; });
-        if (chose) {
-            popup->onClick_CellSelect(shown(*popup)[0]);
-            popup->onClick_Ok(nullptr);
-        } else {
-            popup->hidePopup();
-        }
-        EXPECT_FALSE(popup->isVisible());
-        EXPECT_EQ(watched.use_count(), 1);
-    }
-    EXPECT_EQ(*asker, 1);
+    std::vector<int> chosen;
+    popup->showSummonPopup(33005, [&chosen](CellItem* cell) { chosen.push_back(cell->getReward().boxNum); });
+    popup->hidePopup();
+    popup->showPopup();
+    ASSERT_EQ(shown(*popup).size(), 7u);
+    popup->onClick_CellSelect(shown(*popup)[2]);
+    popup->onClick_Ok(nullptr);
+    EXPECT_EQ(chosen, std::vector<int>{3});
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(ResourceSelectPopupTest, TheMinimapAndPubListsKeepTheirOwnRowsAndThePubExplainsItself) {
