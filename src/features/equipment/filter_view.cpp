@@ -135,7 +135,6 @@ platform::TableViewCell* FilterView::tableCellAtIndex(ZubGridView* grid, std::in
         cell->addChild(check);
     }
     const auto row = static_cast<std::size_t>(index);
-    check->setVisible(row < datas.size() && !datas[row].isBlank());
     if (row < datas.size() && !datas[row].isBlank()) {
         const FilterData& data = datas[row];
         if (filterType == FILTER_TYPE_CORE) {
@@ -145,6 +144,11 @@ platform::TableViewCell* FilterView::tableCellAtIndex(ZubGridView* grid, std::in
         }
         check->setSubText(ZubUtils::format("(%d)", getConditionCount(data.value)));
         check->setCheck(data.checked);
+    } else {
+        // A filler of the last grid row is an empty cell; a reused cell keeps nothing of its row.
+        check->setMainText("");
+        check->setSubText("");
+        check->setCheck(false);
     }
     check->setTag(static_cast<int>(index));
     return cell;

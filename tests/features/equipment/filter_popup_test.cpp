@@ -144,6 +144,43 @@ TEST_F(FilterPopupTest, TheFirstShowBuildsTheSectionsOfTheKind) {
     EXPECT_EQ(textOf(chips->getInfoLabel()), "common_2310");
 }
 
+TEST_F(FilterPopupTest, BlankCellsAreDrawnEmptyWithTheOffBackground) {
+    const std::string off = "res/ui/common/popup/common_popup_btn_1_off.png";
+    FilterPopup* filter = shown(FilterPopup::kInventorySlot);
+    FilterView* types = filter->getTypeView();
+    ASSERT_NE(types, nullptr);
+    const auto expectBlank = [&](int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            SCOPED_TRACE(row);
+            CellFilter* cell = cellOf(types, row);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cell->isVisible());
+            EXPECT_FALSE(cell->isChecked());
+            EXPECT_EQ(textureOf(cell->getBackground()->getSprite(), ""), off);
+            EXPECT_EQ(textOf(cell->getMainLabel()), "");
+            EXPECT_EQ(textOf(cell->getSubLabel()), "");
+        }
+    };
+    // Six main types fill one grid row and a blank-padded second.
+    expectBlank(6, 9);
+
+    // Ten checked rows drawn first: the cells the shorter list draws blank again hold none of them.
+    std::vector<FilterData> rows;
+    for (int value = 1; value <= 10; ++value) {
+        FilterData made = row(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_EQUAL, value);
+        made.text = "type " + std::to_string(value);
+        made.checked = true;
+        rows.push_back(made);
+    }
+    types->setFilterData(FILTER_TYPE_EQUIP_TYPE, rows);
+    EXPECT_TRUE(cellOf(types, 9)->isChecked());
+    rows.resize(7);
+    types->setFilterData(FILTER_TYPE_EQUIP_TYPE, rows);
+    EXPECT_EQ(textOf(cellOf(types, 6)->getMainLabel()), "type 7");
+    expectBlank(7, 9);
+    filter->hidePopup();
+}
+
 TEST_F(FilterPopupTest, CountsFollowTheStorageFlagAndAddHeldChips) {
     addRecord(3001, 1, 2, 7);
     for (std::uint32_t id : {1u, 2u, 3u, 4u}) own(3001, id, 7);
