@@ -333,14 +333,24 @@ void TribeTowerDeckView::onLineUpSaved(const char* reply, const std::function<vo
         show(slotType, false);
         return;
     }
-    // Refused: the client's slots are not the server's any more, so they are read again.
+    // Refused: the client's slots are not the server's any more, so the tower is read again. The
+    // read lists only placed heroes, so every tribe's slots are emptied for it; a read that never
+    // lands puts back the team the player made, which stays shown.
     popups.showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
     if (then) then();
-    popups.showLoadingPopup(false, 0.0f);
-    UserInfo::getInstance().clearTribeTowerSlot();
+    UserInfo& user = UserInfo::getInstance();
+    std::vector<std::pair<int, int>> made;
+    for (int shown = 1; shown <= UserInfo::kTribes; ++shown) {
+        for (const auto& [heroId, health] : user.getTribeTowerSlotList(shown))
+            made.emplace_back(heroId, user.getTribeTowerSlot(heroId));
+    }
+    user.clearTribeTowerSlot();
     platform::RefPtr<TribeTowerDeckView> self(this);
-    PacketManager::ZuvuvorTribe::readTribeTower([self](const char*) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        self->show(self->slotType, false);
-    });
+    PacketManager::ZuvuvorTribe::readTribeTower([self](const char*) { self->show(self->slotType, false); },
+                                                [self, made] {
+                                                    UserInfo& player = UserInfo::getInstance();
+                                                    for (const auto& [heroId, slot] : made)
+                                                        player.setTribeTowerSlot(heroId, slot);
+                                                    self->show(self->slotType, false);
+                                                });
 }

@@ -8,6 +8,8 @@
 #include "dungeon_generated.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/tribe_tower_deck_view.h"
+#include "net/web_client.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "zuvuvor_tribe_generated.h"
@@ -70,17 +72,20 @@ protected:
                                                 return proto::Createproto_updateDungeonTribeTowerDeckReply(fbb, result);
                                             })});
     }
-    // The tower read: the tribe's (slot, hero, health) places.
+    // The tower read's reply: the tribe's (slot, hero, health) places.
+    static std::string readBody(const std::vector<std::tuple<int, int, int>>& places) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
+            for (const auto& [slot, hero, health] : places)
+                slots.push_back(proto::Createproto_tribeTowerSlotInfo(fbb, static_cast<std::uint16_t>(slot), hero,
+                                                                      static_cast<std::uint16_t>(health)));
+            const std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers{
+                proto::Createproto_tribeTowerInfoDirect(fbb, kTribe, 10, 1, 0, &slots)};
+            return proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers);
+        });
+    }
     void answerRead(const std::vector<std::tuple<int, int, int>>& places) {
-        server.route("GET", kReadPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                         std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
-                         for (const auto& [slot, hero, health] : places)
-                             slots.push_back(proto::Createproto_tribeTowerSlotInfo(fbb, static_cast<std::uint16_t>(slot), hero,
-                                                                                   static_cast<std::uint16_t>(health)));
-                         const std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers{
-                             proto::Createproto_tribeTowerInfoDirect(fbb, kTribe, 10, 1, 0, &slots)};
-                         return proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers);
-                     })});
+        server.route("GET", kReadPath, support::ScriptedReply{200, readBody(places)});
     }
 
     // Each save's (hero, slot, health) entries, by hero id.
@@ -220,6 +225,47 @@ TEST_F(TribeTowerDeckTest, EditingNeedsTheEditModeAndARefusedSaveRedrawsFromTheS
     EXPECT_FALSE(tower->getParts().changeBlind->isVisible());
     EXPECT_EQ(user().getTribeTowerSlot(12), 0);
     EXPECT_EQ(slotIds(), (std::vector<int>{11, 0, 0, 0, 0}));
+}
+
+TEST_F(TribeTowerDeckTest, AfterARefusedSaveTheReadTeamShowsAndALostReadKeepsTheTeamMade) {
+    struct Ending {
+        const char* name;
+        support::ScriptedReply read;
+        bool givenUp;
+        std::vector<int> slots;
+    };
+    // Hero 12 is put in slot 2 and the save refused; the server's own team has it in slot 3.
+    std::vector<Ending> endings{{"read", {200, readBody({{1, 11, 40}, {3, 12, 100}})}, false, {11, 0, 12, 0, 0}}};
+    for (const support::UnansweredReply& c : support::unansweredReplies(readBody({{1, 11, 40}})))
+        endings.push_back({c.outcome, c.reply, false, {11, 12, 0, 0, 0}});
+    support::ScriptedReply silent;
+    silent.dropConnection = true;
+    endings.push_back({"given up", silent, true, {11, 12, 0, 0, 0}});
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        user().clearTribeTowerSlot();
+        user().setTribeTowerSlot(11, 1);
+        tower->show(30, true);
+        answerSave(1004);
+        server.route("GET", kReadPath, e.read);
+        tower->onClick_CellInScrollView(rowCell(12));
+        if (!tower->getParts().selectPanel->isVisible()) tower->onClick_CellInScrollView(rowCell(12));
+        tapTowerEquip();
+        tower->onClick_NormalDeck(slotCell(1));
+        ASSERT_TRUE(support::settleMainThread(server));
+        if (e.givenUp) {
+            ASSERT_TRUE(Global::Instance()->Web()->IsPendingRequest());
+            Global::Instance()->Web()->ClearPendingRequest();
+            ASSERT_TRUE(support::settleMainThread(server));
+        }
+        PopupManager::getInstance()->hideAlertPopup();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_FALSE(tower->getParts().changeBlind->isVisible());
+        EXPECT_EQ(slotIds(), e.slots);
+        EXPECT_EQ(user().getTribeTowerSlot(11), 1);
+        EXPECT_EQ(user().getTribeTowerSlot(12), e.slots[1] == 12 ? 2 : 3);
+    }
+    EXPECT_TRUE(changes.empty());
 }
 
 }  // namespace
