@@ -5,14 +5,25 @@
 
 #include "battle/character.h"
 #include "battle_field.h"
+#include "data/characters/info_pet.h"
 #include "data/game_manager.h"
 #include "data/skills/info_character_random_skill.h"
+#include "data/skills/info_skill.h"
 #include "fixed_fighter.h"
 #include "platform/core/random.h"
+#include "state/user_info.h"
+#include "support/frame_stepper.h"
 
 namespace {
 
 using CoolEffects = std::vector<std::pair<E_CHARACTER_EFFECT, double>>;
+
+// A record whose skills the test gives it.
+template <class Base>
+class ShapedRecord : public Base {
+public:
+    using InfoCharacter::setInfoSkill;
+};
 
 class CharacterCoolTimesTest : public BattleFieldTest {
 protected:
@@ -29,6 +40,8 @@ protected:
         GameManager::SetSettingValue(E_SETTING::FETTER_INCREMENT, 0.0f);
         for (InfoCharacterRandomSkill* row : rows) row->release();
         BattleFieldTest::TearDown();
+        for (InfoCharacter* record : shaped) static_cast<platform::Ref*>(record)->release();
+        for (InfoSkill* skill : skillRows) skill->release();
     }
 
     std::vector<InfoCharacterRandomSkill*> table(int count, int pick) {
@@ -51,8 +64,55 @@ protected:
         return {result.begin(), result.end()};
     }
 
+    // A started actor of my side whose record has the given skills (slot, target skill), each of
+    // 10 s and range 200 at level 1, all ready; its vision reaches the whole field.
+    Character* shapedActor(E_CHARACTER_TYPE type, int idx, int classType, const std::vector<std::pair<int, bool>>& slots,
+                           const platform::Vec2& at) {
+        InfoCharacter* record = nullptr;
+        if (type == E_CHARACTER_TYPE::PET) {
+            auto* pet = new ShapedRecord<InfoPet>;
+            // Skill 1 follows the evolution; 2 and 3 are levelled.
+            pet->setEvolution(1);
+            pet->setPetSkillLevel(2, 1);
+            pet->setPetSkillLevel(3, 1);
+            for (const auto& [slot, targeted] : slots) pet->setInfoSkill(slot, skillRow(slot, targeted));
+            record = pet;
+        } else {
+            auto* unit = new ShapedRecord<InfoUnit>;
+            // Evolution 3 reaches level 1 of skills 1 to 3.
+            unit->setEvolution(3);
+            for (const auto& [slot, targeted] : slots) unit->setInfoSkill(slot, skillRow(slot, targeted));
+            record = unit;
+        }
+        record->setType(type);
+        record->setIdx(idx);
+        record->setRid(1);
+        record->setClassType(classType);
+        record->setAttackRange(200.0f);
+        record->setAttackSpeed(1.0f);
+        record->setManualVision(2000);
+        shaped.push_back(record);
+        Character* made = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, at);
+        made->coolTimeRate = 1.0f;
+        made->resetSkillCooltime(1.0f);
+        return made;
+    }
+
+    InfoSkill* skillRow(int slot, bool targeted) {
+        auto* skill = new InfoSkill;
+        skill->setNum(slot);
+        skill->setCoolTime(10.0f);
+        skill->setTargetSkill(targeted);
+        skill->setTargetRange(200);
+        skill->setAttackRange(200.0f);
+        skillRows.push_back(skill);
+        return skill;
+    }
+
     FixedFighter* actor = nullptr;
     std::vector<InfoCharacterRandomSkill*> rows;
+    std::vector<InfoCharacter*> shaped;
+    std::vector<InfoSkill*> skillRows;
 };
 
 TEST_F(CharacterCoolTimesTest, TheStepSlowsUnderFetterAndCoolDownDownAndSpeedsUnderSpeedUps) {
@@ -107,21 +167,36 @@ TEST_F(CharacterCoolTimesTest, AddOnPicksSkipExcludedKindsAndNeverReachTheRowCou
     EXPECT_TRUE(picked(11, {}, {}).empty());
 }
 
-TEST_F(CharacterCoolTimesTest, ControlEffectsAndMissingSkillsKeepSkillsUnusable) {
+TEST_F(CharacterCoolTimesTest, ControlEffectsKeepAReadySkillUnusableAndAMissingSkillIsNeverUsable) {
+    // Skills 1 and 2 of 10 s at level 1; slot 3 is empty.
+    Character* caster = shapedActor(E_CHARACTER_TYPE::HERO, 101, 1, {{1, false}, {2, false}}, {500, 700});
     struct Case {
         const char* name;
-        E_CHARACTER_EFFECT effect;
+        E_CHARACTER_EFFECT effect;  // EFFECT_NONE: no control effect
+        bool usable;
     };
-    // The test record has no skills at all.
-    EXPECT_FALSE(actor->isSkillEnable(1));
-    EXPECT_FALSE(actor->isTargetSkillEnable(1, false));
-    for (const Case& c : {Case{"stun", EFFECT_STUN}, Case{"silence", EFFECT_SILENCE}, Case{"confusion", EFFECT_CONFUSION}}) {
+    const Case cases[] = {
+        {"nothing", EFFECT_NONE, true},      {"stun", EFFECT_STUN, false},
+        {"frozen", EFFECT_FROZEN, false},    {"confusion", EFFECT_CONFUSION, false},
+        {"silence", EFFECT_SILENCE, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        actor->clearEffectSkill();
-        actor->addEffectSkill(actor, c.effect, 5.0f, 0, true);
-        actor->resetSkillCooltime(1.0f);
-        EXPECT_FALSE(actor->isSkillEnable(1));
+        caster->clearEffectSkill();
+        if (c.effect != EFFECT_NONE) caster->addEffectSkill(caster, c.effect, 5.0f, 0, true);
+        caster->resetSkillCooltime(1.0f);
+        EXPECT_EQ(caster->isSkillEnable(1), c.usable);
+        EXPECT_EQ(caster->isSkillEnable(2), c.usable);
+        EXPECT_FALSE(caster->isSkillEnable(3));
     }
+    caster->clearEffectSkill();
+    // Ready exactly at the full 10 s.
+    caster->setSkillCoolTime(1, 9.99f);
+    EXPECT_FALSE(caster->isSkillEnable(1));
+    caster->setSkillCoolTime(1, 10.0f);
+    EXPECT_TRUE(caster->isSkillEnable(1));
+    EXPECT_TRUE(caster->isTargetSkillEnable(1, false));
+    EXPECT_FALSE(caster->isTargetSkillEnable(3, false));
 }
 
 TEST_F(CharacterCoolTimesTest, TheEnforcedPassiveNeedsTheEnforcedState) {
