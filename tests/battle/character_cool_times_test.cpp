@@ -67,7 +67,7 @@ protected:
     // A started actor of my side whose record has the given skills (slot, target skill), each of
     // 10 s and range 200 at level 1, all ready; its vision reaches the whole field.
     Character* shapedActor(E_CHARACTER_TYPE type, int idx, int classType, const std::vector<std::pair<int, bool>>& slots,
-                           const platform::Vec2& at) {
+                           const platform::Vec2& at, CharacterNode::PLACE where = CharacterNode::PLACE_FIELD) {
         InfoCharacter* record = nullptr;
         if (type == E_CHARACTER_TYPE::PET) {
             auto* pet = new ShapedRecord<InfoPet>;
@@ -92,7 +92,7 @@ protected:
         record->setAttackSpeed(1.0f);
         record->setManualVision(2000);
         shaped.push_back(record);
-        Character* made = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, at);
+        Character* made = place(Character::create(record, true, where, false), true, at);
         made->coolTimeRate = 1.0f;
         made->resetSkillCooltime(1.0f);
         return made;
@@ -197,6 +197,145 @@ TEST_F(CharacterCoolTimesTest, ControlEffectsKeepAReadySkillUnusableAndAMissingS
     EXPECT_TRUE(caster->isSkillEnable(1));
     EXPECT_TRUE(caster->isTargetSkillEnable(1, false));
     EXPECT_FALSE(caster->isTargetSkillEnable(3, false));
+}
+
+// Who casts which skill, by the frame's own skill choice (skill 3 down to 1) or by a tap on the
+// skill (`Character::skill1`), under the pet, hero 133 and healer rules.
+TEST_F(CharacterCoolTimesTest, PetsHero133AndHealersCastOnlyWhatTheirRulesAllow) {
+    enum Path { FRAME, TAP };
+    enum Summon { NO_SUMMON, SUMMON_OUT, SUMMON_DOWN };
+    struct Case {
+        const char* name;
+        E_CHARACTER_TYPE type;
+        int idx;
+        int classType;
+        std::vector<std::pair<int, bool>> skills;  // slot, target skill
+        Path path;
+        bool leader;
+        bool autoBattle;
+        bool allyHurt;
+        bool teamTarget;  // a team-mate has a target
+        Summon summon;
+        int cast;  // the skill used, 0 for none
+        bool arena = false;
+    };
+    constexpr auto HERO = E_CHARACTER_TYPE::HERO;
+    constexpr auto PET = E_CHARACTER_TYPE::PET;
+    const std::vector<Case> cases = {
+        {"a pet uses only skill 1", PET, 9001, 1, {{1, false}, {2, false}, {3, false}}, FRAME, false, true, false,
+         false, NO_SUMMON, 1},
+        {"a pet's target skill waits for a team-mate's target", PET, 9001, 1, {{1, true}}, FRAME, false, true, false,
+         false, NO_SUMMON, 0},
+        {"a pet's target skill goes with a team-mate's target", PET, 9001, 1, {{1, true}}, FRAME, false, true, false,
+         true, NO_SUMMON, 1},
+        {"hero 133's skill 1 waits while its first summon is out", HERO, 133, 1, {{1, false}}, FRAME, false, true,
+         false, false, SUMMON_OUT, 0},
+        {"hero 133's skill 1 goes once its first summon is down", HERO, 133, 1, {{1, false}}, FRAME, false, true,
+         false, false, SUMMON_DOWN, 1},
+        {"hero 133's skill 2 does not wait for its summon", HERO, 133, 1, {{2, false}}, FRAME, false, true, false,
+         false, SUMMON_OUT, 2},
+        {"another hero's skill 1 does not wait for its summon", HERO, 134, 1, {{1, false}}, FRAME, false, true, false,
+         false, SUMMON_OUT, 1},
+        {"a healer keeps skills 1 and 2 while nobody is hurt", HERO, 101, 5, {{1, false}, {2, false}}, FRAME, false,
+         true, false, false, NO_SUMMON, 0},
+        {"a healer heals once an ally is hurt", HERO, 101, 5, {{1, false}, {2, false}}, FRAME, false, true, true, false,
+         NO_SUMMON, 2},
+        {"a healer's skill 3 goes while nobody is hurt", HERO, 101, 5, {{3, false}}, FRAME, false, true, false, false,
+         NO_SUMMON, 3},
+        {"hero 133 as a healer uses skill 1 while nobody is hurt", HERO, 133, 5, {{1, false}}, FRAME, false, true,
+         false, false, NO_SUMMON, 1},
+        {"a tanker uses skill 1 while nobody is hurt", HERO, 101, 1, {{1, false}}, FRAME, false, true, false, false,
+         NO_SUMMON, 1},
+        {"the healer leader off automatic battle uses what the player taps", HERO, 101, 5, {{1, false}}, TAP, true,
+         false, false, false, NO_SUMMON, 1},
+        {"the healer leader in automatic battle keeps it while nobody is hurt", HERO, 101, 5, {{1, false}}, TAP, true,
+         true, false, false, NO_SUMMON, 0},
+        {"a healer in the arena uses what the player taps while nobody is hurt", HERO, 101, 5, {{1, false}}, TAP, false,
+         true, false, false, NO_SUMMON, 1, true},
+    };
+    actor->pauseCharacter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().setLocalAutoBattle(c.autoBattle);
+        Character* ally = place(Character::create(hero(102), true, CharacterNode::PLACE_FIELD, false), true, {300, 500});
+        ally->pauseCharacter();
+        ally->setMaxHp(1000);
+        if (c.allyHurt) ally->setCurrentHP(400);
+        Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {900, 900});
+        enemy->pauseCharacter();
+        enemy->setGroup(3);
+        if (c.teamTarget) ally->setTarget(enemy);
+        Character* caster = shapedActor(c.type, c.idx, c.classType, c.skills, {300, 300},
+                                        c.arena ? CharacterNode::PLACE_ARENA : CharacterNode::PLACE_FIELD);
+        caster->setLeader(c.leader);
+        for (Character* full : {caster, static_cast<Character*>(actor)}) full->setMaxHp(1000);
+        Character* summon = nullptr;
+        if (c.summon != NO_SUMMON) {
+            summon = Character::create(hero(1001), true, CharacterNode::PLACE_FIELD, false);
+            summon->setState(c.summon == SUMMON_OUT ? CharacterNode::STATE_IDLE : CharacterNode::STATE_DIE);
+            caster->summons.pushBack(summon);
+            if (c.summon == SUMMON_DOWN) {
+                // A later summon still out does not count: only the first.
+                Character* later = Character::create(hero(1002), true, CharacterNode::PLACE_FIELD, false);
+                later->setState(CharacterNode::STATE_IDLE);
+                caster->summons.pushBack(later);
+            }
+        }
+        if (c.path == FRAME) support::stepFrames(1);
+        else caster->skill1();
+        for (int skill = 1; skill <= 3; ++skill)
+            EXPECT_EQ(caster->getSkillUses(skill), skill == c.cast ? 1 : 0) << "skill " << skill;
+        // Off the field and out of the acting states, they count for no later case.
+        for (Character* gone : {caster, ally, enemy}) {
+            gone->removeCharacter();
+            gone->removeFromParent();
+        }
+    }
+    UserInfo::getInstance().setLocalAutoBattle(false);
+}
+
+// A supporter's tap, as its entrance hands it on: a healer supporter casts without anyone hurt
+// and without walking; any other walks into reach before a target skill.
+TEST_F(CharacterCoolTimesTest, SupporterHealersCastAtOnceAndOtherSupportersWalkIntoReachFirst) {
+    struct Case {
+        const char* name;
+        int classType;
+        bool targetSkill;
+        bool atOnce;     // cast on the tap
+        bool afterWalk;  // cast once the walk is over
+    };
+    const Case cases[] = {
+        {"a healer supporter's heal with nobody hurt", 5, false, true, true},
+        {"a healer supporter's target skill out of reach", 5, true, true, true},
+        {"a tanker supporter's target skill out of reach", 1, true, false, true},
+        {"a tanker supporter's skill that needs no target", 1, false, true, true},
+    };
+    // Supporters look for targets through the leader's eyes.
+    actor->setLeader(true);
+    actor->getInfo()->setManualVision(2000);
+    actor->pauseCharacter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {700, 300});
+        enemy->pauseCharacter();
+        Character* supporter = shapedActor(E_CHARACTER_TYPE::HERO, 101, c.classType, {{1, c.targetSkill}}, {300, 300});
+        bool leftUnready = false;
+        supporter->isSupporter(true, [&leftUnready](Character*, bool ready) { leftUnready = leftUnready || !ready; });
+        supporter->supporterSkillSlot = 1;
+        supporter->resetSkillCooltime(1.0f);
+        supporter->skill1();
+        EXPECT_EQ(supporter->getSkillUses(1), c.atOnce ? 1 : 0);
+        support::stepFor(1.0f);
+        EXPECT_EQ(supporter->getSkillUses(1), c.afterWalk ? 1 : 0);
+        if (!c.atOnce) {
+            EXPECT_NEAR(supporter->getPositionX(), 500.0f, 1.0f);
+        }
+        EXPECT_FALSE(leftUnready);
+        for (Character* gone : {supporter, enemy}) {
+            gone->removeCharacter();
+            gone->removeFromParent();
+        }
+    }
 }
 
 TEST_F(CharacterCoolTimesTest, TheEnforcedPassiveNeedsTheEnforcedState) {
