@@ -117,7 +117,6 @@ platform::Node* BingoEventPopup::getLineRow(int row) const {
 void BingoEventPopup::initUI() {
     if (background != nullptr) return;
     setName(kName);
-    selectedQuestIdx = UserInfo::getInstance().getBingoSelectIdx();
     platform::Scale9Sprite* frame = ui_nodes::panel("res/ui/common/popup/common_popup_bg_1.png", kBingoBackground, kBingoPopupScreen);
     frame->setName("BG");
     frame->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.5f);
@@ -139,7 +138,7 @@ void BingoEventPopup::initUI() {
     initPlates();
     initMission();
     initBottom();
-    drawInfo();
+    // Nothing is drawn until the read answers: the player state may still hold an earlier board.
 }
 
 void BingoEventPopup::initLineRows() {

@@ -182,6 +182,46 @@ TEST_F(BingoEventPopupTest, AReadThatFailsItsCheckLowersTheCover) {
     EXPECT_NE(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName), nullptr);
 }
 
+// The window the event list opens draws only from its read: what an earlier read left in the
+// player state (a board ready to roll, a run not yet shuffled, another mission) shows nothing and
+// starts no shuffle before the reply, and the reply's mission is the one drawn.
+TEST_F(BingoEventPopupTest, NothingIsDrawnOrShuffledBeforeTheReadAnswers) {
+    addQuest(5112, 2, "mission_%d");
+    UserInfo& user = UserInfo::getInstance();
+    user.setBingoBoadType(1);
+    user.setBingoShuffle(true);
+    user.setBingoSelectIdx(5111);
+    BingoBoard board;
+    board.board = 3;
+    board.cell = 4;
+    board.selected = proto::proto_bingoQuestInfo(5112, 3, 1, false);
+    transport->script(std::string(kBingoServer) + kBingoRead, readReply(board));
+    if (GameSceneUI::getInstance() == nullptr) openScene();
+    GameSceneUI::getInstance()->addPopup(BingoEventPopup::create(), true);
+    auto* popup = dynamic_cast<BingoEventPopup*>(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName));
+    ASSERT_NE(popup, nullptr);
+
+    // Its read is out, and its reply waits for the main thread.
+    for (int plate = 0; plate < BingoEventPopup::kPlates; ++plate)
+        EXPECT_EQ(popup->getPlate(plate)->getNumberOfRunningActions(), 0) << plate;
+    EXPECT_EQ(popup->getMissionLabel()->getString(), "");
+    EXPECT_EQ(popup->getGaugeLabel()->getString(), "");
+    EXPECT_TRUE(user.getBingoShuffle());
+
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getSelectedQuestIdx() == 5112; }));
+    EXPECT_EQ(sentTo(kBingoRead).size(), 1u);
+    EXPECT_EQ(popup->getMissionLabel()->getString(), "Mission 3");
+    EXPECT_EQ(popup->getGaugeLabel()->getString(), "1/3");
+    EXPECT_TRUE(popup->getMissionLayer()->isVisible());
+    EXPECT_TRUE(popup->getArrow()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getArrow()->getPositionX(), popup->getPlate(3)->getPositionX());
+    // A running mission is no start of a run: the shuffle waits for a board in state 0 or 1.
+    for (int plate = 0; plate < BingoEventPopup::kPlates; ++plate)
+        EXPECT_EQ(popup->getPlate(plate)->getNumberOfRunningActions(), 0) << plate;
+    EXPECT_TRUE(user.getBingoShuffle());
+    settle();
+}
+
 TEST_F(BingoEventPopupTest, RerollsAreFreeUpToTheSettingThenPricedByIt) {
     struct Case {
         std::uint16_t rolls;
@@ -241,6 +281,66 @@ TEST_F(BingoEventPopupTest, LineRowsBelowTheLineCountShowTheirCheckOrTheirClaim)
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_rewardBingoGameEvent>(claims[0].body.data())->quest_idx(), 5102u);
     EXPECT_EQ(support::shownToastText(), "common_755");
+}
+
+// Each move's refusals name their own text, every other code (or none) the event being over; a
+// taken line reward is toasted.
+TEST_F(BingoEventPopupTest, EachMovesRefusalCodesToastTheirTexts) {
+    for (const char* key : {"common_611", "common_1680", "common_3049", "common_3057"}) setText(key, key);
+    enum class Move { Roll, Confirm, Claim };
+    struct Case {
+        Move move;
+        int code;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {Move::Roll, 2, "common_611"},     {Move::Roll, 8, "common_1680"},     {Move::Roll, 13, "common_1161"},
+        {Move::Roll, 21, "common_3049"},   {Move::Roll, 30, "common_3057"},    {Move::Roll, 5, "common_1161"},
+        {Move::Roll, 0, "common_1161"},    {Move::Confirm, 8, "common_1680"},  {Move::Confirm, 13, "common_1161"},
+        {Move::Confirm, 30, "common_3057"}, {Move::Confirm, 2, "common_1161"}, {Move::Confirm, 21, "common_1161"},
+        {Move::Confirm, 0, "common_1161"}, {Move::Claim, 127, "common_755"},   {Move::Claim, 8, "common_1680"},
+        {Move::Claim, 13, "common_1161"},  {Move::Claim, 30, "common_1161"},   {Move::Claim, 2, "common_1161"},
+        {Move::Claim, 0, "common_1161"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.move) << " answered " << c.code);
+        BingoBoard board;
+        if (c.move == Move::Confirm) {
+            board.board = 2;
+            board.rolls = 1;
+            board.cell = 9;
+        } else if (c.move == Move::Claim) {
+            board.lines = 1;
+            board.lineQuests = {proto::proto_bingoQuestInfo(5101, 1, 1, false)};
+        }
+        BingoEventPopup* popup = open(board);
+        ASSERT_NE(popup, nullptr);
+        switch (c.move) {
+            case Move::Roll:
+                script(kBingoRoll, [&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_randomRollingBingoGameEventReply(fbb, c.code, 0, bingoTable(fbb, board));
+                });
+                tapNode(popup->getStartButton());
+                break;
+            case Move::Confirm:
+                script(kBingoSelect, [&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_selectBingoGameEventReply(fbb, c.code, bingoTable(fbb, board));
+                });
+                tapNode(popup->getStartButton());
+                tapNode(PopupManager::getInstance()->getAlertButtonYes());
+                break;
+            case Move::Claim:
+                script(kBingoReward, [&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_rewardBingoGameEventReply(fbb, c.code, bingoTable(fbb, board));
+                });
+                popup->onClick_Btn(popup->getLineRow(0)->getChildByName("BINGO_ITEM"));
+                break;
+        }
+        settle();
+        EXPECT_EQ(support::shownToastText(), c.toast);
+        popup->hidePopup();
+        stepSeconds(3.0f);
+    }
 }
 
 TEST_F(BingoEventPopupTest, StartRollsAndTheRollsGemsBecomeThePlayers) {
