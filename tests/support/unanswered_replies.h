@@ -28,4 +28,12 @@ inline std::vector<UnansweredReply> unansweredReplies(const std::string& goodBod
     return {{"refused", refused}, {"dropped", dropped}};
 }
 
+// A request that is never answered: every try gets the head and then a closed connection, until the
+// client parks it for the player to give up (`WebClient::ClearPendingRequest`).
+inline ScriptedReply neverAnswered() {
+    ScriptedReply reply;
+    reply.dropConnection = true;
+    return reply;
+}
+
 }  // namespace support

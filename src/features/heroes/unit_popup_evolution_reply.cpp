@@ -69,13 +69,16 @@ void UnitPopup::onClick_Evolution(ZubNode::ZubButtonItem*) {
             pieces.emplace(cell->getInfo()->getIdx(), cell->getTag());
         }
         PopupManager::getInstance()->showLoadingPopup(false, 0);
-        PacketManager::Pet::updateZuvuvorGrade(currentHero->getIdx(), pieces,
-                                               [this](const char* reply) { recvZuvuvorGrade(reply); });
+        // A refused or lost reply reads as one without a result: the cover comes down either way.
+        PacketManager::Pet::updateZuvuvorGrade(
+            currentHero->getIdx(), pieces, [this](const char* reply) { recvZuvuvorGrade(reply); },
+            [this] { recvZuvuvorGrade(nullptr); });
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    PacketManager::Hero::updateHeroEvolve(static_cast<unsigned>(currentHero->getIdx()),
-                                          [this](const char* reply) { recvEvolveHero(reply); });
+    PacketManager::Hero::updateHeroEvolve(
+        static_cast<unsigned>(currentHero->getIdx()), [this](const char* reply) { recvEvolveHero(reply); },
+        [this] { recvEvolveHero(nullptr); });
 }
 
 void UnitPopup::recvZuvuvorGrade(const char* reply) {

@@ -125,7 +125,7 @@ void PacketManager::Pet::readZuvuvorList(const ReplyCallback& callback) {
 }
 
 void PacketManager::Pet::updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, int>& pieces,
-                                            const ReplyCallback& callback) {
+                                            const ReplyCallback& callback, const std::function<void()>& failed) {
     std::vector<proto::proto_monsterPieceInfo> spent;
     for (const auto& [index, count] : pieces) spent.emplace_back(index, count);
     send(
@@ -154,7 +154,8 @@ void PacketManager::Pet::updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, 
                 MessageScreens::call(petScreens().drawTopInfo);
             }
             callPetBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback,

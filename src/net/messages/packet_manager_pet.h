@@ -14,8 +14,9 @@ public:
     static void readPetList(const ReplyCallback& callback);
     static void readZuvuvorList(const ReplyCallback& callback);
     // Pieces spent per creature, sent in the map's order; a summon spends the creature's own.
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void updateZuvuvorGrade(int zuvuvorIdx, const std::map<int, int>& pieces,
-                                   const ReplyCallback& callback);
+                                   const ReplyCallback& callback, const std::function<void()>& failed = {});
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback,
                                const std::function<void()>& failed = {});

@@ -157,6 +157,36 @@ TEST_F(UnitPopupEvolutionTest, RefusedHeroEvolutionsToastAndPlayNothing) {
     }
 }
 
+// However the evolution request ends (done, refused with a code, a reply that fails its check, a
+// request the server drops or one given up for want of an answer) the cover comes down and the
+// window takes the next press.
+TEST_F(UnitPopupEvolutionTest, EveryEndingOfAnEvolutionLowersTheCoverAndTheWindowTakesTheNextPress) {
+    InfoUnit* hero = addHero(7);
+    hero->setLevel(30);
+    hero->setPiece(40, false);
+    answerOffers();
+    const auto reply = [](std::uint8_t result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_evolveHeroResult(fbb, result, 7, 9500, 0, result == 0 ? 10 : 9);
+        });
+    };
+    std::vector<Ending> endings{{"refused with a code", {200, reply(5)}}};
+    for (Ending& ending : unhandledEndings(reply(0))) endings.push_back(ending);
+    endings.push_back({"evolved", {200, reply(0)}});
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        hero->setEvolution(9);
+        showEvolutionTab(hero);
+        ASSERT_TRUE(button()->isEnabled());
+        pressAndEnd("/v0/user/hero/evolveHero", ending, [this] { tap(button()); });
+        EXPECT_FALSE(manager()->isLoadingPopup());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(hero->getEvolution(), std::string(ending.name) == "evolved" ? 10 : 9);
+    }
+    ASSERT_TRUE(overlay()->isVisible());
+    closeOverlay();
+}
+
 TEST_F(UnitPopupEvolutionTest, ACreatureShowsTheReinforceCapRowOnlyAtItsHighestEvolution) {
     evolutionRow("zuvuvor_evolution", 1, 10, 0);
     evolutionRow("zuvuvor_evolution", 2, 10, 0);
@@ -290,6 +320,34 @@ TEST_F(UnitPopupCreatureEvolutionTest, ChosenMaterialsAreSentAndASuccessPlaysThe
     closeOverlay();
     support::stepFor(1.0f);
     EXPECT_EQ(countOf("/v0/limitpackagelist"), 0u);
+}
+
+// A creature's evolution ends as a hero's does: the cover down and the choice emptied, whatever
+// the ending, and the next choice can be sent.
+TEST_F(UnitPopupCreatureEvolutionTest, EveryEndingOfAnEvolutionLowersTheCoverAndTheWindowTakesTheNextPress) {
+    const auto reply = [](int code) {
+        return support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateUserMonsterEvolutionLevelResultDirect(fbb, code, 2, nullptr, 9900);
+        });
+    };
+    std::vector<Ending> endings{{"refused with a code", {200, reply(20)}}};
+    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
+    endings.push_back({"evolved", {200, reply(127)}});
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        tap(window->evoMaterialCell);
+        ASSERT_TRUE(picker->isVisible());
+        choose(3002, 6);
+        choose(3003, 4);
+        picker->onClick_Confirm();
+        ASSERT_EQ(window->getZuvuvorMaterialCells().size(), 2u);
+        pressAndEnd("/v0/user/pet/updateUserMonsterEvolutionLevel", ending, [this] { tap(button()); });
+        EXPECT_FALSE(manager()->isLoadingPopup());
+        EXPECT_TRUE(window->getZuvuvorMaterialCells().empty());
+        EXPECT_EQ(creature->getEvolution(), std::string(ending.name) == "evolved" ? 2 : 1);
+    }
+    ASSERT_TRUE(overlay()->isVisible());
+    closeOverlay();
 }
 
 TEST_F(UnitPopupCreatureEvolutionTest, TheMaterialCellPicksOnlyForACreatureAndShowsAHerosPieces) {

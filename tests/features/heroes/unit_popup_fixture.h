@@ -29,6 +29,7 @@
 #include "support/finished_buffer.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -230,6 +231,40 @@ protected:
     }
     // Pumps the replies until the condition holds.
     static bool until(const std::function<bool()>& done) { return support::pumpMainThreadUntil(done); }
+
+    // One way a request of the window ends.
+    struct Ending {
+        const char* name;
+        support::ScriptedReply reply;
+        // No answer comes, the request waits to be sent again and the player gives it up.
+        bool givenUp = false;
+    };
+    // The endings without a handled reply: a reply that fails its check, a request the server drops
+    // and one that gets no answer and is given up.
+    static std::vector<Ending> unhandledEndings(const std::string& goodBody) {
+        std::vector<Ending> endings;
+        for (const support::UnansweredReply& c : support::unansweredReplies(goodBody)) endings.push_back({c.outcome, c.reply});
+        endings.push_back({"given up", support::neverAnswered(), true});
+        return endings;
+    }
+    // Answers `path` as the ending says, runs the press that sends the request, and waits until
+    // the request has ended (given up by the player where it gets no answer).
+    void pressAndEnd(const std::string& path, const Ending& ending, const std::function<void()>& press) {
+        server.route("POST", path, ending.reply);
+        const std::size_t before = server.requestsTo(path).size();
+        press();
+        // Once its tries are spent a request without an answer waits for the player, who gives up
+        // every one waiting then.
+        ASSERT_TRUE(support::settleMainThread(server));
+        if (ending.givenUp) {
+            ASSERT_TRUE(Global::Instance()->Web()->IsPendingRequest());
+            Global::Instance()->Web()->ClearPendingRequest();
+            ASSERT_TRUE(support::settleMainThread(server));
+        }
+        ASSERT_GT(server.requestsTo(path).size(), before) << "the press sent nothing";
+        // The transport's own word on a lost request goes; the window is what is looked at.
+        PopupManager::getInstance()->hideAlertPopup();
+    }
     // The body of the n-th request the server received, read as its request table.
     template <class Table>
     const Table& sentBody(std::size_t n) {

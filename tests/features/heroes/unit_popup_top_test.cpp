@@ -273,4 +273,27 @@ TEST_F(UnitPopupLegendTest, RefusalsAndRepliesWithoutAResultChangeNothing) {
     EXPECT_EQ(window->windowTitleLabel->getString(), "Five");
 }
 
+// However the legend switch ends (switched, refused with a code, a reply that fails its check, a
+// request the server drops or one given up for want of an answer) the cover comes down and the
+// window takes the next press.
+TEST_F(UnitPopupLegendTest, EveryEndingOfTheSwitchLowersTheCoverAndTheWindowTakesTheNextPress) {
+    window->showPopup(hero, 1, false, {hero});
+    const auto reply = [](int result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateLegendHeroResult(fbb, result);
+        });
+    };
+    std::vector<Ending> endings{{"refused with a code", {200, reply(5)}}};
+    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
+    endings.push_back({"switched", {200, reply(127)}});
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        pressAndEnd("/v0/user/hero/updateLegendHero", ending, [this] { tap(window->legendButton); });
+        EXPECT_FALSE(manager()->isLoadingPopup());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(hero->getLegend(), std::string(ending.name) == "switched");
+    }
+    EXPECT_EQ(window->windowTitleLabel->getString(), "Legend Five");
+}
+
 }  // namespace
