@@ -69,9 +69,10 @@ void DeckView::summonPet() {
     const InfoPet* pet = parts.selectedCellPreview->getInfoPet();
     if (pet == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Pet::updatePetGrade(pet->getIdx(), [this, keep = holdSelf()](const char* reply) {
-        onPetSummoned(reply);
-    });
+    // A refused or lost reply reads as none: the cover comes down either way.
+    PacketManager::Pet::updatePetGrade(
+        pet->getIdx(), [this, keep = holdSelf()](const char* reply) { onPetSummoned(reply); },
+        [this, keep = holdSelf()] { onPetSummoned(nullptr); });
 }
 
 void DeckView::onPetSummoned(const char* reply) {
@@ -109,9 +110,9 @@ void DeckView::summonZuvuvor() {
     }
     const std::map<int, int> pieces{{zuvuvor->getIdx(), first->getPiece()}};
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Pet::updateZuvuvorGrade(zuvuvor->getIdx(), pieces, [this, keep = holdSelf()](const char* reply) {
-        onZuvuvorSummoned(reply);
-    });
+    PacketManager::Pet::updateZuvuvorGrade(
+        zuvuvor->getIdx(), pieces, [this, keep = holdSelf()](const char* reply) { onZuvuvorSummoned(reply); },
+        [this, keep = holdSelf()] { onZuvuvorSummoned(nullptr); });
 }
 
 void DeckView::onZuvuvorSummoned(const char* reply) {
@@ -130,9 +131,9 @@ void DeckView::summonUnit() {
     const InfoCharacter* hero = parts.selectedCellPreview->getInfo();
     if (hero == nullptr) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    PacketManager::Hero::updateHeroEvolve(static_cast<unsigned>(hero->getIdx()), [this, keep = holdSelf()](const char* reply) {
-        onHeroSummoned(reply);
-    });
+    PacketManager::Hero::updateHeroEvolve(
+        static_cast<unsigned>(hero->getIdx()), [this, keep = holdSelf()](const char* reply) { onHeroSummoned(reply); },
+        [this, keep = holdSelf()] { onHeroSummoned(nullptr); });
 }
 
 void DeckView::onHeroSummoned(const char* reply) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,8 +8,11 @@
 #include "data/characters/info_monster.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "hero_state_generated.h"
+#include "net/global.h"
 #include "pet_generated.h"
 #include "scene/hero_effects/summon_unit_effect.h"
+#include "support/unanswered_replies.h"
+#include "ui/popup_manager.h"
 
 namespace deck_test {
 namespace {
@@ -182,6 +186,73 @@ TEST_F(DeckSummonTest, ACreatureSummonSpendsTheFirstStepsPiecesAndCountsOnlyTheS
     EXPECT_EQ(view->getParts().tabGuideValueLabel->getString(), "1 / 4");
     ASSERT_NE(reveal(), nullptr);
     EXPECT_EQ(reveal()->getRecordType(), E_CHARACTER_TYPE::MONSTER);
+}
+
+// However a summon ends without a handled reply (a reply that fails its check, a request the server
+// drops, one given up for want of an answer) the cover comes down and the editor takes the next
+// tap, for a hero, a pet and a creature alike; the summon that then succeeds summons.
+TEST_F(DeckSummonTest, ASummonWithoutAHandledReplyLowersTheCoverAndTheNextTapSummons) {
+    InfoMonster* creature = user().getZuvuvor(12);
+    ASSERT_NE(creature, nullptr);
+    creature->setLevel(0);
+    creature->setPiece(6, false);
+    struct Kind {
+        const char* name;
+        const char* path;
+        std::string summoned;
+        std::function<void()> choose;
+        std::function<bool()> done;
+    };
+    const std::vector<Kind> kinds{
+        {"hero", kHeroEvolvePath, heroReply(0, 3), [this] { select(3); },
+         [this] { return user().getCharacter(3)->getLevel() == 1; }},
+        {"pet", kPetGradePath, petReply(127, 3, 900, 4, 1),
+         [this] {
+             showTab(DeckView::TAB_PET);
+             view->onClick_CellInScrollView(petCell(3));
+         },
+         [this] { return user().getPet(3)->getEvolution() == 1; }},
+        {"creature", kZuvuvorGradePath,
+         support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+             const std::vector<proto::proto_monsterPieceInfo> left{{12, 0}};
+             return proto::Createproto_updateUserMonsterEvolutionLevelResultDirect(fbb, 127, 1, &left, 700);
+         }),
+         [this] {
+             showTab(DeckView::TAB_ZUVUVOR);
+             select(12);
+         },
+         [creature] { return creature->getLevel() == 1; }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        kind.choose();
+        ASSERT_TRUE(view->getParts().selectPanel->isVisible());
+        std::vector<support::UnansweredReply> endings = support::unansweredReplies(kind.summoned);
+        endings.push_back({"given up", support::neverAnswered()});
+        for (const support::UnansweredReply& ending : endings) {
+            SCOPED_TRACE(ending.outcome);
+            server.route("POST", kind.path, ending.reply);
+            const std::size_t before = requestsTo(kind.path);
+            tapEquip();
+            settle();
+            // Once its tries are spent a request without an answer waits for the player, who gives up.
+            if (std::string(ending.outcome) == "given up") {
+                EXPECT_TRUE(Global::Instance()->Web()->IsPendingRequest());
+                Global::Instance()->Web()->ClearPendingRequest();
+                settle();
+            }
+            PopupManager::getInstance()->hideAlertPopup();
+            EXPECT_GT(requestsTo(kind.path), before) << "the tap sent nothing";
+            EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+            EXPECT_TRUE(view->getParts().selectPanel->isVisible());
+            EXPECT_FALSE(kind.done());
+        }
+        answer(kind.path, kind.summoned);
+        summon();
+        EXPECT_TRUE(kind.done());
+        EXPECT_FALSE(view->getParts().selectPanel->isVisible());
+        if (SummonUnitEffect* shown = reveal()) shown->hidePopup();
+    }
 }
 
 }  // namespace
