@@ -51,6 +51,12 @@ TownShopPopup* shownTownShop() {
     return hud != nullptr ? dynamic_cast<TownShopPopup*>(hud->getPrebuilt("TownShopPopup")) : nullptr;
 }
 
+// The kept shop while it is open; an answer that comes after it closed opens nothing.
+TownShopPopup* openTownShop() {
+    TownShopPopup* kept = shownTownShop();
+    return kept != nullptr && kept->isVisible() ? kept : nullptr;
+}
+
 void hideShopLoading() { MessageScreens::call(PacketManager::screens().hideLoading); }
 
 void logShopAdvert(const char* name, bool skipped) {
@@ -170,7 +176,7 @@ void TownShopPopup::refreshShop(int kind) {
     // A refused or lost refresh still brings the shop back with the lines it had.
     const auto back = [] {
         hideShopLoading();
-        if (TownShopPopup* kept = shownTownShop(); kept != nullptr && kept->isVisible()) kept->drawInfo(true);
+        if (TownShopPopup* kept = openTownShop()) kept->drawInfo(true);
     };
     if (isSecretShop()) {
         PacketManager::TownShops::updateNpcSecretShop([back](const char*) { back(); }, back);
@@ -190,7 +196,7 @@ void TownShopPopup::setShopBuy(int slot, int rewardIdx) {
         type, town, npc, slot + 1, rewardIdx,
         [type, town, npc](const char*) {
             hideShopLoading();
-            if (TownShopPopup* kept = shownTownShop(); kept != nullptr && kept->isVisible())
+            if (TownShopPopup* kept = openTownShop())
                 kept->showPopup(type, town, npc, false);
         },
         [] { hideShopLoading(); });
@@ -207,7 +213,7 @@ void TownShopPopup::sendAdsTimeCheck() {
     PacketManager::Timers::readAdsTime(
         kShopDiscountTimer,
         [](const char*) {
-            if (TownShopPopup* kept = shownTownShop()) {
+            if (TownShopPopup* kept = openTownShop()) {
                 kept->recvAdsTimeCheck();
             } else {
                 hideShopLoading();
@@ -262,7 +268,7 @@ void TownShopPopup::callShopDiscount() {
         return;
     }
     scene->sendFinishAds(kShopDiscountTimer, kShopDiscountChoice, false, GameScene::FinishAdsDone([] {
-                             if (TownShopPopup* kept = shownTownShop())
+                             if (TownShopPopup* kept = openTownShop())
                                  kept->showPopup(kept->getShopType(), kept->getTownIndex(),
                                                  kept->getNpcIndex(), false);
                              if (GameScene* shown = GameScene::getInstance())

@@ -430,6 +430,59 @@ TEST_F(TownShopPopupTest, TheDiscountAdvertIsReportedTheSecretShopReadAgainAndTh
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(TownShopPopupTest, AWatchedDiscountVideoIsReportedAfterTheWaitAndOnlyAnOpenShopIsReadAgain) {
+    answerSecretShop(3, 3600);
+    InfoQuestDaily* daily = support::addFarDailyQuest(1036);
+    const proto::proto_contentsTimerInfo ready(32, 0, 0, 0);
+    support::answerAdvertRoutes(server, ready, ready);
+    const auto watch = [this](bool closeDuringVideo) {
+        UserInfo::getInstance().setTimer(32, 0, 0, 0);
+        shopVideos = 0;
+        server.forgetRequests();
+        shop->onClick_Ads();
+        ASSERT_TRUE(support::settleMainThread());
+        ASSERT_EQ(shopVideos, 1);
+        if (closeDuringVideo) shop->hidePopup();
+        shopPendingVideo(0);
+        // The report leaves after the main scene's wait of 2 s.
+        support::stepFor(2.1f);
+        ASSERT_TRUE(support::pumpFramesUntil([this] { return !server.requestsTo(support::kFinishAdsPath).empty(); }));
+        ASSERT_TRUE(support::settleMainThread());
+        support::stepFor(0.1f);
+        ASSERT_TRUE(support::settleMainThread());
+        EXPECT_EQ(server.requestsTo(support::kFinishAdsPath).size(), 1u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    };
+
+    open(1);
+    watch(false);
+    EXPECT_EQ(sentTo("/v1/npc/secretShop/55"), 1u);
+    EXPECT_TRUE(shop->isVisible());
+    EXPECT_EQ(daily->getCount(), 1);
+
+    // A shop closed while the video plays has the video counted, and stays closed.
+    open(1);
+    watch(true);
+    EXPECT_EQ(sentTo("/v1/npc/secretShop/55"), 0u);
+    EXPECT_FALSE(shop->isVisible());
+    EXPECT_EQ(daily->getCount(), 2);
+
+    // A shop closed before the advert's read comes back plays no video.
+    open(1);
+    UserInfo::getInstance().setTimer(32, 0, 0, 0);
+    shopVideos = 0;
+    server.forgetRequests();
+    shop->onClick_Ads();
+    shop->hidePopup();
+    ASSERT_TRUE(support::settleMainThread());
+    support::stepFor(2.1f);
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_EQ(shopVideos, 0);
+    EXPECT_TRUE(server.requestsTo(support::kFinishAdsPath).empty());
+    EXPECT_FALSE(shop->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(TownShopPopupTest, OnlyTheQuestShopsKeeperAnswersATapOnThePortrait) {
     // The keeper of the quest shop has a line of his own; the other keepers stay quiet.
     constexpr const char* kKeeperPortrait = "portrait condition 10005 re-tested with 0, 0";
