@@ -362,14 +362,9 @@ void MissionPassItem::goLocation() {
     // The row may go with the popup it hides.
     const platform::RefPtr<MissionPassItem> self(this);
     if (!isCanGoLocation()) {
-        lastDestination = "worldMap";
         openWorldMap();
-    } else {
-        if (isContentLock()) {
-            lastDestination = "locked";
-            return;
-        }
-        if (!goTo(mission->getQuestType())) return;
+    } else if (isContentLock() || !goTo(mission->getQuestType())) {
+        return;
     }
     hud->hidePopup(PassPopup::kName);
 }
@@ -377,18 +372,11 @@ void MissionPassItem::goLocation() {
 bool MissionPassItem::goTo(int kind) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     const GameScene* scene = GameScene::getInstance();
-    const auto notBuilt = [this, kind] {
-        lastDestination = "notBuilt";
-        platform::Log::info(ZubUtils::format("go-to %d not built", kind));
-    };
+    const auto notBuilt = [kind] { platform::Log::info(ZubUtils::format("go-to %d not built", kind)); };
     switch (kind) {
         case 2:
         case 1021:
-            lastDestination = "integratedShop";
-            if (TownIntergrateShopPopup* popup = TownIntergrateShopPopup::create()) {
-                hud->addPopup(popup, true);
-                popup->showPopup();
-            }
+            if (TownIntergrateShopPopup* popup = TownIntergrateShopPopup::create()) hud->addPopup(popup, true);
             return true;
         case 3:
         case 104:
@@ -396,14 +384,12 @@ bool MissionPassItem::goTo(int kind) {
             if (insideDungeon()) return false;
             const InfoContentLock* lock3 = GameManager::getInstance().guide().GetInfoContentLock(3);
             if (lock3 != nullptr && !ContentLocks::CheckContentLock(lock3)) {
-                lastDestination = "worldMapTile";
                 if (WorldMapPopup* map = worldMap()) {
                     map->showWorldMapPopup(kWorldMapMode);
                     map->selectTile(33, 20, true);
                 }
                 return true;
             }
-            lastDestination = "dungeonJoin";
             if (auto* popup = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName))
                 popup->showPopup(DungeonJoinPopup::DUNGEON_POPUP_NORMAL, false);
             if (const InfoDungeon* dungeon = scene != nullptr ? scene->getCurrentDungeon() : nullptr)
@@ -412,12 +398,10 @@ bool MissionPassItem::goTo(int kind) {
         }
         case 5:
         case 1006:
-            lastDestination = "missions";
             if (LayerMission* missions = LayerMission::fromHud()) missions->showMissionLayer(kind == 5 ? 1 : 0);
             return true;
         case 1008:
         case 1024:
-            lastDestination = "deck";
             showMenu(E_MENU::HEROES);
             return true;
         case 9:
@@ -425,7 +409,6 @@ bool MissionPassItem::goTo(int kind) {
         case 11:
         case 12:
         case 13:
-            lastDestination = kind <= 11 ? "craftingView1" : "craftingView0";
             if (LayerMaking* making = LayerMaking::fromHud()) {
                 making->showMenuLayer();
                 making->selectView(kind <= 11 ? 1 : 0);
@@ -434,7 +417,6 @@ bool MissionPassItem::goTo(int kind) {
         case 101:
         case 102:
         case 103:
-            lastDestination = "worldMapMarked";
             if (WorldMapPopup* map = worldMap()) {
                 map->setMonsterSizeMarker(kind - 100);
                 map->showWorldMapPopup(kWorldMapMode);
@@ -447,32 +429,23 @@ bool MissionPassItem::goTo(int kind) {
             const bool defence = kind == 1003;
             const int x = defence ? InfoDungeonDefense::GetX() : InfoDungeonPet::GetX();
             const int y = defence ? InfoDungeonDefense::GetY() : InfoDungeonPet::GetY();
-            if (openUnclearedTile(x, y)) {
-                lastDestination = "worldMapTile";
-                return true;
-            }
+            if (openUnclearedTile(x, y)) return true;
             PopupBase* popup = nullptr;
             if (kind == 1001) popup = hudPrebuiltPopup<DungeonCarrotPopup>(DungeonCarrotPopup::kName);
             if (kind == 1002) popup = hudPrebuiltPopup<DungeonEggPopup>(DungeonEggPopup::kName);
             if (defence) popup = hudPrebuiltPopup<DungeonDefensePopup>(DungeonDefensePopup::kName);
-            lastDestination = defence ? "relicDefence" : (kind == 1001 ? "carrotDungeon" : "eggDungeon");
             if (popup != nullptr) popup->showPopup();
             moveUnlessOn(x, y, defence ? 13 : 10);
             return true;
         }
         case 1009:
             if (insideDungeon()) return false;
-            if (openUnclearedTile(33, 18)) {
-                lastDestination = "worldMapTile";
-                return true;
-            }
-            lastDestination = "monsterPark";
+            if (openUnclearedTile(33, 18)) return true;
             if (DungeonMonParkPopup* popup = DungeonMonParkPopup::create()) hud->addPopup(popup, true);
             moveUnlessOn(33, 18, 19);
             return true;
         case 1007:
         case 1015:
-            lastDestination = "exchangeShop";
             if (TownPieceTradePopup* popup = TownPieceTradePopup::create()) {
                 hud->addPopup(popup, false);
                 popup->showPopup(101, 1, kind == 1007 ? 0 : 2);
@@ -483,24 +456,20 @@ bool MissionPassItem::goTo(int kind) {
         case 1018:
         case 1019:
         case 1020:
-            lastDestination = "guildSelect";
             if (TownGuildSelectPopup* popup = TownGuildSelectPopup::create()) hud->addPopup(popup, true);
             return true;
         case 1016:
-            lastDestination = "shop";
             if (LayerShop* shop = LayerShop::fromHud()) {
                 shop->showMenuLayer();
                 if (ZubNode::ZubSpriteButton* first = shop->getTabButton(0)) shop->onClick_Tap(first);
             }
             return true;
         case 1026:
-            lastDestination = "townShop";
             if (auto* popup = hudPrebuiltPopup<TownShopPopup>("TownShopPopup"))
                 popup->showPopup(static_cast<E_NpcShopType>(4), 101, 1, true);
             return true;
         case 1014:
         case 1025:
-            lastDestination = "toast";
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_2034"));
             return true;
         case 1004:
@@ -508,11 +477,7 @@ bool MissionPassItem::goTo(int kind) {
             if (insideDungeon()) return false;
             const int x = InfoDungeonTower::GetX();
             const int y = InfoDungeonTower::GetY();
-            if (openUnclearedTile(x, y)) {
-                lastDestination = "worldMapTile";
-                return true;
-            }
-            lastDestination = "tower";
+            if (openUnclearedTile(x, y)) return true;
             if (auto* popup = hudPrebuiltPopup<DungeonTowerPopup>("DungeonTowerPopup")) popup->showPopup(true);
             moveUnlessOn(x, y, 7);
             return true;
@@ -520,8 +485,7 @@ bool MissionPassItem::goTo(int kind) {
         case 4:
         case 17: {
             if (insideDungeon()) return false;
-            const bool newArena = kind == 4 && GameManager::GetSettingValue(E_SETTING::ARENA_CONTENT_STATUS) == 0.0f;
-            lastDestination = newArena ? "newArena" : "arena";
+            const bool newArena = kind == 4 && GameManager::GetSettingInt(E_SETTING::ARENA_CONTENT_STATUS) == 0;
             openArena(kind == 17 ? kGrandArenaKind : (newArena ? kNewArenaKind : kRankArenaKind));
             GameScene* moving = GameScene::getInstance();
             if (moving != nullptr && moving->getCurrentFieldType() != kTownField) {
@@ -530,7 +494,6 @@ bool MissionPassItem::goTo(int kind) {
             return true;
         }
         case 7:
-            lastDestination = "deckTeam";
             if (auto* deck = dynamic_cast<LayerDeck*>(hud->getMenuLayer(static_cast<int>(E_MENU::HEROES)))) {
                 deck->showMenuLayer();
                 DeckView* view = deck->getDeckView();
@@ -539,29 +502,22 @@ bool MissionPassItem::goTo(int kind) {
             return true;
         case 15:
         case 1010:
-            lastDestination = "inventory";
             if (auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)))) {
                 inventory->showMenuLayer();
                 if (ZubNode::ZubSpriteButton* first = inventory->getNodes().tabButtons[0]) inventory->onClick_Tap(first);
             }
             return true;
         case 1022:
-            lastDestination = "awayReward";
             if (auto* away = hudPrebuiltPopup<OfflineRewardPopup>(OfflineRewardPopup::kName)) away->showPopup(false, {});
             return true;
         case 1028:
-            lastDestination = "attendance";
             openPlayersAttendance(kAttendanceZ);
             return true;
         case 1011: {
             if (insideDungeon()) return false;
             const int x = InfoContaminatedLab::GetX();
             const int y = InfoContaminatedLab::GetY();
-            if (openUnclearedTile(x, y)) {
-                lastDestination = "worldMapTile";
-                return true;
-            }
-            lastDestination = "lab";
+            if (openUnclearedTile(x, y)) return true;
             if (DungeonLabPopup* popup = DungeonLabPopup::create()) hud->addPopup(popup, true);
             moveUnlessOn(x, y, 15);
             return true;

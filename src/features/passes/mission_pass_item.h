@@ -55,8 +55,6 @@ public:
     platform::Sprite* getPassClaimed() const { return parts.passClaimed; }
     platform::Scale9Sprite* getHighlight() const { return parts.frame; }
     platform::LayerColor* getFreeDim() const { return parts.freeCover; }
-    // The destination the last go-to took, by name.
-    const std::string& getLastDestination() const { return lastDestination; }
 
     const char* getTypeName() const override { return "MissionPassItem"; }
 
@@ -78,5 +76,4 @@ private:
     ZubNode::ZubLabel* badgeLabel = nullptr;
     PassRowParts parts;
     PassMissionBox missionBox;
-    std::string lastDestination;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +20,12 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/records/info_equip.h"
+#include "data/world/info_dungeon.h"
+#include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/crafting/layer_making_equipment.h"
+#include "features/crafting/layer_making_item.h"
 #include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_join_popup.h"
 #include "features/dungeons/dungeon_lab_popup.h"
@@ -33,6 +38,7 @@
 #include "features/passes/pass_popup.h"
 #include "features/shop/layer_shop.h"
 #include "features/world_map/world_map_popup.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
 #include "pass_generated.h"
 #include "platform/core/wall_clock.h"
@@ -53,6 +59,7 @@
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/cell_item.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/price_button.h"
@@ -314,58 +321,257 @@ TEST_F(PassPopupTest, TheCurrentRowOffersTheGoToWhileItsMissionIsOpen) {
     // 1017 has no destination: the world map opens and the pass closes.
     EXPECT_FALSE(row->isCanGoLocation());
     row->goLocation();
-    EXPECT_EQ(row->getLastDestination(), "worldMap");
     auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
     ASSERT_NE(worldMap, nullptr);
     EXPECT_TRUE(worldMap->isVisible());
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
 }
 
-TEST_F(PassPopupTest, GoToDestinationsFollowTheirGuardsAndLocks) {
+// The go-to of every destination, pressed on the current row: what it opened (the popups it listed
+// or showed, the tab, the world map's field and mark, where the team set out for), what it sent,
+// each request as often as it went out, its toast and whether the pass popup stayed. Every read
+// gets a reply it cannot use, so none is sent twice by the transport's own retries.
+// A field of the world map, and none: the team stayed, the map selects no field.
+using Field = std::pair<int, int>;
+constexpr Field kStay{-1, -1};
+
+TEST_F(PassPopupTest, EveryGoToOpensItsPlaceAndSendsItsOwnReadOnce) {
+    constexpr Field kHome{2, 2};
+    constexpr const char* kPassRead = "v0/user/seasonPass/info/123";
+    struct Tab {
+        E_MENU menu = E_MENU::NONE;
+        int tab = 0;
+        bool operator==(const Tab&) const = default;
+    };
     struct Case {
         const char* name;
         int kind;
-        int lock;
-        bool lockOpen;
-        bool inDungeon;
-        const char* destination;
-        const char* toast;
-        bool passStays;
+        std::function<void()> arrange = [] {};
+        std::vector<std::string> opened = {};
+        Tab tab = {};
+        Field moved = kStay;
+        Field tile = kStay;
+        int mark = 0;
+        // Besides the pass's own read when it closes.
+        std::vector<std::string> sent = {};
+        std::string toast = "";
+        bool passStays = false;
     };
-    const Case cases[] = {
-        {"relic defence inside a dungeon", 1003, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
-        {"crafting with lock 16 closed", 9, 16, false, false, "locked", "level 916", true},
-        {"no town exchange", 1014, 19, true, false, "toast", "common_2034", false},
-        {"world dungeon with lock 3 open", 3, 3, true, false, "dungeonJoin", "", false},
-        {"rank arena with the new arena only", 4, 0, true, false, "newArena", "", false},
-        {"grand arena", 17, 0, true, false, "arena", "", false},
-        {"grand arena inside a dungeon", 17, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
-        {"the deck's team view", 7, 0, true, false, "deckTeam", "", false},
-        {"inventory", 15, 0, true, false, "inventory", "", false},
-        {"inventory of pieces", 1010, 0, true, false, "inventory", "", false},
-        {"away-time reward", 1022, 0, true, false, "awayReward", "", false},
-        {"attendance", 1028, 0, true, false, "attendance", "", false},
-        {"the contaminated lab inside a dungeon", 1011, 0, true, true, "", "str_dungeon_pass_shortcuts", true},
+    const auto inDungeon = [] { UserInfo::getInstance().fieldDungeonIdx = 5; };
+    // The scene and the map keep pointing at fields they were on: a field stays for the whole test
+    // and only its state changes.
+    const auto field = [](int x, int y, int state) {
+        WorldTables& world = GameManager::getInstance().world();
+        InfoWorldMap* tile = world.GetWorldMapInfo(x, y);
+        if (tile == nullptr) {
+            tile = new InfoWorldMap();
+            tile->setX(x);
+            tile->setY(y);
+            world.worldMap.adopt(WorldTables::positionKey(x, y), tile);
+        }
+        tile->setState(state);
     };
+    const auto arenaStatus = [](float status) {
+        return [status] { GameManager::SetSettingValue(E_SETTING::ARENA_CONTENT_STATUS, status); };
+    };
+    const auto attendee = [](bool newcomer, bool returning) {
+        return [newcomer, returning] {
+            GameScene::getInstance()->setNewBee(newcomer);
+            GameScene::getInstance()->setReturnUser(returning);
+        };
+    };
+    const std::vector<Case> cases = {
+        {.name = "integrated shop", .kind = 2, .opened = {"TownIntergrateShopPopup"}, .sent = {"v2/npc/readShop"}},
+        {.name = "integrated shop of 1021", .kind = 1021, .opened = {"TownIntergrateShopPopup"}, .sent = {"v2/npc/readShop"}},
+        {.name = "world dungeon behind lock 3", .kind = 3, .arrange = [=] { setLock(3, false); field(33, 20, 1); },
+         .opened = {"WorldMapPopup"}, .tile = {33, 20}},
+        {.name = "world dungeon", .kind = 3, .arrange = [] { setLock(3, true); }, .moved = {40, 30}, .sent = {"v0/user/dungeonInfo/123/110"}},
+        {.name = "world dungeon of 104", .kind = 104, .moved = {40, 30}, .sent = {"v0/user/dungeonInfo/123/110"}},
+        {.name = "world dungeon of 1023 inside a dungeon", .kind = 1023, .arrange = inDungeon,
+         .toast = "str_dungeon_pass_shortcuts", .passStays = true},
+        {.name = "rank arena", .kind = 4, .arrange = arenaStatus(1.0f), .moved = {20, 20},
+         .sent = {"v0/user/arenaRanking/readArenaBoard/123/0", "v1/user/arenaRanking/123"}},
+        {.name = "new arena", .kind = 4, .arrange = arenaStatus(0.0f), .opened = {"TownNewArenaPopup"},
+         .moved = {20, 20}, .sent = {"v0/user/arenaRanking/readArenaBoard/123/3", "v0/user/arena/new/123"}},
+        {.name = "new arena with a status below 1", .kind = 4, .arrange = arenaStatus(0.5f), .opened = {"TownNewArenaPopup"},
+         .moved = {20, 20}, .sent = {"v0/user/arenaRanking/readArenaBoard/123/3", "v0/user/arena/new/123"}},
+        {.name = "grand arena", .kind = 17, .moved = {20, 20}, .sent = {"v0/user/arenaRanking/readArenaBoard/123/1", "v0/user/arenaGrand/123"}},
+        {.name = "grand arena inside a dungeon", .kind = 17, .arrange = inDungeon, .toast = "str_dungeon_pass_shortcuts",
+         .passStays = true},
+        {.name = "weekly missions", .kind = 5, .tab = {E_MENU::MISSIONS, 1}, .sent = {"v0/npc/questCompleteCount/123"}},
+        {.name = "main quest", .kind = 1006, .tab = {E_MENU::MISSIONS, 0}},
+        {.name = "team view", .kind = 7, .tab = {E_MENU::HEROES, 0}},
+        {.name = "deck", .kind = 1008, .tab = {E_MENU::HEROES, 0}},
+        {.name = "deck of 1024", .kind = 1024, .tab = {E_MENU::HEROES, 0}},
+        {.name = "crafting behind lock 16", .kind = 9, .arrange = [] { setLock(16, false); }, .toast = "level 916",
+         .passStays = true},
+        {.name = "equipment crafting", .kind = 10, .arrange = [] { setLock(16, true); }, .tab = {E_MENU::CRAFTING, 1}},
+        {.name = "item crafting", .kind = 13, .arrange = [] { setLock(16, true); }, .tab = {E_MENU::CRAFTING, 0}},
+        {.name = "inventory", .kind = 15, .tab = {E_MENU::INVENTORY, 0}},
+        {.name = "inventory of 1010", .kind = 1010, .tab = {E_MENU::INVENTORY, 0}},
+        {.name = "shop", .kind = 1016, .arrange = [] { setLock(42, true); setLock(46, true); }, .tab = {E_MENU::SHOP, 0}},
+        {.name = "small monsters", .kind = 101, .opened = {"WorldMapPopup"}, .mark = 1},
+        {.name = "large monsters", .kind = 103, .opened = {"WorldMapPopup"}, .mark = 3},
+        {.name = "carrot dungeon", .kind = 1001, .moved = {31, 22}, .sent = {"v3/user/pet/readUserPetDungeonCount/123"}},
+        {.name = "egg dungeon on an uncleared field", .kind = 1002, .arrange = [=] { field(31, 22, 1); },
+         .opened = {"WorldMapPopup"}, .tile = {31, 22}},
+        {.name = "egg dungeon on a cleared field", .kind = 1002, .arrange = [=] { field(31, 22, 2); }, .moved = {31, 22},
+         .sent = {"v3/user/pet/readUserPetDungeonCount/123"}},
+        {.name = "relic defence", .kind = 1003, .moved = {32, 22}, .sent = {"v0/user/dungeonDefence/123"}},
+        {.name = "relic defence inside a dungeon", .kind = 1003, .arrange = inDungeon, .toast = "str_dungeon_pass_shortcuts",
+         .passStays = true},
+        {.name = "tower", .kind = 1004, .moved = {34, 22}, .sent = {"v1/user/dungeonTower/123"}},
+        {.name = "tower of 1005 on an uncleared field", .kind = 1005, .arrange = [=] { field(34, 22, 1); },
+         .opened = {"WorldMapPopup"}, .tile = {34, 22}},
+        {.name = "monster park", .kind = 1009, .opened = {"MonParkPopup"}, .moved = {33, 18},
+         .sent = {"v0/user/dungeon/Dungeon/MonsterCount/123"}},
+        {.name = "monster park on an uncleared field", .kind = 1009, .arrange = [=] { field(33, 18, 0); },
+         .opened = {"WorldMapPopup"}, .tile = {33, 18}},
+        {.name = "contaminated lab", .kind = 1011, .opened = {"DungeonLabPopup"}, .moved = {35, 22},
+         .sent = {"v0/user/dungeon/lab/123"}},
+        {.name = "contaminated lab inside a dungeon", .kind = 1011, .arrange = inDungeon,
+         .toast = "str_dungeon_pass_shortcuts", .passStays = true},
+        {.name = "exchange shop", .kind = 1007, .arrange = [] { setLock(18, true); }, .opened = {"TownPieceTradePopup"},
+         .sent = {"v3/user/resource/exchange"}},
+        {.name = "exchange shop behind lock 18", .kind = 1007, .arrange = [] { setLock(18, false); }, .toast = "level 918",
+         .passStays = true},
+        {.name = "exchange shop of 1015", .kind = 1015, .arrange = [] { setLock(20, true); }, .opened = {"TownPieceTradePopup"},
+         .sent = {"v3/user/resource/exchange"}},
+        {.name = "guild", .kind = 1012, .opened = {"TownGuildSelectPopup"}},
+        {.name = "guild of 1020", .kind = 1020, .opened = {"TownGuildSelectPopup"}},
+        {.name = "away-time reward", .kind = 1022, .sent = {"v1/user/resource/rewardOffline"}},
+        {.name = "town shop", .kind = 1026, .sent = {"v1/npc/totalShop/4/123"}},
+        {.name = "attendance", .kind = 1028, .arrange = attendee(false, false), .sent = {"v3/user/resource/readAttendanceInfo/123"}},
+        {.name = "newcomer's attendance", .kind = 1028, .arrange = attendee(true, false), .sent = {"v0/user/event/countUpAttendanceFirst"}},
+        {.name = "returning player's attendance", .kind = 1028, .arrange = attendee(false, true), .sent = {"v0/user/event/countUpAttendanceReturn"}},
+        {.name = "town exchange", .kind = 1014, .arrange = [] { setLock(19, true); }, .toast = "common_2034"},
+        {.name = "town exchange behind lock 19", .kind = 1014, .arrange = [] { setLock(19, false); }, .toast = "level 919",
+         .passStays = true},
+        {.name = "nowhere", .kind = 1025, .toast = "common_2034"},
+        {.name = "no go-to", .kind = 1017, .opened = {"WorldMapPopup"}},
+    };
+    // Before the login load has finished, as in a fresh process: the inventory tab then reads no
+    // count of its own.
+    DataLoadingManager::getInstance()->clearComplete();
+    InfoDungeonPet::InitPosition(31, 22);
+    InfoDungeonDefense::InitPosition(32, 22);
+    InfoDungeonTower::InitPosition(34, 22);
+    InfoContaminatedLab::InitPosition(35, 22);
+    // The world dungeon the entry popup starts on.
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(110);
+    dungeon->setX(40);
+    dungeon->setY(30);
+    GameManager::getInstance().world().dungeonMap.adopt(110, dungeon);
+    // The town the arena go-tos walk to, one the team has been in.
+    auto* town = new InfoTown();
+    town->setTownIdx(101);
+    town->setWorldPosition(20, 20);
+    GameManager::getInstance().world().townMap.adopt(101, town);
+    field(20, 20, 2);
+    transport->fallback({200, "", ""});
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(worldMap, nullptr);
+    // The map's own once-a-run read is no part of any go-to.
+    worldMap->setFirstLoadOfflineHuntPos(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameManager::getInstance().passes().passList.clear();
         setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
         platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-        if (c.lock != 0) setLock(c.lock, c.lockOpen);
-        UserInfo::getInstance().fieldDungeonIdx = c.inDungeon ? 5 : 0;
+        for (int lock : {49, 50, 53}) setLock(lock, true);
+        c.arrange();
         PassPopup* popup = openPass(2);
-        MissionPassItem* row = popup->getRows()[1];
+        UserInfo::getInstance().fieldX = kHome.first;
+        UserInfo::getInstance().fieldY = kHome.second;
+        const std::vector<PopupBase*> listedBefore(hud->popupList.begin(), hud->popupList.end());
+        std::vector<const PopupBase*> shownBefore;
+        for (const PopupBase* listed : listedBefore)
+            if (listed->isVisible()) shownBefore.push_back(listed);
+        std::vector<std::string> opened;
+        const auto noteOpened = [&] {
+            for (const PopupBase* listed : hud->popupList) {
+                if (listed == popup) continue;
+                const bool wasListed = std::find(listedBefore.begin(), listedBefore.end(), listed) != listedBefore.end();
+                const bool wasShown = std::find(shownBefore.begin(), shownBefore.end(), listed) != shownBefore.end();
+                if (((listed->isVisible() && !wasShown) || !wasListed) &&
+                    std::find(opened.begin(), opened.end(), listed->getName()) == opened.end())
+                    opened.push_back(listed->getName());
+            }
+        };
         PopupManager::getInstance()->hideToastPopup();
-        row->goLocation();
-        EXPECT_EQ(row->getLastDestination(), c.destination);
-        if (*c.toast != '\0') { EXPECT_EQ(toastText(), c.toast); }
-        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName) != nullptr, c.passStays);
-        if (c.passStays) popup->hidePopup();
+        transport->forgetTransfers();
+        MissionPassItem* row = popup->getRows()[1];
+        ASSERT_TRUE(row->getGoButton()->isVisible());
+        const platform::Size size = row->getGoButton()->getContentSize();
+        const platform::Vec2 middle = row->getGoButton()->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+        down(middle);
+        up(middle);
+        noteOpened();
+        const std::string toast = toastText();
+        const bool passStays = hudLists(popup);
+        support::settleMainThread();
+        noteOpened();
+
+        EXPECT_EQ(opened, c.opened);
+        Tab tab;
+        for (const E_MENU menu : {E_MENU::HEROES, E_MENU::CRAFTING, E_MENU::INVENTORY, E_MENU::MISSIONS, E_MENU::SHOP}) {
+            const MenuLayer* layer = hud->getMenuLayer(static_cast<int>(menu));
+            if (layer != nullptr && layer->isVisible()) tab = {menu, layer->getCurrentTab()};
+            // The crafting tab tells its view by the view shown.
+            if (const auto* making = dynamic_cast<const LayerMaking*>(layer); making != nullptr && layer->isVisible())
+                tab.tab = making->getEquipmentView()->isVisible() ? 1 : making->getItemView()->isVisible() ? 0 : -1;
+        }
+        EXPECT_EQ(static_cast<int>(tab.menu), static_cast<int>(c.tab.menu));
+        EXPECT_EQ(tab.tab, c.tab.tab);
+        const Field at{UserInfo::getInstance().fieldX, UserInfo::getInstance().fieldY};
+        EXPECT_EQ(at == kHome ? kStay : at, c.moved);
+        // Without a field of its own the map stands on the player's, which is no part of the go-to.
+        if (c.tile != kStay) {
+            EXPECT_TRUE(worldMap->isVisible());
+            EXPECT_EQ((Field{worldMap->getSelectedTileX(), worldMap->getSelectedTileY()}), c.tile);
+        }
+        if (worldMap->isVisible()) {
+            EXPECT_EQ(worldMap->getMonsterSizeMarker(), c.mark);
+        }
+        std::vector<std::string> paths;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            const std::string url = transfer.url.substr(std::string("http://game.test/").size());
+            paths.push_back(url.substr(0, url.find('?')));
+        }
+        std::vector<std::string> wanted = c.sent;
+        if (!c.passStays) wanted.push_back(kPassRead);
+        std::sort(paths.begin(), paths.end());
+        std::sort(wanted.begin(), wanted.end());
+        EXPECT_EQ(paths, wanted);
+        EXPECT_EQ(toast, c.toast);
+        EXPECT_EQ(passStays, c.passStays);
+
+        // Nothing of this case stays open for the next.
+        for (const E_MENU menu : {E_MENU::HEROES, E_MENU::CRAFTING, E_MENU::INVENTORY, E_MENU::MISSIONS, E_MENU::SHOP})
+            if (MenuLayer* layer = hud->getMenuLayer(static_cast<int>(menu))) layer->hideMenuLayer();
+        // The tabs slide out before they hide.
+        stepSeconds(1.0f);
+        for (PopupBase* listed : std::vector<PopupBase*>(hud->popupList.begin(), hud->popupList.end()))
+            if (listed->isVisible()) listed->hidePopup();
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        PopupManager::getInstance()->hideAlertPopup();
+        PopupManager::getInstance()->hideToastPopup();
+        worldMap->setMonsterSizeMarker(0);
+        // A cleared field opens its content as if the map had none.
+        for (InfoWorldMap* tile : GameManager::getInstance().world().worldMap.records()) tile->setState(2);
+        GameManager::getInstance().guide().contentLockList.clear();
+        GameManager::SetSettingValue(E_SETTING::ARENA_CONTENT_STATUS, 0.0f);
+        GameScene::getInstance()->setNewBee(false);
+        GameScene::getInstance()->setReturnUser(false);
+        GameScene::getInstance()->setCurrentDungeon(nullptr);
         UserInfo::getInstance().fieldDungeonIdx = 0;
     }
-    // The destinations that read first hold the loading cover only until their reply.
-    PopupManager::getInstance()->hideLoadingPopup(false);
+    InfoDungeonPet::InitPosition(0, 0);
+    InfoDungeonDefense::InitPosition(0, 0);
+    InfoDungeonTower::InitPosition(0, 0);
+    InfoContaminatedLab::InitPosition(0, 0);
 }
 
 // The shop and inventory go-tos open their tab on its first sub-tab, whichever one it showed last.
@@ -397,75 +603,6 @@ TEST_F(PassPopupTest, ShopAndInventoryGoTosOpenTheirTabOnItsFirstSubTab) {
         EXPECT_TRUE(layer->isVisible());
         EXPECT_EQ(layer->getCurrentTab(), 0);
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
-    }
-}
-
-// The go-to kinds whose content stands on a world-map field: the map on that field while it is
-// not cleared, then the content's popup.
-TEST_F(PassPopupTest, MapGatedGoTosOpenTheMapUntilTheirFieldIsClearedThenTheirPopup) {
-    struct Case {
-        const char* name;
-        int kind;
-        void (*place)(int, int);
-        const char* destination;
-        // Prebuilt popups stay in the HUD hidden; the others are listed only once opened.
-        bool prebuilt;
-        PopupBase* (*popup)();
-        // What the popup reads before it shows, or "".
-        const char* read;
-    };
-    const Case cases[] = {
-        {"relic defence", 1003, &InfoDungeonDefense::InitPosition, "relicDefence", true,
-         [] { return dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getPrebuilt(DungeonDefensePopup::kName)); },
-         "http://game.test/v0/user/dungeonDefence"},
-        {"contaminated lab", 1011, &InfoContaminatedLab::InitPosition, "lab", false,
-         [] { return GameSceneUI::getInstance()->getPopup(DungeonLabPopup::kName); }, ""},
-        {"tower", 1004, &InfoDungeonTower::InitPosition, "tower", true,
-         [] { return dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getPrebuilt(DungeonTowerPopup::kName)); },
-         "http://game.test/v1/user/dungeonTower"},
-    };
-    auto* field = new InfoWorldMap();
-    field->setX(31);
-    field->setY(22);
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(31, 22), field);
-    for (const Case& c : cases) {
-        c.place(31, 22);
-        for (const int state : {1, 2}) {
-            SCOPED_TRACE(std::string(c.name) + ", field state " + std::to_string(state));
-            field->setState(state);
-            GameManager::getInstance().passes().passList.clear();
-            setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
-            platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-            PassPopup* popup = openPass(2);
-            MissionPassItem* row = popup->getRows()[1];
-            row->goLocation();
-            auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
-            ASSERT_NE(worldMap, nullptr);
-            EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PassPopup::kName), nullptr);
-            PopupBase* content = c.popup();
-            if (state == 1) {
-                EXPECT_EQ(row->getLastDestination(), "worldMapTile");
-                EXPECT_TRUE(worldMap->isVisible());
-                EXPECT_EQ(worldMap->getSelectedTile(), field);
-                if (c.prebuilt) {
-                    EXPECT_TRUE(content == nullptr || !content->isVisible());
-                } else {
-                    EXPECT_EQ(content, nullptr);
-                }
-                worldMap->hidePopup();
-            } else {
-                EXPECT_EQ(row->getLastDestination(), c.destination);
-                ASSERT_NE(content, nullptr);
-                // Sent from the network thread, which may not have reached it yet.
-                if (*c.read != '\0') {
-                    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !sentTo(c.read).empty(); }));
-                }
-                EXPECT_FALSE(worldMap->isVisible());
-                if (!c.prebuilt) content->hidePopup();
-                PopupManager::getInstance()->hideLoadingPopup(false);
-            }
-        }
-        c.place(0, 0);
     }
 }
 
