@@ -259,16 +259,9 @@ void InventoryBuyPopup::onClick_adsBtn(ZubNode::ZubButtonItem*) {
         return;
     }
     popups->showLoadingPopup(false, kBagVideoTimeout);
-    // The video may end after the popup was closed; the popup is looked up again then.
-    rewarded_video::show([](int result) {
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        auto* popup = hud ? dynamic_cast<InventoryBuyPopup*>(hud->getPopup(kName)) : nullptr;
-        if (popup) {
-            popup->recvAdsResult(result);
-        } else {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        }
-    });
+    // The video may end after the popup was closed: a watched one still earns the extension, and
+    // the reply redraws only the bag screens still open.
+    rewarded_video::show([](int result) { recvAdsResult(result); });
     logBagAdvert();
 }
 

@@ -28,8 +28,9 @@ public:
     void drawInfo();
     // The waiting plate's countdown; the advert button comes back once the cool time has run out.
     void countingRestAdsTime();
-    void sendADSInventory();
-    void recvAdsResult(int result);
+    // Neither needs the popup: a video may end after it was closed.
+    static void sendADSInventory();
+    static void recvAdsResult(int result);
     // After any reply to an extension: redraws what shows the bag; an advert extension also counts
     // the advert and the daily advert quest.
     static void recvADSInventory();

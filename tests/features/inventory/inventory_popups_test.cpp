@@ -379,6 +379,45 @@ TEST_F(InventoryPopupsTest, AVideoNotWatchedSendsNothingAndAWatchedOneSendsTheAd
     EXPECT_EQ(videosAsked, 3);
 }
 
+// The player may close the popup while the video plays: a watched video still earns the slots.
+TEST_F(InventoryPopupsTest, AVideoEndingAfterThePopupClosedStillEarnsTheSlotsOnlyWhenWatched) {
+    const struct {
+        const char* what;
+        int result;
+        std::size_t sent;
+        int advertBag;
+    } cases[] = {
+        {"watched", 0, 1, 15},
+        {"video failed", 1, 0, 10},
+    };
+    transport->script(kBagUrl, bagReply(127, 30, 15, 600));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        transport->forgetTransfers();
+        const int draws = UserInfo::getInstance().getADSDrawCount();
+        const std::int64_t quests = advertQuestCount();
+        InventoryBuyPopup* popup = openBag(30, 10);
+        popup->onClick_adsBtn(nullptr);
+        ASSERT_TRUE(pendingVideo);
+        popup->onClick_closeBtn(nullptr);
+        ASSERT_EQ(shownBag(), nullptr);
+        rewarded_video::ResultCallback video = std::move(pendingVideo);
+        pendingVideo = nullptr;
+        video(c.result);
+        support::pumpMainThreadUntil([&] { return bagRequests().size() >= c.sent; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !popups().isLoadingPopup(); }));
+        support::settleMainThread();
+        ASSERT_EQ(bagRequests().size(), c.sent);
+        if (c.sent == 1) {
+            EXPECT_TRUE(byAdvert(bagRequests()[0]));
+        }
+        EXPECT_EQ(UserInfo::getInstance().inventoryExtra, c.advertBag);
+        EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + static_cast<int>(c.sent));
+        EXPECT_EQ(advertQuestCount(), quests + static_cast<std::int64_t>(c.sent));
+        EXPECT_EQ(shownBag(), nullptr);
+    }
+}
+
 TEST_F(InventoryPopupsTest, ACoolingAdvertCountsDownOnThePlateAndTheButtonReturnsAtZero) {
     InventoryBuyPopup* popup = openBag(30, 10, 65);
     EXPECT_FALSE(popup->getAdsButton()->isVisible());
