@@ -340,11 +340,12 @@ void EventDetailPopup::recvDrawSantaclausReward(const char* reply) {
     const auto* answer = reply != nullptr ? flatbuffers::GetRoot<proto::proto_purchaseEventItemReply>(reply) : nullptr;
     const int result = answer != nullptr ? answer->result() : 0;
     const bool attempted = result == kSantaWon || result == kSantaMissed;
-    // The player keeps what the server counted, whether or not the shop is still open.
-    if (attempted) UserInfo::getInstance().setItem(santa_shop::currencyItem(), answer->currency());
+    // The player keeps what the server counted, whether or not the shop is still open. The prize
+    // goes in first: the server's count already holds a prize paid in the currency itself.
     if (result == kSantaWon) {
         if (GameScene* scene = GameScene::getInstance()) scene->addReward(GameManager::GetRewardData(answer->reward()), false);
     }
+    if (attempted) UserInfo::getInstance().setItem(santa_shop::currencyItem(), answer->currency());
     if (!santaStillShown(this)) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;

@@ -5,6 +5,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -76,11 +77,12 @@ protected:
         info.setEventShopDayOpen(true);
         info.setEventShopDayTime(5000.0);
     }
-    static Reply attempt(int result, unsigned currency) {
+    // A won attempt brings 5 gold unless another prize (reward type, index) is given.
+    static Reply attempt(int result, unsigned currency, std::pair<int, int> prize = {1, 1}) {
         return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                     flatbuffers::Offset<proto::proto_totalResourceInfo> reward;
                     if (result == 1) {
-                        const auto goods = proto::Createproto_goodsResource(fbb, 1, 1, 5);
+                        const auto goods = proto::Createproto_goodsResource(fbb, prize.first, prize.second, 5);
                         reward = proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
                                                                       goods.Union());
                     }
@@ -204,6 +206,21 @@ TEST_F(EventSantaShopTest, ARunSendsOneAttemptAtATimeUntilAWinThenShowsItsResult
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 5u);
     // The re-read redrew the shop from the lines it stored.
     EXPECT_EQ(detail->getSantaCells().at(0)->getShopData().count, 4);
+}
+
+// A prize paid in bells: the count the server gives after the win already holds it.
+TEST_F(EventSantaShopTest, APrizeOfBellsLeavesTheBellsAtTheServersCount) {
+    shopLines(1, 3);
+    UserInfo::getInstance().setItem(kBell, 30);
+    EventDetailPopup* detail = openShop();
+    transport->script(kPurchase, std::vector<Reply>{attempt(4, 27), attempt(1, 29, {3, kBell})});
+    transport->script(kShopRead, shopRead());
+    chooseAttempts(detail, 1, 4);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return result() != nullptr; }));
+    support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    EXPECT_EQ(purchases().size(), 2u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kBell), 29u);
+    EXPECT_EQ(result()->getSpentLabel()->getString(), "Bell 6, Bell 29");
 }
 
 TEST_F(EventSantaShopTest, TooFewBellsOrARefusalEndsTheRunWithoutAResult) {
