@@ -357,8 +357,8 @@ private:
     void stopSupporterIcons(bool deactivate);
     void releaseSupporterIcons();
     void playResultAnimation(int type);
-    void drawResultTexts(int type, int gradeChange, int scoreChange, int reward, bool gradeFlag, int gradeIcon,
-                         const std::string& gradeName);
+    void drawResultTexts(int type, int gradeChange, int scoreChange, int reward, bool gradeFlag,
+                         const std::string& gradeIcon, const std::string& gradeName);
     void leaveOnAlert(const std::string& text);
     // False, with the refusal's alert shown, when the reply names no opponent to fight.
     bool acceptMatching(const PacketManager::Arena::NewArenaOpponent& reply, bool newArena);

@@ -49,6 +49,9 @@ ArenaScene::StatisticsOpener& statisticsOpener() {
     return opener;
 }
 
+// A grade without its record shows the first tier of the plain series, in every arena kind.
+std::string ungradedIcon() { return GameManager::GetArenaGradeIconPath(1, false, false); }
+
 platform::Sprite* resultPicture(const std::string& path) {
     platform::Sprite* sprite = platform::Sprite::create(path);
     return sprite != nullptr ? sprite : platform::Sprite::create();
@@ -215,7 +218,7 @@ void ArenaScene::playResultAnimation(int type) {
 }
 
 void ArenaScene::drawResultTexts(int type, int gradeChange, int scoreChange, int reward, bool gradeFlag,
-                                 int gradeIcon, const std::string& gradeName) {
+                                 const std::string& gradeIcon, const std::string& gradeName) {
     const platform::Color3B colour = type == 0 ? kGold : type == 2 ? kTextColour : arena_look::kEnemyColour;
     std::string text = Language::Lang(type == 0 ? "common_502" : type == 2 ? "common_500" : "common_504");
     if (resultScoreChangeLabel != nullptr) {
@@ -224,9 +227,7 @@ void ArenaScene::drawResultTexts(int type, int gradeChange, int scoreChange, int
     }
     if (resultRewardLabel != nullptr) resultRewardLabel->setString(signedText(reward, "+%d", "%d", 0));
     if (resultRewardBox != nullptr) resultRewardBox->setVisible(true);
-    if (resultGradeIcon != nullptr)
-        resultGradeIcon->setTexture(
-            GameManager::GetArenaGradeIconPath(gradeIcon, false, arenaKind() == arena_look::kGuildArena));
+    if (resultGradeIcon != nullptr) resultGradeIcon->setTexture(gradeIcon);
     if (resultGradeLabel != nullptr) resultGradeLabel->setString(gradeName);
     const bool up = gradeChange > 0;
     const bool down = gradeChange < 0;
@@ -249,7 +250,10 @@ void ArenaScene::showResultUI(int type, int gradeChange, int scoreChange, int re
     const auto k = static_cast<std::size_t>(std::clamp(kind, 0, UserInfo::kArenaTypes - 1));
     if (resultScoreLabel != nullptr) resultScoreLabel->setString(ZubUtils::toString(user.arenaStanding.point[k]));
     const InfoArena* grade = GameManager::getInstance().rankings().GetArenaInfo(kind, user.arenaStanding.grade[k]);
-    drawResultTexts(type, gradeChange, scoreChange, reward, newBest, grade != nullptr ? grade->getIcon() : 1,
+    drawResultTexts(type, gradeChange, scoreChange, reward, newBest,
+                    grade != nullptr ? GameManager::GetArenaGradeIconPath(grade->getIcon(), false,
+                                                                          kind == arena_look::kGuildArena)
+                                     : ungradedIcon(),
                     grade != nullptr ? grade->getName() : "-");
 }
 
@@ -320,7 +324,9 @@ void ArenaScene::showCvCResultUI(int type, int gradeChange, int scoreChange, boo
     const InfoArena* grade =
         GameManager::getInstance().rankings().GetArenaInfo(arena_look::kGuildArena, user.arenaStanding.grade[k]);
     drawResultTexts(type, gradeChange, scoreChange, rewardCount, gradeChanged,
-                    grade != nullptr ? user.arenaStanding.grade[k] : 1, grade != nullptr ? grade->getName() : "-");
+                    grade != nullptr ? GameManager::GetArenaGradeIconPath(user.arenaStanding.grade[k], false, true)
+                                     : ungradedIcon(),
+                    grade != nullptr ? grade->getName() : "-");
     if (GameScene* main = GameScene::getInstance()) {
         main->addUserPassQuestCount(1019, 1, {});
         main->addUserDailyQuestCount(1019, 1, {});

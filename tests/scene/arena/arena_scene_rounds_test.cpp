@@ -7,6 +7,8 @@
 #include "data/game_manager.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
+#include "data/rankings/ranking_records.h"
+#include "data/rankings/ranking_tables.h"
 #include <algorithm>
 
 #include "arena_generated.h"
@@ -244,6 +246,57 @@ TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
     EXPECT_EQ(daily->getCount(), 1) << "the daily quest of guild-arena finishes advanced by one";
     GameManager::getInstance().quests().questDailyList.clear();
     standing = before;
+}
+
+// The guild result's grade box: the guild series of the player's grade while the grade has its
+// record, else the plain first tier and "-".
+TEST_F(ArenaRoundsTest, TheGuildResultShowsTheGradeOfItsRecordOrTheFirstPlainTier) {
+    for (const char* tier : {"res/icon/arena/tier_101.png", "res/icon/arena/tier_106.png", "res/icon/arena/tier_109.png"})
+        resources.writePng(tier, 40, 40);
+    const struct {
+        const char* name;
+        bool record;
+        const char* icon;
+        const char* gradeText;
+    } cases[] = {
+        {"a graded guild", true, "res/icon/arena/tier_109.png", "Iron guild"},
+        {"no grade record", false, "res/icon/arena/tier_101.png", "-"},
+    };
+    UserInfo::ArenaStanding& standing = user().arenaStanding;
+    const UserInfo::ArenaStanding before = standing;
+    const std::vector<proto::proto_finishArenaReward> rewards{{1, 1, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().rankings().arenaList.clear();
+        if (c.record) {
+            auto* grade = new InfoArena();
+            grade->setIdx(2);
+            grade->setIcon(7);
+            grade->setTableType(3);
+            grade->setName("Iron guild");
+            GameManager::getInstance().rankings().arenaList.adopt(grade);
+        }
+        standing.point[2] = 1250;
+        standing.grade[2] = 2;
+        standing.bestGrade[2] = 2;
+        server.route("POST", kGuildFinishPath, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                                                                           return proto::Createproto_finishArenaGuildReplyDirect(
+                                                                               fbb, 1260, 2, &rewards);
+                                                                       })});
+        ArenaScene* arena = guildMatch({{1, {{1, opponentHero(1, 1)}}}}, {{1, {{1, opponentHero(5, 1)}}}});
+        ASSERT_NE(arena, nullptr);
+        server.forgetRequests();
+        arena->finishBattle(1);
+        awaitRequests(kGuildFinishPath, 1);
+        ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->resultRoundScoreLabel != nullptr; }));
+        stepFor(0.3f);
+        EXPECT_TRUE(arena->resultPanel->isVisible());
+        EXPECT_EQ(textureOf(arena->resultGradeIcon), c.icon);
+        EXPECT_EQ(arena->resultGradeLabel->getString(), c.gradeText);
+        leaveArena();
+        standing = before;
+    }
+    GameManager::getInstance().rankings().arenaList.clear();
 }
 
 TEST_F(ArenaRoundsTest, ARefusedRoundReplyDropsTheBuffAndTheRoundsGoOn) {
