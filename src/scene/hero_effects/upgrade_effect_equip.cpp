@@ -146,8 +146,9 @@ void UpgradeEffect::setRelicLines() {
     const float statAtGrade = equip->getStatValue(1, Value::GRADE, grade);
     const bool secondLine = statAtGrade != 0.0f;
     if (secondLine) {
-        freeLines[1]->setString(equip->getStatValueString(Language::Lang("common_2274"), statAtGrade, statAtGrade));
-        recolourValue(freeLines[1], equip->getStatValueString("", statAtGrade, statAtGrade));
+        // One value, not a range: the second value 0 shows none.
+        freeLines[1]->setString(equip->getStatValueString(Language::Lang("common_2274"), statAtGrade, 0.0f));
+        recolourValue(freeLines[1], equip->getStatValueString("", statAtGrade, 0.0f));
     }
     const auto optionLine = [this](ZubNode::ZubLabel* line, int slot) {
         const float value = equip->getOptionValue(slot, 0);

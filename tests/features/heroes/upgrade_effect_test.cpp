@@ -274,6 +274,28 @@ TEST_F(UpgradeEffectHeroTest, TransferAndRelicResultsFillTheirOwnTexts) {
     EXPECT_FLOAT_EQ(effect->freeLines[2]->getPositionY(), 92.0f);
 }
 
+// A relic whose first stat counts at its grade: the second line gives that one value, in green.
+TEST_F(UpgradeEffectHeroTest, ARelicGradeUpgradeShowsItsStatAsOneValue) {
+    InfoEquip* relic = addPiece(0, {{1, 0.05f}});
+    relic->setMainType(5);
+    relic->setSubType(13);
+    relic->setGrade(12);
+    relic->setOption(0, 0, 3, 0.05f);
+    effect->showEquipUpgrade(relic, nullptr);
+    EXPECT_TRUE(shownRows().empty());
+    const std::vector<bool> shownLines = {true, true, true, false};
+    for (int i = 0; i < UpgradeEffect::kFreeLines; ++i) EXPECT_EQ(effect->freeLines[i]->isVisible(), shownLines[i]) << i;
+    ZubNode::ZubLabel* second = effect->freeLines[1];
+    EXPECT_EQ(second->getString(), "common_22745.00%");
+    const std::size_t valueStart = std::string("common_2274").size();
+    ASSERT_NE(second->getLetter(static_cast<int>(valueStart)), nullptr);
+    EXPECT_EQ(second->getLetter(static_cast<int>(valueStart))->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_NE(second->getLetter(0)->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_FLOAT_EQ(effect->freeLines[0]->getPositionY(), 161.0f);
+    EXPECT_FLOAT_EQ(second->getPositionY(), 115.0f);
+    EXPECT_FLOAT_EQ(effect->freeLines[2]->getPositionY(), 69.0f);
+}
+
 class UpgradeEffectSealTest : public UpgradeEffectHeroTest {
 protected:
     void SetUp() override {
