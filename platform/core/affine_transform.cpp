@@ -13,6 +13,11 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
     return {cosine, -sine, sine, cosine, 0.0f, 0.0f};
 }
 
+AffineTransform AffineTransform::turnAboutVertical(float degrees) {
+    double radians = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+    return scaling(static_cast<float>(std::cos(radians)), 1.0f);
+}
+
 Rect AffineTransform::apply(const Rect& r) const {
     Vec2 corners[] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
                       apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};

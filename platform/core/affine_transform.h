@@ -18,6 +18,8 @@ struct AffineTransform {
     static AffineTransform scaling(float sx, float sy) { return {sx, 0.0f, 0.0f, sy, 0.0f, 0.0f}; }
     // Degrees clockwise, as node rotations are given (y up).
     static AffineTransform rotationClockwise(float degrees);
+    // A turn about the vertical axis seen flat from the front: the width shrinks by its cosine.
+    static AffineTransform turnAboutVertical(float degrees);
 
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The bounding rectangle of the transformed corners.

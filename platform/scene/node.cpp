@@ -73,6 +73,8 @@ void Node::setScaleY(float scaleY) { scaleY_ = scaleY; }
 
 void Node::setRotation(float degrees) { rotation_ = degrees; }
 
+void Node::setRotationY(float degrees) { rotationY_ = degrees; }
+
 void Node::setVisible(bool visible) { visible_ = visible; }
 
 bool Node::isVisibleInTree() const {
@@ -91,9 +93,10 @@ AffineTransform Node::getNodeToParentTransform() const {
     // position + anchor when the anchor is ignored for positioning.
     Vec2 anchor = getAnchorPointInPoints();
     Vec2 origin = ignoreAnchorPointForPosition_ ? position_ + anchor : position_;
-    return AffineTransform::translation(origin.x, origin.y)
-        .concat(AffineTransform::rotationClockwise(rotation_))
-        .concat(AffineTransform::scaling(scaleX_, scaleY_))
+    AffineTransform transform =
+        AffineTransform::translation(origin.x, origin.y).concat(AffineTransform::rotationClockwise(rotation_));
+    if (rotationY_ != 0.0f) transform = transform.concat(AffineTransform::turnAboutVertical(rotationY_));
+    return transform.concat(AffineTransform::scaling(scaleX_, scaleY_))
         .concat(AffineTransform::translation(-anchor.x, -anchor.y));
 }
 
@@ -458,6 +461,11 @@ std::string Node::getDescription() const {
     std::string line =
         std::string(getTypeName()) + " tag=" + std::to_string(tag_) + " name=\"" + name_ + "\"";
     line += geometry;
+    if (rotationY_ != 0.0f) {
+        char turn[32];
+        std::snprintf(turn, sizeof turn, " rotY=%g", rotationY_);
+        line += turn;
+    }
     if (!visible_) line += " hidden";
     return line;
 }

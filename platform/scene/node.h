@@ -59,6 +59,10 @@ public:
 
     virtual void setRotation(float degrees);
     float getRotation() const { return rotation_; }
+    // The turn about the vertical axis (degrees, the right edge going away); drawn flat, so the
+    // node narrows by its cosine and is seen edge on at 90.
+    virtual void setRotationY(float degrees);
+    float getRotationY() const { return rotationY_; }
 
     virtual void setVisible(bool visible);
     bool isVisible() const { return visible_; }
@@ -230,6 +234,7 @@ private:
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
+    float rotationY_ = 0.0f;
     bool visible_ = true;
     bool ignoreAnchorPointForPosition_ = false;
 

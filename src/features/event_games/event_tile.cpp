@@ -87,8 +87,8 @@ void EventTile::setDefault() {
 }
 
 void EventTile::flip() {
-    // A quarter turn about the vertical axis shows the tile edge on.
+    // The face changes while the tile stands edge on.
     runAction(platform::EaseCubicOut::create(platform::Sequence::create(
-        platform::ScaleTo::create(0.5f, 0.0f, 1.0f), platform::CallFunc::create([this] { setDefault(); }),
-        platform::ScaleTo::create(0.5f, 1.0f, 1.0f))));
+        platform::RotateBy::createAboutY(0.5f, 90.0f), platform::CallFunc::create([this] { setDefault(); }),
+        platform::RotateBy::createAboutY(0.5f, -90.0f))));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/events/event_tables.h"
@@ -130,6 +131,32 @@ TEST_F(MinimapEventPopupTest, WithoutAMainRewardTheTilesLieFaceDownUnderTheOverl
     EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMapStage(), 3);
     // The left cell shows the first type-2 row.
     EXPECT_EQ(popup->getLeftCell()->getRewardIndex(), 1202);
+}
+
+TEST_F(MinimapEventPopupTest, AFlipTurnsTheTileAQuarterAboutItsUprightAxisAndBackChangingFaceEdgeOn) {
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    ASSERT_NE(popup, nullptr);
+    EventTile* tile = popup->getTile(0);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->getFaceFrame(), "m10002.png");
+    const float width = tile->getScaleX();
+    tile->flip();
+    float peak = 0.0f;
+    float atTurn = -1.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = tile->getRotationY();
+        platform::Director::getInstance()->step(1.0f / 60.0f);
+        EXPECT_EQ(tile->getScaleX(), width) << frame;
+        EXPECT_LE(tile->getRotationY(), 90.0f) << frame;
+        peak = std::max(peak, tile->getRotationY());
+        if (atTurn < 0.0f && tile->getFaceFrame() != "m10002.png") atTurn = std::max(before, tile->getRotationY());
+    }
+    // Eased out over the second, so the face changes a fifth of the way in, nearly edge on.
+    EXPECT_GT(peak, 85.0f);
+    EXPECT_GT(atTurn, 85.0f);
+    EXPECT_EQ(tile->getFaceFrame(), "m201.png");
+    EXPECT_EQ(tile->getRotationY(), 0.0f);
+    EXPECT_EQ(tile->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(MinimapEventPopupTest, TheBannerButtonsKeepTheirTextsWithin135Points) {

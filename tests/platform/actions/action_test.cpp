@@ -80,6 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                 [](Node* n) { EXPECT_EQ(n->getRotation(), 271.1f); }},
         EndCase{"RotateBy", [] { return RotateBy::create(0.7f, -721.7f); },
                 [](Node* n) { EXPECT_EQ(n->getRotation(), 13.3f + -721.7f); }},
+        EndCase{"RotateToAboutY", [] { return RotateTo::createAboutY(0.7f, 271.1f); },
+                [](Node* n) {
+                    EXPECT_EQ(n->getRotationY(), 271.1f);
+                    EXPECT_EQ(n->getRotation(), 13.3f);
+                }},
+        EndCase{"RotateByAboutY", [] { return RotateBy::createAboutY(0.7f, -721.7f); },
+                [](Node* n) {
+                    EXPECT_EQ(n->getRotationY(), -721.7f);
+                    EXPECT_EQ(n->getRotation(), 13.3f);
+                }},
         EndCase{"JumpBy", [] { return JumpBy::create(0.7f, Vec2(50.5f, -20.2f), 80.0f, 3); },
                 [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(0.1f, 0.7f) + Vec2(50.5f, -20.2f)); }},
         EndCase{"BezierTo",
@@ -350,6 +360,33 @@ TEST_F(ActionTest, RotateToTakesTheShortWayRound) {
     EXPECT_FLOAT_EQ(node->getRotation(), 360.0f);
     stepFrames(30);
     EXPECT_EQ(node->getRotation(), 10.0f);
+}
+
+TEST_F(ActionTest, TheTurnAboutTheVerticalAxisStepsWithTheClockAndLeavesThePlaneAlone) {
+    Node* node = addNode();
+    node->setRotation(30.0f);
+    node->setScale(0.5f);
+    node->runAction(Sequence::create(RotateBy::createAboutY(1.0f, 90.0f), RotateBy::createAboutY(0.5f, -90.0f)));
+    stepFrames(30);
+    EXPECT_NEAR(node->getRotationY(), 45.0f, 1e-3f);
+    stepFrames(30);
+    EXPECT_NEAR(node->getRotationY(), 90.0f, 1e-3f);
+    stepFrames(15);
+    EXPECT_NEAR(node->getRotationY(), 45.0f, 1e-3f);
+    stepFrames(15);
+    EXPECT_EQ(node->getRotationY(), 0.0f);
+    EXPECT_EQ(node->getRotation(), 30.0f);
+    EXPECT_EQ(node->getScaleX(), 0.5f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+
+    // The Y form of the absolute turn also goes the short way round.
+    node->setRotationY(350.0f);
+    node->runAction(RotateTo::createAboutY(1.0f, 10.0f));
+    stepFrames(30);
+    EXPECT_NEAR(node->getRotationY(), 360.0f, 1e-3f);
+    stepFrames(30);
+    EXPECT_EQ(node->getRotationY(), 10.0f);
+    EXPECT_EQ(node->getRotation(), 30.0f);
 }
 
 }  // namespace

@@ -286,6 +286,28 @@ TEST_F(NodeTest, BoundingBoxCoversRotatedAndMirroredContent) {
     EXPECT_NEAR(box.getMidY(), 300.0f, 1e-3f);
 }
 
+TEST_F(NodeTest, ATurnAboutTheVerticalAxisNarrowsTheContentAboutItsAnchor) {
+    Node* node = Node::create();
+    node->setContentSize(Size(100, 50));
+    node->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    node->setPosition(200, 300);
+    node->setRotation(90.0f);
+    node->setRotationY(60.0f);
+    // Half as wide at 60 degrees, before the turn in the plane stands it upright.
+    Rect box = node->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 50.0f, 1e-3f);
+    EXPECT_NEAR(box.size.height, 50.0f, 1e-3f);
+    EXPECT_NEAR(box.getMidX(), 200.0f, 1e-3f);
+    node->setRotation(0.0f);
+    node->setRotationY(90.0f);
+    box = node->getBoundingBox();
+    EXPECT_NEAR(box.size.width, 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(box.size.height, 50.0f);
+    EXPECT_EQ(node->getRotation(), 0.0f);
+    EXPECT_EQ(node->getScaleX(), 1.0f);
+    EXPECT_NE(node->getDescription().find(" rotY=90"), std::string::npos);
+}
+
 TEST_F(NodeTest, HitTestUsesTheTransformedContent) {
     Node* node = Node::create();
     node->setContentSize(Size(100, 20));
