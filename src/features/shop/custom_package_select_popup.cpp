@@ -11,7 +11,6 @@
 #include "features/shop/custom_package_popup.h"
 #include "net/messages/packet_manager_packages.h"
 #include "net/sound_manager.h"
-#include "package_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -20,7 +19,6 @@
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
-#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
@@ -28,10 +26,7 @@
 
 namespace {
 
-namespace proto = GameWeb::Document::Protocol::Definition;
-
 constexpr const char* kSelectScreen = "custom package selection";
-constexpr int kSelectFixed = 127;
 const platform::Size kSelectPanel{724.0f, 1180.0f};
 
 }  // namespace
@@ -274,13 +269,9 @@ void CustomPackageSelectPopup::onClick_FixedPackage(ZubNode::ZubButtonItem*) {
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     platform::RefPtr<CustomPackageSelectPopup> self(this);
-    PacketManager::Packages::setCustomPackage(package->getPackageIdx(), groups, choices, [self](const char* reply) {
-        PopupManager* popups = PopupManager::getInstance();
-        popups->hideLoadingPopup(false);
-        const auto* answer = reply != nullptr ? flatbuffers::GetRoot<proto::proto_setCustomPackageReply>(reply) : nullptr;
-        const int result = answer != nullptr ? answer->result() : 0;
-        // A refusal is named; the list below still shows what the server holds once it re-reads.
-        if (result != kSelectFixed) popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
+    PacketManager::Packages::setCustomPackage(package->getPackageIdx(), groups, choices, [self](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        // Whatever the answer, the list re-reads the packages and so shows what the server holds.
         if (GameSceneUI* hud = GameSceneUI::getInstance()) {
             if (PopupBase* list = hud->getPopup(CustomPackagePopup::kName)) list->showPopup();
         }

@@ -21,6 +21,7 @@
 #include "ui/game_button.h"
 #include "ui/rewarded_video.h"
 #include "features/shop/shop_fixture.h"
+#include "support/popup_texts.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -341,7 +342,8 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
     EXPECT_NE(list->getParent(), nullptr);
     stepSeconds(3.0f);
 
-    // A refused fix names its code, and the list still reads what the server holds.
+    // A refused fix closes the popup as any answer does, with no text of its own: the list's
+    // re-read shows what the server holds.
     transport->script("http://game.test/v0/npc/packageShop/setCustomPackage",
                       {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                            return GameWeb::Document::Protocol::Definition::Createproto_setCustomPackageReply(fbb, 9);
@@ -352,9 +354,11 @@ TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionO
     GameSceneUI::getInstance()->addPopup(select, true);
     select->selectCell(4, package);
     select->onClick_FixedPackage(nullptr);
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return toastText() == "error 9"; }));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return select->getParent() == nullptr; }));
     EXPECT_TRUE(support::pumpMainThreadUntil(
         [&] { return sentTo(sent(), "/v0/npc/packageShop/customPackage/").size() > readsAfterFix; }));
+    EXPECT_EQ(support::shownToastText(), "");
+    EXPECT_NE(list->getParent(), nullptr);
 }
 
 TEST_F(CustomPackagePopupTest, TheOptionsStandUnderAWideOutlinedCaptionAndOnlyTheExactPickIsChecked) {
