@@ -383,8 +383,7 @@ void OfflineRewardPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
         return;
     }
     rewarded_video::show([self = platform::RefPtr<OfflineRewardPopup>(this)](int result) {
-        // Only "no video" and the two failures refuse; any other answer counts as watched.
-        if (rewarded_video::checkWatched(rewarded_video::refusalOrWatched(result), rewarded_video::FailedToast::Untouchable))
+        if (rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable))
             self->sendOfflineRewardAds();
     });
     ZubAnalyticsManager::LogEvent("m_ad_excess_allowance", {"skip"}, {"N"}, false);

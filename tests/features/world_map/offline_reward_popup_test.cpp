@@ -226,21 +226,27 @@ TEST_F(OfflineRewardPopupTest, AdvertResultsAndTheAdFreePass) {
     EXPECT_EQ(popup->getAdButton()->label->getString(), "01:00:00");
 }
 
-// Only "no video" and the two failures refuse the claim; any other answer counts as watched.
-TEST_F(OfflineRewardPopupTest, EveryVideoAnswerButTheThreeFailuresClaimsTheOvertime) {
+// Only a video watched to the end claims the overtime; the kit's failures and any answer it never
+// gives are told as not watched.
+TEST_F(OfflineRewardPopupTest, OnlyAWatchedVideoClaimsTheOvertime) {
     struct Case {
         int result;
         bool claimed;
         const char* toast;
     };
     for (const Case& c : {Case{0, true, ""}, Case{1, false, "common_942"}, Case{2, false, "common_393"},
-                          Case{3, false, "common_942"}, Case{4, true, ""}, Case{-1, true, ""}}) {
+                          Case{3, false, "common_942"}, Case{4, false, "common_942"}, Case{-1, false, "common_942"}}) {
         SCOPED_TRACE(c.result);
         UserInfo::getInstance().setOvertimeAdsCount(0);
         UserInfo::getInstance().setOvertimeAdsLeft(0);
         transport->forgetTransfers();
+        claim({.minutes = 0});
+        ASSERT_TRUE(popup->getAdOverlay()->isVisible());
+        // A frame for the button to follow the reset limits.
+        seconds(0.1f);
+        ASSERT_TRUE(popup->getAdButton()->isEnabled());
         transport->script(kAdsUrl, adsReply(127, 330, 240, 1, 3600));
-        popup->showRewardPopup({});
+        tapNode(popup->getAdButton());
         ASSERT_TRUE(offlineVideoAnswer);
         rewarded_video::ResultCallback answer = std::move(offlineVideoAnswer);
         offlineVideoAnswer = nullptr;
@@ -252,6 +258,7 @@ TEST_F(OfflineRewardPopupTest, EveryVideoAnswerButTheThreeFailuresClaimsTheOvert
         support::settleMainThread();
         EXPECT_EQ(sentTo("adsRewardOffline").size(), c.claimed ? 1u : 0u);
         EXPECT_EQ(popup->getAdOverlay()->isVisible(), !c.claimed);
+        EXPECT_EQ(UserInfo::getInstance().getOvertimeAdsCount(), c.claimed ? 1 : 0);
         if (!c.claimed) EXPECT_EQ(toastText(), c.toast);
         popup->hidePopup();
         // The untouchable toast goes before the next case.
