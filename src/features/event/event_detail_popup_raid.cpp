@@ -724,8 +724,6 @@ void EventDetailPopup::onClick_RaidReward(ZubNode::ZubButtonItem*) {
         EventDetailPopup* self = popup.get();
         const auto* answer = reply != nullptr ? flatbuffers::GetRoot<proto::proto_eventGameResultReply>(reply) : nullptr;
         const bool claimed = answer != nullptr && answer->result() == kRaidOk;
-        // A claim is not offered again by a later redraw.
-        if (claimed) self->raid.rewardReady = false;
         if (!raidShown(self)) return;
         if (claimed) {
             if (self->raidBoss != nullptr) self->raidBoss->setAnimation(kRaidTrack, "jellybear_idle", true);

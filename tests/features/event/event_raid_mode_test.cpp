@@ -386,7 +386,7 @@ TEST_F(EventRaidModeTest, TheReadKeepsTenHeroesAndTheSceneShowsSixInTwoRows) {
     EXPECT_EQ(characters.GetCharacterInfo(501)->getCostumeIdx(), 0);
 }
 
-TEST_F(EventRaidModeTest, AClaimedRewardIsNotOfferedAgainAndARefusedOneComesBack) {
+TEST_F(EventRaidModeTest, AClaimLeavesTheRewardFlagToTheNextRaidReplyAndARefusedOneComesBack) {
     openScene();
     EventDetailPopup* detail = openRaid({.held = 3, .reward = true});
     EXPECT_EQ(animationOf(detail->getRaidBoss()), "jellybear_clear");
@@ -411,8 +411,11 @@ TEST_F(EventRaidModeTest, AClaimedRewardIsNotOfferedAgainAndARefusedOneComesBack
     EXPECT_EQ(sent()[1].url.rfind(kRaidClaim, 0), 0u);
     PopupManager::getInstance()->hideAlertPopup();
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // The claim applies nothing: the flag is the server's to change, on the next raid reply.
+    EXPECT_TRUE(detail->getRaid().rewardReady);
 
-    detail->drawEventRaid();
+    attack(detail, {.held = 0, .reward = false});
+    EXPECT_FALSE(detail->getRaid().rewardReady);
     EXPECT_FALSE(claim->isEnabled());
 }
 
