@@ -182,13 +182,6 @@ void LegendQuestPopup::readEvent(bool keepOffset) {
     });
 }
 
-bool LegendQuestPopup::onlyFormChangeLeft() const {
-    const InfoEventQuest* hero = legendHeroRow();
-    if (hero == nullptr || !hero->getIsReward()) return false;
-    const InfoUnit* owned = UserInfo::getInstance().getCharacter(hero->getRewardIdx());
-    return owned != nullptr && !owned->getLegendUnlocked();
-}
-
 void LegendQuestPopup::recvRead(const char* /*reply*/, bool keepOffset) {
     PopupBase::showPopup();
     openTab = 0;
@@ -205,7 +198,7 @@ void LegendQuestPopup::recvRead(const char* /*reply*/, bool keepOffset) {
     }
     if (allTaken) {
         const InfoEventQuest* hero = legendHeroRow();
-        claimAvailable = hero == nullptr || !hero->getIsReward() || onlyFormChangeLeft();
+        claimAvailable = hero == nullptr || !hero->getIsReward();
         openTab = tabCount;
         selectedTab = tabCount;
     }
@@ -273,12 +266,6 @@ void LegendQuestPopup::onClick_GetReward(ZubNode::ZubButtonItem* /*sender*/) {
     if (hero == nullptr) return;
     const platform::RefPtr<LegendQuestPopup> self(this);
     legendLoading();
-    if (onlyFormChangeLeft()) {
-        // The hero came with an earlier claim whose form change failed: only that is sent again.
-        PacketManager::EventDungeons::updateLegendHero(hero->getRewardIdx(), true,
-                                                       [self](const char* reply) { self->recvHeroData(reply); });
-        return;
-    }
     PacketManager::EventDungeons::rewardLegendHeroEvent(hero->getIdx(), [self](const char* reply) { self->recvClaim(reply); });
 }
 

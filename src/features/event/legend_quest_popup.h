@@ -65,8 +65,6 @@ public:
 private:
     LegendQuestPopup() = default;
     void readEvent(bool keepOffset);
-    // Every hero row taken while the owned hero has not turned: only the form change is left.
-    bool onlyFormChangeLeft() const;
 
     int selectedTab = 0;
     int openTab = 0;

@@ -3,6 +3,7 @@
 // taps against scripted replies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "features/event/quest_tab_bar.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
+#include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
@@ -182,7 +185,7 @@ TEST_F(LegendQuestPopupTest, TheLegendHeroStandsBetweenItsPlateAndItsFrameLoopin
     GameManager::ClearSpineData();
 }
 
-TEST_F(LegendQuestPopupTest, ARefusedFormChangeToastsAndAHeroRowTakenBeforeSendsOnlyTheFormChange) {
+TEST_F(LegendQuestPopupTest, ARefusedFormChangeToastsAndLeavesTheClaimShutForGood) {
     InfoUnit* hero = ownHero();
     record(58, {1, 1, 3, 0, 1, 1, true});
     InfoEventQuest* row = heroRow(false);
@@ -205,19 +208,19 @@ TEST_F(LegendQuestPopupTest, ARefusedFormChangeToastsAndAHeroRowTakenBeforeSends
         list->hidePopup();
         stepSeconds(3.0f);
     }
-    // The server gave the hero; its form did not change: only the change is left to send.
+    // The hero row is taken on the server now, so the claim is not offered again; the earned form
+    // stays with the server's hero record.
     row->setIsReward(true);
     transport->forgetTransfers();
     LegendQuestPopup* list = openLegend();
-    EXPECT_TRUE(list->getClaimButton()->isEnabled());
-    EXPECT_TRUE(list->getClaimButton()->isAlarm());
-    script(kLegendForm, {formChanged(127)});
+    EXPECT_FALSE(list->isClaimAvailable());
+    EXPECT_FALSE(list->getClaimButton()->isEnabled());
+    EXPECT_FALSE(list->getClaimButton()->isAlarm());
     tapNode(list->getClaimButton());
     settle();
     EXPECT_TRUE(sentTo(kLegendTake).empty());
-    EXPECT_EQ(sentTo(kLegendForm).size(), 1u);
-    EXPECT_TRUE(hero->getLegendUnlocked());
-    hud()->getSummonUnitEffect()->hidePopup();
+    EXPECT_TRUE(sentTo(kLegendForm).empty());
+    EXPECT_FALSE(hero->getLegendUnlocked());
 }
 
 TEST_F(LegendQuestPopupTest, RowsDescribeTheirKindAndATakeReadsTheEventAgain) {
@@ -255,6 +258,54 @@ TEST_F(LegendQuestPopupTest, RowsDescribeTheirKindAndATakeReadsTheEventAgain) {
     EXPECT_EQ(bodyOf<proto::proto_rewardLegendHeroEvent>(takes[0])->quest_index(), 3u);
     EXPECT_EQ(sentTo("v0/user/event/readLegendHeroEvent").size(), 1u) << "the take reads the event again";
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// A quick move whose content is locked shows the off image and stays active; each kind answers to
+// its own lock.
+TEST_F(LegendQuestPopupTest, AQuickMoveGreysByTheLockOfItsKind) {
+    resources.writePng("res/ui/common/common_btn_1_off.png", 120, 70);
+    struct Row {
+        int type;
+        int target;
+        int detail;
+        std::vector<int> locks;
+    };
+    const std::vector<Row> rows = {
+        {2, 0, 3, {16, 36}}, {2, 0, 7, {16, 34}}, {2, 0, 8, {16, 38}}, {5, 1, 0, {54}}, {5, 2, 0, {55}},
+        {5, 4, 0, {57}},     {5, 8, 0, {50}},     {5, 3, 0, {}},       {7, 0, 0, {60}}, {19, 0, 0, {60}},
+        {15, 0, 0, {3}},     {17, 0, 0, {72}},    {18, 0, 0, {28}},    {20, 0, 0, {49}}, {21, 0, 0, {49}},
+        {22, 0, 0, {23}},    {3, 0, 0, {}},
+    };
+    const std::vector<int> locks = {16, 36, 34, 38, 54, 55, 57, 50, 60, 3, 72, 28, 49, 23};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        InfoEventQuest* quest = record(58, {static_cast<int>(i) + 1, 1, rows[i].type, rows[i].target, 10, 0, false});
+        quest->setQuestIdx2(rows[i].detail);
+    }
+    for (int lock : locks) setLock(lock, true);
+    const auto shut = [&locks](int closed) {
+        for (int lock : locks) GameManager::getInstance().guide().GetInfoContentLock(lock)->setUnlock_idx(lock == closed ? 999 : 0);
+    };
+    // 0: every lock open, nothing greys.
+    std::vector<int> closedOne = locks;
+    closedOne.insert(closedOne.begin(), 0);
+    for (int closed : closedOne) {
+        SCOPED_TRACE(testing::Message() << "lock " << closed << " closed");
+        shut(closed);
+        LegendQuestPopup* list = openLegend();
+        ASSERT_EQ(list->getQuestCells().size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const quest_row_parts::Row& row = list->getQuestCells().at(i)->getRow();
+            ASSERT_TRUE(row.quickButton->isVisible()) << i;
+            EXPECT_TRUE(row.quickButton->isEnabled()) << i;
+            const ZubNode::ZubSpriteButton* quick = row.quickButton;
+            const platform::Sprite* face = quick->scale9Sprite != nullptr ? quick->scale9Sprite->getSprite() : quick->sprite;
+            ASSERT_NE(face, nullptr) << i;
+            const bool greyed = face->getFileName().ends_with("res/ui/common/common_btn_1_off.png");
+            const bool expected = std::find(rows[i].locks.begin(), rows[i].locks.end(), closed) != rows[i].locks.end();
+            EXPECT_EQ(greyed, expected) << "row " << i << " of kind " << rows[i].type;
+        }
+        list->hidePopup();
+    }
 }
 
 TEST_F(LegendQuestPopupTest, ATakeKeepsTheListWhereItWasUnlessItStoodAtTheOrigin) {
