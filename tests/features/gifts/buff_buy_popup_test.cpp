@@ -107,6 +107,35 @@ TEST_F(BuffBuyPopupTest, ThePriceIsCheckedBeforeAnythingIsSent) {
     EXPECT_TRUE(popup->isBought());
 }
 
+TEST_F(BuffBuyPopupTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
+    struct Case {
+        int code;
+        const char* alert;
+        const char* toast;
+    };
+    user().setGoods(2, 1000);
+    BuffBuyPopup* popup = open();
+    std::size_t purchases = 0;
+    for (const Case& c : {Case{2, "common_1017|common_611", ""}, Case{6, "", "common_988"},
+                          Case{9, "", "common_1004 9"}, Case{0, "", "common_1004 0"}}) {
+        SCOPED_TRACE(c.code);
+        server.route("POST", kBuyPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                              return proto::Createproto_usePurchaseRubyItemReply(fbb, c.code, 0, 1800, 1800, 1800);
+                                                          })});
+        buy(popup);
+        awaitRequests(kBuyPath, ++purchases);
+        awaitReply();
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(user().getBuffTime(1), 0);
+        EXPECT_EQ(user().getBuffTime(2), 0);
+        EXPECT_EQ(user().getGoods(2), 1000u);
+        EXPECT_FALSE(popup->isBought());
+        if (*c.alert != '\0') tapAlertYes();
+        step(3.0f);
+    }
+}
+
 TEST_F(BuffBuyPopupTest, TheCloseCountsTheScoreUpForANewBuffAndPulsesARunningOne) {
     struct Case {
         const char* name;
