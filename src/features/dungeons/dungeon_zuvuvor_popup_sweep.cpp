@@ -50,10 +50,11 @@ int titleEntryZuvSweep(const flatbuffers::Vector<std::int32_t>* entries, flatbuf
 void readPassAfterSweep() {
     PacketManager::Pass::readZuvuvorPassInfo([](const char*) {
         GameSceneUI* hud = GameSceneUI::getInstance();
-        // The pass state is stored by the message; the buttons and the pass popup follow only
-        // while the escape popup is still listed.
-        if (hud == nullptr || hud->getPopup(DungeonZuvuvorPopup::kName) == nullptr) return;
+        // The pass state is stored by the message and the top bar is the HUD's; only the pass
+        // popup belongs to the escape popup, and follows it only while that is still listed.
+        if (hud == nullptr) return;
         hud->checkEventButton();
+        if (hud->getPopup(DungeonZuvuvorPopup::kName) == nullptr) return;
         if (UserInfo::getInstance().getZuvuvorPassIdx() < 1) return;
         if (ZuvuvorPassPopup* pass = ZuvuvorPassPopup::create()) hud->addPopup(pass, true);
     });
@@ -154,13 +155,14 @@ void DungeonZuvuvorPopup::recvZuvuvorDungeonClear(const char* body) {
     user.setZuvuvorDungeonPaidUsed(done > total ? done - total : 0);
     std::string text = Language::Lang("common_2490");
     GameScene* scene = GameScene::getInstance();
-    RewardPopup* rewards = RewardPopup::shared();
+    // A reply after the popup has gone applies its state, and the pass read still follows; it
+    // touches no screen of its own.
+    const bool shown = isListed();
+    RewardPopup* rewards = shown ? RewardPopup::shared() : nullptr;
     sweep_rewards::add(reply->rewards(), scene, rewards, text);
     user.setGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(std::max(0, reply->gems())));
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr) hud->drawTopInfo();
-    // A reply after the popup has gone applies its state and touches no screen of its own.
-    const bool shown = isListed();
     if (shown) drawBottomButtons();
     if (scene != nullptr) scene->checkPortraitCondition(kSweepPortraitZuvSweep, 0, 0);
     const auto* title = reply->cleared();
@@ -168,5 +170,5 @@ void DungeonZuvuvorPopup::recvZuvuvorDungeonClear(const char* body) {
         rewards->showPopup(ZubUtils::format(Language::Lang("common_3269").c_str(), titleEntryZuvSweep(title, 0),
                                             titleEntryZuvSweep(title, 1)),
                            text, RewardPopup::TYPE_COLLECT, kPaperTextZuvSweep);
-    if (shown && user.getZuvuvorPassType() == 0) readPassAfterSweep();
+    if (user.getZuvuvorPassType() == 0) readPassAfterSweep();
 }

@@ -37,6 +37,7 @@ protected:
         }
         user().setZuvuvorPassIdx(0);
         user().setZuvuvorPassSeasonLeftTime(0.0);
+        user().setGoods(2, 0);
         DungeonZuvuvorPopupTest::TearDown();
     }
     static std::string passPath() { return "/v0/user/zuvuvorPass/info/" + std::to_string(kUser); }
@@ -192,6 +193,47 @@ TEST_F(DungeonZuvuvorCallbacksTest, APassOfIndexZeroOnlyRebuildsTheButtonsAndARe
     settle();
     EXPECT_EQ(server.requestsTo(passPath()).size(), 1u);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup("ZuvuvorPassPopup"), nullptr);
+}
+
+// A sweep answered after the popup closed keeps what the server gave, still reads an unread pass
+// and rebuilds the HUD's event buttons, but opens no screen of the closed popup.
+TEST_F(DungeonZuvuvorCallbacksTest, ASweepAnsweredAfterThePopupClosedKeepsItsStateAndStillReadsThePass) {
+    struct Case {
+        const char* name;
+        int passKind;
+        int passIndex;
+        bool passRead;
+    };
+    std::size_t sweeps = 0;
+    std::size_t passReads = 0;
+    for (const Case& c : {Case{"an unread pass with a popup", 0, 1, true}, Case{"an unread pass of index 0", 0, 0, true},
+                          Case{"a pass already read", 5, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        user().setZuvuvorPassType(c.passKind);
+        user().setZuvuvorDungeonFreeUsed(0);
+        user().setGoods(2, 0);
+        answerSweep(127, true, 70, 1, {3, 3});
+        answerPass(5, c.passIndex);
+        DungeonZuvuvorPopup* entry = open(23);
+        ASSERT_NE(entry, nullptr);
+        const int checks = GameSceneUI::getInstance()->getEventButtonChecks();
+        tapNode(entry->getFreeSweepButton());
+        tapAlertYes();
+        entry->hidePopup();
+        awaitRequests(kSweepPath, ++sweeps);
+        awaitReply();
+        if (c.passRead) awaitRequests(passPath(), ++passReads);
+        settle();
+        EXPECT_EQ(server.requestsTo(passPath()).size(), passReads);
+        EXPECT_EQ(user().getZuvuvorDungeonFreeUsed(), 1);
+        EXPECT_EQ(user().getGoods(2), 70u);
+        EXPECT_EQ(user().getZuvuvorPassType(), 5);
+        EXPECT_EQ(GameSceneUI::getInstance()->getEventButtonChecks() > checks, c.passRead);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("ZuvuvorPassPopup"), nullptr);
+        RewardPopup* rewards = RewardPopup::shared();
+        EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(DungeonZuvuvorPopup::kName), nullptr);
+    }
 }
 
 TEST_F(DungeonZuvuvorCallbacksTest, TheKeptJoinPopupStartsHiddenAndEmptyAndStaysListedWhenHidden) {
