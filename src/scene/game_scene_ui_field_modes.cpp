@@ -42,6 +42,12 @@ void setShown(platform::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
 
+// The meter itself stays on the field layer: only its panel closes, so that its button can open it
+// again on the next battle field.
+void closeMeter(DamageMeter* meter) {
+    if (meter != nullptr) meter->hide();
+}
+
 // A quest box shows or hides only while it holds a quest.
 void setQuestBoxShown(QuestProgressNew* box, bool shown) {
     if (box != nullptr && box->holdsQuest()) box->setVisible(shown);
@@ -75,7 +81,7 @@ void GameSceneUI::setFieldUI() {
 
     const int type = fieldType();
     if (type == kTownField) {
-        setShown(damageMeter, false);
+        closeMeter(damageMeter);
         setQuestBoxShown(mainQuestBox, true);
         setQuestBoxShown(normalQuestBox, true);
         setShown(questBackground, true);
@@ -85,7 +91,7 @@ void GameSceneUI::setFieldUI() {
         setShown(statusMenu, true);
     } else if (type == kPubField) {
         setShown(questHandHint, false);
-        setShown(damageMeter, false);
+        closeMeter(damageMeter);
         setQuestBoxShown(mainQuestBox, false);
         setQuestBoxShown(normalQuestBox, false);
         setShown(questBackground, false);
@@ -104,7 +110,7 @@ void GameSceneUI::setFieldUI() {
         setShown(getExtraWorkLayer(), false);
         return;
     } else {
-        setShown(damageMeter, false);
+        closeMeter(damageMeter);
         bool boxes = true;
         if (scene != nullptr && !scene->isDungeon() && scene->isDungeonField(type)) boxes = false;
         setQuestBoxShown(mainQuestBox, boxes);

@@ -29,7 +29,7 @@ void GameSceneUI::openPubFromShortcut() {
 
 void GameSceneUI::recvPubInfo(const char* /*reply*/) {
     MessageScreens::call(PacketManager::screens().hideLoading);
-    if (damageMeter != nullptr) damageMeter->setVisible(false);
+    if (damageMeter != nullptr) damageMeter->hide();
     for (QuestProgressNew* box : {mainQuestBox, normalQuestBox})
         if (box != nullptr && box->getQuest() != nullptr) box->setVisible(false);
     if (questBackground != nullptr) questBackground->setVisible(false);

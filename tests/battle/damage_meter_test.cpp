@@ -196,25 +196,75 @@ TEST_F(DamageMeterTest, TheResetAsksFirstAndThenClearsEveryRecordAndTally) {
 
 namespace {
 
-TEST_F(DamageMeterTest, EveryFieldLayoutRedrawsTheMeterAndLeavesItsPanelAsItWas) {
+TEST_F(DamageMeterTest, TheButtonOpensItOnABattleFieldAndEveryOtherLayoutButTheOfficesClosesIt) {
     member(101, 1, 100);
     GameSceneUI* hud = scene()->getHud();
-    // The office field keeps the meter where it is, but redraws it too.
+    ZubNode::ZubButtonItem* button = hud->getBottomButton(GameSceneUI::BTN_DAMAGE);
+    ASSERT_NE(button, nullptr);
+    const auto openOnABattleField = [&] {
+        standAt(3, 7, 1);
+        hud->setFieldUI();
+        ASSERT_TRUE(button->isVisibleInTree());
+        button->runClickListener();
+        EXPECT_TRUE(meter->isOpen());
+        EXPECT_TRUE(meter->panel->isVisibleInTree()) << "the open panel is seen";
+        EXPECT_EQ(meter->getArrowFrame(), "battle_damage_btn_arrow_2.png");
+    };
+    const auto expectClosed = [&] {
+        EXPECT_FALSE(meter->isOpen());
+        EXPECT_EQ(meter->getArrowFrame(), "battle_damage_btn_arrow_1.png");
+        const int redraws = meter->getRedraws();
+        step(2.05f);
+        EXPECT_EQ(meter->getRedraws(), redraws) << "its redraw stops";
+    };
+
+    struct Field {
+        const char* name;
+        int x;
+        int y;
+        int type;
+    };
+    const std::vector<Field> fields = {
+        {"another battle field", 4, 7, 1},
+        {"the town", 5, 5, 2},
+        {"the pub", 1115, 1115, 108},
+        {"the tower", 1000, 1000, 7},
+    };
+    for (const Field& field : fields) {
+        SCOPED_TRACE(field.name);
+        openOnABattleField();
+        standAt(field.x, field.y, field.type);
+        const int before = meter->getRedraws();
+        hud->setFieldUI();
+        EXPECT_EQ(meter->getRedraws(), before + 1) << "the layout redraws the meter first";
+        expectClosed();
+    }
+    // Back on a battle field the same button opens it again.
+    openOnABattleField();
+
+    // The office keeps the meter as it is, its redraws going on.
     standAt(5, 5, 9);
     int before = meter->getRedraws();
     hud->setFieldUI();
     EXPECT_EQ(meter->getRedraws(), before + 1);
-
-    standAt(3, 7, 1);
-    meter->toggleShow();
-    ASSERT_TRUE(meter->isOpen());
-    before = meter->getRedraws();
-    hud->setFieldUI();
-    EXPECT_EQ(meter->getRedraws(), before + 1);
-    EXPECT_FALSE(meter->isVisible()) << "the field hides the meter";
-    EXPECT_TRUE(meter->isOpen()) << "its panel stays open, and its redraws go on";
+    EXPECT_TRUE(meter->isOpen());
     step(1.05f);
     EXPECT_EQ(meter->getRedraws(), before + 2);
+
+    openOnABattleField();
+    hud->showTopButtons(true);
+    expectClosed();
+
+    // The pub's information reply moves the team into the pub.
+    UserInfo& user = UserInfo::getInstance();
+    const int savedFieldX = user.savedFieldX;
+    const int savedFieldY = user.savedFieldY;
+    openOnABattleField();
+    hud->recvPubInfo(nullptr);
+    user.savedFieldX = savedFieldX;
+    user.savedFieldY = savedFieldY;
+    EXPECT_FALSE(meter->isOpen());
+    EXPECT_EQ(meter->getArrowFrame(), "battle_damage_btn_arrow_1.png");
 }
 
 }  // namespace
