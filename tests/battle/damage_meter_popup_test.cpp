@@ -71,7 +71,7 @@ TEST_F(DamageMeterPopupTest, TheWorldFieldShowsThePlayersSideAloneOnWideBars) {
 }
 
 TEST_F(DamageMeterPopupTest, TheScaleIsTheTruncatedBestOfBothSidesButInTheRaids) {
-    std::vector<Character*> left = {fighter(true, 101, 1234.9)};
+    std::vector<Character*> left = {fighter(true, 101, 1234.9), fighter(true, 102, 617)};
     std::vector<Character*> right = {fighter(false, 2001, 1234.2)};
     std::vector<Character*> stronger = {fighter(false, 2002, 5000.7)};
     struct Case {
@@ -91,8 +91,11 @@ TEST_F(DamageMeterPopupTest, TheScaleIsTheTruncatedBestOfBothSidesButInTheRaids)
         EXPECT_EQ(DamageMeterPopup::scaleOf(left, *c.right, DamageMeterItem::SEND_DAMAGE, c.fieldType), c.scale);
     }
     popup->showPopup(left, right, 0);
-    EXPECT_GT(1234.9 / 1234 * 100, 100.0);
+    // The bars are scaled to the truncated 1234, not to the leader's 1234.9: half of it is half a
+    // bar, and both leaders go past a full bar, which stops at full.
+    EXPECT_FLOAT_EQ(popup->leftItems[1]->gauge->getPercentage(), 50.0f);
     EXPECT_FLOAT_EQ(popup->leftItems[0]->gauge->getPercentage(), 100.0f);
+    EXPECT_FLOAT_EQ(popup->rightItems[0]->gauge->getPercentage(), 100.0f);
     EXPECT_EQ(popup->centerLabel->getString(), "VS");
     EXPECT_FLOAT_EQ(barWidth(popup->rightItems[0]), 188.0f);
 
