@@ -320,7 +320,7 @@ void GameScene::drawMap() {
     drawPortalDungeonOut();
     setField();
     setPortalMove(false);
-    MessageScreens::call(PacketManager::screens().drawMiniMap);
+    drawMiniMap();
     const int current = getCurrentFieldType();
     if (current == kOfficeFieldTypeOfRedraw) {
         if (office != nullptr) office->joinOffice();
