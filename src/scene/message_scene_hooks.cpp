@@ -53,6 +53,9 @@ const bool messageSceneHooksRegistered = [] {
     screens.drawMiniMap = [] {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->drawMiniMap();
     };
+    screens.drawFieldMiniMap = [] {
+        if (GameScene* scene = GameScene::getInstance()) scene->drawMiniMap();
+    };
     screens.setMailAlarm = [](bool on) {
         if (GameSceneUI* ui = GameSceneUI::getInstance()) ui->setMailAlarm(on);
     };

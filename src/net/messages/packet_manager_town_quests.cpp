@@ -157,7 +157,7 @@ void applyFinishedTownQuest(InfoQuestNormal& quest, const proto::proto_finishUse
     MessageScreens::call(screens.redrawTownQuestList, town, npc);
     MessageScreens::call(screens.drawTopInfo);
     MessageScreens::call(screens.setLayerMissionAlarms);
-    MessageScreens::call(screens.drawMiniMap);
+    MessageScreens::call(screens.drawFieldMiniMap);
     MessageScreens::call(screens.drawQuestNpcAlarm);
     MessageScreens::call(screens.playSound, std::string(kTownQuestSound));
     MessageScreens::call(screens.showNormalQuestProgress);
@@ -228,7 +228,7 @@ void PacketManager::TownQuests::recvUserQuest(unsigned int town, unsigned int np
                 MessageScreens::call(screens.playSound, std::string(kTownQuestSound));
                 MessageScreens::call(screens.fittedToast, Language::Lang("common_905"));
                 if (takenTownQuest(town, npc, quest) == nullptr) UserInfo::getInstance().addQuestNormal(record);
-                MessageScreens::call(screens.drawMiniMap);
+                MessageScreens::call(screens.drawFieldMiniMap);
                 MessageScreens::call(screens.drawTownQuestList, false);
                 MessageScreens::call(screens.showNormalQuestProgress);
                 if (screens.missionTabVisible && screens.missionTabVisible())
@@ -262,7 +262,7 @@ void PacketManager::TownQuests::deleteUserQuest(unsigned int town, unsigned int 
              if (followed) MessageScreens::call(screens.endedNormalQuestAuto);
              taken->setProgress(0);
              user.removeQuestNormal(taken);
-             MessageScreens::call(screens.drawMiniMap);
+             MessageScreens::call(screens.drawFieldMiniMap);
              MessageScreens::call(screens.drawMissionQuestList, true);
              MessageScreens::call(screens.showNormalQuestProgress);
              callBack(callback, reply.body());

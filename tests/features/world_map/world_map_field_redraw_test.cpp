@@ -85,4 +85,16 @@ TEST_F(WorldMapFieldRedrawTest, TheOfficeRedrawLeavesTheMapAsItWas) {
     EXPECT_EQ(map->getTile(2, 2)->getFog()->getOpacity(), 210);
 }
 
+TEST_F(WorldMapFieldRedrawTest, TheScenesMiniMapThatQuestRepliesAskForRedrawsTheMapFirst) {
+    field(1, 2, 1, 2);
+    field(2, 2, 1, 0);
+    WorldMapPopup* map = start(1, 2);
+    GameScene::getInstance()->setCurrentWorldMapData();
+    ASSERT_EQ(map->getTile(2, 2)->getFog()->getOpacity(), 210);
+    MessageScreens::call(PacketManager::screens().drawFieldMiniMap);
+    // The cleared field reveals its neighbour on the map, and the mini map shows it revealed.
+    EXPECT_EQ(map->getTile(2, 2)->getFog()->getOpacity(), 150);
+    EXPECT_EQ(miniCell(1, 2, 2, 2)->getFog()->getOpacity(), 150);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "data/e_setting.h"
@@ -48,6 +49,7 @@ protected:
         MessageScreens& screens = PacketManager::screens();
         screens.drawQuestNpcAlarm = record("npcAlarm");
         screens.drawMiniMap = record("miniMap");
+        screens.drawFieldMiniMap = record("fieldMiniMap");
         screens.showNormalQuestProgress = record("questProgress");
         screens.drawTownQuestList = [this](bool) { calls.push_back("questBoard"); };
         screens.sendFinishUserQuest = [this](int, int, int quest) { calls.push_back("finish " + std::to_string(quest)); };
@@ -151,6 +153,34 @@ TEST_F(TownQuestMessagesTest, GivingUpSendsTheJsonSegmentAndEndsAutoPlayOnlyForT
     // Not taken any more: nothing changes, but the caller still hears back and lowers its cover.
     EXPECT_EQ(handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 1, done); }), 1);
     EXPECT_EQ(takenQuests(), (std::vector<std::string>{}));
+}
+
+// The world map's quest marks change with the taken quests, and the HUD's mini map copies them:
+// the scene redraws both, not the mini map alone.
+TEST_F(TownQuestMessagesTest, TakingGivingUpAndFinishingAQuestRedrawTheScenesMiniMap) {
+    const auto redraws = [this] {
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "miniMap"), 0);
+        return std::count(calls.begin(), calls.end(), "fieldMiniMap");
+    };
+    answer("POST", "/v0/user/quest", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_createUserQuestReply(fbb, 0);
+    });
+    handled([](auto done) { TownQuests::recvUserQuest(1, 1, 3, done); });
+    EXPECT_EQ(redraws(), 1) << "taken";
+
+    server.fallback(support::ScriptedReply{200, settleReply(), "application/octet-stream"});
+    handled([](auto done) { TownQuests::deleteUserQuest(1, 1, 3, done); });
+    EXPECT_EQ(redraws(), 2) << "given up";
+
+    answerTaken({{1, 1, 2, 3}});
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    answer("POST", "/v0/user/quest/finishUserQuest", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_finishUserQuestReplyDirect(fbb, 0, nullptr, 0, 0);
+    });
+    handled([](auto done) {
+        TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 1, 1, 2, [done](int) { done(nullptr); });
+    });
+    EXPECT_EQ(redraws(), 3) << "finished";
 }
 
 TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsInReverse) {

@@ -8,7 +8,7 @@ namespace {
 // to the struct and not here.
 #define ZUB_MESSAGE_SCREEN_ENTRIES(X) \
     X(showLoading) X(hideLoading) X(toast) X(fittedToast) X(notice) X(chatNotice) X(setMailAlarm) X(drawBattleScore) \
-    X(drawMiniMap) X(setLaptimeUI) X(refreshWorldMapLapTime) X(sendOfflineHuntReward) \
+    X(drawMiniMap) X(drawFieldMiniMap) X(setLaptimeUI) X(refreshWorldMapLapTime) X(sendOfflineHuntReward) \
     X(addEventQuestCount) X(addInternQuestCount) X(refreshBattleTeam) X(redrawZazidudiTab) \
     X(drawInventoryList) X(refreshEquipmentScreens) X(refreshFighterStats) X(showOptionReroll) \
     X(currentFieldType) X(runningSlotType) X(kitAccountId) X(mainSceneExists) X(addReward) X(setReward) \

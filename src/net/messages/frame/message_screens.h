@@ -37,6 +37,9 @@ struct MessageScreens {
     // The HUD's battle score drawn again, without counting up.
     std::function<void()> drawBattleScore;
     std::function<void()> drawMiniMap;
+    // The main scene's mini map: the world-map popup's tiles redrawn first, for the HUD's mini map
+    // to copy them; nothing on the office field.
+    std::function<void()> drawFieldMiniMap;
     std::function<void()> setLaptimeUI;
     // The world-map popup, when open: re-test the lap-time red dot, then redraw.
     std::function<void()> refreshWorldMapLapTime;
