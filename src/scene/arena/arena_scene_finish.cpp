@@ -25,6 +25,7 @@ constexpr int kBadgeItem = 402;
 constexpr int kRankedTicket = 401;
 constexpr int kGrandTicket = 410;
 constexpr int kArenaEventQuest = 12;
+constexpr int kGuildMatchQuest = 1019;
 constexpr int kWinTitle = 1014;
 constexpr int kQuickLossTitle = 1004;
 constexpr std::int32_t kNewArenaDone = 127;
@@ -43,6 +44,18 @@ void checkTitle(int trigger, int value, int extra) {
 void countEventQuest(int arenaIndex) {
     if (GameScene* main = mainScene()) main->addInfoEventQuestCount(kArenaEventQuest, arenaIndex, 0, 1);
 }
+
+// The pass mission and daily quest of a finished guild match, which the guild result counts when
+// it shows.
+void countGuildMatch() {
+    if (GameScene* main = mainScene()) {
+        main->addUserPassQuestCount(kGuildMatchQuest, 1, {});
+        main->addUserDailyQuestCount(kGuildMatchQuest, 1, {});
+    }
+}
+
+// Whether a new-arena reply shows the result: a closed arena or an ended season leaves the scene.
+bool newArenaShowsResult(std::int32_t result) { return result != kNewArenaClosed && result != kNewArenaSeasonOver; }
 
 // The daily quest, achievement and weekly mission of a played match.
 void countMatch(int dailyType, int achievementType) {
@@ -176,6 +189,7 @@ void ArenaScene::sendFinish(int finishType) {
                 }
                 const auto* reply = flatbuffers::GetRoot<proto::proto_finishArenaNewReply>(body);
                 if (reply->result() == kNewArenaDone) applyFinishNewArena(*reply, finishType, left);
+                if (newArenaShowsResult(reply->result())) countEventQuest(0);
             });
             return;
         case arena_look::kGuildArena: {
@@ -189,6 +203,7 @@ void ArenaScene::sendFinish(int finishType) {
                         return;
                     }
                     applyFinishGuildArena(*flatbuffers::GetRoot<proto::proto_finishArenaGuildReply>(body));
+                    countGuildMatch();
                 });
             return;
         }
@@ -233,7 +248,7 @@ void ArenaScene::leaveOnAlert(const std::string& text) {
 void ArenaScene::recvFinishNewArena(const char* body, int finishType) {
     const auto* reply = flatbuffers::GetRoot<proto::proto_finishArenaNewReply>(body);
     const std::int32_t result = reply->result();
-    if (result == kNewArenaClosed || result == kNewArenaSeasonOver) {
+    if (!newArenaShowsResult(result)) {
         leaveOnAlert(Language::Lang(result == kNewArenaClosed ? "str_arena_post_01" : "str_arena_post_02"));
         return;
     }
