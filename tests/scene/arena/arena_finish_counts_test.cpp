@@ -64,6 +64,8 @@ std::vector<std::string> arenaTitles(int extra) {
     return joined({titles({10017, 10018, 10019, 10020, 10021}, 0, extra), titles({10023, 10026, 10009, 1041}, 0, 0)});
 }
 
+struct FinishCase;
+
 // Far daily quests, achievements and a weekly mission of the types an arena finish may count,
 // the arena event quest's entry recorded, the guild "Owls" of index 55, and the title and pass
 // traces kept.
@@ -188,7 +190,19 @@ protected:
         stepFor(3.6f);
         return arena;
     }
-    ArenaScene* matchOf(int kind) { return kind == 2 ? guildMatch() : startedMatch(kind, {101}, {102}); }
+    // The kind's finish answered with that result (the guild reply has none), and its match started.
+    ArenaScene* answeredMatch(int kind, int result) {
+        if (kind == 2) {
+            answerGuild();
+            return guildMatch();
+        }
+        if (kind == 3) {
+            answerNew(result);
+        } else {
+            answerFinish(finishPathOf(kind), static_cast<std::uint8_t>(result));
+        }
+        return startedMatch(kind, {101}, {102});
+    }
 
     // The fight ended the way the ending says: a kill each way after three whole seconds, or the
     // clock running out with a hero left on each side.
@@ -205,6 +219,7 @@ protected:
             arena.myTeam.front()->die(arena.enemyTeam.front());
         }
     }
+    void expectCounted(const FinishCase& c) const;
     static const char* finishPathOf(int kind) {
         switch (kind) {
             case 0: return kFinishPath;
@@ -238,6 +253,13 @@ struct FinishCase {
     std::vector<std::string> passes;
 };
 
+void ArenaFinishCountsTest::expectCounted(const FinishCase& c) const {
+    EXPECT_EQ(added(), c.added);
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(titleLines, c.titles);
+    EXPECT_EQ(passLines, c.passes);
+}
+
 // Every kind with every ending, and the refused replies, as the finish reply reaches the scene.
 TEST_F(ArenaFinishCountsTest, EachKindAndEndingCountsWhatItsFinishCounts) {
     const Added ranked{1, 0, 0, 1, 0, 1};
@@ -270,14 +292,7 @@ TEST_F(ArenaFinishCountsTest, EachKindAndEndingCountsWhatItsFinishCounts) {
     };
     for (const FinishCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == 2) {
-            answerGuild();
-        } else if (c.kind == 3) {
-            answerNew(c.result);
-        } else {
-            answerFinish(finishPathOf(c.kind), static_cast<std::uint8_t>(c.result));
-        }
-        ArenaScene* arena = matchOf(c.kind);
+        ArenaScene* arena = answeredMatch(c.kind, c.result);
         ASSERT_NE(arena, nullptr);
         ASSERT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
         forgetCounts();
@@ -288,10 +303,7 @@ TEST_F(ArenaFinishCountsTest, EachKindAndEndingCountsWhatItsFinishCounts) {
         step(0.0f);
         support::settleMainThread();
         stepFor(2.6f);
-        EXPECT_EQ(added(), c.added);
-        EXPECT_EQ(events, c.events);
-        EXPECT_EQ(titleLines, c.titles);
-        EXPECT_EQ(passLines, c.passes);
+        expectCounted(c);
         leaveArena();
         PopupManager::getInstance()->setAlertAutoClose(true);
     }
@@ -300,13 +312,8 @@ TEST_F(ArenaFinishCountsTest, EachKindAndEndingCountsWhatItsFinishCounts) {
 TEST_F(ArenaFinishCountsTest, ATrainingMatchCountsNothing) {
     for (int ending : {kWinEnd, kLossEnd, kDrawEnd}) {
         SCOPED_TRACE(ending);
-        myDeck({101});
-        ArenaScene* arena = openArena(0);
+        ArenaScene* arena = trainingMatch();
         ASSERT_NE(arena, nullptr);
-        arena->setMyData();
-        arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {}, {});
-        arena->startTrainingArena();
-        stepFor(1.05f);
         forgetCounts();
         end(*arena, ending);
         support::settleMainThread();
@@ -334,14 +341,7 @@ TEST_F(ArenaFinishCountsTest, AFinishAnsweredAfterTheSceneClosedStillCounts) {
     };
     for (const FinishCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.kind == 2) {
-            answerGuild();
-        } else if (c.kind == 3) {
-            answerNew(c.result);
-        } else {
-            answerFinish(finishPathOf(c.kind), static_cast<std::uint8_t>(c.result));
-        }
-        ArenaScene* arena = matchOf(c.kind);
+        ArenaScene* arena = answeredMatch(c.kind, c.result);
         ASSERT_NE(arena, nullptr);
         forgetCounts();
         end(*arena, c.ending);
@@ -350,10 +350,7 @@ TEST_F(ArenaFinishCountsTest, AFinishAnsweredAfterTheSceneClosedStillCounts) {
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(finishPathOf(c.kind)).empty(); }));
         support::settleMainThread();
         step(0.0f);
-        EXPECT_EQ(added(), c.added);
-        EXPECT_EQ(events, c.events);
-        EXPECT_EQ(titleLines, c.titles);
-        EXPECT_EQ(passLines, c.passes);
+        expectCounted(c);
         EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup()) << "nothing shows for a closed scene";
     }
 }

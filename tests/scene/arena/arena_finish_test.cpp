@@ -246,13 +246,8 @@ TEST_F(ArenaFinishTest, AnUnsetNewArenaResultToastsItsCodeAndShowsTheResult) {
 }
 
 TEST_F(ArenaFinishTest, ATrainingMatchSendsNothingAndShowsADraw) {
-    myDeck({101});
-    ArenaScene* arena = openArena(0);
+    ArenaScene* arena = trainingMatch();
     ASSERT_NE(arena, nullptr);
-    arena->setMyData();
-    arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {}, {});
-    arena->startTrainingArena();
-    stepFor(1.05f);
     server.forgetRequests();
     winByKill(*arena);
     untilHit();

@@ -117,6 +117,18 @@ protected:
         return arena;
     }
 
+    // A training match of hero 101 against 102, as the friend matching starts it, the intro played out.
+    ArenaScene* trainingMatch() {
+        myDeck({101});
+        ArenaScene* arena = openArena(0);
+        if (arena == nullptr) return nullptr;
+        arena->setMyData();
+        arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {}, {});
+        arena->startTrainingArena();
+        stepFor(1.05f);
+        return arena;
+    }
+
     static void stepFor(float seconds) {
         for (float passed = 0.0f; passed < seconds - 0.001f; passed += 0.05f) step(0.05f);
     }
