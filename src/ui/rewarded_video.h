@@ -26,8 +26,5 @@ bool checkWatched(int result, FailedToast failed);
 // The same test and toasts without the portrait trigger, for the entries whose watched advert
 // counts towards no portrait.
 bool playedThrough(int result, FailedToast failed);
-// For the screens that take any answer but the kit's three refusals (1 to 3) as a video watched:
-// the refusals as they are, every other answer as 0.
-int refusalOrWatched(int result);
 
 }  // namespace rewarded_video

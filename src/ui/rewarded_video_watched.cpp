@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kNoVideoResult = 2;
 constexpr int kAdvertWatchedPortrait = 1033;
-constexpr int kFirstRefusal = 1;
-constexpr int kLastRefusal = 3;
 
 }  // namespace
 
@@ -21,8 +19,6 @@ bool checkWatched(int result, FailedToast failed) {
     if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdvertWatchedPortrait, 0, 0);
     return true;
 }
-
-int refusalOrWatched(int result) { return result >= kFirstRefusal && result <= kLastRefusal ? result : 0; }
 
 bool playedThrough(int result, FailedToast failed) {
     if (result != 0) {

@@ -90,12 +90,11 @@ void AttendPopup::resultShowADS(int result) {
         takeHideLoading();
         return;
     }
-    // Only the kit's three refusals leave the day to take; any other answer takes it with the bonus.
-    const int answer = rewarded_video::refusalOrWatched(result);
-    if (answer != 0) {
+    // Only a video watched to its end takes the day with the bonus; any other answer leaves it to take.
+    if (result != 0) {
         takeHideLoading();
         if (adsButton != nullptr) adsButton->setEnabled(true);
-        rewarded_video::playedThrough(answer, rewarded_video::FailedToast::Untouchable);
+        rewarded_video::playedThrough(result, rewarded_video::FailedToast::Untouchable);
         return;
     }
     if (adsButton != nullptr) adsButton->setEnabled(false);

@@ -255,9 +255,8 @@ void GiftADSItem::onClick_adsBtn() {
 
 void GiftADSItem::recvAdsResult(int result) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    // The kit's refusals toast and leave the timer as it was; any other answer is reported.
-    if (!rewarded_video::checkWatched(rewarded_video::refusalOrWatched(result), rewarded_video::FailedToast::Untouchable))
-        return;
+    // A video not watched to its end toasts and leaves the timer as it was.
+    if (!rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) return;
     sendADS();
 }
 

@@ -178,20 +178,24 @@ TEST_F(AttendPopupTest, AVideoNotWatchedToastsAndSendsNothing) {
     EXPECT_TRUE(takeFlags().empty());
 }
 
-// Any answer but the kit's three refusals counts as a video watched: today goes with the bonus.
-TEST_F(AttendPopupTest, AnAnswerTheKitIsNotKnownToGiveTakesWithTheAdvertBonus) {
+// An answer the kit is not known to give is no video watched: the day stays to take.
+TEST_F(AttendPopupTest, AnAnswerTheKitIsNotKnownToGiveToastsAndLeavesTheDay) {
     AttendPopup* popup = openCalendar(0);
     answerTake(127, 3600);
-    tapNode(popup->getAdsButton());
-    ASSERT_EQ(videoCallbacks().size(), 1u);
-    videoCallbacks().front()(9);
-    videoCallbacks().clear();
-    EXPECT_EQ(toastText(), "");
-    EXPECT_FALSE(popup->getAdsButton()->isEnabled());
-    awaitRequests(kTakePath, 1);
-    awaitReply();
-    EXPECT_EQ(takeFlags(), std::vector<bool>{true});
-    EXPECT_TRUE(popup->getDoneArea()->isVisible());
+    for (const int answer : {9, -1, 4}) {
+        SCOPED_TRACE(answer);
+        tapNode(popup->getAdsButton());
+        ASSERT_EQ(videoCallbacks().size(), 1u);
+        videoCallbacks().front()(answer);
+        videoCallbacks().clear();
+        EXPECT_EQ(toastText(), "common_942");
+        EXPECT_TRUE(popup->getAdsButton()->isEnabled());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideToastPopup();
+    }
+    settle();
+    EXPECT_TRUE(takeFlags().empty());
+    EXPECT_TRUE(popup->getTakeButton()->isVisible());
 }
 
 TEST_F(AttendPopupTest, ABoxTapTellsItsReward) {

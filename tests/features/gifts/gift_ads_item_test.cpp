@@ -113,14 +113,12 @@ TEST_F(GiftAdsItemTest, OnlyAWatchedVideoIsReportedTwoSecondsLater) {
     EXPECT_EQ(alertText(), "common_1017|common_989");
 }
 
-// Only the kit's three refusals hold the report back: an answer it is not known to give counts as
-// a video watched.
-TEST_F(GiftAdsItemTest, AnyAnswerButTheKitsThreeRefusalsIsReported) {
+// An answer the kit is not known to give is no video watched: it toasts, and nothing is reported.
+TEST_F(GiftAdsItemTest, AnAnswerTheKitIsNotKnownToGiveIsNotReported) {
     const proto::proto_contentsTimerInfo counted(GiftADSItem::kTimerType, 2, 1800, 7200);
     support::answerAdvertRoutes(server, counted, counted);
     GiftADSItem* row = openRow();
-    std::size_t reports = 0;
-    for (const int answer : {7, -1}) {
+    for (const int answer : {7, -1, 4}) {
         SCOPED_TRACE(answer);
         user().setTimer(GiftADSItem::kTimerType, 0, 7200, 1);
         row->drawInfo();
@@ -129,13 +127,13 @@ TEST_F(GiftAdsItemTest, AnyAnswerButTheKitsThreeRefusalsIsReported) {
         auto played = std::move(videoCallbacks().front());
         videoCallbacks().clear();
         played(answer);
-        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(toastText(), "common_942");
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideToastPopup();
         step(2.1f);
-        awaitRequests(kFinishAdsPath, ++reports);
-        EXPECT_EQ(finishReports(), reports);
-        awaitReply();
-        PopupManager::getInstance()->hideAlertPopup();
     }
+    settle();
+    EXPECT_EQ(finishReports(), 0u);
 }
 
 TEST_F(GiftAdsItemTest, TheAdvertPassSkipsTheVideoAndReportsAtOnce) {
