@@ -201,6 +201,63 @@ TEST_F(WorldMapPanelTest, TheQuestArrowGivesWayToTheTutorial) {
     EXPECT_TRUE(map->getQuestArrow()->isVisible());
 }
 
+// The team stands on (35, 25), centred in the 712 by 1043 view at (15, 150) of the background, so a
+// target tile's top edge sits at (371 + 65·dx, 704 − 65·dy). Off the view the arrow waits at the edge
+// (x 20..722, y 140..1153) turned by the heading from (356, 521.5), the view size's middle, to
+// itself, 0 up and clockwise, plus 180.
+TEST_F(WorldMapPanelTest, TheQuestArrowAtTheViewsEdgeTurnsByItsHeadingFromTheMiddlePlusAHalfTurn) {
+    UserInfo& user = UserInfo::getInstance();
+    const int questIdx = user.mainQuestIdx;
+    const int questCount = user.mainQuestCount;
+    const struct {
+        const char* where;
+        int x, y;
+        float arrowX, arrowY, rotation;
+    } cases[] = {
+        {"left", 1, 25, 20.0f, 704.0f, 478.509f},      {"right", 70, 25, 722.0f, 704.0f, 243.498f},
+        {"above", 35, 1, 371.0f, 1153.0f, 181.361f},   {"below", 35, 50, 371.0f, 140.0f, 357.748f},
+        {"up-left", 1, 1, 20.0f, 1153.0f, 511.984f},   {"down-right", 70, 50, 722.0f, 140.0f, 316.188f},
+        {"up-right", 70, 1, 722.0f, 1153.0f, 210.095f}, {"down-left", 1, 50, 20.0f, 140.0f, 401.371f},
+        {"in view", 36, 24, 436.0f, 769.0f, 0.0f},
+    };
+    field(35, 25);
+    for (const auto& c : cases) field(c.x, c.y);
+    auto* quest = new InfoMainQuest();
+    quest->setIdx(1);
+    quest->setQuestType(1);
+    quest->setQuestCount(5);
+    GameManager::getInstance().story().mainQuestList.adopt(quest);
+    user.mainQuestIdx = 1;
+    user.mainQuestCount = 0;
+    WorldMapPopup* map = start(35, 25);
+    GameScene::getInstance()->setCurrentWorldMapData();
+    ASSERT_EQ(GameScene::getInstance()->getCurrentWorldMap(), record(35, 25));
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        quest->setQuestX(c.x);
+        quest->setQuestY(c.y);
+        seconds(0.3f);
+        ASSERT_EQ(map->getArrowTargetX(), c.x);
+        ASSERT_TRUE(map->getQuestArrow()->isVisible());
+        EXPECT_NEAR(map->getQuestArrow()->getPositionX(), c.arrowX, 0.01f);
+        EXPECT_NEAR(map->getQuestArrow()->getPositionY(), c.arrowY, 0.01f);
+        EXPECT_NEAR(map->getQuestArrow()->getRotation(), c.rotation, 0.01f);
+    }
+    // A completed quest points at its completion place instead.
+    quest->setQuestX(36);
+    quest->setQuestY(24);
+    quest->setCompleteX(1);
+    quest->setCompleteY(25);
+    user.mainQuestCount = 5;
+    seconds(0.1f);
+    EXPECT_EQ(map->getArrowTargetX(), 1);
+    EXPECT_NEAR(map->getQuestArrow()->getRotation(), 478.509f, 0.01f);
+    map->hidePopup();
+    user.mainQuestIdx = questIdx;
+    user.mainQuestCount = questCount;
+}
+
 TEST_F(WorldMapPanelTest, BookmarkTogglesToastAndTheEleventhIsRefused) {
     for (int x = 1; x <= 11; ++x) field(x, 7);
     WorldMapPopup* map = start();
