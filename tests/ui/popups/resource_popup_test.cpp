@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "toolkit/zub_label.h"
 #include "data/characters/character_rows.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "platform/render/texture2d.h"
 #include "ui/cells/cell_fixture.h"
@@ -167,6 +169,59 @@ TEST_F(ResourcePopupTest, CountRowsFollowTheKindOfTheAskingCell) {
     popup->showPopup(StructReward{}, CellItem::CELLITEM_REWARD, false);
     EXPECT_EQ(popup->getReward().index, 402);
     EXPECT_TRUE(popup->isVisible());
+}
+
+// Held amounts of currencies, hero pieces and pet pieces read in full, a "," every three digits.
+TEST_F(ResourcePopupTest, HeldCurrenciesAndPiecesAreGroupedByThreesWithCommas) {
+    UserInfo& user = UserInfo::getInstance();
+    const std::uint32_t goldBefore = user.getGoods(1);
+    const std::uint32_t gemsBefore = user.getGoods(2);
+    std::vector<InfoUnit*> heroesBefore = user.getCharacter();
+    for (InfoUnit* kept : heroesBefore) kept->retain();
+    std::vector<InfoPet*> petsBefore = user.getPet();
+    for (InfoPet* kept : petsBefore) kept->retain();
+    resources.writePng("res/ui/pet/pet_class_1.png", 30, 30);
+    auto* hero = new InfoUnit;
+    hero->setIdx(77);
+    user.setCharacters({hero});
+    auto* pet = new InfoPet;
+    pet->setIdx(5);
+    user.setPets({pet});
+
+    const struct {
+        const char* kind;
+        int type, index;
+    } kinds[] = {{"gold", 1, 1}, {"gems", 1, 2}, {"hero pieces", 2, 77}, {"pet pieces", 6, 5}};
+    const struct {
+        std::uint32_t held;
+        const char* text;
+    } counts[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}};
+    for (const auto& k : kinds) {
+        for (const auto& c : counts) {
+            SCOPED_TRACE(std::string(k.kind) + " " + c.text);
+            user.setGoods(1, c.held);
+            user.setGoods(2, c.held);
+            hero->setPiece(static_cast<int>(c.held), false);
+            pet->setPiece(static_cast<int>(c.held), false);
+            StructReward reward;
+            reward.type = k.type;
+            reward.index = k.index;
+            reward.count = 1;
+            popup->showPopup(reward, CellItem::CELLITEM_OWNED, false);
+            const ResourcePopup::Nodes& n = popup->getNodes();
+            EXPECT_EQ(n.lowerCaption->getString(), "COMMON_765");
+            EXPECT_EQ(n.lowerValue->getString(), c.text);
+            // A reward cell shows the same held amount in the upper row.
+            popup->showPopup(reward, CellItem::CELLITEM_REWARD, false);
+            EXPECT_EQ(n.upperValue->getString(), c.text);
+            EXPECT_EQ(n.lowerValue->getString(), "1");
+        }
+    }
+    popup->hidePopup();
+    user.setGoods(1, goldBefore);
+    user.setGoods(2, gemsBefore);
+    user.setCharacters(std::move(heroesBefore));
+    user.setPets(std::move(petsBefore));
 }
 
 TEST_F(ResourcePopupTest, ABoxWithActionsListsItsActions) {
