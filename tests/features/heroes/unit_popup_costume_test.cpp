@@ -469,6 +469,54 @@ TEST_F(CostumeStatTabTest, OwnedAndTriedCostumesAddUpByKind) {
     }
 }
 
+// Hero 9 wears the looks of hero 7 (its rid): the stat tab sums and shows the costumes made for
+// hero 9 itself, while the costume tab lists those of hero 7.
+TEST_F(CostumeStatTabTest, TheStatTabTakesTheCostumesOfTheHerosIdNotItsRid) {
+    resources.write("res/character/unit/u9.json", R"({"skins": [{"name": "skin901"}, {"name": "skin902"}],)"
+                                                  R"( "animations": [{"name": "idle", "duration": 1}]})");
+    resources.write("res/character/unit/u9.atlas", "");
+    InfoUnit* wearer = addHero(9);
+    wearer->setRid(kCostumeTestHero);
+    wearer->setLevel(10);
+    owned->setPassive(1, 101);
+    owned->setValue(1, 0.05f);
+    InfoCostume* own = addCostume(901, 1, 9);
+    own->setIsExist(true);
+    own->setPassive(1, 103);
+    own->setValue(1, 0.04f);
+    addCostume(902, 1, 9);
+
+    window->showPopup(wearer, 0, false, {wearer});
+    window->onClick_GrowTab(window->growSubTabButtons[UnitPopup::GROW_COSTUME_STAT]);
+    step(0.1f);
+    const std::vector<ZubNode::ZubLabel*> names = shownLines(window->costumeStatNameLabels);
+    const std::vector<ZubNode::ZubLabel*> values = shownLines(window->costumeStatValueLabels);
+    ASSERT_EQ(names.size(), 1u);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_EQ(names[0]->getString(), "Speed");
+    EXPECT_EQ(values[0]->getString(), "+4.00%");
+    EXPECT_FALSE(window->costumeStatEmptyLabel->isVisible());
+    const struct {
+        const char* skin;
+        float x;
+        bool black;
+    } figures[] = {{"skin901", 60, false}, {"skin902", 140, true}};
+    ASSERT_EQ(window->costumeFigureHolders.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(figures[i].skin);
+        platform::Node* holder = window->costumeFigureHolders.at(i);
+        EXPECT_FLOAT_EQ(holder->getPositionX(), figures[i].x);
+        ASSERT_EQ(holder->getChildren().size(), 1u);
+        const auto* figure = dynamic_cast<const platform::SkeletonAnimation*>(holder->getChildren().front());
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(figure->getSkinName(), figures[i].skin);
+        EXPECT_EQ(figure->getColor() == platform::Color3B::BLACK, figures[i].black);
+    }
+
+    openCostumeTab(wearer);
+    EXPECT_EQ(shownOrder(), (std::vector<int>{0, 1201, 1202, 1203}));
+}
+
 TEST_F(CostumeStatTabTest, NoOwnedOrTriedCostumeShowsOnlyTheEmptyText) {
     owned->setIsExist(false);
     owned->setPassive(1, 101);
