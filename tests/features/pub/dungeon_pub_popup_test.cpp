@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "data/characters/info_monster.h"
 #include "data/pub/info_pub_dungeon.h"
 #include "data/pub/info_pub_dungeon_reward.h"
@@ -21,6 +26,10 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "scene/game_scene_ui.h"
+#include "scene/hud/character_status_item.h"
+#include "state/deck_info.h"
+#include "state/user_info.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_button_item.h"
 #include "ui/cell_item.h"
@@ -234,15 +243,92 @@ TEST_F(DungeonPubPopupTest, WithRoomTheEntryPopupOpensAtOnce) {
     EXPECT_EQ(UserInfo::getInstance().getSelectPubDungeonStage(), 2u);
 }
 
-TEST_F(DungeonPubPopupTest, ClosingAfterADeckChangeRebuildsTheFieldTeamOnce) {
+// Heroes 101 to 103 held and one deck, whose first slot the field team stands as: hero 103.
+class DungeonPubTeamTest : public DungeonPubPopupTest {
+protected:
+    void SetUp() override {
+        DungeonPubPopupTest::SetUp();
+        UserInfo& user = UserInfo::getInstance();
+        heroesBefore = user.getCharacter();
+        for (InfoUnit* kept : heroesBefore) kept->retain();
+        std::vector<InfoUnit*> heroes;
+        for (int id : {101, 102, 103}) {
+            auto* hero = new InfoUnit;
+            hero->setIdx(id);
+            hero->setType(E_CHARACTER_TYPE::HERO);
+            hero->setLevel(1);
+            heroes.push_back(hero);
+        }
+        user.setCharacters(heroes);
+        decksBefore = GameManager::GetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM);
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+        user.clearDeckInfos();
+        deck = user.getDeckInfo(0);
+        ASSERT_NE(deck, nullptr);
+        deck->setUnit(0, 103);
+        ASSERT_NE(Battle::getInstance(), nullptr);
+        Battle::getInstance()->createMyTeam();
+        ASSERT_EQ(fielded(), (std::vector<int>{103}));
+    }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        // The player held no decks before the case.
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0.0f);
+        user.clearDeckInfos();
+        GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, decksBefore);
+        user.setCharacters(std::move(heroesBefore));
+        DungeonPubPopupTest::TearDown();
+    }
+
+    static std::vector<int> fielded() {
+        std::vector<int> ids;
+        for (const Character* actor : Battle::getInstance()->getMyTeam()) ids.push_back(actor->getInfo()->getIdx());
+        return ids;
+    }
+
+    DeckInfo* deck = nullptr;
+    std::vector<InfoUnit*> heroesBefore;
+    float decksBefore = 0.0f;
+};
+
+// The entry popup reports a deck change: the close fields the edited deck's heroes slot by slot,
+// starts the field battle again and binds the HUD to them, once. A close without a report leaves
+// the team as it stands.
+TEST_F(DungeonPubTeamTest, ClosingAfterADeckChangeRebuildsTheFieldTeamOnce) {
+    Battle* battle = Battle::getInstance();
     DungeonPubPopup* board = openBoard(0);
     ASSERT_NE(board, nullptr);
     const platform::RefPtr<DungeonPubPopup> held(board);
+    deck->setUnit(1, 101);
+    deck->setUnit(2, 102);
     board->onChangeDeck(true);
+    battle->setBattleState(Battle::kStatePreparing);
     ASSERT_FALSE(GameScene::getInstance()->isDungeonPub());
-    board->onClick_Close(nullptr);
-    EXPECT_FALSE(board->getDeckChanged()) << "the close rebuilt the team and cleared the flag";
+    tapNode(board->getChildByName("panel")->getChildByName("close"));
     EXPECT_EQ(shown<DungeonPubPopup>(), nullptr);
+    EXPECT_EQ(fielded(), (std::vector<int>{103, 101, 102}));
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (int slot = 1; slot <= 3; ++slot) {
+        ASSERT_NE(hud->statusItems[static_cast<std::size_t>(slot - 1)], nullptr) << slot;
+        EXPECT_EQ(hud->statusItems[static_cast<std::size_t>(slot - 1)]->getCharacter(), battle->getMyTeam_Equip(slot))
+            << slot;
+    }
+    EXPECT_FALSE(board->getDeckChanged());
+    // Closed again, the report is spent.
+    deck->setUnit(2, 0);
+    battle->setBattleState(Battle::kStatePreparing);
+    board->hidePopup();
+    EXPECT_EQ(fielded(), (std::vector<int>{103, 101, 102}));
+    EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
+
+    // Opened again, an edit the entry popup never reported: the close fields nothing new.
+    board = openBoard(0);
+    ASSERT_NE(board, nullptr);
+    const platform::RefPtr<DungeonPubPopup> again(board);
+    tapNode(board->getChildByName("panel")->getChildByName("close"));
+    EXPECT_EQ(fielded(), (std::vector<int>{103, 101, 102}));
+    EXPECT_EQ(battle->getBattleState(), Battle::kStatePreparing);
 }
 
 TEST_F(DungeonPubPopupTest, ClosingInsideTheDungeonTakesThePlayerBackToThePub) {
