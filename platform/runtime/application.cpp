@@ -30,10 +30,15 @@ bool Application::openURL(const std::string& url) {
     return true;
 }
 
+void Application::messageBox(const std::string& message, const std::string& title) {
+    messageBoxes_.push_back(MessageBox{message, title});
+}
+
 void Application::reset() {
     delegate_ = nullptr;
     language_ = LanguageType::ENGLISH;
     openedUrls_.clear();
+    messageBoxes_.clear();
     glView_.reset();
     glContextAttrs_ = {};
 }

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+// One native message box as it was asked for.
+struct MessageBox {
+    std::string message;
+    std::string title;
+    bool operator==(const MessageBox&) const = default;
+};
+
 // The application as the operating system sees it. The host (or a test) drives the life-cycle
 // calls; the game answers through its delegate.
 class Application {
@@ -42,8 +49,11 @@ public:
     // Nothing opens headless: the address is recorded for tests.
     bool openURL(const std::string& url);
     const std::vector<std::string>& getOpenedUrls() const { return openedUrls_; }
+    // The system's own box with one button; headless it is recorded for tests.
+    void messageBox(const std::string& message, const std::string& title);
+    const std::vector<MessageBox>& getMessageBoxes() const { return messageBoxes_; }
 
-    // No delegate, no surface nor its bits, English, nothing opened.
+    // No delegate, no surface nor its bits, English, nothing opened or shown.
     void reset();
 
 private:
@@ -52,6 +62,7 @@ private:
     ApplicationDelegate* delegate_ = nullptr;
     LanguageType language_ = LanguageType::ENGLISH;
     std::vector<std::string> openedUrls_;
+    std::vector<MessageBox> messageBoxes_;
     std::unique_ptr<GLView> glView_;
     GLContextAttrs glContextAttrs_;
 };

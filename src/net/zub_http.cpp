@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/runtime/application.h"
 
 ZubHttp::ZubHttp(platform::HttpMethod method, const std::string& url)
     : request_(std::make_shared<platform::HttpRequest>()) {
@@ -81,8 +82,8 @@ void ZubHttp::OnResponse(platform::HttpClient&, const std::shared_ptr<platform::
         return response && http->request_ == response->request();
     });
     if (it == list.end()) {
-        // The platform has no native message box; the box's title and text go to the log.
         platform::Log::error("error: can't find http");
+        platform::Application::getInstance()->messageBox("can't find http", "error");
         return;
     }
     ZubHttp* http = *it;

@@ -9,6 +9,7 @@
 #include "net/zub_json.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
@@ -155,10 +156,14 @@ TEST_F(ZubHttpTest, AResponseForNoRequestInFlightCallsNothing) {
     bool called = false;
     http->send([&](ZubHttp*, const std::shared_ptr<platform::HttpResponse>&, const char*) { called = true; });
     auto stranger = std::make_shared<platform::HttpRequest>();
+    platform::Application::getInstance()->reset();
     ZubHttp::OnResponse(platform::HttpClient::getInstance(),
                         std::make_shared<platform::HttpResponse>(stranger, 200, std::vector<char>{}, ""));
     EXPECT_FALSE(called);
     EXPECT_EQ(logged, std::vector<std::string>{"error: can't find http"});
+    EXPECT_EQ(platform::Application::getInstance()->getMessageBoxes(),
+              (std::vector<platform::MessageBox>{{"can't find http", "error"}}));
+    platform::Application::getInstance()->reset();
 
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return called; }));
     http->release();
