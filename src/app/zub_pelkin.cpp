@@ -163,9 +163,7 @@ void ZubPelkin::DeleteOutCallback(RESULT result, const std::vector<std::string>*
 
 void ZubPelkin::GetdeviceIdCallback(RESULT result, const std::string& deviceId) {
     if (result != 0) return;
-#ifndef NDEBUG
     std::printf("GetdeviceIdCallback ~~~ deviceId : %s \n", deviceId.c_str());
-#endif
     SetdeviceId(deviceId);
 }
 

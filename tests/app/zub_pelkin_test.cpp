@@ -298,10 +298,13 @@ TEST_F(ZubPelkinTest, DeviceIdentifierIsStoredOnTheAndroidThread) {
         ranOn = std::this_thread::get_id();
         ZubPelkin::GetdeviceIdCallback(result, id);
     });
+    testing::internal::CaptureStdout();
     android.run([] { Java_com_zub_iab_ZubActivity_NativePelkinDeviceCB(1, "refused"); });
     EXPECT_EQ(ZubPelkin::GetdeviceId(), fallback);
 
     android.run([] { Java_com_zub_iab_ZubActivity_NativePelkinDeviceCB(0, "0123456789abcdef"); });
+    // Written in every build, and only for the answer that is kept.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "GetdeviceIdCallback ~~~ deviceId : 0123456789abcdef \n");
     EXPECT_EQ(queue().pendingCount(), 0u);
     EXPECT_EQ(ZubPelkin::GetdeviceId(), "0123456789abcdef");
     EXPECT_NE(ranOn, std::this_thread::get_id());
