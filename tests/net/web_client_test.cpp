@@ -15,7 +15,9 @@
 #include "common_generated.h"
 #include "net/reply_reader.h"
 #include "platform/core/log.h"
+#include "platform/net/http_client.h"
 #include "support/loopback_server.h"
+#include "support/scripted_transport.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_dir.h"
 #include "toolkit/language.h"
@@ -201,6 +203,30 @@ TEST_F(WebClientTest, EmptyCallbackOnSuccessCallsNothing) {
     EXPECT_EQ(hitsOn("/fence"), 2u);
     EXPECT_TRUE(exceptions.empty());
     EXPECT_FALSE(client.IsPendingRequest());
+}
+
+// The shared client may have been left with other limits; each request carries the client's own.
+TEST_F(WebClientTest, EveryRequestIsSentWithFiveSecondTimeOuts) {
+    auto transport = std::make_shared<support::ScriptedTransport>();
+    transport->fallback({200, "", ""});
+    platform::HttpClient& shared = platform::HttpClient::getInstance();
+    shared.setTransport(transport);
+    shared.setTimeoutForConnect(30);
+    shared.setTimeoutForRead(60);
+    int calls = 0;
+    client.SendDirectRead("v0/x", counting(calls));
+    shared.setTimeoutForRead(0);
+    client.SendDirectRead("v0/y", std::vector<std::string>{}, counting(calls), true);
+    const bool answered = support::pumpMainThreadUntil([&] { return calls == 2; });
+    shared.setTransport(nullptr);
+
+    ASSERT_TRUE(answered);
+    const std::vector<platform::HttpTransfer> transfers = transport->transfers();
+    ASSERT_EQ(transfers.size(), 2u);
+    for (const platform::HttpTransfer& transfer : transfers) {
+        EXPECT_EQ(transfer.timeouts.connectSeconds, 5) << transfer.url;
+        EXPECT_EQ(transfer.timeouts.readSeconds, 5) << transfer.url;
+    }
 }
 
 TEST_F(WebClientTest, FailingStatusIsSentSixTimesThenParked) {
