@@ -15,6 +15,8 @@
 #include "features/town/town_job_skill_list.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager.h"
+#include "platform/render/texture2d.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
@@ -89,6 +91,14 @@ protected:
         ASSERT_FALSE(lab->getRows().empty());
     }
     TownJobSkillList* row(std::size_t i) const { return lab->getRows().at(i); }
+    // A touch down and up on the button's centre, through the touch dispatch.
+    static void tap(const ZubNode::ZubButtonItem* button) {
+        const platform::Size size = button->getContentSize();
+        const platform::Vec2 at = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        dispatcher->injectTouchEnded(0, at);
+    }
     std::string priceText() const { return lab->getLevelUpButton()->label2->getString(); }
     static void pressYes() {
         PopupManager* popups = PopupManager::getInstance();
@@ -193,13 +203,7 @@ TEST_F(TownClassLabTest, AReadyLevelUpTapSoundsTheButtonBeforeItsConfirmation) {
     picker->onClick_Confirm();
     PriceButton* button = lab->getLevelUpButton();
     ASSERT_TRUE(button->isEnabled());
-    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [button] {
-        const platform::Size size = button->getContentSize();
-        const platform::Vec2 at = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
-        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
-        dispatcher->injectTouchBegan(0, at);
-        dispatcher->injectTouchEnded(0, at);
-    }));
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [button] { tap(button); }));
     EXPECT_TRUE(PopupManager::getInstance()->isAlertPopup()) << "the tap reached the level-up";
 }
 
@@ -248,6 +252,134 @@ TEST_F(TownClassLabTest, TheStarListCountsTheClassesStarsAndTheResetChecksFirst)
     pressYes();
     EXPECT_EQ(alertText(), "common_994|common_1142");
     EXPECT_EQ(server.requests().size(), before);
+}
+
+// Each of the five class tabs, tapped, lights itself alone and shows that class's own rows, prices,
+// stars and level-up confirmation, and the level-up it leads to names that class.
+TEST_F(TownClassLabTest, EachClassTabShowsAndSendsItsOwnClass) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    const char* const classNames[] = {"Tanker", "Dealer", "Ranger", "Caster", "Healer"};
+    const char* const classKeys[] = {"common_1585", "common_417", "common_1077", "common_621", "common_1827"};
+    for (int i = 0; i < 5; ++i) texts[classKeys[i]] = classNames[i];
+    texts["common_188"] = "%s stars";
+    texts["common_17"] = "Raise %s of %s?";
+    texts["n"] = "Skill 1";  // the name of the first class's star rows
+    for (int c = 2; c <= 5; ++c) {
+        texts["lab_desc_" + std::to_string(c)] = "Class " + std::to_string(c) + " +%.2f%%";
+        texts["lab_name_" + std::to_string(c)] = "Skill " + std::to_string(c);
+    }
+    Language::SetTextTable(0, texts);
+    for (const char* image : {"res/ui/guild/guild_paper_tap_on.png", "res/ui/guild/guild_paper_tap_off.png"})
+        resources.writePng(image, 120, 60);
+    // Classes 2 to 5: one row each in both lists (class 4 two in the first), priced by the class.
+    for (int c = 2; c <= 5; ++c) {
+        const std::string n = std::to_string(c);
+        loadRow("character_job_skill", R"({"job_skill": 10)" + n + R"(, "name": "lab_name_)" + n +
+                                           R"(", "desc": "lab_desc_)" + n + R"(", "job_type": )" + n +
+                                           R"(, "max_lv": 10, "value": 0.0)" + n + R"(, "value_add": 0.01, "gold": )" + n +
+                                           R"(000, "gold_add": 0, "point": )" + n + R"(, "point_add": 0})");
+        loadRow("character_job_skill2", R"({"job_skill": 20)" + n + R"(, "name": "lab_name_)" + n +
+                                            R"(", "desc": "d", "job_type": )" + n +
+                                            R"(, "max_lv": 5, "value": 0.02, "value_add": 0.02, "star": 2, "star_add": 0})");
+    }
+    loadRow("character_job_skill", R"({"job_skill": 110, "name": "lab_name_4", "desc": "lab_desc_4", "job_type": 4,
+        "max_lv": 10, "value": 0.01, "value_add": 0.01, "gold": 1, "gold_add": 0, "point": 1, "point_add": 0})");
+    // Stars by class: 3 + 4, 2, 5, none, 1 + 6.
+    std::vector<InfoUnit*> heroes;
+    const struct {
+        int idx, heroClass, evolution;
+    } owned[] = {{101, 1, 3}, {104, 1, 4}, {201, 2, 2}, {301, 3, 5}, {501, 5, 1}, {502, 5, 6}};
+    for (const auto& o : owned) {
+        auto* hero = new InfoUnit;
+        hero->setIdx(o.idx);
+        hero->setType(E_CHARACTER_TYPE::HERO);
+        hero->setClassType(o.heroClass);
+        hero->setLevel(1);
+        hero->setEvolution(o.evolution);
+        heroes.push_back(hero);
+    }
+    UserInfo::getInstance().setCharacters(heroes);
+    open();
+
+    const auto lit = [this](int tab) {
+        const ZubNode::ZubSpriteButton* button = lab->getClassTab(tab);
+        const platform::Scale9Sprite* back = button != nullptr ? button->scale9Sprite : nullptr;
+        const platform::Texture2D* texture = back != nullptr ? back->getSprite()->getTexture() : nullptr;
+        return texture != nullptr && texture->getPath().find("guild_paper_tap_on.png") != std::string::npos;
+    };
+    const auto shownRows = [this] {
+        int shown = 0;
+        for (TownJobSkillList* row : lab->getRows()) shown += row->isVisible() ? 1 : 0;
+        return shown;
+    };
+    const struct {
+        int tab;
+        int rows;
+        const char* desc;
+        const char* value;
+        const char* price;
+        const char* pieces;
+        const char* stars;
+        bool canRaise;
+        const char* confirm;
+    } tabs[] = {
+        {1, 1, "Class 2 +2.00%", "2.00%", "2000", "0/2", "2", true, "Raise Skill 2 of Dealer?"},
+        {2, 1, "Class 3 +3.00%", "3.00%", "3000", "0/3", "5", true, "Raise Skill 3 of Ranger?"},
+        {3, 2, "Class 4 +4.00%", "4.00%", "4000", "0/4", "0", false, ""},
+        {4, 1, "Class 5 +5.00%", "5.00%", "5000", "0/5", "7", true, "Raise Skill 5 of Healer?"},
+        {0, 1, "Attack +1.00%", "1.00%", "10000", "0/1", "7", true, "Raise Skill 1 of Tanker?"},
+    };
+    // The first list.
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        ZubNode::ZubSpriteButton* tab = lab->getClassTab(t.tab);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tap(tab); }));
+        for (int other = 0; other < 5; ++other) EXPECT_EQ(lit(other), other == t.tab) << other;
+        EXPECT_EQ(shownRows(), t.rows);
+        EXPECT_EQ(row(0)->getDescLabel()->getString(), t.desc);
+        EXPECT_EQ(row(0)->getValueLabel(0)->getString(), t.value);
+        EXPECT_EQ(priceText(), t.price);
+        EXPECT_EQ(lab->getPieceCountLabel()->getString(), t.pieces);
+    }
+    // The second list, class by class, each level-up sent for the class shown.
+    lab->onClick_Lab_Tab(lab->getListTab(1));
+    int replied = 0;
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        ZubNode::ZubSpriteButton* tab = lab->getClassTab(t.tab);
+        ASSERT_NE(tab, nullptr);
+        tap(tab);
+        EXPECT_TRUE(lit(t.tab));
+        const auto* caption =
+            dynamic_cast<ZubNode::ZubLabel*>(lab->getStarAmountLabel()->getParent()->getChildByName("starCaption"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), std::string(classNames[t.tab]) + " stars");
+        EXPECT_EQ(lab->getStarAmountLabel()->getString(), t.stars);
+        ASSERT_EQ(lab->getLevelUpButton()->isEnabled(), t.canRaise);
+        tap(lab->getLevelUpButton());
+        if (!t.canRaise) {
+            EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup()) << "too few stars: the button takes no tap";
+            continue;
+        }
+        EXPECT_EQ(alertText(), std::string("common_994|") + t.confirm);
+        const unsigned classType = static_cast<unsigned>(t.tab + 1);
+        const unsigned skill = t.tab == 0 ? 201u : 200u + classType;
+        server.route("POST", kLabLevelUp2Path, support::ScriptedReply{200, support::finishedBuffer([=](auto& fbb) {
+                         return proto::Createproto_updateJobSkill2Reply(fbb, 1, static_cast<int>(classType),
+                                                                        static_cast<int>(skill));
+                     })});
+        pressYes();
+        awaitReply();
+        const std::vector<support::RecordedRequest> sent = server.requestsTo(kLabLevelUp2Path);
+        ASSERT_EQ(sent.size(), static_cast<std::size_t>(++replied));
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroJobSkill>(sent.back().body.data());
+        EXPECT_EQ(body->job_type(), classType);
+        EXPECT_EQ(body->job_skill(), skill);
+        EXPECT_EQ(UserInfo::getInstance().findJobPassive(1, static_cast<int>(classType), static_cast<int>(skill), true)
+                      .getLevel(),
+                  1);
+    }
 }
 
 TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
