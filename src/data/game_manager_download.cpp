@@ -118,7 +118,8 @@ void GameManager::recvDataFileLoading(const std::vector<structData>& entries) {
 }
 
 bool GameManager::addDownload(const structData& entry) {
-    if (findTableDispatch(entry.name) == nullptr || !TableReplies::isDownloadAddress(entry.url)) {
+    // The name becomes a file name; a table without a loader is still fetched, and its rows ignored.
+    if (!TableFile::isTableName(entry.name) || !TableReplies::isDownloadAddress(entry.url)) {
         platform::Log::error(ZubUtils::format("table download refused: \"%s\" from \"%s\"",
                                               TableReplies::printable(entry.name),
                                               TableReplies::printable(entry.url)));

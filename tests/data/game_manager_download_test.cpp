@@ -161,7 +161,7 @@ TEST_F(TableDownloadTest, WriteFailureKeepsTheEarlierCopy) {
     EXPECT_EQ(storedVersion(), "9400");
 }
 
-// Table names become file names, so only the names of the game's tables are taken, and only
+// Table names become file names, so only names that are safe as file names are taken, and only
 // plain HTTP addresses are fetched.
 TEST_F(TableDownloadTest, ForeignNamesAndAddressesFailBeforeAnythingIsFetched) {
     const struct {
@@ -172,9 +172,7 @@ TEST_F(TableDownloadTest, ForeignNamesAndAddressesFailBeforeAnythingIsFetched) {
         {"../../etc/x", ""},
         {"data/../x", ""},
         {"", ""},
-        {"unknown_table", ""},
         {"item.txt", ""},
-        {"ITEM", ""},
         {"item\n", ""},
         {"item", "file:///etc/hostname"},
         {"item", "ftp://127.0.0.1/x"},
@@ -197,6 +195,35 @@ TEST_F(TableDownloadTest, ForeignNamesAndAddressesFailBeforeAnythingIsFetched) {
     EXPECT_FALSE(std::filesystem::exists(writable.path() + "x.txt"));
     EXPECT_FALSE(std::filesystem::exists(writable.path() + "data"));
     EXPECT_EQ(storedVersion(), "9400");
+}
+
+// A table this client has no loader for is fetched and stored like any other; its rows are read
+// and ignored, and the refresh ends as a success.
+TEST_F(TableDownloadTest, TablesThisClientDoesNotKnowAreFetchedAndTheirRowsIgnored) {
+    packageVersion("9295");
+    setStoredVersion("9400");
+    answerVersionQuery("9400", upperVersionReply({{9401, "setting", fileUrl("setting")},
+                                                  {9402, "unknown_table", fileUrl("unknown_table")},
+                                                  {9403, "ITEM", fileUrl("ITEM")}}));
+    serveFile("setting", ok("[]"));
+    serveFile("unknown_table", ok(R"([{"idx": 1}, {"idx": 2}])"));
+    serveFile("ITEM", ok(R"([{"idx": 3}])"));
+
+    start(false);
+    runUntilEnded();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"down 0/3", "down 1/3", "down 2/3", "down 3/3", "down ok",
+                                                "load 0/3", "load 1/3", "load 2/3", "load 3/3", "load ok"}));
+    EXPECT_EQ(downloaded("unknown_table"), R"([{"idx": 1}, {"idx": 2}])");
+    EXPECT_EQ(downloaded("ITEM"), R"([{"idx": 3}])");
+    EXPECT_EQ(storedVersion(), "9403");
+    const std::vector<GameManager::TableLoadCount> counts = manager.GetLoadCounts();
+    ASSERT_EQ(counts.size(), 3u);
+    EXPECT_EQ(counts[1].name, "unknown_table");
+    EXPECT_EQ(counts[1].rows, 2);
+    EXPECT_FALSE(counts[1].loaded);
+    EXPECT_EQ(counts[2].name, "ITEM");
+    EXPECT_FALSE(counts[2].loaded);
 }
 
 TEST_F(TableDownloadTest, UnverifiableVersionReplyFailsThePass) {
