@@ -184,13 +184,17 @@ TEST_F(WorldMapPanelTest, TheQuestArrowGivesWayToTheTutorial) {
     UserInfo::getInstance().mainQuestIdx = 1;
     UserInfo::getInstance().mainQuestCount = 0;
     WorldMapPopup* map = start(1, 1);
+    GameScene::getInstance()->setCurrentWorldMapData();
     map->showWorldMapPopup(WorldMapPopup::NORMAL);
     seconds(0.3f);
     EXPECT_TRUE(map->isArrowFollow());
     EXPECT_EQ(map->getArrowTargetX(), 40);
     EXPECT_TRUE(map->getQuestArrow()->isVisible());
-    // (40, 30) lies far off the view round (1, 1): the arrow waits at the view's edge, turned.
-    EXPECT_NE(map->getQuestArrow()->getRotation(), 0.0f);
+    // (40, 30) lies far off the view round (1, 1), down and right: the arrow waits in the view's
+    // bottom-right corner (722, 140), turned by its heading from (356, 521.5) plus 180.
+    EXPECT_NEAR(map->getQuestArrow()->getPositionX(), 722.0f, 0.01f);
+    EXPECT_NEAR(map->getQuestArrow()->getPositionY(), 140.0f, 0.01f);
+    EXPECT_NEAR(map->getQuestArrow()->getRotation(), 316.188f, 0.01f);
     TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
     ASSERT_NE(tutorial, nullptr);
     tutorial->setVisible(true);
