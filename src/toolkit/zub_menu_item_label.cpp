@@ -21,14 +21,11 @@ ZubMenuItemLabel* ZubMenuItemLabel::create(Node* label, const Callback& callback
 ZubMenuItemLabel* ZubMenuItemLabel::create(Node* label) { return create(label, Callback()); }
 
 bool ZubMenuItemLabel::initWithLabel(Node* label, const Callback& callback) {
-    if (!label) {
-        platform::Log::error("ZubMenuItemLabel: a label is required");
-        return false;
-    }
     if (!initWithCallback(callback)) return false;
     baseScale_ = 1.0f;
     colorBackup_ = platform::Color3B::WHITE;
     disabledColor_ = kDefaultDisabledColor;
+    // Without a label the item starts empty; a refused label (one with another parent) fails it.
     setLabel(label);
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);

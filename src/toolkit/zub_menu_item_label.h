@@ -16,7 +16,7 @@ public:
     static constexpr float kZoomDuration = 0.1f;
     static constexpr platform::Color3B kDefaultDisabledColor{126, 126, 126};
 
-    // Null when there is no label.
+    // Without a label the item is empty until `setLabel` gives it one.
     static ZubMenuItemLabel* create(platform::Node* label, const Callback& callback);
     static ZubMenuItemLabel* create(platform::Node* label);
     bool initWithLabel(platform::Node* label, const Callback& callback);

@@ -122,7 +122,33 @@ TEST_F(ZubMenuItemLabelTest, TextOnlyChangesOnATextNode) {
     item->setString("text");
     EXPECT_EQ(item->getContentSize(), Size(7, 7));
     EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(ZubMenuItemLabel::create(nullptr), nullptr);
+}
+
+// An item may start without a text and be given one later; until then it is empty but still
+// answers a tap over its touch rectangle.
+TEST_F(ZubMenuItemLabelTest, AnItemMadeWithoutALabelIsEmptyAndTakesOneLater) {
+    int taps = 0;
+    ZubMenuItemLabel* bare = ZubMenuItemLabel::create(nullptr, [&](platform::Ref*) { ++taps; });
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getLabel(), nullptr);
+    EXPECT_EQ(bare->getContentSize(), Size::ZERO);
+    EXPECT_EQ(bare->getChildrenCount(), 0u);
+    ZubMenu* menu = ZubMenu::create();
+    bare->setTouchRect(Size(100, 100));
+    menu->addChild(bare);
+    scene()->addChild(menu);
+    menu_->setVisible(false);
+    const Vec2 centre = menu->convertToWorldSpace(Vec2::ZERO);
+    down(centre);
+    up(centre);
+    EXPECT_EQ(taps, 1);
+
+    Label* later = Label::createWithSystemFont("Go", "", 20);
+    bare->setLabel(later);
+    EXPECT_EQ(bare->getLabel(), later);
+    EXPECT_EQ(later->getParent(), bare);
+    EXPECT_EQ(bare->getContentSize(), later->getContentSize());
+    EXPECT_NE(ZubMenuItemLabel::create(nullptr), nullptr);
 }
 
 struct Owner {
