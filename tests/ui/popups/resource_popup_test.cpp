@@ -18,6 +18,7 @@
 #include "toolkit/zub_label.h"
 #include "data/characters/character_rows.h"
 #include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "platform/render/texture2d.h"
@@ -171,7 +172,7 @@ TEST_F(ResourcePopupTest, CountRowsFollowTheKindOfTheAskingCell) {
     EXPECT_TRUE(popup->isVisible());
 }
 
-// Held amounts of currencies, hero pieces and pet pieces read in full, a "," every three digits.
+// Held amounts of currencies and of hero, pet and Zuvuvor pieces read in full, a "," every three digits.
 TEST_F(ResourcePopupTest, HeldCurrenciesAndPiecesAreGroupedByThreesWithCommas) {
     UserInfo& user = UserInfo::getInstance();
     const std::uint32_t goldBefore = user.getGoods(1);
@@ -180,6 +181,8 @@ TEST_F(ResourcePopupTest, HeldCurrenciesAndPiecesAreGroupedByThreesWithCommas) {
     for (InfoUnit* kept : heroesBefore) kept->retain();
     std::vector<InfoPet*> petsBefore = user.getPet();
     for (InfoPet* kept : petsBefore) kept->retain();
+    std::vector<InfoMonster*> zuvuvorsBefore = user.getZuvuvor();
+    for (InfoMonster* kept : zuvuvorsBefore) kept->retain();
     resources.writePng("res/ui/pet/pet_class_1.png", 30, 30);
     auto* hero = new InfoUnit;
     hero->setIdx(77);
@@ -187,11 +190,15 @@ TEST_F(ResourcePopupTest, HeldCurrenciesAndPiecesAreGroupedByThreesWithCommas) {
     auto* pet = new InfoPet;
     pet->setIdx(5);
     user.setPets({pet});
+    auto* zuvuvor = new InfoMonster;
+    zuvuvor->setIdx(12);
+    user.setZuvuvors({zuvuvor});
 
     const struct {
         const char* kind;
         int type, index;
-    } kinds[] = {{"gold", 1, 1}, {"gems", 1, 2}, {"hero pieces", 2, 77}, {"pet pieces", 6, 5}};
+    } kinds[] = {{"gold", 1, 1}, {"gems", 1, 2}, {"hero pieces", 2, 77}, {"pet pieces", 6, 5},
+                  {"Zuvuvor pieces", 17, 12}};
     const struct {
         std::uint32_t held;
         const char* text;
@@ -203,6 +210,7 @@ TEST_F(ResourcePopupTest, HeldCurrenciesAndPiecesAreGroupedByThreesWithCommas) {
             user.setGoods(2, c.held);
             hero->setPiece(static_cast<int>(c.held), false);
             pet->setPiece(static_cast<int>(c.held), false);
+            zuvuvor->setPiece(static_cast<int>(c.held), false);
             StructReward reward;
             reward.type = k.type;
             reward.index = k.index;
@@ -222,6 +230,7 @@ TEST_F(ResourcePopupTest, HeldCurrenciesAndPiecesAreGroupedByThreesWithCommas) {
     user.setGoods(2, gemsBefore);
     user.setCharacters(std::move(heroesBefore));
     user.setPets(std::move(petsBefore));
+    user.setZuvuvors(std::move(zuvuvorsBefore));
 }
 
 TEST_F(ResourcePopupTest, ABoxWithActionsListsItsActions) {
