@@ -10,13 +10,19 @@
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
 #include "features/crafting/cell_making_trans_material.h"
+#include "features/crafting/equipment_trans_material_popup.h"
 #include "features/crafting/item_grid_popup.h"
+#include "features/crafting/layer_making_tab.h"
+#include "features/crafting/making_tab.h"
 #include "features/crafting/making_fixture.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
+#include "scene/menu/menu_layer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
 #include "ui/popups/count_popup.h"
 #include "ui/text_button.h"
 
@@ -71,6 +77,50 @@ protected:
         return nullptr;
     }
 };
+
+// Opened a second time the crafting tab shows its banners again, the transfer-material banner its
+// view, and a recipe's make button its popup on the player's pieces, as on the first opening.
+TEST_F(LayerMakingTransMaterialTest, TheViewAndItsPopupOpenAgainOnTheSecondOpening) {
+    // The crafting tab's own lock open.
+    setLock(16, true);
+    addRecipe(kTransViewFirstItem, 1);
+    ownPieces(2);
+    LayerMaking* frame = openScene();
+    ASSERT_NE(frame, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::CRAFTING)));
+        ASSERT_TRUE(frame->isVisible());
+        ASSERT_TRUE(frame->getTabBar()->isVisible());
+        EXPECT_FALSE(frame->getTransMaterialView()->isVisible());
+        frame->getTabBar()->getTab(LayerMaking::MAKING_TRANS_MATERIAL)->onClick_Bg(nullptr);
+        LayerMakingTransMaterial* view = frame->getTransMaterialView();
+        ASSERT_TRUE(view->isVisibleInTree());
+        EXPECT_FALSE(frame->getTabBar()->isVisible());
+        ASSERT_EQ(view->getCells().size(), 1u);
+        CellMakingTransMaterial* cell = view->getCells().at(0);
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            const platform::Node* button = cell->getMainButton();
+            const platform::Size size = button->getContentSize();
+            const platform::Vec2 middle = button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+            down(middle);
+            up(middle);
+            auto* popup = dynamic_cast<EquipmentTransMaterialPopup*>(hud->getPopup(EquipmentTransMaterialPopup::kName));
+            ASSERT_NE(popup, nullptr);
+            EXPECT_TRUE(popup->isVisible());
+            EXPECT_EQ(popup->getInfoMaking(), cell->getRecipe());
+            std::size_t shown = 0;
+            for (CellItem* piece : popup->getCellList()) shown += piece->isVisible() && piece->getInfoEquip() != nullptr;
+            EXPECT_EQ(shown, 2u);
+            popup->onClick_CloseBtn(nullptr);
+            EXPECT_EQ(hud->getPopup(EquipmentTransMaterialPopup::kName), nullptr);
+        }
+        hud->hideMenuLayer();
+        stepSeconds(1.0f);
+    }
+}
 
 TEST_F(LayerMakingTransMaterialTest, CellsSharingTheSecondMaterialSeeEachOthersReservations) {
     addRecipe(kTransViewFirstItem, 5);
