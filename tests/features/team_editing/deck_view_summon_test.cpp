@@ -248,7 +248,8 @@ TEST_F(DeckSummonTest, ASummonWithoutAHandledReplyLowersTheCoverAndTheNextTapSum
             EXPECT_FALSE(kind.done());
         }
         answer(kind.path, kind.summoned);
-        summon();
+        tapEquip();
+        settle();
         EXPECT_TRUE(kind.done());
         EXPECT_FALSE(view->getParts().selectPanel->isVisible());
         if (SummonUnitEffect* shown = reveal()) shown->hidePopup();
