@@ -318,6 +318,47 @@ TEST_F(RewardToastTest, DungeonVariantHighlightsEquipmentAboveGradeFourAndNeverR
     EXPECT_EQ(backstopTouches(), 0);
 }
 
+// Closing a reward toast asks the automatic conversion, whose toast then shows what was gathered;
+// skip leaves it out. The dungeon toast always asks.
+TEST_F(RewardToastTest, ClosingAsksTheAutomaticConversionUnlessSkipped) {
+    const struct {
+        const char* what;
+        bool dungeon;
+        bool touch;
+        bool skip;
+        bool asked;
+    } cases[] = {
+        {"touch", false, true, false, true},
+        {"touch, skip", false, true, true, false},
+        {"by itself", false, false, false, true},
+        {"by itself, skip", false, false, true, false},
+        {"dungeon", true, true, false, true},
+    };
+    GameManager::SetAutoConversion(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Whatever an earlier case gathered is shown and cleared first.
+        manager()->showToastAutoConversionPopup();
+        stepFor(3.0f);
+        manager()->addPieceCnt(7, 5);
+        if (c.dungeon) {
+            manager()->showTouchToastRewardPopupForDungeon("Dungeon", {1}, {1}, {10}, {});
+        } else {
+            showCurrencies(1, c.touch, {}, false, c.skip);
+        }
+        stepFor(1.6f);
+        if (c.touch) {
+            tap(Vec2(5, 5));
+        } else {
+            stepFor(0.2f);
+        }
+        EXPECT_EQ(manager()->isToastPopup(), c.asked);
+        EXPECT_EQ(conversionPanel()->getNumberOfRunningActions() != 0, c.asked);
+        stepFor(3.0f);
+    }
+    GameManager::SetAutoConversion(false);
+}
+
 TEST_F(RewardToastTest, ANewSceneForgetsAListenerOfTheOldOne) {
     showCurrencies(1, true, {});
     auto* other = platform::Scene::create();
