@@ -119,7 +119,8 @@ void ZubLabel::setFontSizeByMaxScaleWidth() {
         TTFConfig config = getTTFConfig();
         config.fontSize *= ratio;
         setTTFConfig(config);
-    } else if (getSystemFontSize() > 0.0f) {
+    } else if (getLabelType() == Type::SYSTEM_FONT && getSystemFontSize() > 0.0f) {
+        // A bitmap font draws at its own size and is left as it is.
         setSystemFontSize(getSystemFontSize() * ratio);
     }
 }

@@ -182,6 +182,20 @@ TEST_F(ZubLabelTextTest, ASystemFontShrinksAndNeverGrowsBack) {
     EXPECT_FLOAT_EQ(label->getSystemFontSize(), 2.5f);
 }
 
+TEST_F(ZubLabelTextTest, ABitmapFontIsLeftAloneByTheMaximumWidth) {
+    resources_.write("fonts/digits.fnt", "fnt");
+    ZubLabel* label = ZubLabel::createWithBMFont("12345678", "fonts/digits.fnt");
+    ASSERT_NE(label, nullptr);
+    scene()->addChild(label);
+    const float width = label->getContentSize().width;
+    ASSERT_GT(width, 10.0f);
+    label->setMaxScaleWidth(10.0f);
+    label->setString("123456789");
+    EXPECT_FLOAT_EQ(label->getSystemFontSize(), platform::Label::SYSTEM_FONT_DEFAULT_SIZE);
+    EXPECT_FLOAT_EQ(label->getBMFontSize(), platform::Label::BMFONT_DEFAULT_SIZE);
+    EXPECT_GT(label->getContentSize().width, width);
+}
+
 // The font creators take an alignment and leave it unapplied: screens lay their labels out
 // against the default (left, top) and set an alignment afterwards where they want one.
 TEST_F(ZubLabelTextTest, CreatorsRefuseMissingFontsAndSkipTheAlignment) {
