@@ -304,6 +304,35 @@ TEST_F(ZubHierarchyTest, EditBoxesChangeTheSelectedNode) {
     EXPECT_EQ(inspector->getSelectBox()->getContentSize(), Size(0.0f, 7.0f));
 }
 
+// The value rows hang 34 apart below the visibility row; a box that lost its limit or its
+// numeric keyboard would let a developer type what the node cannot take.
+TEST_F(ZubHierarchyTest, EditRowsHangFromThePanelTopWithTheirLimits) {
+    using Mode = EditBox::InputMode;
+    const struct {
+        const char* name;
+        int maxLength;
+        Mode mode;
+    } rows[] = {
+        {"PositionX", 6, Mode::ANY},     {"PositionY", 6, Mode::NUMERIC}, {"AnchorX", 6, Mode::NUMERIC},
+        {"AnchorY", 6, Mode::NUMERIC},   {"Width", 6, Mode::NUMERIC},     {"Height", 6, Mode::NUMERIC},
+        {"ScaleX", 6, Mode::NUMERIC},    {"ScaleY", 6, Mode::NUMERIC},    {"Opacity", 6, Mode::NUMERIC},
+        {"ZOrder", 6, Mode::NUMERIC},    {"Text", 100, Mode::ANY},
+    };
+    float y = 500.0f - 84.0f;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EditBox* target = box(row.name);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(target->getMaxLength(), row.maxLength);
+        EXPECT_EQ(target->getInputMode(), row.mode);
+        EXPECT_EQ(target->getInputFlag(), EditBox::InputFlag::SENSITIVE);
+        EXPECT_EQ(target->getReturnType(), EditBox::KeyboardReturnType::DONE);
+        EXPECT_EQ(target->getContentSize(), Size(100.0f, 24.0f));
+        EXPECT_EQ(target->getPosition(), Vec2(80.0f, y));
+        y -= 34.0f;
+    }
+}
+
 TEST_F(ZubHierarchyTest, TextBoxEditsOnlyLabels) {
     Label* label = Label::createWithSystemFont("Old", "Helvetica", 20);
     scene()->addChild(label);
