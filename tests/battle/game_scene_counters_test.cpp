@@ -341,6 +341,8 @@ TEST_F(GameSceneCountersTest, ATownQuestReachedWithAutoPlayOnIsFinishedBehindThe
     quest->setQuestCount(2);
     GameManager::getInstance().quests().questNormalList.adopt(quest);
     UserInfo& user = UserInfo::getInstance();
+    // Below the day's limit of finishes, whatever the cases before handed in.
+    user.questClearCount = 0;
     user.addQuestNormal(quest);
     user.setNormalQuestAutoEnabled(true);
     setting(E_SETTING::QUEST_COMPLETE_COUNT, 5);
