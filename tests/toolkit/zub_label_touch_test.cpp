@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/event_dispatcher.h"
+#include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/node.h"
 #include "platform/scene/sprite.h"
@@ -88,6 +89,29 @@ TEST_F(ZubLabelLinkTest, TheTouchAreaAndVisibilityLimitTouches) {
     label_->setTouchEnabled(false, true);
     tap(letterAt(0));
     EXPECT_TRUE(taps_.empty());
+}
+
+// Enabling again keeps the one listener and changes only whether it swallows.
+TEST_F(ZubLabelLinkTest, EnablingAgainChangesOnlyTheSwallowing) {
+    platform::Node* behind = platform::Node::create();
+    scene()->addChild(behind, -100);
+    int behindTouches = 0;
+    auto* listener = platform::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&behindTouches](platform::Touch*, platform::Event*) {
+        ++behindTouches;
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, behind);
+
+    tap(letterAt(0));
+    EXPECT_EQ(behindTouches, 0);
+    label_->setTouchEnabled(true, false);
+    tap(letterAt(0));
+    EXPECT_EQ(behindTouches, 1);
+    label_->setTouchEnabled(true, true);
+    tap(letterAt(0));
+    EXPECT_EQ(behindTouches, 1);
+    EXPECT_EQ(taps_, (std::vector<int>{1, 1, 1}));
 }
 
 TEST_F(ZubLabelLinkTest, ACallbackMaySetANewText) {

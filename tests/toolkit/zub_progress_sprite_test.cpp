@@ -203,6 +203,13 @@ TEST_F(ZubSpriteTest, AReversedPieFillsCounterClockwise) {
     expectVertex(vertices[1], 50, 20, 0.5f, 0);
     expectVertex(vertices[2], 25, 20, 0.25f, 0);
     expectVertex(vertices[6], 100, 0, 1, 1);
+
+    // Without a horizontal spread the reversed pie is not mirrored and fills clockwise.
+    pie->setProgressRate(Vec2(0, 1));
+    pie->setPercentage(6.0f);
+    pie->setPercentage(6.25f);
+    expectVertex(pie->getMesh().vertices[2], 75, 20, 0.75f, 0);
+    expectVertex(pie->getMesh().vertices[6], 0, 0, 0, 1);
 }
 
 TEST_F(ZubSpriteTest, APieLiesAtTheNodesDepth) {
