@@ -7,6 +7,7 @@
 #include "data/events/event_tables.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_tables.h"
+#include "data/pub/info_pub_dungeon_floor.h"
 #include "net/game_url_setting.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"

@@ -9,6 +9,7 @@
 #include "data/rewards/struct_monster_kill.h"
 #include "data/rewards/struct_reward.h"
 #include "platform/core/geometry.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/input/event.h"
 #include "platform/scene/layer_color.h"
@@ -168,7 +169,7 @@ public:
     void setCurrentWorldMapData();
     InfoWorldMap* getCurrentWorldMap() const { return currentWorldMap; }
     InfoWorldMap* getCurrentFieldMap() const { return currentFieldMap; }
-    InfoPubDungeonFloor* getCurrentDungeonPubFloor() const { return currentPubFloor; }
+    InfoPubDungeonFloor* getCurrentDungeonPubFloor() const { return currentPubFloor.get(); }
     InfoMirrorMap* getCurrentMirrorMap() const { return currentMirrorMap; }
     // The mirror map entered, also kept in the player state by level.
     void setMirrorMap(int level, InfoMirrorMap* map);
@@ -195,8 +196,8 @@ public:
     // The field area of the world-map tile the player stands on; 0 off the map.
     int getCurrentFieldArea() const;
     // The pub-dungeon floor tile being fought on, borrowed; null outside a pub floor.
-    InfoPubDungeonFloorTile* getCurrentDungeonPubFloorTile() const { return currentDungeonPubFloorTile; }
-    void setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile) { currentDungeonPubFloorTile = tile; }
+    InfoPubDungeonFloorTile* getCurrentDungeonPubFloorTile() const { return currentDungeonPubFloorTile.get(); }
+    void setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile);
 
     // The field the actors fight on: its node, the object nodes that can hide the leader and the
     // building rectangles they walk around. The field drawing fills them.
@@ -569,7 +570,9 @@ private:
     std::vector<int> portraitCounters;
     InfoWorldMap* currentWorldMap = nullptr;
     InfoWorldMap* currentFieldMap = nullptr;
-    InfoPubDungeonFloor* currentPubFloor = nullptr;
+    // The pub floor and tile shown are held: a new entry replaces the player's floors while the
+    // run still stands on the old ones, and the map record shown is the tile's own.
+    platform::RefPtr<InfoPubDungeonFloor> currentPubFloor;
     InfoMirrorMap* currentMirrorMap = nullptr;
     InfoDungeonPet* cachedDungeonPet = nullptr;
     InfoDungeonTower* cachedDungeonTower = nullptr;
@@ -581,7 +584,7 @@ private:
     int currentGuildRaidIndex = 0;
     int currentGuildRaidTile = 0;
     std::vector<std::string> joinedChatRooms;
-    InfoPubDungeonFloorTile* currentDungeonPubFloorTile = nullptr;
+    platform::RefPtr<InfoPubDungeonFloorTile> currentDungeonPubFloorTile;
     DamageLabelPool damageLabels;
     // Entering the contents: the steps some joins add to the common ones.
     struct JoinSteps {

@@ -145,6 +145,8 @@ bool GameScene::isDangerZone(int x, int y) const {
            average < kDangerTeamLevel;
 }
 
+void GameScene::setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile) { currentDungeonPubFloorTile = tile; }
+
 void GameScene::setCurrentWorldMapData() {
     const UserInfo& user = UserInfo::getInstance();
     const WorldTables& world = GameManager::getInstance().world();

@@ -6,8 +6,10 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "battle/battle.h"
 #include "daily_quest_generated.h"
 #include "data/pub/info_pub_dungeon.h"
 #include "data/pub/info_pub_dungeon_floor.h"
@@ -19,6 +21,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "pub_generated.h"
 #include "support/advert_routes.h"
+#include "support/frame_stepper.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/rewarded_video.h"
 
@@ -367,6 +370,68 @@ TEST_F(PubDungeonContentPopupTest, AFloorKeepsTheKnownTilesWithMapRecordsFromThe
     EXPECT_FLOAT_EQ(map->getDropProb(3), 0.25f);
     // A tile without a pattern has nothing to kill.
     EXPECT_EQ(floor->getTiles()[0]->getMapInfo()->getKillMax(), 0);
+}
+
+// A new entry replaces the player's floors while the run still stands on a tile of the old ones,
+// that tile's clear on its way: the clear lands on the tile the run still shows, and the run goes
+// on into the new entry's first floor.
+TEST_F(PubDungeonContentPopupTest, AnEntryDuringARunLeavesTheShownTileWholeAndTheRunGoesOnIntoTheNewFloors) {
+    constexpr const char* kClearPath = "/v0/user/pub/clearUserPubDungeonTile";
+    // Two fight tiles of the group with nothing to kill.
+    for (const auto& [num, x] : std::vector<std::pair<int, int>>{{3, 2}, {4, 3}})
+        loadRow("piru_pub_dungeon_info",
+                "{\"type\": 1, \"idx\": " + std::to_string(kGroup) + ", \"x\": " + std::to_string(x) +
+                    ", \"y\": 5, \"num\": " + std::to_string(num) +
+                    R"(, "wave_idx": 0, "f_type": 4, "f_idx": 0, "buff_type": 0, "reward_idx1": 0, "reward_idx2": 0,)"
+                    R"( "reward_idx3": 0, "reward_idx4": 0, "reward_idx5": 0})");
+    // Ten minutes for the run, put back after the case.
+    struct TimeLimit {
+        float before = GameManager::GetSettingValue(E_SETTING::PUB_DUNGEON_TIME_LIMIT);
+        TimeLimit() { GameManager::SetSettingValue(E_SETTING::PUB_DUNGEON_TIME_LIMIT, 10.0f); }
+        ~TimeLimit() { GameManager::SetSettingValue(E_SETTING::PUB_DUNGEON_TIME_LIMIT, before); }
+    } limit;
+    const Floors floors{{1, {{1, kGroup, 3}, {1, kGroup, 4}}}};
+    answerEnter(enterReply(127, kStage, 1, 0, floors));
+    openPub(0);
+    popup->startBattle();
+    awaitRequests(kPubEnterPath, 1);
+    awaitReply();
+    GameScene* scene = GameScene::getInstance();
+    // Through the wipe onto the floor's first tile.
+    support::stepFor(0.5f);
+    ASSERT_EQ(user().getPubDungeonFloorNum(), 1u);
+    const InfoPubDungeonFloor* entered = user().getPubDungeonFloor(1);
+    ASSERT_NE(entered, nullptr);
+    ASSERT_EQ(scene->getCurrentDungeonPubFloor(), entered);
+    ASSERT_EQ(scene->getCurrentDungeonPubFloorTile(), entered->getTiles().front());
+
+    // The entry popup is open again when the tile is won. Sent right after the second entry, the
+    // tile's clear is answered after it: the floors are replaced while the clear is on its way.
+    openPub(1);
+    server.route("POST", kClearPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_clearUserPubDungeonTileReplyDirect(fbb, nullptr, nullptr, 127);
+                 })});
+    answerEnter(enterReply(127, kStage, 2, 0, floors));
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(battle->getBattleState(), Battle::kStateEnded);
+    popup->startBattle();
+    battle->killEnemyPub(nullptr);
+    awaitRequests(kClearPath, 1);
+    ASSERT_EQ(requestsTo(kPubEnterPath), 2u);
+    EXPECT_EQ(user().getPubDungeonEnterCount(), 2u);
+    support::stepFor(0.5f);
+
+    // The run stands on the new entry's first floor and tile, open and drawn from its own map record.
+    const InfoPubDungeonFloor* renewed = user().getPubDungeonFloor(1);
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_EQ(user().getPubDungeonFloorNum(), 1u);
+    EXPECT_EQ(scene->getCurrentDungeonPubFloor(), renewed);
+    ASSERT_EQ(scene->getCurrentDungeonPubFloorTile(), renewed->getTiles().front());
+    EXPECT_EQ(scene->getCurrentWorldMap(), renewed->getTiles().front()->getMapInfo());
+    EXPECT_EQ(scene->getCurrentWorldMap()->getState(), 1);
+    EXPECT_EQ(joins(), (std::vector<std::string>{"dungeonPubJoin", "dungeonPubJoin"}));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A to-do entry's two forms: its texts and button by state, and the reward strip of its quest.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "features/todo/todo_fixture.h"
 #include "features/todo/todo_state_data.h"
 #include "platform/scene/sprite.h"
@@ -10,7 +12,25 @@
 
 namespace {
 
-class TodoListItemTest : public todo_test::TodoTest {};
+class TodoListItemTest : public todo_test::TodoTest {
+protected:
+    // A daily quest of one step of target 5 whose six rewards are gold 10, 20, ... 60.
+    static void addSixRewardQuest(int idx) {
+        InfoQuestDaily* quest = addQuest(idx, 0, {5});
+        quest->clearLevels();
+        QuestDailyLevel level;
+        level.questCount = 5;
+        for (int n = 1; n <= 6; ++n) {
+            level.setRewardType(n, 2);
+            level.setRewardCount(n, 10 * n);
+        }
+        quest->addLevel(level);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().clearEvents();
+        TodoTest::TearDown();
+    }
+};
 
 struct TextCase {
     const char* name;
@@ -70,15 +90,7 @@ TEST_F(TodoListItemTest, FourEntriesCannotBePressedWhileClosedAndTheGuildOnesSho
 
 TEST_F(TodoListItemTest, RewardsOfThePassAndOfEventsNotRunningLeaveNoGap) {
     addLock(49, 801, 1);
-    InfoQuestDaily* quest = addQuest(801, 0, {5});
-    quest->clearLevels();
-    QuestDailyLevel level;
-    level.questCount = 5;
-    for (int n = 1; n <= 6; ++n) {
-        level.setRewardType(n, 2);
-        level.setRewardCount(n, 10 * n);
-    }
-    quest->addLevel(level);
+    addSixRewardQuest(801);
     TodoListPopup* list = openList({{801, 1, 1}});
     ASSERT_NE(list, nullptr);
     TodoListItem* entry = list->getEntry(16);
@@ -99,6 +111,51 @@ TEST_F(TodoListItemTest, RewardsOfThePassAndOfEventsNotRunningLeaveNoGap) {
     entry->redraw(0);
     EXPECT_TRUE(entry->getRewardCell(3)->isVisible()) << "the pass holder's fourth reward";
     EXPECT_EQ(entry->getRewardCell(3)->getRewardCount(), 40);
+}
+
+// The fifth reward shows only while an event of type 40 runs and the sixth only while one of type
+// 60 runs, each packed after the rewards shown before it; the list draws them when it is read.
+TEST_F(TodoListItemTest, TheFifthAndSixthRewardsShowOnlyWhileEvents40And60Run) {
+    addLock(49, 802, 1);
+    addSixRewardQuest(802);
+    TodoListPopup* list = openList({{802, 1, 1}});
+    ASSERT_NE(list, nullptr);
+    const struct {
+        const char* name;
+        std::vector<int> events;
+        int pass;
+        std::vector<int> shown;  // the counts of the shown cells, in order
+    } cases[] = {
+        {"no event", {}, 0, {10, 20, 30}},
+        {"event 40", {40}, 0, {10, 20, 30, 50}},
+        {"event 60", {60}, 0, {10, 20, 30, 60}},
+        {"both events", {40, 60}, 0, {10, 20, 30, 50, 60}},
+        {"an unrelated event", {41, 59}, 0, {10, 20, 30}},
+        {"the pass and event 60", {60}, 1, {10, 20, 30, 40, 60}},
+        {"the pass and both events", {40, 60}, 1, {10, 20, 30, 40, 50, 60}},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.clearEvents();
+        int idx = 1;
+        for (int type : c.events) user.addEvent(idx++, type, false, 3600);
+        user.setPassType(c.pass);
+        script(todo_test::kReadPaths[0], readReply({{802, 1, 1}}));
+        list->showPopup();
+        settled();
+        TodoListItem* entry = list->getEntry(16);
+        ASSERT_EQ(entry->getShownForm(), entry->getQuestForm());
+        std::vector<int> shown;
+        for (int i = 0; i < TodoListItem::kRewardCells; ++i) {
+            CellItem* cell = entry->getRewardCell(i);
+            if (!cell->isVisible()) continue;
+            EXPECT_EQ(i, static_cast<int>(shown.size())) << "shown cells are packed from the first";
+            EXPECT_FLOAT_EQ(cell->getPositionX(), (cell->getContentSize().width * 0.5f + 3.0f) * static_cast<float>(i));
+            shown.push_back(cell->getRewardCount());
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 }  // namespace

@@ -2,22 +2,44 @@
 // entry leads to its content, and most contents bring the list back, re-read, when they close.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "attendance_generated.h"
+#include "data/dungeons/info_contaminated_lab.h"
 #include "data/dungeons/info_dungeon_defense.h"
+#include "data/dungeons/info_dungeon_tower.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/info_guild.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/arena/town_new_arena_popup.h"
+#include "features/arena/company_arena_popup.h"
 #include "features/crafting/layer_making.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/layer_making_item.h"
+#include "features/dungeons/dungeon_carrot_popup.h"
+#include "features/dungeons/dungeon_defense_popup.h"
 #include "features/dungeons/dungeon_egg_popup.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/dungeons/dungeon_lab_popup.h"
+#include "features/dungeons/dungeon_mon_park_popup.h"
+#include "features/dungeons/dungeon_tower_popup.h"
+#include "features/dungeons/dungeon_zuvuvor_popup.h"
+#include "features/gifts/attend_popup.h"
+#include "features/guild/town_guild_invest_list_popup.h"
+#include "features/guild/town_guild_popup.h"
+#include "features/guild/town_guild_select_popup.h"
+#include "features/missions/layer_mission.h"
 #include "features/shop/layer_shop.h"
 #include "features/todo/todo_fixture.h"
 #include "features/todo/todo_state_data.h"
 #include "features/world_map/world_map_popup.h"
+#include "guild_generated.h"
 #include "net/messages/frame/message_screens.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
@@ -28,6 +50,8 @@ namespace {
 using todo_test::Progress;
 using todo_test::kFinishPaths;
 using todo_test::kReadPaths;
+using todo_test::kServer;
+namespace proto = todo_test::proto;
 
 struct Counted {
     int type, a, b, amount;
@@ -41,11 +65,45 @@ protected:
         PacketManager::screens().addEventQuestCount = [this](int type, int a, int b, int amount) {
             counted.push_back({type, a, b, amount});
         };
+        guildBefore = UserInfo::getInstance().getGuildInfo()->getIdx();
     }
     void TearDown() override {
         PacketManager::screens().addEventQuestCount = installedEvent;
         InfoDungeonPet::InitPosition(0, 0);
+        InfoContaminatedLab::InitPosition(0, 0);
+        InfoDungeonTower::InitPosition(0, 0);
+        InfoDungeonDefense::InitPosition(0, 0);
+        UserInfo::getInstance().guildQuests.clear();
+        UserInfo::getInstance().getGuildInfo()->setIdx(guildBefore);
+        if (GameScene* scene = GameScene::getInstance()) {
+            scene->setNewBee(false);
+            scene->setReturnUser(false);
+        }
         TodoTest::TearDown();
+    }
+    // The list opened again through its own showPopup, its read answered.
+    void reopenList(TodoListPopup* list) {
+        script(kReadPaths[0], readReply({}));
+        list->showPopup();
+        settled();
+    }
+    // Closes the destination: the list comes back, its tab read again.
+    void expectListBackAfter(TodoListPopup* list, const std::function<void()>& close) {
+        const std::size_t reads = sentTo(kReadPaths[0]).size();
+        script(kReadPaths[0], readReply({}));
+        close();
+        settled();
+        // A closing screen takes touches until it has gone.
+        stepSeconds(1.0f);
+        EXPECT_TRUE(list->isVisible()) << "closing it brings the list back";
+        EXPECT_EQ(sentTo(kReadPaths[0]).size(), reads + 1) << "the list is read again";
+    }
+    // Each content's own world position, apart from the fixed tiles.
+    static void placeEntrances() {
+        InfoContaminatedLab::InitPosition(21, 11);
+        InfoDungeonTower::InitPosition(25, 13);
+        InfoDungeonPet::InitPosition(27, 15);
+        InfoDungeonDefense::InitPosition(29, 17);
     }
     static void addField(int x, int y, int state) {
         auto* field = new InfoWorldMap();
@@ -57,6 +115,7 @@ protected:
 
     decltype(MessageScreens::addEventQuestCount) installedEvent;
     std::vector<Counted> counted;
+    int guildBefore = 0;
 };
 
 TEST_F(TodoShortcutsTest, AReadyEntryOnlyClaimsItsQuestAndADailyClaimCountsOnce) {
@@ -79,6 +138,8 @@ TEST_F(TodoShortcutsTest, AReadyEntryOnlyClaimsItsQuestAndADailyClaimCountsOnce)
     EXPECT_EQ(GameSceneUI::getInstance()->popupList.size(), popups) << "a claim opens no screen";
     ASSERT_EQ(counted.size(), 1u);
     EXPECT_EQ(counted[0].type, 18);
+    EXPECT_EQ(counted[0].a, 0);
+    EXPECT_EQ(counted[0].b, 0);
     EXPECT_EQ(counted[0].amount, 1);
 
     script(kReadPaths[1], readReply({{901, 1, 5}}));
@@ -262,7 +323,271 @@ TEST_F(TodoShortcutsTest, TheNewArenaReadsItsBoardOpensWithTheReopenAndWalksToTo
     settled();
     auto* arena = dynamic_cast<TownNewArenaPopup*>(GameSceneUI::getInstance()->getPopup(TownNewArenaPopup::kName));
     ASSERT_NE(arena, nullptr);
-    EXPECT_TRUE(static_cast<bool>(arena->getHideCallback()));
+    EXPECT_FALSE(list->isVisible());
+    expectListBackAfter(list, [arena] { arena->hidePopup(); });
+}
+
+// A locked entry or one whose tile is not cleared yet shows the content's tile on the world map,
+// over the list, and opens nothing else.
+TEST_F(TodoShortcutsTest, AClosedDungeonEntryFocusesItsContentsTileOnTheMap) {
+    placeEntrances();
+    const struct {
+        int todo;
+        int lock;
+        bool locked;  // else open with its tile not cleared
+        int x, y;
+    } cases[] = {
+        {0, 9, true, 21, 11},   {0, 9, false, 21, 11},  {4, 4, true, 33, 23},   {6, 3, true, 33, 20},
+        {7, 5, false, 25, 13},  {9, 7, true, 27, 15},   {10, 8, false, 27, 15}, {11, 10, true, 29, 17},
+        {11, 10, false, 29, 17}, {12, 11, false, 33, 18}, {34, 92, true, 33, 19}, {34, 92, false, 33, 19},
+    };
+    std::map<int, InfoContentLock*> locks;
+    for (const auto& c : cases) {
+        if (locks.count(c.lock) == 0) locks[c.lock] = addLock(c.lock, 0, 1);
+        addField(c.x, c.y, 0);
+    }
+    addQuest(930, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+    ASSERT_NE(map, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "to-do " << c.todo << (c.locked ? " locked" : " tile not cleared"));
+        // Only this case's lock lists its entry, in the state it stands for.
+        for (auto& [idx, lock] : locks) {
+            lock->setQuest_idx(idx == c.lock ? 930 : 0);
+            lock->setUnlock_idx(idx == c.lock && c.locked ? 999 : 0);
+        }
+        reopenList(list);
+        TodoListItem* entry = list->getEntry(c.todo);
+        ASSERT_EQ(entry->getTodoStateData()->getTodoState(), c.locked ? 500 : 400);
+        const std::size_t popups = hud->popupList.size();
+        const UserInfo& user = UserInfo::getInstance();
+        const int fieldX = user.fieldX;
+        tapEntry(entry);
+        settled();
+        EXPECT_TRUE(map->isVisible());
+        ASSERT_NE(map->getSelectedTile(), nullptr);
+        EXPECT_EQ(map->getSelectedTile()->getX(), c.x);
+        EXPECT_EQ(map->getSelectedTile()->getY(), c.y);
+        EXPECT_TRUE(list->isVisible()) << "the map opens over the list";
+        EXPECT_EQ(hud->popupList.size(), popups) << "no content screen is made";
+        EXPECT_EQ(user.fieldX, fieldX) << "the field stays";
+        map->hidePopup();
+        settled();
+    }
+}
+
+// An open dungeon entry hides the list, opens its content's screen in the HUD and moves the field
+// to the content's place; closing the screen brings the list back, read again.
+TEST_F(TodoShortcutsTest, AnOpenDungeonEntryOpensItsScreenAndMovesTheFieldToItsPlace) {
+    placeEntrances();
+    const struct {
+        int todo;
+        int lock;
+        const char* screen;
+        int x, y;
+    } cases[] = {
+        {0, 9, DungeonLabPopup::kName, 21, 11},           {7, 5, DungeonTowerPopup::kName, 25, 13},
+        {9, 7, DungeonEggPopup::kName, 27, 15},           {10, 8, DungeonCarrotPopup::kName, 27, 15},
+        {11, 10, DungeonDefensePopup::kName, 29, 17},     {12, 11, DungeonMonParkPopup::kName, 33, 18},
+        {34, 92, DungeonZuvuvorPopup::kName, 33, 19},
+    };
+    std::vector<InfoContentLock*> locks;
+    for (const auto& c : cases) locks.push_back(addLock(c.lock, 0, 1));
+    addQuest(931, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.screen);
+        for (std::size_t j = 0; j < locks.size(); ++j) locks[j]->setQuest_idx(j == i ? 931 : 0);
+        reopenList(list);
+        ASSERT_TRUE(list->isVisible());
+        TodoListItem* entry = list->getEntry(c.todo);
+        ASSERT_EQ(entry->getTodoStateData()->getTodoState(), 100);
+        tapEntry(entry);
+        settled();
+        EXPECT_FALSE(list->isVisible());
+        PopupBase* screen = hud->getPopup(c.screen);
+        ASSERT_NE(screen, nullptr) << "the content's screen is in the HUD";
+        EXPECT_EQ(UserInfo::getInstance().fieldX, c.x);
+        EXPECT_EQ(UserInfo::getInstance().fieldY, c.y);
+        expectListBackAfter(list, [screen] { screen->hidePopup(); });
+    }
+}
+
+// Each guild entry while closed opens the guild entry popup over the list, which comes back read
+// again when it closes.
+TEST_F(TodoShortcutsTest, AClosedGuildEntryOpensTheGuildEntryPopup) {
+    std::vector<InfoContentLock*> locks;
+    const int guildEntries[][2] = {{3, 2}, {5, 1}, {18, 68}};
+    for (const auto& [todo, lock] : guildEntries) locks.push_back(addLock(lock, 0, 1, false));
+    addQuest(932, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (std::size_t i = 0; i < std::size(guildEntries); ++i) {
+        const int todo = guildEntries[i][0];
+        SCOPED_TRACE(todo);
+        for (std::size_t j = 0; j < locks.size(); ++j) locks[j]->setQuest_idx(j == i ? 932 : 0);
+        reopenList(list);
+        TodoListItem* entry = list->getEntry(todo);
+        ASSERT_EQ(entry->getTodoStateData()->getTodoState(), 500);
+        tapEntry(entry);
+        settled();
+        auto* select = dynamic_cast<TownGuildSelectPopup*>(hud->getPopup(TownGuildSelectPopup::kName));
+        ASSERT_NE(select, nullptr);
+        EXPECT_TRUE(select->isVisible());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_FALSE(hud->getPopup(CompanyArenaPopup::kName)) << "nothing of the open entry";
+        auto* guild = hudPrebuiltPopup<TownGuildPopup>(TownGuildPopup::kName);
+        EXPECT_TRUE(guild == nullptr || !guild->isVisible());
+        expectListBackAfter(list, [select] { select->hidePopup(); });
+        EXPECT_EQ(hud->getPopup(TownGuildSelectPopup::kName), nullptr);
+    }
+}
+
+// The open guild-arena entry reads the player's guild, then the guild arena's grades, and only
+// that reply opens the guild arena.
+TEST_F(TodoShortcutsTest, TheOpenGuildArenaEntryReadsTheGuildThenTheGradesThenOpensTheArena) {
+    addLock(2, 933, 1);
+    addQuest(933, 0, {5});
+    UserInfo::getInstance().getGuildInfo()->setIdx(55);
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const std::string guildRead = "v2/guild/info/55";
+    const std::string gradeRead = "v0/user/arenaGuild/readArenaGuildGradeRankList/55/123";
+    script(guildRead, {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls");
+                       }),
+                       ""});
+    script(gradeRead, {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           return proto::Createproto_readArenaGuildGradeRankListReply(fbb, 0, 0, 0, 2);
+                       }),
+                       ""});
+    tapEntry(list->getEntry(3));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(hud->getPopup(CompanyArenaPopup::kName), nullptr) << "nothing before the reads";
+    settled();
+    std::vector<std::string> reads;
+    for (const platform::HttpTransfer& transfer : sent()) {
+        for (const std::string& path : {guildRead, gradeRead})
+            if (transfer.url.rfind(std::string(kServer) + path, 0) == 0) reads.push_back(path);
+    }
+    // The guild arena then reads its own standing.
+    ASSERT_GE(reads.size(), 2u);
+    EXPECT_EQ(reads[0], guildRead);
+    EXPECT_EQ(reads[1], gradeRead);
+    PopupBase* arena = hud->getPopup(CompanyArenaPopup::kName);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(arena->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// The open guild-quest entry opens the guild quests of the mission layer when the player holds
+// guild quests, else the guild window on its quest tab, which does not bring the list back.
+TEST_F(TodoShortcutsTest, TheOpenGuildQuestEntryOpensTheGuildQuestsOrTheGuildWindowsQuestTab) {
+    addLock(1, 934, 1);
+    addQuest(934, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+
+    tapEntry(list->getEntry(5));
+    settled();
+    auto* guild = hudPrebuiltPopup<TownGuildPopup>(TownGuildPopup::kName);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_TRUE(guild->isVisible());
+    EXPECT_EQ(guild->getShownTab(), 3);
+    EXPECT_FALSE(list->isVisible());
+    guild->hidePopup();
+    settled();
+    EXPECT_FALSE(list->isVisible()) << "the guild window does not bring the list back";
+
+    UserInfo::getInstance().guildQuests.pushBack(new InfoGuildQuest());
+    UserInfo::getInstance().guildQuests.back()->release();
+    reopenList(list);
+    tapEntry(list->getEntry(5));
+    settled();
+    LayerMission* missions = LayerMission::fromHud();
+    ASSERT_NE(missions, nullptr);
+    EXPECT_TRUE(missions->isVisible());
+    EXPECT_EQ(missions->getCurrentTab(), 2);
+    EXPECT_FALSE(guild->isVisible());
+    expectListBackAfter(list, [missions] { missions->hideMenuLayer(); });
+}
+
+// The open guild-investment entry opens the guild window on its first tab and the investment list
+// of the player's guild over it.
+TEST_F(TodoShortcutsTest, TheOpenGuildInvestmentEntryOpensTheInvestmentListOfThePlayersGuild) {
+    addLock(68, 935, 1);
+    addQuest(935, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    tapEntry(list->getEntry(18));
+    settled();
+    auto* guild = hudPrebuiltPopup<TownGuildPopup>(TownGuildPopup::kName);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_TRUE(guild->isVisible());
+    EXPECT_EQ(guild->getShownTab(), 0);
+    auto* invest = dynamic_cast<TownGuildInvestListPopup*>(hud->getPopup(TownGuildInvestListPopup::kName));
+    ASSERT_NE(invest, nullptr);
+    EXPECT_TRUE(invest->isVisible());
+    EXPECT_EQ(invest->getGuild(), UserInfo::getInstance().getGuildInfo());
+    EXPECT_FALSE(list->isVisible());
+}
+
+// The attendance entry: a newcomer's and a returning player's check-in is sent and opens its own
+// screen; any other player reads the attendance, whose reply opens the calendar at z-order 201.
+TEST_F(TodoShortcutsTest, TheAttendanceEntryChecksInOrOpensTheCalendar) {
+    addLock(30, 936, 1);
+    addQuest(936, 0, {5});
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    GameScene* scene = GameScene::getInstance();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const struct {
+        const char* name;
+        bool newcomer;
+        bool returning;
+        const char* path;
+    } cases[] = {
+        {"newcomer", true, false, "v0/user/event/countUpAttendanceFirst"},
+        {"returning", false, true, "v0/user/event/countUpAttendanceReturn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->setNewBee(c.newcomer);
+        scene->setReturnUser(c.returning);
+        reopenList(list);
+        const std::size_t before = sentTo(c.path).size();
+        tapEntry(list->getEntry(24));
+        settled();
+        EXPECT_EQ(sentTo(c.path).size(), before + 1);
+        EXPECT_TRUE(sentTo("v3/user/resource/readAttendanceInfo").empty());
+    }
+    scene->setNewBee(false);
+    scene->setReturnUser(false);
+    reopenList(list);
+    script("v3/user/resource/readAttendanceInfo/123",
+           {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                return proto::Createproto_readAttendanceInfoReply(fbb, 0, true, false, false, 3600);
+            }),
+            ""});
+    tapEntry(list->getEntry(24));
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    settled();
+    EXPECT_EQ(sentTo("v3/user/resource/readAttendanceInfo").size(), 1u);
+    auto* attend = dynamic_cast<AttendPopup*>(hud->getPopup(AttendPopup::kName));
+    ASSERT_NE(attend, nullptr);
+    EXPECT_TRUE(attend->isVisible());
+    EXPECT_EQ(attend->getLocalZOrder(), 201);
+    EXPECT_EQ(attend->getRestTime(), 3600u);
 }
 
 }  // namespace
