@@ -380,9 +380,11 @@ TEST_F(TodoShortcutsTest, AClosedDungeonEntryFocusesItsContentsTileOnTheMap) {
 }
 
 // An open dungeon entry hides the list, opens its content's screen in the HUD and moves the field
-// to the content's place; closing the screen brings the list back, read again.
+// to the content's place (the world-map dungeon only to a dungeon the scene stands in, here none);
+// closing the screen brings the list back, read again.
 TEST_F(TodoShortcutsTest, AnOpenDungeonEntryOpensItsScreenAndMovesTheFieldToItsPlace) {
     placeEntrances();
+    constexpr int kStays = -1;
     const struct {
         int todo;
         int lock;
@@ -392,7 +394,7 @@ TEST_F(TodoShortcutsTest, AnOpenDungeonEntryOpensItsScreenAndMovesTheFieldToItsP
         {0, 9, DungeonLabPopup::kName, 21, 11},           {7, 5, DungeonTowerPopup::kName, 25, 13},
         {9, 7, DungeonEggPopup::kName, 27, 15},           {10, 8, DungeonCarrotPopup::kName, 27, 15},
         {11, 10, DungeonDefensePopup::kName, 29, 17},     {12, 11, DungeonMonParkPopup::kName, 33, 18},
-        {34, 92, DungeonZuvuvorPopup::kName, 33, 19},
+        {34, 92, DungeonZuvuvorPopup::kName, 33, 19},    {6, 3, DungeonJoinPopup::kName, kStays, kStays},
     };
     std::vector<InfoContentLock*> locks;
     for (const auto& c : cases) locks.push_back(addLock(c.lock, 0, 1));
@@ -408,13 +410,18 @@ TEST_F(TodoShortcutsTest, AnOpenDungeonEntryOpensItsScreenAndMovesTheFieldToItsP
         ASSERT_TRUE(list->isVisible());
         TodoListItem* entry = list->getEntry(c.todo);
         ASSERT_EQ(entry->getTodoStateData()->getTodoState(), 100);
+        const UserInfo& user = UserInfo::getInstance();
+        const int fromX = user.fieldX;
+        const int fromY = user.fieldY;
         tapEntry(entry);
         settled();
         EXPECT_FALSE(list->isVisible());
         PopupBase* screen = hud->getPopup(c.screen);
         ASSERT_NE(screen, nullptr) << "the content's screen is in the HUD";
-        EXPECT_EQ(UserInfo::getInstance().fieldX, c.x);
-        EXPECT_EQ(UserInfo::getInstance().fieldY, c.y);
+        EXPECT_EQ(user.fieldX, c.x == kStays ? fromX : c.x);
+        EXPECT_EQ(user.fieldY, c.y == kStays ? fromY : c.y);
+        if (auto* join = dynamic_cast<DungeonJoinPopup*>(screen))
+            EXPECT_EQ(join->getPopupType(), DungeonJoinPopup::DUNGEON_POPUP_NORMAL);
         expectListBackAfter(list, [screen] { screen->hidePopup(); });
     }
 }
