@@ -69,6 +69,22 @@ void SweepTest::TearDown() {
 }
 
 void SweepTest::settle() {
+    settleRounds();
+    // A watched advert's report leaves only after the main scene's wait, under the cover: while the
+    // cover is up and nothing is out, the clock goes on, within a bound past that wait, until
+    // something is sent or the cover is down.
+    constexpr float kMostCoverWait = 2.5f;
+    constexpr float kCoverStep = 0.1f;
+    float waited = 0.0f;
+    while (waited < kMostCoverWait && PopupManager::getInstance()->isLoadingPopup()) {
+        step(kCoverStep);
+        waited += kCoverStep;
+        support::settleMainThread();
+        if (!support::nothingInFlight()) settleRounds();
+    }
+}
+
+void SweepTest::settleRounds() {
     // A frame is stepped only with nothing in flight: each round first waits, on the real clock and
     // within the pump's bound, for every request out to be answered and its answer run, so the game
     // time a screen sees before a reply never follows the network thread's pace. A reply may start

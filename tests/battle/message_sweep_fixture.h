@@ -31,6 +31,8 @@ protected:
 
     // Until every request has its answer and what the answers started has run.
     static void settle();
+    // One settling without the wait for a cover that stays up.
+    static void settleRounds();
 
     // Whether the screens are closed before the answers arrive or after them.
     enum class Closing { AfterAnswer, WhileOut };

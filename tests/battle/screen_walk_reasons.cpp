@@ -33,20 +33,20 @@ const char* notOpenedReason(const std::string& popupClass) {
 
 const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"TownShopPopup",
-         "the discount advert (beforeAds, the video, finishAds) ends under the advert's own "
-         "10-second cover, which only its timer takes down"},
-        {"DungeonContentPopup", "one press raises the cover without sending anything"},
-        // As its save's own rule says: a refused save keeps the player's change on the screen.
-        {"EquipPopup", "a refused save keeps the change on the screen, so the second tap has nothing new to "
-                       "save and sends nothing"},
-        // A tab reads only as it becomes the chosen one; after a failed read the chosen tab's own
-        // button does nothing, and another tab takes the tap.
+        // The screen's own rule: the hero's slots are set before the save and stay when it fails.
+        {"EquipPopup", "the hero's slots are set before the save and stay when it fails, so the piece is worn "
+                       "by then and a second equip press sends nothing"},
+        // The screens' own rule: a tab reads only as it becomes the chosen one, and a press of the
+        // chosen tab does nothing; after a failed read another tab takes the tap.
         {"TownGuildPopup", "a page whose read failed stays chosen, and its button sends nothing again"},
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
-        {"TownGuildSelectPopup", "its fourth button sends nothing again after its read failed"},
+        // Not a fault of the screen's: the walker presses a control by its place among the screen's
+        // buttons, and the answers swept before may leave the player without a guild, when the entry
+        // shows the invitation's items and its fourth button is one of them.
+        {"TownGuildSelectPopup", "after answers that left the player without a guild, its fourth button is an "
+                                 "item of the invitation, which sends nothing"},
         // Not a fault of the screen's: seen in some shard runs, never alone.
         {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
                       "can meet unanswered, and then it sends nothing"},
@@ -68,9 +68,11 @@ const char* knownFault(const std::string& popupClass) { return faultOf(knownFaul
 
 const std::vector<KnownFault>& reopenFaults() {
     static const std::vector<KnownFault> faults = {
+        // Not a fault of the screen's: the window stays on the HUD's list; the walker's press by place
+        // meets an item of the entry's invitation once the answers left the player without a guild.
         {"TownGuildPopup",
-         "opened by the guild entry's guild cell after its read failed, the shared guild window is gone from "
-         "the HUD's list, and the cell opens nothing"},
+         "opened by the guild entry's guild cell, the entry's button pressed again is an item of its "
+         "invitation once the answers swept before left the player without a guild"},
     };
     return faults;
 }

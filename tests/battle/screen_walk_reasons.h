@@ -1,7 +1,7 @@
 #pragma once
 // The popup classes the walker does not open, each with why, and the screens it opens whose
-// known fault waits for its fix elsewhere. Both lists only shrink: a class listed here that opens
-// fails the walk until its line goes.
+// own rule, or a known fault waiting for its fix elsewhere, the checks would take for a fault.
+// Both lists only shrink: a class listed here that opens fails the walk until its line goes.
 #include <string>
 #include <vector>
 
