@@ -220,6 +220,12 @@ protected:
         }
     }
     void expectCounted(const FinishCase& c) const;
+    // The finish type the request carries: 0 win, 1 lose, 2 draw.
+    static int sentFinishType(int kind, const char* body) {
+        if (kind == 2) return static_cast<int>(flatbuffers::GetRoot<proto::proto_finishArenaGuild>(body)->finish_type());
+        if (kind == 3) return static_cast<int>(flatbuffers::GetRoot<proto::proto_finishArenaNew>(body)->finish_type());
+        return static_cast<int>(flatbuffers::GetRoot<proto::proto_finishArena>(body)->finish_type());
+    }
     static const char* finishPathOf(int kind) {
         switch (kind) {
             case 0: return kFinishPath;
@@ -298,7 +304,9 @@ TEST_F(ArenaFinishCountsTest, EachKindAndEndingCountsWhatItsFinishCounts) {
         forgetCounts();
         end(*arena, c.ending);
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !server.requestsTo(finishPathOf(c.kind)).empty(); }));
-        EXPECT_EQ(server.requestsTo(finishPathOf(c.kind)).size(), 1u);
+        const auto sent = server.requestsTo(finishPathOf(c.kind));
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sentFinishType(c.kind, sent[0].body.data()), c.ending) << "the finish type sent";
         // The reply handled and the result played up to its panel.
         step(0.0f);
         support::settleMainThread();
