@@ -72,14 +72,15 @@ void UnitPopup::saveSupportSkill(int slot) {
     platform::RefPtr<platform::Ref> hold(hero);
     const int heroIdx = hero->getIdx();
     const int teamType = currentTeamType;
-    // Whatever the server answers, the choice stays and the battle takes it: a refusal is the
-    // message's own toast.
-    PacketManager::TeamEquipment::saveSupporterSkillSlot(
-        static_cast<PacketManager::SlotType>(teamType), [this, hero, hold, heroIdx, teamType, slot](const char*) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            skillActionsApplyToBattle(teamType, heroIdx, slot);
-            if (currentHero == hero) redrawSkillTab();
-        });
+    // Whatever the server answers, or when no answer comes, the choice stays and the battle takes
+    // it: a refusal is the message's own toast.
+    const auto saved = [this, hero, hold, heroIdx, teamType, slot](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        skillActionsApplyToBattle(teamType, heroIdx, slot);
+        if (currentHero == hero) redrawSkillTab();
+    };
+    PacketManager::TeamEquipment::saveSupporterSkillSlot(static_cast<PacketManager::SlotType>(teamType), saved,
+                                                         [saved] { saved(nullptr); });
 }
 
 void UnitPopup::onClick_PassiveChange(ZubNode::ZubButtonItem*) {
@@ -104,10 +105,11 @@ void UnitPopup::sendPassiveChange() {
     if (creature == nullptr || (picked != 4 && picked != 5)) return;
     const int passive = picked == 4 ? 0 : 1;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    PacketManager::Pet::updateZuvuvorPassiveSkill(creature->getIdx(), passive, creature->getPassiveType(passive),
-                                                  [this](const char*) {
-                                                      // A refusal changes nothing and says nothing.
-                                                      PopupManager::getInstance()->hideLoadingPopup(false);
-                                                      redrawSkillTab();
-                                                  });
+    // A refusal, or a reply that never comes, changes nothing and says nothing.
+    const auto rolled = [this](const char*) {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        redrawSkillTab();
+    };
+    PacketManager::Pet::updateZuvuvorPassiveSkill(creature->getIdx(), passive, creature->getPassiveType(passive), rolled,
+                                                  [rolled] { rolled(nullptr); });
 }

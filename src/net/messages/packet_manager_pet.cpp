@@ -200,7 +200,7 @@ void PacketManager::Pet::levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyC
 }
 
 void PacketManager::Pet::updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType,
-                                                   const ReplyCallback& callback) {
+                                                   const ReplyCallback& callback, const std::function<void()>& failed) {
     send(
         kPetUpdatePassive,
         [=](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -224,7 +224,8 @@ void PacketManager::Pet::updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int
                 }
             }
             callPetBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Pet::updatePetGrade(int petIdx, const ReplyCallback& callback, const std::function<void()>& failed) {

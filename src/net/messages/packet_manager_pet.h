@@ -20,9 +20,9 @@ public:
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void levelupZuvuvor(int zuvuvorIdx, int levels, const ReplyCallback& callback,
                                const std::function<void()>& failed = {});
-    // Passive slot 0 or 1, with the type it holds now.
+    // Passive slot 0 or 1, with the type it holds now; `failed` as for the level-up.
     static void updateZuvuvorPassiveSkill(int zuvuvorIdx, int slot, int currentType,
-                                          const ReplyCallback& callback);
+                                          const ReplyCallback& callback, const std::function<void()>& failed = {});
     // The deck view applies the reply itself; `failed` runs instead when the request was given up
     // or its reply refused.
     static void updatePetGrade(int petIdx, const ReplyCallback& callback, const std::function<void()>& failed = {});

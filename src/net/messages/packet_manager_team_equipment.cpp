@@ -264,7 +264,8 @@ void PacketManager::TeamEquipment::saveEquipmentAllDecks(const std::map<int, std
         [callback] { callBack(callback, nullptr); });
 }
 
-void PacketManager::TeamEquipment::saveSupporterSkillSlot(SlotType slotType, const ReplyCallback& callback) {
+void PacketManager::TeamEquipment::saveSupporterSkillSlot(SlotType slotType, const ReplyCallback& callback,
+                                                          const std::function<void()>& failed) {
     getInstance()->setCurrentEquipmentSlot(slotType);
     const DeckInfo* deck = UserInfo::getInstance().getDeckInfo(static_cast<int>(slotType));
     if (deck == nullptr) {
@@ -286,7 +287,8 @@ void PacketManager::TeamEquipment::saveSupporterSkillSlot(SlotType slotType, con
                 applySupporterSkillJson(text);
             }
             callBack(callback, reply.body());
-        });
+        },
+        failed);
 }
 
 void PacketManager::TeamEquipment::saveSupporterSkillSlot(const ReplyCallback& callback) {

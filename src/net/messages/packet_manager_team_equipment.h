@@ -37,7 +37,9 @@ public:
     // Texts by deck key, sent in key order. The callback gets null when the request was given up
     // or its reply refused.
     static void saveEquipmentAllDecks(const std::map<int, std::string>& texts, const ReplyCallback& callback);
-    // A content without a team sends nothing and calls back with null.
-    static void saveSupporterSkillSlot(SlotType slotType, const ReplyCallback& callback);
+    // A content without a team sends nothing and calls back with null; `failed` runs instead of the
+    // callback when the request was given up or its reply refused.
+    static void saveSupporterSkillSlot(SlotType slotType, const ReplyCallback& callback,
+                                       const std::function<void()>& failed = {});
     static void saveSupporterSkillSlot(const ReplyCallback& callback);
 };

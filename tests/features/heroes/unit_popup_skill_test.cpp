@@ -501,4 +501,68 @@ TEST_F(UnitPopupSkillTest, APassiveIsReRolledOnlyWithTheItemsAndAConfirmation) {
     GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 0.0f);
 }
 
+// However the save of a support skill ends (saved, refused with a code, a reply that fails its
+// check, one the server drops or one given up for want of an answer) the cover comes down, the
+// choice stays and the window takes the next tap.
+TEST_F(UnitPopupSkillTest, EveryEndingOfASupportSkillSaveLowersTheCoverAndTheWindowTakesTheNextTap) {
+    hero->setEvolution(5);
+    UserInfo::getInstance().setContentDeckIdx(1, 0);
+    const auto reply = [](int code) {
+        return support::finishedBuffer(
+            [code](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, code); });
+    };
+    std::vector<Ending> endings{{"refused with a code", {200, reply(4)}}};
+    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
+    endings.push_back({"saved", {200, reply(127)}});
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        hero->setSupportSkill(1);
+        window->showPopup(hero, 1, true, {hero});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+        ASSERT_EQ(window->getSelectSkill(), 1);
+        pressAndEnd("/v0/user/hero/updateUserHeroSupportSkillSlot", ending, [this] { tap(icon(2)); });
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(hero->getSupportSkill(), 2);
+        EXPECT_EQ(window->getSelectSkill(), 2);
+    }
+}
+
+// However a passive re-roll ends the cover comes down and the window takes the next re-roll; only
+// the re-roll the server made changes the passive and spends the items.
+TEST_F(UnitPopupSkillTest, EveryEndingOfAPassiveReRollLowersTheCoverAndTheWindowTakesTheNextTap) {
+    Language::TextTable texts = Language::GetLanguageMap();
+    texts["common_2254"] = "Re-roll the passive?";
+    Language::SetTextTable(0, texts);
+    GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 50.0f);
+    InfoMonster* creature = addCreature(9001);
+    creature->setRarity(5);
+    creature->setEvolution(4);
+    const auto reply = [](int code) {
+        return support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, code, 9001, 2, 8);
+        });
+    };
+    std::vector<Ending> endings{{"refused with a code", {200, reply(4)}}};
+    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
+    endings.push_back({"re-rolled", {200, reply(127)}});
+    PopupManager* popups = PopupManager::getInstance();
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        UserInfo::getInstance().setItem(1004, 50);
+        window->showPopup(creature, 1, false, {creature});
+        window->onClick_Tab(window->tabButtons[UnitPopup::TAB_SKILL]);
+        window->onClick_Skill(icon(5));
+        ASSERT_TRUE(window->passiveChangeButton->isEnabled());
+        pressAndEnd("/v0/user/pet/updateUserMonsterPassiveSkill", ending, [this, popups] {
+            tap(window->passiveChangeButton);
+            if (popups->isAlertPopup()) tap(popups->getAlertButtonYes());
+        });
+        EXPECT_FALSE(popups->isLoadingPopup());
+        const bool rolled = std::string(ending.name) == "re-rolled";
+        EXPECT_EQ(creature->getPassiveType(1), rolled ? 8 : 0);
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(1004), rolled ? 0u : 50u);
+    }
+    GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 0.0f);
+}
+
 }  // namespace
