@@ -170,9 +170,7 @@ TEST_F(UnitPopupEvolutionTest, EveryEndingOfAnEvolutionLowersTheCoverAndTheWindo
             return proto::Createproto_evolveHeroResult(fbb, result, 7, 9500, 0, result == 0 ? 10 : 9);
         });
     };
-    std::vector<Ending> endings{{"refused with a code", {200, reply(5)}}};
-    for (Ending& ending : unhandledEndings(reply(0))) endings.push_back(ending);
-    endings.push_back({"evolved", {200, reply(0)}});
+    const std::vector<Ending> endings = everyEnding(reply(5), reply(0), "evolved");
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         hero->setEvolution(9);
@@ -330,9 +328,7 @@ TEST_F(UnitPopupCreatureEvolutionTest, EveryEndingOfAnEvolutionLowersTheCoverAnd
             return proto::Createproto_updateUserMonsterEvolutionLevelResultDirect(fbb, code, 2, nullptr, 9900);
         });
     };
-    std::vector<Ending> endings{{"refused with a code", {200, reply(20)}}};
-    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
-    endings.push_back({"evolved", {200, reply(127)}});
+    const std::vector<Ending> endings = everyEnding(reply(20), reply(127), "evolved");
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         tap(window->evoMaterialCell);

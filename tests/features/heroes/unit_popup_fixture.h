@@ -247,6 +247,15 @@ protected:
         endings.push_back({"given up", support::neverAnswered(), true});
         return endings;
     }
+    // Every ending of a request: refused with a code, the endings without a handled reply, and last
+    // the success, named `done`.
+    static std::vector<Ending> everyEnding(const std::string& refusedBody, const std::string& goodBody,
+                                           const char* done) {
+        std::vector<Ending> endings{{"refused with a code", {200, refusedBody}}};
+        for (Ending& ending : unhandledEndings(goodBody)) endings.push_back(ending);
+        endings.push_back({done, {200, goodBody}});
+        return endings;
+    }
     // Answers `path` as the ending says, runs the press that sends the request, and waits until
     // the request has ended (given up by the player where it gets no answer).
     void pressAndEnd(const std::string& path, const Ending& ending, const std::function<void()>& press) {

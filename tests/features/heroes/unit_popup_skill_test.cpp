@@ -511,9 +511,7 @@ TEST_F(UnitPopupSkillTest, EveryEndingOfASupportSkillSaveLowersTheCoverAndTheWin
         return support::finishedBuffer(
             [code](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, code); });
     };
-    std::vector<Ending> endings{{"refused with a code", {200, reply(4)}}};
-    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
-    endings.push_back({"saved", {200, reply(127)}});
+    const std::vector<Ending> endings = everyEnding(reply(4), reply(127), "saved");
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         hero->setSupportSkill(1);
@@ -542,9 +540,7 @@ TEST_F(UnitPopupSkillTest, EveryEndingOfAPassiveReRollLowersTheCoverAndTheWindow
             return proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, code, 9001, 2, 8);
         });
     };
-    std::vector<Ending> endings{{"refused with a code", {200, reply(4)}}};
-    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
-    endings.push_back({"re-rolled", {200, reply(127)}});
+    const std::vector<Ending> endings = everyEnding(reply(4), reply(127), "re-rolled");
     PopupManager* popups = PopupManager::getInstance();
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);

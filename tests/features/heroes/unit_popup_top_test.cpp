@@ -283,9 +283,7 @@ TEST_F(UnitPopupLegendTest, EveryEndingOfTheSwitchLowersTheCoverAndTheWindowTake
             return proto::Createproto_updateLegendHeroResult(fbb, result);
         });
     };
-    std::vector<Ending> endings{{"refused with a code", {200, reply(5)}}};
-    for (Ending& ending : unhandledEndings(reply(127))) endings.push_back(ending);
-    endings.push_back({"switched", {200, reply(127)}});
+    const std::vector<Ending> endings = everyEnding(reply(5), reply(127), "switched");
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.name);
         pressAndEnd("/v0/user/hero/updateLegendHero", ending, [this] { tap(window->legendButton); });
