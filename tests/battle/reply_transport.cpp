@@ -1,6 +1,8 @@
 #include "reply_transport.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "common_generated.h"
@@ -10,12 +12,31 @@ namespace message_sweep {
 
 namespace {
 
-// "http://host:port/v0/user/x/1?query" -> "/v0/user/x/1"
-std::string pathOf(const std::string& url) {
+// "http://host:port/v0/user/x/1?query" -> "/v0/user/x/1?query"
+std::string pathAndQueryOf(const std::string& url) {
     const std::size_t scheme = url.find("://");
     const std::size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-    if (start == std::string::npos) return "/";
-    return url.substr(start, url.find('?', start) - start);
+    return start == std::string::npos ? std::string("/") : url.substr(start);
+}
+
+// "http://host:port/v0/user/x/1?query" -> "/v0/user/x/1"
+std::string pathOf(const std::string& url) {
+    const std::string whole = pathAndQueryOf(url);
+    return whole.substr(0, whole.find('?'));
+}
+
+std::string methodName(platform::HttpMethod method) {
+    switch (method) {
+        case platform::HttpMethod::Get:
+            return "GET";
+        case platform::HttpMethod::Post:
+            return "POST";
+        case platform::HttpMethod::Put:
+            return "PUT";
+        case platform::HttpMethod::Delete:
+            return "DELETE";
+    }
+    return "?";
 }
 
 }  // namespace
@@ -47,6 +68,11 @@ std::vector<std::string> ReplyTransport::takePaths() {
     return std::exchange(paths, {});
 }
 
+std::vector<std::string> ReplyTransport::takeRequests() {
+    std::lock_guard lock(mutex);
+    return std::exchange(requests, {});
+}
+
 std::set<const Descriptor*> ReplyTransport::takeReached() {
     std::lock_guard lock(mutex);
     return std::exchange(reached, {});
@@ -56,6 +82,11 @@ platform::HttpTransferResult ReplyTransport::perform(const platform::HttpTransfe
     std::lock_guard lock(mutex);
     const std::string path = pathOf(transfer.url);
     paths.push_back(path);
+    requests.push_back(methodName(transfer.method) + " " + pathAndQueryOf(transfer.url) + " (" +
+                       std::to_string(transfer.body.size()) + " bytes, digest " +
+                       std::to_string(std::hash<std::string_view>{}(
+                           std::string_view(transfer.body.data(), transfer.body.size()))) +
+                       ")");
     const Descriptor* descriptor = descriptorOfRequest(descriptors, transfer.method, path, sender);
     if (descriptor != nullptr) reached.insert(descriptor);
     platform::HttpTransferResult result;

@@ -36,6 +36,9 @@ public:
     // they named.
     std::vector<std::string> takePaths();
     std::set<const Descriptor*> takeReached();
+    // Each request since the last call as its method, its whole address and a digest of its body:
+    // two equal lines are the same request sent twice.
+    std::vector<std::string> takeRequests();
 
     platform::HttpTransferResult perform(const platform::HttpTransfer& transfer,
                                          const std::atomic<bool>& cancelled) override;
@@ -51,6 +54,7 @@ private:
     std::string sender;
     std::map<std::string, std::string> scripted;
     std::vector<std::string> paths;
+    std::vector<std::string> requests;
     std::set<const Descriptor*> reached;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -166,8 +167,11 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     const std::vector<platform::MenuItem*> buttons = pressableButtons(screen);
     if (static_cast<std::size_t>(index) >= buttons.size()) return;
     button = buttons[static_cast<std::size_t>(index)];
+    buttonName = button->getName();
     buttonsBeforePress = buttons;
     shownBeforePress = shownPopups();
+    // What the press alone sends, for the check that it sends each request once.
+    transport->takeRequests();
     press(button);
     watch.watchScene();
 }
@@ -320,6 +324,18 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
             pressShowedOther = pressShowedOther || std::any_of(after.begin(), after.end(), [this](platform::MenuItem* item) {
                 return std::find(buttonsBeforePress.begin(), buttonsBeforePress.end(), item) == buttonsBeforePress.end();
             });
+        }
+    }
+    // Answered at once, a press sends each of its requests once: one tap, one read.
+    if (button != nullptr && mode == ReplyTransport::Mode::Generated) {
+        std::map<std::string, int> times;
+        for (const std::string& request : transport->takeRequests()) ++times[request];
+        for (const auto& [request, count] : times) {
+            const char* twice = screen_walk::sentTwiceReason(screenClass, buttonName, request);
+            EXPECT_LE(count, twice != nullptr ? 2 : 1)
+                << screenClass << ", control " << driver.name << " (\"" << buttonName << "\") " << how
+                << ": one press sends " << request << " " << count << " times"
+                << (pressOpened.empty() ? std::string() : ", opening " + pressOpened);
         }
     }
     if (!checking || !refused(mode) || button == nullptr || !screenStands()) return;

@@ -251,6 +251,8 @@ private:
     // The screen's life when it is a popup; a tab lives with the HUD.
     std::shared_ptr<const bool> screenLife;
     platform::MenuItem* button = nullptr;
+    // Its node's name, kept: the press may free it.
+    std::string buttonName;
     std::string screenClass;
     std::string openerName;
     std::set<const PopupBase*> shownBefore;

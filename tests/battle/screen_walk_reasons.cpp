@@ -79,4 +79,44 @@ const std::vector<KnownFault>& reopenFaults() {
 
 const char* reopenFault(const std::string& popupClass) { return faultOf(reopenFaults(), popupClass); }
 
+const std::vector<SentTwice>& sentTwice() {
+    constexpr const char* kSummonTabRead =
+        "a summon window redraws the shop's summon tab after its own read, and the tab reads the three "
+        "summons again";
+    static const std::vector<SentTwice> presses = {
+        {"", "DECK_TAB_", "/v2/user/hero/updateUserHeroBattlePower",
+         "a team editor's tab press leaves change mode, which reports the team's battle score, and then "
+         "shows the team on the new tab, which reports it again"},
+        {"LayerShop", "", "/v0/user/item/readSelectSummonHeroInfo", kSummonTabRead},
+        {"LayerShop", "", "/v0/user/pet/readSummonMonsterInfo", kSummonTabRead},
+        {"LayerShop", "", "/v0/user/item/readSummonUserEquipmentDataChip", kSummonTabRead},
+        {"ZuvuvorPassPopup", "", "/v0/user/zuvuvorPass/info",
+         "the end of a receive-all reads the pass for the offer while the pass is not bought, and reads it "
+         "again for the event buttons"},
+        {"TodoListPopup", "", "/v0/user/arenaGuild/readArenaGuildGradeRankList",
+         "the guild arena's row reads the ranking before it opens the guild arena, which reads it again as "
+         "it is built"},
+        {"TodoListPopup", "", "/v2/user/hero/updateUserHeroBattlePower",
+         "the hero team's row opens the team tab, which reports the team's battle score as it shows the "
+         "team, and presses its unit tab, which leaves change mode and reports it again"},
+        {"TodoListPopup", "", "/v2/npc/readShop",
+         "the integrated shop's countdown the read set runs out on the walk's clock, and at 0 the shop is "
+         "read again"},
+        {"EventPopup", "", "/v1/user/event/readDaliyPickEvent",
+         "a pull day with no time left is read again on the next tick of the screen's clock while no cover "
+         "is up"},
+    };
+    return presses;
+}
+
+const char* sentTwiceReason(const std::string& screenClass, const std::string& controlName,
+                            const std::string& request) {
+    for (const SentTwice& press : sentTwice()) {
+        const bool screen = *press.screen == '\0' || screenClass == press.screen;
+        if (screen && controlName.starts_with(press.control) && request.find(press.path) != std::string::npos)
+            return press.reason;
+    }
+    return nullptr;
+}
+
 }  // namespace screen_walk

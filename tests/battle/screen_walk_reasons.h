@@ -30,4 +30,19 @@ const char* knownFault(const std::string& popupClass);
 const std::vector<KnownFault>& reopenFaults();
 const char* reopenFault(const std::string& popupClass);
 
+// A press whose one tap sends one request twice by its screen's own rule, with why: the screen by
+// its class and the control by the start of its node's name (each empty for any), the request by
+// its path.
+struct SentTwice {
+    const char* screen;
+    const char* control;
+    const char* path;
+    const char* reason;
+};
+const std::vector<SentTwice>& sentTwice();
+// Why that press sends that request (a line of ReplyTransport::takeRequests) twice; null when it
+// should send it once.
+const char* sentTwiceReason(const std::string& screenClass, const std::string& controlName,
+                            const std::string& request);
+
 }  // namespace screen_walk
