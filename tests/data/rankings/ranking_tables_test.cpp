@@ -172,6 +172,45 @@ TEST_F(RankingLoaderKitTest, RaidQuestTitleIsTheTextFormattedWithTheCount) {
     loader_kit::reset();
 }
 
+// Grade names and raid quest titles are texts of the language of their load; rank rewards keep
+// their key and speak the language chosen since.
+TEST_F(RankingLoaderKitTest, OnlyRankRewardNamesFollowALanguageChosenAfterTheLoad) {
+    loader_kit::reset();
+    GameManager::getInstance().setTableVersion(loader_kit::kVersion);
+    Language::SetTextTable(0, {{"arena_grade", "Bronze"},
+                               {"raid_quest", "Deal damage %d times"},
+                               {"season_reward", "Weekly prize"},
+                               {"lab_reward", "Lab prize"},
+                               {"raid_level", "Level three"}});
+    ASSERT_TRUE(loader_kit::loadRow("arena", false, rowJson(arenaColumns(1, 1), {})));
+    ASSERT_TRUE(loader_kit::loadRow("event_boss_raid_quest", false, rowJson(raidQuestColumns(1, 5), {})));
+    ASSERT_TRUE(loader_kit::loadRow("season_rank_reward", false, rowJson(seasonColumns(2, 1, 5), {})));
+    ASSERT_TRUE(loader_kit::loadRow("dungeon_lab_rank_reward", false, rowJson(labColumns(7, 1, 5), {})));
+    ASSERT_TRUE(loader_kit::loadRow("event_boss_raid", false, rowJson(bossRaidColumns(3), {})));
+    loader_kit::drain();
+
+    Language::SetTextTable(4, {{"arena_grade", "Bronze FR"},
+                               {"raid_quest", "Infliger %d coups"},
+                               {"season_reward", "Prix hebdo"},
+                               {"lab_reward", "Prix du labo"},
+                               {"raid_level", "Niveau trois"}});
+    EXPECT_EQ(rankings().GetArenaInfo(0, 1)->getName(), "Bronze");
+    EXPECT_EQ(rankings().GetRaidDailyReward(1)->getTitle(), "Deal damage 5 times");
+    struct Case {
+        const char* table;
+        const InfoRankReward* reward;
+        const char* name;
+    };
+    for (const Case& c : {Case{"season_rank_reward", rankings().GetRankReward(2, 1, 5), "Prix hebdo"},
+                          Case{"dungeon_lab_rank_reward", rankings().GetLabRankReward(7, 1, 5), "Prix du labo"},
+                          Case{"event_boss_raid", rankings().GetRankReward(-1, 8, 3), "Niveau trois"}}) {
+        SCOPED_TRACE(c.table);
+        ASSERT_NE(c.reward, nullptr);
+        EXPECT_EQ(c.reward->getName(), c.name);
+    }
+    loader_kit::reset();
+}
+
 class ArenaLoaderTest : public loader_kit::TableTest {
 protected:
     ArenaLoaderTest() : TableTest("arena") {}
