@@ -113,6 +113,7 @@ public:
     InfoUnit* GetCharacterInfo(int id) const;
     const RecordList<InfoUnit>& GetCharacterInfo() const { return characterList; }
     InfoUnit* GetCharacterSummonInfo(int id) const;
+    const RecordList<InfoUnit>& GetCharacterSummonInfo() const { return characterSummonList; }
     InfoPet* GetPetInfo(int id) const;
     const RecordList<InfoPet>& GetPetInfo() const { return petList; }
     InfoMonster* GetMonsterInfo(int id) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/characters/character_rows.h"
 #include "data/characters/character_tables.h"
@@ -126,6 +127,18 @@ TEST_F(CharacterTableTest, SummonedUnitsLiveApartAndNeedNoHeroColumns) {
     EXPECT_FALSE(load(false, rowJson(withoutStory, {})));
     EXPECT_EQ(manager.getLoadErrorMessage(), "[story] is Not Found, version 9300");
     EXPECT_EQ(characters.GetCharacterInfo(999), nullptr);
+}
+
+TEST_F(CharacterTableTest, TheSummonedUnitTableHoldsOnlyTheUnitsInRowOrder) {
+    ASSERT_TRUE(load(false, rowJson(rows::common(1002), {})));
+    ASSERT_TRUE(load(false, rowJson(rows::hero(5), {})));
+    ASSERT_TRUE(load(false, rowJson(rows::common(1001), {})));
+
+    std::vector<int> units;
+    for (const InfoUnit* unit : characters.GetCharacterSummonInfo().records()) units.push_back(unit->getIdx());
+    EXPECT_EQ(units, (std::vector<int>{1002, 1001}));
+    ASSERT_EQ(characters.GetCharacterInfo().size(), 1u);
+    EXPECT_EQ(characters.GetCharacterInfo().records().front()->getIdx(), 5);
 }
 
 TEST_F(CharacterTableTest, AHeroWithoutReleaseColumnIsReleasedAlsoAfterARefresh) {
