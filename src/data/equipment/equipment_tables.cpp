@@ -140,8 +140,9 @@ InfoItem* EquipmentTables::GetItemInfo(int index) const {
     return itemList.find([index](const InfoItem& record) { return record.getIdx() == index; });
 }
 
-std::vector<InfoItem*> EquipmentTables::GetItemInfoByType(int type) const {
-    return itemList.findAll([type](const InfoItem& record) { return record.getType() == type; });
+std::vector<InfoItem*> EquipmentTables::GetItemInfo(E_ITEMTYPE type) const {
+    const int kind = static_cast<int>(type);
+    return itemList.findAll([kind](const InfoItem& record) { return record.getType() == kind; });
 }
 
 unsigned int EquipmentTables::GetItemCount(int index) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/e_equip_core.h"
+#include "data/e_item_type.h"
 #include "data/tables/record_list.h"
 #include "data/tables/table_set.h"
 
@@ -110,7 +111,7 @@ public:
 
     InfoItem* GetItemInfo(int index) const;
     const RecordList<InfoItem>& GetItemInfo() const { return itemList; }
-    std::vector<InfoItem*> GetItemInfoByType(int type) const;
+    std::vector<InfoItem*> GetItemInfo(E_ITEMTYPE type) const;
     // The player's holding of an item; 0 for an item the table lacks.
     unsigned int GetItemCount(int index) const;
 

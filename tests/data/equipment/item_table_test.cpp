@@ -114,8 +114,8 @@ TEST_F(ItemLoaderTest, ItemsOfATypeAndHeldCounts) {
     ASSERT_TRUE(load(false, itemRow(1)));
     ASSERT_TRUE(load(false, itemRow(2, {{"type", "4"}})));
     ASSERT_TRUE(load(false, itemRow(3)));
-    ASSERT_EQ(tables.GetItemInfoByType(3).size(), 2u);
-    EXPECT_EQ(tables.GetItemInfoByType(3)[1]->getIdx(), 3);
+    ASSERT_EQ(tables.GetItemInfo(E_ITEMTYPE{3}).size(), 2u);
+    EXPECT_EQ(tables.GetItemInfo(E_ITEMTYPE{3})[1]->getIdx(), 3);
     tables.GetItemInfo(2)->setCount(5);
     EXPECT_EQ(tables.GetItemCount(2), 5u);
     EXPECT_EQ(tables.GetItemCount(99), 0u);
