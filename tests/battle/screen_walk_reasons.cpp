@@ -99,7 +99,7 @@ const std::vector<SentTwice>& sentTwice() {
         {"TodoListPopup", "", "/v2/user/hero/updateUserHeroBattlePower",
          "the hero team's row opens the team tab, which reports the team's battle score as it shows the "
          "team, and presses its unit tab, which leaves change mode and reports it again"},
-        {"TodoListPopup", "", "/v2/npc/readShop",
+        {"", "", "/v2/npc/readShop",
          "the integrated shop's countdown the read set runs out on the walk's clock, and at 0 the shop is "
          "read again"},
         {"EventPopup", "", "/v1/user/event/readDaliyPickEvent",
