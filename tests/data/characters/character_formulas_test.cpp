@@ -21,7 +21,10 @@
 #include "data/growth/info_zuvuvor_groth.h"
 #include "data/loader_kit.h"
 #include "data/records/info_equip.h"
+#include "data/skills/info_job_skill.h"
 #include "data/skills/info_skill.h"
+#include "data/skills/skill_tables.h"
+#include "data/skills/struct_job_skill.h"
 
 namespace {
 
@@ -391,6 +394,172 @@ TEST_F(CharacterFormulasTest, AttackConditionsOnTargetAndPlace) {
     actor.place = FormulaPlace::DUNGEON;
     EXPECT_NEAR(hero.getPassiveValue(FormulaAbility::ATTACK, &actor, &target, FindPassiveType::DECK, 0),
                 bonus - v(118) + v(119), 1e-5);
+}
+
+// Each conditional kind, worn as an equipment option of 0.1, counts only under its condition: own
+// kinds once, the team-wide kinds through the hero's own place in its team.
+TEST_F(CharacterFormulasTest, ConditionalKindsFollowHealthPlaceAndArenaChoice) {
+    InfoUnit hero;
+    describe(hero, E_CHARACTER_TYPE::HERO, 101, 1, {100, 100, 60, 200});
+    InfoUnit heroTarget;
+    describe(heroTarget, E_CHARACTER_TYPE::HERO, 102, 1, {100, 100, 60, 200});
+    InfoMonster monster;
+    describe(monster, E_CHARACTER_TYPE::MONSTER, 9001, 1, {10, 10, 10, 10});
+    constexpr int kNoTarget = -1;
+    constexpr int kHeroTarget = 0;
+    struct Case {
+        const char* what;
+        int ability;
+        int kind;
+        FormulaPlace place;
+        int choice;
+        int target;  // a monster of this size, kHeroTarget or kNoTarget
+        float actorHp;
+        float targetHp;
+        float allyHp;
+        double expected;
+    };
+    constexpr FormulaPlace kField = FormulaPlace::FIELD;
+    constexpr FormulaPlace kDungeon = FormulaPlace::DUNGEON;
+    constexpr FormulaPlace kRaid = FormulaPlace::GUILD_RAID;
+    constexpr FormulaPlace kArena = FormulaPlace::ARENA;
+    const Case cases[] = {
+        {"hp: 1003 on the field", 1, 1003, kField, 0, kNoTarget, 100, 100, 100, 0.1},
+        {"hp: no 1003 in a dungeon", 1, 1003, kDungeon, 0, kNoTarget, 100, 100, 100, 0.0},
+        {"hp: 1004 in a guild raid", 1, 1004, kRaid, 0, kNoTarget, 100, 100, 100, 0.1},
+        {"hp: 1002 in the arena", 1, 1002, kArena, 0, kNoTarget, 100, 100, 100, 0.1},
+        {"hp: no 1002 under arena choice 2", 1, 1002, kArena, 2, kNoTarget, 100, 100, 100, 0.0},
+        {"hp: 1006 under arena choice 2", 1, 1006, kArena, 2, kNoTarget, 100, 100, 100, 0.1},
+        {"hp: no 1006 under another choice", 1, 1006, kArena, 0, kNoTarget, 100, 100, 100, 0.0},
+        {"hp: ally 1052 in the arena", 1, 1052, kArena, 0, kNoTarget, 100, 100, 100, 0.1},
+        {"hp: no ally 1052 under arena choice 2", 1, 1052, kArena, 2, kNoTarget, 100, 100, 100, 0.0},
+        {"hp: ally 1053 on the field", 1, 1053, kField, 0, kNoTarget, 100, 100, 100, 0.1},
+        {"hp: no ally 1053 in a dungeon", 1, 1053, kDungeon, 0, kNoTarget, 100, 100, 100, 0.0},
+        {"interval: half of 1401 below 50 %", 4, 1401, kField, 0, kHeroTarget, 100, 49, 100, 0.05},
+        {"interval: no 1401 at 50 %", 4, 1401, kField, 0, kHeroTarget, 100, 50, 100, 0.0},
+        {"interval: no 1401 without a target", 4, 1401, kField, 0, kNoTarget, 100, 10, 100, 0.0},
+        {"critical: ally 1402 at an allies' 90 %", 7, 1402, kField, 0, kHeroTarget, 100, 100, 90, 0.1},
+        {"critical: no ally 1402 at 89 %", 7, 1402, kField, 0, kHeroTarget, 100, 100, 89, 0.0},
+        {"defence: 1403 in full below 80 %", 9, 1403, kField, 0, kHeroTarget, 79, 100, 100, 0.1},
+        {"defence: no 1403 at 80 %", 9, 1403, kField, 0, kHeroTarget, 80, 100, 100, 0.0},
+        {"defence: 204 against a size-1 monster", 9, 204, kField, 0, 1, 100, 100, 100, 0.1},
+        {"defence: 206 against a size-3 monster", 10, 206, kField, 0, 3, 100, 100, 100, 0.1},
+        {"defence: no 204 against a hero", 9, 204, kField, 0, kHeroTarget, 100, 100, 100, 0.0},
+        {"defence: 207 at 30 % against a monster", 9, 207, kField, 0, 2, 30, 100, 100, 0.1},
+        {"defence: no 207 at 31 %", 9, 207, kField, 0, 2, 31, 100, 100, 0.0},
+        {"defence: no 207 against a hero", 9, 207, kField, 0, kHeroTarget, 30, 100, 100, 0.0},
+        {"defence: 208 at 70 % against a monster", 10, 208, kField, 0, 2, 70, 100, 100, 0.1},
+        {"defence: no 208 at 69 %", 10, 208, kField, 0, 2, 69, 100, 100, 0.0},
+        {"defence: 209 on the field", 9, 209, kField, 0, kHeroTarget, 100, 100, 100, 0.1},
+        {"defence: 210 in a dungeon", 10, 210, kDungeon, 0, kHeroTarget, 100, 100, 100, 0.1},
+        {"defence: 211 in the arena", 9, 211, kArena, 0, kHeroTarget, 100, 100, 100, 0.1},
+        {"defence: no 211 under arena choice 2", 9, 211, kArena, 2, kHeroTarget, 100, 100, 100, 0.0},
+        {"defence: no 209 without a target", 9, 209, kField, 0, kNoTarget, 100, 100, 100, 0.0},
+        {"defence: ally 254 against a size-1 monster", 9, 254, kField, 0, 1, 100, 100, 100, 0.1},
+        {"defence: ally 257 on the field", 10, 257, kField, 0, kHeroTarget, 100, 100, 100, 0.1},
+        {"defence: ally 258 in a dungeon", 9, 258, kDungeon, 0, kHeroTarget, 100, 100, 100, 0.1},
+        {"defence: ally 259 in the arena", 10, 259, kArena, 0, kHeroTarget, 100, 100, 100, 0.1},
+        {"defence: no ally 259 under arena choice 2", 10, 259, kArena, 2, kHeroTarget, 100, 100, 100, 0.0},
+        {"defence: 202 is physical only", 10, 202, kField, 0, kNoTarget, 100, 100, 100, 0.0},
+        {"heal: four times 1402 below an allies' 90 %", 13, 1402, kField, 0, kHeroTarget, 100, 100, 89, 0.4},
+        {"heal: no 1402 at 90 %", 13, 1402, kField, 0, kHeroTarget, 100, 100, 90, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero.setEquipment(1, piece(c.kind, 0.1f));
+        monster.setSize(c.target > 0 ? c.target : 1);
+        arenaChoice = c.choice;
+        ActorDouble actor(&hero);
+        actor.team = {&actor};
+        actor.place = c.place;
+        actor.hp = c.actorHp;
+        actor.allyHp = c.allyHp;
+        ActorDouble target(c.target > 0 ? static_cast<InfoCharacter*>(&monster) : &heroTarget);
+        target.hp = c.targetHp;
+        const CombatActor* aimed = c.target == kNoTarget ? nullptr : &target;
+        EXPECT_NEAR(
+            hero.getPassiveValue(formulaAbility(c.ability), &actor, aimed, FindPassiveType::EQUIPMENT, 0),
+            c.expected, 1e-6);
+    }
+}
+
+// Under arena choice 2, and in the guild-arena view, pets, job passives and creature skills give
+// nothing; the other sources still count.
+TEST_F(CharacterFormulasTest, ArenaChoiceTwoAndTheGuildArenaViewLeaveOutPetsJobsAndCreatureSkills) {
+    InfoUnit hero;
+    describe(hero, E_CHARACTER_TYPE::HERO, 101, 1, {100, 100, 60, 200});
+    hero.setEquipment(1, piece(101, 0.1f));
+    deck = {{101, 0.1f}};
+    FormulaPet pet;
+    describe(pet, E_CHARACTER_TYPE::PET, 5001, 4, {10, 10, 10, 10});
+    pet.setInfoSkill(2, passiveSkill(101, 0.1f));
+    pet.setPetSkillLevel(2, 1);
+    class FormulaCreature : public InfoMonster {
+    public:
+        using InfoCharacter::setInfoSkill;
+    } creature;
+    describe(creature, E_CHARACTER_TYPE::MONSTER, 3001, 1, {10, 10, 10, 10});
+    creature.setIsZuvuvor(true);
+    creature.setEvolution(1);
+    creature.setInfoSkill(4, passiveSkill(101, 0.1f));
+    for (int list : {0, 1}) {
+        auto* job = new InfoJobSkill();
+        job->setJobSkill(101);
+        job->setJobType(1);
+        job->setValue(0.1f);
+        (list == 0 ? manager.skills().jobSkillList : manager.skills().jobSkill2List).adopt(job);
+    }
+    CharacterTables::Player hooks = manager.characters().GetPlayer();
+    hooks.jobPassives = [](int list, bool) {
+        StructJobSkill learnt;
+        learnt.setJobType(list, 1);
+        learnt.setPassive(101);
+        learnt.setLevel(1);
+        return std::vector<StructJobSkill>{learnt};
+    };
+    manager.characters().SetPlayer(hooks);
+    bool guildArenaView = false;
+    CharacterTables::Battlefield field;
+    field.guildArenaView = [&guildArenaView] { return guildArenaView; };
+    manager.characters().SetBattlefield(field);
+
+    struct Source {
+        InfoCharacter* record;
+        FindPassiveType source;
+        bool leftOut;
+    };
+    const Source sources[] = {
+        {&pet, FindPassiveType::PET, true},         {&hero, FindPassiveType::JOB, true},
+        {&hero, FindPassiveType::JOB2, true},       {&creature, FindPassiveType::ZUVUVOR_SKILL, true},
+        {&hero, FindPassiveType::EQUIPMENT, false}, {&hero, FindPassiveType::DECK, false},
+    };
+    struct Battle {
+        const char* what;
+        bool withActor;
+        FormulaPlace place;
+        int choice;
+        bool view;
+        bool leavesOut;
+    };
+    const Battle battles[] = {
+        {"arena under choice 2", true, FormulaPlace::ARENA, 2, false, true},
+        {"arena under another choice", true, FormulaPlace::ARENA, 1, false, false},
+        {"field under choice 2", true, FormulaPlace::FIELD, 2, false, false},
+        {"guild-arena view", false, FormulaPlace::FIELD, 0, true, true},
+        {"no actor outside the view", false, FormulaPlace::FIELD, 0, false, false},
+    };
+    for (const Battle& b : battles) {
+        for (const Source& s : sources) {
+            SCOPED_TRACE(std::string(b.what) + ", source " + std::to_string(static_cast<int>(s.source)));
+            arenaChoice = b.choice;
+            guildArenaView = b.view;
+            ActorDouble actor(s.record);
+            actor.place = b.place;
+            EXPECT_FLOAT_EQ(
+                s.record->findPassiveValue(101, b.withActor ? &actor : nullptr, nullptr, s.source, 0, 0),
+                b.leavesOut && s.leftOut ? 0.0f : 0.1f);
+        }
+    }
 }
 
 TEST_F(CharacterFormulasTest, AlliesAreTheTeamWithAnActorAndThePlacedTeamWithout) {
