@@ -222,6 +222,9 @@ TEST_F(CharacterFormulasTest, AbilityBasesBeforeBonuses) {
         {"magic defence", &monster, 10, 1, 100.0 / 170.0 / 1.5},
         {"evasion ten levels above the opponent", &highLevel, 11, 1, 0.01f * (1.0f + 0.5f * 10 / 50.0f) * 10},
         {"no evasion at the opponent's level", &tanker, 11, 1, 0.0},
+        // Evasion takes the opponent level as given, 0 too, rather than the record's own.
+        {"evasion against an opponent level of 0", &highLevel, 11, 0,
+         0.01f * (1.0f + 0.5f * 11 / 50.0f) * 11},
         {"critical damage", &tanker, 8, 0, 1.5},
         {"move speed", &tanker, 5, 0, 120.0},
         {"cool-time rate", &tanker, 15, 0, 1.0},
