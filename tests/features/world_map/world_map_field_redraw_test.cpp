@@ -97,4 +97,24 @@ TEST_F(WorldMapFieldRedrawTest, TheScenesMiniMapThatQuestRepliesAskForRedrawsThe
     EXPECT_EQ(miniCell(1, 2, 2, 2)->getFog()->getOpacity(), 150);
 }
 
+TEST_F(WorldMapFieldRedrawTest, AMoveWithTheMapClosedLeavesItsNextOpeningShowingTheFieldEntered) {
+    field(1, 2, 1, 2);
+    field(2, 2, 1, 0);
+    field(3, 2, 1, 0);
+    WorldMapPopup* map = start(1, 2);
+    ASSERT_FALSE(map->isVisible());
+
+    moveRight();
+    ASSERT_EQ(UserInfo::getInstance().fieldX, 2);
+    // The closed map's tiles are brought up to date for the mini map, its selection is not.
+    EXPECT_EQ(map->getTile(2, 2)->getFog()->getOpacity(), 150);
+    EXPECT_EQ(map->getSelectedTile(), nullptr);
+
+    // Opened as the HUD's world map button opens it, it selects the field entered and shows its panel.
+    GameSceneUI::getInstance()->openMap(GameSceneUI::MapKind::World, WorldMapPopup::NORMAL);
+    ASSERT_TRUE(map->isVisible());
+    EXPECT_EQ(map->getSelectedTile(), record(2, 2));
+    EXPECT_TRUE(map->getMoveButton()->isVisibleInTree()) << "a second selection of the same field hid its panel";
+}
+
 }  // namespace
