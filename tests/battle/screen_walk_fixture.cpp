@@ -150,6 +150,9 @@ void ScreenWalkTest::openAndPress(const Opener& opener, int index) {
     screenClass.clear();
     screenLife.reset();
     openerName = opener.name;
+    // Every opening meets the player's guild as the walk found it: an answer swept before may have
+    // taken him out of it, and a guild screen then offers other controls in the places pressed.
+    UserInfo::getInstance().getGuildInfo()->setIdx(walkGuild);
     shownBefore = shownPopups();
     screen = opener.open();
     // A screen the opener hands back may go with a failed read before it is found.
@@ -248,6 +251,7 @@ Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach) { return walk(
 Walked ScreenWalkTest::walk(const Opener& opener, bool sweepEach, bool second) {
     Walked walked;
     checking = sweepEach;
+    if (!second) walkGuild = UserInfo::getInstance().getGuildInfo()->getIdx();
     const MessageDriver opening{opener.name.c_str(), [this, &opener] { openAndPress(opener, -1); }};
     const std::size_t sentOnOpening = send(opening, ReplyTransport::Mode::Generated, 1, 0, "opened").size();
     std::size_t presses = 0;

@@ -253,6 +253,8 @@ private:
     platform::MenuItem* button = nullptr;
     // Its node's name, kept: the press may free it.
     std::string buttonName;
+    // The player's guild as the walk of the opener found it.
+    int walkGuild = 0;
     std::string screenClass;
     std::string openerName;
     std::set<const PopupBase*> shownBefore;

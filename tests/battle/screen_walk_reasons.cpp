@@ -42,11 +42,6 @@ const std::vector<KnownFault>& knownFaults() {
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
-        // Not a fault of the screen's: the walker presses a control by its place among the screen's
-        // buttons, and the answers swept before may leave the player without a guild, when the entry
-        // shows the invitation's items and its fourth button is one of them.
-        {"TownGuildSelectPopup", "after answers that left the player without a guild, its fourth button is an "
-                                 "item of the invitation, which sends nothing"},
         // Not a fault of the screen's: seen in some shard runs, never alone.
         {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
                       "can meet unanswered, and then it sends nothing"},
@@ -67,13 +62,7 @@ const char* faultOf(const std::vector<KnownFault>& faults, const std::string& po
 const char* knownFault(const std::string& popupClass) { return faultOf(knownFaults(), popupClass); }
 
 const std::vector<KnownFault>& reopenFaults() {
-    static const std::vector<KnownFault> faults = {
-        // Not a fault of the screen's: the window stays on the HUD's list; the walker's press by place
-        // meets an item of the entry's invitation once the answers left the player without a guild.
-        {"TownGuildPopup",
-         "opened by the guild entry's guild cell, the entry's button pressed again is an item of its "
-         "invitation once the answers swept before left the player without a guild"},
-    };
+    static const std::vector<KnownFault> faults = {};
     return faults;
 }
 
