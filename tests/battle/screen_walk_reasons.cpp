@@ -34,8 +34,8 @@ const char* notOpenedReason(const std::string& popupClass) {
 const std::vector<KnownFault>& knownFaults() {
     static const std::vector<KnownFault> faults = {
         // The screen's own rule: the hero's slots are set before the save and stay when it fails.
-        {"EquipPopup", "the hero's slots are set before the save and stay when it fails, so the piece is worn "
-                       "by then and a second equip press sends nothing"},
+        {"EquipPopup", "the hero's slots are set before the save and stay when it fails, so the piece is "
+                       "worn by then and a second equip press sends nothing"},
         // The screens' own rule: a tab reads only as it becomes the chosen one, and a press of the
         // chosen tab does nothing; after a failed read another tab takes the tap.
         {"TownGuildPopup", "a page whose read failed stays chosen, and its button sends nothing again"},
