@@ -64,12 +64,7 @@ int InfoDeckPassive::getPassiveMaxSize() const {
 }
 
 int InfoDeckPassive::activeEntry(int n) const {
-    if (n < 0) return -1;
-    for (std::size_t entry = 0; entry < passiveKinds.size(); ++entry) {
-        if (passiveKinds[entry] == 0) continue;
-        if (n-- == 0) return static_cast<int>(entry);
-    }
-    return -1;
+    return n >= 0 && static_cast<std::size_t>(n) < passiveKinds.size() ? n : -1;
 }
 
 int InfoDeckPassive::getActivePassiveIdx(int n) const {

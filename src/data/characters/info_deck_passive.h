@@ -43,10 +43,10 @@ public:
     void initPassive();
     void addPassive(int kind, float value, float add);
 
-    // The active bonuses are the entries whose kind is not 0, in table order: with kinds 0, 7, 0
-    // there is one, of kind 7.
+    // The number of entries whose kind is not 0; readers take that many entries from the first, so
+    // with kinds 0, 7, 0 they read only the first (kind 0).
     int getPassiveMaxSize() const;
-    // Active bonus n: its kind, or -1 past the active ones; its value and increase, 0 there.
+    // Entry n: its kind, or -1 outside the list; its value and increase, 0 there.
     int getActivePassiveIdx(int n) const;
     float getActivePassiveValue(int n) const;
     float getActivePassiveAdd(int n) const;

@@ -107,13 +107,18 @@ TEST_F(DeckPassiveTest, TheTeamComesFromTheArenaWhileOneRunsElseFromTheContent) 
     characters.SetArenaTeams({});
 }
 
-TEST_F(DeckPassiveTest, ActiveBonusesAreTheNonZeroKinds) {
+TEST_F(DeckPassiveTest, BonusNIsEntryNOfTheRowAndTheSizeCountsTheNonZeroKinds) {
+    // Readers take getPassiveMaxSize entries from the first, so a gap hides the bonus after it.
     const InfoDeckPassive* gap = passive(InfoDeckPassive::TRIBE, 0, kTribeTwo, 0, 7, 0);
     ASSERT_EQ(gap->getPassiveMaxSize(), 1);
-    EXPECT_EQ(gap->getActivePassiveIdx(0), 7);
-    EXPECT_FLOAT_EQ(gap->getActivePassiveValue(0), 2.5f);
-    EXPECT_FLOAT_EQ(gap->getActivePassiveAdd(0), 0.2f);
-    EXPECT_EQ(gap->getActivePassiveIdx(1), -1);
+    EXPECT_EQ(gap->getActivePassiveIdx(0), 0);
+    EXPECT_FLOAT_EQ(gap->getActivePassiveValue(0), 1.5f);
+    EXPECT_FLOAT_EQ(gap->getActivePassiveAdd(0), 0.1f);
+    EXPECT_EQ(gap->getActivePassiveIdx(1), 7);
+    EXPECT_FLOAT_EQ(gap->getActivePassiveValue(1), 2.5f);
+    EXPECT_FLOAT_EQ(gap->getActivePassiveAdd(1), 0.2f);
+    EXPECT_EQ(gap->getActivePassiveIdx(2), 0);
+    EXPECT_EQ(gap->getActivePassiveIdx(3), -1);
 
     const InfoDeckPassive* full = passive(InfoDeckPassive::TRIBE, 0, kTribeTwo);
     EXPECT_EQ(full->getActivePassiveIdx(3), -1);
@@ -135,7 +140,8 @@ TEST_F(DeckPassiveTest, ARowMissingABonusFilesNothingAndARefreshRebuildsTheLists
     EXPECT_EQ(record->getConditions().size(), 5u);
     EXPECT_EQ(record->getConditions().front(), 3);
     EXPECT_EQ(record->getPassiveMaxSize(), 1);
-    EXPECT_EQ(record->getActivePassiveIdx(0), 9);
+    EXPECT_EQ(record->getActivePassiveIdx(0), 0);
+    EXPECT_EQ(record->getActivePassiveIdx(2), 9);
 }
 
 }  // namespace
