@@ -38,6 +38,12 @@ RecordTable<InfoEquipGrade> equipmentGradeTable() {
         // The table's own lookup, which counts grades below 1 as 1.
         .existing = [](GameManager& manager,
                        std::int32_t grade) { return manager.equipment().GetEquipGrade(grade, false); },
+        // A row without the third piece has none, also when it rewrites a grade that had one.
+        .prepare =
+            [](InfoEquipGrade& record) {
+                record.setDismantlePieceCount3(0);
+                record.setDismantlePieceGrade3(0);
+            },
     };
 }
 

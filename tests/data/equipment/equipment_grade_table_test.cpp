@@ -150,4 +150,16 @@ TEST_F(EquipmentGradeLoaderTest, RefreshRewritesTheGradeRecord) {
     EXPECT_EQ(tables.GetEquipGrade(2, false)->getPrice(), 900);
 }
 
+// The third piece is the row's: a refreshed row without it has none.
+TEST_F(EquipmentGradeLoaderTest, ARefreshedRowWithoutTheThirdPieceHasNone) {
+    ASSERT_TRUE(load(false, equipmentGradeRow(3, {{"d_sub_item_count3", "6"}, {"d_sub_item_grade3", "2"}})));
+    const InfoEquipGrade* borrowed = tables.GetEquipGrade(3, false);
+    ASSERT_EQ(borrowed->getDismantlePieceCount3(), 6);
+
+    ASSERT_TRUE(load(true, equipmentGradeRow(3)));
+    EXPECT_EQ(tables.GetEquipGrade(3, false), borrowed);
+    EXPECT_EQ(borrowed->getDismantlePieceCount3(), 0);
+    EXPECT_EQ(borrowed->getDismantlePieceGrade3(), 0);
+}
+
 }  // namespace
