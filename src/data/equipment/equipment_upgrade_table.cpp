@@ -26,6 +26,7 @@ RecordTable<InfoMaking> equipmentUpgradeTable() {
                     record_table_detail::intColumn(row, "e_idx"),
                     record_table_detail::intColumn(row, "grade"));
             },
+        .prepare = clearMakingExp,
     };
 }
 

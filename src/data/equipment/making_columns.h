@@ -25,6 +25,9 @@ inline std::vector<Column<InfoMaking>> sharedMakingColumns() {
     });
 }
 
+// A row without "exp" needs none, also when it rewrites a recipe that needed some.
+inline void clearMakingExp(InfoMaking& record) { record.setExp(0); }
+
 // A column list followed by more columns.
 inline std::vector<Column<InfoMaking>> withMakingColumns(std::vector<Column<InfoMaking>> columns,
                                                          std::initializer_list<Column<InfoMaking>> more) {

@@ -35,6 +35,7 @@ RecordTable<InfoMaking> makingTable() {
                     return recipe.getResultIdx() == made && recipe.getMaterialIdx(1) == firstMaterial;
                 });
             },
+        .prepare = clearMakingExp,
         .emptyTable =
             [](GameManager& manager, std::string_view) {
                 manager.equipment().makingItemList.clearOnLoadingThread();

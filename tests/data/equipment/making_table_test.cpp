@@ -200,4 +200,29 @@ TEST_F(MakingLoaderTest, UpgradeRefreshFindsTheRecipeByPieceAndGrade) {
     EXPECT_EQ(tables.GetMakingEquipUpgrade(1020501, 6)->getPrice(), 9000);
 }
 
+// A refreshed row without "exp" needs none; the player's gathered experience stays.
+TEST_F(MakingLoaderTest, ARefreshedRecipeWithoutExpNeedsNone) {
+    ASSERT_TRUE(load(false, loader_test::rowJson(makingColumns(5, 1050401, 1020501), {})));
+    InfoMaking* equipRecipe = tables.GetMakingEquip(1050401);
+    ASSERT_NE(equipRecipe, nullptr);
+    ASSERT_EQ(equipRecipe->getExp(), 30);
+    equipRecipe->setGatheredExp(9);
+    ASSERT_TRUE(load(true, loader_kit::without(makingColumns(5, 1050401, 1020501), "exp")));
+    loader_kit::drain();
+    EXPECT_EQ(tables.GetMakingEquip(1050401), equipRecipe);
+    EXPECT_EQ(equipRecipe->getExp(), 0);
+    EXPECT_EQ(equipRecipe->getGatheredExp(), 9);
+
+    Columns upgradeRow = upgradeColumns(1020501, 6);
+    upgradeRow.emplace_back("exp", "25");
+    ASSERT_TRUE(loader_kit::loadRow("equipment_upgrade", false, loader_test::rowJson(upgradeRow, {})));
+    InfoMaking* upgrade = tables.GetMakingEquipUpgrade(1020501, 6);
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_EQ(upgrade->getExp(), 25);
+    ASSERT_TRUE(loader_kit::loadRow("equipment_upgrade", true, loader_kit::without(upgradeRow, "exp")));
+    loader_kit::drain();
+    EXPECT_EQ(tables.GetMakingEquipUpgrade(1020501, 6), upgrade);
+    EXPECT_EQ(upgrade->getExp(), 0);
+}
+
 }  // namespace
