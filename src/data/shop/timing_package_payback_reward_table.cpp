@@ -15,7 +15,8 @@ struct PayBackDayNumber {
     static int to(int day) { return day; }
 };
 
-// One row per day, gathered under the pay-back's index in a full load and a refresh alike.
+// One row per day, gathered under the pay-back's index in a full load and a refresh alike. A
+// refresh writes the days its rows name and leaves the record's other days as they were.
 GatheredTable<InfoRubyPayBackReward, PayBackDay> timingPackagePaybackRewardTable() {
     return {
         .names = {"timing_package_payback_reward"},
@@ -33,7 +34,7 @@ GatheredTable<InfoRubyPayBackReward, PayBackDay> timingPackagePaybackRewardTable
         },
         .keyOf = &InfoRubyPayBackReward::getIdx,
         .add = [](InfoRubyPayBackReward& parent, PayBackDay day) { parent.setDayReward(day); },
-        .clearChildren = [](InfoRubyPayBackReward& parent) { parent.clearDays(); },
+        .clearChildren = [](InfoRubyPayBackReward&) {},
     };
 }
 

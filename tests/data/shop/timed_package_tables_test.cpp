@@ -162,8 +162,8 @@ TEST_F(TimedPackageTest, LoaderKits) {
     });
 }
 
-// The rows of one pass gather into one record; a refresh pass starts the record's days over, so
-// it never adds them twice.
+// The rows of one pass gather into one record; a refresh pass writes each day in its place, so it
+// never adds them twice.
 TEST_F(TimedPackageTest, PayBackDaysFillTheirPositions) {
     const std::string table = "timing_package_payback_reward";
     ASSERT_TRUE(loadFile(table, true, {dayColumns(1, 1, 10), dayColumns(1, 3, 30), dayColumns(2, 1, 5)}));
@@ -181,6 +181,24 @@ TEST_F(TimedPackageTest, PayBackDaysFillTheirPositions) {
         EXPECT_EQ(reward->getItemCount(), (std::vector<int>{11, 21, 31}));
         EXPECT_EQ(tables.rubyPayBackRewardList.size(), 2u);
     }
+}
+
+// A refresh writes the days its rows name into the record and leaves its other days as they were.
+TEST_F(TimedPackageTest, PayBackRefreshOverwritesTheDaysItNamesAndKeepsTheRest) {
+    const std::string table = "timing_package_payback_reward";
+    ASSERT_TRUE(loadFile(table, true, {dayColumns(1, 1, 10), dayColumns(1, 2, 20), dayColumns(1, 3, 30)}));
+    InfoRubyPayBackReward* reward = tables.GetInfoRubyPayBackReward(1);
+    ASSERT_NE(reward, nullptr);
+
+    ASSERT_TRUE(loadFile(table, false, {dayColumns(1, 2, 21), dayColumns(1, 1, 11)}));
+    EXPECT_EQ(tables.GetInfoRubyPayBackReward(1), reward);
+    EXPECT_EQ(reward->getItemCount(), (std::vector<int>{11, 21, 30}));
+    EXPECT_EQ(reward->getItemType(), (std::vector<int>{1, 1, 1}));
+
+    ASSERT_TRUE(loadFile(table, false, {dayColumns(1, 5, 50)}));
+    EXPECT_EQ(reward->getItemCount(), (std::vector<int>{11, 21, 30, 0, 50}));
+    EXPECT_EQ(tables.rubyPayBackRewardList.size(), 1u);
+
 }
 
 // The three lists grow together as days come in any order, and a cleared record shows none of its
