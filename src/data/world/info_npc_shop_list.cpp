@@ -46,8 +46,7 @@ void InfoNpcShopList::setSlotPer(int n, float per) {
     if (ShopListItem* item = slot(n)) item->per = per;
 }
 
-void InfoNpcShopList::settlePrices() {
-    const bool totalShop = shopType != E_NpcShopType::NONE;
+void InfoNpcShopList::settlePrices(bool totalShop) {
     for (ShopListItem& item : items) {
         if (totalShop) {
             item.priceType = WorldTables::GetTownShopPriceType(shopType);

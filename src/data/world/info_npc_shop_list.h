@@ -40,9 +40,9 @@ public:
     void setSlotPriceIdx(int n, int index);
     void setSlotPrice(int n, int price);
     void setSlotPer(int n, float per);
-    // Once the row is written: the price of every slot by the pay rules (total shops), or paid in
-    // currency (an NPC's shop, whose "i_pricetype" gives the price index).
-    void settlePrices();
+    // Once the row is written: the price of every slot by the pay rules of the kind (a total shop,
+    // of any kind), or paid in currency (an NPC's shop, whose "i_pricetype" gives the price index).
+    void settlePrices(bool totalShop);
 
 private:
     ShopListItem* slot(int n);

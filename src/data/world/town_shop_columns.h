@@ -35,6 +35,7 @@ inline RecordList<InfoNpcShopList>& shopLists(GameManager& manager, std::string_
     return manager.world().npcShopList;
 }
 
-inline void settle(InfoNpcShopList& list) { list.settlePrices(); }
+inline void settleNpcShop(InfoNpcShopList& list) { list.settlePrices(false); }
+inline void settleTotalShop(InfoNpcShopList& list) { list.settlePrices(true); }
 
 }  // namespace town_shop_columns

@@ -2,13 +2,12 @@
 
 namespace {
 
-// An NPC's shop is keyed by town × 10000 + the NPC's number.
-constexpr int kTownShopNpcSpan = 10000;
+using record_table_detail::intColumn;
 
 std::vector<Column<InfoNpcShopList>> townShopColumns() {
     std::vector<Column<InfoNpcShopList>> columns{
-        requiredColumn<&InfoNpcShopList::setTownIdx, IntInRange<0, 199999>>("town_idx"),
-        requiredColumn<&InfoNpcShopList::setNpcNum, IntInRange<0, kTownShopNpcSpan - 1>>("npc_num"),
+        requiredColumn<&InfoNpcShopList::setTownIdx>("town_idx"),
+        requiredColumn<&InfoNpcShopList::setNpcNum>("npc_num"),
     };
     town_shop_columns::appendSlots(columns, true);
     return columns;
@@ -21,17 +20,13 @@ RecordTable<InfoNpcShopList> townShopTable() {
         .names = {"town_shop"},
         .columns = townShopColumns(),
         .table = town_shop_columns::shopLists,
-        .rowKey =
-            [](const JsonRow& row) {
-                return record_table_detail::intColumn(row, "town_idx") * kTownShopNpcSpan +
-                       record_table_detail::intColumn(row, "npc_num");
+        .keyColumn = "town_idx",
+        .existingRow =
+            [](GameManager& manager, std::string_view, const JsonRow& row) {
+                return manager.world().GetNpcShopListInfo(E_NpcShopType::NONE, intColumn(row, "town_idx"),
+                                                          intColumn(row, "npc_num"));
             },
-        .existing =
-            [](GameManager& manager, std::int32_t key) {
-                return manager.world().GetNpcShopListInfo(E_NpcShopType::NONE, key / kTownShopNpcSpan,
-                                                          key % kTownShopNpcSpan);
-            },
-        .finish = town_shop_columns::settle,
+        .finish = town_shop_columns::settleNpcShop,
     };
 }
 

@@ -4,8 +4,8 @@ namespace {
 
 std::vector<Column<InfoNpcShopList>> townTotalShopColumns() {
     std::vector<Column<InfoNpcShopList>> columns{
-        // Kind 0 is an NPC's own shop; the kind is kept in 8 bits.
-        requiredColumn<&InfoNpcShopList::setShopType, IntInRange<1, 255>>("shop_type"),
+        // The kind is kept in 8 bits; a number outside them would name another kind.
+        requiredColumn<&InfoNpcShopList::setShopType, IntInRange<0, 255>>("shop_type"),
     };
     town_shop_columns::appendSlots(columns, false);
     return columns;
@@ -23,7 +23,7 @@ RecordTable<InfoNpcShopList> townTotalShopTable() {
             [](GameManager& manager, std::int32_t kind) {
                 return manager.world().GetNpcShopListInfo(static_cast<E_NpcShopType>(kind), 0, 0);
             },
-        .finish = town_shop_columns::settle,
+        .finish = town_shop_columns::settleTotalShop,
     };
 }
 

@@ -100,9 +100,34 @@ TEST_F(TownShopTableTest, MissingSiblingOfAnOpenSlotRejectsTheRow) {
     expectRejected({
         {loader_kit::without(npcShopColumns(12, 3, 2), "i_price2"), "[i_price2] is Not Found, version 9300"},
         {loader_kit::without(npcShopColumns(12, 3, 2), "i_pricetype1"), "[i_pricetype1] is Not Found, version 9300"},
-        {shopJson(npcShopColumns(12, 3, 1), {{"npc_num", "10000"}}), "[1][npc_num] is Out of Range, version 9300"},
     });
     EXPECT_TRUE(world.GetNpcShopListInfo().empty());
+}
+
+// An NPC's shop is found by its town and NPC number as they are, whatever their size, and a
+// refresh rewrites that shop only.
+TEST_F(TownShopTableTest, AnyTownAndNpcNumberFindsItsOwnShop) {
+    const struct {
+        int town;
+        int npc;
+        int slots;
+    } shops[] = {{13, 0, 1}, {12, 10000, 2}, {200000, 3, 3}, {-4, -1, 4}};
+    std::vector<std::string> rows;
+    for (const auto& shop : shops) rows.push_back(shopJson(npcShopColumns(shop.town, shop.npc, shop.slots)));
+    ASSERT_TRUE(passOfRows("town_shop", true, rows)) << manager.getLoadErrorMessage();
+    for (const auto& shop : shops) {
+        SCOPED_TRACE(testing::Message() << shop.town << "/" << shop.npc);
+        const InfoNpcShopList* list = world.GetNpcShopListInfo(E_NpcShopType::NONE, shop.town, shop.npc);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getTownIdx(), shop.town);
+        EXPECT_EQ(list->getNpcNum(), shop.npc);
+        expectSlots(*list, shop.slots, 1, 2);
+    }
+
+    ASSERT_TRUE(passOfRows("town_shop", false, {shopJson(npcShopColumns(12, 10000, 1), {{"i_idx1", "777"}})}));
+    EXPECT_EQ(world.GetNpcShopListInfo().size(), 4u);
+    EXPECT_EQ(world.GetNpcShopListInfo(E_NpcShopType::NONE, 12, 10000)->getItems()[0].rewardIdx, 777);
+    expectSlots(*world.GetNpcShopListInfo(E_NpcShopType::NONE, 13, 0), 1, 1, 2);
 }
 
 // A shop row is read slot by slot: of two faults, the one of the earlier slot is named.
@@ -120,17 +145,23 @@ TEST_F(TownShopTableTest, TotalShopsArePricedByTheirKind) {
         int priceType;
         int priceIdx;
     } cases[] = {{2, 3, 402}, {3, 3, 403}, {4, 3, 404}, {5, 3, 406}, {6, 3, 407}, {7, 3, 611},
-                 {8, 1, 2},   {9, 3, 425}, {10, 3, 459}, {11, 3, 463}, {12, 1, 2}, {1, 1, 2}};
+                 {8, 1, 2},   {9, 3, 425}, {10, 3, 459}, {11, 3, 463}, {12, 1, 2}, {1, 1, 2},
+                 {0, 1, 2},   {255, 1, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const auto kind = static_cast<E_NpcShopType>(c.kind);
         EXPECT_EQ(WorldTables::GetTownShopPriceType(kind), c.priceType);
         EXPECT_EQ(WorldTables::GetTownShopPriceIndex(kind), c.priceIdx);
-        ASSERT_TRUE(passOfRows("town_total_shop", true, {shopJson(totalShopColumns(c.kind, 2))}));
+        ASSERT_TRUE(passOfRows("town_total_shop", true, {shopJson(totalShopColumns(c.kind, 2))}))
+            << manager.getLoadErrorMessage();
         expectSlots(*world.GetNpcShopListInfo(kind, 0, 0), 2, c.priceType, c.priceIdx);
     }
-    EXPECT_FALSE(loader_kit::loadRow("town_total_shop", false, shopJson(totalShopColumns(0, 1))));
-    EXPECT_EQ(manager.getLoadErrorMessage(), "[1][shop_type] is Out of Range, version 9300");
+    // The kind is kept in 8 bits: a number outside them would name another kind.
+    for (int kind : {256, -1}) {
+        SCOPED_TRACE(kind);
+        EXPECT_FALSE(loader_kit::loadRow("town_total_shop", false, shopJson(totalShopColumns(kind, 1))));
+        EXPECT_EQ(manager.getLoadErrorMessage(), "[1][shop_type] is Out of Range, version 9300");
+    }
 }
 
 TEST_F(TownShopTableTest, LookupIgnoresTownAndNpcForATotalShop) {
