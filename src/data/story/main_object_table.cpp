@@ -5,18 +5,21 @@
 #include "data/loading/translated_text.h"
 #include "data/story/info_main_object.h"
 #include "data/story/story_tables.h"
+#include "data/world/field_columns.h"
 #include "toolkit/checked_number.h"
 
 namespace {
 
-// "x_y" of a tile, which packs into the key x × 10000 + y: y stays below 10000.
+// "x_y" of a tile, which packs into the key x × 10000 + y as a world field's position does.
 struct MainObjectTile {
     using Read = std::string;
     static std::string to(const std::string& text) { return text; }
     static constexpr std::string_view kInvalid = "Out of Range";
     static bool valid(const std::string& text) {
         const platform::Vec2 tile = GameManager::ConvertStringPosition(text, '_');
-        return tile.x >= 0.0f && tile.x <= 99999.0f && tile.y >= 0.0f && tile.y <= 9999.0f;
+        return tile.x >= static_cast<float>(field_columns::kLowestX) &&
+               tile.x <= static_cast<float>(field_columns::kHighestX) && tile.y >= 0.0f &&
+               tile.y <= static_cast<float>(field_columns::kHighestY);
     }
 };
 

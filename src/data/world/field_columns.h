@@ -7,9 +7,13 @@
 // The columns a world-map field and a dungeon floor share, in their tables' reading order.
 namespace field_columns {
 
-// A position packs into the key x × 10000 + y, so y stays below 10000.
-using FieldX = IntInRange<0, 99999>;
-using FieldY = IntInRange<0, 9999>;
+// A position packs into the key x × 10000 + y: y stays within 0 to 9999, so that no two positions
+// share a key, and x where the key fits in 32 bits.
+constexpr int kLowestX = -214748;
+constexpr int kHighestX = 214747;
+constexpr int kHighestY = 9999;
+using FieldX = IntInRange<kLowestX, kHighestX>;
+using FieldY = IntInRange<0, kHighestY>;
 
 // "m1" to "m5", then "d_type%d", "d_idx%d", "d_cnt%d" and "d_prob%d" for each drop in turn.
 inline void appendMonstersAndDrops(std::vector<Column<InfoWorldMap>>& columns) {

@@ -188,9 +188,17 @@ TEST_F(StoryTableTest, ObjectsAreNumberedPerTile) {
 TEST_F(StoryTableTest, TileOutsideTheKeyRangeIsRejected) {
     expectRejected({
         {storyJson(objectColumns("3_10000")), "[1][xy] is Out of Range, version 9300"},
-        {storyJson(objectColumns("-1_7")), "[1][xy] is Out of Range, version 9300"},
+        {storyJson(objectColumns("3_-1")), "[1][xy] is Out of Range, version 9300"},
+        {storyJson(objectColumns("214748_7")), "[1][xy] is Out of Range, version 9300"},
     });
     EXPECT_TRUE(story.GetMainObject().empty());
+    // Any tile whose key x × 10000 + y fits in 32 bits holds objects, numbered per tile.
+    ASSERT_TRUE(passOfRows("main_object", true,
+                           {storyJson(objectColumns("-1_7")), storyJson(objectColumns("100000_0")),
+                            storyJson(objectColumns("-1_7"))}));
+    EXPECT_EQ(story.GetMainObject(platform::Vec2(-1, 7)).size(), 2u);
+    EXPECT_EQ(story.GetMainObject(platform::Vec2(-1, 7), 2)->getNum(), 2);
+    EXPECT_EQ(story.GetMainObject(platform::Vec2(100000, 0), 1)->getNum(), 1);
 }
 
 TEST_F(StoryTableTest, EventNameMayBeNullButTheLineMayNot) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -90,11 +91,19 @@ TEST_F(WorldMapTableTest, PositionOutsideTheKeyRangeIsRejected) {
     expectRejected({
         {field(3, 10000), "[1][y] is Out of Range, version 9300"},
         {field(3, -1), "[1][y] is Out of Range, version 9300"},
-        {field(-2, 7), "[1][x] is Out of Range, version 9300"},
+        {field(214748, 7), "[1][x] is Out of Range, version 9300"},
+        {field(-214749, 7), "[1][x] is Out of Range, version 9300"},
     });
     EXPECT_EQ(world.GetWorldMapInfo().size(), 0u);
-    ASSERT_TRUE(load(false, field(0, 9999)));
-    EXPECT_NE(world.GetWorldMapInfo(0, 9999), nullptr);
+    // Any column whose key x × 10000 + y fits in 32 bits holds a field.
+    const std::pair<int, int> positions[] = {{0, 9999}, {-2, 7}, {100000, 0}, {214747, 9999}, {-214748, 0}};
+    for (const auto& [x, y] : positions) {
+        SCOPED_TRACE(testing::Message() << x << "_" << y);
+        ASSERT_TRUE(load(false, field(x, y)));
+        ASSERT_NE(world.GetWorldMapInfo(x, y), nullptr);
+        EXPECT_EQ(world.GetWorldMapInfo(x, y)->getX(), x);
+    }
+    EXPECT_EQ(world.GetWorldMapInfo().size(), 5u);
 }
 
 TEST_F(WorldMapTableTest, SecondRowAtAPositionReplacesItInAFullLoad) {
