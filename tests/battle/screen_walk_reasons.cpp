@@ -42,9 +42,6 @@ const std::vector<KnownFault>& knownFaults() {
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
-        // Not a fault of the screen's: seen in some shard runs, never alone.
-        {"GiftPopup", "its receive-all asks for a confirmation first, which the second tap after a refusal "
-                      "can meet unanswered, and then it sends nothing"},
     };
     return faults;
 }
