@@ -260,7 +260,7 @@ protected:
 
     // Event 51 running with its mission 4, three fights of type 3 with value 4, and the board's
     // read answered with `board` (so each read is one request: a refused one is sent again).
-    InfoEventQuest* addBingoMission(int board, std::uint32_t secondsLeft) {
+    InfoEventQuest* addBingoMission(int board, std::uint32_t secondsLeft, std::uint32_t selected = 0) {
         UserInfo::getInstance().addEvent(1, 51, true, 3600);
         auto* mission = new InfoEventQuest();
         mission->setEventIdx(51);
@@ -271,14 +271,28 @@ protected:
         mission->setTitle("bingo_m");
         mission->setDesc("eq_desc");
         GameManager::getInstance().eventRewards().eventQuestList.adopt(mission);
-        const std::string reply = support::finishedBuffer([board, secondsLeft](flatbuffers::FlatBufferBuilder& fbb) {
-            std::vector<proto::proto_bingoQuestInfo> history;
-            return proto::Createproto_readBingoGameEventReply(
-                fbb, proto::Createproto_bingoGameInfo(fbb, static_cast<std::uint8_t>(board), 0, 0, 0, false, 0, nullptr,
-                                                      fbb.CreateVectorOfStructs(history), secondsLeft));
-        });
-        server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, reply});
+        answerBingoRead(board, secondsLeft, selected, 3);
         return mission;
+    }
+    // The board's read answered with `board` and, unless 0, the mission `selected` as the running one,
+    // none of its `target` done yet.
+    void answerBingoRead(int board, std::uint32_t secondsLeft, std::uint32_t selected, int target) {
+        const std::string reply =
+            support::finishedBuffer([board, secondsLeft, selected, target](flatbuffers::FlatBufferBuilder& fbb) {
+                std::vector<proto::proto_bingoQuestInfo> history;
+                const proto::proto_bingoQuestInfo running(selected, target, 0, false);
+                return proto::Createproto_readBingoGameEventReply(
+                    fbb, proto::Createproto_bingoGameInfo(fbb, static_cast<std::uint8_t>(board), 0, 0, 0, false, 0,
+                                                          selected != 0 ? &running : nullptr,
+                                                          fbb.CreateVectorOfStructs(history), secondsLeft));
+            });
+        server.route("GET", "/v0/user/event/readBingoGameEvent/55", support::ScriptedReply{200, reply});
+    }
+    // The window shown as the player opens it: its board comes with its read's reply.
+    void openBingo(BingoEventPopup* bingo, int selected) {
+        bingo->showPopup();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return bingo->getSelectedQuestIdx() == selected; }));
+        ASSERT_TRUE(support::settleMainThread(server));
     }
     int bingoReads() const {
         int reads = 0;
@@ -2043,7 +2057,7 @@ TEST_F(GameSceneShortcutTest, AnArenaShortcutReadsAMissingFormationBeforeTheAren
 TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoardWhenItCompletes) {
     Language::SetTextTable(0, {{"bingo_m", "Win %d fights"}, {"event_%d_bottom", "Event %d"}, {"eq_desc", "%d"}});
     UserInfo& user = UserInfo::getInstance();
-    InfoEventQuest* mission = addBingoMission(3, 3600);
+    InfoEventQuest* mission = addBingoMission(3, 3600, 4);
     user.setBingoBoadType(3);
     user.setBingoSelectIdx(4);
     GameSceneUI* hud = GameSceneUI::getInstance();
@@ -2051,6 +2065,8 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     ASSERT_NE(bingo, nullptr);
     hud->addPopup(bingo, false);
     ASSERT_EQ(hud->getPopup(BingoEventPopup::kName), bingo);
+    openBingo(bingo, 4);
+    const int opened = bingoReads();
 
     scene()->countEventQuests(3, 4, 0, 1);
     EXPECT_EQ(bingo->getGaugeLabel()->getString(), "1/3");
@@ -2066,7 +2082,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     EXPECT_TRUE(bingo->getClearFlag()->isVisible());
     EXPECT_EQ(user.getBingoSelectIdx(), 0);
     EXPECT_EQ(bingo->getSelectedQuestIdx(), 4) << "the window still shows the mission it cleared";
-    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 1; }));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == opened + 1; }));
 
     // Closed, the scene reads the board itself.
     bingo->removePopup();
@@ -2074,7 +2090,7 @@ TEST_F(GameSceneCountersTest, AnOpenBingoWindowRedrawsItsMissionAndReadsTheBoard
     mission->setCurrentCount(0);
     user.setBingoSelectIdx(4);
     scene()->countEventQuests(3, 4, 0, 3);
-    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return bingoReads() == 2; }));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return bingoReads() == opened + 2; }));
     user.setBingoBoadType(0);
     user.setBingoSelectIdx(0);
 }
@@ -2193,6 +2209,8 @@ TEST_F(GameSceneCountersTest, TheBingoMissionsGoToButtonClosesTheWindowOnlyWhenT
         ASSERT_NE(bingo, nullptr);
         bingo->retain();
         hud->addPopup(bingo, true);
+        answerBingoRead(3, 3600, static_cast<std::uint32_t>(idx), 5);
+        openBingo(bingo, idx);
         hud->currentMenu = 0;
         toasts.clear();
         bingo->onClick_Btn(bingo->getMoveButton());
