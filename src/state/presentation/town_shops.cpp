@@ -1,5 +1,7 @@
 #include "state/presentation/town_shops.h"
 
+#include <optional>
+
 #include "data/e_goods.h"
 #include "data/game_manager.h"
 #include "data/pub/info_pub.h"
@@ -18,10 +20,11 @@ constexpr int kShopCurrencyItem = 3;
 constexpr int kIntegratedShop = 0;
 constexpr int kPubBuilding = 13;
 
-// The item the shop takes; 0 when it takes gems.
-int shopCurrencyItem(int shopType) {
+// The item the shop takes; none when it takes gems. The price kind decides, since the exchange
+// shop's item index comes from a setting that may read 0.
+std::optional<int> shopCurrencyItem(int shopType) {
     const auto type = static_cast<E_NpcShopType>(shopType);
-    if (WorldTables::GetTownShopPriceType(type) != kShopCurrencyItem) return 0;
+    if (WorldTables::GetTownShopPriceType(type) != kShopCurrencyItem) return std::nullopt;
     return WorldTables::GetTownShopPriceIndex(type);
 }
 
@@ -65,15 +68,15 @@ InfoNpcShop* TownShops::GetTownShopInfo(int shopType, int townIdx, int npcNum) {
 
 std::uint32_t TownShops::GetTownShopPriceExistCount(int shopType) {
     const UserInfo& user = UserInfo::getInstance();
-    const int item = shopCurrencyItem(shopType);
-    return item != 0 ? user.getItemCount(item) : user.getGoods(static_cast<int>(E_GOODS::GEM));
+    const std::optional<int> item = shopCurrencyItem(shopType);
+    return item ? user.getItemCount(*item) : user.getGoods(static_cast<int>(E_GOODS::GEM));
 }
 
 void TownShops::SetTownShopPriceExistCount(int shopType, std::uint32_t count) {
     UserInfo& user = UserInfo::getInstance();
-    const int item = shopCurrencyItem(shopType);
-    if (item != 0) {
-        user.setItem(item, count);
+    const std::optional<int> item = shopCurrencyItem(shopType);
+    if (item) {
+        user.setItem(*item, count);
     } else {
         user.setGoods(static_cast<int>(E_GOODS::GEM), count);
     }

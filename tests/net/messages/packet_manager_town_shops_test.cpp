@@ -229,6 +229,27 @@ TEST_F(TownShopMessagesTest, ACostumePurchaseMarksTheCostumeOwnedAndAddsNoReward
     EXPECT_EQ(::TownShops::GetTownShopPriceExistCount(5), 9u);
 }
 
+TEST_F(TownShopMessagesTest, AnExchangePurchaseWritesTheSettingsItemAndNeverTheGems) {
+    const struct {
+        float setting;  // "unlucky_event_item"
+        int item;
+    } cases[] = {{77.9f, 77}, {0.0f, 0}};
+    UserInfo& user = UserInfo::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        GameManager::SetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM, c.setting);
+        user.setGoods(2, 90);
+        user.setItem(c.item, 3);
+        answerPurchase(7, 0, 5, 1);
+        handled([](auto done) { Shops::buyTownShopItem(static_cast<E_NpcShopType>(7), 0, 0, 1, 401, done); });
+        EXPECT_EQ(user.getItemCount(c.item), 5u);
+        EXPECT_EQ(user.getGoods(2), 90u);
+        EXPECT_EQ(::TownShops::GetTownShopPriceExistCount(7), 5u);
+        user.setItem(c.item, 0);
+    }
+    GameManager::SetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM, 0.0f);
+}
+
 TEST_F(TownShopMessagesTest, TheEventShopReadFillsBothListsOrResetsTheDay) {
     const auto answerEventShop = [this](int code) {
         answer("GET", "/v0/user/event/readEventShop/123", [code](flatbuffers::FlatBufferBuilder& fbb) {
