@@ -21,7 +21,9 @@ protected:
     void SetUp() override {
         loader_kit::reset();
         useKeyTexts({"common_1931", "common_1146", "common_988", "common_611", "common_416", "common_1137", "common_1769",
-                     "common_507", "common_1598", "common_1207", "common_1402"},
+                     "common_1141", "common_1797", "common_1027", "common_787", "common_1702", "common_1775",
+                     "common_481", "common_1776", "common_1339", "common_507", "common_1598", "common_1207",
+                     "common_1402"},
                     {{"common_1004", "failed (%d)"}});
         GM::SetPresentationPopups({[this](const std::string& text) { toasts.push_back(text); }, {}});
     }
@@ -47,8 +49,10 @@ TEST_F(GuildTextsTest, ResultCodesToastByTheirLowByte) {
     const struct {
         int code;
         const char* toast;
-    } cases[] = {{1, "common_1931"}, {2, "common_1146"}, {14, "common_611"}, {26, "common_988"},
-                 {258, "common_1146"}, {0, "Error"},     {27, "Error"},      {-1, "Error"}};
+    } cases[] = {{1, "common_1931"},  {2, "common_1146"},  {3, "common_1141"}, {8, "common_1797"},
+                 {13, "common_1027"}, {14, "common_611"},  {20, "common_787"}, {25, "common_1702"},
+                 {26, "common_988"},  {258, "common_1146"}, {0, "Error"},       {27, "Error"},
+                 {-1, "Error"}};
     for (const auto& c : cases) {
         toasts.clear();
         GM::SetGuildResultToastPopup(c.code);
@@ -61,8 +65,11 @@ TEST_F(GuildTextsTest, RaidResultsPassSuccessesQuietlyAndToastFailures) {
         int code;
         bool success;
         const char* toast;  // null: none
-    } cases[] = {{1, true, nullptr},          {12, true, nullptr},         {2, false, "common_416"},
-                 {11, false, "common_611"},   {13, false, "common_1137"},  {10, false, "common_1769"},
+    } cases[] = {{1, true, nullptr},          {3, true, nullptr},          {4, true, nullptr},
+                 {8, true, nullptr},          {12, true, nullptr},         {2, false, "common_416"},
+                 {5, false, "common_1775"},   {6, false, "common_481"},    {7, false, "common_1776"},
+                 {9, false, "common_1339"},   {10, false, "common_1769"},  {11, false, "common_611"},
+                 {13, false, "common_1137"},
                  // Codes without their own text all read as the general failure 0.
                  {0, false, "failed (0)"},    {14, false, "failed (0)"},   {125, false, "failed (0)"},
                  {131, false, "failed (0)"},  {146, false, "failed (0)"},  {244, false, "failed (0)"},
