@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
@@ -176,6 +177,49 @@ TEST_F(DisplayTextsTest, SkillValueLabelsFollowTheClassAndThePassiveSlot) {
     EXPECT_EQ(GM::GetCharacterSkillValueName(&hero, E_CHARACTER_SKILL::SKILL4), "str_passiveskill2605");
     EXPECT_EQ(GM::GetCharacterSkillValueName(&hero, E_CHARACTER_SKILL::SKILL5), "");
     EXPECT_EQ(GM::GetCharacterSkillValueName(nullptr, E_CHARACTER_SKILL::SKILL1), "");
+
+    // The one creature whose third skill heals; the same id without the creature flag does not.
+    const struct {
+        bool creature;
+        E_CHARACTER_SKILL slot;
+        const char* label;
+    } creatureCases[] = {{true, E_CHARACTER_SKILL::SKILL3, "common_1735"},
+                         {true, E_CHARACTER_SKILL::SKILL2, "common_1668"},
+                         {false, E_CHARACTER_SKILL::SKILL3, "common_1668"}};
+    for (const auto& c : creatureCases) {
+        InfoMonster monster;
+        CharacterTableValues monsterValues;
+        monsterValues.type = E_CHARACTER_TYPE::MONSTER;
+        monsterValues.idx = 543;
+        monsterValues.classType = 1;
+        monster.setTableData(monsterValues);
+        monster.setIsZuvuvor(c.creature);
+        EXPECT_EQ(GM::GetCharacterSkillValueName(&monster, c.slot), c.label)
+            << c.creature << "/" << static_cast<int>(c.slot);
+    }
+}
+
+TEST_F(DisplayTextsTest, PetSkillValueLabelsFollowTheClassAndThePassiveSlot) {
+    ASSERT_TRUE(loader_kit::loadRow("pet_skill", false,
+                                    loader_test::rowJson(skill_rows::pet(7, 2), {{"passive", "2605"}})));
+    loader_kit::drain();
+    const struct {
+        int classType;
+        E_PET_SKILL slot;
+        const char* label;
+    } cases[] = {{5, E_PET_SKILL::SKILL1, "common_1735"},
+                 {1, E_PET_SKILL::SKILL1, "common_1668"},
+                 {5, E_PET_SKILL::SKILL2, "str_passiveskill2605"}};
+    for (const auto& c : cases) {
+        InfoPet pet;
+        CharacterTableValues values;
+        values.type = E_CHARACTER_TYPE::PET;
+        values.idx = 7;
+        values.classType = c.classType;
+        pet.setTableData(values);
+        EXPECT_EQ(GM::GetPetSkillValueName(&pet, c.slot), c.label) << c.classType << "/" << static_cast<int>(c.slot);
+    }
+    EXPECT_EQ(GM::GetPetSkillValueName(nullptr, E_PET_SKILL::SKILL1), "");
 }
 
 TEST(DisplayValuesTest, AreasAndTribesMapBothWays) {
