@@ -81,6 +81,31 @@ TEST_F(CostumeCommentMessagesTest, ACostumeGoesOnOnlyWhileOwnedOrTriedAndAlwaysC
     EXPECT_EQ(CollectionStore(*store).hero(kUser, 101)->costume, 1201);
 }
 
+// Both senders change the hero's costume before they send, so the battle's fighters take their
+// stats again whatever the server answers.
+TEST_F(CostumeCommentMessagesTest, EveryWearReplyRefreshesTheFightersStats) {
+    start();
+    struct Case {
+        const char* what;
+        int type;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"a wear refused: the costume is not held", PacketManager::Hero::kWear, false},
+        {"a take-off taken", PacketManager::Hero::kTakeOff, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        int result = -1;
+        ASSERT_TRUE(replied<proto::proto_costumeWearResult>(
+            [&c](const auto& done) { PacketManager::Hero::setCostumeWearState(101, 1201, c.type, done); },
+            [&result](const proto::proto_costumeWearResult& r) { result = r.result(); }));
+        EXPECT_EQ(result == 127, c.taken);
+        EXPECT_EQ(calls, (std::vector<std::string>{"fighterStats"}));
+    }
+}
+
 // The wear names a hero and a costume the client could forge: only the player's own hero takes a
 // costume on or off, and only the held costume made for it goes on; a refusal stores nothing.
 TEST_F(CostumeCommentMessagesTest, AWearOfAHeroNotOwnedOrACostumeOfAnotherHeroIsRefused) {

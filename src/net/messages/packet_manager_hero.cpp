@@ -28,8 +28,6 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using platform::HttpMethod;
 
-constexpr std::int32_t kCostumeDone = 127;
-
 constexpr Message<NoBody, proto::proto_userHeroList> kHeroReadUserHero{
     .name = "readUserHero", .path = "v5/user/hero", .method = HttpMethod::Get};
 constexpr Message<NoBody, proto::proto_userCostumeList> kHeroReadCostumes{
@@ -191,7 +189,9 @@ void PacketManager::Hero::setCostumeWearState(int heroId, int costumeIdx, int we
                                                             static_cast<proto::E_HeroCostumeWearType>(wearType));
         },
         [callback](const VerifiedReply<proto::proto_costumeWearResult>& reply) {
-            if (reply->result() == kCostumeDone) MessageScreens::call(screens().refreshFighterStats);
+            // The senders change the hero's costume before they send, so the fighters follow it
+            // whatever the server answered.
+            MessageScreens::call(screens().refreshFighterStats);
             callBack(callback, reply.body());
         },
         failed);

@@ -23,6 +23,7 @@ public:
     // Refills the rented-costume list from scratch.
     static void readUserCostumeList(const ReplyCallback& callback);
     // The reply's result is 127 (or absent) when the server took the change; the caller applies it.
+    // Every reply refreshes the battle's fighters' saved stats.
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void setCostumeWearState(int heroId, int costumeIdx, int wearType, const ReplyCallback& callback,
                                     const std::function<void()>& failed = {});
