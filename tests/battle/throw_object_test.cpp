@@ -18,69 +18,12 @@
 
 namespace {
 
-// The common effects with every projectile's own animations and two names a caller may give; the
-// marks the fighters play stay in it.
-constexpr const char* kThrowCommonSkeleton = R"({
-  "size": {"width": 20, "height": 20},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "death", "duration": 1.0}, {"name": "heal", "duration": 0.5}, {"name": "dash_hit", "duration": 0.5},
-    {"name": "target", "duration": 1.0}, {"name": "stun", "duration": 1.0}, {"name": "shield", "duration": 1.0},
-    {"name": "shot", "duration": 0.5}, {"name": "burst", "duration": 0.5}, {"name": "n_boom", "duration": 0.5},
-    {"name": "skill_loop", "duration": 1.0}, {"name": "skill_fx", "duration": 0.5},
-    {"name": "given_move", "duration": 1.0}, {"name": "given_hit", "duration": 0.5},
-    {"name": "arrow_move", "duration": 1.0},
-    {"name": "arrow_2_move", "duration": 1.0},
-    {"name": "arrow_3_move", "duration": 1.0},
-    {"name": "bullet_move", "duration": 1.0},
-    {"name": "n_spear", "duration": 1.0},
-    {"name": "n_spear2_move", "duration": 1.0},
-    {"name": "n_spear3_move", "duration": 1.0},
-    {"name": "n_axe", "duration": 1.0},
-    {"name": "beam1_move", "duration": 1.0},
-    {"name": "beam2_move", "duration": 1.0},
-    {"name": "ball_move", "duration": 1.0},
-    {"name": "n_ball2_move", "duration": 1.0},
-    {"name": "ball3_move", "duration": 1.0},
-    {"name": "ball4_move", "duration": 1.0},
-    {"name": "ball5_move", "duration": 1.0},
-    {"name": "ball6_move", "duration": 1.0},
-    {"name": "ball7_move", "duration": 1.0},
-    {"name": "ball8_move", "duration": 1.0},
-    {"name": "ball9_move", "duration": 1.0},
-    {"name": "ball10_move", "duration": 1.0},
-    {"name": "ball11_move", "duration": 1.0},
-    {"name": "ball12_move", "duration": 1.0},
-    {"name": "ball13_move", "duration": 1.0},
-    {"name": "ball14_move", "duration": 1.0},
-    {"name": "ball15_move", "duration": 1.0},
-    {"name": "n_ball_16", "duration": 1.0},
-    {"name": "n_light1", "duration": 1.0},
-    {"name": "fireball", "duration": 1.0},
-    {"name": "darkball", "duration": 1.0},
-    {"name": "electric_ball", "duration": 1.0},
-    {"name": "n_fish", "duration": 1.0},
-    {"name": "melody", "duration": 1.0},
-    {"name": "rice_ball", "duration": 1.0}
-  ]
-})";
-
-// The caster's own skill skeleton: only the names a caller gives.
-constexpr const char* kThrowCasterSkeleton = R"({
-  "size": {"width": 30, "height": 30},
-  "bones": [{"name": "root"}],
-  "animations": [
-    {"name": "skill_loop", "duration": 1.0}, {"name": "skill_fx", "duration": 0.5},
-    {"name": "given_move", "duration": 1.0}, {"name": "given_hit", "duration": 0.5}
-  ]
-})";
-
 class ThrowObjectTest : public BattleFieldTest {
 protected:
     void SetUp() override {
         BattleFieldTest::SetUp();
-        resources.write("res/character/common/normal_effect.json", kThrowCommonSkeleton);
-        resources.write("res/character/unit/u1_effect.json", kThrowCasterSkeleton);
+        // The common and the caster's effect skeletons stay as the battle field writes them: the game
+        // keeps them for the whole process, so every case of the program writes them alike.
         caster = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
         target = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {700, 100});
     }
