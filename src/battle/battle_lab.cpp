@@ -122,14 +122,13 @@ Character* Battle::generateLabMonster(int id) {
     if (id < kLabFirstBoss) {
         record = data.characters().GetMonsterInfo(id);
         if (record == nullptr) {
-            PacketManager::Timers::updateDebugLog("Error Battle::generateLabMonster Mon idx = " + std::to_string(id), 0, {});
+            PacketManager::Timers::updateDebugLog("Error Battle::generateLabMonster Mon idx = ", id, {});
             record = data.characters().GetMonsterInfo(kLabFirstMonster);
         }
     } else {
         record = data.characters().GetBossInfo(id);
         if (record == nullptr) {
-            PacketManager::Timers::updateDebugLog("Error Battle::generateLabMonster Boss idx = " + std::to_string(id), 0,
-                                                  {});
+            PacketManager::Timers::updateDebugLog("Error Battle::generateLabMonster Boss idx = ", id, {});
             record = data.characters().GetBossInfo(kLabFirstBoss);
         }
     }

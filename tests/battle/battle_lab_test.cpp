@@ -177,6 +177,30 @@ TEST_F(BattleLabTest, AFullGaugeWipesTheFieldAndBringsTheBossExactlyOnce) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
+// A boss the tables lack falls back to the first boss, and the client reports the id it lacked.
+TEST_F(BattleLabTest, ABossWithoutARecordFallsBackAndIsReportedWithItsId) {
+    tableMonster(30001, true);
+    UserInfo::getInstance().setContaminatedLabBoss(30099);
+    battle->Battle::startRespawnLabMonster();
+    UserInfo::getInstance().setContaminatedLabPoint(1000);
+    Character* first = battle->enemyTeamList().front();
+    first->setState(CharacterNode::STATE_DIE);
+    battle->Battle::killEnemyContaminatedLab(first);
+    EXPECT_EQ(enemyIds(1).back(), 30001);
+
+    const auto reported = [this] {
+        std::vector<std::string> paths;
+        for (const support::RecordedRequest& request : server.requests())
+            if (request.path.rfind("/v0/updateLogClientData/", 0) == 0) paths.push_back(request.path);
+        return paths;
+    };
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !reported().empty(); }));
+    const std::vector<std::string> paths = reported();
+    ASSERT_EQ(paths.size(), 1u);
+    // The text, a space and the id, as one URL-encoded path part.
+    EXPECT_EQ(paths[0], "/v0/updateLogClientData/Error%20Battle%3A%3AgenerateLabMonster%20Boss%20idx%20%3D%20%2030099");
+}
+
 TEST_F(BattleLabTest, TheLastStagesBossSendsTheRunWithEveryStagesTime) {
     answerFinish(127, 3, 200000);
     clearStage(60.5);
