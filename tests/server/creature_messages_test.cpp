@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -217,6 +218,30 @@ TEST_F(CreatureMessagesTest, SealReadRebuildsLevelsAndTakesFailCountsFromTheDevi
     EXPECT_EQ(user().getZuvuvorSealLevel(kCreature, 0), 0);
     EXPECT_EQ(user().getZuvuvorSealLevel(kOtherCreature, 0), 0);
     EXPECT_EQ(portraits, (std::vector<std::string>{"1052 0 0", "1053 0 0"}));
+}
+
+TEST_F(CreatureMessagesTest, AnEmptySealListClearsTheSealsButKeepsTheDeviceCounts) {
+    giveZuvuvors({kCreature});
+    user().setZuvuvorSealLevel(kCreature, 0, 4);
+    user().setZuvuvorSealFail(kCreature, 0, 2);
+    UserInfo::saveZuvuvorSealLocalData(kCreature, 0, 2);
+
+    answered([](const auto& done) { PacketManager::Pet::readZazidudiInfo(done); });
+    EXPECT_EQ(user().getZuvuvorSealLevel(kCreature, 0), 0);
+    EXPECT_EQ(user().getZuvuvorSealFail(kCreature, 0), 0);
+    EXPECT_EQ(storedFail(0), "2");
+}
+
+TEST_F(CreatureMessagesTest, AFailCountAtItsLimitStaysThere) {
+    giveZuvuvors({kCreature});
+    ASSERT_TRUE(creatures->setCreature(kUser, {kCreature, 1, 0, 0, 0, {0, 0}}));
+    ASSERT_TRUE(owned->setItemCount(kUser, kCreatureSeals[0], 5));
+    user().setZuvuvorSealLevel(kCreature, 0, 0);
+    user().setZuvuvorSealFail(kCreature, 0, std::numeric_limits<int>::max());
+
+    answered([](const auto& done) { PacketManager::Pet::updateZazidudiLevel(kCreature, kCreatureSeals[0], 0, done); });
+    EXPECT_EQ(user().getZuvuvorSealFail(kCreature, 0), std::numeric_limits<int>::max());
+    EXPECT_EQ(storedFail(0), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(CreatureMessagesTest, FailedSealRaisesCountUpUntilOneHolds) {
