@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kBlockListKey = "chatblocklist";
-constexpr const char* kBlockListArray = "array";
 
 std::string blockTextOf(const rapidjson::Value& entry, const char* member) {
     const auto found = entry.FindMember(member);
@@ -20,11 +19,14 @@ std::string blockTextOf(const rapidjson::Value& entry, const char* member) {
     return {found->value.GetString(), found->value.GetStringLength()};
 }
 
-// Emblems are stored unsigned; a number out of that range reads as 0.
+// Emblems are written unsigned; any whole number reads back by its low 32 bits, so a signed one
+// keeps its value too.
 std::uint32_t blockEmblemOf(const rapidjson::Value& entry, const char* member) {
     const auto found = entry.FindMember(member);
-    if (found == entry.MemberEnd() || !found->value.IsUint()) return 0;
-    return found->value.GetUint();
+    if (found == entry.MemberEnd()) return 0;
+    if (found->value.IsInt64()) return static_cast<std::uint32_t>(found->value.GetInt64());
+    if (found->value.IsUint64()) return static_cast<std::uint32_t>(found->value.GetUint64());
+    return 0;
 }
 
 void writeBlockText(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* member, const std::string& text) {
@@ -49,20 +51,13 @@ void UserInfo::loadBlockList() {
     if (text.empty()) return;
     rapidjson::Document stored;
     stored.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
-    const rapidjson::Value* entries = nullptr;
-    if (!stored.HasParseError() && stored.IsObject()) {
-        const auto found = stored.FindMember(kBlockListArray);
-        if (found != stored.MemberEnd() && found->value.IsArray()) entries = &found->value;
-    }
-    if (entries == nullptr) {
+    if (stored.HasParseError() || !stored.IsArray()) {
         // The list is the player's own; a damaged one must not stop the login.
-        platform::Log::warning("the stored chat block list holds no \"array\"; it loads as empty");
+        platform::Log::warning("the stored chat block list is no JSON array; it loads as empty");
         return;
     }
-    for (const rapidjson::Value& entry : entries->GetArray()) {
+    for (const rapidjson::Value& entry : stored.GetArray()) {
         if (!entry.IsObject()) continue;
-        const auto name = entry.FindMember("userName");
-        if (name == entry.MemberEnd() || !name->value.IsString()) continue;
         CHATMSG user;
         user.name = blockTextOf(entry, "userName");
         user.emblemIdx = blockEmblemOf(entry, "userEmblem");
@@ -77,8 +72,6 @@ void UserInfo::loadBlockList() {
 void UserInfo::saveBlockList() const {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
-    writer.Key(kBlockListArray);
     writer.StartArray();
     for (const CHATMSG& user : blockUsers) {
         writer.StartObject();
@@ -91,7 +84,6 @@ void UserInfo::saveBlockList() const {
         writer.EndObject();
     }
     writer.EndArray();
-    writer.EndObject();
     auto& store = platform::UserDefault::getInstance();
     store.setStringForKey(kBlockListKey, std::string(buffer.GetString(), buffer.GetSize()));
     store.flush();
@@ -113,8 +105,6 @@ CHATMSG UserInfo::getBlockUser(const std::string& name) const {
 }
 
 bool UserInfo::isExistBlockUser(const std::string& name) const {
-    // A message without a sender is never shown.
-    if (name.empty()) return true;
     if (name == nickname) return false;
     return std::any_of(blockUsers.begin(), blockUsers.end(), sameBlockName(name));
 }

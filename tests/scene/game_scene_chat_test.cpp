@@ -403,17 +403,21 @@ TEST_F(GameSceneChatTest, IncomingMessagesReachTheRoomOfTheirChannel) {
     ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":"Global-1","name":"[SYSTEM]","message":"up"})")));
     EXPECT_TRUE(hud->chatMessages[2].empty());
 
-    // Payloads that are no object and fields of the wrong kind change nothing or stay empty; a
-    // message without a sender is not kept.
+    // Payloads that are no object change nothing; fields of the wrong kind stay empty, and a
+    // message whose sender is empty is kept like any other, as nobody blocked the empty name.
     const std::size_t guildKept = hud->chatMessages[1].size();
     for (const std::string& bad : {quoted("not json"), quoted("{oops"), std::string("{oops"), quoted("[1,2]"),
-                                   std::string("7"), quoted(""), std::string("null"), quoted("\"\xff\""),
-                                   quoted(R"({"channel":3,"name":[1],"emblemidx":"4"})")}) {
+                                   std::string("7"), quoted(""), std::string("null"), quoted("\"\xff\"")}) {
         ASSERT_TRUE(server().serverEmit("chatmessage", bad)) << bad;
     }
     EXPECT_TRUE(hud->chatMessages[0].empty());
     EXPECT_EQ(hud->chatMessages[1].size(), guildKept);
     EXPECT_TRUE(hud->chatMessages[2].empty());
+    ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":3,"name":[1],"emblemidx":"4"})")));
+    ASSERT_EQ(hud->chatMessages[2].size(), 1u);
+    EXPECT_EQ(hud->chatMessages[2].front().name, "");
+    EXPECT_EQ(hud->chatMessages[2].front().emblemIdx, 0u);
+    hud->clearChaMsg(2);
     ASSERT_TRUE(server().serverEmit("chatmessage", quoted(R"({"channel":"Global-1","name":"Bo","emblemidx":"4"})")));
     ASSERT_EQ(hud->chatMessages[2].size(), 1u);
     EXPECT_EQ(hud->chatMessages[2].front().name, "Bo");

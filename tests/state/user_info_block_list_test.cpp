@@ -51,17 +51,17 @@ protected:
     testing_support::WritableDir writable;
 };
 
-TEST_F(BlockListTest, SavedListIsCompactJsonUnderItsArray) {
+TEST_F(BlockListTest, SavedListIsACompactJsonArray) {
     user().saveBlockList();
-    EXPECT_EQ(store().getStringForKey("chatblocklist"), R"({"array":[]})");
+    EXPECT_EQ(store().getStringForKey("chatblocklist"), "[]");
 
     user().addBlockUser(blocked("A", 3, "G", 1, 2, 0));
     user().addBlockUser(blocked("B \"q\"", 4294967295u, "", 4294967294u, 0, 7));
     user().saveBlockList();
     EXPECT_EQ(store().getStringForKey("chatblocklist"),
-              R"({"array":[{"userName":"A","userEmblem":3,"guildName":"G","guildEmblem1":1,"guildEmblem2":2,)"
+              R"([{"userName":"A","userEmblem":3,"guildName":"G","guildEmblem1":1,"guildEmblem2":2,)"
               R"("guildEmblem3":0},{"userName":"B \"q\"","userEmblem":4294967295,"guildName":"",)"
-              R"("guildEmblem1":4294967294,"guildEmblem2":0,"guildEmblem3":7}]})");
+              R"("guildEmblem1":4294967294,"guildEmblem2":0,"guildEmblem3":7}])");
 
     // What one run saves, the next reads back unchanged.
     UserDefault::destroyInstance();
@@ -82,19 +82,19 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         bool logged;
     } cases[] = {
         {"absent", nullptr, {}, false},
-        {"empty array", R"({"array":[]})", {}, false},
-        {"not JSON", "{userName: A", {}, true},
-        {"no array member", R"({"userName":"A"})", {}, true},
-        {"array not a list", R"({"array":{"userName":"A"}})", {}, true},
-        {"a bare list", R"([{"userName":"A"}])", {}, true},
-        {"bytes that are not UTF-8", "{\"array\":[{\"userName\":\"\xff\"}]}", {}, true},
+        {"empty array", "[]", {}, false},
+        {"not JSON", "[{userName: A", {}, true},
+        {"an object, not a list", R"({"userName":"A"})", {}, true},
+        {"a list inside an object", R"({"array":[{"userName":"A"}]})", {}, true},
+        {"a list", R"([{"userName":"A"}])", {"A"}, false},
+        {"bytes that are not UTF-8", "[{\"userName\":\"\xff\"}]", {}, true},
         {"duplicate names keep the first",
-         R"({"array":[{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2},
-            {"userName":"B"}]})",
+         R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2},
+            {"userName":"B"}])",
          {"A", "B"},
          false},
-        {"elements that are no objects or have no text name are skipped",
-         R"({"array":[3,"x",{"userName":"C"},null,{"userName":5},{"guildName":"G"}]})", {"C"}, false},
+        {"elements that are no objects are skipped; a missing or null name is the empty name",
+         R"([3,"x",{"userName":"C"},null,{"userName":null},{"guildName":"G"}])", {"C", ""}, false},
     };
     for (const auto& c : cases) {
         if (c.stored == nullptr) {
@@ -110,18 +110,18 @@ TEST_F(BlockListTest, StoredTextLoadsAsTheWriterWouldHaveMeantIt) {
         EXPECT_EQ(blockedNames(user().getBlockUser()), c.names) << c.what;
         EXPECT_EQ(logged, c.logged) << c.what;
     }
-    store().setStringForKey("chatblocklist",
-                            R"({"array":[{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2}]})");
+    store().setStringForKey("chatblocklist", R"([{"userName":"A","userEmblem":1},{"userName":"A","userEmblem":2}])");
     user().loadBlockList();
     EXPECT_EQ(user().getBlockUser("A").emblemIdx, 1);
 }
 
 TEST_F(BlockListTest, MissingOrMistypedMembersReadAsEmptyAndZero) {
     store().setStringForKey(
-        "chatblocklist", R"({"array":[{"userName":"A","userEmblem":4294967295,"guildEmblem1":5,"guildEmblem3":"9"},)"
-                         R"({"userName":"B","guildName":12,"userEmblem":-3,"guildEmblem2":4294967296}]})");
+        "chatblocklist", R"([{"userName":"A","userEmblem":4294967295,"guildEmblem1":5,"guildEmblem3":"9"},)"
+                         R"({"userName":"B","guildName":12,"userEmblem":-3,"guildEmblem2":4294967297},)"
+                         R"({"userName":"C","userEmblem":-1,"guildEmblem1":2.5}])");
     user().loadBlockList();
-    ASSERT_EQ(user().getBlockUser().size(), 2u);
+    ASSERT_EQ(user().getBlockUser().size(), 3u);
     const CHATMSG first = user().getBlockUser()[0];
     EXPECT_EQ(first.emblemIdx, 4294967295u);
     EXPECT_EQ(first.guildName, "");
@@ -131,8 +131,19 @@ TEST_F(BlockListTest, MissingOrMistypedMembersReadAsEmptyAndZero) {
     const CHATMSG second = user().getBlockUser()[1];
     EXPECT_EQ(second.name, "B");
     EXPECT_EQ(second.guildName, "");
-    EXPECT_EQ(second.emblemIdx, 0u);
-    EXPECT_EQ(second.emblem2, 0u);
+    // Whole numbers read back by their low 32 bits.
+    EXPECT_EQ(second.emblemIdx, static_cast<std::uint32_t>(-3));
+    EXPECT_EQ(second.emblem2, 1u);
+    const CHATMSG third = user().getBlockUser()[2];
+    EXPECT_EQ(third.emblemIdx, 4294967295u);
+    EXPECT_EQ(third.emblem1, 0u);
+
+    // A negative emblem saved and read again keeps its value.
+    user().saveBlockList();
+    EXPECT_NE(store().getStringForKey("chatblocklist").find(R"("userName":"C","userEmblem":4294967295)"),
+              std::string::npos);
+    user().loadBlockList();
+    EXPECT_EQ(user().getBlockUser("C").emblemIdx, static_cast<std::uint32_t>(-1));
 }
 
 TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
@@ -146,8 +157,8 @@ TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
     EXPECT_TRUE(user().isExistBlockUser("Bob"));
     EXPECT_FALSE(user().isExistBlockUser("bob"));
     EXPECT_FALSE(user().isExistBlockUser("Bob "));
-    // A message without a sender counts as blocked.
-    EXPECT_TRUE(user().isExistBlockUser(""));
+    // The empty name is blocked only when an entry carries it.
+    EXPECT_FALSE(user().isExistBlockUser(""));
     EXPECT_EQ(user().getBlockUser("Bob").emblemIdx, 4u);
     const CHATMSG none = user().getBlockUser("Nobody");
     EXPECT_EQ(none.name, "");
@@ -156,6 +167,9 @@ TEST_F(BlockListTest, NamesMatchExactlyAndTheOwnNicknameIsNeverBlocked) {
     user().removeBlockUser(blocked("Nobody"));
     user().removeBlockUser(blocked("Me"));
     EXPECT_EQ(blockedNames(user().getBlockUser()), (std::vector<std::string>{"Bob", "Cy"}));
+    user().addBlockUser(blocked(""));
+    EXPECT_TRUE(user().isExistBlockUser(""));
+    user().removeBlockUser(blocked(""));
     // Changes stay in memory until the caller saves.
     EXPECT_FALSE(store().hasKey("chatblocklist"));
 }

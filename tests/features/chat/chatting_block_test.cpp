@@ -52,8 +52,8 @@ TEST_F(ChatBlockTest, BlockingFromTheCardStoresTheSenderAndDropsHisLaterMessages
     answerYes();
 
     EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"),
-              R"({"array":[{"userName":"Bob","userEmblem":9,"guildName":"Owls","guildEmblem1":4,"guildEmblem2":5,)"
-              R"("guildEmblem3":6}]})");
+              R"([{"userName":"Bob","userEmblem":9,"guildName":"Owls","guildEmblem1":4,"guildEmblem2":5,)"
+              R"("guildEmblem3":6}])");
     EXPECT_EQ(blockButtonText(*card), "common_1438");
     EXPECT_TRUE(window->getBroadcastBar()->isVisible());
     EXPECT_EQ(window->getBroadcastLabel()->getString(), "Bob blocked");
@@ -105,7 +105,7 @@ TEST_F(ChatBlockTest, UnblockingFromTheListRemovesTheRowAtOnceAndShowsTheEmptyTe
     answerYes();
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(list->getEmptyText()->isVisible());
-    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"), R"({"array":[]})");
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"), "[]");
 }
 
 TEST_F(ChatBlockTest, TheReportGoesOutOnceAndShowsItsToastAfterTheReply) {

@@ -147,7 +147,7 @@ TEST_F(ReadUserResourceTest, ReadGoesOutAsAPathPartAndItsReplyFillsThePlayer) {
     hero->setTableData(values);
     GameManager::getInstance().characters().characterList.adopt(hero);
     auto& store = platform::UserDefault::getInstance();
-    store.setStringForKey("chatblocklist", R"({"array":[{"userName":"Troll"}]})");
+    store.setStringForKey("chatblocklist", R"([{"userName":"Troll"}])");
     store.setIntegerForKey("localLeaderEquipSlotIdx", 4);
     const std::string queryBefore = web().makeHeaderQueryString();
 
