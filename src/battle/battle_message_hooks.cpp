@@ -21,6 +21,15 @@ void refreshOwnTeam() {
     for (Character* fighter : team) fighter->setSaveData();
 }
 
+// The own team and its supporters, who wear the same hero records.
+void refreshOwnFighters() {
+    refreshOwnTeam();
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return;
+    const std::vector<Character*> supporters = battle->mySupportTeamList();
+    for (Character* supporter : supporters) supporter->setSaveData();
+}
+
 constexpr int kSupportersTownField = 2;
 
 // The battle's supporters rebuilt, the town's walking heroes and the HUD's field controls redrawn;
@@ -43,7 +52,7 @@ const bool battleMessageHooksRegistered = [] {
     PacketManager::getInstance()->setFieldSupportersChanged(redrawFieldSupporters);
     MessageScreens& screens = PacketManager::screens();
     screens.refreshBattleTeam = refreshOwnTeam;
-    screens.refreshFighterStats = refreshOwnTeam;
+    screens.refreshFighterStats = refreshOwnFighters;
     screens.runningSlotType = [] {
         const Battle* battle = Battle::getInstance();
         return battle != nullptr ? battle->getSlotType() : -1;

@@ -59,7 +59,7 @@ struct MessageScreens {
     // inventory list redrawn, the equipment popup and the hero picker closed, and every player
     // fighter of the battle refreshing its saved stats.
     std::function<void()> refreshEquipmentScreens;
-    // Only the player fighters of the battle refreshing their saved stats.
+    // Only the battle's player heroes and supporters refreshing their saved stats.
     std::function<void()> refreshFighterStats;
     // The equipment popup of the piece, on the re-roll page deciding on a candidate (kind and value)
     // for the added option of that number; false when the number names no added option of the piece.
