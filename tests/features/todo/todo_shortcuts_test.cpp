@@ -480,12 +480,18 @@ TEST_F(TodoShortcutsTest, TheOpenGuildArenaEntryReadsTheGuildThenTheGradesThenOp
     EXPECT_FALSE(list->isVisible());
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(hud->getPopup(CompanyArenaPopup::kName), nullptr) << "nothing before the reads";
+    const auto readsSent = [&] {
+        std::vector<std::string> reads;
+        for (const platform::HttpTransfer& transfer : sent()) {
+            for (const std::string& path : {guildRead, gradeRead})
+                if (transfer.url.rfind(std::string(kServer) + path, 0) == 0) reads.push_back(path);
+        }
+        return reads;
+    };
+    // The transport records a request on its own thread: wait for both reads to arrive there.
+    support::pumpMainThreadUntil([&] { return readsSent().size() >= 2; });
     settled();
-    std::vector<std::string> reads;
-    for (const platform::HttpTransfer& transfer : sent()) {
-        for (const std::string& path : {guildRead, gradeRead})
-            if (transfer.url.rfind(std::string(kServer) + path, 0) == 0) reads.push_back(path);
-    }
+    const std::vector<std::string> reads = readsSent();
     // The guild arena then reads its own standing.
     ASSERT_GE(reads.size(), 2u);
     EXPECT_EQ(reads[0], guildRead);
