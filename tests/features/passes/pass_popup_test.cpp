@@ -534,7 +534,11 @@ TEST_F(PassPopupTest, EveryGoToOpensItsPlaceAndSendsItsOwnReadOnce) {
         std::vector<std::string> paths;
         for (const platform::HttpTransfer& transfer : sent()) {
             const std::string url = transfer.url.substr(std::string("http://game.test/").size());
-            paths.push_back(url.substr(0, url.find('?')));
+            const std::string path = url.substr(0, url.find('?'));
+            // The team editor reports the score of whatever line-up the player holds, by its own
+            // rule (its own cases check it); the go-to is about what its destination reads.
+            if (path == "v2/user/hero/updateUserHeroBattlePower") continue;
+            paths.push_back(path);
         }
         std::vector<std::string> wanted = c.sent;
         if (!c.passStays) wanted.push_back(kPassRead);
