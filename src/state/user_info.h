@@ -1000,10 +1000,7 @@ private:
     InfoGuild* guildInfo = nullptr;
     InfoGuild* anotherGuildInfo = nullptr;
     std::map<int, InfoNpcShop*> townShops;
-    // The kept count of an item the table lacks, logged the first time it is asked for.
-    std::uint32_t& unlistedItem(int itemIdx);
-    // Counts of items that have no row in the item table.
-    std::map<int, std::uint32_t> unlistedItemCounts;
+    static void warnUnlistedItem(int itemIdx);
 
     std::vector<InfoEvent*> events;
     std::vector<InfoEvent*> nextEvents;

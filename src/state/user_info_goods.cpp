@@ -101,44 +101,30 @@ const RecordList<InfoItem>& UserInfo::getItem() const { return goodsTables().Get
 
 void UserInfo::addItem(int itemIdx, std::uint32_t count) {
     InfoItem* item = getItem(itemIdx);
-    if (item == nullptr) {
-        std::uint32_t& kept = unlistedItem(itemIdx);
-        kept = count > std::numeric_limits<std::uint32_t>::max() - kept ? std::numeric_limits<std::uint32_t>::max()
-                                                                         : kept + count;
-        return;
-    }
+    if (item == nullptr) return warnUnlistedItem(itemIdx);
     item->addCount(count);
     for (int condition : kItemPortraits) checkPortrait(condition);
     if (itemIdx >= kFirstRuneItem && itemIdx <= kLastRuneItem) checkPortrait(kRuneItemPortrait);
 }
 
 void UserInfo::subItem(int itemIdx, std::uint32_t count) {
-    if (InfoItem* item = getItem(itemIdx)) {
-        item->subCount(count);
-        return;
-    }
-    std::uint32_t& kept = unlistedItem(itemIdx);
-    kept = count > kept ? 0 : kept - count;
+    if (InfoItem* item = getItem(itemIdx)) return item->subCount(count);
+    warnUnlistedItem(itemIdx);
 }
 
 void UserInfo::setItem(int itemIdx, std::uint32_t count) {
-    if (InfoItem* item = getItem(itemIdx)) {
-        item->setCount(count);
-        return;
-    }
-    unlistedItem(itemIdx) = count;
+    if (InfoItem* item = getItem(itemIdx)) return item->setCount(count);
+    warnUnlistedItem(itemIdx);
 }
 
-std::uint32_t& UserInfo::unlistedItem(int itemIdx) {
-    const auto [kept, added] = unlistedItemCounts.try_emplace(itemIdx, 0);
-    if (added) platform::Log::warning(ZubUtils::format("item %d has no row in the item table; its count is kept aside", itemIdx));
-    return kept->second;
+// Counts live on the item table's records alone: an item the table lacks has nothing to count on.
+void UserInfo::warnUnlistedItem(int itemIdx) {
+    platform::Log::warning(ZubUtils::format("item %d has no row in the item table; its count is not kept", itemIdx));
 }
 
 std::uint32_t UserInfo::getItemCount(int itemIdx) const {
-    if (const InfoItem* item = getItem(itemIdx)) return item->getCount();
-    const auto kept = unlistedItemCounts.find(itemIdx);
-    return kept == unlistedItemCounts.end() ? 0 : kept->second;
+    const InfoItem* item = getItem(itemIdx);
+    return item == nullptr ? 0 : item->getCount();
 }
 
 int UserInfo::getExpNeed() const {

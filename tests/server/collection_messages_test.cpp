@@ -37,7 +37,7 @@ protected:
 TEST_F(CollectionMessagesTest, ItemCountsAndRecipeProgressLandOnTheirRecords) {
     CollectionStore collection(*store);
     ASSERT_TRUE(collection.setItem(kUser, {3, 501, 12}));
-    // No record of the table: the count is kept aside all the same.
+    // No record of the table: nothing holds the count.
     ASSERT_TRUE(collection.setItem(kUser, {3, 502, 4}));
     ASSERT_TRUE(collection.setRecipe(kUser, 1001, 6));
     ASSERT_TRUE(collection.setRecipe(kUser, 9999, 2));
@@ -49,11 +49,10 @@ TEST_F(CollectionMessagesTest, ItemCountsAndRecipeProgressLandOnTheirRecords) {
     ASSERT_TRUE(answered(Equipment::readUserItem));
     ASSERT_TRUE(answered(Equipment::readUserEquipmentExp));
     EXPECT_EQ(UserInfo::getInstance().getItemCount(501), 12u);
-    EXPECT_EQ(UserInfo::getInstance().getItemCount(502), 4u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(502), 0u);
     EXPECT_EQ(UserInfo::getInstance().getItem(502), nullptr);
     EXPECT_EQ(recipe->getDeliveredCoreCount(), 6);
     EXPECT_TRUE(reports.empty());
-    UserInfo::getInstance().setItem(502, 0);
 }
 
 TEST_F(CollectionMessagesTest, ChipLocksSetOnlyTheHeldChipsAndNeverClearOne) {

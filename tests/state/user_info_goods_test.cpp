@@ -129,23 +129,18 @@ TEST_F(UserInfoGoodsTest, BuffTimesStopAtZeroButNotAbove) {
     EXPECT_EQ(user().getBuffTime(9), 0);
 }
 
-// An item the table lacks has no record to count on, but what the server says the player holds
-// is not dropped: the count is kept aside.
-TEST_F(UserInfoGoodsTest, ItemsTheTableLacksKeepTheirCountsAside) {
+// Counts live on the item table's records alone: an item the table lacks counts 0 and takes none.
+TEST_F(UserInfoGoodsTest, ItemsTheTableLacksCountNothingAndTakeNoCount) {
     EXPECT_FALSE(user().isItem(5));
     EXPECT_EQ(user().getItem(5), nullptr);
     EXPECT_EQ(user().getItemCount(5), 0u);
     user().setItem(5, 9);
-    user().subItem(5, 1);
-    user().addItem(5, 2);
-    EXPECT_EQ(user().getItemCount(5), 10u);
-    EXPECT_FALSE(user().isItem(5));
-    user().subItem(5, 12);
     EXPECT_EQ(user().getItemCount(5), 0u);
-    user().setItem(5, 0xFFFFFFF0u);
-    user().addItem(5, 0x20u);
-    EXPECT_EQ(user().getItemCount(5), 0xFFFFFFFFu);
-    user().setItem(5, 0);
+    user().addItem(5, 2);
+    EXPECT_EQ(user().getItemCount(5), 0u);
+    user().subItem(5, 1);
+    EXPECT_EQ(user().getItemCount(5), 0u);
+    EXPECT_FALSE(user().isItem(5));
 
     InfoItem* item = giveItem(5, 10);
     EXPECT_TRUE(user().isItem(5));

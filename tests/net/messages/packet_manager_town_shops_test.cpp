@@ -236,6 +236,11 @@ TEST_F(TownShopMessagesTest, AnExchangePurchaseWritesTheSettingsItemAndNeverTheG
     } cases[] = {{77.9f, 77}, {0.0f, 0}};
     UserInfo& user = UserInfo::getInstance();
     for (const auto& c : cases) {
+        auto* item = new InfoItem();
+        item->setIdx(c.item);
+        GameManager::getInstance().equipment().itemList.adopt(item);
+    }
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
         GameManager::SetSettingValue(E_SETTING::UNLUCKY_EVENT_ITEM, c.setting);
         user.setGoods(2, 90);
