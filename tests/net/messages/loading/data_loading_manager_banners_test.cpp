@@ -109,6 +109,19 @@ TEST_F(BannerCacheTest, FailuresAreNeverRememberedAsCurrent) {
     EXPECT_EQ(load("raid", url("text.png"), 3), std::vector<std::string>{""});
     EXPECT_FALSE(platform::FileUtils::getInstance().isFileExist(path));
     EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("raid"), "");
+
+    // A new address that fails over a kept copy leaves that copy the old address's: asked for the
+    // new one again, the old picture is not handed out as the new one.
+    serve("old.png", 200, png);
+    EXPECT_EQ(load("raid", url("old.png"), 4), std::vector<std::string>{path});
+    for (const char* failing : {"missing.png", "text.png"}) {
+        SCOPED_TRACE(failing);
+        const std::size_t before = server.requestCount();
+        EXPECT_EQ(load("raid", url(failing), before + 1), std::vector<std::string>{""});
+        EXPECT_EQ(load("raid", url(failing), before + 2), std::vector<std::string>{""});
+        EXPECT_EQ(server.requestCount(), before + 2);
+        EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("raid"), url("old.png"));
+    }
 }
 
 TEST_F(BannerCacheTest, KeysThatLeaveTheWritableFolderAreRefused) {
