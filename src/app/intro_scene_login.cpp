@@ -231,18 +231,24 @@ void IntroScene::onNicknameEntered(const std::string& text) {
     popups.showLoadingPopup(false, 0.0f);
     UserInfo& user = UserInfo::getInstance();
     user.setNickname(text);
-    PacketManager::Account::createUserNickname(user.getUserId(), text, [](std::int8_t result) {
-        IntroScene* intro = getInstance();
-        if (intro == nullptr) return;
-        PopupManager& shown = *PopupManager::getInstance();
-        if (result == 0) {
-            shown.hideEditPopup();
-            intro->readyServerDataCallback();
-            return;
-        }
-        shown.hideLoadingPopup(false);
-        shown.showToastPopup(Language::Lang(result == kNicknameTaken ? "common_267" : "common_1139"));
-    });
+    PacketManager::Account::createUserNickname(
+        user.getUserId(), text,
+        [](std::int8_t result) {
+            IntroScene* intro = getInstance();
+            if (intro == nullptr) return;
+            PopupManager& shown = *PopupManager::getInstance();
+            if (result == 0) {
+                shown.hideEditPopup();
+                intro->readyServerDataCallback();
+                return;
+            }
+            shown.hideLoadingPopup(false);
+            shown.showToastPopup(Language::Lang(result == kNicknameTaken ? "common_267" : "common_1139"));
+        },
+        [] {
+            // Given up or refused: the cover comes down over the entry, which stays open for another name.
+            if (getInstance() != nullptr) PopupManager::getInstance()->hideLoadingPopup(false);
+        });
 }
 
 void IntroScene::serverCallback(platform::Ref*) {

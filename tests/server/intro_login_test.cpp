@@ -159,6 +159,22 @@ protected:
     bool stopped = false;
     std::vector<std::string> answeredLines;
 
+    // A kit account the server does not know, signed in on server 2 and logged in at the tap, up to
+    // the nickname entry.
+    void openNameEntry(const std::string& id) {
+        start();
+        WebClient& web = *Global::Instance()->Web();
+        web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+        web.SetHeaderServer(2);
+        UserInfo::setSelectedServer(true);
+        kitSignedIn(id);
+        IntroScene* intro = runIntro();
+        ASSERT_NE(intro, nullptr);
+        ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+        intro->onClick_Start(intro->getStartButton());
+        ASSERT_TRUE(framesUntil([] { return entryOpen(); }));
+    }
+
     // The kit's login button on a device with no server chosen, up to the server list.
     void platformLogin(const std::string& id, IntroScene*& intro, SelectLinkedServerPopup*& popup) {
         start();
@@ -236,17 +252,7 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
         ASSERT_TRUE(store->createAccount("rival", 2));
         ASSERT_TRUE(store->setNickname("rival", "Taken"));
     }
-    start();
-    WebClient& web = *Global::Instance()->Web();
-    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
-    web.SetHeaderServer(2);
-    UserInfo::setSelectedServer(true);
-    kitSignedIn("fresh");
-    IntroScene* intro = runIntro();
-    ASSERT_NE(intro, nullptr);
-    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
-    intro->onClick_Start(intro->getStartButton());
-    ASSERT_TRUE(framesUntil([] { return entryOpen(); }));
+    ASSERT_NO_FATAL_FAILURE(openNameEntry("fresh"));
     EXPECT_EQ(openStore()->find("fresh")->server, 2u);
 
     struct Case {
@@ -324,6 +330,30 @@ TEST_F(IntroLoginTest, AnAccountCheckGivenUpOrRefusedLiftsTheCoverAndShowsTheLog
         EXPECT_FALSE(intro->isLoggedIn());
         EXPECT_EQ(findNode(running(), [](platform::Node* node) { return dynamic_cast<SelectLinkedServerPopup*>(node); }),
                   nullptr);
+    }
+}
+
+TEST_F(IntroLoginTest, ANameGivenUpOrRefusedLiftsTheCoverAndLeavesTheEntryOpen) {
+    ASSERT_NO_FATAL_FAILURE(openNameEntry("fresh"));
+    WebClient& web = *Global::Instance()->Web();
+
+    // The names now reach a server that answers them badly.
+    support::LoopbackServer hostile;
+    web.SetBaseUrl(hostile.baseUrl());
+    const std::string accepted = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return GameWeb::Document::Protocol::Definition::Createproto_userMembership(fbb, 0, 2);
+    });
+    const PopupManager& popups = *PopupManager::getInstance();
+    for (const support::UnansweredReply& c : support::unansweredReplies(accepted)) {
+        SCOPED_TRACE(c.outcome);
+        hostile.route("POST", "/v0/user/resource", c.reply);
+        const std::size_t before = hostile.requestCount();
+        enterName("Nomad");
+        EXPECT_TRUE(popups.isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return hostile.requestCount() == before + 1 && !popups.isLoadingPopup(); }));
+        EXPECT_TRUE(entryOpen());
+        EXPECT_EQ(GameScene::getInstance(), nullptr);
     }
 }
 

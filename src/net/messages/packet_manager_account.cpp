@@ -64,7 +64,7 @@ void PacketManager::Account::createUserAccount(const ReplyCallback& callback) {
 }
 
 void PacketManager::Account::createUserNickname(const std::string& accountId, const std::string& nickname,
-                                                const NicknameCallback& callback) {
+                                                const NicknameCallback& callback, const std::function<void()>& failed) {
     send(
         kAccountCreateNickname,
         [accountId, nickname](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset) {
@@ -72,7 +72,8 @@ void PacketManager::Account::createUserNickname(const std::string& accountId, co
         },
         [callback](const VerifiedReply<proto::proto_userMembership>& reply) {
             if (callback) callback(reply->membership());
-        });
+        },
+        failed);
 }
 
 void PacketManager::Account::updateUserNickname(const std::string& nickname, const ReplyCallback& callback) {

@@ -29,8 +29,9 @@ public:
     // Sent before the player has a user index: these carry no header. The membership reply is
     // a verified account standing (letter and server).
     static void checkUserMembership(const ReplyCallback& callback);
+    // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void createUserNickname(const std::string& accountId, const std::string& nickname,
-                                   const NicknameCallback& callback);
+                                   const NicknameCallback& callback, const std::function<void()>& failed = {});
     // The servers in reply order.
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void checkUserAccount(const std::string& accountId, const ServersCallback& callback,
