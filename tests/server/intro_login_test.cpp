@@ -10,6 +10,7 @@
 #include "app/account/select_linked_server_popup.h"
 #include "app/intro_scene.h"
 #include "app/zub_pelkin.h"
+#include "data/loader_kit.h"
 #include "net/messages/loading/data_loading_manager.h"
 #include "platform/android/java_bridge.h"
 #include "platform/core/autorelease_pool.h"
@@ -52,6 +53,7 @@ protected:
                                 "str_account_server_select_none", "common_53"}) {
             texts[key] = key;
         }
+        texts["common_53"] = "banned %s";
         Language::SetTextTable(0, texts);
         JavaBridge::getInstance().defineStaticMethod(JavaBridge::kActivityClass, "PelkinAuth", "(I)V",
                                                      [this](const std::vector<JavaValue>&) {
@@ -254,6 +256,8 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
     }
     ASSERT_NO_FATAL_FAILURE(openNameEntry("fresh"));
     EXPECT_EQ(openStore()->find("fresh")->server, 2u);
+    ASSERT_TRUE(loader_kit::loadRow("check_string", true, R"({"text": "bad"})"));
+    support::settleMainThread();
 
     struct Case {
         const char* name;
@@ -261,6 +265,7 @@ TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerT
         bool sent;
     };
     for (const Case& c : {Case{"Hero!", "common_1619", false}, Case{"Héro", "common_1059", false},
+                          Case{"Hero\xd0\x96", "common_1059", false}, Case{"xbadx", "banned bad", false},
                           Case{"Taken", "common_267", true}}) {
         enterName(c.name);
         if (c.sent) {
@@ -333,6 +338,35 @@ TEST_F(IntroLoginTest, AnAccountCheckGivenUpOrRefusedLiftsTheCoverAndShowsTheLog
     }
 }
 
+TEST_F(IntroLoginTest, ClosingTheServerListSignsOutAndTheNextTapAsksForALoginOnServerZero) {
+    JavaBridge::getInstance().defineStaticMethod(JavaBridge::kActivityClass, "PelkinSignOut", "(Z)V");
+    IntroScene* intro = nullptr;
+    SelectLinkedServerPopup* popup = nullptr;
+    ASSERT_NO_FATAL_FAILURE(platformLogin("wanderer", intro, popup));
+    WebClient& web = *Global::Instance()->Web();
+    web.SetHeaderServer(2);
+    popup->onClick_CloseBtn(nullptr);
+    EXPECT_EQ(intro->getLoginType(), 0);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", -1, false), 0);
+    EXPECT_EQ(web.headerServer(), 0u);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("SERVER", -1, false), 0);
+    EXPECT_TRUE(intro->getLoginPanel()->isVisible());
+    EXPECT_FALSE(intro->isLoggedIn());
+    const std::vector<platform::JavaCall> signOuts = JavaBridge::getInstance().callsTo("PelkinSignOut");
+    ASSERT_EQ(signOuts.size(), 1u);
+    EXPECT_EQ(signOuts[0].arguments, std::vector<JavaValue>{true});
+
+    // Server 0 skips the automatic login, whatever kind is stored and whether the kit is signed in.
+    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+    intro->getLoginPanel()->setVisible(false);
+    intro->onClick_Start(intro->getStartButton());
+    EXPECT_TRUE(intro->getLoginPanel()->isVisible());
+    EXPECT_FALSE(intro->isLoggedIn());
+    EXPECT_TRUE(framesSettle());
+    EXPECT_EQ(requestsTo("POST /v0/user/account/isMembershipList"), 1u);
+    EXPECT_EQ(requestsTo("POST /v1/user/account/isMembership "), 0u);
+}
+
 TEST_F(IntroLoginTest, ANameGivenUpOrRefusedLiftsTheCoverAndLeavesTheEntryOpen) {
     ASSERT_NO_FATAL_FAILURE(openNameEntry("fresh"));
     WebClient& web = *Global::Instance()->Web();
@@ -358,6 +392,13 @@ TEST_F(IntroLoginTest, ANameGivenUpOrRefusedLiftsTheCoverAndLeavesTheEntryOpen) 
 }
 
 TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
+    // The play choices of an earlier player on this device, which a new player starts without.
+    UserInfo& user = UserInfo::getInstance();
+    ZubUtils::UserDefaultBool("localAutoBattle", true, true);
+    ZubUtils::UserDefaultBool("localGradePointView", false, true);
+    user.setLocalAutoBattle(true);
+    user.setMainQuestAutoEnabled(true);
+    user.setNormalQuestAutoEnabled(true);
     IntroScene* intro = nullptr;
     SelectLinkedServerPopup* popup = nullptr;
     ASSERT_NO_FATAL_FAILURE(platformLogin("nomad", intro, popup));
@@ -366,6 +407,11 @@ TEST_F(IntroLoginTest, ANewAccountOnAnotherServerRunsTheShortFirstLoginChain) {
     EXPECT_EQ(first->getData().server, 1);
     first->onClick_selectBtn(nullptr);
     EXPECT_TRUE(intro->isNewbie());
+    EXPECT_FALSE(ZubUtils::UserDefaultBool("localAutoBattle", true, false));
+    EXPECT_TRUE(ZubUtils::UserDefaultBool("localGradePointView", false, false));
+    EXPECT_FALSE(user.getLocalAutoBattle());
+    EXPECT_FALSE(user.getMainQuestAutoEnabled());
+    EXPECT_FALSE(user.getNormalQuestAutoEnabled());
     ASSERT_TRUE(framesUntil([] { return entryOpen(); }));
     enterName("Nomad");
     ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
