@@ -8,17 +8,21 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_application.h"
 #include "app/intro_scene.h"
 #include "booted_device.h"
+#include "build_settings.h"
 #include "data/game_manager.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "host_boot.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "net/zub_native.h"
+#include "platform/android/java_bridge.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/net/http_client.h"
@@ -328,6 +332,57 @@ TEST_F(ServerErrorRoutingTest, AnErrorWhileThePopupIsUpLeavesThatPopupAsItWas) {
     EXPECT_FALSE(errorShown());
     EXPECT_TRUE(UserInfo::getInstance().getRestart());
     waitForPass();
+}
+
+// The buttons that leave the game: the community page of the player's language, the store of the
+// device's platform and the support mail that names the player and the game's version.
+TEST_F(ServerErrorRoutingTest, TheButtonsOpenTheLanguagesCommunityPageTheStoreAndTheSupportMail) {
+    boot(failingRoutes({3, 5, 6}));
+    const std::vector<std::string>& opened = platform::Application::getInstance()->getOpenedUrls();
+    struct Case {
+        int language;
+        std::string_view page;
+    };
+    for (const Case& c : {Case{10, BuildSettings::kCommunityPageKo}, Case{11, BuildSettings::kSocialPageJa},
+                          Case{0, BuildSettings::kSocialPage}, Case{4, BuildSettings::kSocialPage}}) {
+        SCOPED_TRACE(c.language);
+        leaveIntro();
+        sendAndWait("v0/fail/5");
+        ASSERT_TRUE(errorShown());
+        const int shown = Language::GetLanguage();
+        Language::SetLanguage(c.language);
+        press(0);
+        Language::SetLanguage(shown);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), c.page);
+        PopupManager::getInstance()->hideErrorPopup();
+    }
+
+    ASSERT_EQ(ZubNative::GetDeivcePlatform(), "aos");
+    leaveIntro();
+    sendAndWait("v0/fail/3");
+    press(0);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back(), BuildSettings::kStorePageAndroid);
+    PopupManager::getInstance()->hideErrorPopup();
+
+    platform::JavaBridge& bridge = platform::JavaBridge::getInstance();
+    constexpr const char* kMailSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    bridge.defineStaticMethod(platform::JavaBridge::kActivityClass, "SendEmail", kMailSignature);
+    UserInfo::getInstance().setNickname("Rook");
+    leaveIntro();
+    sendAndWait("v0/fail/6");
+    press(0);
+    EXPECT_TRUE(errorShown());
+    const std::vector<platform::JavaCall> mails = bridge.callsTo("SendEmail");
+    ASSERT_EQ(mails.size(), 1u);
+    const std::string body = lang("common_14") + lang("common_10") +
+                             ZubUtils::format(lang("common_12").c_str(), "Rook") +
+                             ZubUtils::format(lang("common_15").c_str(), ZubNative::GetGameVersion().c_str());
+    EXPECT_EQ(mails[0].arguments,
+              (std::vector<platform::JavaValue>{std::string(BuildSettings::kSupportEmail), lang("common_63"), body}));
+    bridge.removeStaticMethod(platform::JavaBridge::kActivityClass, "SendEmail", kMailSignature);
+    UserInfo::getInstance().setNickname("");
 }
 
 TEST_F(ServerErrorRoutingTest, NotFoundInsideTheIntroShowsItsPopupWithoutReplacingTheScene) {
