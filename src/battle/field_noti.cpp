@@ -151,7 +151,8 @@ void FieldNoti::showJoin(std::function<void()> callback) {
         titleLabel->stopAllActions();
         titleLabel->setScale(1.0f);
     }
-    const InfoWorldMap* record = scene->getCurrentFieldMap();
+    // The record of the tile fought on: inside a dungeon its floor tile, not the entrance outside.
+    const InfoWorldMap* record = scene->getCurrentWorldMap();
     if (current == kFieldTown) {
         if (record == nullptr) {
             platform::Log::info("The town banner has no field record");

@@ -3,7 +3,10 @@
 
 #include "battle/field_noti.h"
 #include "battle_join_field.h"
+#include "data/game_manager.h"
+#include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
+#include "data/world/world_tables.h"
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/runtime/director.h"
@@ -105,6 +108,32 @@ TEST_F(FieldNotiTest, TheTownBannerNamesTheAreaAndPosition) {
         EXPECT_EQ(subtitle(), expected);
         banner->hide();
     }
+}
+
+TEST_F(FieldNotiTest, EnteringADungeonNamesTheTileFoughtOnNotItsEntrance) {
+    Language::SetTextTable(0, {{"str_cave", "Cave"}, {"str_cave_2", "Cave, second hall"}});
+    InfoWorldMap* entrance = addTile(5, 6, 3);
+    entrance->setNameKey("str_cave");
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(7);
+    dungeon->setX(5);
+    dungeon->setY(6);
+    auto* hall = new InfoWorldMap();
+    hall->setX(2);
+    hall->setY(2);
+    hall->setFieldType(4);
+    hall->setNameKey("str_cave_2");
+    dungeon->addFloor(hall);
+    GameManager::getInstance().world().dungeonMap.adopt(7, dungeon);
+    standAt(2, 2, 4, 7);
+    scene()->setBeforeFieldType(3);
+    banner->showJoin({});
+    scene()->setBeforeFieldType(0);
+    EXPECT_EQ(animation(), "animation_dungeon");
+    EXPECT_EQ(title(), "Cave, second hall");
+    EXPECT_EQ(subtitle(), "");
+    const platform::Size layer = banner->getTextLayer()->getContentSize();
+    EXPECT_EQ(banner->getTitleLabel()->getPosition(), platform::Vec2(layer.width * 0.5f, layer.height * 0.5f));
 }
 
 TEST_F(FieldNotiTest, APlainFieldShowsNothingAndItsCallbackWaitsForTheNextHide) {
