@@ -111,6 +111,34 @@ TEST_F(BattleControllerTest, TheTimeScaleFollowsTheStateTheContentAndThePlayersS
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
 }
 
+TEST_F(BattleControllerTest, SupportersFightWhereTheSwitchOfTheirFieldTypeIsOn) {
+    // Field types with a switch follow it; the rest fight with supporters or without by their row.
+    const struct {
+        std::vector<int> fieldTypes;
+        int switchSetting;
+    } switched[] = {
+        {{1}, 332}, {{2, 3, 7, 10, 13, 15, 103}, 331}, {{4, 5, 6}, 333}, {{8}, 337}, {{11}, 338},
+        {{12}, 339}, {{14}, 336}, {{16}, 335}, {{20}, 334}, {{102}, 340}, {{104, 105, 106, 107}, 341},
+    };
+    for (const auto& row : switched) {
+        for (int fieldType : row.fieldTypes) {
+            scene()->setCurrentFieldType(fieldType);
+            for (float on : {1.0f, 0.0f}) {
+                setting(static_cast<E_SETTING>(row.switchSetting), on);
+                EXPECT_EQ(battle->isSupportingAvailable(), on != 0.0f) << "field type " << fieldType << " switch " << on;
+            }
+        }
+    }
+    for (int fieldType : {0, 9, 22, 108, 109, 112, 113, 114, 115, 117}) {
+        scene()->setCurrentFieldType(fieldType);
+        EXPECT_TRUE(battle->isSupportingAvailable()) << "field type " << fieldType;
+    }
+    for (int fieldType : {17, 21, 101, 110, 111, 116, 118}) {
+        scene()->setCurrentFieldType(fieldType);
+        EXPECT_FALSE(battle->isSupportingAvailable()) << "field type " << fieldType;
+    }
+}
+
 TEST_F(BattleControllerTest, TheTickCountsLapTimeAlwaysAndPlaysOnlyWhileRunning) {
     int plays = 0;
     battle->playUpdate = [&plays](float) { ++plays; };

@@ -10,6 +10,7 @@
 #include "data/characters/info_unit.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_defense.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "data/events/event_tables.h"
 #include "data/events/info_event_tile_map.h"
 #include "data/events/info_event_tile_map_data.h"
@@ -264,6 +265,80 @@ TEST_F(BattleTeamsTest, ContentBranchesBuildTheirEnemies) {
     EXPECT_EQ(battle->enemyTeamList().size(), 12u);
     EXPECT_EQ(idsOf(battle->enemyTeamList()).front(), 601);
     EXPECT_EQ(battle->enemyTeamList().back()->getEquip(), 4);
+}
+
+TEST_F(BattleTeamsTest, TheTowerFieldsItsFloorsFiveHeroesOrItsBossTinted) {
+    GameManager& data = GameManager::getInstance();
+    UserInfo& user = UserInfo::getInstance();
+    const auto tableHero = [&data](int id) {
+        auto* record = new InfoUnit();
+        CharacterTableValues values;
+        values.idx = id;
+        values.rid = 1;
+        record->setTableData(values);
+        data.characters().characterList.adopt(record);
+        return record;
+    };
+    const auto addStage = [&data](int floor, int type, int stageIdx) {
+        auto* stage = new InfoDungeonTowerStage();
+        stage->setLevel(2);
+        stage->setFloor(floor);
+        stage->setType(type);
+        stage->setStageIdx(stageIdx);
+        data.dungeons().towerStageList.adopt(stage);
+    };
+    // The tables and the tower level go back even when a check stops the case.
+    struct TowerTables {
+        ~TowerTables() {
+            GameManager& tables = GameManager::getInstance();
+            UserInfo::getInstance().setDungeonTowerLevel(0);
+            UserInfo::getInstance().setDungeonTowerFloor(0);
+            tables.dungeons().towerStageList.clear();
+            tables.dungeons().towerList.clear();
+            tables.dungeons().towerBossList.clear();
+            tables.characters().characterList.clear();
+        }
+    } restore;
+    for (int id = 901; id <= 906; ++id) tableHero(id);
+    addStage(4, 1, 204);
+    addStage(5, 2, 205);
+    auto* tower = new InfoDungeonTower();
+    tower->setIdx(204);
+    for (int i = 0; i < 5; ++i) tower->setUnitInfo(i, 901 + i, 10 + i, 1, 2);
+    data.dungeons().towerList.adopt(tower);
+    auto* boss = new InfoDungeonTowerBoss();
+    boss->setIdx(205);
+    boss->setCIdx(906);
+    boss->setCLv(30);
+    boss->setCSize(1.5f);
+    data.dungeons().towerBossList.adopt(boss);
+    standAt(1000, 1000, 8);
+    user.setDungeonTowerLevel(2);
+    const platform::Color3B tint(255, 160, 136);
+
+    user.setDungeonTowerFloor(4);
+    battle->createEnemyTeam();
+    const std::vector<Character*>& floorTeam = battle->enemyTeamList();
+    EXPECT_EQ(idsOf(floorTeam), (std::vector<int>{901, 902, 903, 904, 905}));
+    EXPECT_EQ(equipsOf(floorTeam), (std::vector<int>{1, 2, 3, 4, 5}));
+    for (std::size_t i = 0; i < floorTeam.size(); ++i) {
+        EXPECT_EQ(floorTeam[i]->getGroup(), 1) << i;
+        EXPECT_EQ(floorTeam[i]->getInfo()->getLevel(), 10 + static_cast<int>(i)) << i;
+        EXPECT_TRUE(floorTeam[i]->getInfo()->getIsTowerEnemy()) << i;
+        EXPECT_EQ(floorTeam[i]->spineColor, tint) << i;
+    }
+
+    user.setDungeonTowerFloor(5);
+    battle->createEnemyTeam();
+    const Character* towerBoss = onlyEnemy();
+    ASSERT_NE(towerBoss, nullptr);
+    EXPECT_EQ(towerBoss->getInfo()->getIdx(), 906);
+    EXPECT_EQ(towerBoss->getEquip(), 1);
+    EXPECT_EQ(towerBoss->getInfo()->getLevel(), 30);
+    EXPECT_FLOAT_EQ(towerBoss->getScaleX(), 1.5f);
+    EXPECT_EQ(towerBoss->spineColor, tint);
+
+    battle->removeEnemyTeam();
 }
 
 TEST_F(BattleTeamsTest, TheDefenseDungeonBuildsEveryWaveHiddenAndGuardsThreeBuildings) {
