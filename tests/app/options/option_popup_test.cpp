@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/options/options_fixture.h"
+#include "data/game_manager.h"
 #include "net/global.h"
 #include "net/sound_manager.h"
 #include "platform/io/user_default.h"
@@ -16,10 +17,13 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
 #include "state/user_info.h"
+#include "support/main_thread_pump.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "ui/system_popup_parts.h"
 
 namespace {
 
@@ -147,9 +151,48 @@ TEST_F(OptionPopupTest, ChoosingTheStoredServerOnlyToastsAnotherOneSwitchesAndSt
     Global::Instance()->Web()->SetHeaderServer(1);
     OptionPopup::onSelectServer(1);
     EXPECT_EQ(introScenes(), 0);
+    UserInfo::getInstance().setRestart(true);
+    UserInfo::getInstance().setPubDungeonFloorNum(4);
     OptionPopup::onSelectServer(3);
     EXPECT_EQ(Global::Instance()->Web()->headerServer(), 3u);
     EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SERVER", 0), 3);
+    // The new server's intro logs in afresh: no automatic restart, no pub floor carried over.
+    EXPECT_FALSE(UserInfo::getInstance().getRestart());
+    EXPECT_EQ(UserInfo::getInstance().getPubDungeonFloorNum(), 0u);
+    EXPECT_EQ(introScenes(), 1);
+}
+
+TEST_F(OptionPopupTest, AChangedLanguageStartsOverAtTheIntroEvenWhenItsTextsFailToLoad) {
+    OptionPopup* popup = open();
+    Language::SetLanguage(0);
+    UserInfo::getInstance().setRestart(true);
+    ZubNode::ZubButtonItem* language = ZubNode::ZubButtonItem::createSprite("res/ui/option/option_help.png", {});
+    language->setTag(OptionPopup::LANGUAGE);
+    popup->onClick_OptionButton(language);
+    ASSERT_TRUE(manager()->isSelectLanguagePopup());
+
+    // Keeping the language closes the choice and stays.
+    ZubNode::ZubButtonItem* yes = ZubNode::ZubButtonItem::createSprite("res/ui/option/option_help.png", {});
+    yes->setTag(system_popup::kYesTag);
+    manager()->selectLanguagePopupCB(yes);
+    EXPECT_FALSE(manager()->isSelectLanguagePopup());
+    EXPECT_FALSE(manager()->isLoadingPopup());
+    EXPECT_EQ(introScenes(), 0);
+
+    // A pass already running refuses the language load, which then reports a failure.
+    popup->onClick_OptionButton(language);
+    ZubNode::ZubButtonItem* korean = ZubNode::ZubButtonItem::createSprite("res/ui/option/option_help.png", {});
+    korean->setTag(10);
+    manager()->checkSelectLanguage(korean);
+    GameManager::getInstance().SetDataLoadingProgress(true);
+    manager()->selectLanguagePopupCB(yes);
+    EXPECT_TRUE(manager()->isLoadingPopup());
+    EXPECT_EQ(introScenes(), 0);
+    support::settleMainThread();
+    GameManager::getInstance().SetDataLoadingProgress(false);
+    Language::SetLanguage(0);
+    EXPECT_FALSE(manager()->isLoadingPopup());
+    EXPECT_FALSE(UserInfo::getInstance().getRestart());
     EXPECT_EQ(introScenes(), 1);
 }
 
