@@ -5,6 +5,7 @@
 
 #include "app/intro_fixture.h"
 #include "build_settings.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/scene/sprite.h"
 #include "platform/render/texture2d.h"
 #include "toolkit/p_layer_color.h"
@@ -122,13 +123,20 @@ TEST_F(IntroNoticesTest, ConfirmingNeedsRowsOneAndTwoThenGoesOnToTheLoginOrTheAu
         EXPECT_EQ(toast(), "COMMON_338");
         EXPECT_TRUE(intro->isAgreementPopup());
 
+        platform::AttributionKit::getInstance().reset();
         tapOn(item("BOX2"));
         tapOn(item("CLOSE"));
         EXPECT_FALSE(intro->isAgreementPopup());
         EXPECT_EQ(intro->getLoginPanel()->isVisible(), c.loginPanel);
         EXPECT_EQ(intro->isNewbie(), !c.loginPanel);
         EXPECT_EQ(intro->getLoginType(), -1);
+        // Either way the acceptance is logged, each time it happens.
+        const std::vector<platform::AttributionKit::Call> events = platform::AttributionKit::getInstance().calls();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, platform::AttributionKit::CallKind::Event);
+        EXPECT_EQ(events[0].text, "m_start_agreement");
     }
+    platform::AttributionKit::getInstance().reset();
 }
 
 TEST_F(IntroNoticesTest, GlobalTermsHaveTwoRowsNoCoversAndAnAlwaysLitButton) {
