@@ -23,6 +23,7 @@ class EffectSkill;
 class HpBar;
 class InfoCharacterRandomSkill;
 class InfoEnforceSkill;
+class InfoSkill;
 
 // A fighter on a field: health, stats, skills, effects, damage-meter counters and the per-frame
 // behaviour, on top of the skeleton node. Made by `create` from a character record, which it
@@ -184,6 +185,8 @@ public:
     void skill2();
     void skill3();
     float getSkillValue(E_CHARACTER_SKILL slot);
+    // The record's skill of the slot; null without a record or without that skill.
+    InfoSkill* getInfoSkill(E_CHARACTER_SKILL slot) const;
     // The full cool time of skill 1..3: the table's (9 s without a skill) times both rates.
     float getFullCoolTime(int skill) const;
     // How often skill 1..3 was used since the actor was made (0 for other numbers).

@@ -22,8 +22,8 @@ constexpr float kCoolTimesNoSkill = 9.0f;
 
 bool coolTimesSkillSlot(int skill) { return skill >= 1 && skill <= 3; }
 
-bool coolTimesHasAura(const InfoCharacter* record, int slot) {
-    const InfoSkill* skill = record != nullptr ? record->getInfoSkill(slot) : nullptr;
+bool coolTimesHasAura(const Character& actor, E_CHARACTER_SKILL slot) {
+    const InfoSkill* skill = actor.getInfoSkill(slot);
     return skill != nullptr && skill->getPassiveIndex() == kCoolTimesAuraIndex;
 }
 
@@ -56,8 +56,8 @@ void Character::calculateCoolTime(float dt) {
     if (isEffectSkill(EFFECT_FETTER)) slow = GameManager::GetSettingValue(E_SETTING::FETTER_INCREMENT) + 1.0f;
     for (double value : valuesOfEffect(EFFECT_COOLTIME_DOWN)) slow += slow * static_cast<float>(value);
     for (Character* enemy : teamOf(enemyTeam)) {
-        const bool fourth = coolTimesHasAura(enemy->info, 4);
-        if (!fourth && !coolTimesHasAura(enemy->info, 5)) continue;
+        const bool fourth = coolTimesHasAura(*enemy, E_CHARACTER_SKILL::SKILL4);
+        if (!fourth && !coolTimesHasAura(*enemy, E_CHARACTER_SKILL::SKILL5)) continue;
         slow += slow * enemy->getSkillValue(fourth ? E_CHARACTER_SKILL::SKILL4 : E_CHARACTER_SKILL::SKILL5);
         break;
     }
@@ -113,8 +113,7 @@ bool Character::isTargetSkillEnable(int skill, bool flag) {
 }
 
 void Character::initEnforceSkill() {
-    if (info == nullptr) return;
-    const InfoSkill* fourth = info->getInfoSkill(4);
+    const InfoSkill* fourth = getInfoSkill(E_CHARACTER_SKILL::SKILL4);
     if (fourth == nullptr) return;
     for (int skill = 1; skill <= 3; ++skill) {
         const InfoSkill* record = info->getInfoSkill(skill);

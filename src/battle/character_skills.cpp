@@ -12,6 +12,8 @@ void Character::skill3() { branch->skill(3); }
 
 float Character::getSkillValue(E_CHARACTER_SKILL slot) { return branch->getSkillValue(slot); }
 
+InfoSkill* Character::getInfoSkill(E_CHARACTER_SKILL slot) const { return info != nullptr ? info->getInfoSkill(slot) : nullptr; }
+
 void Character::initSkillEffectApplyCharacter(int skill) {
     if (skill >= 1 && skill <= 3) skillEffectApplyCharacters[skill - 1].clear();
 }

@@ -139,6 +139,46 @@ TEST_F(CharacterCoolTimesTest, TheStepSlowsUnderFetterAndCoolDownDownAndSpeedsUn
     }
 }
 
+TEST_F(CharacterCoolTimesTest, AnEnemysCoolTimeAuraSlowsTheStepFromItsFourthSkillFirst) {
+    const auto passive = [this](int index, float value) {
+        auto* skill = new InfoSkill;
+        skill->setPassiveIndex(index);
+        skill->setValue(value);
+        skillRows.push_back(skill);
+        return skill;
+    };
+    InfoSkill* aura = passive(100002, 1.0f);
+    InfoSkill* weakAura = passive(100002, 0.5f);
+    InfoSkill* other = passive(100001, 3.0f);
+    SkilledMonster* record = SkilledMonster::withSkill(9, nullptr);
+    shaped.push_back(record);
+    place(FixedFighter::make(record, false, CharacterNode::PLACE_FIELD), false, {700, 500});
+    struct Case {
+        const char* name;
+        InfoSkill* fourth;
+        InfoSkill* fifth;
+        float fetterSetting;
+        float rate;  // of dt
+    };
+    const std::vector<Case> cases = {
+        {"no aura", other, nullptr, 0.0f, 1.0f},
+        {"the fourth skill's aura", aura, weakAura, 0.0f, 0.5f},
+        {"the fifth skill's aura", other, weakAura, 0.0f, 1.0f / 1.5f},
+        {"an aura on top of a fetter", aura, nullptr, 1.0f, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record->setInfoSkill(4, c.fourth);
+        record->setInfoSkill(5, c.fifth);
+        GameManager::SetSettingValue(E_SETTING::FETTER_INCREMENT, c.fetterSetting);
+        actor->clearEffectSkill();
+        if (c.fetterSetting > 0.0f) actor->addEffectSkill(actor, EFFECT_FETTER, 5.0f, 0, true);
+        actor->resetSkillCooltime(0.0f);
+        actor->calculateCoolTime(0.3f);
+        EXPECT_NEAR(actor->getSkillCooltimeCurrent(1), 0.3f * c.rate, 1e-5f);
+    }
+}
+
 TEST_F(CharacterCoolTimesTest, TheLastStepMayPassTheCapAndThenItStops) {
     actor->setSkillCoolTime(1, 8.99f);
     actor->calculateCoolTime(0.5f);
