@@ -175,6 +175,12 @@ TEST_F(FieldObjectsTest, ACarrotWiltsThroughItsIdlesAndComesBackFresh) {
     EXPECT_EQ(carrot->getDamageStage(), 0);
     EXPECT_EQ(playing(carrot->explodeSpine), "explode");
     EXPECT_TRUE(CharacterNode::isActingState(carrot->getState()));
+
+    // The new carrot wilts from its fresh idle, even straight to the stage the old one died at.
+    strike(carrot, static_cast<double>(carrot->currentHP) - static_cast<double>(carrot->getMaxHP()) * 0.1);
+    EXPECT_EQ(carrot->getDamageStage(), 6);
+    EXPECT_EQ(carrot->aniIdle, "idle6");
+    EXPECT_EQ(playing(carrot->spine), "idle6");
 }
 
 TEST_F(FieldObjectsTest, TheStoneShowsItsDamageStagesAndIsRebuiltWhenBroken) {
