@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/runtime/director.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "toolkit/language.h"
 
 namespace {
 
@@ -161,6 +163,90 @@ TEST_F(CharacterEffectsTest, TheSkeletonResumesOnlyWhenStunAndFreezeHaveBothEnde
     holder->applyEffectSkills(1.0f);
     EXPECT_FALSE(holder->isEffectSkill(EFFECT_FROZEN));
     EXPECT_FALSE(skeletonPaused());
+}
+
+TEST_F(CharacterEffectsTest, ControlResistancesAndBigActorsRefuseWithTheirTexts) {
+    Language::SetTextTable(0, {{"common_200", "Resisted %s"},
+                               {"common_840", "Immune"},
+                               {"str_activeskill201", "Attack down"},
+                               {"str_activeskill206", "Stun"},
+                               {"str_activeskill207", "Fetter"},
+                               {"str_activeskill208", "Frozen"},
+                               {"str_activeskill209", "Silence"}});
+    struct Case {
+        const char* name;
+        E_CHARACTER_EFFECT kind;
+        int ability;  // set to 1 (a sure roll)
+        int size;
+        CharacterNode::PLACE where;
+        bool force;
+        bool refused;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"stun resisted by 27", EFFECT_STUN, 27, 1, CharacterNode::PLACE_FIELD, false, true, "Resisted Stun"},
+        {"frozen resisted by 28", EFFECT_FROZEN, 28, 1, CharacterNode::PLACE_FIELD, false, true, "Resisted Frozen"},
+        {"fetter resisted by 29", EFFECT_FETTER, 29, 1, CharacterNode::PLACE_FIELD, false, true, "Resisted Fetter"},
+        {"another control's ability does not", EFFECT_STUN, 28, 1, CharacterNode::PLACE_FIELD, false, false, "Stun"},
+        {"forced is never resisted", EFFECT_STUN, 27, 1, CharacterNode::PLACE_FIELD, true, false, "Stun"},
+        {"a big actor shrugs off silence", EFFECT_SILENCE, 0, 4, CharacterNode::PLACE_FIELD, false, true, "Immune"},
+        {"but not in the monster park", EFFECT_SILENCE, 0, 4, CharacterNode::PLACE_MONPARK, false, false, "Silence"},
+        {"nor a kind off its list", EFFECT_ATTACK_DOWN, 0, 4, CharacterNode::PLACE_FIELD, false, false, "Attack down"},
+        {"nor when forced", EFFECT_FROZEN, 0, 4, CharacterNode::PLACE_FIELD, true, false, "Frozen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holder->clearEffectSkill();
+        holder->buffTexts.clear();
+        holder->abilities.erase(27);
+        holder->abilities.erase(28);
+        holder->abilities.erase(29);
+        if (c.ability != 0) holder->abilities[c.ability] = 1.0;
+        holder->getInfo()->setSize(c.size);
+        holder->place = c.where;
+        const EffectSkill* node = holder->addEffectSkill(caster, c.kind, 5.0f, 0, c.force);
+        EXPECT_EQ(node == nullptr, c.refused);
+        EXPECT_EQ(holder->isEffectSkill(c.kind), !c.refused);
+        ASSERT_EQ(holder->buffTexts.size(), 1u);
+        EXPECT_EQ(holder->buffTexts[0], c.text);
+    }
+    holder->getInfo()->setSize(1);
+    Language::SetTextTable(0, {});
+}
+
+TEST_F(CharacterEffectsTest, RegenerationAndTheGrowingShieldActOncePerWholeSecond) {
+    holder->currentHP = 500;
+    holder->addEffectSkill(caster, EFFECT_REGENERATION, 3.0f, 50, false);
+    holder->addEffectSkill(caster, EFFECT_GROWING_SHIELD, 3.0f, 20, false);
+    std::vector<std::int64_t> healed;
+    std::vector<float> shield;
+    for (int frame = 0; frame < 8; ++frame) {
+        const std::int64_t before = holder->currentHP;
+        holder->applyEffectSkills(0.5f);
+        if (holder->currentHP != before) healed.push_back(holder->currentHP - before);
+        const auto grown = holder->findEffectSkill(EFFECT_GROWING_SHIELD);
+        if (!grown.empty() && (shield.empty() || shield.back() != grown[0].value)) shield.push_back(grown[0].value);
+    }
+    EXPECT_EQ(healed, (std::vector<std::int64_t>{50, 50, 50}));
+    // The last growth falls on the frame that ends it.
+    EXPECT_EQ(shield, (std::vector<float>{20.0f, 40.0f, 60.0f}));
+    EXPECT_FALSE(holder->isEffectSkill(EFFECT_REGENERATION));
+    EXPECT_FALSE(holder->isEffectSkill(EFFECT_GROWING_SHIELD));
+}
+
+TEST_F(CharacterEffectsTest, EndingAMaxHpBonusTakesBackOnlyTheHpAboveTheMax) {
+    for (const std::int64_t hp : {std::int64_t{1400}, std::int64_t{800}}) {
+        SCOPED_TRACE(hp);
+        EffectSkill* bonus = holder->addEffectSkill(caster, EFFECT_MAX_HP_UP, 5.0f, 500, true);
+        ASSERT_NE(bonus, nullptr);
+        ASSERT_EQ(holder->getMaxHP(), 1500);
+        holder->currentHP = hp;
+        holder->clearEffectSkill(bonus, false);
+        EXPECT_EQ(holder->currentHP, hp);
+        holder->clearEffectSkill(bonus, true);
+        EXPECT_EQ(holder->getMaxHP(), 1000);
+        EXPECT_EQ(holder->currentHP, std::min<std::int64_t>(hp, 1000));
+    }
 }
 
 TEST_F(CharacterEffectsTest, SupportersAndActorsOutOfPlayTakeNothingButTheDeathMark) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/active_skill.h"
@@ -88,6 +89,38 @@ TEST_F(StackHeroTest, AsheHandsHerCriticalStackToEveryLivingAllyButHerselfAndIts
     EXPECT_EQ(ashe->passiveStack1, 12);
     ashe->applyEffectSkills(0.6f);
     EXPECT_EQ(ashe->passiveStack1, 0);
+}
+
+TEST_F(StackHeroTest, TheEndOfTheirOwnBuffsResetsZechsAndMelmelsCounters) {
+    const struct {
+        int idx;
+        E_CHARACTER_EFFECT kind;
+        std::pair<int, int> after;  // (s1, s2) from (5, 7)
+    } cases[] = {
+        {143, EFFECT_DODGE, {5, 0}},
+        {143, EFFECT_HERO143_STACK, {0, 7}},
+        {142, EFFECT_DAMAGE_SHARE, {5, 0}},
+        {142, EFFECT_ALLY_DEBUFF_GUARD, {0, 7}},
+        {142, EFFECT_DODGE, {5, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.idx) + " ending " + std::to_string(static_cast<int>(c.kind)));
+        auto* hero = slotted<Unit>(c.idx, {300, 300}, 0.0f, 0.0f);
+        ASSERT_NE(hero, nullptr);
+        if (auto* zechs = dynamic_cast<U142_Zechs*>(hero)) {
+            zechs->passiveStack1 = 5;
+            zechs->passiveStack2 = 7;
+        }
+        if (auto* melmel = dynamic_cast<U143_Melmel*>(hero)) {
+            melmel->passiveStack1 = 5;
+            melmel->passiveStack2 = 7;
+        }
+        ASSERT_NE(hero->addEffectSkill(hero, c.kind, 1.0f, 0.0, true), nullptr);
+        hero->applyEffectSkills(0.6f);
+        EXPECT_EQ(stacksOf(hero), std::make_pair(5, 7));
+        hero->applyEffectSkills(0.6f);
+        EXPECT_EQ(stacksOf(hero), c.after);
+    }
 }
 
 TEST_F(StackHeroTest, AsheWithoutATargetTakesTheFirstEnemyOfHerRectangle) {
