@@ -6,8 +6,11 @@
 #include "battle/effect_skill.h"
 #include "battle_field.h"
 #include "data/characters/info_monster.h"
+#include "data/game_manager.h"
+#include "data/skills/info_character_random_skill.h"
 #include "data/skills/info_enforce_skill.h"
 #include "data/skills/info_skill.h"
+#include "data/skills/skill_tables.h"
 #include "fixed_fighter.h"
 
 namespace {
@@ -26,6 +29,7 @@ protected:
     }
 
     void TearDown() override {
+        GameManager::getInstance().skills().characterRandomSkillList.clear();
         BattleFieldTest::TearDown();
         skill->release();
         static_cast<platform::Ref*>(record)->release();
@@ -113,6 +117,114 @@ TEST_F(CharacterSkillEffectsTest, EachKindGetsTheAmountItNeeds) {
         EXPECT_FLOAT_EQ(ally->getSkillCooltimeCurrent(2), r.after);
     }
     EXPECT_FALSE(ally->isEffectSkill(EFFECT_COOLTIME_REFUND));
+}
+
+TEST_F(CharacterSkillEffectsTest, TheKindsCarriedOutAtOnceTakeTheirAmountsAndKeepToTheirSide) {
+    FixedFighter* ally = fighter(false, {120, 100}, 8);
+    caster->abilities[0] = 1000;
+    caster->abilities[44] = 2.0;
+    ally->abilities[14] = 2.0;
+    const platform::Vec2 here(0, 0);
+
+    target->applySkillEffect(caster, 1, EFFECT_BLEEDING, 0.1f, 4.0f, false, here);
+    ASSERT_EQ(target->findEffectSkill(EFFECT_BLEEDING).size(), 1u);
+    EXPECT_FLOAT_EQ(target->findEffectSkill(EFFECT_BLEEDING)[0].value, 200.0f);
+
+    target->applySkillEffect(caster, 1, EFFECT_TAUNT, 0.5f, 0.0f, false, here);
+    ally->applySkillEffect(caster, 1, EFFECT_TAUNT, 0.5f, 0.0f, false, here);
+    ASSERT_EQ(target->aggro.size(), 1u);
+    EXPECT_EQ(target->aggro[0].first, caster);
+    EXPECT_DOUBLE_EQ(target->aggro[0].second, 500.0);
+    EXPECT_TRUE(ally->aggro.empty());
+
+    // A shield grows with the holder's healing received.
+    ally->applySkillEffect(caster, 1, EFFECT_SHIELD, 0.5f, 5.0f, false, here);
+    ASSERT_EQ(ally->findEffectSkill(EFFECT_SHIELD).size(), 1u);
+    EXPECT_FLOAT_EQ(ally->findEffectSkill(EFFECT_SHIELD)[0].value, 1000.0f);
+
+    // A max-HP bonus of the caster's base max HP heals by as much, up to the new max.
+    struct Bonus {
+        std::int64_t before;
+        std::int64_t after;
+    };
+    for (const Bonus& b : {Bonus{4800, 5300}, Bonus{5200, 5500}}) {
+        SCOPED_TRACE(b.before);
+        ally->clearEffectSkill();
+        ally->currentHP = b.before;
+        ally->applySkillEffect(caster, 1, EFFECT_MAX_HP_UP, 0.5f, 5.0f, false, here);
+        EXPECT_EQ(ally->getMaxHP(), 5500);
+        EXPECT_EQ(ally->currentHP, b.after);
+    }
+
+    // A cleanse reaches its own side only, and leaves bleeding.
+    ally->addEffectSkill(target, EFFECT_ATTACK_DOWN, 5.0f, 0.1, false);
+    ally->addEffectSkill(target, EFFECT_BLEEDING, 5.0f, 10, false);
+    ally->applySkillEffect(target, 1, EFFECT_CLEANSE, 0.0f, 0.0f, false, here);
+    EXPECT_TRUE(ally->isEffectSkill(EFFECT_ATTACK_DOWN));
+    ally->applySkillEffect(caster, 1, EFFECT_CLEANSE, 0.0f, 0.0f, false, here);
+    EXPECT_FALSE(ally->isEffectSkill(EFFECT_ATTACK_DOWN));
+    EXPECT_TRUE(ally->isEffectSkill(EFFECT_BLEEDING));
+}
+
+TEST_F(CharacterSkillEffectsTest, ADispelTakesItsTimeInBuffsAllForABossAndNoneFromABoss) {
+    struct Case {
+        const char* name;
+        bool bossCaster;
+        bool bossTarget;
+        float time;
+        std::size_t left;  // of three buffs
+    };
+    const std::vector<Case> cases = {
+        {"no time takes one", false, false, 0.0f, 2},
+        {"its time in whole buffs", false, false, 2.9f, 1},
+        {"a boss takes them all", true, false, 1.0f, 0},
+        {"a boss keeps its own", false, true, 0.0f, 3},
+    };
+    const platform::Vec2 here(0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        target->clearEffectSkill();
+        record->setType(c.bossCaster ? E_CHARACTER_TYPE::BOSS : E_CHARACTER_TYPE::MONSTER);
+        target->getInfo()->setType(c.bossTarget ? E_CHARACTER_TYPE::BOSS : E_CHARACTER_TYPE::HERO);
+        for (E_CHARACTER_EFFECT kind : {EFFECT_ATTACK_UP, EFFECT_MAGIC_UP, EFFECT_CRITICAL_UP})
+            target->addEffectSkill(target, kind, 5.0f, 0.1, false);
+        target->applySkillEffect(caster, 1, EFFECT_DISPEL, 0.0f, c.time, false, here);
+        EXPECT_EQ(target->findEffectBuffSkill().size(), c.left);
+    }
+    record->setType(E_CHARACTER_TYPE::MONSTER);
+    target->getInfo()->setType(E_CHARACTER_TYPE::HERO);
+}
+
+// The add-on rows of the skill land on the target as its own debuffs: the first row's kind is
+// added past the target's guard, which the slot's value has drained first; the second row of
+// that kind finds the target's own node and only renews its time.
+TEST_F(CharacterSkillEffectsTest, AddOnDebuffsDrainGuardsAndLandAsTheTargetsOwn) {
+    skill->setSkillAddon(9);
+    skill->setEffectValue(2, 0.5f);
+    for (int row = 0; row < 3; ++row) {
+        auto* added = new InfoCharacterRandomSkill;
+        added->setIdx(9);
+        added->setNum(2);
+        added->setEffect(EFFECT_ATTACK_DOWN);
+        added->setEffectContinue(6);
+        added->setEffectValue(0.1f);
+        added->setEffectValueAdd(0.05f);
+        GameManager::getInstance().skills().characterRandomSkillList.adopt(added);
+    }
+    target->addEffectSkill(target, EFFECT_DEBUFF_GUARD, 9.0f, 1.0, false);
+    target->applySkillEffect(caster, 1, EFFECT_ADD_ON_DEBUFF, 1.0f, 4.0f, false, platform::Vec2(0, 0));
+
+    const std::vector<EffectSkill*> debuffs = target->findEffectDebuffSkill();
+    ASSERT_EQ(debuffs.size(), 1u);
+    EXPECT_EQ(debuffs[0]->effect, EFFECT_ATTACK_DOWN);
+    EXPECT_EQ(debuffs[0]->caster.get(), target);
+    EXPECT_FALSE(debuffs[0]->forced);
+    // Added for 3 s past a guard of 0.5, then renewed to the row's 6 s.
+    EXPECT_FLOAT_EQ(debuffs[0]->time, 6.0f);
+    EXPECT_FLOAT_EQ(debuffs[0]->totalTime, 3.0f);
+    EXPECT_FLOAT_EQ(debuffs[0]->value, 0.15f);
+    ASSERT_EQ(target->findEffectSkill(EFFECT_DEBUFF_GUARD).size(), 1u);
+    EXPECT_FLOAT_EQ(target->findEffectSkill(EFFECT_DEBUFF_GUARD)[0].value, 0.25f);
 }
 
 TEST_F(CharacterSkillEffectsTest, AnActingHero142WithItsGuardShieldsItsTeamFromSkillDebuffs) {

@@ -27,6 +27,8 @@ TEST_F(EnforceHeroTest, EveryUsePastThePeriodIsEnforcedUntilItsFirstHit) {
             hero->useSkill(1);
             const bool enforced = !supporter && use % 4 == 0;
             EXPECT_EQ(hero->enforceSkill, enforced);
+            // The period-th use already marks the next one as enforced.
+            EXPECT_EQ(hero->enforceSkill2, !supporter && (use % 4 == 3 || use % 4 == 0));
             EXPECT_EQ(bodyAnimation(hero), enforced ? "skill_1_ex" : "skill_1");
             hitEvent(hero);
             EXPECT_FALSE(hero->enforceSkill);
