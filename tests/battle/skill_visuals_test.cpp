@@ -111,6 +111,64 @@ TEST_F(SkillVisualsTest, TheCircleTakesTheSkillsGeometryAndTheRangeMultiplier) {
     EXPECT_EQ(circle()->getChildrenCount(), 1u);
 }
 
+TEST_F(SkillVisualsTest, TheRectangleWidensAboveOneAndIsColouredByItsKind) {
+    struct Case {
+        const char* name;
+        Character::SKILLRANGE_TYPE type;
+        int classType;
+        double ability46;
+        float width;  // x scale
+        float range;  // y scale
+        platform::Color3B colour;
+    };
+    const std::vector<Case> cases = {
+        {"a near attacker's attack is red", Character::SKILLRANGE_ATTACK, 1, 0.0, 0.9f, 3.0f, {223, 35, 47}},
+        {"a far attacker's attack is blue", Character::SKILLRANGE_ATTACK, 4, 0.0, 0.9f, 3.0f, {35, 165, 223}},
+        {"an ally area is green and 1.5 widens it", Character::SKILLRANGE_ALLY, 4, 1.5, 1.35f, 4.5f, {74, 223, 35}},
+        {"a special area is purple and 0.8 keeps it", Character::SKILLRANGE_SPECIAL, 1, 0.8, 0.9f, 3.0f, {120, 50, 217}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record->setClassType(c.classType);
+        record->settleTableData();
+        record->setInfoSkill(1, skill);
+        caster->abilities[46] = c.ability46;
+        caster->showSkillRangeRectangle(1, c.type, {300, 300}, 1.0f);
+        EXPECT_FLOAT_EQ(rectangle()->getScaleX(), c.width);
+        EXPECT_FLOAT_EQ(rectangle()->getScaleY(), c.range);
+        const platform::Node* fill = rectangle()->getChildByTag(1);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->getColor(), c.colour);
+        EXPECT_EQ(fill->getOpacity(), 125);
+        EXPECT_EQ(fill->getAnchorPoint(), platform::Vec2(0.5f, 0.0f));
+    }
+    EXPECT_EQ(rectangle()->getChildrenCount(), 1u);
+}
+
+TEST_F(SkillVisualsTest, ASectorTurnsTowardTheActionTargetUnlessTurnedAlready) {
+    enemy->setPosition(600, 300);
+    caster->actionTarget = enemy;
+    struct Case {
+        const char* name;
+        float angle;
+        float rotation;
+        bool livingTarget;
+        float shown;
+    };
+    const std::vector<Case> cases = {
+        {"a sector turns to it", 90.0f, 0.0f, true, 90.0f},
+        {"a full circle does not", 360.0f, 0.0f, true, 0.0f},
+        {"nor a sector given its turn", 90.0f, 30.0f, true, 30.0f},
+        {"nor one without a living target", 90.0f, 0.0f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        caster->target = c.livingTarget ? enemy : nullptr;
+        caster->showSkillRangeCircle(1, Character::SKILLRANGE_ATTACK, {300, 300}, 1.0f, c.rotation, 0.0f, c.angle);
+        EXPECT_FLOAT_EQ(circle()->getRotation(), c.shown);
+    }
+}
+
 TEST_F(SkillVisualsTest, OnlyTheLeaderABossAndAViewerShowTheirMarkers) {
     struct Case {
         const char* name;
