@@ -241,9 +241,12 @@ TEST_F(TribeGimmicksTest, TheCounterMarksEveryUnmarkedBossWithTheDrawnClass) {
 }
 
 // Each boss the counter marks ends its firing once: with two bosses a repeating counter's next
-// time moves on twice; with none marked the firing still ends.
+// time moves on twice; with none marked the firing never ends, its sniper stays and nothing more
+// fires.
 TEST_F(TribeGimmicksTest, EachMarkedBossMovesARepeatingCountersNextTimeOn) {
     tribeHero(301, 1, {500, 500});
+    // A sniper without its animations: the warning follows at once.
+    resources.write("res/ui/tribe_gimmick/tribe_gimmicksniping.json", kThunderSkeleton);
     const struct {
         int bosses;
         int premarked;
@@ -251,7 +254,7 @@ TEST_F(TribeGimmicksTest, EachMarkedBossMovesARepeatingCountersNextTimeOn) {
     } cases[] = {
         {1, 0, {30.0f, 60.0f}},
         {2, 0, {30.0f, 120.0f}},
-        {1, 1, {30.0f, 60.0f}},
+        {1, 1, {30.0f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.bosses << " bosses, " << c.premarked << " marked before");
@@ -271,6 +274,10 @@ TEST_F(TribeGimmicksTest, EachMarkedBossMovesARepeatingCountersNextTimeOn) {
             platform::Director::getInstance()->step(0.5f);
         }
         EXPECT_EQ(fired, c.firings);
+        // The last firing runs its course on the clock alone.
+        play(7.0f);
+        ASSERT_NE(counter->getSnipingSkeleton(), nullptr);
+        EXPECT_EQ(counter->getSnipingSkeleton()->isVisible(), c.premarked == c.bosses);
         counter->clearGimmick();
     }
 }

@@ -173,25 +173,21 @@ void TribeCounterGimmick::applyGimmick() {
         runAction(platform::Sequence::create(platform::DelayTime::create(kCounterTime),
                                              platform::CallFunc::create([this] { endFiring(); })));
     };
-    int marked = 0;
     Battle* battle = Battle::getInstance();
-    if (battle != nullptr) {
-        const Character::Team enemies = Character::teamOf(&battle->enemyTeamList());
-        for (Character* boss : enemies) {
-            if (!isCounterBoss(boss)) continue;
-            if (boss->isEffectSkill(EFFECT_CLASS_COUNTER)) {
-                boss->clearEffectSkill(EFFECT_CLASS_COUNTER, nullptr, false);
-                continue;
-            }
-            if (snipingSkeleton != nullptr) snipingSkeleton->resume();
-            boss->addEffectSkill(nullptr, EFFECT_CLASS_COUNTER, kCounterTime, counterClass, false);
-            // Each marked boss ends the firing once, so the next time moves on once per boss.
-            endAfterMark();
-            ++marked;
+    if (battle == nullptr) return;
+    const Character::Team enemies = Character::teamOf(&battle->enemyTeamList());
+    for (Character* boss : enemies) {
+        if (!isCounterBoss(boss)) continue;
+        if (boss->isEffectSkill(EFFECT_CLASS_COUNTER)) {
+            boss->clearEffectSkill(EFFECT_CLASS_COUNTER, nullptr, false);
+            continue;
         }
+        if (snipingSkeleton != nullptr) snipingSkeleton->resume();
+        boss->addEffectSkill(nullptr, EFFECT_CLASS_COUNTER, kCounterTime, counterClass, false);
+        // Only a marked boss ends the firing, once each: the next time moves on once per boss,
+        // and a firing that marked none keeps its sniper and never fires again.
+        endAfterMark();
     }
-    // With no boss marked the firing still ends: the sniper leaves and the next time is set.
-    if (marked == 0) endAfterMark();
 }
 
 void TribeCounterGimmick::endFiring() {
