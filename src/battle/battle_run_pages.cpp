@@ -46,17 +46,15 @@ std::vector<StructReward> rewardsOf(const RewardList* list) {
     return rewards;
 }
 
-void releaseNextWave(const std::vector<Character*>& enemies, const Character* dead, bool resume) {
+void releaseNextWave(const std::vector<Character*>& enemies, const Character* dead, bool resume, NextGroup held) {
     if (dead == nullptr) return;
     const float group = dead->getRespawnStartTime();
-    // No next group yet is told apart from a group that starts at 0 s: taking 0 for "none" let a
-    // standing first group pass and released the group after it.
     std::optional<float> next;
     for (Character* enemy : enemies) {
         if (enemy->getState() == CharacterNode::STATE_DIE) continue;
         const float start = enemy->getRespawnStartTime();
         if (start == group) return;
-        if (!next) next = start;
+        if (!next || (held == NextGroup::ZeroIsNone && *next == 0.0f)) next = start;
         if (start != *next) return;
         enemy->setRespawnTime(0.0f);
         if (resume) enemy->resumeCharacter();

@@ -205,7 +205,7 @@ void Battle::killEnemyTribeTower(Character* enemy) {
         setBattleSpeed();
         sendDungeonTribeTowerClear(true);
     } else if (floor->getStageType() == kTribeWaveStage) {
-        battle_runs::releaseNextWave(enemyTeam, enemy, true);
+        battle_runs::releaseNextWave(enemyTeam, enemy, true, battle_runs::NextGroup::ZeroIsNone);
     }
     drawTribePanel();
 }

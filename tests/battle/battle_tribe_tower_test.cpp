@@ -311,25 +311,28 @@ TEST_F(BattleTribeTowerTest, WipingASpawnGroupReleasesTheNextOneAtOnce) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
-TEST_F(BattleTribeTowerTest, AGroupThatEnteredAtTheStartStillHoldsBackTheGroupsAfterIt) {
+// The walk for the next group holds "none yet" as a start time of 0: a standing group of 0 s is
+// passed over as if none were found, so the group after the wiped one still comes in at once.
+TEST_F(BattleTribeTowerTest, AStandingGroupOfNoStartTimeLetsTheGroupAfterAWipedOneIn) {
     floor->setStageType(2);
     floor->setWaveIdx(901);
     enemies->setMonsterOf(1, 2001);
     strongMonster(2001);
     int pos = 1;
-    for (int time : {0, 10, 20}) addWaveRow(901, time, pos++, 1);
+    for (int time : {0, 10, 20, 30}) addWaveRow(901, time, pos++, 1);
     battle->createEnemyTeam_TribeTower();
     const std::vector<Character*> wave = battle->enemyTeamList();
-    ASSERT_EQ(wave.size(), 3u);
+    ASSERT_EQ(wave.size(), 4u);
     for (Character* enemy : wave) {
         enemy->setRespawnTime(enemy->getRespawnStartTime());
         enemy->pauseCharacter();
     }
-    // The 10-s group falls while the group of 0 s still stands: nothing after it comes early.
     wave[1]->setState(CharacterNode::STATE_DIE);
     battle->killEnemyTribeTower(wave[1]);
-    EXPECT_EQ(wave[2]->respawnTime, 20.0f);
-    EXPECT_TRUE(wave[2]->paused);
+    EXPECT_EQ(wave[2]->respawnTime, 0.0f);
+    EXPECT_FALSE(wave[2]->paused);
+    EXPECT_EQ(wave[3]->respawnTime, 30.0f);
+    EXPECT_TRUE(wave[3]->paused);
 }
 
 TEST_F(BattleTribeTowerTest, AWaveStageWithoutWavesNeverEndsByKills) {
