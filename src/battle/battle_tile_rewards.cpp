@@ -150,9 +150,9 @@ void Battle::recvAcquireTileRewardList(const PacketManager::TileRewards::Reply& 
         if (InfoCharacter* hero = piecesHeroOf(reward); hero != nullptr && noti != nullptr)
             noti->addPieceNoti(hero, reward.count);
         if (reward.type == kRewardItem && reward.index == kToastItem) showTileToast(reward.count);
-        // Applied first: equipment won in this reply is held once applied.
-        scene->addReward(reward, false);
+        // Asked before the reward is applied: only a piece already held gets its banner here.
         if (InfoEquip* equip = heldEquipmentOf(reward); equip != nullptr && noti != nullptr) noti->addEquipNoti(equip);
+        scene->addReward(reward, false);
         scene->battleAchievementsRewardSetting(reward.type, reward.index, reward.count);
     }
     InfoWorldMap* tile = scene->getCurrentWorldMap();

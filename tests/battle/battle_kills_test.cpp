@@ -323,9 +323,10 @@ TEST_F(BattleKillsTest, DropIconsFollowTheLeaderFadeAndGo) {
     quiet->release();
 }
 
-// A piece the server kept arrives under its unique id: it joins the bag as new, in the listed grade,
-// with its banner; the next reply listing the same id adds no second piece.
-TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
+// A piece the server kept arrives under its unique id: it joins the bag as new, in the listed grade.
+// The list reply asks for the banner before it applies the piece, so only a piece already held gets
+// one: the next reply listing the same id shows the banner and adds no second piece.
+TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceAndOnlyAHeldOneGetsItsBanner) {
     worldTile();
     auto* record = new InfoEquip();
     record->setIndex(7);
@@ -337,6 +338,13 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     piece.grade = 3;
     answerList(0, level, 0, {piece});
     const auto listsAnswered = [] { return Global::Instance()->Web()->answeredCount("v2/user/tile/acquireTileRewardList"); };
+    const GameNoti* noti = GameSceneUI::getInstance()->getGameNoti();
+    const auto equipBanners = [noti] {
+        int banners = noti->getCurrentKind() == GameNoti::kEquipKind ? 1 : 0;
+        for (const GameNoti::StructNotification& waiting : noti->getQueue())
+            if (waiting.kind == GameNoti::kEquipKind) ++banners;
+        return banners;
+    };
     const std::size_t before = listsAnswered();
 
     kill(enemy(2001, 0, true));
@@ -345,7 +353,7 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     EXPECT_EQ(held->getIndex(), 7);
     EXPECT_EQ(held->getGrade(), 3);
     EXPECT_TRUE(held->getNew());
-    EXPECT_EQ(GameSceneUI::getInstance()->getGameNoti()->getCurrentKind(), GameNoti::kEquipKind);
+    EXPECT_EQ(equipBanners(), 0) << "the piece was not held when its banner was asked for";
     const std::size_t bag = user.getEquip().size();
 
     ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1));
@@ -355,6 +363,7 @@ TEST_F(BattleKillsTest, AKeptEquipmentDropJoinsTheBagOnceWithItsBanner) {
     // set, may still be trying its own address).
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return listsAnswered() == before + 2; }));
     EXPECT_EQ(user.getEquip().size(), bag);
+    EXPECT_EQ(equipBanners(), 1);
 
     user.subEquip(4242);
     GameManager::getInstance().equipment().equipList.clear();
