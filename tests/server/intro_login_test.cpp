@@ -209,6 +209,7 @@ TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerA
     ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
     UserInfo::setSelectedServer(true);
     kitSignedIn("u1");
+    JavaBridge::getInstance().defineStaticMethod(JavaBridge::kActivityClass, "PelkinSetRole", "(Ljava/lang/String;I)V");
 
     IntroScene* intro = runIntro();
     ASSERT_NE(intro, nullptr);
@@ -222,6 +223,10 @@ TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerA
     EXPECT_EQ(ZubUtils::UserDefaultInt("SERVER", 0, false), 3);
     EXPECT_EQ(UserInfo::getInstance().getNickname(), "Aria");
     EXPECT_TRUE(DataLoadingManager::getInstance()->getIsComplete());
+    // The kit hears once that the player entered play.
+    const std::vector<platform::JavaCall> roles = JavaBridge::getInstance().callsTo("PelkinSetRole");
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].arguments.at(1), JavaValue{2});
     (void)progress;
 
     const std::vector<std::string> lines = stoppedLog();
