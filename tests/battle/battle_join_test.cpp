@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "battle/game_effect.h"
 #include "battle_join_field.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "data/dungeons/dungeon_tables.h"
+#include "data/dungeons/info_dungeon_tower.h"
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
@@ -137,6 +140,84 @@ TEST_F(BattleControllerTest, SupportersFightWhereTheSwitchOfTheirFieldTypeIsOn) 
         scene()->setCurrentFieldType(fieldType);
         EXPECT_FALSE(battle->isSupportingAvailable()) << "field type " << fieldType;
     }
+}
+
+TEST_F(BattleControllerTest, EachRunStartsFromItsContentsClockAndClearedCounters) {
+    const struct {
+        int setting;
+        float value;
+    } clocks[] = {{144, 60.0f}, {180, 90.0f}, {273, 45.0f}, {295, 70.0f}, {297, 80.0f}, {404, 100.0f},
+                  {458, 3.0f},  {459, 120.0f}};
+    for (const auto& c : clocks) setting(static_cast<E_SETTING>(c.setting), c.value);
+    auto* stage = new InfoDungeonTowerStage();
+    stage->setLevel(2);
+    stage->setFloor(4);
+    stage->setStageIdx(204);
+    stage->setLimitTime(150);
+    GameManager::getInstance().dungeons().towerStageList.adopt(stage);
+    struct TowerStage {
+        ~TowerStage() {
+            GameManager::getInstance().dungeons().towerStageList.clear();
+            UserInfo::getInstance().setDungeonTowerLevel(0);
+            UserInfo::getInstance().setDungeonTowerFloor(0);
+        }
+    } restore;
+    UserInfo::getInstance().setDungeonTowerLevel(2);
+    UserInfo::getInstance().setDungeonTowerFloor(4);
+
+    // The shared content clock by content; an Indiana stage or tribe tower floor without its record
+    // still gets a clock of its own.
+    const struct {
+        const char* what;
+        int code;
+        double dungeonTime;
+    } contents[] = {{"Halloween", 1118, 180.0}, {"mirror map", 1119, 120.0}, {"Indiana", 1121, 30.0},
+                    {"tribe tower", 1122, 1.0}, {"world field", 1, 0.0}};
+    for (const auto& c : contents) {
+        SCOPED_TRACE(c.what);
+        standAt(c.code, c.code, 1);
+        battle->dungeonTime = -5.0;
+        battle->towerTime = -5.0;
+        battle->petDungeonKill = 3;
+        battle->petDungeonItem = 2;
+        battle->monParkItem = 4;
+        battle->petDropFlights[3] = 2;
+        battle->buffSelectPrevWaveTime = 9.0;
+        battle->setDefenseWave(3);
+        battle->setBuffSelectWave(5);
+        battle->resetBattleData();
+        EXPECT_DOUBLE_EQ(battle->dungeonTime, c.dungeonTime);
+        // The tower's limit is taken only where no content clock is.
+        EXPECT_DOUBLE_EQ(battle->towerTime, c.code == 1 ? 150.0 : -5.0);
+        EXPECT_DOUBLE_EQ(battle->petDungeonTime, 60.0);
+        EXPECT_DOUBLE_EQ(battle->guildRaidTime, 90.0);
+        EXPECT_DOUBLE_EQ(battle->monParkTime, 45.0);
+        EXPECT_DOUBLE_EQ(battle->gmRaidTime, 70.0);
+        EXPECT_DOUBLE_EQ(battle->minimapTime, 80.0);
+        EXPECT_DOUBLE_EQ(battle->ruinsExpeditionTime, 100.0);
+        EXPECT_DOUBLE_EQ(battle->buffSelectPrevWaveTime, 0.0);
+        EXPECT_EQ(battle->petDungeonKill, 0.0);
+        EXPECT_EQ(battle->petDungeonItem, 0.0);
+        EXPECT_EQ(battle->monParkItem, 0);
+        EXPECT_EQ(battle->petDropFlights[3], 0);
+        EXPECT_EQ(battle->defenseWave, 1.0);
+        EXPECT_EQ(battle->buffSelectWave, 1);
+    }
+
+    // The damage test field sets only the pet clock: its own time, or nearly for ever without one.
+    standAt(1, 1, 10);
+    scene()->setDamageTestField(true);
+    for (const auto& [fieldTime, petTime] : std::vector<std::pair<int, double>>{{40, 40.0}, {0, 999999.0}}) {
+        scene()->setDamageTestFieldTime(fieldTime);
+        battle->guildRaidTime = 7.0;
+        battle->setDefenseWave(3);
+        battle->resetBattleData();
+        EXPECT_DOUBLE_EQ(battle->petDungeonTime, petTime) << fieldTime;
+        EXPECT_DOUBLE_EQ(battle->guildRaidTime, 7.0) << fieldTime;
+        EXPECT_EQ(battle->defenseWave, 1.0) << fieldTime;
+    }
+    scene()->setDamageTestFieldTime(0);
+    scene()->setDamageTestField(false);
 }
 
 TEST_F(BattleControllerTest, TheTickCountsLapTimeAlwaysAndPlaysOnlyWhileRunning) {
