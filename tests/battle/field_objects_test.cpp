@@ -7,6 +7,7 @@
 #include "battle/field_objects.h"
 #include "battle/hp_bar.h"
 #include "battle/npc_fighters.h"
+#include "battle/throw_object.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -221,6 +222,41 @@ TEST_F(FieldObjectsTest, NpcFightersIgnoreEveryHit) {
         EXPECT_DOUBLE_EQ(npc->recvDamage, 0);
         EXPECT_TRUE(npc->aggroList.empty());
         EXPECT_TRUE(CharacterNode::isActingState(npc->getState()));
+    }
+}
+
+TEST_F(FieldObjectsTest, NpcFightersStrikeTheirActionTargetTheArcherByAnArrow) {
+    for (int classType : {4, 1}) {
+        SCOPED_TRACE(classType);
+        InfoMonster* record = ownedRecord(E_CHARACTER_TYPE::NPC, 47);
+        record->setClassType(classType);
+        Character* npc = place(Character::create(record, true, CharacterNode::PLACE_DUNGEON, false), true, {200, 200});
+        ASSERT_NE(npc, nullptr);
+        npc->pauseCharacter();
+        RecordingFighter* aim = recorder(false, {500, 200}, 1000);
+        npc->actionTarget = aim;
+        npc->attack_Hit();
+        ThrowObject* shot = nullptr;
+        for (platform::Node* child : npc->getField()->getChildren()) {
+            if (auto* one = dynamic_cast<ThrowObject*>(child)) shot = one;
+        }
+        if (classType == 4) {
+            ASSERT_NE(shot, nullptr);
+            EXPECT_EQ(shot->getType(), ThrowObject::TYPE_ARROW);
+            EXPECT_EQ(shot->getCaster(), npc);
+            EXPECT_EQ(shot->getTarget(), aim);
+            EXPECT_EQ(shot->getPosition(), npc->getAttackEffectPosition());
+            EXPECT_EQ(shot->getTag(), npc->getTagObject());
+            EXPECT_EQ(shot->getLocalZOrder(), 2001);
+            EXPECT_TRUE(aim->hits.empty());
+            support::stepFor(3.0f);
+        } else {
+            EXPECT_EQ(shot, nullptr);
+        }
+        ASSERT_EQ(aim->hits.size(), 1u);
+        EXPECT_EQ(aim->hits[0].from, npc);
+        EXPECT_EQ(aim->hits[0].skill, 0);
+        clearSides();
     }
 }
 
