@@ -341,6 +341,53 @@ TEST_F(BattleTeamsTest, TheTowerFieldsItsFloorsFiveHeroesOrItsBossTinted) {
     battle->removeEnemyTeam();
 }
 
+TEST_F(BattleTeamsTest, TheWipedOutRuleAndTheRemainingCountFollowTheContent) {
+    standAt(1, 1, 1);
+    EXPECT_TRUE(battle->isEnemyTeamAllDie()) << "no enemy at all";
+    EXPECT_EQ(battle->getEnemyTeamAvailableCount(), 0);
+
+    // One fallen enemy, a boss's summon still up (no reward for its death) and one waiting to respawn.
+    Character* fallen = place(Character::create(monster(501), false, CharacterNode::PLACE_FIELD, false), false, {100, 100});
+    Character* summon = place(Character::create(monster(502), false, CharacterNode::PLACE_FIELD, false), false, {200, 100});
+    Character* waiting = place(Character::create(monster(503), false, CharacterNode::PLACE_FIELD, false), false, {300, 100});
+    fallen->setState(CharacterNode::STATE_DIE);
+    summon->setState(CharacterNode::STATE_IDLE);
+    summon->setDieReward(false);
+    waiting->setState(CharacterNode::STATE_RESPAWN);
+    const struct {
+        const char* what;
+        int code;
+        int fieldType;
+        bool allDie;
+        int available;
+    } contents[] = {
+        {"world field", 1, 1, true, 1},         {"contaminated lab", 1109, 16, false, 1},
+        {"Zuvuvor park", 1111, 20, false, 1},   {"mirror map", 1119, 114, false, 2},
+        {"Zuvuvor dungeon", 1120, 22, false, 2}, {"Indiana dungeon", 1121, 115, false, 2},
+        {"tribe tower", 1122, 117, false, 2},
+    };
+    for (const auto& c : contents) {
+        standAt(c.code, c.code, c.fieldType);
+        EXPECT_EQ(battle->isEnemyTeamAllDie(), c.allDie) << c.what;
+        EXPECT_EQ(battle->getEnemyTeamAvailableCount(), c.available) << c.what;
+    }
+
+    // The park is cleared only after its last wave, with every lane slot emptied and everyone down.
+    standAt(1111, 1111, 20);
+    summon->setState(CharacterNode::STATE_DIE);
+    waiting->setState(CharacterNode::STATE_DIE);
+    battle->monParkWaveLimit = 4;
+    battle->monParkWaveCount = 3;
+    EXPECT_FALSE(battle->isEnemyTeamAllDie()) << "a wave still to come";
+    battle->monParkWaveCount = 4;
+    battle->monParkSlots[1][2] = monster(504);
+    EXPECT_FALSE(battle->isEnemyTeamAllDie()) << "a creature still waits in a slot";
+    battle->monParkSlots[1][2] = nullptr;
+    EXPECT_TRUE(battle->isEnemyTeamAllDie());
+    battle->monParkWaveCount = 0;
+    battle->monParkWaveLimit = 0;
+}
+
 TEST_F(BattleTeamsTest, TheDefenseDungeonBuildsEveryWaveHiddenAndGuardsThreeBuildings) {
     scene()->getField()->setContentSize(platform::Size(1242.0f, 1242.0f));
     setting(E_SETTING::DEF_DUNGEON_TOWER_DISTANCE, 200.0f);
