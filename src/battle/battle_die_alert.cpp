@@ -15,6 +15,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/die_popup.h"
+#include "scene/menu/menu_layer.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -133,9 +134,10 @@ void Battle::onDieAlertYes() {
         MessageScreens::call(screens.confirm, Language::Lang("common_994"), text, [] {
             GameSceneUI* hud = GameSceneUI::getInstance();
             if (hud == nullptr) return;
-            hud->currentMenu = static_cast<int>(E_MENU::SHOP);
-            hud->drawMenuLayer();
-            hud->drawBottomUI();
+            // The gems are sold on the shop's first page: both buttons are pressed as by a tap.
+            const int shop = static_cast<int>(E_MENU::SHOP);
+            if (ZubNode::ZubButtonItem* button = hud->getBottomMenuButton(shop)) hud->onClick_BottomMenu(button);
+            if (MenuLayer* layer = hud->getMenuLayer(shop)) layer->pressTab(0);
             if (DiePopup* popup = hud->getDiePopup()) popup->hidePopup();
             hud->setIsChargingRubyWhenDie(true);
         });

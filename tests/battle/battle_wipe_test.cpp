@@ -6,6 +6,8 @@
 #include "battle/game_effect.h"
 #include "content_run_field.h"
 #include "data/e_setting.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "data/guild/info_guild.h"
 #include "data/game_manager.h"
 #include "data/world/info_town.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/director.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/die_popup.h"
+#include "scene/menu/menu_layer.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
@@ -54,6 +57,7 @@ protected:
         user.setPubDungeonFloorNum(0);
         user.getGuildInfo()->setIdx(0);
         GameSceneUI::getInstance()->setIsChargingRubyWhenDie(false);
+        GameManager::getInstance().guide().contentLockList.clear();
         ContentRunTest::TearDown();
     }
     void answerRevive(std::uint8_t result, std::int32_t gems) {
@@ -146,13 +150,30 @@ TEST_F(BattleWipeTest, AGemShortageOffersTheShopOnlyOnDungeonFloors) {
     battle->onDieAlertYes();
     EXPECT_EQ(shown, std::vector<std::string>{"alert Gems|Too few gems"});
 
+    // The shop's first page (lock 42) and its advert page (lock 46), where it opens by itself.
+    for (int lock : {42, 46}) {
+        auto* row = new InfoContentLock();
+        row->setIdx(lock);
+        row->setUnlock_type(InfoContentLock::kQuestReached);
+        row->setUnlock_idx(0);
+        GameManager::getInstance().guide().contentLockList.adopt(row);
+    }
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    // The bottom menu's shop cover follows the locks.
+    hud->checkContentLocks();
+    MenuLayer* shop = hud->getMenuLayer(static_cast<int>(E_MENU::SHOP));
+    ASSERT_NE(shop, nullptr);
+    shop->selectTab(4);
     shown.clear();
     scene()->setCurrentFieldType(5);
     battle->onDieAlertYes();
     EXPECT_EQ(shown, std::vector<std::string>{"confirm Gems|Too few gems Buy some?"});
     ASSERT_TRUE(confirmed);
     confirmed();
-    EXPECT_TRUE(GameSceneUI::getInstance()->getIsChargingRubyWhenDie());
+    EXPECT_EQ(hud->currentMenu, static_cast<int>(E_MENU::SHOP));
+    EXPECT_TRUE(shop->isVisible());
+    EXPECT_EQ(shop->getCurrentTab(), 0) << "the gems are on the shop's first page";
+    EXPECT_TRUE(hud->getIsChargingRubyWhenDie());
     EXPECT_FALSE(diePopup()->isVisible());
     support::settleMainThread(server);
     EXPECT_TRUE(sent(kRevive).empty());

@@ -437,6 +437,8 @@ void LayerShop::refreshGoldList() {
     advert->scheduleUpdate();
 }
 
+void LayerShop::pressTab(int tab) { onClick_Tap(getTabButton(tab)); }
+
 void LayerShop::onClick_Tap(ZubNode::ZubButtonItem* sender) {
     if (sender == nullptr) return;
     const int tag = sender->getTag();

@@ -53,6 +53,7 @@ public:
         setCurrentTab(tab);
         drawTapInfo();
     }
+    void pressTab(int tab) override;
     ZubNode::ZubSpriteButton* getTabButton(int tab) const { return tabButtons[slot(tab)]; }
     platform::Sprite* getTabAlarm(int tab) const { return tabAlarms[slot(tab)]; }
     platform::ScrollView* getTabScrollView(int tab) const { return scrollViews[slot(tab)]; }

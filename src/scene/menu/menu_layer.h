@@ -34,6 +34,9 @@ public:
     virtual void setMenuType(E_MENU type) { menuType = type; }
     // A tab with sub-tabs opens the given one and redraws; others ignore it.
     virtual void selectTab(int) {}
+    // As a tap on the sub-tab's button, with its sound and lock check; a tab without its own
+    // buttons opens the sub-tab.
+    virtual void pressTab(int tab) { selectTab(tab); }
     // The tab's red dot on its bottom-menu button, refreshed once a second of play.
     virtual void setLayerAlarms() {}
     // The sub-tab shown now (0 on a tab of one view), and its redraw.
