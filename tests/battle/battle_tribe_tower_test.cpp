@@ -396,6 +396,32 @@ TEST_F(BattleTribeTowerTest, AClearSavesHealthSendsTheDeckAndTheReplyLeadsToTheN
     EXPECT_EQ(user.getTribeTowerSlot(202), 0);
 }
 
+// Health is saved from the floor of setting 481 on: at that floor the hero's share is kept, one
+// floor below it the health saved before stays.
+TEST_F(BattleTribeTowerTest, AClearSavesHealthOnlyFromTheKeptHealthFloorOn) {
+    floor->setStageType(1);
+    tribeTeam();
+    answerClear(127);
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        float keptFrom;
+        int saved;
+    } cases[] = {{static_cast<float>(kFloor), 33}, {static_cast<float>(kFloor + 1), 100}};
+    std::size_t clears = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keptFrom);
+        setting(E_SETTING::MAINTAIN_FLOOR, c.keptFrom);
+        user.setTribeTowerDiedList(201, 100);
+        battle->setBattleState(Battle::kStateRunning);
+        Character* enemy = place(Character::create(monster(2001), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
+        enemy->setState(CharacterNode::STATE_DIE);
+        battle->killEnemyTribeTower(enemy);
+        EXPECT_EQ(user.getTribeTowerDiedList(201), c.saved);
+        ASSERT_TRUE(awaitSent("/v1/user/DungeonTribeTower/clear", ++clears));
+    }
+    ASSERT_TRUE(awaitThat([&] { return loadingHidden == 2; }));
+}
+
 TEST_F(BattleTribeTowerTest, ARefusedClearShowsNoPage) {
     answerClear(1003);
     battle->sendDungeonTribeTowerClear(true);
