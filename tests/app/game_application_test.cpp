@@ -8,14 +8,19 @@
 
 #include "app/intro_scene.h"
 #include "build_settings.h"
+#include "net/game_url_setting.h"
 #include "net/global.h"
 #include "net/zub_native.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
+#include "platform/io/user_default.h"
 #include "platform/runtime/gl_view.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "support/platform_test.h"
 #include "support/resource_dir.h"
 #include "support/temp_dir.h"
+#include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -23,6 +28,7 @@ namespace {
 class GameApplicationTest : public support::PlatformTest {
 protected:
     void TearDown() override {
+        GameUrlSetting::getInstance().Clear();
         PopupManager::getInstance()->deletePopupManager();
         Global::Close();
         PlatformTest::TearDown();
@@ -62,6 +68,23 @@ TEST_F(GameApplicationTest, NarrowScreensGetATallerDesignAreaOthersKeepTheirHeig
 }
 
 TEST_F(GameApplicationTest, LaunchSetsTheFrameTheHeaderAndRunsTheIntro) {
+    // The server chosen last time, and a version file whose live server differs from the build's.
+    platform::UserDefault::getInstance().setIntegerForKey("SERVER", 4);
+    support::LoopbackServer storage;
+    std::string file = "{";
+    for (const char* section : {"Dev", "Review", "Live"}) {
+        if (file.size() > 1) file += ",";
+        file += ZubUtils::format(R"("%s": {"aos": {"version": "0.0.1", "server": "https://%s-aos.invalid", )"
+                                 R"("chat_server": "https://chat.invalid/"}, "ios": {"version": "0.0.1", )"
+                                 R"("server": "https://%s-ios.invalid/", "chat_server": "https://chat.invalid/"}})",
+                                 section, section, section);
+    }
+    storage.route("GET", GameUrlSetting::kVersionFilePath, support::ScriptedReply{200, file + "}", "application/json"});
+    GameUrlSetting::getInstance().Clear();
+    std::string host = storage.baseUrl();
+    host.pop_back();
+    GameUrlSetting::getInstance().SetVersionFileHost(host);
+
     GameApplication game;
     EXPECT_EQ(GameApplication::GetGameApplication(), &game);
     ASSERT_TRUE(launchOn(game, 1080, 1920));
@@ -76,12 +99,18 @@ TEST_F(GameApplicationTest, LaunchSetsTheFrameTheHeaderAndRunsTheIntro) {
                           0),
               0u)
         << query;
+    EXPECT_NE(query.find("&&server=4&&"), std::string::npos) << query;
     EXPECT_EQ(Global::Instance()->GetConnectionMode(), ServerConnectionType::AWS_LIVE);
     EXPECT_EQ(Global::Instance()->Web()->GetBaseUrl(), std::string(BuildSettings::kServerLive));
 
     director->step(0.0f);
     ASSERT_NE(IntroScene::getInstance(), nullptr);
     EXPECT_EQ(IntroScene::getInstance()->getParent(), director->getRunningScene());
+
+    // The version file was asked for without waiting, and its live server is taken once it answers.
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [] { return Global::Instance()->Web()->GetBaseUrl() == "https://Live-aos.invalid/"; }));
+    EXPECT_EQ(storage.requestsTo(GameUrlSetting::kVersionFilePath).size(), 1u);
 }
 
 TEST_F(GameApplicationTest, TheLaunchAsksForItsSurfaceBitsAndMakesItsWindowWhenTheDeviceGaveNone) {
