@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "battle/character.h"
@@ -339,6 +340,56 @@ TEST_F(BattleTeamsTest, TheTowerFieldsItsFloorsFiveHeroesOrItsBossTinted) {
     EXPECT_EQ(towerBoss->spineColor, tint);
 
     battle->removeEnemyTeam();
+}
+
+TEST_F(BattleTeamsTest, TheBossTileOfDungeon720HiresSixFightersBesideThePlayer) {
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(720);
+    auto* floor = new InfoWorldMap();
+    floor->setX(4);
+    floor->setY(4);
+    floor->setFieldType(6);
+    dungeon->addFloor(floor);
+    GameManager::getInstance().world().dungeonMap.adopt(720, dungeon);
+    standAt(4, 4, 6, 720);
+    battle->createAnotherTeam();
+
+    const struct {
+        int idx;
+        int classType;
+        float attackRange;
+        platform::Vec2 offset;
+    } fighters[] = {
+        {45, 3, 250.0f, {0.0f, 250.0f}},   {45, 3, 250.0f, {0.0f, -250.0f}}, {45, 3, 250.0f, {250.0f, 0.0f}},
+        {57, 3, 300.0f, {150.0f, 150.0f}}, {55, 2, 80.0f, {30.0f, 50.0f}},   {56, 2, 80.0f, {50.0f, 30.0f}},
+    };
+    const std::vector<Character*>& team = battle->anotherTeamList();
+    ASSERT_EQ(team.size(), 6u);
+    // All stand around one spawn point, so each stands at its offset from the first one's.
+    const platform::Vec2 origin = team.front()->getPosition() - fighters[0].offset;
+    for (std::size_t k = 0; k < team.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        const InfoCharacter* record = team[k]->getInfo();
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->getType(), E_CHARACTER_TYPE::NPC);
+        EXPECT_EQ(record->getIdx(), fighters[k].idx);
+        EXPECT_EQ(record->getClassType(), fighters[k].classType);
+        EXPECT_FLOAT_EQ(record->getAttackRange(), fighters[k].attackRange);
+        EXPECT_FLOAT_EQ(record->getMoveSpeed(), 150.0f);
+        EXPECT_FLOAT_EQ(record->getManualVision(), 10000.0f);
+        EXPECT_EQ(record->getTableData().stats, (std::array<int, 4>{0, 0, 0, 99999999}));
+        EXPECT_EQ(team[k]->getGroup(), 10);
+        EXPECT_EQ(team[k]->getEquip(), 0);
+        EXPECT_EQ(team[k]->enemyTeam, &battle->enemyTeamList()) << "they fight the enemies";
+        const platform::Vec2 at = team[k]->getPosition() - origin;
+        EXPECT_NEAR(at.x, fighters[k].offset.x, 0.01f);
+        EXPECT_NEAR(at.y, fighters[k].offset.y, 0.01f);
+    }
+
+    // Any other tile of the dungeon hires nobody.
+    standAt(4, 4, 5, 720);
+    battle->createAnotherTeam();
+    EXPECT_TRUE(battle->anotherTeamList().empty());
 }
 
 TEST_F(BattleTeamsTest, TheWipedOutRuleAndTheRemainingCountFollowTheContent) {
