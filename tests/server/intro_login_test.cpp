@@ -161,6 +161,23 @@ protected:
     bool stopped = false;
     std::vector<std::string> answeredLines;
 
+    // Aria's kit account "u1", whose character is on server 3, signed in on a device that logged in
+    // on server 2 before, with the kit's login kind stored.
+    void returningPlayer() {
+        {
+            std::unique_ptr<PlayerStore> store = openStore();
+            ASSERT_TRUE(store->createAccount("u1", 3));
+            ASSERT_TRUE(store->setNickname("u1", "Aria"));
+        }
+        start();
+        WebClient& web = *Global::Instance()->Web();
+        web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+        web.SetHeaderServer(2);
+        ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+        UserInfo::setSelectedServer(true);
+        kitSignedIn("u1");
+    }
+
     // A kit account the server does not know, signed in on server 2 and logged in at the tap, up to
     // the nickname entry.
     void openNameEntry(const std::string& id) {
@@ -197,18 +214,8 @@ protected:
 };
 
 TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerAndEntersPlayOnce) {
-    {
-        std::unique_ptr<PlayerStore> store = openStore();
-        ASSERT_TRUE(store->createAccount("u1", 3));
-        ASSERT_TRUE(store->setNickname("u1", "Aria"));
-    }
-    start();
+    ASSERT_NO_FATAL_FAILURE(returningPlayer());
     WebClient& web = *Global::Instance()->Web();
-    web.SetHeader(0, "1.0.0", "aos", 9295, 0);
-    web.SetHeaderServer(2);
-    ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
-    UserInfo::setSelectedServer(true);
-    kitSignedIn("u1");
     JavaBridge::getInstance().defineStaticMethod(JavaBridge::kActivityClass, "PelkinSetRole", "(Ljava/lang/String;I)V");
 
     IntroScene* intro = runIntro();
@@ -251,6 +258,29 @@ TEST_F(IntroLoginTest, AReturningPlayerLogsInAtTheTapReadsEverythingOnItsServerA
     platform::Director::getInstance()->replaceScene(IntroScene::createScene());
     frame();
     EXPECT_FALSE(DataLoadingManager::getInstance()->getIsComplete());
+}
+
+TEST_F(IntroLoginTest, TheKitsTermsOpenTheLoginAndARestartPressesTheStartAreaByItself) {
+    ASSERT_NO_FATAL_FAILURE(returningPlayer());
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+
+    // A first start waits for the player's tap.
+    UserInfo::getInstance().setRestart(false);
+    intro->OnAcceptAgreement(0);
+    EXPECT_TRUE(intro->getStartButton()->isVisible());
+    EXPECT_TRUE(intro->getLoginPanel()->isVisible());
+    EXPECT_FALSE(intro->isLoggedIn());
+
+    // Back at the intro to log in again: the same answer logs in with the stored kind at once.
+    UserInfo::getInstance().setRestart(true);
+    intro->OnAcceptAgreement(0);
+    UserInfo::getInstance().setRestart(false);
+    EXPECT_FALSE(intro->getStartButton()->isVisible());
+    EXPECT_FALSE(intro->getLoginPanel()->isVisible());
+    EXPECT_TRUE(intro->isLoggedIn());
+    ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
+    EXPECT_EQ(UserInfo::getInstance().getNickname(), "Aria");
 }
 
 TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerTakesIt) {
