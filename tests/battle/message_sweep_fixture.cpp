@@ -80,7 +80,10 @@ void SweepTest::settle() {
         step(kCoverStep);
         waited += kCoverStep;
         support::settleMainThread();
-        if (!support::nothingInFlight()) settleRounds();
+        // A report sent in this wait and parked is given up here as in the rounds: left parked,
+        // it would wait for the scene's resend whatever the answer mode.
+        if (support::nothingInFlight()) giveUpParked();
+        else settleRounds();
     }
 }
 
@@ -96,6 +99,10 @@ void SweepTest::settleRounds() {
         support::settleMainThread();
         step(0.1f);
     }
+    giveUpParked();
+}
+
+void SweepTest::giveUpParked() {
     // A parked request waits for the retry popup; the sweep gives it up, and what its sender does
     // then (the next read of a chain) may park again.
     constexpr int kMostGiveUps = 32;

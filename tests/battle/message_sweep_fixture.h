@@ -33,6 +33,7 @@ protected:
     static void settle();
     // One settling without the wait for a cover that stays up.
     static void settleRounds();
+    static void giveUpParked();
 
     // Whether the screens are closed before the answers arrive or after them.
     enum class Closing { AfterAnswer, WhileOut };

@@ -42,9 +42,6 @@ const std::vector<KnownFault>& knownFaults() {
         {"TodoListPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"TownNewArenaPopup", "a tab whose read failed stays chosen, and its button sends nothing again"},
         {"LayerMission", "a tab whose read failed stays chosen, and its button sends nothing again"},
-        // Seen in some shard runs, never alone: the mail advert's report, given up, can leave its
-        // cover up when the run's clock meets the report's wait.
-        {"GiftPopup", "the mail advert's report given up can leave its cover up in some shard runs"},
     };
     return faults;
 }
