@@ -220,6 +220,35 @@ TEST_F(BattleControllerTest, EachRunStartsFromItsContentsClockAndClearedCounters
     scene()->setDamageTestField(false);
 }
 
+TEST_F(BattleControllerTest, PausingEverythingStopsBothSidesAndHidesTheSupportersButLeavesTheAnotherTeam) {
+    standAt(1003, 1003, 14);
+    battle->createAnotherTeam();
+    ASSERT_EQ(battle->anotherTeamList().size(), 3u);
+    for (Character* building : battle->anotherTeamList()) building->resumeCharacter();
+    Character* fighter = hero(101, 1, CharacterNode::STATE_IDLE, CharacterNode::PLACE_DEFENSE);
+    Character* enemy = place(Character::create(monster(601), false, CharacterNode::PLACE_DEFENSE, false), false, {300, 300});
+    enemy->setState(CharacterNode::STATE_IDLE);
+    EXPECT_FALSE(battle->isBattlePlay()) << "nobody has a target yet";
+    fighter->setTarget(enemy);
+    EXPECT_TRUE(battle->isBattlePlay());
+
+    Character* supporter = Character::create(BattleFieldTest::hero(102), true, CharacterNode::PLACE_DEFENSE, false);
+    ASSERT_NE(supporter, nullptr);
+    // The list holds one reference to each member, as the supporter builder's does.
+    supporter->retain();
+    battle->mySupportTeamList().push_back(supporter);
+    scene()->getField()->addChild(supporter);
+    supporter->setCompulsionVisible(true);
+
+    battle->pauseAllCharacters();
+    EXPECT_TRUE(fighter->paused);
+    EXPECT_TRUE(enemy->paused);
+    EXPECT_TRUE(supporter->paused);
+    EXPECT_FALSE(supporter->isVisible()) << "a supporter is hidden in force";
+    for (const Character* building : battle->anotherTeamList()) EXPECT_FALSE(building->paused);
+    supporter->removeCharacter();
+}
+
 TEST_F(BattleControllerTest, TheTickCountsLapTimeAlwaysAndPlaysOnlyWhileRunning) {
     int plays = 0;
     battle->playUpdate = [&plays](float) { ++plays; };

@@ -136,6 +136,31 @@ TEST_F(FieldNotiTest, EnteringADungeonNamesTheTileFoughtOnNotItsEntrance) {
     EXPECT_EQ(banner->getTitleLabel()->getPosition(), platform::Vec2(layer.width * 0.5f, layer.height * 0.5f));
 }
 
+TEST_F(FieldNotiTest, TheEmergencyAndTheOfficeBannersShowTheirOwnTexts) {
+    int ran = 0;
+    banner->showEmergency("Breach!", [&ran] { ++ran; });
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(animation(), "animation_lab");
+    EXPECT_EQ(title(), "Breach!");
+    EXPECT_EQ(banner->getTitleLabel()->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_EQ(subtitle(), "");
+    EXPECT_FALSE(banner->isLabTimeStart());
+    for (int n = 0; n < 12; ++n) platform::Director::getInstance()->step(0.1f);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(ran, 1);
+
+    Language::SetTextTable(0, {{"str_office", "Office"}, {"str_worldmap_grassland", "Grassland"}});
+    InfoWorldMap* office = addTile(999, 999, 9);
+    office->setNameKey("str_office");
+    office->setObjNum(101);
+    banner->showTutoOffice({});
+    EXPECT_EQ(animation(), "animation_town");
+    EXPECT_EQ(title(), "Office");
+    EXPECT_EQ(banner->getTitleLabel()->getColor(), platform::Color3B(246, 206, 44));
+    EXPECT_EQ(subtitle(), "Grassland (999 , 999)");
+    banner->hide();
+}
+
 TEST_F(FieldNotiTest, APlainFieldShowsNothingAndItsCallbackWaitsForTheNextHide) {
     standAt(3, 4, 1);
     int ran = 0;
