@@ -196,17 +196,12 @@ void ThrowObject::startAction2(HitCallback2 callback) {
 }
 
 void ThrowObject::fly() {
-    if (getParent() == nullptr) return;
-    // Aimed at an actor that is already gone: nothing to fly to.
-    if (target && !present(target.get())) return;
+    // A shot whose skeleton could not be made stays where it was placed and never calls back.
+    if (getParent() == nullptr || skeleton == nullptr) return;
     setRotation(0.0f);
     phase = PHASE_FLYING;
-    // The skeleton is only the shot's look: one whose effect file could not be read still flies
-    // and lands its hit, unseen, rather than swallowing the damage.
-    if (skeleton != nullptr) {
-        skeleton->setVisible(true);
-        if (!moveAnimation.empty()) skeleton->setAnimation(1, moveAnimation, true);
-    }
+    skeleton->setVisible(true);
+    if (!moveAnimation.empty()) skeleton->setAnimation(1, moveAnimation, true);
     flying = true;
 
     const platform::Vec2 from = getPosition();

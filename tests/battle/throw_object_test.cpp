@@ -167,20 +167,55 @@ TEST_F(ThrowObjectTest, AShotAtAPointUsesTheCastersSkeletonAndThePathOfItsType) 
     loose->release();
 }
 
-TEST_F(ThrowObjectTest, AShotWhoseEffectSkeletonCannotBeReadStillLandsItsHit) {
-    // A skill shot takes the caster's own effect skeleton, and none is shipped for resource 7: the
-    // shot has no look, but the damage must still arrive.
+TEST_F(ThrowObjectTest, AShotWithoutASkeletonOrAPathStaysWhereItWasPlacedAndNeverCallsBack) {
+    // A skill shot takes the caster's own effect skeleton, and none is shipped for resource 7.
     InfoUnit* bare = hero(102);
     bare->setRid(7);
-    caster = place(Character::create(bare, true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
-    for (ThrowObject::TYPE type : {ThrowObject::TYPE_SKILL_TURNED, ThrowObject::TYPE_SKILL_ARC}) {
-        SCOPED_TRACE(type);
+    Character* unseen = place(Character::create(bare, true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    struct Case {
+        const char* name;
+        Character* by;
+        ThrowObject::TYPE type;
+        Character* at;
+    };
+    const std::vector<Case> cases = {
+        {"a turned skill shot without its skeleton", unseen, ThrowObject::TYPE_SKILL_TURNED, target},
+        {"an arced skill shot without its skeleton", unseen, ThrowObject::TYPE_SKILL_ARC, target},
+        {"a chain aimed at no actor", caster, ThrowObject::TYPE_CHAIN, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         hits.clear();
-        ThrowObject* shot = shoot(type, target);
-        EXPECT_EQ(shot->getSkeleton(), nullptr);
-        support::stepFor(1.5f);
-        EXPECT_EQ(hits, std::vector<Character*>{target});
+        ThrowObject* shot = ThrowObject::create();
+        shot->retain();
+        shot->setPosition({100, 100});
+        shot->setData(c.type, c.by, c.at, "", "", true);
+        GameScene::getInstance()->getField()->addChild(shot);
+        shot->startAction([this](Character* hit) { hits.push_back(hit); });
+        support::stepFor(2.5f);
+        EXPECT_TRUE(hits.empty());
+        EXPECT_EQ(shot->getPosition(), platform::Vec2(100, 100));
+        EXPECT_NE(shot->getParent(), nullptr) << "a shot that never ends never removes itself";
+        shot->removeFromParent();
+        shot->release();
     }
+}
+
+TEST_F(ThrowObjectTest, AShotAtAnActorAlreadyOffTheFieldFliesToWhereItStoodAndRemovesItself) {
+    Character* gone = place(Character::create(monster(8), false, CharacterNode::PLACE_FIELD, false), false, {700, 100});
+    gone->retain();
+    gone->removeCharacter();
+    gone->removeFromParent();
+    ThrowObject* arrow = shoot(ThrowObject::TYPE_ARROW, gone);
+    arrow->retain();
+    support::stepFor(0.45f);
+    EXPECT_EQ(arrow->getPhase(), ThrowObject::PHASE_ENDED);
+    EXPECT_NEAR(arrow->getPositionX(), 700.0f, 0.5f);
+    EXPECT_TRUE(hits.empty());
+    support::stepFor(1.1f);
+    EXPECT_EQ(arrow->getParent(), nullptr);
+    arrow->release();
+    gone->release();
 }
 
 // What a flight showed: when it called back, on whom, and how it flew there.
