@@ -37,6 +37,9 @@ Character::Team Pet::getRandomTarget(int skill) {
 
 void Pet::wait(float dt) {
     followTarget = companionFollowTarget(*this, followTarget.get());
-    if (!followTarget) return;
+    if (!followTarget) {
+        idle(false);
+        return;
+    }
     if (!walkTowardGoal(*this, dt, followTarget->getPosition() + kPetBehindLeader, 1.0f)) idle(false);
 }

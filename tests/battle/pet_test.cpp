@@ -118,4 +118,14 @@ TEST_F(PetTest, APetStandsBehindTheLeaderAndInTheArenaFollowsTheFirstLivingFight
     arena->removeCharacter();
 }
 
+TEST_F(PetTest, AnArenaPetWithNoFighterToFollowStopsWalkingWhereItIs) {
+    Pet* arena = pet(101, 0, 1, CharacterNode::PLACE_ARENA);
+    arena->setState(CharacterNode::STATE_MOVE);
+    arena->wait(0.1f);
+    EXPECT_EQ(arena->getFollowTarget(), nullptr);
+    EXPECT_EQ(arena->getState(), CharacterNode::STATE_IDLE);
+    EXPECT_EQ(arena->getPosition(), platform::Vec2(500, 500));
+    arena->removeCharacter();
+}
+
 }  // namespace
