@@ -2,6 +2,7 @@
 // the saved health, the clear request, its reply and the way back to the tower.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "data/pub/pub_tables.h"
 #include "dungeon_generated.h"
 #include "features/dungeons/dungeon_tribe_tower_popup.h"
+#include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
 #include "shop_generated.h"
 #include "team_list_generated.h"
@@ -420,6 +422,39 @@ TEST_F(BattleTribeTowerTest, AClearSavesHealthOnlyFromTheKeptHealthFloorOn) {
         ASSERT_TRUE(awaitSent("/v1/user/DungeonTribeTower/clear", ++clears));
     }
     ASSERT_TRUE(awaitThat([&] { return loadingHidden == 2; }));
+}
+
+// A won floor tests the portrait of its gimmick's kind before it sends, and its reply the
+// tower's four; a floor without a gimmick tests none of its own.
+TEST_F(BattleTribeTowerTest, AClearTestsItsGimmicksPortraitAndTheReplyTheTowersFour) {
+    // The tower's portraits only: the rewards given test portraits of their own.
+    std::vector<int> checked;
+    platform::Log::setSink([&checked](const platform::LogLine& line) {
+        int trigger = 0;
+        if (std::sscanf(line.text.c_str(), "portrait condition %d", &trigger) == 1 && trigger >= 1056 && trigger <= 1062)
+            checked.push_back(trigger);
+    });
+    struct SinkReset {
+        ~SinkReset() { platform::Log::setSink({}); }
+    } sinkReset;
+    answerClear(127);
+    const struct {
+        int gimmick;
+        std::vector<int> sending;
+    } cases[] = {{3, {1060}}, {2, {1061}}, {1, {1062}}, {0, {}}};
+    int replies = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gimmick);
+        floor->setGimmickType(c.gimmick);
+        checked.clear();
+        battle->sendDungeonTribeTowerClear(true);
+        EXPECT_EQ(checked, c.sending);
+        ++replies;
+        ASSERT_TRUE(awaitThat([&] { return loadingHidden == replies; }));
+        std::vector<int> all = c.sending;
+        all.insert(all.end(), {1056, 1057, 1058, 1059});
+        EXPECT_EQ(checked, all);
+    }
 }
 
 TEST_F(BattleTribeTowerTest, ARefusedClearShowsNoPage) {
