@@ -79,7 +79,8 @@ std::optional<VersionFile> readVersionFile(std::string_view text) {
                                                       kSectionNames[s], kPlatformNames[p]));
                 return std::nullopt;
             }
-            if (!acceptedAddress(*server) || !acceptedAddress(*chat)) {
+            // The development section is only kept: no address of it is ever connected to.
+            if (s != GameUrlSetting::Dev && (!acceptedAddress(*server) || !acceptedAddress(*chat))) {
                 platform::Log::error(ZubUtils::format("version file: %s.%s names an address that is not HTTPS",
                                                       kSectionNames[s], kPlatformNames[p]));
                 return std::nullopt;

@@ -172,8 +172,24 @@ TEST_F(GameUrlSettingTest, PlainHttpServersAreTakenOnlyByADevelopmentBuild) {
         EXPECT_FALSE(urls().IsLoaded());
         EXPECT_EQ(baseUrl(), "https://launch.invalid/");
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0], "version file: Dev.aos names an address that is not HTTPS");
+        EXPECT_EQ(errors[0], "version file: Review.aos names an address that is not HTTPS");
     }
+}
+
+// Nothing connects to the development section's addresses, so they are kept as written and never
+// cost the file its live and review addresses.
+TEST_F(GameUrlSettingTest, TheDevelopmentSectionIsKeptAsWrittenWhateverItsAddresses) {
+    std::string file = versionFile(kAppVersion, "2.3.9");
+    for (const char* address : {"https://Dev-aos.invalid/", "https://chat-Dev-aos.invalid/"}) {
+        file.replace(file.find(address), 8, "ftp://");
+    }
+    Global::Instance()->Web()->SetBaseUrl("https://launch.invalid/");
+    serve(file);
+    load(false);
+    ASSERT_TRUE(urls().IsLoaded());
+    EXPECT_EQ(urls().GetServerUrl(GameUrlSetting::Dev, GameUrlSetting::Aos), "ftp://Dev-aos.invalid/");
+    EXPECT_EQ(baseUrl(), "https://Review-aos.invalid/");
+    EXPECT_EQ(urls().GetChatUrl(), "https://chat-Review-aos.invalid/");
 }
 
 TEST_F(GameUrlSettingTest, AChatAddressGivenByTheHostWinsOverTheFileUntilCleared) {
