@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -19,7 +20,10 @@
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/pub/pub_tables.h"
+#include "data/shop/info_new_timing_package.h"
+#include "data/shop/package_tables.h"
 #include "dungeon_generated.h"
+#include "package_generated.h"
 #include "features/dungeons/dungeon_tribe_tower_popup.h"
 #include "platform/core/log.h"
 #include "scene/game_scene_ui.h"
@@ -88,6 +92,7 @@ protected:
         data.dungeons().tribeTowerEnemyList.clear();
         data.dungeons().tribeList.clear();
         data.pub().pubDungeonMonsterList.clear();
+        data.packages().newTimingPackageList.clear();
         GameManager::SetSettingValue(E_SETTING::TRIBE_TOWER, 0);
         ContentPlayTest::TearDown();
     }
@@ -455,6 +460,58 @@ TEST_F(BattleTribeTowerTest, AClearTestsItsGimmicksPortraitAndTheReplyTheTowersF
         all.insert(all.end(), {1056, 1057, 1058, 1059});
         EXPECT_EQ(checked, all);
     }
+}
+
+// A won floor reads the timed offers: the last unbought offer of this tribe and floor with no timer
+// running is reported, and only that one; once the report's read has started their timers, every
+// unbought offer of the floor whose timer runs is offered, from the last to the first.
+TEST_F(BattleTribeTowerTest, AClearReportsTheFloorsOfferOnceAndThenOffersEachRunningOne) {
+    std::vector<std::string> offered;
+    platform::Log::setSink([&offered](const platform::LogLine& line) {
+        // No package of these offers is on sale: the popup asked for names its package and goes.
+        if (line.text.rfind("createTimingPackagePopup", 0) == 0) offered.push_back(line.text);
+    });
+    struct SinkReset {
+        ~SinkReset() { platform::Log::setSink({}); }
+    } sinkReset;
+    PackageTables& packages = GameManager::getInstance().packages();
+    const struct {
+        int floor;
+        bool bought;
+    } offers[] = {{kFloor, false}, {kFloor, false}, {kFloor, true}, {kFloor + 1, false}};
+    int idx = 0;
+    for (const auto& o : offers) {
+        auto* offer = new InfoNewTimingPackage();
+        offer->setIdx(++idx);
+        offer->setType(18);
+        offer->setValue1(kTribe);
+        offer->setValue2(o.floor);
+        offer->setPackageID(500 + idx);
+        offer->setAlreadyBt(o.bought);
+        packages.newTimingPackageList.adopt(offer);
+    }
+    const auto limits = [](std::vector<proto::proto_limitPackageInfo> open) {
+        return support::ScriptedReply{200, support::finishedBuffer([open](flatbuffers::FlatBufferBuilder& fbb) {
+                                          return proto::Createproto_readLimitPackageReplyDirect(fbb, &open);
+                                      })};
+    };
+    server.route("GET", "/v0/limitpackagelist/55",
+                 std::vector<support::ScriptedReply>{limits({}), limits({{1, 60}, {2, 60}, {3, 60}, {4, 60}})});
+    server.route("POST", "/v1/updateTimingData", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                            return proto::Createproto_updateTimingDataReply(fbb, 127);
+                                                                        })});
+    answerClear(127);
+    battle->sendDungeonTribeTowerClear(true);
+    ASSERT_TRUE(awaitThat([&] { return offered.size() >= 2; }));
+    const std::vector<support::RecordedRequest> reports = sent("/v1/updateTimingData");
+    ASSERT_EQ(reports.size(), 1u);
+    const auto* report = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reports[0].body.data());
+    EXPECT_EQ(static_cast<int>(report->type()), 18);
+    EXPECT_EQ(report->value1(), static_cast<std::uint32_t>(kTribe));
+    EXPECT_EQ(report->value2(), static_cast<std::uint32_t>(kFloor));
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_NE(offered[0].find("502"), std::string::npos) << offered[0];
+    EXPECT_NE(offered[1].find("501"), std::string::npos) << offered[1];
 }
 
 TEST_F(BattleTribeTowerTest, ARefusedClearShowsNoPage) {
