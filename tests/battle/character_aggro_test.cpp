@@ -80,6 +80,15 @@ TEST_F(CharacterAggroTest, ANewTargetNeedsStrictlyMoreAggroAndHeroesKeepTheirsOu
         EXPECT_DOUBLE_EQ(me->getAggroDataInfo(first), 50);
         EXPECT_DOUBLE_EQ(me->getAggroDataInfo(second), c.secondAggro);
         EXPECT_EQ(me->getTarget(), c.switched ? second : first);
+
+        // Turning by force skips the aggro but keeps the side rule; null clears the target.
+        const bool turns = !c.mine || c.where == CharacterNode::PLACE_ARENA;
+        Character* before = me->getTarget();
+        me->changeAggro(nullptr);
+        EXPECT_EQ(me->getTarget(), turns ? nullptr : before);
+        me->changeAggro(first);
+        EXPECT_EQ(me->getTarget(), turns ? first : before);
+        if (turns) EXPECT_EQ(me->getTargetPos(), first->getPosition());
     }
 }
 

@@ -227,6 +227,56 @@ TEST_F(CharacterTargetsTest, NearestAndHealthOrdersSortAsAskedAndGuardAZeroMaxim
     EXPECT_NEAR(me->getAllyPercentHP(), (1.0f + 0.5f + 0.2f) / 3.0f * 100.0f, 0.01f);
 }
 
+TEST_F(CharacterTargetsTest, RangeQueriesFilterAroundTheirCentreAndPutTheAskerNearestFirst) {
+    FixedFighter* me = fighter(true, {500, 500});
+    FixedFighter* rim = fighter(false, {900, 500});     // 100 from the centre, 400 from me
+    FixedFighter* inner = fighter(false, {750, 500});   // 50 from the centre, 250 from me
+    FixedFighter* hidden = fighter(false, {700, 500});  // 100 from the centre, 200 from me, unseen
+    hidden->setCompulsionVisible(false);
+    FixedFighter* down = fighter(false, {800, 401});    // 99 from the centre
+    down->setState(CharacterNode::STATE_DIE);
+    fighter(false, {800, 399});                         // 101 from the centre
+    const platform::Vec2 centre(800, 500);
+    EXPECT_EQ(membersOf(me->getRangeInEnemy(centre, 100.0f)), (std::vector<Character*>{inner, rim}));
+    // The random form with a count of at least its candidates keeps that order.
+    EXPECT_EQ(membersOf(me->getRangeInRandomEnemy(5, centre, 100.0f)), (std::vector<Character*>{inner, rim}));
+
+    FixedFighter* mateFar = fighter(true, {850, 500});
+    FixedFighter* mateHidden = fighter(true, {790, 500});
+    mateHidden->setCompulsionVisible(false);
+    // Allies need not be seen; the asker itself is 300 from the centre, outside.
+    EXPECT_EQ(membersOf(me->getRangeInAlly(centre, 100.0f)), (std::vector<Character*>{mateHidden, mateFar}));
+
+    // The unseen enemy 200 away does not count.
+    EXPECT_TRUE(me->isRangeInEnemy(250.0f));
+    EXPECT_FALSE(me->isRangeInEnemy(249.0f));
+}
+
+TEST_F(CharacterTargetsTest, AZuvuvorsShortReachIsSevenTenthsOfTheRange) {
+    struct Case {
+        const char* name;
+        bool zuvuvor;
+        bool shortened;
+        bool reached;
+    };
+    const std::vector<Case> cases = {
+        {"a hero, shortening asked", false, true, true},
+        {"a zuvuvor, shortening not asked", true, false, true},
+        {"a zuvuvor, shortening asked", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoMonster* record = monster(7);
+        record->setIsZuvuvor(c.zuvuvor);
+        auto* asker = FixedFighter::make(record, true, CharacterNode::PLACE_FIELD);
+        place(asker, true, {500, 500});
+        FixedFighter* other = fighter(false, {580, 500});
+        EXPECT_EQ(asker->isAttackEnable(asker->getPosition(), other, 100.0f, c.shortened), c.reached);
+        other->setState(CharacterNode::STATE_DIE);
+        EXPECT_FALSE(asker->isAttackEnable(asker->getPosition(), other, 100.0f, false));
+    }
+}
+
 TEST_F(CharacterTargetsTest, RandomPicksDrawDistinctMembersAndAllOfThemInListOrder) {
     FixedFighter* me = fighter(true, {500, 500});
     std::vector<Character*> enemies;
