@@ -161,35 +161,35 @@ protected:
     bool stopped = false;
     std::vector<std::string> answeredLines;
 
-    // Aria's kit account "u1", whose character is on server 3, signed in on a device that logged in
-    // on server 2 before, with the kit's login kind stored.
+    // The local server started, and a device that logged in on server 2 before with the kit's login
+    // kind stored.
+    void deviceOnServer2() {
+        start();
+        WebClient& web = *Global::Instance()->Web();
+        web.SetHeader(0, "1.0.0", "aos", 9295, 0);
+        web.SetHeaderServer(2);
+        ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
+        UserInfo::setSelectedServer(true);
+    }
+
+    // Aria's kit account "u1", whose character is on server 3, signed in on that device.
     void returningPlayer() {
         {
             std::unique_ptr<PlayerStore> store = openStore();
             ASSERT_TRUE(store->createAccount("u1", 3));
             ASSERT_TRUE(store->setNickname("u1", "Aria"));
         }
-        start();
-        WebClient& web = *Global::Instance()->Web();
-        web.SetHeader(0, "1.0.0", "aos", 9295, 0);
-        web.SetHeaderServer(2);
-        ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
-        UserInfo::setSelectedServer(true);
+        ASSERT_NO_FATAL_FAILURE(deviceOnServer2());
         kitSignedIn("u1");
     }
 
     // A kit account the server does not know, signed in on server 2 and logged in at the tap, up to
     // the nickname entry.
     void openNameEntry(const std::string& id) {
-        start();
-        WebClient& web = *Global::Instance()->Web();
-        web.SetHeader(0, "1.0.0", "aos", 9295, 0);
-        web.SetHeaderServer(2);
-        UserInfo::setSelectedServer(true);
+        ASSERT_NO_FATAL_FAILURE(deviceOnServer2());
         kitSignedIn(id);
         IntroScene* intro = runIntro();
         ASSERT_NE(intro, nullptr);
-        ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", 1, true);
         intro->onClick_Start(intro->getStartButton());
         ASSERT_TRUE(framesUntil([] { return entryOpen(); }));
     }
@@ -281,6 +281,27 @@ TEST_F(IntroLoginTest, TheKitsTermsOpenTheLoginAndARestartPressesTheStartAreaByI
     EXPECT_TRUE(intro->isLoggedIn());
     ASSERT_TRUE(framesUntil([] { return GameScene::getInstance() != nullptr; }));
     EXPECT_EQ(UserInfo::getInstance().getNickname(), "Aria");
+}
+
+TEST_F(IntroLoginTest, ADeveloperTestLoginOnAChosenServerStoresTheGuestKind) {
+    ASSERT_NO_FATAL_FAILURE(deviceOnServer2());
+    platform::Director::getInstance()->setDisplayStats(true);
+    IntroScene* intro = runIntro();
+    ASSERT_NE(intro, nullptr);
+    platform::Node* test = intro->getLoginPanel()->getChildren().at(0)->getChildByName("TEST");
+    ASSERT_NE(test, nullptr);
+    intro->authUiCallback(test);
+    ASSERT_NO_FATAL_FAILURE(enterName("tester"));
+    EXPECT_TRUE(intro->isLoggedIn());
+    EXPECT_EQ(intro->getLoginType(), 0);
+    EXPECT_EQ(ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", -1, false), 0);
+    EXPECT_EQ(UserInfo::getInstance().getUserId(), "tester");
+    // The membership query goes out with the guest kind stored again.
+    EXPECT_TRUE(framesSettle());
+    EXPECT_EQ(ZubUtils::UserDefaultInt("AUTO_LOGIN_TYPE", -1, false), 0);
+    EXPECT_EQ(requestsTo("POST /v1/user/account/isMembership "), 1u);
+    ZubPelkin::SetTestLogin(false);
+    ZubPelkin::SetTestID("");
 }
 
 TEST_F(IntroLoginTest, ANewAccountIsMadeThenTheNameIsCheckedHereBeforeTheServerTakesIt) {
