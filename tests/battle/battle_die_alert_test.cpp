@@ -77,6 +77,29 @@ TEST_F(BattleDieAlertTest, OnlyTheLastFallenHeroOnTheFieldOpensTheDefeatPopup) {
     EXPECT_FALSE(popup->isVisible());
 }
 
+// An alert asking the way stays in front of a wipe: the battle stops but the defeat popup waits;
+// any other alert does not hold the popup back.
+TEST_F(BattleDieAlertTest, AWipeUnderTheWayAlertStopsTheBattleButOpensNoDefeatPopup) {
+    Language::SetTextTable(0, {{"common_2713", "Walk there?"}, {"common_994", "common_994"}});
+    const struct {
+        const char* key;
+        bool popupShown;
+    } cases[] = {{"common_2713", false}, {"common_994", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        battle->setBattleState(Battle::kStateRunning);
+        popup->hidePopup();
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, "Notice", Language::Lang(c.key), {}, {});
+        for (Character* fallen : heroes) {
+            fallen->setState(CharacterNode::STATE_DIE);
+            battle->Battle::killMy(fallen);
+        }
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+        EXPECT_EQ(popup->isVisible(), c.popupShown);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
 TEST_F(BattleDieAlertTest, AWipeOnTheFieldStopsOnlyThePlayersSide) {
     Character* enemy = place(Character::create(monster(501), false, CharacterNode::PLACE_FIELD, false), false, {400, 100});
     enemy->setState(CharacterNode::STATE_IDLE);
