@@ -102,8 +102,7 @@ float Character::getMoveSpeed() {
 }
 
 float Character::getAttkSpeed() {
-    // An actor never set up has no interval taken; an interval of 0 would attack every frame.
-    float interval = attackSpeed > 0.0f ? attackSpeed : CharacterNode::getAttkSpeed();
+    float interval = attackSpeed;
     for (double value : valuesOfEffect(EFFECT_ATTACK_SPEED_UP)) interval /= 1.0f + static_cast<float>(value);
     for (double value : valuesOfEffect(EFFECT_ATTACK_SPEED_DOWN)) interval *= 1.0f + static_cast<float>(value);
     return interval;

@@ -102,23 +102,21 @@ TEST_F(CharacterStatsTest, SpeedsFollowTheirEffects) {
 }
 
 // The battle's set-up takes the speeds the fight reads: a record that changes afterwards moves
-// nothing until the next set-up, and a move speed taken as 0 stands the actor still. An actor
-// that was never set up keeps its record's attack interval rather than attacking every frame.
+// nothing until the next set-up, so a move speed or an attack interval taken as 0 stays 0.
 TEST_F(CharacterStatsTest, TheSpeedsAreThoseTakenAtSetUp) {
     InfoUnit* record = hero(102);
     record->setMoveSpeed(0);
-    record->setAttackSpeed(1.5f);
+    record->setAttackSpeed(0.0f);
     Character* walker = place(Character::create(record, true, CharacterNode::PLACE_FIELD, false), true, {300, 300});
     walker->resetCharacter();
     record->setMoveSpeed(250);
+    record->setAttackSpeed(1.5f);
     EXPECT_FLOAT_EQ(walker->getMoveSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(walker->getAttkSpeed(), 0.0f);
     walker->resetCharacter();
     EXPECT_FLOAT_EQ(walker->getMoveSpeed(), 250.0f);
-
-    InfoUnit* unsetRecord = hero(103);
-    unsetRecord->setAttackSpeed(0.8f);
-    Character* unset = place(Character::create(unsetRecord, true, CharacterNode::PLACE_FIELD, false), true, {400, 300});
-    EXPECT_FLOAT_EQ(unset->getAttkSpeed(), 0.8f);
+    EXPECT_GT(walker->getAttkSpeed(), 0.0f);
+    EXPECT_FLOAT_EQ(walker->getAttkSpeed(), walker->attackSpeed);
 }
 
 TEST_F(CharacterStatsTest, SideEffectTimersExistForAbilities33To42Only) {

@@ -66,6 +66,8 @@ TEST_F(EnforceHeroTest, BugDealerChainHitsTheTargetCountTimesAndStopsOnceItIsDow
         skillOf(record, 3)->setAttackCount(c.count);
         auto* hero = enforceHero<U156_BugDealer>(record, {200, 200});
         ASSERT_NE(hero, nullptr);
+        // The attack interval a set-up takes, which spaces the chain's hits: 1 s.
+        hero->attackSpeed = 1.0f;
         HitCounter* target = counterAt({240, 200});
         target->setMaxHp(1000);
         hero->actionTarget = target;
