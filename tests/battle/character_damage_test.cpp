@@ -240,6 +240,203 @@ TEST_F(CharacterDamageTest, TheExpectedDamageAppliesDefenceAndTheTakenModifiers)
     }
 }
 
+// A guard (hero 142 of the holder's side, acting, sharing) takes the hit in the holder's place
+// only when its own expected damage is the smaller; the holder then takes the guard's figure.
+TEST_F(CharacterDamageTest, TheDamageShareGuardTakesAHitOnlyWhenItWouldTakeLess) {
+    struct Case {
+        const char* name;
+        double holderDefence;
+        double guardDefence;
+        bool sharing;
+        bool guardActing;
+        int holderIndex;
+        std::int64_t taken;
+    };
+    const std::vector<Case> cases = {
+        {"the guard takes less", 0, 0.5, true, true, 7, 50},
+        {"the holder takes less by itself", 0.5, 0.2, true, true, 7, 50},
+        {"a guard that does not share", 0, 0.5, false, true, 7, 100},
+        {"a fallen guard", 0, 0.5, true, false, 7, 100},
+        {"hero 142 guards nobody but the others", 0, 0.5, true, true, 142, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* guarded = fighter(false, {150, 100}, 1000, monster(c.holderIndex));
+        auto* guard = fighter(false, {200, 100}, 1000, hero(142));
+        for (int defence : {9, 10}) {
+            guarded->abilities[defence] = c.holderDefence;
+            guard->abilities[defence] = c.guardDefence;
+        }
+        if (c.sharing) guard->addEffectSkill(guard, EFFECT_DAMAGE_SHARE, 5.0f, 0, false);
+        if (!c.guardActing) guard->setState(CharacterNode::STATE_DIE);
+        guarded->hit(attacker, 0, 100, false, false, false);
+        EXPECT_EQ(1000 - guarded->currentHP, c.taken);
+        // The guard's own HP is never touched.
+        EXPECT_EQ(guard->currentHP, 1000);
+        for (Character* gone : {static_cast<Character*>(guarded), static_cast<Character*>(guard)}) {
+            gone->setState(CharacterNode::STATE_DIE);
+            gone->removeFromParent();
+        }
+    }
+}
+
+// The heals a hit sets off for the attacker's side: from what reached the HP (after shields),
+// from a critical hit, from a kill.
+TEST_F(CharacterDamageTest, TheRecoveriesAHitSetsOffHealTheirOwnTargets) {
+    struct Case {
+        const char* name;
+        int ability;
+        double value;
+        bool critical;
+        double shield;
+        double damage;
+        std::int64_t attackerAfter;
+        std::int64_t allyAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the whole team heals from the damage", 19, 0.5, false, 0, 100, 550, 250},
+        {"what a shield took heals nobody", 19, 0.5, false, 60, 100, 520, 220},
+        {"the lowest ally heals from the damage", 20, 0.5, false, 0, 100, 500, 250},
+        {"a critical hit heals the attacker", 22, 0.1, true, 0, 100, 600, 200},
+        {"a plain hit does not", 22, 0.1, false, 0, 100, 500, 200},
+        {"a kill heals the attacker", 24, 0.1, false, 0, 400, 600, 200},
+        {"a hit that leaves the holder standing does not", 24, 0.1, false, 0, 100, 500, 200},
+    };
+    // A critical hit multiplies by 1, so that only the recovery changes the figures.
+    attacker->abilities[8] = 1.0;
+    auto* ally = fighter(true, {120, 100}, 1000, hero(102));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        attacker->abilities.erase(19);
+        attacker->abilities.erase(20);
+        attacker->abilities.erase(22);
+        attacker->abilities.erase(24);
+        attacker->abilities[c.ability] = c.value;
+        attacker->abilities[7] = c.critical ? 1.0 : 0.0;
+        attacker->setMaxHp(1000);
+        attacker->currentHP = 500;
+        ally->currentHP = 200;
+        auto* struck = fighter(false, {150, 100}, 300, monster(8));
+        if (c.shield > 0) struck->addEffectSkill(struck, EFFECT_SHIELD, 5.0f, c.shield, false);
+        struck->hit(attacker, 0, c.damage, false, false, false);
+        EXPECT_EQ(attacker->currentHP, c.attackerAfter);
+        EXPECT_EQ(ally->currentHP, c.allyAfter);
+        struck->setState(CharacterNode::STATE_DIE);
+        struck->removeFromParent();
+    }
+}
+
+// In the arena the holder's class takes off the setting of the arena mode's row: 101..105 for
+// mode 0, 111..115 for 3, 121..125 for 1 and 131..135 for any other.
+TEST_F(CharacterDamageTest, ArenaHoldersTakeTheirModesClassReduction) {
+    struct Case {
+        const char* name;
+        int mode;
+        int holderClass;
+        int setting;
+        std::int64_t taken;
+    };
+    const std::vector<Case> cases = {
+        {"mode 0, a tanker", 0, 1, 101, 75},   {"mode 3, a dealer", 3, 2, 112, 75},
+        {"mode 1, a healer", 1, 5, 125, 75},   {"mode 2, a ranger", 2, 3, 133, 75},
+        {"no class, no reduction", 0, 0, 100, 100},
+    };
+    holder->setPlace(CharacterNode::PLACE_ARENA);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().setArenaSelectType(c.mode);
+        holder->getInfo()->setClassType(c.holderClass);
+        holder->setMaxHp(1000);
+        // A quarter, exact in single precision.
+        GameManager::SetSettingValue(static_cast<E_SETTING>(c.setting), 0.25f);
+        holder->hit(attacker, 0, 100, false, false, false);
+        EXPECT_EQ(1000 - holder->currentHP, c.taken);
+        GameManager::SetSettingValue(static_cast<E_SETTING>(c.setting), 0.0f);
+    }
+    UserInfo::getInstance().setArenaSelectType(0);
+    holder->setPlace(CharacterNode::PLACE_FIELD);
+}
+
+// A skill hit whose proc fires (ability 57) leaves the holder less likely to take critical hits
+// for 2 s; a holder's ability 60 cuts the hits after this one by a quarter.
+TEST_F(CharacterDamageTest, ASkillProcAndTheHoldersGuardAbilityLeaveEffectsForLaterHits) {
+    struct Case {
+        const char* name;
+        int skill;
+        double proc;
+        double guard;
+        bool procFires;
+        std::int64_t secondHit;
+    };
+    const std::vector<Case> cases = {
+        {"a skill hit procs", 1, 1.0, 0, true, 100},
+        {"a basic attack never procs", 0, 1.0, 0, false, 100},
+        {"no proc chance", 1, 0, 0, false, 100},
+        {"the guard ability cuts the next hit", 0, 0, 1.0, false, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* struck = fighter(false, {150, 100}, 1000, monster(8));
+        attacker->abilities[57] = c.proc;
+        struck->abilities[60] = c.guard;
+        struck->hit(attacker, c.skill, 100, false, false, false);
+        EXPECT_EQ(1000 - struck->currentHP, 100);
+        EXPECT_EQ(struck->isEffectSkill(EFFECT_CRITICAL_DOWN), c.procFires);
+        EXPECT_EQ(struck->isEffectSkill(EFFECT_CRITICAL_DAMAGE_DOWN), c.procFires);
+        if (c.procFires) {
+            EffectSkill* rateDown = struck->findEffectDebuffSkill(attacker, EFFECT_CRITICAL_DOWN);
+            ASSERT_NE(rateDown, nullptr);
+            EXPECT_NEAR(rateDown->value, 0.1, 1e-6);
+            EXPECT_FLOAT_EQ(rateDown->totalTime, 2.0f);
+        }
+        EXPECT_EQ(struck->isEffectSkill(EFFECT_DAMAGE_TAKEN_DOWN), c.guard > 0);
+        attacker->abilities[57] = 0;
+        struck->abilities[60] = 0;
+        struck->setMaxHp(1000);
+        struck->hit(attacker, 0, 100, false, false, false);
+        EXPECT_EQ(1000 - struck->currentHP, c.secondHit);
+        struck->setState(CharacterNode::STATE_DIE);
+        struck->removeFromParent();
+    }
+}
+
+// The contaminated lab's last boss: a hit is scaled by the attacker's class setting, any shield
+// it holds turns every hit into the flat setting 290, and a reflected hit is capped at its share
+// (setting 289) of the boss's maximum HP.
+TEST_F(CharacterDamageTest, TheLabsLastBossTakesClassScaledFlatOrCappedHits) {
+    struct Case {
+        const char* name;
+        int skill;
+        double shield;
+        std::int64_t drawn;
+        std::int64_t hpLoss;
+    };
+    const std::vector<Case> cases = {
+        {"a ranger's hit is doubled", 0, 0, 200, 200},
+        {"a shield makes any hit flat", 0, 500, 7, 0},
+        {"a reflected hit is capped", -255, 0, 62, 62},
+    };
+    GameManager::SetSettingValue(static_cast<E_SETTING>(286), 2.0f);
+    // A sixteenth of the 1000 HP: 62.5.
+    GameManager::SetSettingValue(static_cast<E_SETTING>(289), 0.0625f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(290), 7.0f);
+    attacker->getInfo()->setClassType(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoMonster* record = monster(30005);
+        record->setType(E_CHARACTER_TYPE::BOSS);
+        auto* boss = fighter(false, {150, 100}, 1000, record);
+        if (c.shield > 0) boss->addEffectSkill(boss, EFFECT_SHIELD, 5.0f, c.shield, false);
+        boss->hit(attacker, c.skill, 100, false, false, false);
+        ASSERT_EQ(boss->drawn.size(), 1u);
+        EXPECT_EQ(boss->drawn[0].number, c.drawn);
+        EXPECT_EQ(1000 - boss->currentHP, c.hpLoss);
+        boss->setState(CharacterNode::STATE_DIE);
+        boss->removeFromParent();
+    }
+    for (int setting : {286, 289, 290}) GameManager::SetSettingValue(static_cast<E_SETTING>(setting), 0.0f);
+}
+
 TEST_F(CharacterDamageTest, ACriticalHitMultipliesAndIsDrawnAsCritical) {
     attacker->abilities[7] = 1.0;
     attacker->abilities[8] = 2.0;

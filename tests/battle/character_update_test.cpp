@@ -2,6 +2,7 @@
 
 #include "battle/character.h"
 #include "battle_field.h"
+#include "skill_field.h"
 #include "data/game_manager.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -263,6 +264,121 @@ TEST_F(CharacterUpdateTest, ActorsStayInsideTheField) {
     fighter->update(1.0f / 60.0f);
     EXPECT_GE(fighter->getPositionX(), 0.0f);
     EXPECT_LE(fighter->getPositionY(), 1000.0f);
+}
+
+// Every skill of the actor is ready and needs no target, its branch only notes what the frame's
+// own skill choice asks of it, and it has an acting foe for a target.
+class AutoSkillTest : public SkillFieldTest {
+protected:
+    void TearDown() override {
+        UserInfo::getInstance().setLocalAutoBattle(false);
+        GameScene::getInstance()->setCurrentFieldType(1);
+        SkillFieldTest::TearDown();
+    }
+};
+
+TEST_F(AutoSkillTest, WhoCastsByItselfFollowsThePlaceTheSideTheKindAndTheAutomaticBattle) {
+    constexpr auto HERO = E_CHARACTER_TYPE::HERO;
+    constexpr auto MONSTER = E_CHARACTER_TYPE::MONSTER;
+    constexpr auto PET = E_CHARACTER_TYPE::PET;
+    constexpr auto NPC = E_CHARACTER_TYPE::NPC;
+    constexpr auto FIELD = CharacterNode::PLACE_FIELD;
+    struct Case {
+        const char* name;
+        bool mine;
+        E_CHARACTER_TYPE type;
+        bool zuvuvor;
+        bool leader;
+        bool autoBattle;
+        CharacterNode::PLACE where;
+        int fieldType;
+        std::vector<int> asked;
+    };
+    const Case cases[] = {
+        {"my leader off automatic battle", true, HERO, false, true, false, FIELD, 1, {}},
+        {"my leader in automatic battle takes skill 3 first", true, HERO, false, true, true, FIELD, 1, {3}},
+        {"my other heroes always", true, HERO, false, false, false, FIELD, 1, {3}},
+        {"my leader in the arena", true, HERO, false, true, false, CharacterNode::PLACE_ARENA, 1, {3}},
+        {"my leader in the monster park", true, HERO, false, true, false, CharacterNode::PLACE_MONPARK, 1, {3}},
+        {"my heroes in the town", true, HERO, false, false, true, FIELD, 2, {}},
+        {"my heroes in the pub field", true, HERO, false, false, true, FIELD, 108, {}},
+        {"my creature leader off automatic battle", true, MONSTER, true, true, false, FIELD, 1, {3}},
+        {"an enemy leader off automatic battle", false, HERO, false, true, false, FIELD, 1, {}},
+        {"an enemy monster in the town", false, MONSTER, false, false, false, FIELD, 2, {3}},
+        {"an enemy pet casts its one skill", false, PET, false, false, false, FIELD, 1, {1}},
+        {"an enemy NPC fighter never", false, NPC, false, false, true, FIELD, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().setLocalAutoBattle(c.autoBattle);
+        GameScene::getInstance()->setCurrentFieldType(c.fieldType);
+        SkilledRecord* record = skilled(c.type, c.type == PET ? 9001 : 101, 2);
+        // Far enough for every skill to have a level.
+        record->setEvolution(3);
+        record->setIsZuvuvor(c.zuvuvor);
+        Character* caster = onField(record, c.mine, {300, 300});
+        Character* foe = onField(skilled(MONSTER, 7, 2), !c.mine, {350, 300});
+        ASSERT_NE(caster, nullptr);
+        ASSERT_NE(foe, nullptr);
+        caster->setPlace(c.where);
+        caster->setLeader(c.leader);
+        caster->resetCharacter();
+        foe->resetCharacter();
+        caster->resetSkillCooltime(1.0f);
+        caster->setTarget(foe);
+        AskedBranch* branch = askingBranch(caster);
+        const int ready = c.type == PET ? 1 : 3;
+        ASSERT_TRUE(caster->isSkillEnable(ready) && caster->isTargetSkillEnable(ready, false));
+        caster->checkAndPlayAutoSkill();
+        EXPECT_EQ(branch->asked, c.asked);
+        for (Character* gone : {caster, foe}) {
+            gone->removeCharacter();
+            gone->setState(CharacterNode::STATE_DIE);
+            gone->removeFromParent();
+        }
+    }
+}
+
+// A use takes one full cool time off what has run (a skill readied twice over starts again from
+// 0); the enforce count grows up to one past its period, and a cast that is already enforced or
+// a supporter's leaves it alone.
+TEST_F(AutoSkillTest, AUseSpendsOneCoolTimeAndCountsTowardTheEnforcedCast) {
+    Character* caster = onField(skilled(E_CHARACTER_TYPE::MONSTER, 7, 2), true, {300, 300});
+    ASSERT_NE(caster, nullptr);
+    caster->resetCharacter();
+    caster->coolTimeRate = 1.0f;
+    caster->pauseCharacter();
+    struct Spend {
+        float elapsed;
+        float after;
+    };
+    for (const Spend& spend : {Spend{10.0f, 0.0f}, Spend{12.5f, 2.5f}, Spend{20.0f, 10.0f}, Spend{25.0f, 0.0f}}) {
+        SCOPED_TRACE(spend.elapsed);
+        caster->setSkillCoolTime(1, spend.elapsed);
+        caster->useSkill(1);
+        EXPECT_FLOAT_EQ(caster->getSkillCooltimeCurrent(1), spend.after);
+    }
+
+    caster->enforceSkillPeriod = 2;
+    caster->enforceSkillCount = 0;
+    caster->enforceSkill = false;
+    struct Count {
+        int count;
+        bool enforced;
+        bool reached;
+    };
+    for (const Count& step : {Count{1, false, false}, Count{2, false, true}, Count{3, true, true}, Count{3, true, true}}) {
+        caster->useSkill(2);
+        EXPECT_EQ(caster->enforceSkillCount, step.count);
+        EXPECT_EQ(caster->enforceSkill, step.enforced);
+        EXPECT_EQ(caster->enforceSkill2, step.reached);
+    }
+    caster->enforceSkill = false;
+    caster->enforceSkillCount = 0;
+    caster->supporter = true;
+    caster->useSkill(2);
+    EXPECT_EQ(caster->enforceSkillCount, 0);
+    caster->supporter = false;
 }
 
 }  // namespace
