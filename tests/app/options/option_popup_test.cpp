@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/options/options_fixture.h"
+#include "build_settings.h"
 #include "data/game_manager.h"
 #include "net/global.h"
 #include "net/sound_manager.h"
+#include "net/zub_native.h"
+#include "platform/android/java_bridge.h"
 #include "platform/io/user_default.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/label.h"
@@ -219,6 +223,30 @@ TEST_F(OptionPopupTest, TheLogOutQuestionNamesTheGuestAccountOnlyWhenTheGuestLog
         manager()->hideAlertPopup();
     }
     EXPECT_EQ(introScenes(), 0);
+}
+
+TEST_F(OptionPopupTest, TheHelpMailNamesThePlayerAndTheVersionInItsBody) {
+    OptionPopup* popup = open();
+    Language::TextTable texts = Language::GetLanguageMap();
+    for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
+             {"common_63", "SUBJECT"}, {"common_14", "[14]"}, {"common_10", "[10]"}, {"common_12", "[name %s]"},
+             {"common_15", "[version %s]"}, {"common_22", "[22]"}, {"common_21", "[21]"}}) {
+        texts[key] = text;
+    }
+    Language::SetTextTable(0, texts);
+    UserInfo::getInstance().setNickname("Aria");
+    platform::JavaBridge& bridge = platform::JavaBridge::getInstance();
+    constexpr const char* kMailSignature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+    bridge.defineStaticMethod(platform::JavaBridge::kActivityClass, "SendEmail", kMailSignature);
+    popup->onClick_HelpButton(nullptr);
+    const std::vector<platform::JavaCall> mails = bridge.callsTo("SendEmail");
+    bridge.removeStaticMethod(platform::JavaBridge::kActivityClass, "SendEmail", kMailSignature);
+    UserInfo::getInstance().setNickname("");
+    ASSERT_EQ(mails.size(), 1u);
+    const std::string body =
+        "[14][10][name Aria][version " + std::string(ZubNative::GetGameVersion()) + "][22][21]";
+    EXPECT_EQ(mails[0].arguments, (std::vector<platform::JavaValue>{std::string(BuildSettings::kSupportEmail),
+                                                                   std::string("SUBJECT"), body}));
 }
 
 TEST_F(OptionPopupTest, AKindOutsideTheMenuOnlyRedrawsTheVolumes) {
