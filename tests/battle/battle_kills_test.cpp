@@ -277,6 +277,22 @@ TEST_F(BattleKillsTest, KillsOffTheTileDropNothingAndTheFirstBattleTutorialKeeps
     EXPECT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1)) << "the kill still counts";
 }
 
+// Main-quest auto play on its way to the quest's talking object chooses its way again at a clear
+// (here none: the player has no main quest), and the tile's enemies stay down.
+TEST_F(BattleKillsTest, AClearOnTheWayToTheQuestsObjectChoosesTheWayAgainInsteadOfRespawning) {
+    worldTile();
+    answerList(0, 1, 0, {});
+    UserInfo& user = UserInfo::getInstance();
+    user.setMainQuestAutoEnabled(true);
+    user.setMainQuestAutoMoveType(3);
+    Character* only = enemy(2001, 0, true);
+    kill(only);
+    EXPECT_EQ(only->getState(), CharacterNode::STATE_DIE);
+    EXPECT_EQ(user.getMainQuestAutoMoveType(), 0);
+    user.setMainQuestAutoEnabled(false);
+    ASSERT_TRUE(awaitSent("/v2/user/tile/acquireTileRewardList", 1));
+}
+
 TEST_F(BattleKillsTest, DropIconsFollowTheLeaderFadeAndGo) {
     worldTile();
     Character* target = enemy(2001, 0, true, {0, 500});
