@@ -53,6 +53,29 @@ TEST_F(CharacterBranchTest, TheSupporterRoleSwapsTheBranchAndTheUpdate) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(361), 0.0f);
 }
 
+// An ordinary fighter's reset charges its skills by half in the arena and the tower, fully
+// elsewhere (9 s each without skill records).
+TEST_F(CharacterBranchTest, AnOrdinaryResetChargesHalfInTheArenaAndTheTowerAndFullyElsewhere) {
+    struct Case {
+        CharacterNode::PLACE where;
+        float elapsed;
+    };
+    const Case cases[] = {{CharacterNode::PLACE_FIELD, 9.0f},
+                          {CharacterNode::PLACE_DUNGEON, 9.0f},
+                          {CharacterNode::PLACE_ARENA, 4.5f},
+                          {CharacterNode::PLACE_TOWER, 4.5f}};
+    Character* actor = place(Character::create(hero(105), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        actor->setPlace(c.where);
+        actor->resetCharacter();
+        // The rates the set-up took, made plain so that only the place counts.
+        actor->coolTimeRate = 1.0f;
+        actor->branch->resetCharacter();
+        EXPECT_EQ(actor->skillCoolTime, (std::array<float, 3>{c.elapsed, c.elapsed, c.elapsed}));
+    }
+}
+
 TEST_F(CharacterBranchTest, SupportersBringNoPassives) {
     InfoUnit* record = hero(105);
     Character* actor = Character::create(record, true, CharacterNode::PLACE_FIELD, false);

@@ -437,6 +437,71 @@ TEST_F(CharacterDamageTest, TheLabsLastBossTakesClassScaledFlatOrCappedHits) {
     for (int setting : {286, 289, 290}) GameManager::SetSettingValue(static_cast<E_SETTING>(setting), 0.0f);
 }
 
+// The attacker's damage figure: each all-attack effect in turn, then the attack or magic pair by
+// the attacker's attack type, and a supporter's rate.
+TEST_F(CharacterDamageTest, TheAttackFigureTakesItsEffectsInTurn) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<E_CHARACTER_EFFECT, double>> effects;
+        bool supporter;
+        double figure;
+    };
+    const std::vector<Case> cases = {
+        {"plain", {}, false, 100},
+        {"all attack up, then hero 155's", {{EFFECT_ALL_ATTACK_UP, 0.5}, {EFFECT_HERO155_ATTACK, 0.2}}, false, 180},
+        {"all attack down", {{EFFECT_ALL_ATTACK_DOWN, 0.5}}, false, 50},
+        {"a near attacker's attack up and down", {{EFFECT_ATTACK_UP, 0.5}, {EFFECT_ATTACK_DOWN, 0.5}}, false, 75},
+        {"a near attacker ignores magic", {{EFFECT_MAGIC_UP, 0.5}, {EFFECT_MAGIC_DOWN, 0.5}}, false, 100},
+        {"a supporter's rate", {}, true, 40},
+    };
+    attacker->getInfo()->setClassType(1);
+    attacker->getInfo()->settleTableData();
+    ASSERT_EQ(attacker->getInfo()->getAttackType(), E_CHARACTER_ATTACKTYPE::NEAR);
+    attacker->abilities[0] = 100;
+    attacker->supporterDamageRate = 0.4f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        attacker->clearEffectSkill();
+        for (const auto& [kind, value] : c.effects) attacker->addEffectSkill(attacker, kind, 5.0f, value, false);
+        attacker->supporter = c.supporter;
+        EXPECT_NEAR(attacker->getAttackDamage(holder), c.figure, 1e-4);
+    }
+    attacker->supporter = false;
+}
+
+// The critical multiplier: a foe's ability 49 takes a share of what is above 1, a fetter takes
+// setting 174 of it, the up effects add and the down effects take relative shares, and the
+// reduction comes last.
+TEST_F(CharacterDamageTest, TheCriticalMultiplierTakesTheFoesGuardTheFetterAndTheEffects) {
+    struct Case {
+        const char* name;
+        bool foe;
+        std::vector<std::pair<E_CHARACTER_EFFECT, double>> effects;
+        float reduction;
+        float multiplier;
+    };
+    const std::vector<Case> cases = {
+        {"a team-mate's guard does not count", false, {}, 0, 2.0f},
+        {"a foe's guard halves what is above 1", true, {}, 0, 1.5f},
+        {"a fetter", false, {{EFFECT_FETTER, 0}}, 0, 1.5f},
+        {"up then down", false, {{EFFECT_CRITICAL_DAMAGE_UP, 0.5}, {EFFECT_CRITICAL_DAMAGE_DOWN, 0.5}}, 0, 1.5f},
+        {"the reduction", false, {}, 0.4f, 1.2f},
+    };
+    GameManager::SetSettingValue(E_SETTING::FETTER_CRITICAL_DAMAGE, 0.25f);
+    attacker->abilities[8] = 2.0;
+    auto* mate = fighter(true, {130, 100}, 1000, hero(102));
+    mate->abilities[49] = 0.5;
+    holder->abilities[49] = 0.5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        attacker->clearEffectSkill();
+        for (const auto& [kind, value] : c.effects) attacker->addEffectSkill(attacker, kind, 5.0f, value, true);
+        EXPECT_FLOAT_EQ(attacker->getCriticalDamage(c.foe ? static_cast<Character*>(holder) : mate, c.reduction),
+                        c.multiplier);
+    }
+    GameManager::SetSettingValue(E_SETTING::FETTER_CRITICAL_DAMAGE, 0.0f);
+}
+
 TEST_F(CharacterDamageTest, ACriticalHitMultipliesAndIsDrawnAsCritical) {
     attacker->abilities[7] = 1.0;
     attacker->abilities[8] = 2.0;
