@@ -445,6 +445,7 @@ void Character::resetCharacter() {
         hpBar->reset();
         hpBar->setVisible(false);
     }
+    hideSkillEffAll();
     for (Character* summon : summons) {
         if (isActingState(summon->getState())) summon->resetCharacter();
         if (summon->hpBar) summon->hpBar->setVisible(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/active_skill.h"
 #include "battle/character.h"
 #include "battle_field.h"
 #include "data/e_setting.h"
@@ -164,6 +165,25 @@ TEST_F(CharacterLifeCycleTest, ResetPresetsTheCoolTimesByContent) {
         for (int n = 1; n <= 3; ++n) EXPECT_FLOAT_EQ(actor->skillCoolTime[n - 1], actor->getFullCoolTime(n) * c.fraction);
         actor->removeCharacter();
     }
+}
+
+TEST_F(CharacterLifeCycleTest, ARespawnHidesTheSkillVisualsAndRangesLeftShowing) {
+    Character* mine = place(Character::create(hero(101), true, CharacterNode::PLACE_FIELD, false), true, {100, 100});
+    ASSERT_EQ(mine->activeSkills[2].size(), 5u);
+    mine->die(nullptr);
+    ASSERT_EQ(mine->getState(), CharacterNode::STATE_RESPAWN);
+    // Still showing when the wait ends: one visual of each skill, and both markers of skill 2.
+    for (platform::RefVector<ActiveSkill>& pool : mine->activeSkills) pool.at(0)->setVisible(true);
+    mine->skillRangeMarker[1]->setVisible(true);
+    mine->skillRangeArea[1]->setVisible(true);
+    mine->setRespawnTime(0.1f);
+    mine->update(0.1f);
+    ASSERT_EQ(mine->getState(), CharacterNode::STATE_IDLE);
+    for (const platform::RefVector<ActiveSkill>& pool : mine->activeSkills) {
+        for (const ActiveSkill* node : pool) EXPECT_FALSE(node->isVisible());
+    }
+    EXPECT_FALSE(mine->skillRangeMarker[1]->isVisible());
+    EXPECT_FALSE(mine->skillRangeArea[1]->isVisible());
 }
 
 }  // namespace
