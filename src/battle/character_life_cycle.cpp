@@ -649,6 +649,8 @@ void Character::removeCharacter() {
         pool.clear();
     }
     clearEffectSkill();
+    // The nodes stay children of the actor until it goes; the list lets go of them now.
+    effects.clear();
     // Whom it fought goes too, so that two actors aiming at each other hold no reference cycle.
     setTarget(nullptr);
     actionTarget = nullptr;

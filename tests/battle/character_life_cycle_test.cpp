@@ -2,6 +2,7 @@
 
 #include "battle/active_skill.h"
 #include "battle/character.h"
+#include "battle/effect_skill.h"
 #include "battle_field.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -184,6 +185,28 @@ TEST_F(CharacterLifeCycleTest, ARespawnHidesTheSkillVisualsAndRangesLeftShowing)
     }
     EXPECT_FALSE(mine->skillRangeMarker[1]->isVisible());
     EXPECT_FALSE(mine->skillRangeArea[1]->isVisible());
+}
+
+TEST_F(CharacterLifeCycleTest, ARemovedActorLetsGoOfItsEffectsAndOfTheEnemiesItHeldEvenInTheRelicDefense) {
+    Character* relic = place(Character::create(hero(101), true, CharacterNode::PLACE_DEFENSE, false), true, {100, 100});
+    Character* raider = place(Character::create(monster(7), false, CharacterNode::PLACE_DEFENSE, false), false, {150, 100});
+    // The battle's seeded entry, a debuff the relic cast and the target all hold the relic.
+    raider->createAggroDataInfo(relic, 500);
+    EffectSkill* debuff = raider->addEffectSkill(relic, EFFECT_ATTACK_DOWN, 5.0f, 0.1, true);
+    ASSERT_NE(debuff, nullptr);
+    raider->setTarget(relic);
+
+    raider->removeCharacter();
+    // Drained, so that only what still holds the node counts.
+    support::stepFrames(1, 0.0f);
+    EXPECT_EQ(raider->getState(), CharacterNode::STATE_NONE);
+    EXPECT_TRUE(raider->aggroList.empty());
+    EXPECT_EQ(raider->getTarget(), nullptr);
+    EXPECT_TRUE(raider->effects.empty());
+    EXPECT_EQ(debuff->caster, nullptr);
+    EXPECT_EQ(debuff->getReferenceCount(), 1u) << "held by anything but its actor";
+    EXPECT_EQ(raider->hpBar, nullptr);
+    EXPECT_EQ(raider->shadow, nullptr);
 }
 
 }  // namespace
