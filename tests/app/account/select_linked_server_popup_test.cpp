@@ -12,6 +12,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/frame_stepper.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/platform_test.h"
@@ -189,6 +190,51 @@ TEST_F(SelectLinkedServerPopupTest, ALinkGivenUpOrRefusedTakesTheCoverDownAndLet
         EXPECT_EQ(cell->getReferenceCount(), held);
         EXPECT_TRUE(heard.empty());
         popup->removeFromParent();
+    }
+    UserInfo::getInstance().setPrevGuestId({});
+}
+
+TEST_F(SelectLinkedServerPopupTest, ALinkRewardsAndCarriesOnOnlyOnItsSuccessCode) {
+    support::LoopbackServer server;
+    linkGuestOnServer2(server);
+    const PopupManager& popups = *PopupManager::getInstance();
+    for (const int code : {127, 5, 0}) {
+        SCOPED_TRACE(code);
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
+            flatbuffers::uoffset_t start = fbb.StartTable();
+            fbb.AddElement<std::int8_t>(4, static_cast<std::int8_t>(code), 0);
+            return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(start));
+        });
+        server.route("POST", "/v0/user/accountLinking", reply);
+        UserInfo::getInstance().setPrevGuestId("guest-4");
+        heard.clear();
+        SelectLinkedServerPopup* popup = open({{0, 2, 0, ""}});
+        popup->retain();
+        SelectServerCell* cell = popup->getCells().at(0);
+        const std::size_t before = server.requestCount();
+        cell->onClick_selectBtn(cell->getSelectButton());
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return server.requestCount() == before + 1 && !popups.isLoadingPopup(); }));
+        EXPECT_TRUE(popups.isToastPopup());
+        // Nothing is chosen before the reward toast is touched away, nor on a refusal.
+        EXPECT_TRUE(heard.empty());
+        support::stepFor(2.0f);
+        tap(platform::Vec2(5.0f, 5.0f));
+        if (code == 127) {
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_TRUE(heard[0].chosen);
+            EXPECT_FALSE(heard[0].newAccount);
+            EXPECT_EQ(heard[0].headerServer, 2u);
+            EXPECT_TRUE(UserInfo::getInstance().getPrevGuestId().empty());
+            EXPECT_EQ(popup->getParent(), nullptr);
+        } else {
+            EXPECT_TRUE(heard.empty());
+            EXPECT_EQ(UserInfo::getInstance().getPrevGuestId(), "guest-4");
+            EXPECT_EQ(popup->getParent(), scene());
+            popup->removeFromParent();
+        }
+        popup->release();
     }
     UserInfo::getInstance().setPrevGuestId({});
 }

@@ -58,6 +58,7 @@ TEST_F(ReduceBatteryLayerTest, AfterItsFadeTheSaverIsSilentAtTwentyFramesWithout
     EXPECT_FLOAT_EQ(stored("DATA_BGM"), 0.7f);
     EXPECT_FLOAT_EQ(stored("DATA_EFFECT"), 0.6f);
     EXPECT_EQ(hud()->getAutoBattleButtonClicks(), 1);
+    EXPECT_TRUE(UserInfo::getInstance().getLocalAutoBattle());
     EXPECT_FLOAT_EQ(track(*saver)->getAnimationEnd(), track(*saver)->getAnimationStart());
 }
 
