@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/active_skill.h"
 #include "battle/character.h"
 #include "battle/effect_skill.h"
@@ -9,11 +12,44 @@
 #include "scene/game_scene.h"
 #include "platform/actions/actions.h"
 #include "platform/skeleton/track_entry.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 
 namespace {
 
 class CharacterLifeCycleTest : public BattleFieldTest {};
+
+// Names each of the battle's kill operations a death reaches.
+class ReportingBattle : public Battle {
+public:
+    static ReportingBattle* make() {
+        auto* made = new ReportingBattle;
+        made->init();
+        return made;
+    }
+    void killMy(Character*) override { calls.emplace_back("my"); }
+    void killEnemy(Character*) override { calls.emplace_back("enemy"); }
+    void killEnemyTower(Character*) override { calls.emplace_back("tower"); }
+    void killEnemyEgg(Character*) override { calls.emplace_back("egg"); }
+    void killEnemyCarrot(Character*) override { calls.emplace_back("carrot"); }
+    void killEnemyDefense(Character*) override { calls.emplace_back("defense"); }
+    void killEnemyGuildRaid(Character*) override { calls.emplace_back("guild raid"); }
+    void killEnemyContaminatedLab(Character*) override { calls.emplace_back("lab"); }
+    void killEnemyMonPark(Character*) override { calls.emplace_back("monster park"); }
+    void killEnemyGMRaid(Character*) override { calls.emplace_back("gm raid"); }
+    void killEnemyMinimap(Character*) override { calls.emplace_back("minimap"); }
+    void killEnemyRuinsExpedition(Character*) override { calls.emplace_back("ruins"); }
+    void killEnemyBuffSelect(Character*) override { calls.emplace_back("buff select"); }
+    void killEnemyPub(Character*) override { calls.emplace_back("pub"); }
+    void killEnemyAncientBoss(Character*) override { calls.emplace_back("ancient boss"); }
+    void killEnemyHalloween(Character*) override { calls.emplace_back("halloween"); }
+    void killEnemyMirrorMap(Character*) override { calls.emplace_back("mirror map"); }
+    void killEnemyZuvuvorDungeon(Character*) override { calls.emplace_back("zuvuvor"); }
+    void killEnemyIndiana(Character*) override { calls.emplace_back("indiana"); }
+    void killEnemyTribeTower(Character*) override { calls.emplace_back("tribe tower"); }
+
+    std::vector<std::string> calls;
+};
 
 TEST_F(CharacterLifeCycleTest, AnEnemyDeathIsReportedOnceExceptOnTheDamageTestField) {
     Character* enemy = place(Character::create(monster(7), false, CharacterNode::PLACE_FIELD, false), false, {300, 300});
@@ -207,6 +243,57 @@ TEST_F(CharacterLifeCycleTest, ARemovedActorLetsGoOfItsEffectsAndOfTheEnemiesItH
     EXPECT_EQ(debuff->getReferenceCount(), 1u) << "held by anything but its actor";
     EXPECT_EQ(raider->hpBar, nullptr);
     EXPECT_EQ(raider->shadow, nullptr);
+}
+
+TEST_F(CharacterLifeCycleTest, EachContentHearsOfItsDeathsThroughItsOwnKill) {
+    using P = CharacterNode::PLACE;
+    struct ReportCase {
+        P place;
+        const char* mine;   // null: nothing
+        const char* enemy;
+        CharacterNode::STATE mineAfter;
+    };
+    const ReportCase cases[] = {
+        {CharacterNode::PLACE_TOWER, "my", "tower", CharacterNode::STATE_RESPAWN},
+        {CharacterNode::PLACE_EGG, nullptr, "egg", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_CARROT, nullptr, "carrot", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_DEFENSE, "my", "defense", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_GUILD_RAID, "my", "guild raid", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_LAB, "my", "lab", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_MONPARK, "my", "monster park", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_GM_RAID, "my", "gm raid", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_MINIMAP, "my", "minimap", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_RUINS, "my", "ruins", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_BUFF_SELECT, "my", "buff select", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_PUB, "my", "pub", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_ANCIENT_BOSS, nullptr, "ancient boss", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_HALLOWEEN, "my", "halloween", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_MIRROR_MAP, "my", "mirror map", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_ZUVUVOR, "my", "zuvuvor", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_INDIANA, "my", "indiana", CharacterNode::STATE_DIE},
+        {CharacterNode::PLACE_TRIBE_TOWER, "my", "tribe tower", CharacterNode::STATE_DIE},
+        {static_cast<P>(6), nullptr, nullptr, CharacterNode::STATE_DIE},
+    };
+    ReportingBattle* told = ReportingBattle::make();
+    UserInfo& user = UserInfo::getInstance();
+    for (const ReportCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.place));
+        user.clearAncientBossDiedList();
+        Character* mine = place(Character::create(hero(101), true, c.place, false), true, {100, 100});
+        Character* enemy = place(Character::create(hero(102), false, c.place, false), false, {300, 100});
+        told->calls.clear();
+        mine->die(nullptr);
+        EXPECT_EQ(told->calls, c.mine ? std::vector<std::string>{c.mine} : std::vector<std::string>{});
+        EXPECT_EQ(mine->getState(), c.mineAfter);
+        told->calls.clear();
+        enemy->die(mine);
+        EXPECT_EQ(told->calls, c.enemy ? std::vector<std::string>{c.enemy} : std::vector<std::string>{});
+        // The ancient boss keeps the player's fallen heroes instead of counting them.
+        EXPECT_EQ(user.getAncientBossDiedList(),
+                  c.place == CharacterNode::PLACE_ANCIENT_BOSS ? std::vector<int>{101} : std::vector<int>{});
+    }
+    user.clearAncientBossDiedList();
+    told->release();
 }
 
 }  // namespace
