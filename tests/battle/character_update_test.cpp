@@ -162,6 +162,45 @@ TEST_F(CharacterUpdateTest, TheLeaderWalksHalfAsFastAgainOnTheWorldFieldsMarkedT
     GameScene::getInstance()->setCurrentFieldType(1);
 }
 
+// With the follow option on, the player's other fighters take the leader's target (and where it
+// stood) and the leader keeps its own, even none; off, they search, and a leader off automatic
+// battle chooses none.
+TEST_F(CharacterUpdateTest, TheTeamTakesTheLeadersTargetWhenItFollowsIt) {
+    Character* far = place(Character::create(monster(8), false, CharacterNode::PLACE_FIELD, false), false, {700, 100});
+    Character* leading = place(Character::create(hero(102), true, CharacterNode::PLACE_FIELD, false), true, {600, 100});
+    leading->setLeader(true);
+    leading->pauseCharacter();
+    fighter->pauseCharacter();
+    UserInfo& user = UserInfo::getInstance();
+    const float frame = 1.0f / 60.0f;
+
+    // Its own acting target gives way to the leader's.
+    user.setFollowLeaderTarget(true);
+    leading->setTarget(far);
+    fighter->setTarget(enemy);
+    fighter->playBehaviorByState(frame);
+    EXPECT_EQ(fighter->getTarget(), far);
+    EXPECT_EQ(fighter->getTargetPos(), far->getPosition());
+    leading->setTarget(nullptr);
+    leading->playBehaviorByState(frame);
+    EXPECT_EQ(leading->getTarget(), nullptr);
+
+    // Its own search takes a team-mate's target first; here nobody has one.
+    user.setFollowLeaderTarget(false);
+    fighter->setTarget(nullptr);
+    fighter->playBehaviorByState(frame);
+    EXPECT_EQ(fighter->getTarget(), enemy);
+
+    user.setLocalAutoBattle(false);
+    leading->setTarget(nullptr);
+    leading->playBehaviorByState(frame);
+    EXPECT_EQ(leading->getTarget(), nullptr);
+    user.setLocalAutoBattle(true);
+    leading->playBehaviorByState(frame);
+    EXPECT_NE(leading->getTarget(), nullptr);
+    user.setLocalAutoBattle(false);
+}
+
 TEST_F(CharacterUpdateTest, AStepBlockedAlongXStillMovesAlongY) {
     GameScene::getInstance()->getBuildingRects().push_back(platform::Rect(130.0f, 0.0f, 40.0f, 90.0f));
     fighter->move(platform::Vec2(140.0f, 120.0f), CharacterNode::STATE_MOVE);
