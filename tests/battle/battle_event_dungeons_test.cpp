@@ -31,6 +31,7 @@
 #include "event_generated.h"
 #include "features/content_entry/ancient_boss_content_popups.h"
 #include "features/event_games/event_game_popups.h"
+#include "features/event_games/indiana_bormic_popup.h"
 #include "features/team_editing/ancient_boss_deck_view.h"
 #include "net/global.h"
 #include "net/messages/event_contents_fixture.h"
@@ -165,6 +166,29 @@ protected:
     }
     static void fall(Character* actor) { actor->setState(CharacterNode::STATE_DIE); }
 
+    // One enemy of a wave, waiting for its spawn group's start time (seconds) or already down.
+    struct Spawned {
+        int wave;
+        float start;
+        bool down;
+    };
+    std::vector<Character*> lineUp(const std::vector<Spawned>& rows) {
+        std::vector<Character*> made;
+        for (const Spawned& row : rows) {
+            Character* actor = enemy(2401, 1000, row.wave);
+            actor->setRespawnStartTime(row.start);
+            actor->setRespawnTime(row.start);
+            if (row.down) fall(actor);
+            made.push_back(actor);
+        }
+        return made;
+    }
+    static std::vector<float> respawnTimes(const std::vector<Character*>& enemies) {
+        std::vector<float> times;
+        for (const Character* actor : enemies) times.push_back(actor->getRespawnTime());
+        return times;
+    }
+
     std::vector<support::RecordedRequest> sent(const std::string& path) const {
         std::vector<support::RecordedRequest> found;
         for (const support::RecordedRequest& request : server.requests())
@@ -294,6 +318,24 @@ TEST_F(AncientBossTest, ATimeOutReportsTheLevelAndTheBossHpInThousands) {
     EXPECT_EQ(body->damage(), 123456u);
     ASSERT_TRUE(awaitLoadingDone());
     EXPECT_EQ(overlay->getEffectType(), GameEffect::ANCIENT_BOSS_CLEAR);
+}
+
+TEST_F(AncientBossTest, AKillAfterTheTimeOutNeitherRaisesTheLevelNorRestartsTheRun) {
+    answer("/v0/user/event/finishAncientBossEvent", replyBody(127, 3, 0));
+    startLevel(2);
+    Character* boss = battle->enemyTeamList().front();
+    battle->updatePlayAncientBoss(static_cast<float>(battle->ancientBossTime) + 1.0f);
+    ASSERT_NE(awaitBody<proto::proto_finishAncientBossEvent>("/v0/user/event/finishAncientBossEvent"), nullptr);
+
+    // A blow already on its way lands after the report.
+    fall(boss);
+    battle->killEnemyAncientBoss(boss);
+    step(5.0f);
+    EXPECT_EQ(UserInfo::getInstance().getAncientBossLevel(), 2u);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    ASSERT_EQ(battle->enemyTeamList().size(), 1u);
+    EXPECT_EQ(battle->enemyTeamList().front(), boss);
+    EXPECT_EQ(sent("/v0/user/event/finishAncientBossEvent").size(), 1u);
 }
 
 TEST_F(AncientBossTest, ThePanelFollowsTheClockAndTheBossAndNamesEachNewLevel) {
@@ -601,6 +643,33 @@ TEST_F(BuffSelectTest, AShieldBuffGivesEachStandingHeroItsShareOfMaxHp) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
+TEST_F(BuffSelectTest, AWipedSpawnGroupCallsInTheNextAdjacentGroupOfTheWave) {
+    hero(101);
+    battle->setBuffSelectWave(2);
+    const struct {
+        const char* name;
+        std::vector<Spawned> enemies;
+        std::size_t killed;
+        std::vector<float> times;
+    } cases[] = {
+        {"a member of the group still stands", {{2, 0, true}, {2, 0, false}, {2, 10, false}}, 0, {0, 0, 10}},
+        {"the next group comes in, not a later run of its time nor another wave",
+         {{1, 5, false}, {2, 0, true}, {2, 0, true}, {2, 10, false}, {2, 10, false}, {2, 20, false}, {2, 10, false}},
+         2,
+         {5, 0, 0, 0, 0, 20, 10}},
+        {"a standing group of 0 s holds no place", {{2, 0, false}, {2, 10, true}, {2, 20, false}, {2, 30, false}}, 1,
+         {0, 10, 0, 30}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->removeEnemyTeam();
+        const std::vector<Character*> enemies = lineUp(c.enemies);
+        battle->killEnemyBuffSelect(enemies[c.killed]);
+        EXPECT_EQ(respawnTimes(enemies), c.times);
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+    }
+}
+
 TEST_F(BuffSelectTest, ThePickedBuffsWaveIsAnnouncedAndDrawn) {
     hero(101);
     battle->setBuffSelectWave(3);
@@ -642,6 +711,23 @@ protected:
         });
     }
 };
+
+TEST_F(HalloweenTest, AWipedSpawnGroupCallsTheNextOneInOnlyInAWaveWithASpawnPattern) {
+    battle->setBuffSelectWave(2);
+    InfoHalloweenDungeon* wave = GameManager::getInstance().eventBattles().GetInfoHalloweenDungeon(4, 2);
+    ASSERT_NE(wave, nullptr);
+    for (const int pattern : {0, 9}) {
+        SCOPED_TRACE(pattern);
+        wave->setWaveIdx(pattern);
+        battle->removeEnemyTeam();
+        const std::vector<Character*> enemies =
+            lineUp({{3, 5, false}, {2, 0, true}, {2, 10, false}, {2, 10, false}, {2, 20, false}});
+        battle->killEnemyHalloween(enemies[1]);
+        EXPECT_EQ(respawnTimes(enemies), (pattern != 0 ? std::vector<float>{5, 0, 0, 0, 20}
+                                                       : std::vector<float>{5, 0, 10, 10, 20}));
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
 
 TEST_F(HalloweenTest, ATimeOutInTheFirstWaveShowsTheFailureWithoutARequest) {
     battle->setBuffSelectWave(1);
@@ -908,6 +994,39 @@ TEST_F(MinimapRuinsTest, ARuinsBossThatSurvivedKeepsTheGemsAndReopensItsExpediti
     UserInfo::getInstance().setGoods(2, 0);
 }
 
+TEST_F(MinimapRuinsTest, ARuinsClearShowsTheExpeditionsRewardDoubledInTheEventAndAddsOnlyTheGems) {
+    standAt(kRuins, kRuins, 106);
+    InfoRuinsExpedition* row = ruins(3, 5, 1.0f, 0);
+    // Gems: were the reward added, the balance would exceed the reply's.
+    row->setRewardType(1);
+    row->setRewardIdx(2);
+    row->setRewardValue(5);
+    UserInfo& user = UserInfo::getInstance();
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled);
+        user.setRuinsExpeditionEventDouble(doubled);
+        toasts.clear();
+        mailMarks.clear();
+        battle->recvDungeonRuinsExpeditionClear(ruinsReply(127, 900).data());
+        EXPECT_EQ(user.getGoods(2), 900u);
+        EXPECT_EQ(overlay->getEffectType(), GameEffect::RUINS_CLEAR);
+        ASSERT_EQ(overlay->getRewardList().size(), 1u);
+        EXPECT_EQ(overlay->getRewardList().front().type, 1);
+        EXPECT_EQ(overlay->getRewardList().front().index, 2);
+        EXPECT_EQ(overlay->getRewardList().front().count, doubled ? 10 : 5);
+        EXPECT_EQ(toasts, std::vector<std::string>{"Claimed"});
+        EXPECT_EQ(mailMarks, std::vector<bool>{true});
+        overlay->onClick_Close();
+        auto* popup = dynamic_cast<RuinsExpeditionEventPopup*>(
+            GameSceneUI::getInstance()->getPopup(RuinsExpeditionEventPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getExpedition(), 0);
+        standAt(kRuins, kRuins, 106);
+    }
+    user.setRuinsExpeditionEventDouble(false);
+    user.setGoods(2, 0);
+}
+
 // --- Indiana ---
 
 class IndianaTest : public EventDungeonBattleTest {
@@ -960,6 +1079,56 @@ TEST_F(IndianaTest, TheStageBoostRaisesTheMonstersHp) {
     plain->setSaveData();
     ASSERT_GT(plain->getMaxHP(), 0);
     EXPECT_EQ(boosted->getMaxHP(), static_cast<std::int64_t>(1.2f * static_cast<float>(plain->getMaxHP())));
+}
+
+TEST_F(IndianaTest, ABossTileFieldsTheCurrentBossAndTheOtherSetSlotsAsMonsters) {
+    InfoIndianaRandom* tile = GameManager::getInstance().eventBattles().GetInfoIndianaRandom(2, 1, 8);
+    ASSERT_NE(tile, nullptr);
+    tile->setTileType(3);
+    InfoIndianaMain* stage = GameManager::getInstance().eventBattles().GetInfoIndianaMain(2);
+    ASSERT_NE(stage, nullptr);
+    // Slots 6 to 10: the first boss, a monster, an empty slot, a boss also in the monster table,
+    // and an id in neither table.
+    const int slots[] = {2601, 2602, 0, 2603, 2604};
+    for (int n = 0; n < 5; ++n) stage->setMonster(InfoIndianaMain::kFirstBossSlot + n, slots[n]);
+    InfoMonster* firstBoss = tableMonster(2601, true);
+    InfoMonster* monster = tableMonster(2602);
+    tableMonster(2603, true);
+    InfoMonster* bossAsMonster = tableMonster(2603);
+
+    battle->createEnemyTeam();
+    const std::vector<Character*>& enemies = battle->enemyTeamList();
+    ASSERT_EQ(enemies.size(), 3u);
+    const struct {
+        InfoMonster* record;
+        int slot;
+    } expected[] = {{firstBoss, 5}, {monster, 10}, {bossAsMonster, 20}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(enemies[i]->getInfo(), expected[i].record);
+        EXPECT_EQ(enemies[i]->getEquip(), expected[i].slot);
+        EXPECT_EQ(enemies[i]->getGroup(), expected[i].slot);
+        EXPECT_FLOAT_EQ(enemies[i]->hpBoostRate, 1.2f);
+    }
+}
+
+TEST_F(IndianaTest, ClosingABossTilesPageMarksTheNextStageUnlessTheStageIsTheLast) {
+    GameManager::getInstance().eventBattles().GetInfoIndianaRandom(2, 1, 8)->setTileType(3);
+    // Stage 2 is the last stage first; then a stage 3 follows it.
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        if (later) {
+            auto* next = new InfoIndianaMain();
+            next->setStageIdx(3);
+            GameManager::getInstance().eventBattles().indianaMainList.adopt(next);
+        }
+        standAt(kIndiana, kIndiana, 115);
+        battle->recvDungeonIndianaClear(boardReply(0).data());
+        overlay->onClick_Close();
+        auto* board = dynamic_cast<IndianaBormicPopup*>(GameSceneUI::getInstance()->getPopup("IndianaBormicPopup"));
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->getNextStageAlert(), later);
+    }
 }
 
 TEST_F(IndianaTest, AWinStoresTheHeroesHealthAndReportsIt) {

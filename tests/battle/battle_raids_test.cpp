@@ -120,6 +120,32 @@ TEST_F(BattleGuildRaidTest, AFrameJustInsideTheOvershootSendsTheFailure) {
     ASSERT_TRUE(awaitUntil([&] { return overlay->getEffectType() == GameEffect::GUILD_RAID_DAMAGE; }));
 }
 
+TEST_F(BattleGuildRaidTest, OnTheDamageTestFieldTheTimeOutStopsTheRaidWithoutARequest) {
+    heroesWith({10.0});
+    scene()->setDamageTestField(true);
+    battle->guildRaidTime = 0.5;
+    battle->updatePlayGuildRaid(1.0f);
+    scene()->setDamageTestField(false);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(battle->guildRaidTime, 0.0);
+    support::settleMainThread(server);
+    EXPECT_TRUE(sent(kGuildRaidPath).empty());
+}
+
+TEST_F(BattleGuildRaidTest, ARefusedTileAlertsAndLeadsBackToTheRaidPopupWithoutAPage) {
+    answer(kGuildRaidPath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_guildRaidResultReply(fbb, 2);
+    });
+    heroesWith({10.0});
+    battle->sendDungeonGuildRaidClear(true);
+    ASSERT_TRUE(awaitUntil([] { return !alertText().empty(); }));
+    EXPECT_EQ(alertText(), "common_994|common_1086");
+    EXPECT_FALSE(GameSceneUI::getInstance()->getGameEffect()->isVisible());
+    EXPECT_TRUE(quests.empty());
+    pressAlert();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup("TownGuildRaidPopup"), nullptr);
+}
+
 class BattleGMRaidTest : public ContentClearTest {
 protected:
     void SetUp() override {

@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         ContentRunTest::SetUp();
         Language::SetTextTable(0, {{"common_2179", "Tower closed"}, {"common_1004", "Error %d"},
-                                   {"common_2140", "Read again"}});
+                                   {"common_2140", "Read again"}, {"common_2141", "Level closed"},
+                                   {"common_2142", "No entries"}, {"common_2143", "Season over"}});
         standAt(1000, 1000, 8);
         UserInfo& user = UserInfo::getInstance();
         user.setDungeonTowerLevel(2);
@@ -192,6 +193,10 @@ TEST_F(BattleTowerTest, TheRepliesCodesEachLeadTheirOwnWay) {
         {74, false, 4, {}, GameEffect::TOWER_FAIL},
         {2, false, 4, {"toast Tower closed", "tower hide true"}, -1},
         {10, false, 4, {"toast Read again", "tower show true"}, -1},
+        {11, false, 4, {"toast Level closed", "tower hide true"}, -1},
+        // Out of entries the popup closes but the player stays on the tower field.
+        {15, false, 4, {"toast No entries", "tower hide false"}, -1},
+        {51, false, 4, {"toast Season over", "tower hide true"}, -1},
         {0, false, 4, {"toast Error 0", "tower hide true"}, -1},
         {99, false, 4, {}, -1},
     };
