@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/battle_event_parts.h"
 #include "battle/battle_event_screens.h"
+#include "battle/battle_run_pages.h"
 #include "battle/character.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/event_battles/event_battle_tables.h"
@@ -47,19 +48,16 @@ void leaveHalloween() {
 }  // namespace
 
 void Battle::releaseNextSpawnGroup(const Character* dead, bool waveFilter) {
-    if (dead == nullptr) return;
-    const float deadGroup = dead->getRespawnStartTime();
-    float next = 0.0f;
-    for (Character* enemy : enemyTeam) {
-        if (waveFilter && enemy->getWaveGroup() != buffSelectWave) continue;
-        if (enemy->getState() == CharacterNode::STATE_DIE) continue;
-        const float start = enemy->getRespawnStartTime();
-        // A member of the dead enemy's group still fights.
-        if (start == deadGroup) return;
-        if (next == 0.0f) next = start;
-        if (start != next) return;
-        enemy->setRespawnTime(0.0f);
+    // A start time of 0 stands for no next group yet, so a standing group of 0 s lets the one after it in.
+    if (!waveFilter) {
+        battle_runs::releaseNextWave(enemyTeam, dead, false, battle_runs::NextGroup::ZeroIsNone);
+        return;
     }
+    std::vector<Character*> wave;
+    for (Character* enemy : enemyTeam) {
+        if (enemy->getWaveGroup() == buffSelectWave) wave.push_back(enemy);
+    }
+    battle_runs::releaseNextWave(wave, dead, false, battle_runs::NextGroup::ZeroIsNone);
 }
 
 // --- Buff-select ---
