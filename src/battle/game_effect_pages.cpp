@@ -235,6 +235,9 @@ void GameEffect::drawLevelUp() {
     levelLabel->setVisible(true);
     levelLabel->setOpacity(0);
     levelLabel->setScale(0.0f);
+    // The fallback label (no bitmap font file) was already made at this size.
+    if (levelLabel->getLabelType() == platform::Label::Type::BMFONT)
+        levelLabel->setBMFontFilePath(levelLabel->getBMFontFilePath(), levelLabel->getBMFontImageOffset(), 50.0f);
     levelLabel->setString(std::to_string(UserInfo::getInstance().getAccountLevel()));
     restyle(titleLabel, 20.0f, kPageOffWhite);
     titleLabel->setOpacity(0);

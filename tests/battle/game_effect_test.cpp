@@ -94,6 +94,21 @@ TEST_F(GameEffectTest, BannersChainAndEachRunsItsCallbackWhenItsAnimationEnds) {
     EXPECT_FALSE(overlay->isVisible());
 }
 
+// With its bitmap font at hand, the level-up banner draws the level in it at size 50.
+TEST_F(GameEffectTest, TheLevelUpBannerDrawsTheLevelInItsBitmapFontAtSize50) {
+    resources.write("fonts/LVFont.fnt", "font");
+    GameEffect* own = GameEffect::create();
+    ASSERT_NE(own, nullptr);
+    GameSceneUI::getInstance()->addChild(own);
+    ASSERT_EQ(own->getLevelLabel()->getBMFontFilePath(), "fonts/LVFont.fnt");
+    UserInfo::getInstance().setAccountLevel(12);
+    own->showPopup(GameEffect::ACCOUNT_LEVELUP, nullptr);
+    EXPECT_FLOAT_EQ(own->getLevelLabel()->getBMFontSize(), 50.0f);
+    EXPECT_EQ(own->getLevelLabel()->getString(), "12");
+    own->hidePopup();
+    own->removeFromParent();
+}
+
 TEST_F(GameEffectTest, EntriesThatCannotPlayEndWithinTheFrame) {
     int ran = 0;
     overlay->showPopup(40, [&] { ++ran; });
