@@ -166,8 +166,8 @@ void DamageMeterPopup::initUI() {
     centerLabel->setPosition(w / 2, kHeaderY);
     background->addChild(centerLabel);
 
-    for (int i = 0; i < kRows; ++i) {
-        for (DamageMeterItem::Type type : {DamageMeterItem::LEFT, DamageMeterItem::RIGHT}) {
+    for (DamageMeterItem::Type type : {DamageMeterItem::LEFT, DamageMeterItem::RIGHT}) {
+        for (int i = 0; i < kRows; ++i) {
             DamageMeterItem* item = DamageMeterItem::create(type);
             if (item == nullptr) continue;
             // Its side's item list holds this reference until cleared; a list member, not a request hold.

@@ -9,6 +9,7 @@
 #include "battle/damage_meter_popup.h"
 #include "battle_join_field.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
@@ -133,6 +134,20 @@ TEST_F(DamageMeterPopupTest, ATabSortsTheCallersListsByItsTally) {
     EXPECT_FALSE(popup->tabButtons[1]->isEnabled());
     EXPECT_TRUE(popup->tabButtons[0]->isEnabled());
     EXPECT_EQ(popup->leftItems[0]->valueLabel->getString(), "90");
+}
+
+// The scroll view holds the thirty left rows, then the thirty right ones, each side in its order.
+TEST_F(DamageMeterPopupTest, TheScrollHoldsTheLeftRowsBeforeTheRightRows) {
+    std::vector<const DamageMeterItem*> rows;
+    for (const platform::Node* child : popup->scrollView->getContainer()->getChildren())
+        if (const auto* row = dynamic_cast<const DamageMeterItem*>(child)) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 60u);
+    for (std::size_t i = 0; i < 30; ++i) {
+        EXPECT_EQ(rows[i], popup->leftItems[i]) << i;
+        EXPECT_EQ(rows[30 + i], popup->rightItems[i]) << i;
+        EXPECT_EQ(rows[i]->rowType, DamageMeterItem::LEFT) << i;
+        EXPECT_EQ(rows[30 + i]->rowType, DamageMeterItem::RIGHT) << i;
+    }
 }
 
 TEST_F(DamageMeterPopupTest, TheMetersStatisticsButtonOpensAFreshPopupOverBothTeams) {
