@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/zub_pelkin.h"
+#include "battle/damage_meter_popup.h"
 #include "battle_join_field.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_tower.h"
@@ -162,6 +163,62 @@ TEST_F(GameEffectTest, AContentPageShowsItsButtonsAfterItsAnimationAndClosesOnce
     EXPECT_FALSE(overlay->isVisible());
     step(2.0f);
     EXPECT_EQ(ran, 1);
+}
+
+// A content page waits for its close; what was queued behind it, or by its close callback, waits
+// for the next show call and is drawn before that call's own entry.
+TEST_F(GameEffectTest, EntriesBehindAClosedContentPageWaitForTheNextShow) {
+    std::vector<char> ran;
+    overlay->showPopup(GameEffect::TOWER_FAIL, [&] {
+        ran.push_back('a');
+        overlay->showPopup(GameEffect::PUB_DUNGEON_FAIL, [&] { ran.push_back('c'); });
+    });
+    overlay->showPopup(GameEffect::DEFENSE_FAIL, [&] { ran.push_back('b'); });
+    step(1.1f);
+    overlay->onClick_Close();
+    EXPECT_EQ(ran, std::vector<char>{'a'});
+    EXPECT_FALSE(overlay->isVisible());
+    ASSERT_EQ(overlay->getQueue().size(), 2u);
+    step(3.0f);
+    EXPECT_FALSE(overlay->isVisible());
+
+    overlay->showPopup(GameEffect::ANCIENT_BOSS_FAIL, nullptr);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::DEFENSE_FAIL);
+    EXPECT_EQ(overlay->getQueue().size(), 2u);
+    step(1.1f);
+    overlay->onClick_Close();
+    overlay->showPopup(GameEffect::ANCIENT_BOSS_FAIL, nullptr);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::PUB_DUNGEON_FAIL);
+    EXPECT_EQ(ran, (std::vector<char>{'a', 'b'}));
+    overlay->hidePopup();
+    overlay->clearQueue();
+}
+
+// The stats button opens the statistics of both teams over the page, laid out for the content
+// the page belongs to.
+TEST_F(GameEffectTest, TheStatsButtonOpensTheStatisticsOfTheContentsFieldType) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const struct {
+        int type;
+        int fieldType;
+    } cases[] = {{3, 7},    {4, 7},    {5, 11},  {6, 12}, {7, 13}, {8, 13},  {9, 0},
+                 {10, 0},   {11, 102}, {12, 102}, {13, 16}, {14, 16}, {15, 0}, {38, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        overlay->showPopup(c.type, nullptr);
+        const std::size_t listed = hud->popupList.size();
+        overlay->onClick_Rank();
+        ASSERT_EQ(hud->popupList.size(), listed + 1);
+        auto* opened = dynamic_cast<DamageMeterPopup*>(hud->popupList.front());
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->fieldType, c.fieldType);
+        EXPECT_EQ(opened->leftTeam, &battle->myTeamList());
+        EXPECT_EQ(opened->rightTeam, &battle->enemyTeamList());
+        EXPECT_TRUE(overlay->isVisible());
+        overlay->onClick_Close();
+    }
 }
 
 // The help button of the pet pages opens the egg's or the carrot's help page over the HUD.
