@@ -1182,10 +1182,16 @@ TEST_F(IndianaTest, ATimeOutShowsTheFailureAndALateKillSendsNothing) {
     Character* last = enemy(2501);
     battle->setBattleState(Battle::kStateRunning);
     battle->dungeonTime = 5.0;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setDungeonUI();
+    ASSERT_NE(hud->panelCountLabel, nullptr);
     battle->updatePlayIndianaDungeon(6.0f);
     EXPECT_EQ(overlay->getEffectType(), GameEffect::INDIANA_FAIL);
+    hud->panelCountLabel->setString("");
     fall(last);
     battle->killEnemyIndiana(last);
+    // The panel still counts the late kill.
+    EXPECT_EQ(hud->panelCountLabel->getString(), "0");
     EXPECT_EQ(loading, 0);
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(UserInfo::getInstance().getIndianaDiedList().empty());
@@ -1222,7 +1228,7 @@ protected:
         user.setMirrorMapContinuousBattleOn(true);
         user.setMirrorMapKeyCount(1);
         scene()->setMirrorMap(MIRROR_LEVEL_1, a);
-        hero(101);
+        fighter = hero(101);
     }
     static InfoMirrorMap* tile(int x, int y) {
         auto* record = new InfoMirrorMap();
@@ -1238,10 +1244,114 @@ protected:
         });
     }
 
+    static std::string openReply(int result, std::vector<proto::proto_mirrorTile> opened) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_updateMirrorEventTileInfoReply(fbb, result, 0, 1, fbb.CreateVectorOfStructs(opened));
+        });
+    }
+    // The boards the runs led back to so far.
+    static int boards() {
+        int count = 0;
+        for (const PopupBase* popup : GameSceneUI::getInstance()->popupList)
+            if (popup->getName() == MirrorMapPopup::kName) ++count;
+        return count;
+    }
+
     InfoMirrorMap* a = nullptr;
     InfoMirrorMap* b = nullptr;
     InfoMirrorMap* c = nullptr;
+    Character* fighter = nullptr;
 };
+
+// The last kill reports the tile fought behind the loading cover; the reply, through the message
+// layer, shows the self-closing page while tiles are left.
+TEST_F(MirrorMapTest, TheLastKillReportsTheTileAndItsReplyShowsThePage) {
+    answer("/v1/user/event/finishMirrorEventTile", clearReply(127, 0));
+    battle->setBattleState(Battle::kStateRunning);
+    Character* last = enemy(2101);
+    fall(last);
+    battle->killEnemyMirrorMap(last);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+    EXPECT_EQ(loading, 1);
+    const auto* body = awaitBody<proto::proto_finishMirrorEventTile_v1>("/v1/user/event/finishMirrorEventTile");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->level(), 1u);
+    EXPECT_EQ(body->x(), 1u);
+    EXPECT_EQ(body->y(), 1u);
+    ASSERT_TRUE(awaitLoadingDone());
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_CLEAR_AUTO);
+    EXPECT_TRUE(mailMarks.empty());
+    EXPECT_EQ(UserInfo::getInstance().getMirrorMapBattleXYTotalCount(), 2);
+    // A kill after the end reports nothing more.
+    battle->killEnemyMirrorMap(last);
+    EXPECT_EQ(sent("/v1/user/event/finishMirrorEventTile").size(), 1u);
+}
+
+TEST_F(MirrorMapTest, ATimeOutKillsTheStandingHeroesAndShowsTheFailurePage) {
+    battle->setBattleState(Battle::kStateRunning);
+    battle->dungeonTime = 0.5;
+    battle->updatePlayMirrorMap(1.0f);
+    EXPECT_EQ(battle->dungeonTime, 0.0);
+    EXPECT_EQ(fighter->getState(), CharacterNode::STATE_DIE);
+    EXPECT_EQ(overlay->getEffectType(), GameEffect::MIRROR_MAP_FAIL);
+    EXPECT_EQ(loading, 0);
+    step(1.1f);
+    const int before = boards();
+    overlay->onClick_Close();
+    EXPECT_EQ(boards(), before + 1);
+    EXPECT_TRUE(sent("/v1/user/event/finishMirrorEventTile").empty());
+}
+
+// Where the walk to the next tile stops: a tile neither open nor openable, a key-opening that
+// left the tile closed, or one the server refused (its toast is the message layer's).
+TEST_F(MirrorMapTest, TheWalkStopsAtATileItCannotEnter) {
+    Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_3168", "Closed"}, {"common_1233", "Not opened"}});
+    InfoMirrorMap* shut = tile(4, 1);
+    const struct Case {
+        const char* what;
+        InfoMirrorMap* next;
+        int openResult;
+        std::string alert;
+    } cases[] = {
+        {"neither open nor openable", shut, 0, "Notice|Closed|"},
+        {"opened nowhere by the reply", c, 127, "Notice|Not opened|"},
+        {"refused", c, 106, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        UserInfo& user = UserInfo::getInstance();
+        user.removeAllMirrorMapBattleXYAfterIdx(0);
+        user.pushMirrorMapBattleXY(k.next->getX(), k.next->getY());
+        user.setMirrorMapKeyCount(1);
+        c->setBesideCleared(MIRROR_LEVEL_1, true);
+        server.forgetRequests();
+        alerts.clear();
+        alertOk = nullptr;
+        const int before = boards();
+        if (k.openResult != 0) answer("/v1/user/event/updateMirrorEventTileInfo", openReply(k.openResult, {}));
+        const int joins = scene()->getMoveAnimationStarts();
+
+        battle->onEndMirrorMapBattleContinuous();
+        if (k.openResult != 0) {
+            ASSERT_TRUE(awaitLoadingDone());
+            EXPECT_EQ(sent("/v1/user/event/updateMirrorEventTileInfo").size(), 1u);
+        } else {
+            EXPECT_TRUE(server.requests().empty());
+        }
+        if (k.alert.empty()) {
+            EXPECT_TRUE(alerts.empty());
+            EXPECT_EQ(boards(), before + 1);
+            continue;
+        }
+        EXPECT_EQ(alerts, std::vector<std::string>{k.alert});
+        EXPECT_EQ(scene()->getMoveAnimationStarts(), joins) << "no tile joined";
+        if (k.openResult == 127) { EXPECT_FALSE(c->getBesideCleared(MIRROR_LEVEL_1)); }
+        EXPECT_EQ(boards(), before);
+        ASSERT_TRUE(alertOk);
+        alertOk();
+        EXPECT_EQ(boards(), before + 1);
+    }
+}
 
 TEST_F(MirrorMapTest, AContinuousRunWalksItsQueueOpeningTilesWithKeys) {
     const int joinsBefore = scene()->getMoveAnimationStarts();
