@@ -167,7 +167,12 @@ bool addAccountChanges(RouteTable& routes, PlayerStore& players, std::string& er
                                                   update.bind(3, static_cast<std::int64_t>(body->server()));
                                               });
                            }
-                           return standing(store->find(linked), body->server());
+                           constexpr std::int8_t kLinked = 127;
+                           constexpr std::int8_t kNothingToLink = 5;
+                           const bool linkedNow = store->find(linked).has_value();
+                           return route_body::built([linkedNow](flatbuffers::FlatBufferBuilder& fbb) {
+                               return proto::Createproto_accountLinkingReply(fbb, linkedNow ? kLinked : kNothingToLink);
+                           });
                        }},
                       error) &&
            routes.add({"POST", "v0/user/account/delete", "proto_accountDelete",

@@ -29,16 +29,16 @@ protected:
         PacketManager::screens().kitAccountId = [this] { return kitId; };
     }
 
-    // The letter the membership reply carries, read while the reply is valid.
-    char membershipOf(const std::function<void(const PacketManager::ReplyCallback&)>& send) {
-        char letter = 0;
+    // The result the link reply carries, read while the reply is valid.
+    std::int8_t linkResultOf(const std::function<void(const PacketManager::ReplyCallback&)>& send) {
+        std::int8_t result = 0;
         bool called = false;
         send([&](const char* reply) {
-            letter = static_cast<char>(flatbuffers::GetRoot<proto::proto_userMembership>(reply)->membership());
+            result = flatbuffers::GetRoot<proto::proto_accountLinkingReply>(reply)->result();
             called = true;
         });
         EXPECT_TRUE(support::pumpMainThreadUntil([&called] { return called; }));
-        return letter;
+        return result;
     }
 
     // The servers the account check lists for the id.
@@ -76,7 +76,7 @@ TEST_F(AccountMessagesServerTest, ALinkedGuestKeepsItsCharacterUntilTheKitAccoun
     EXPECT_EQ(CollectionStore(*openStore()).itemCount(guestIndex, kTicket), 0);
 
     UserInfo::getInstance().setUserId("linked-1");
-    EXPECT_EQ(membershipOf([](auto done) { Account::accountLinking("guest-1", 1, done); }), 'g');
+    EXPECT_EQ(linkResultOf([](auto done) { Account::accountLinking("guest-1", 1, done); }), 127);
     EXPECT_FALSE(openStore()->find("guest-1"));
     EXPECT_EQ(openStore()->find("linked-1")->userIndex, guestIndex);
     const Account::Servers linked = serversOf("linked-1");

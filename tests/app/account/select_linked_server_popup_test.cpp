@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account_generated.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/global.h"
@@ -202,9 +203,8 @@ TEST_F(SelectLinkedServerPopupTest, ALinkRewardsAndCarriesOnOnlyOnItsSuccessCode
         SCOPED_TRACE(code);
         support::ScriptedReply reply;
         reply.body = support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
-            flatbuffers::uoffset_t start = fbb.StartTable();
-            fbb.AddElement<std::int8_t>(4, static_cast<std::int8_t>(code), 0);
-            return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(start));
+            return GameWeb::Document::Protocol::Definition::Createproto_accountLinkingReply(
+                fbb, static_cast<std::int8_t>(code));
         });
         server.route("POST", "/v0/user/accountLinking", reply);
         UserInfo::getInstance().setPrevGuestId("guest-4");
