@@ -266,9 +266,8 @@ void Battle::updatePlayIndianaDungeon(float dt) {
 
 void Battle::killEnemyIndiana(Character* /*dead*/) {
     // After a time-out the failure page is queued and nothing was sent: a late kill must not
-    // report the run as won.
-    if (battleState == kStateEnded) return;
-    if (isEnemyTeamAllDie()) {
+    // report the run as won, though the panel still counts it.
+    if (battleState != kStateEnded && isEnemyTeamAllDie()) {
         battleState = kStateEnded;
         setBattleSpeed();
         sendDungeonIndianaClear(true);
