@@ -185,7 +185,7 @@ void Battle::killEnemyZuvuvorDungeon(Character* enemy) {
             setBattleSpeed();
             sendDungeonZuvuvorClear(true);
         } else {
-            battle_runs::releaseNextWave(enemyTeam, enemy, true);
+            battle_runs::releaseNextWave(enemyTeam, enemy, true, battle_runs::NextGroup::ZeroIsNone);
         }
     }
     drawZuvuvorPanel();

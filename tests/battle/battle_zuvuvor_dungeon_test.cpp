@@ -305,4 +305,20 @@ TEST_F(BattleZuvuvorDungeonTest, TheNextWaveComesWhenTheCurrentOneIsWiped) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
 }
 
+// "No next group yet" is a start time of 0: a standing first group does not hold back the group
+// after a wiped one.
+TEST_F(BattleZuvuvorDungeonTest, AStandingFirstGroupLetsTheGroupAfterAWipedOneIn) {
+    stage->setBattleType(2);
+    stage->setWaveIdx(5);
+    const std::vector<Character*> enemies = waitingEnemies({0.0f, 8.0f, 16.0f, 24.0f});
+    for (Character* enemy : enemies) enemy->pauseCharacter();
+    enemies[1]->setState(CharacterNode::STATE_DIE);
+    battle->killEnemyZuvuvorDungeon(enemies[1]);
+    EXPECT_EQ(enemies[2]->respawnTime, 0.0f);
+    EXPECT_FALSE(enemies[2]->paused);
+    EXPECT_EQ(enemies[3]->respawnTime, 24.0f);
+    EXPECT_TRUE(enemies[3]->paused);
+    EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
+}
+
 }  // namespace
