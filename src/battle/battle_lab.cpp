@@ -403,8 +403,8 @@ void Battle::sendDungeonContaminatedLabPractice(int stage) {
 
 void Battle::recvDungeonContaminatedLab(const PacketManager::DungeonRuns::LabReply& reply, bool success) {
     MessageScreens& screens = PacketManager::screens();
+    // A reply refused or never given reads as result 0: the alert below still leads out of the lab.
     MessageScreens::call(screens.hideLoading);
-    if (!reply.answered) return;
     if (reply.result == kLabRecorded) {
         if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kLabDailyQuest, 1, {});
         if (GameEffect* effect = labOverlay()) {

@@ -16,6 +16,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
@@ -336,20 +337,33 @@ TEST_F(BattleLabTest, APracticeTextThatDoesNotNameTheBossFallsBackToTheBossKey) 
     }
 }
 
-TEST_F(BattleLabTest, AClosedLabAndOtherCodesAlertAndLeave) {
+// An unreadable reply reads as result 0, so that its alert too leads out of the ended lab.
+TEST_F(BattleLabTest, AClosedLabOtherCodesAndAnUnreadableReplyAlertAndLeave) {
+    const auto finishReply = [](std::int32_t code) {
+        return support::ScriptedReply{200, support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
+                                          return proto::Createproto_finishUserDungeonLabReply(fbb, code);
+                                      })};
+    };
     const struct {
-        std::int32_t code;
+        const char* what;
+        support::ScriptedReply reply;
         const char* alert;
-    } cases[] = {{50, "alert Closed|The lab is closed"}, {7, "alert Alert|Error 7"}};
+    } cases[] = {{"closed", finishReply(50), "alert Closed|The lab is closed"},
+                 {"another code", finishReply(7), "alert Alert|Error 7"},
+                 {"unreadable", {200, "not a reply"}, "alert Alert|Error 0"}};
+    // The lab's exit opens its entry popup, which reads the player's lab.
+    const std::string entryRead = "/v0/user/dungeon/lab/55";
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.what);
         shown.clear();
-        answerFinish(c.code);
+        server.route("POST", kLabFinish, c.reply);
         battle->setBattleState(Battle::kStateRunning);
         const int hides = loadingHides;
+        const std::size_t reads = sent(entryRead).size();
         battle->sendDungeonContaminatedLab(true);
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return loadingHides > hides; }));
         EXPECT_EQ(shown, std::vector<std::string>{c.alert});
+        EXPECT_TRUE(awaitSent(entryRead, reads + 1)) << "the alert's close leaves the lab";
     }
 }
 

@@ -56,7 +56,6 @@ void PacketManager::DungeonRuns::finishUserDungeonLab(std::uint32_t bossNumber, 
         },
         [shared](const VerifiedReply<proto::proto_finishUserDungeonLabReply>& reply) {
             LabReply read;
-            read.answered = true;
             read.result = reply.result();
             read.bestStage = reply->best_stage();
             read.bestTimeMs = reply->best_time_ms();

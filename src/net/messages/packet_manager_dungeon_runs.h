@@ -26,9 +26,8 @@ public:
     static void clearDungeonTower(std::uint32_t level, std::uint32_t floor, std::uint32_t bossDamage, bool success,
                                   TowerDone done);
 
-    // What a lab finish reply holds, as for the tower.
+    // What a lab finish reply holds; all zero for a reply refused or never given.
     struct LabReply {
-        bool answered = false;
         std::int32_t result = 0;
         std::int32_t bestStage = 0;
         std::uint32_t bestTimeMs = 0;
