@@ -184,9 +184,11 @@ void Battle::sendDungeonPetEggClear() {
     const InfoCharacter* info = egg != nullptr ? egg->getInfo() : nullptr;
     const int index = info != nullptr ? info->getIdx() : 0;
     const int level = info != nullptr ? info->getLevel() - kLevelOffset : 0;
-    PacketManager::Dungeons::clearDungeonEgg(index, level, false, [](const char* body) {
+    const auto shown = [](const char* body) {
         if (Battle* battle = Battle::getInstance()) battle->recvDungeonPetEggClear(body);
-    });
+    };
+    // A reply refused or never given still ends on the run's page, with nothing won.
+    PacketManager::Dungeons::clearDungeonEgg(index, level, false, shown, [shown] { shown(nullptr); });
 }
 
 void Battle::sendDungeonPetCarrotClear() {
@@ -196,9 +198,10 @@ void Battle::sendDungeonPetCarrotClear() {
         const InfoCharacter* info = carrot != nullptr ? carrot->getInfo() : nullptr;
         levels.push_back(static_cast<unsigned int>(info != nullptr ? info->getLevel() - kLevelOffset : 0));
     }
-    PacketManager::Dungeons::clearDungeonCarrot(std::move(levels), false, [](const char* body) {
+    const auto shown = [](const char* body) {
         if (Battle* battle = Battle::getInstance()) battle->recvDungeonPetCarrotClear(body);
-    });
+    };
+    PacketManager::Dungeons::clearDungeonCarrot(std::move(levels), false, shown, [shown] { shown(nullptr); });
 }
 
 void Battle::recvDungeonPetEggClear(const char* body) {

@@ -218,6 +218,18 @@ TEST_F(BattlePetDungeonTest, TheCarrotRequestListsEveryCarrotAndARefusalStillSho
     EXPECT_FALSE(overlay()->getBestRecordSkeleton()->isVisible());
 }
 
+// A reply the game cannot read is no reason to stay behind the loading popup: the run's page still
+// shows, with nothing won.
+TEST_F(BattlePetDungeonTest, AnUnreadableClearReplyStillShowsThePageWithNothingWon) {
+    enter(false, 25, 10);
+    server.route("POST", kEggPath, support::ScriptedReply{200, "not a reply"});
+    battle->petDungeonTime = 0.05;
+    step(0.1f);
+    ASSERT_TRUE(awaitSent(kEggPath, 1));
+    ASSERT_TRUE(awaitUntil([&] { return overlay()->getEffectType() == GameEffect::PET_EGG_RESULT; }));
+    EXPECT_FALSE(overlay()->getBestRecordSkeleton()->isVisible());
+}
+
 TEST_F(BattlePetDungeonTest, ItemIconsLeaveApartFlyHalfASecondAndFreeTheirSlotsOnArrival) {
     enter(true, 20, 4);
     Character* carrot = battle->enemyTeamList().front();
