@@ -152,7 +152,10 @@ void Battle::killEnemyPub(Character* enemy) {
 
 void Battle::sendDungeonPubTileClear() {
     battle_runs::showLoading();
-    PacketManager::Pub::clearUserPubDungeonTile([this](const char* reply) { recvDungeonPubTileClear(reply); });
+    // A clear not sent, given up or answered unreadably reads as a refusal: the loading popup goes
+    // and the toast tells.
+    PacketManager::Pub::clearUserPubDungeonTile([this](const char* reply) { recvDungeonPubTileClear(reply); },
+                                                [this] { recvDungeonPubTileClear(nullptr); });
 }
 
 void Battle::recvDungeonPubTileClear(const char* reply) {

@@ -248,15 +248,36 @@ TEST_F(BattlePubDungeonTest, TheClockReachingExactlyZeroEndsTheRun) {
     EXPECT_EQ(overlay()->getEffectType(), GameEffect::PUB_DUNGEON_FAIL);
 }
 
-TEST_F(BattlePubDungeonTest, ARefusedTileClearToastsItsCode) {
-    floorOf({{1, 1}, {2, 1}}, 0);
-    answerTile(5, true);
-    battle->killEnemyPub(downedEnemy());
-    ASSERT_TRUE(awaitThat([&] { return !toasts.empty(); }));
-    EXPECT_EQ(toasts, (std::vector<std::string>{"Failed 5"}));
-    EXPECT_EQ(buffPopup(), nullptr);
-    EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
-    EXPECT_EQ(loadingShown, loadingHidden);
+// A clear that is refused, answered unreadably or never sent (the player off the floor's tiles)
+// ends the same way: the code toasted (0 without one), the loading popup gone, the battle ended.
+TEST_F(BattlePubDungeonTest, ARefusedUnreadableOrUnsentTileClearToastsItsCode) {
+    const struct {
+        const char* what;
+        std::function<void()> answer;
+        bool offTheFloor;
+        const char* toast;
+    } cases[] = {
+        {"refused", [this] { answerTile(5, true); }, false, "Failed 5"},
+        {"unreadable",
+         [this] { server.route("POST", "/v0/user/pub/clearUserPubDungeonTile", support::ScriptedReply{200, "not a reply"}); },
+         false, "Failed 0"},
+        {"not sent", [] {}, true, "Failed 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInfo::getInstance().getPubDungeonFloor().clear();
+        floorOf({{1, 1}, {2, 1}}, 0);
+        if (c.offTheFloor) UserInfo::getInstance().fieldX = 5;
+        c.answer();
+        toasts.clear();
+        battle->setBattleState(Battle::kStateRunning);
+        battle->killEnemyPub(downedEnemy());
+        ASSERT_TRUE(awaitThat([&] { return !toasts.empty(); }));
+        EXPECT_EQ(toasts, (std::vector<std::string>{c.toast}));
+        EXPECT_EQ(buffPopup(), nullptr);
+        EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
+        EXPECT_EQ(loadingShown, loadingHidden);
+    }
 }
 
 TEST_F(BattlePubDungeonTest, WithTheSwitchOnTheLeaderWalksOutByTheEdgeTowardTheNextTile) {

@@ -372,7 +372,7 @@ void PacketManager::Pub::getEnterUserPubDungeon(int stage, ReplyCallback callbac
         passThrough<proto::proto_enterUserPubDungeonReply>(std::move(callback)));
 }
 
-void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
+void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback, const std::function<void()>& failed) {
     const UserInfo& user = UserInfo::getInstance();
     const auto floorNum = static_cast<int>(user.getPubDungeonFloorNum());
     const InfoPubDungeon* row =
@@ -385,6 +385,7 @@ void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
         platform::Log::warning(ZubUtils::format("pub dungeon tile clear not sent: no %s for stage %u floor %d at (%d, %d)",
                                                 row == nullptr ? "dungeon row" : floor == nullptr ? "floor" : "tile",
                                                 user.getPubDungeonStage(), floorNum, user.fieldX, user.fieldY));
+        if (failed) failed();
         return;
     }
     const auto number = static_cast<std::uint32_t>(row->getNum());
@@ -396,5 +397,5 @@ void PacketManager::Pub::clearUserPubDungeonTile(ReplyCallback callback) {
         [number, index, floorIdx, tileNum](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_clearUserPubDungeonTile(fbb, header, number, index, floorIdx, tileNum);
         },
-        passThrough<proto::proto_clearUserPubDungeonTileReply>(std::move(callback)));
+        passThrough<proto::proto_clearUserPubDungeonTileReply>(std::move(callback)), failed);
 }

@@ -53,7 +53,8 @@ public:
     // Every verified reply goes to the callback unread: the entry popup reads the floors and the
     // result itself.
     static void getEnterUserPubDungeon(int stage, ReplyCallback callback);
-    // Sends the row, floor and tile the player stands on; without them nothing is sent and the
-    // callback never runs.
-    static void clearUserPubDungeonTile(ReplyCallback callback);
+    // Sends the row, floor and tile the player stands on. Without them nothing is sent and
+    // `failed` runs in place of the callback, as it does when the request is given up or its reply
+    // refused.
+    static void clearUserPubDungeonTile(ReplyCallback callback, const std::function<void()>& failed = {});
 };
