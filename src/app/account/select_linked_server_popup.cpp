@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account_generated.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "net/global.h"
@@ -19,6 +20,8 @@
 #include "ui/popup_text.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr std::uint8_t kLinkedServerDim = 200;
 constexpr const char* kLinkedPanelImage = "res/ui/common/popup/common_popup_bg_1.png";
@@ -135,8 +138,7 @@ void SelectServerCell::onClick_selectBtn(platform::Ref*) {
             user.getPrevGuestId(), static_cast<std::uint32_t>(data.server),
             [self = platform::RefPtr<SelectServerCell>(this)](const char* reply) {
                 PopupManager& popups = *PopupManager::getInstance();
-                const auto* standing = flatbuffers::GetRoot<flatbuffers::Table>(reply);
-                const int code = standing->GetField<std::int8_t>(4, 0);
+                const int code = flatbuffers::GetRoot<proto::proto_accountLinkingReply>(reply)->result();
                 if (code != kLinkedLinkSucceeded) {
                     popups.showToastPopup(Language::Lang("common_365"));
                     return;

@@ -19,7 +19,7 @@ constexpr Message<proto::proto_updateUserName, proto::proto_updateUserNameReply>
     .name = "updateUserNickname", .path = "v0/user/resource/updateUserName", .result = ResultKind::OneByte};
 constexpr Message<proto::proto_checkUserAccount, proto::proto_userServerList> kAccountCheck{
     .name = "checkUserAccount", .path = "v0/user/account/isMembershipList", .header = false};
-constexpr Message<proto::proto_accountLinking, proto::proto_unreadReply> kAccountLinking{
+constexpr Message<proto::proto_accountLinking, proto::proto_accountLinkingReply> kAccountLinking{
     .name = "accountLinking", .path = "v0/user/accountLinking", .header = false, .cover = true};
 constexpr Message<proto::proto_accountDelete, proto::proto_accountDeleteReply> kAccountDelete{
     .name = "accountDelete", .path = "v0/user/account/delete", .header = false, .cover = true};
@@ -125,7 +125,7 @@ void PacketManager::Account::accountLinking(const std::string& prevGuestId, std:
             return proto::Createproto_accountLinkingDirect(fbb, prevGuestId.c_str(), server, userId.c_str(), "",
                                                            kAccountLoginType);
         },
-        passThrough<proto::proto_unreadReply>(callback), failed);
+        passThrough<proto::proto_accountLinkingReply>(callback), failed);
 }
 
 void PacketManager::Account::accountDelete(const ReplyCallback& callback) { accountDelete(callback, {}); }

@@ -36,8 +36,8 @@ public:
     // `failed` runs instead of the callback when the request was given up or its reply refused.
     static void checkUserAccount(const std::string& accountId, const ServersCallback& callback,
                                  const std::function<void()>& failed = {});
-    // Behind the loading cover; `failed` runs instead of the callback when the request was given up
-    // or its reply refused.
+    // Behind the loading cover; the reply is a verified proto_accountLinkingReply. `failed` runs
+    // instead of the callback when the request was given up or its reply refused.
     static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback);
     static void accountLinking(const std::string& prevGuestId, std::uint32_t server, const ReplyCallback& callback,
                                const std::function<void()>& failed);

@@ -239,6 +239,26 @@ TEST_F(SelectLinkedServerPopupTest, ALinkRewardsAndCarriesOnOnlyOnItsSuccessCode
     UserInfo::getInstance().setPrevGuestId({});
 }
 
+TEST_F(SelectLinkedServerPopupTest, ALinkReplyWhoseResultLiesOutsideItIsRefusedUnread) {
+    support::LoopbackServer server;
+    linkGuestOnServer2(server);
+    // Root table at 12 whose vtable (at 4) puts the result 200 bytes into a 16-byte reply.
+    const unsigned char bytes[] = {12, 0, 0, 0, 6, 0, 4, 0, 200, 0, 0, 0, 8, 0, 0, 0};
+    support::ScriptedReply reply;
+    reply.body.assign(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    server.route("POST", "/v0/user/accountLinking", reply);
+    const PopupManager& popups = *PopupManager::getInstance();
+    SelectLinkedServerPopup* popup = open({{0, 2, 0, ""}});
+    SelectServerCell* cell = popup->getCells().at(0);
+    cell->onClick_selectBtn(cell->getSelectButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return server.requestCount() == 1 && !popups.isLoadingPopup(); }));
+    EXPECT_FALSE(popups.isToastPopup());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(UserInfo::getInstance().getPrevGuestId(), "guest-4");
+    popup->removeFromParent();
+    UserInfo::getInstance().setPrevGuestId({});
+}
+
 TEST_F(SelectLinkedServerPopupTest, ALinkStillOutWhenTheClientClosesLetsTheCellGo) {
     support::LoopbackServer server;
     linkGuestOnServer2(server);
