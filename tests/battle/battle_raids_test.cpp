@@ -78,6 +78,21 @@ TEST_F(BattleGuildRaidTest, TheDamageTruncatesAfterEachHeroAndSaturatesAtTheTop)
     }
 }
 
+TEST_F(BattleGuildRaidTest, ZuvuvorsAlwaysAndSupportersOnlyWhileTheyJoinTheRaidAddTheirDamage) {
+    heroesWith({10.0, 20.0, 40.0});
+    std::vector<Character*>& team = battle->myTeamList();
+    battle->myZuvuvorTeamList().push_back(team[1]);
+    battle->mySupportTeamList().push_back(team[2]);
+    team.resize(1);
+    for (const float joins : {0.0f, 1.0f}) {
+        SCOPED_TRACE(joins);
+        setting(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_COMPANY_RAID, joins);
+        EXPECT_EQ(battle->getGuildRaidDamageSum(), joins != 0.0f ? 70u : 30u);
+    }
+    battle->myZuvuvorTeamList().clear();
+    battle->mySupportTeamList().clear();
+}
+
 TEST_F(BattleGuildRaidTest, TheLastBossDownSendsTheTileWithTheDamage) {
     heroesWith({100.7, 200.6, 300.9});
     Character* boss = place(Character::create(monster(501), false, CharacterNode::PLACE_GUILD_RAID, false), false,
