@@ -670,6 +670,32 @@ TEST_F(BuffSelectTest, AWipedSpawnGroupCallsInTheNextAdjacentGroupOfTheWave) {
     }
 }
 
+TEST_F(BuffSelectTest, ARefusedResultToastsItsTextAndReopensTheEventPopup) {
+    static int opened = 0;
+    opened = 0;
+    const BattleEventScreens::Opener before = BattleEventScreens::Set(BattleEventScreens::kBuffSelect, [](int) { ++opened; });
+    Language::SetTextTable(0, {{"common_2180", "Not running"},
+                               {"common_2113", "Already done"},
+                               {"common_1154", "Not found"},
+                               {"common_1004", "Error %d"}});
+    const struct {
+        int result;
+        const char* toast;
+    } cases[] = {{8, "Not running"}, {50, "Already done"}, {13, "Not found"}, {99, "Error 99"}, {0, "Error 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        toasts.clear();
+        const std::string body = support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishSelectBuffEventReply(fbb, c.result);
+        });
+        battle->recvDungeonBuffSelectClear(body.data(), true, 3, 12.0);
+        EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        EXPECT_FALSE(overlay->isVisible());
+    }
+    EXPECT_EQ(opened, 5);
+    BattleEventScreens::Set(BattleEventScreens::kBuffSelect, before);
+}
+
 TEST_F(BuffSelectTest, ThePickedBuffsWaveIsAnnouncedAndDrawn) {
     hero(101);
     battle->setBuffSelectWave(3);
@@ -1025,6 +1051,32 @@ TEST_F(MinimapRuinsTest, ARuinsClearShowsTheExpeditionsRewardDoubledInTheEventAn
     }
     user.setRuinsExpeditionEventDouble(false);
     user.setGoods(2, 0);
+}
+
+TEST_F(MinimapRuinsTest, ARuinsRefusalToastsItsTextAndReopensTheExpeditionList) {
+    standAt(kRuins, kRuins, 106);
+    ruins(3, 5, 1.0f, 0);
+    Language::SetTextTable(0, {{"common_764", "Gems short"},
+                               {"common_1154", "Not found"},
+                               {"common_1144", "Ended"},
+                               {"common_2078", "Not open"},
+                               {"common_1004", "Error %d"}});
+    const struct {
+        int result;
+        const char* toast;
+    } cases[] = {{2, "Gems short"}, {13, "Not found"}, {45, "Ended"}, {50, "Not open"}, {3, "Error 3"}, {0, "Error 0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        toasts.clear();
+        battle->recvDungeonRuinsExpeditionClear(ruinsReply(c.result, 0).data());
+        EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        EXPECT_FALSE(overlay->isVisible());
+        auto* popup = dynamic_cast<RuinsExpeditionEventPopup*>(
+            GameSceneUI::getInstance()->getPopup(RuinsExpeditionEventPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getExpedition(), 0);
+        standAt(kRuins, kRuins, 106);
+    }
 }
 
 // --- Indiana ---
