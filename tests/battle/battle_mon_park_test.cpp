@@ -18,6 +18,7 @@
 #include "reward_generated.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 
 namespace {
@@ -243,11 +244,22 @@ TEST_F(BattleMonParkTest, AClearReplyShowsItsPageWithTheTotemsAndStoresTheCounte
     GameEffect::SetPageParts({});
 }
 
-TEST_F(BattleMonParkTest, AFullParkAlertLeadsBackToTheEntryPopup) {
-    battle->recvDungeonMonParkClear(replyOf(8, {}));
-    EXPECT_EQ(alertText(), "common_994|common_2180");
-    pressAlert();
-    EXPECT_NE(GameSceneUI::getInstance()->getPopup("MonParkPopup"), nullptr);
+TEST_F(BattleMonParkTest, EachRefusalAlertsItsTextAndLeadsBackToTheEntryPopup) {
+    Language::SetTextTable(0, {{"common_994", "Alert"}, {"common_764", "Gems short"}, {"common_2180", "Park full"},
+                               {"common_2077", "Closed %d"}, {"common_2078", "Not open"}, {"common_1004", "Error %d"}});
+    const struct {
+        int code;
+        const char* alert;
+    } cases[] = {{2, "Alert|Gems short"}, {8, "Alert|Park full"},  {13, "Alert|Closed 13"},
+                 {50, "Alert|Closed 50"}, {20, "Alert|Not open"}, {99, "Alert|Error 99"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        battle->recvDungeonMonParkClear(replyOf(c.code, {}));
+        EXPECT_EQ(alertText(), c.alert);
+        pressAlert();
+        EXPECT_NE(GameSceneUI::getInstance()->getPopup("MonParkPopup"), nullptr);
+        EXPECT_TRUE(quests.empty()) << "a refused run counts toward nothing";
+    }
 }
 
 }  // namespace
