@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "battle/battle.h"
 #include "battle/game_effect.h"
@@ -15,8 +17,11 @@
 #include "data/dungeons/info_zuvuvor_park.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/package_tables.h"
+#include "net/messages/packet_manager.h"
 #include "package_generated.h"
 #include "platform/io/user_default.h"
 #include "shop_generated.h"
@@ -244,6 +249,41 @@ TEST_F(BattleZuvuvorDungeonTest, TheLastKillReportsTheStageAndTheReplyPaysAPaidE
     EXPECT_EQ(overlay()->getEffectType(), GameEffect::ZUVUVOR_CLEAR);
     EXPECT_EQ(loadingShown, 1);
     EXPECT_EQ(loadingHidden, 1);
+}
+
+// Stage 24 is chapter 3 floor 4: only the chapter's mission (1029 + 2) asking for that floor counts.
+TEST_F(BattleZuvuvorDungeonTest, AWonStageCountsTowardTheCreaturePassMissionOfItsChapterAndFloor) {
+    const struct {
+        int type;
+        int count;
+        std::vector<std::string> counted;
+    } cases[] = {{1031, 4, {"1031 +4"}}, {1031, 5, {}}, {1030, 4, {}}, {1032, 4, {}}};
+    UserInfo& user = UserInfo::getInstance();
+    user.setZuvuvorPassIdx(7);
+    user.setZuvuvorPassType(1);
+    std::vector<std::string> counted;
+    PacketManager::screens().addZuvuvorPassQuestCount = [&counted](int type, int amount) {
+        counted.push_back(std::to_string(type) + " +" + std::to_string(amount));
+    };
+    const std::string reply = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, 127, 0, 1, nullptr, nullptr);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.count));
+        GameManager::getInstance().passes().passList.clear();
+        auto* mission = new InfoPass();
+        mission->setIdx(7);
+        mission->setOrder(1);
+        mission->setQuestType(c.type);
+        mission->setQuestCount(c.count);
+        GameManager::getInstance().passes().passList.adopt(mission);
+        counted.clear();
+        battle->recvDungeonZuvuvorClear(reply.data());
+        EXPECT_EQ(counted, c.counted);
+    }
+    GameManager::getInstance().passes().passList.clear();
+    user.setZuvuvorPassIdx(0);
+    user.setZuvuvorPassType(0);
 }
 
 TEST_F(BattleZuvuvorDungeonTest, AFreeEntryCostsNoGems) {
