@@ -12,6 +12,7 @@
 #include "data/skills/info_character_random_skill.h"
 #include "data/skills/info_skill.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_event.h"
 #include "toolkit/zub_utils.h"
 
@@ -137,8 +138,13 @@ void U151_Dealer::passive1CompleteListner(platform::TrackEntry*) {
 void U151_Dealer::schedulePassive1(float) {
     --totemCount;
     if (totemCount == 0 && totemNode != nullptr) {
-        totemNode->runAction(platform::Sequence::create(platform::FadeOut::create(1.0f), platform::Hide::create()));
-        totemNode = nullptr;
+        // Still the totem while it fades: a new one or the hero's end in that second takes it at once.
+        const platform::RefPtr<U151_Dealer> self(this);
+        ActiveSkill* fading = totemNode;
+        totemNode->runAction(platform::Sequence::create(platform::FadeOut::create(1.0f), platform::Hide::create(),
+                                                        platform::CallFunc::create([self, fading] {
+                                                            if (self->totemNode == fading) self->totemNode = nullptr;
+                                                        })));
     }
     const double k = skill_steps::passiveFactor(*this, 4);
     const Team enemies = getSkillRangeInEnemy(4);

@@ -146,6 +146,17 @@ protected:
         return found;
     }
 
+    // A Dealer whose passive 4 always fires, `seconds` after its skill 2 at a living target beside it.
+    U151_Dealer* dealerRaisingATotem(HitCounter*& target, float seconds) {
+        auto* dealer = hero<U151_Dealer>(151, {300, 300}, 0.0f, 1.0f, 0.0f);
+        target = counterAt({400, 300});
+        dealer->actionTarget = target;
+        dealer->skill2_Start(2);
+        dealer->skill2_Hit(2);
+        stepSeconds(seconds);
+        return dealer;
+    }
+
     std::vector<InfoSkill*> passives;
 };
 
@@ -240,12 +251,14 @@ TEST_F(ClassHeroTest, DealerTotemStrikesOnRisingAndEachSecondForItsTime) {
     dealer->skill2_Start(2);
     dealer->skill2_Hit(2);
     ASSERT_NE(dealer->totemNode, nullptr);
+    ActiveSkill* totem = dealer->totemNode;
+    // The totem fades from the third tick (3.5 s) and stays the hero's totem until it has hidden.
     const struct {
         float at;  // seconds after the cast; the totem rises at 0.5
         int hits;
-        bool fading;
+        bool cleared;
     } checks[] = {{0.45f, 0, false}, {0.55f, 1, false}, {1.55f, 2, false}, {2.55f, 3, false},
-                  {3.55f, 4, true},  {4.55f, 5, true},  {6.55f, 5, true}};
+                  {3.55f, 4, false}, {4.55f, 5, true},  {6.55f, 5, true}};
     float now = 0.0f;
     for (const auto& check : checks) {
         if (check.at > 2.0f && now < 2.0f) {
@@ -257,7 +270,8 @@ TEST_F(ClassHeroTest, DealerTotemStrikesOnRisingAndEachSecondForItsTime) {
         stepSeconds(check.at - now);
         now = check.at;
         EXPECT_EQ(target->hitsOfSkill(4), check.hits) << check.at;
-        EXPECT_EQ(dealer->totemNode == nullptr, check.fading) << check.at;
+        EXPECT_EQ(dealer->totemNode == nullptr, check.cleared) << check.at;
+        EXPECT_EQ(totem->isVisible(), !check.cleared) << check.at;
         if (std::abs(check.at - 2.55f) < 0.01f) {
             for (int kind : {kDebuff, kOtherDebuff}) {
                 ASSERT_NE(effectOf(late, kind), nullptr) << kind;
@@ -270,13 +284,26 @@ TEST_F(ClassHeroTest, DealerTotemStrikesOnRisingAndEachSecondForItsTime) {
     EXPECT_EQ(late->hitsOfSkill(4), 3);
 }
 
-TEST_F(ClassHeroTest, DealersTotemNodeStaysInThePoolWhenTheHeroDies) {
-    auto* dealer = hero<U151_Dealer>(151, {300, 300}, 0.0f, 1.0f, 0.0f);
-    HitCounter* target = counterAt({400, 300});
-    dealer->actionTarget = target;
-    dealer->skill2_Start(2);
+TEST_F(ClassHeroTest, DealersTotemRaisedWhileTheOldOneFadesTakesTheFadingNode) {
+    HitCounter* target = nullptr;
+    // Risen at 0.5 s, three seconds of totem: the fade starts with the tick at 3.5 s.
+    U151_Dealer* dealer = dealerRaisingATotem(target, 3.7f);
+    ActiveSkill* fading = dealer->totemNode;
+    ASSERT_NE(fading, nullptr);
+    EXPECT_LT(fading->getOpacity(), 255);
     dealer->skill2_Hit(2);
+    EXPECT_EQ(dealer->totemNode, fading);
+    EXPECT_EQ(fading->getOpacity(), 255);
+    // The old fade no longer hides it nor lets go of it.
     stepSeconds(1.0f);
+    EXPECT_EQ(dealer->totemNode, fading);
+    EXPECT_TRUE(fading->isVisible());
+    EXPECT_EQ(playing(dealer, 2, "totem_during").size(), 1u);
+}
+
+TEST_F(ClassHeroTest, DealersTotemNodeStaysInThePoolWhenTheHeroDies) {
+    HitCounter* target = nullptr;
+    U151_Dealer* dealer = dealerRaisingATotem(target, 1.0f);
     ActiveSkill* totem = dealer->totemNode;
     ASSERT_NE(totem, nullptr);
     dealer->die(nullptr);
