@@ -237,6 +237,24 @@ TEST_F(BattlePubDungeonTest, TheLastTileOfTheLastFloorEndsTheRunWithoutABuffChoi
     EXPECT_EQ(battle->getBattleState(), Battle::kStateEnded);
 }
 
+TEST_F(BattlePubDungeonTest, TheLastTileOfAnEarlierFloorLeadsUpToTheNextFloor) {
+    floorOf({{1, 1}, {2, 1}}, 1);
+    auto* upstairs = new InfoPubDungeonFloor();
+    upstairs->setFloorNum(2);
+    upstairs->setIdx(2);
+    support::addPubFloorTile(upstairs, 1, 1, 1, 6);
+    UserInfo::getInstance().getPubDungeonFloor().pushBack(upstairs);
+    upstairs->release();
+    scene()->setCurrentFieldType(6);
+    answerTile(127, false);
+    battle->killEnemyPub(downedEnemy());
+    ASSERT_TRUE(awaitThat([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Next floor"}));
+    EXPECT_EQ(UserInfo::getInstance().getPubDungeonFloorNum(), 2u);
+    EXPECT_NE(overlay()->getEffectType(), GameEffect::PUB_DUNGEON_CLEAR);
+    EXPECT_EQ(buffPopup(), nullptr);
+}
+
 TEST_F(BattlePubDungeonTest, TheClockReachingExactlyZeroEndsTheRun) {
     floorOf({{1, 1}, {2, 1}}, 0);
     battle->setPubDungeonTime(0.5);
