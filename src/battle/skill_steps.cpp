@@ -253,10 +253,9 @@ void splitHeal(Character& caster, int n) {
     ally->heal(&caster, n, caster.getSkillDamage(n, ally.get(), nullptr), false);
     ally->applySkillEffect(&caster, n, Character::APPLY_FIRST, -1, -1, -1);
     circleMarker(caster, n, ally->getPosition(), Character::SKILLRANGE_ALLY, 0.5f);
+    // The healed ally stands at the marker's centre, so it takes slots 2 and 3 as well.
     const Character::Team around = caster.getSkillRangeInAlly(n);
-    for (Character* other : around) {
-        if (other != ally.get()) other->applySkillEffect(&caster, n, Character::APPLY_REST, -1, -1, -1);
-    }
+    for (Character* other : around) other->applySkillEffect(&caster, n, Character::APPLY_REST, -1, -1, -1);
 }
 
 void chargeLanding(Character& caster, int n, float markerTime) {

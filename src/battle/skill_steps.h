@@ -97,8 +97,8 @@ std::function<void(Character*)> impactAreaHit(Character& caster, int n, float ma
 // The area hit with a mark of the animation on each enemy struck (its place and z order), then
 // the self effect.
 void struckMarks(Character& caster, int n, const std::string& animation);
-// The most hurt ally is healed and gets effect slot 1; the allies inside the 0.5 s marker around
-// it get slots 2 and 3, and no heal.
+// The most hurt ally is healed and gets effect slot 1; every ally inside the 0.5 s marker around
+// it, that one included, gets slots 2 and 3, and no heal.
 void splitHeal(Character& caster, int n);
 
 // The charge of skill n onto the living action target at 1000 points a second, looping the

@@ -436,7 +436,7 @@ TEST_F(Heroes122To135Test, EgnoilsShockStandsAtTheWholePartOfTwoThousandLessItsH
     egnoil->die(nullptr);
 }
 
-TEST_F(Heroes122To135Test, EnasSplitHealHealsTheMostHurtAndGivesTheRestAroundItTheOtherSlots) {
+TEST_F(Heroes122To135Test, EnasSplitHealHealsTheMostHurtAndGivesEveryoneAroundItTheOtherSlots) {
     auto* ena = hero<U128_Ena>(128, {900, 100});
     InfoSkill* second = skillOf(static_cast<SkilledRecord*>(ena->getInfo()), 2);
     second->setEffectType(1, kHeroTestBuff);
@@ -449,9 +449,10 @@ TEST_F(Heroes122To135Test, EnasSplitHealHealsTheMostHurtAndGivesTheRestAroundItT
     ena->skill2_Hit(2);
     ASSERT_EQ(hurt->heals.size(), 1u);
     EXPECT_EQ(hurt->heals[0].from, ena);
+    // Slot 1 with the heal, then slots 2 and 3 as the centre of its own marker.
     EXPECT_TRUE(has(hurt, kHeroTestBuff));
-    EXPECT_FALSE(has(hurt, kHeroTestBuff2));
-    EXPECT_FALSE(has(hurt, kHeroTestBuff3));
+    EXPECT_TRUE(has(hurt, kHeroTestBuff2));
+    EXPECT_TRUE(has(hurt, kHeroTestBuff3));
     EXPECT_TRUE(near->heals.empty());
     EXPECT_FALSE(has(near, kHeroTestBuff));
     EXPECT_TRUE(has(near, kHeroTestBuff2));
