@@ -152,7 +152,7 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                 const bool visit = id == kVisitAchievement && body.count() == kVisitsPerMessage;
                 const std::vector<const rapidjson::Value*> steps =
                     visit ? stepsOf(table, kAchievementFamily, id) : std::vector<const rapidjson::Value*>{};
-                std::vector<proto::proto_finishedQuestProgress> counted;
+                std::vector<proto::proto_achievementCountProgress> counted;
                 table_rewards::Offsets paid;
                 if (!steps.empty()) {
                     quest_progress::Stored progress = quest_progress::find(players, user, kAchievementFamily, id);
@@ -160,13 +160,13 @@ Route achievementCountUpdate(TableRows table, PlayerStore& players) {
                     progress.count += body.count();
                     payReachedStep(fbb, players, user, steps, progress, paid);
                     quest_progress::store(players, user, kAchievementFamily, id, progress);
-                    counted.emplace_back(static_cast<std::uint32_t>(progress.step),
-                                         static_cast<std::uint64_t>(progress.count), static_cast<std::uint32_t>(id));
+                    counted.emplace_back(static_cast<std::int32_t>(progress.step), progress.count,
+                                         static_cast<std::int32_t>(id));
                 }
                 const auto quests = fbb.CreateVectorOfStructs(counted);
                 const auto rewards = fbb.CreateVector(paid);
                 // Another achievement or count, or one the tables do not know, is refused with 1.
-                fbb.Finish(proto::Createproto_finishUserQuestStepsReply(fbb, steps.empty() ? 1 : 0, quests, rewards));
+                fbb.Finish(proto::Createproto_updateUserAchievementCountReply(fbb, steps.empty() ? 1 : 0, quests, rewards));
                 return route_body::reply(fbb);
             }};
 }

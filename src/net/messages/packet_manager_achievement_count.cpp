@@ -1,6 +1,5 @@
 #include <cstdint>
 
-#include "daily_quest_generated.h"
 #include "data/game_manager.h"
 #include "data/quests/info_achievement.h"
 #include "data/quests/quest_tables.h"
@@ -8,14 +7,13 @@
 #include "net/messages/packet_manager_quests.h"
 #include "platform/core/log.h"
 #include "quest_generated.h"
-#include "toolkit/checked_number.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
-constexpr Message<proto::proto_updateUserAchievement_count, proto::proto_finishUserQuestStepsReply>
+constexpr Message<proto::proto_updateUserAchievement_count, proto::proto_updateUserAchievementCountReply>
     kUpdateAchievementCount{.name = "updateUserAchievementCount",
                             .path = "v2/user/achievement/updateUserAchievementCount",
                             .result = ResultKind::OneByte};
@@ -34,23 +32,19 @@ void PacketManager::Quests::updateUserAchievementCount(unsigned int achievementI
         [achievementIndex, count](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_updateUserAchievement_count(fbb, header, achievementIndex, count);
         },
-        [callback = std::move(callback)](const VerifiedReply<proto::proto_finishUserQuestStepsReply>& reply) {
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_updateUserAchievementCountReply>& reply) {
             if (reply.succeeded()) {
                 const QuestTables& quests = GameManager::getInstance().quests();
-                if (const auto* progress = reply->quests()) {
-                    for (const proto::proto_finishedQuestProgress* entry : *progress) {
-                        const int index =
-                            clampedNumber<int>(entry->index(), {"updateUserAchievementCount", "index"});
-                        InfoAchievement* achievement = quests.GetAchievement(index);
+                if (const auto* progress = reply->achievements()) {
+                    for (const proto::proto_achievementCountProgress* entry : *progress) {
+                        InfoAchievement* achievement = quests.GetAchievement(entry->index());
                         if (achievement == nullptr) {
                             platform::Log::info(ZubUtils::format("%s: no achievement %d in the tables",
-                                                                 kUpdateAchievementCount.name, index));
+                                                                 kUpdateAchievementCount.name, entry->index()));
                             continue;
                         }
-                        achievement->setLevel(
-                            clampedNumber<int>(entry->step(), {"updateUserAchievementCount", "step"}));
-                        achievement->setCount(clampedNumber<std::int64_t>(
-                            entry->count(), {"updateUserAchievementCount", "count"}));
+                        achievement->setLevel(entry->step());
+                        achievement->setCount(entry->count());
                     }
                 }
                 ReplyRewards::apply(reply->rewards());

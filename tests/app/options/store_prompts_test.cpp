@@ -147,9 +147,9 @@ TEST_F(StorePromptsTest, TheCommunityPromptWaitsUntilTheAchievementHasGonePastIt
 TEST_F(StorePromptsTest, LikeReportsTheVisitAndTakesTheAchievementTheReplyGives) {
     support::ScriptedReply reply;
     reply.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        const std::vector<proto::proto_finishedQuestProgress> progress{{2, 1, 18}};
+        const std::vector<proto::proto_achievementCountProgress> progress{{2, 1, 18}};
         const auto quests = fbb.CreateVectorOfStructs(progress);
-        return proto::Createproto_finishUserQuestStepsReply(fbb, 0, quests);
+        return proto::Createproto_updateUserAchievementCountReply(fbb, 0, quests);
     });
     server.route("POST", "/v2/user/achievement/updateUserAchievementCount", reply);
     FBLikepopup* popup = FBLikepopup::create();
@@ -197,12 +197,12 @@ TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSk
         UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), 100);
         support::ScriptedReply reply;
         reply.body = support::finishedBuffer([&c](flatbuffers::FlatBufferBuilder& fbb) {
-            const std::vector<proto::proto_finishedQuestProgress> progress{{2, 40, 7}, {1, 5, 999}};
+            const std::vector<proto::proto_achievementCountProgress> progress{{2, 40, 7}, {1, 5, 999}};
             const auto quests = fbb.CreateVectorOfStructs(progress);
             const auto gem = proto::Createproto_goodsResource(fbb, 1, static_cast<int>(E_GOODS::GEM), 30);
             const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list{
                 proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, gem.Union())};
-            return proto::Createproto_finishUserQuestStepsReply(fbb, static_cast<std::uint8_t>(c.result), quests,
+            return proto::Createproto_updateUserAchievementCountReply(fbb, static_cast<std::uint8_t>(c.result), quests,
                                                                  fbb.CreateVector(list));
         });
         server.route("POST", "/v2/user/achievement/updateUserAchievementCount", reply);
@@ -218,10 +218,32 @@ TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSk
     }
 }
 
+// The reply's progress is signed: a step and count below zero reach the record as they are.
+TEST_F(StorePromptsTest, ALikeReplyTakesItsStepAndCountAsSignedNumbers) {
+    auto* counted = new InfoAchievement();
+    counted->setIdx(7);
+    counted->addLevel(AchievementLevel{});
+    GameManager::getInstance().quests().achievementList.adopt(counted);
+    support::ScriptedReply reply;
+    reply.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_achievementCountProgress> progress{{-1, -5, 7}};
+        return proto::Createproto_updateUserAchievementCountReply(fbb, 0, fbb.CreateVectorOfStructs(progress));
+    });
+    server.route("POST", "/v2/user/achievement/updateUserAchievementCount", reply);
+    FBLikepopup* popup = FBLikepopup::create();
+    hud()->addPopup(popup, true);
+    platform::Node* like = platform::Node::create();
+    like->setName("LIKE");
+    popup->onClick_Btn(like);
+    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }));
+    EXPECT_EQ(counted->getLevel(), -1);
+    EXPECT_EQ(counted->getCount(), -5);
+}
+
 TEST_F(StorePromptsTest, ALikeRequestGivenUpOrRefusedClosesThePromptAndChangesNothing) {
     const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        const std::vector<proto::proto_finishedQuestProgress> progress{{2, 1, 18}};
-        return proto::Createproto_finishUserQuestStepsReply(fbb, 0, fbb.CreateVectorOfStructs(progress));
+        const std::vector<proto::proto_achievementCountProgress> progress{{2, 1, 18}};
+        return proto::Createproto_updateUserAchievementCountReply(fbb, 0, fbb.CreateVectorOfStructs(progress));
     });
     for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
         SCOPED_TRACE(c.outcome);
