@@ -29,14 +29,13 @@ void U101_Harvot::skill2_Hit(int n) {
     Character* target = getActionTarget();
     if (!skill_steps::alive(target)) return;
     skill2Point = target->getPosition();
-    skill2Target = target;
     runAction(platform::Sequence::create(platform::DelayTime::create(kHarvotSecondBlowDelay),
                                          platform::CallFunc::create([this] { skill2_Action(); })));
 }
 
 void U101_Harvot::skill2_Action() {
-    const platform::RefPtr<Character> target = std::move(skill2Target);
-    if (!skill_steps::alive(target.get())) return;
+    // The action target as it is now: an attack begun meanwhile has replaced the skill's.
+    if (!skill_steps::alive(getActionTarget())) return;
     skill_steps::circleMarker(*this, 2, skill2Point, SKILLRANGE_ATTACK);
     skill_steps::areaHit(*this, 2, false);
     skill_steps::scaleByRange(*this, skill_steps::effectNode(*this, 2, skill2Point, 2001, "skill_2_effect"));

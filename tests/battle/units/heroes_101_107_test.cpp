@@ -159,22 +159,36 @@ TEST_F(HeroSkillTest, SashimisFlurryLandsOnlyOnItsTenthStrike) {
     EXPECT_EQ(sashimi->getState(), CharacterNode::STATE_IDLE);
 }
 
-TEST_F(HeroSkillTest, HarvotsSecondBlowNeedsItsTargetStanding) {
+TEST_F(HeroSkillTest, HarvotsSecondBlowNeedsItsActionTargetStanding) {
     const struct {
+        const char* name;
         bool killed;
-        int hits;
-    } cases[] = {{false, 2}, {true, 1}};
+        bool retargeted;  // an attack on the standing neighbour began within the second
+        int targetHits;
+        int neighbourHits;
+    } cases[] = {
+        {"the target stands", false, false, 2, 1},
+        {"the target fell", true, false, 1, 0},
+        {"the target fell, the hero attacks another", true, true, 1, 1},
+        {"the target stands, the hero attacks a fallen one", false, true, 1, 0},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.killed);
+        SCOPED_TRACE(c.name);
         auto* harvot = hero<U101_Harvot>(101, {300, 300});
         HitCounter* target = counterAt({350, 300});
+        HitCounter* neighbour = counterAt({370, 300});
         harvot->actionTarget = target;
         harvot->skill2_Hit(2);
         EXPECT_EQ(target->hitsOfSkill(2), 1);
         stepSeconds(0.5f);
         if (c.killed) target->die(nullptr);
+        if (c.retargeted) {
+            if (!c.killed) neighbour->die(nullptr);
+            harvot->actionTarget = neighbour;
+        }
         stepSeconds(0.6f);
-        EXPECT_EQ(target->hitsOfSkill(2), c.hits);
+        EXPECT_EQ(target->hitsOfSkill(2), c.targetHits);
+        EXPECT_EQ(neighbour->hitsOfSkill(2), c.neighbourHits);
     }
 }
 
