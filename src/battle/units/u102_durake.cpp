@@ -36,8 +36,9 @@ void U102_Durake::skill1_Hit(int n) {
     platform::Node* marker = skillRangeMarker[static_cast<std::size_t>(n - 1)];
     if (marker == nullptr) return;
     const platform::Vec2 at = marker->getPosition();
+    // Lower on the field draws in front.
     skill_steps::scaleByRange(
-        *this, skill_steps::effectNode(*this, n, at, 2001 - static_cast<int>(at.y), "skill_1_explosion"));
+        *this, skill_steps::effectNode(*this, n, at, static_cast<int>(2001.0f - at.y), "skill_1_explosion"));
 }
 
 void U102_Durake::skill2_Start(int n) { skill_steps::circleMarker(*this, n, getPosition(), SKILLRANGE_ATTACK); }

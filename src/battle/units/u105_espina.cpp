@@ -96,7 +96,7 @@ void U105_Espina::skill3_Hit(int n) {
         thorns->setVisible(true);
         thorns->setPosition(at);
         thorns->setScale(enemy->getSpineScale());
-        thorns->setLocalZOrder(2000 - static_cast<int>(at.y));
+        thorns->setLocalZOrder(static_cast<int>(2000.0f - at.y));
         if (thorns->play("skill_3_hit", false)) skill_steps::scaleByRange(*this, thorns);
     }
     skill_steps::selfEffect(*this, n);

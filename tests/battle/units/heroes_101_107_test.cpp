@@ -117,6 +117,43 @@ TEST_F(HeroSkillTest, EspinasVinesBiteAroundEveryVisibleVineAtTheHitAndTwoSecond
     }
 }
 
+TEST_F(HeroSkillTest, GroundMarksStandAtTheWholePartOfTheirDepthLessTheirHeight) {
+    const struct {
+        int idx;
+        const char* mark;
+        int zOrder;
+    } cases[] = {
+        {102, "skill_1_explosion", 1700},  // 2001 - 300.5
+        {105, "skill_3_hit", 1699},        // 2000 - 300.5
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        HitCounter* enemy = counterAt({340.0f, 300.5f});
+        Character* caster = c.idx == 102 ? static_cast<Character*>(hero<U102_Durake>(102, {300, 300}))
+                                         : static_cast<Character*>(hero<U105_Espina>(105, {300, 300}));
+        caster->actionTarget = enemy;
+        if (c.idx == 102) {
+            caster->skill1_Start(1);
+            caster->skill1_Hit(1);
+        } else {
+            caster->skill3_Start(3);
+            caster->skill3_Hit(3);
+        }
+        const int skill = c.idx == 102 ? 1 : 3;
+        int marks = 0;
+        for (ActiveSkill* node : caster->activeSkills[static_cast<std::size_t>(skill - 1)]) {
+            const platform::TrackEntry* entry = node->getCurrent(1);
+            if (!node->isVisible() || entry == nullptr || entry->getAnimationName() != c.mark) continue;
+            ++marks;
+            EXPECT_EQ(node->getPosition(), enemy->getPosition());
+            EXPECT_EQ(node->getLocalZOrder(), c.zOrder);
+        }
+        EXPECT_EQ(marks, 1);
+        EXPECT_EQ(enemy->hitsOfSkill(skill), 1);
+        enemy->die(nullptr);
+    }
+}
+
 TEST_F(HeroSkillTest, KurakChargesOntoItsTargetAndStepsBack) {
     auto* kurak = hero<U104_Kurak>(104, {0, 0});
     HitCounter* target = counterAt({500, 0});
