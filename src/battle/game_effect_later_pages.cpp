@@ -15,6 +15,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -164,7 +165,9 @@ void GameEffect::drawDungeonTribeTower() {
     } else {
         const float ruby = GameManager::GetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_RUBY);
         style.priced = true;
-        style.price = static_cast<std::uint32_t>(ruby + ruby * static_cast<float>(user.getTribeTowerPaidCount(tribe)));
+        // Table values: a negative or oversized price is clamped rather than wrapped.
+        style.price = checked_number::clampedValue<std::uint32_t>(
+            ruby + ruby * static_cast<float>(user.getTribeTowerPaidCount(tribe)));
     }
     const PageParts& parts = pageParts();
     if (parts.styleNextFloorButton) parts.styleNextFloorButton(nextFloorButton, style);

@@ -106,21 +106,28 @@ TEST_F(LaterPagesTest, TheMirrorPageRowsOnlyTheRewardsThatCount) {
     }
 }
 
-TEST_F(LaterPagesTest, TheSelfClosingMirrorPageClosesOnceAfterThreeSeconds) {
-    int ran = 0;
-    overlay->showMirrorMapPopup(GameEffect::MIRROR_MAP_CLEAR_AUTO, {reward(401, 1)}, [&] { ++ran; });
-    EXPECT_FALSE(overlay->getButtonBar()->isVisible());
-    step(2.0f);
-    // A tap on the dim background while it waits does nothing.
-    overlay->onClick_Bg();
-    EXPECT_EQ(ran, 0);
-    EXPECT_TRUE(overlay->isVisible());
-    EXPECT_FALSE(overlay->getButtonBar()->isVisible());
-    step(1.1f);
-    EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(overlay->isVisible());
-    step(5.0f);
-    EXPECT_EQ(ran, 1);
+TEST_F(LaterPagesTest, TheSelfClosingPagesCloseOnceAfterThreeSeconds) {
+    for (int type : {GameEffect::MIRROR_MAP_CLEAR_AUTO, GameEffect::ZUVUVOR_CLEAR_AUTO}) {
+        SCOPED_TRACE(type);
+        int ran = 0;
+        if (type == GameEffect::MIRROR_MAP_CLEAR_AUTO) {
+            overlay->showMirrorMapPopup(type, {reward(401, 1)}, [&] { ++ran; });
+        } else {
+            overlay->showPopup(type, {reward(401, 1)}, [&] { ++ran; });
+        }
+        EXPECT_FALSE(overlay->getButtonBar()->isVisible());
+        step(2.0f);
+        // A tap on the dim background while it waits does nothing.
+        overlay->onClick_Bg();
+        EXPECT_EQ(ran, 0);
+        EXPECT_TRUE(overlay->isVisible());
+        EXPECT_FALSE(overlay->getButtonBar()->isVisible());
+        step(1.1f);
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(overlay->isVisible());
+        step(5.0f);
+        EXPECT_EQ(ran, 1);
+    }
 }
 
 TEST_F(LaterPagesTest, ANewMirrorPageStopsThePendingSelfClose) {
@@ -190,18 +197,21 @@ TEST_F(LaterPagesTest, AnEquipmentRewardShowsThePieceEarnedWithItsGradeAndRarity
 
 TEST_F(LaterPagesTest, TheTribeTowerPagesOfferTheNextFloorFreeOrForGems) {
     setting(E_SETTING::SEED_DAILY_ENTRANCE, 3.0f);
-    setting(E_SETTING::SEED_DAILY_ENTRANCE_RUBY, 100.0f);
     setting(E_SETTING::TRIBE_TOWER, 20.0f);
     tribeFloor(5, 1);
     UserInfo& user = UserInfo::getInstance();
     struct Case {
         int freeUsed;
         int paid;
+        float ruby;
         bool priced;
         std::string amount;
     };
-    for (const Case& c : {Case{1, 0, false, "(2/3)"}, Case{3, 2, true, "300"}}) {
+    // A negative price in the settings table shows as no gems rather than a wrapped number.
+    for (const Case& c : {Case{1, 0, 100.0f, false, "(2/3)"}, Case{3, 2, 100.0f, true, "300"},
+                          Case{3, 0, -100.0f, true, "0"}}) {
         SCOPED_TRACE(c.amount);
+        setting(E_SETTING::SEED_DAILY_ENTRANCE_RUBY, c.ruby);
         user.setTribeTowerFreeCount(2, c.freeUsed);
         user.setTribeTowerPaidCount(2, c.paid);
         overlay->showPopup(GameEffect::TRIBE_TOWER_CLEAR, nullptr);
