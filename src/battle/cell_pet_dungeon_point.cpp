@@ -45,10 +45,10 @@ bool CellPetDungeonPoint::init() {
     plate->setPosition(0, 0);
     addChild(plate);
 
+    // Shown from the start, empty: the number stands beside it even before a picture is set.
     icon = platform::Sprite::create();
     icon->setPosition(0, 0.49f * kPlateHeight);
     icon->setScale(1.0f);
-    icon->setVisible(false);
     plate->addChild(icon);
 
     countLabel = cellLabel("x0", 20.0f);

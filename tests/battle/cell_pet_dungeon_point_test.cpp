@@ -91,8 +91,13 @@ TEST_F(CellPetDungeonPointTest, ATargetNotAboveTheStartSettlesAtTheFirstStep) {
 
 TEST_F(CellPetDungeonPointTest, WithAVisibleIconTheNumberIsOffCentreAndTheIconFollowsItsLeftEdge) {
     const float width = cell->getPlate()->getContentSize().width;
+    // A fresh cell's icon is shown, empty, so its number already stands off-centre.
+    ASSERT_TRUE(cell->getIcon()->isVisible());
     cell->setPoint("1234", true);
     EXPECT_EQ(shown(), "1,234");
+    EXPECT_FLOAT_EQ(cell->getPointLabel()->getPositionX(), width * 0.53f);
+    cell->getIcon()->setVisible(false);
+    cell->setPoint("1234", true);
     EXPECT_FLOAT_EQ(cell->getPointLabel()->getPositionX(), width * 0.5f);
 
     cell->getIcon()->setVisible(true);
