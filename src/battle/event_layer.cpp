@@ -336,16 +336,16 @@ void EventLayer::showLayer(int type, std::function<void()> ended) {
     setInput(false);
     runCurtain(
         0.3f, [this] { setEvent(); }, 0.3f,
-        [this] {
-            relocate();
+        [this, quest] {
+            relocate(quest);
             setInput(true);
             startEvent();
         });
 }
 
-void EventLayer::relocate() {
+void EventLayer::relocate(int quest) {
+    if (quest != kRelocationQuest) return;
     UserInfo& user = UserInfo::getInstance();
-    if (user.mainQuestIdx != kRelocationQuest) return;
     if (user.fieldX != kRelocationX) user.prevFieldX = user.fieldX;
     if (user.fieldY != kRelocationY) user.prevFieldY = user.fieldY;
     user.prevFieldDungeonIdx = user.fieldDungeonIdx;

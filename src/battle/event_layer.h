@@ -108,7 +108,8 @@ private:
     void releaseCharacters();
     // The figure standing for that target, in either list; the type is not compared.
     EventCharacter* findCharacter(int targetIdx) const;
-    void relocate();
+    // The quest is the one the scene started with, whatever the player holds when the curtain lifts.
+    void relocate(int quest);
     void cleanUp();
     // The engine's whole event dispatch; the layer remembers that it switched it off.
     void setInput(bool on);

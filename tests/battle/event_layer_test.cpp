@@ -259,6 +259,30 @@ TEST_F(EventLayerTest, TheThirdQuestPutsThePlayerOnTheWorldTileOnceTheCurtainLif
     EXPECT_EQ(user.prevFieldY, 7);
     EXPECT_EQ(user.fieldDungeonIdx, 0);
     EXPECT_TRUE(inputOn());
+
+    layer->endLayer();
+    fine(2.1f);
+    // The quest the scene started with decides, even when the player's quest moves on meanwhile;
+    // and a scene of another quest leaves the player where it stands.
+    struct Case {
+        int started;
+        int heldAtLift;
+        int expectedX;
+    };
+    for (const Case& c : {Case{3, 4, 30}, Case{2, 3, 8}}) {
+        SCOPED_TRACE(c.started);
+        user.fieldX = 8;
+        user.fieldY = 9;
+        user.mainQuestIdx = c.started;
+        rows(c.started, 1, {{0, 0, 0, "talk", {0, 0, 0}}});
+        layer->showLayer(1, nullptr);
+        fine(0.35f);
+        user.mainQuestIdx = c.heldAtLift;
+        fine(0.35f);
+        EXPECT_EQ(user.fieldX, c.expectedX);
+        layer->endLayer();
+        fine(2.1f);
+    }
 }
 
 TEST_F(EventLayerTest, FiguresAreOnePerTargetAndASideOfSixStaysAtTheOrigin) {
