@@ -33,16 +33,11 @@ const bool offerSceneHooksRegistered = [] {
         const GameSceneUI* ui = GameSceneUI::getInstance();
         return ui != nullptr && ui->getPopup(name) != nullptr;
     };
-    // The HUD's story layer, made on its first story.
+    // The one story layer the HUD made at start; without it the caller goes on at once.
     screens.showStoryLayer = [](int type, std::function<void()> ended) {
-        GameSceneUI* ui = GameSceneUI::getInstance();
-        if (ui == nullptr) return false;
-        auto* layer = dynamic_cast<EventLayer*>(ui->getChildByName(EventLayer::kName));
-        if (layer == nullptr) {
-            layer = EventLayer::create();
-            if (layer == nullptr) return false;
-            ui->addChild(layer);
-        }
+        const GameSceneUI* ui = GameSceneUI::getInstance();
+        EventLayer* layer = ui != nullptr ? ui->getEventLayer() : nullptr;
+        if (layer == nullptr) return false;
         layer->showLayer(type, std::move(ended));
         return true;
     };

@@ -211,4 +211,28 @@ TEST_F(GameSceneTimingPackagesTest, TheStoryLayerEndsOnceAndRunsItsCallback) {
     GameManager::getInstance().story().mainEventList.clear();
 }
 
+// The story plays on the one layer the HUD made at start, at its place under the curtain, and
+// never on a second layer made beside it.
+TEST_F(GameSceneTimingPackagesTest, TheStoryPlaysOnTheHudsOwnLayer) {
+    ASSERT_NE(run(), nullptr);
+    auto* row = new InfoMainEvent();
+    row->setIdx(UserInfo::getInstance().mainQuestIdx);
+    row->setType(0);
+    row->setDesc("line");
+    GameManager::getInstance().story().mainEventList.adopt(row);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    EventLayer* own = hud->getEventLayer();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->getLocalZOrder(), 300);
+    const std::size_t children = hud->getChildrenCount();
+    own->setName("storyUnderAnotherName");
+    ASSERT_TRUE(PacketManager::screens().showStoryLayer(0, nullptr));
+    EXPECT_TRUE(own->isPlaying());
+    EXPECT_EQ(hud->getChildrenCount(), children);
+    own->endLayer();
+    for (int frame = 0; frame < 25; ++frame) platform::Director::getInstance()->step(0.1f);
+    own->setName(EventLayer::kName);
+    GameManager::getInstance().story().mainEventList.clear();
+}
+
 }  // namespace
