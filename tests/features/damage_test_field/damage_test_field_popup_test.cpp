@@ -4,6 +4,7 @@
 
 #include "features/content_entry/content_entry_fixture.h"
 #include "data/world/info_world_map.h"
+#include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/pet_dungeon_content_popups.h"
 #include "features/damage_test_field/damage_test_field_popup.h"
 #include "platform/runtime/director.h"
@@ -43,6 +44,14 @@ protected:
     }
 
     std::string summary() const { return popup->summaryLabel->getString(); }
+    static InfoWorldMap* addField(int x, int y, int fieldType) {
+        auto* field = new InfoWorldMap();
+        field->setX(x);
+        field->setY(y);
+        field->setFieldType(fieldType);
+        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(x, y), field);
+        return field;
+    }
 
     DamageTestFieldPopup* popup = nullptr;
 };
@@ -111,11 +120,7 @@ TEST_F(DamageTestFieldPopupTest, RefusedInputToastsAndStoresNothing) {
         std::string toast;
     };
     GameManager::getInstance().world().worldMap.clear();
-    auto* town = new InfoWorldMap();
-    town->setX(4);
-    town->setY(7);
-    town->setFieldType(2);
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(4, 7), town);
+    addField(4, 7, 2);
     const Case cases[] = {
         {"an empty level", true, "", "0", "common_588"},
         {"a level of 0", true, "0", "5", "common_588"},
@@ -134,6 +139,40 @@ TEST_F(DamageTestFieldPopupTest, RefusedInputToastsAndStoresNothing) {
     GameManager::getInstance().world().worldMap.clear();
 }
 
+// The field page's start takes the coordinates of the battle field's record; the presets take
+// theirs unchecked, even where no field lies. Each opens the test field's deck.
+TEST_F(DamageTestFieldPopupTest, TheFieldStartAndThePresetsStoreCoordinatesAndOpenTheTestFieldDeck) {
+    GameManager::getInstance().world().worldMap.clear();
+    addField(41, 22, 1);
+    GameScene* scene = GameScene::getInstance();
+    PopupBase* deck = GameSceneUI::getInstance()->getContentDeckManager()->getTestField();
+    ASSERT_NE(dynamic_cast<TestFieldContentPopup*>(deck), nullptr);
+
+    popup->showSettingsPage(false);
+    popup->xEditBox->setText("041");
+    popup->yEditBox->setText("22");
+    popup->onClick_Start();
+    EXPECT_EQ(scene->getDamageTestFieldX(), 41);
+    EXPECT_EQ(scene->getDamageTestFieldY(), 22);
+    EXPECT_TRUE(scene->getDamageTestFieldDeckPopup());
+    EXPECT_FALSE(scene->getDamageTestFieldHideTop()) << "only the settings run hides the top bar";
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
+    deck->hidePopup();
+    GameManager::getInstance().world().worldMap.clear();
+
+    const int presets[4][2] = {{41, 29}, {41, 22}, {40, 21}, {50, 11}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        scene->setDamageTestFieldDeckPopup(false);
+        popup->onClick_Preset(i);
+        EXPECT_EQ(scene->getDamageTestFieldX(), presets[i][0]);
+        EXPECT_EQ(scene->getDamageTestFieldY(), presets[i][1]);
+        EXPECT_TRUE(scene->getDamageTestFieldDeckPopup());
+        EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
+        deck->hidePopup();
+    }
+}
+
 TEST_F(DamageTestFieldPopupTest, ClosingAfterADeckChangeReappliesTheTeamUnlessAChangeRuns) {
     GameScene* scene = GameScene::getInstance();
     popup->onChangeDeck(true);
@@ -149,11 +188,7 @@ TEST_F(DamageTestFieldPopupTest, ClosingAfterADeckChangeReappliesTheTeamUnlessAC
 }
 
 TEST_F(DamageTestFieldPopupTest, TheTalkBoxOfThePetDungeonEntranceOpensThePopup) {
-    auto* entrance = new InfoWorldMap();
-    entrance->setX(12);
-    entrance->setY(12);
-    entrance->setFieldType(TalkBox::kTestFieldEntranceType);
-    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(12, 12), entrance);
+    const InfoWorldMap* entrance = addField(12, 12, TalkBox::kTestFieldEntranceType);
     user().fieldDungeonIdx = 0;
     user().fieldX = 12;
     user().fieldY = 12;
