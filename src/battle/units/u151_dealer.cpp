@@ -11,6 +11,7 @@
 #include "data/game_manager.h"
 #include "data/skills/info_character_random_skill.h"
 #include "data/skills/info_skill.h"
+#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_event.h"
@@ -206,9 +207,9 @@ void U151_Dealer::skill3_Start(int n) {
 
 void U151_Dealer::skill3_Hit(int n) { skill_steps::areaHit(*this, n, false); }
 
-void U151_Dealer::skill3SpineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+void U151_Dealer::skill3SpineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
     if (event.name == "sound") {
-        effectEventListener(entry, event);
+        SoundManager::SoundEffectStart("sound/character/" + event.stringValue);
         return;
     }
     if (event.name != "hit") return;
@@ -245,9 +246,9 @@ void U151_Dealer::skill3SpineEventListener(platform::TrackEntry* entry, const pl
     }
 }
 
-void U151_Dealer::passive2SpineEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+void U151_Dealer::passive2SpineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
     if (event.name == "sound") {
-        effectEventListener(entry, event);
+        SoundManager::SoundEffectStart("sound/character/" + event.stringValue);
         return;
     }
     if (event.name == "hit") skill_steps::passiveStrike(*this, 5, 3, skill_steps::passiveFactor(*this, 5));

@@ -4,6 +4,7 @@
 #include "battle/skill_steps.h"
 #include "data/characters/info_character.h"
 #include "data/skills/info_skill.h"
+#include "net/sound_manager.h"
 #include "platform/skeleton/skeleton_event.h"
 
 namespace {
@@ -102,9 +103,9 @@ void U152_Tanker::scheduleSkill3(float) {
     for (Character* enemy : enemies) skill_steps::damage(*this, 3, enemy);
 }
 
-void U152_Tanker::dragonEventListener(platform::TrackEntry* entry, const platform::SkeletonEvent& event) {
+void U152_Tanker::dragonEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {
     if (event.name == "sound") {
-        effectEventListener(entry, event);
+        SoundManager::SoundEffectStart("sound/character/" + event.stringValue);
         return;
     }
     if (event.name != "hit") return;

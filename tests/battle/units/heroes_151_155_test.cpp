@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <set>
 #include <string>
@@ -20,8 +21,12 @@
 #include "data/game_manager.h"
 #include "data/skills/info_character_random_skill.h"
 #include "data/skills/skill_tables.h"
+#include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/random.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene.h"
 #include "toolkit/zub_utils.h"
@@ -38,8 +43,8 @@ constexpr const char* kClassHeroVisuals = R"({
   "animations": [
     {"name": "skill1_effect", "duration": 0.5}, {"name": "skill2_effect", "duration": 0.5},
     {"name": "totem_start", "duration": 0.5}, {"name": "totem_during", "duration": 1.0},
-    {"name": "totem_fall", "duration": 0.5},
-    {"name": "skill3_effect", "duration": 2.0, "events": [
+    {"name": "totem_fall", "duration": 0.5, "events": [{"name": "sound", "time": 0.05, "string": "no_such_sound.mp3"}]},
+    {"name": "skill3_effect", "duration": 2.0, "events": [{"name": "sound", "time": 0.05, "string": "no_such_sound.mp3"},
       {"name": "hit", "time": 0.1}, {"name": "hit", "time": 0.6}, {"name": "hit", "time": 1.1}]},
     {"name": "skill3_effect_passive", "duration": 2.0, "events": [
       {"name": "hit", "time": 0.1}, {"name": "hit", "time": 0.6}, {"name": "hit", "time": 1.1}]},
@@ -47,7 +52,8 @@ constexpr const char* kClassHeroVisuals = R"({
     {"name": "skill3_effect_hit", "duration": 0.5, "events": [{"name": "hit", "time": 0.2}]},
     {"name": "skill_1_effect", "duration": 0.5}, {"name": "skill_2_effect", "duration": 0.5},
     {"name": "skill2_effect_hit", "duration": 0.5}, {"name": "skill_2_effect_passive", "duration": 0.5},
-    {"name": "skill_3_effect", "duration": 0.5}, {"name": "dragon", "duration": 1.0},
+    {"name": "skill_3_effect", "duration": 0.5}, {"name": "dragon", "duration": 1.0, "events": [
+      {"name": "sound", "time": 0.05, "string": "no_such_sound.mp3"}]},
     {"name": "dragon_hit", "duration": 0.5}, {"name": "skill2_effectA", "duration": 0.5},
     {"name": "skill2_effectB", "duration": 0.5}, {"name": "skill2_effect_passive_A", "duration": 0.5},
     {"name": "skill2_effect_passive_B", "duration": 0.5}, {"name": "bam", "duration": 0.5},
@@ -389,6 +395,41 @@ TEST_F(ClassHeroTest, DealerAnchorsOnAReusedTotemFallNodeStrikeNothing) {
     ASSERT_TRUE(reused);
     // An anchor's own "hit" is only a look: no passive strike comes from it.
     EXPECT_EQ(target->hitsOfSkill(5), strikes);
+}
+
+TEST_F(ClassHeroTest, ClassListenersPlayTheirSoundsWithoutTheViewersMissingSoundToast) {
+    std::vector<std::string> toasts;
+    const auto savedToast = PacketManager::screens().toast;
+    PacketManager::screens().toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    SoundManager::SetSoundEffectVol(1.0f);
+    platform::AudioEngine::getInstance().setFileMissing("sound/character/no_such_sound.mp3");
+    auto* dealer = hero<U151_Dealer>(151, {300, 300}, 0.0f, 0.0f, 1.0f);
+    auto* tanker = hero<U152_Tanker>(152, {300, 300}, 0.0f, 0.0f, 1.0f);
+    for (Character* viewed : std::initializer_list<Character*>{dealer, tanker}) viewed->setTestField(true);
+    // The nodes' own listener names a missing file in the viewer...
+    platform::SkeletonEvent sound;
+    sound.name = "sound";
+    sound.stringValue = "no_such_sound.mp3";
+    dealer->skillEventListener(nullptr, sound);
+    ASSERT_EQ(toasts.size(), 1u);
+    toasts.clear();
+
+    // ...the anchor node, the falling totem and the dragon, each with a sound event of that file
+    // early in its animation, only play it.
+    HitCounter* target = counterAt({400, 300});
+    dealer->actionTarget = target;
+    tanker->actionTarget = target;
+    dealer->skill3_Start(3);
+    ASSERT_EQ(playing(dealer, 3, "skill3_effect").size(), 1u);
+    tanker->skill3_Start(3);
+    tanker->skill3_Hit(3);
+    ASSERT_EQ(playing(tanker, 3, "dragon").size(), 1u);
+    stepSeconds(1.1f);
+    ASSERT_EQ(playing(dealer, 3, "totem_fall").size(), 1u);
+    stepSeconds(0.1f);
+    EXPECT_TRUE(toasts.empty());
+    platform::AudioEngine::getInstance().setFileMissing("sound/character/no_such_sound.mp3", false);
+    PacketManager::screens().toast = savedToast;
 }
 
 TEST_F(ClassHeroTest, DealerSkill3WithoutALivingTargetDoesNothing) {
