@@ -115,6 +115,16 @@ TEST_F(HeroSkillTest, EspinasVinesBiteAroundEveryVisibleVineAtTheHitAndTwoSecond
         EXPECT_EQ(nearby->hitsOfSkill(2), check.bites) << check.at;
         EXPECT_EQ(far->hitsOfSkill(2), 0) << check.at;
     }
+
+    // A cast at a fallen target plants no vine, but the one still standing bites again.
+    target->die(nullptr);
+    espina->skill2_Hit(2);
+    EXPECT_EQ(visibleNodes(espina, 2, "skill_2_vine_roof", 2), 1);
+    EXPECT_EQ(nearby->hitsOfSkill(2), 4);
+    // That vine's time ends at 4 s, before the next tick.
+    stepSeconds(1.1f);
+    EXPECT_EQ(visibleNodes(espina, 2, "skill_2_vine_roof", 2), 0);
+    EXPECT_EQ(nearby->hitsOfSkill(2), 4);
 }
 
 TEST_F(HeroSkillTest, GroundMarksStandAtTheWholePartOfTheirDepthLessTheirHeight) {

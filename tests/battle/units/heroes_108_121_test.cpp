@@ -7,6 +7,8 @@
 
 #include "battle/active_skill.h"
 #include "battle/throw_object.h"
+#include "battle/unit.h"
+#include "battle/units/u111_swordmaster.h"
 #include "battle/units/u112_darkarrow.h"
 #include "battle/units/u113_deathnun.h"
 #include "battle/units/u114_bender.h"
@@ -269,6 +271,68 @@ TEST_F(HeroSkillsTest, TrugaStillStepsBackAndBuffsItselfWhenItsTargetFallsDuring
     EXPECT_EQ(near->hitsOfSkill(1), 0);
     EXPECT_TRUE(buffed(truga));
     EXPECT_EQ(truga->getState(), CharacterNode::STATE_IDLE);
+}
+
+TEST_F(HeroSkillsTest, ARoofOverTheHeroLastsWhileTheBuffItCameWithDoes) {
+    const struct {
+        int idx;
+        const char* roof;
+        int track;
+    } cases[] = {{111, "skill_3_effect", 2}, {114, "skill3_roof", 1}, {119, "skill_3_roof", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        auto* roofed = hero<Unit>(c.idx, {300, 300});
+        buffing(roofed, 3);
+        roofed->skill3_Hit(3);
+        ASSERT_TRUE(buffed(roofed));
+        EXPECT_EQ(SkillFieldTest::visibleNodes(roofed, 3, c.roof, c.track), 1);
+        stepSeconds(1.0f);
+        int shown = 0;
+        for (const ActiveSkill* node : roofed->activeSkills[2]) shown += node->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+        // A dispel ends the look with the buff, long before its time.
+        roofed->clearEffectSkill(EFFECT_ATTACK_UP, nullptr, true);
+        stepSeconds(0.1f);
+        shown = 0;
+        for (const ActiveSkill* node : roofed->activeSkills[2]) shown += node->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, 0);
+        roofed->die(nullptr);
+    }
+}
+
+TEST_F(HeroSkillsTest, SwordMastersCostumeBringsItsOwnBladeAndASmallerRoof) {
+    for (const int costume : {86, 0}) {
+        SCOPED_TRACE(costume);
+        auto* master = hero<U111_SwordMaster>(111, {300, 300});
+        master->getInfo()->setCostumeIdx(costume);
+        HitCounter* target = counterAt({500, 300});
+        master->actionTarget = target;
+        master->skill2_Start(2);
+        ActiveSkill* blade = nullptr;
+        for (ActiveSkill* node : master->activeSkills[1]) {
+            if (node->isVisible()) blade = node;
+        }
+        if (costume == 86) {
+            ASSERT_NE(blade, nullptr);
+            ASSERT_NE(blade->getCurrent(2), nullptr);
+            EXPECT_EQ(blade->getCurrent(2)->getAnimationName(), "skill_2_effect");
+            EXPECT_FLOAT_EQ(blade->getScaleX(), 1.5f);
+            EXPECT_FLOAT_EQ(blade->getScaleY(), 1.5f);
+            EXPECT_TRUE(blade->getIgnoreScaleX());
+            EXPECT_EQ(blade->getFollowTarget(), master);
+        } else {
+            EXPECT_EQ(blade, nullptr);
+        }
+        master->skill3_Hit(3);
+        ActiveSkill* roof = nullptr;
+        for (ActiveSkill* node : master->activeSkills[2]) {
+            if (node->isVisible()) roof = node;
+        }
+        ASSERT_NE(roof, nullptr);
+        EXPECT_FLOAT_EQ(std::fabs(roof->getScaleX()), costume == 86 ? 0.7f : 2.25f);
+        master->die(nullptr);
+        target->die(nullptr);
+    }
 }
 
 TEST_F(HeroSkillsTest, RainsBurnTheirStartMarkerOnceASecondForTheSkillsTime) {

@@ -19,6 +19,7 @@
 #include "battle/units/u131_sharktus.h"
 #include "battle/units/u132_turtlequeen.h"
 #include "battle/units/u133_redpin.h"
+#include "battle/unit.h"
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
 #include "platform/skeleton/track_entry.h"
@@ -522,6 +523,37 @@ TEST_F(Heroes122To135Test, SharktusGivesItsThirdSkillsEffectsFromTheTargetsPlace
     // Measured from the target, the one beside it goes up, away from it, not right, away from the hero.
     EXPECT_NEAR(beside->getPositionX(), 300.0f, 1.0f);
     EXPECT_GT(beside->getPositionY(), 600.0f);
+}
+
+TEST_F(Heroes122To135Test, ABurstingShotHitsAroundALivingTargetOnlyAndBuffsItsCasterAtTheThrow) {
+    const struct {
+        int idx;
+        int skill;
+        bool falls;
+    } cases[] = {
+        {131, 1, false}, {131, 1, true}, {132, 1, false}, {132, 1, true}, {132, 2, false},
+        {132, 2, true},  {134, 2, false}, {134, 2, true}, {135, 2, false}, {135, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.idx) + " skill " + std::to_string(c.skill) + (c.falls ? " falls" : ""));
+        auto* thrower = hero<Unit>(c.idx, {100, 500});
+        InfoSkill* skill = skillOf(static_cast<SkilledRecord*>(thrower->getInfo()), c.skill);
+        skill->setEffectType(1, kHeroTestBuff);
+        skill->setEffectTime(1, 5.0f);
+        HeroTally* target = tallyAt({400, 500}, false);
+        HeroTally* near = tallyAt({430, 500}, false);
+        thrower->actionTarget = target;
+        if (c.skill == 1) thrower->skill1_Hit(1);
+        else thrower->skill2_Hit(2);
+        EXPECT_TRUE(has(thrower, kHeroTestBuff));
+        if (c.falls) target->die(nullptr);
+        stepSeconds(1.0f);
+        EXPECT_EQ(near->hitsOf(c.skill), c.falls ? 0 : 1);
+        const platform::Node* marker = thrower->skillRangeMarker[static_cast<std::size_t>(c.skill - 1)];
+        EXPECT_EQ(marker != nullptr && marker->getPosition() == target->getPosition(), !c.falls);
+        thrower->die(nullptr);
+        near->die(nullptr);
+    }
 }
 
 TEST_F(Heroes122To135Test, TomlinChargesStrikesAroundItsTargetAndStepsBack) {
