@@ -1,5 +1,6 @@
 // The defense dungeon: three waves against the three towers; the third wave's clear or a lost
 // tower ends the run.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -132,10 +134,12 @@ void Battle::recvDungeonDefenseClear(const char* body) {
     UserInfo& user = UserInfo::getInstance();
     const int freeClears = GameManager::GetSettingInt(static_cast<E_SETTING>(147));
     if (user.relicDefence.freeUsed >= freeClears) {
-        // The reply carries no gem total: the price is taken here.
+        // The reply carries no gem total: the price is taken here. The settings table may hold any
+        // number, and a price below 0 must take nothing rather than wrap round to every gem.
         const double price = GameManager::GetSettingValue(static_cast<E_SETTING>(148)) +
                              GameManager::GetSettingValue(static_cast<E_SETTING>(149)) * user.relicDefence.paidMade;
-        user.subGoods(static_cast<int>(E_GOODS::GEM), static_cast<std::uint32_t>(static_cast<int>(price)));
+        user.subGoods(static_cast<int>(E_GOODS::GEM),
+                      clampedNumber<std::uint32_t>(price, {"settings", "def_dungeon_respawn_gem"}));
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
     }
     GameEffect* overlay = resultOverlay();

@@ -94,16 +94,20 @@ TEST_F(BattleDefenseTest, AFallenBuildingShowsTheLostPageAtOnceAndReportsTheLoss
     EXPECT_EQ(firstSent<proto::proto_clearDungeonDefence>(kClearPath)->success(), 0u);
 }
 
+// A price out of the gems' range (the settings may hold any number) takes nothing below 0 and
+// everything held above it.
 TEST_F(BattleDefenseTest, AWonRunPaysTheGemPriceOnceTheFreeClearsAreUsed) {
     setting(E_SETTING::DEF_DUNGEON_RESPAWN_COUNT, 3.0f);
-    setting(static_cast<E_SETTING>(148), 100.0f);
-    setting(static_cast<E_SETTING>(149), 50.0f);
     const struct {
         int freeUsed;
+        float base;
+        float step;
         unsigned int gemsLeft;
-    } cases[] = {{2, 1000}, {3, 800}};
+    } cases[] = {{2, 100.0f, 50.0f, 1000}, {3, 100.0f, 50.0f, 800}, {3, -500.0f, 0.0f, 1000}, {3, 1.0e12f, 0.0f, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.freeUsed);
+        SCOPED_TRACE(std::to_string(c.freeUsed) + " " + std::to_string(c.base));
+        setting(static_cast<E_SETTING>(148), c.base);
+        setting(static_cast<E_SETTING>(149), c.step);
         UserInfo& user = UserInfo::getInstance();
         user.relicDefence = {c.freeUsed, 2};
         user.setGoods(2, 1000);
