@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "app/zub_pelkin.h"
+#include "battle/cell_pet_dungeon_point.h"
 #include "battle/damage_meter_popup.h"
 #include "battle_join_field.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_monster.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_dungeon_tower.h"
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "features/tutorial/guide_popup.h"
 #include "platform/core/log.h"
@@ -22,6 +26,7 @@
 #include "state/user_info.h"
 #include "support/node_texts.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 
@@ -150,6 +155,71 @@ TEST_F(GameEffectTest, TheBossAppearanceBannerOfEachFieldArea) {
     }
 }
 
+// In the lab the boss of the run names and picks the banner; in the GM raid the fifth stage's
+// boss by its character; two dungeons have banners of their own whatever the field area.
+TEST_F(GameEffectTest, TheBossBannerOfTheLabTheGmRaidAndTheOwnBannerDungeons) {
+    constexpr int kLab = 1109;
+    constexpr int kGmRaid = 2222;
+    Language::TextTable names;
+    for (int boss = 30001; boss <= 30005; ++boss) {
+        const std::string key = "boss_name_" + std::to_string(boss);
+        tableMonster(boss, true)->setNameKey(key);
+        names[key] = "Lab boss " + std::to_string(boss);
+    }
+    Language::SetTextTable(0, names);
+    auto* special = new InfoDungeon();
+    UserInfo& user = UserInfo::getInstance();
+    const struct Case {
+        const char* what;
+        int place;
+        int labBoss;
+        int gmStage;
+        int firstEnemy;
+        int dungeon;
+        const char* animation;
+        const char* title;
+    } cases[] = {
+        {"lab boss 30001", kLab, 30001, 0, 600, 0, "appear_boss_14", "Lab boss 30001"},
+        {"lab boss 30002", kLab, 30002, 0, 600, 0, "appear_boss_15", "Lab boss 30002"},
+        {"lab boss 30003", kLab, 30003, 0, 600, 0, "appear_boss_16", "Lab boss 30003"},
+        {"lab boss 30004", kLab, 30004, 0, 600, 0, "appear_boss_17", "Lab boss 30004"},
+        {"lab boss 30005", kLab, 30005, 0, 600, 0, "appear_boss_19", "Lab boss 30005"},
+        {"GM raid stage 5, boss 101", kGmRaid, 30001, 5, 101, 0, "appear_boss_101", nullptr},
+        {"GM raid stage 5, boss 135", kGmRaid, 30001, 5, 135, 0, "appear_boss_135", nullptr},
+        {"GM raid stage 5, boss 140", kGmRaid, 30001, 5, 140, 0, "appear_boss_140", nullptr},
+        {"GM raid stage 5, boss 142", kGmRaid, 30001, 5, 142, 0, "appear_boss_142", nullptr},
+        {"GM raid stage 5, boss 144", kGmRaid, 30001, 5, 144, 0, "appear_boss_144", nullptr},
+        {"GM raid stage 5, another boss", kGmRaid, 30001, 5, 600, 0, "appear_boss_000", nullptr},
+        {"GM raid stage 4", kGmRaid, 30001, 4, 135, 0, "appear_boss_000", nullptr},
+        {"dungeon 10000", 3, 30001, 0, 600, 10000, "appear_boss_18", nullptr},
+        {"dungeon 720", 3, 30001, 0, 600, 720, "appear_boss_08", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->removeEnemyTeam();
+        place(Character::create(tableMonster(c.firstEnemy, true), false, CharacterNode::PLACE_FIELD, false), false,
+              {900, 900});
+        standAt(c.place, c.place, 1);
+        user.setContaminatedLabBoss(c.labBoss);
+        user.setGMRaidStage(c.gmStage);
+        special->setIdx(c.dungeon);
+        scene()->setCurrentDungeon(c.dungeon != 0 ? special : nullptr);
+        int ran = 0;
+        overlay->showPopup(GameEffect::BOSS_APPEAR, [&] { ++ran; });
+        ASSERT_TRUE(overlay->getBossSkeleton()->isVisible());
+        ASSERT_NE(overlay->getBossSkeleton()->getCurrent(1), nullptr);
+        EXPECT_EQ(overlay->getBossSkeleton()->getCurrent(1)->getAnimationName(), c.animation);
+        if (c.title != nullptr) { EXPECT_EQ(overlay->getTitleLabel()->getString(), c.title); }
+        step(1.1f);
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(overlay->isVisible());
+    }
+    scene()->setCurrentDungeon(nullptr);
+    special->release();
+    user.setContaminatedLabBoss(30001);
+    user.setGMRaidStage(0);
+}
+
 TEST_F(GameEffectTest, AContentPageShowsItsButtonsAfterItsAnimationAndClosesOnce) {
     UserInfo::getInstance().setDungeonTowerFloor(2);
     int ran = 0;
@@ -219,6 +289,28 @@ TEST_F(GameEffectTest, TheStatsButtonOpensTheStatisticsOfTheContentsFieldType) {
         EXPECT_TRUE(overlay->isVisible());
         overlay->onClick_Close();
     }
+}
+
+// A tap on the dim background of a pet page ends its count-up and brings its buttons before its
+// animation ends; a second tap, or a tap on another page, does nothing.
+TEST_F(GameEffectTest, ATapOnAPetPageBeforeItsButtonsEndsTheCountUp) {
+    overlay->showPetDungeon(GameEffect::PET_CARROT_RESULT, nullptr, 900, 0, 2, false);
+    const auto* points = overlay->getPetPointCell()->getPointLabel();
+    step(0.7f);
+    ASSERT_FALSE(overlay->getButtonBar()->isVisible());
+    ASSERT_NE(points->getString(), "900");
+    overlay->onClick_Bg();
+    EXPECT_TRUE(overlay->getButtonBar()->isVisible());
+    EXPECT_EQ(points->getString(), "900");
+    overlay->onClick_Bg();
+    EXPECT_TRUE(overlay->getButtonBar()->isVisible());
+    EXPECT_EQ(points->getString(), "900");
+    overlay->onClick_Close();
+
+    overlay->showPopup(GameEffect::TOWER_FAIL, nullptr);
+    overlay->onClick_Bg();
+    EXPECT_FALSE(overlay->getButtonBar()->isVisible());
+    overlay->onClick_Close();
 }
 
 // The help button of the pet pages opens the egg's or the carrot's help page over the HUD.
