@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "battle/event_layer.h"
 #include "battle/main_quest_title.h"
 #include "battle_join_field.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "data/story/info_main_event.h"
 #include "data/story/info_main_quest.h"
@@ -36,6 +40,8 @@ struct Row {
     int side;
     std::string text;
     int states[3];
+    int illustration = 0;
+    std::string nameKey;
 };
 
 // The HUD's story layer over the world tile (3, 7), with quest rows the tests write. Frames are
@@ -90,6 +96,8 @@ protected:
             row->setTargetLr(line.side);
             row->setDesc(line.text);
             for (int n = 1; n <= 3; ++n) row->setObjState(n, line.states[n - 1]);
+            row->setIllustration(line.illustration);
+            row->setNameKey(line.nameKey);
             GameManager::getInstance().story().mainEventList.adopt(row);
         }
     }
@@ -300,6 +308,104 @@ TEST_F(EventLayerTest, FiguresAreOnePerTargetAndASideOfSixStaysAtTheOrigin) {
         EXPECT_FLOAT_EQ(figure->getPositionX(), 0.0f);
         EXPECT_FLOAT_EQ(figure->getPositionY(), 0.0f);
     }
+}
+
+// Each kind of speaker brings its own portrait, name and plate, on the side its row names.
+TEST_F(EventLayerTest, EachSpeakerKindGivesItsPortraitNameAndSide) {
+    const Language::TextTable saved = Language::GetLanguageMap();
+    Language::TextTable texts = saved;
+    texts["story_well"] = "Old Well";
+    texts["story_ghost"] = "Ghost";
+    texts["hero_rin"] = "Rin";
+    Language::SetTextTable(Language::GetLanguage(), texts);
+    auto* rin = new InfoUnit();
+    rin->setIdx(150);
+    rin->setNameKey("hero_rin");
+    GameManager::getInstance().characters().characterList.adopt(rin);
+    UserInfo::getInstance().mainQuestIdx = 8;
+    rows(8, 1, {{4, 7, 1, "x", {1, 1, 1}, 0, "story_well"},
+                {4, 7, 0, "x", {1, 1, 1}, 2, "story_well"},
+                {1, 150, 1, "x", {1, 1, 1}, 0, "story_ghost"},
+                {1, 9999, 1, "x", {1, 1, 1}, 0, "story_ghost"},
+                {3, 5, 0, "x", {1, 1, 1}, 0, "story_ghost"},
+                {0, 0, 1, "x", {0, 0, 0}, 0, "story_ghost"}});
+    const struct {
+        const char* portrait;
+        const char* name;
+        bool left;
+        bool plate;
+    } shown[] = {
+        {"res/mainquest/mainobj/main_object_7.png", "Old Well", true, true},
+        {"res/mainquest/mainobj/main_object_7_2.png", "Old Well", false, true},
+        // A hero with a record speaks under its own name; one without is drawn as an object.
+        {"res/mainquest/mainobj/main_object_0.png", "Rin", true, true},
+        {"res/mainquest/mainobj/main_object_9999.png", "Ghost", true, true},
+        {"", "", false, true},
+        {"", "", true, false},
+    };
+    layer->showLayer(1, nullptr);
+    fine(0.7f);
+    ASSERT_EQ(layer->rightCharacters.size(), 1u) << "one figure for the object's two rows";
+    ASSERT_EQ(layer->leftCharacters.size(), 2u);
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = shown[i];
+        EXPECT_EQ(layer->portraitPath, c.portrait);
+        EXPECT_EQ(layer->nameLabel->getString(), c.name);
+        EXPECT_EQ(layer->namePlate->isVisible(), c.plate);
+        EXPECT_EQ(layer->dialogTail->isVisible(), c.plate);
+        const float plate = layer->namePlate->getContentSize().width;
+        if (c.left) {
+            EXPECT_FLOAT_EQ(layer->namePlate->getAnchorPoint().x, 0.0f);
+            EXPECT_FLOAT_EQ(layer->namePlate->getPositionX(), 0.0f);
+            EXPECT_FLOAT_EQ(layer->portraitSprite->getPositionX(), plate / 2);
+            EXPECT_FLOAT_EQ(layer->portraitSprite->getScaleX(), 2.0f);
+            EXPECT_FLOAT_EQ(layer->dialogTail->getPositionX(), 0.39f * EventLayer::kDialogWidth);
+            EXPECT_FLOAT_EQ(layer->dialogTail->getScaleX(), 1.0f);
+        } else {
+            EXPECT_FLOAT_EQ(layer->namePlate->getAnchorPoint().x, 1.0f);
+            EXPECT_FLOAT_EQ(layer->namePlate->getPositionX(), EventLayer::kDialogWidth);
+            EXPECT_FLOAT_EQ(layer->portraitSprite->getPositionX(), EventLayer::kDialogWidth - plate / 2);
+            EXPECT_FLOAT_EQ(layer->portraitSprite->getScaleX(), -2.0f);
+            EXPECT_FLOAT_EQ(layer->dialogTail->getPositionX(), 0.58f * EventLayer::kDialogWidth);
+            EXPECT_FLOAT_EQ(layer->dialogTail->getScaleX(), -1.0f);
+        }
+        fine(0.1f);
+        layer->onClick_Next(nullptr);
+        fine(0.01f);
+    }
+    fine(2.1f);
+    EXPECT_FALSE(layer->isVisible());
+    GameManager::getInstance().characters().characterList.clear();
+    Language::SetTextTable(Language::GetLanguage(), saved);
+}
+
+// A scene's end runs its callback; without one it takes up the main-quest auto run the player had
+// on, and forgets it.
+TEST_F(EventLayerTest, AnEndWithoutACallbackTakesUpTheRememberedAutoRun) {
+    fiveScene();
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        const char* name;
+        bool withCallback;
+        bool remembered;
+        bool rememberedAfter;
+    } cases[] = {{"a callback runs instead", true, true, true},
+                 {"no callback takes up the run", false, true, false},
+                 {"nothing remembered", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.setPrevMainQuestAutoState(c.remembered);
+        ended = 0;
+        layer->showLayer(0, c.withCallback ? std::function<void()>([this] { ++ended; }) : nullptr);
+        fine(0.7f);
+        layer->endLayer();
+        fine(1.05f);
+        EXPECT_EQ(ended, c.withCallback ? 1 : 0);
+        EXPECT_EQ(user.getPrevMainQuestAutoState(), c.rememberedAfter);
+        fine(1.0f);
+    }
+    user.setPrevMainQuestAutoState(false);
 }
 
 TEST_F(EventLayerTest, TheSameStateAgainChangesNothing) {
