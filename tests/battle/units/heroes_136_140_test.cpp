@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/active_skill.h"
+#include "battle/effect_skill.h"
 #include "battle/units/u136_flare.h"
 #include "battle/units/u137_luna.h"
 #include "battle/units/u138_lampell.h"
@@ -140,6 +141,45 @@ TEST_F(DragonHeroTest, FlaresDragonBlastsWhereTheTargetWasOnEveryHitEventAndStay
     next->play("dragon", false);
     stepSeconds(1.2f);
     EXPECT_GT(beside->taken.size(), before + 2);
+}
+
+TEST_F(DragonHeroTest, TheBlessingBuffsTheWholeSideAndTheSweepItsMarkerWithEveryStrike) {
+    const auto buffed = [](const Character* actor) {
+        int count = 0;
+        for (const EffectSkill* one : actor->effects) count += one->isVisible() && one->effect == 101 ? 1 : 0;
+        return count;
+    };
+    const struct {
+        int idx;
+        bool sweep;
+    } cases[] = {{137, false}, {138, false}, {140, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        auto* hero = slotted<Unit>(c.idx, {300, 300}, 0.0f, 1.0f);
+        InfoSkill* dragon = slotOf(hero, 5);
+        dragon->setCoolTime(0.5f);
+        dragon->setEffectType(1, 101);
+        dragon->setEffectTime(1, 9.0f);
+        DamageTaker* near = takerAt({330, 300}, true);
+        DamageTaker* far = takerAt({1200, 300}, true);
+        DamageTaker* enemy = takerAt({350, 300});
+        hero->actionTarget = enemy;
+        hero->skill3_Start(3);
+        hero->skill3_Hit(3);
+        ASSERT_EQ(visibleNodes(hero, 3, "dragon"), 1);
+        const std::size_t before = enemy->taken.size();
+        const double d = hero->getSkillDamage(3, enemy, nullptr);
+        stepSeconds(1.2f);
+        // Two hit events: each strike gives slot 5's effects again.
+        EXPECT_GE(buffed(near), 1);
+        EXPECT_EQ(buffed(far) >= 1, !c.sweep);
+        if (c.sweep) {
+            ASSERT_EQ(enemy->taken.size(), before + 2);
+            EXPECT_DOUBLE_EQ(enemy->taken.back().damage, d + d * 0.5);
+        } else {
+            EXPECT_EQ(enemy->taken.size(), before);
+        }
+    }
 }
 
 TEST_F(DragonHeroTest, EcosChainStrikesDifferentEnemiesWithAShrinkingShareAndNeverBelowNothing) {

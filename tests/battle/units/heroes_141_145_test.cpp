@@ -175,6 +175,41 @@ TEST_F(StackHeroTest, MelmelShieldsHerselfByHerFirstStackAndDodgesByHerSecond) {
     }
 }
 
+TEST_F(StackHeroTest, AshesStacksRaiseHerAttackAndHerCriticalMultiplier) {
+    auto* ashe = slotted<U141_Ashe>(141, {300, 300}, 0.1f, 0.25f);
+    DamageTaker* enemy = takerAt({350, 300});
+    ashe->actionTarget = enemy;
+    // Each hit feeds the first stack before it strikes: 0, then 10 stacks of 0.1.
+    ashe->passiveStack1 = -1;
+    ashe->attack_Hit();
+    ashe->passiveStack1 = 9;
+    ashe->attack_Hit();
+    ASSERT_EQ(enemy->taken.size(), 2u);
+    EXPECT_DOUBLE_EQ(enemy->taken[1].damage, enemy->taken[0].damage * 2.0);
+
+    ashe->passiveStack2 = 0;
+    const float plain = ashe->getCriticalDamage(enemy, 0.0f);
+    ashe->passiveStack2 = 8;
+    EXPECT_FLOAT_EQ(ashe->getCriticalDamage(enemy, 0.0f), plain * 3.0f);
+}
+
+TEST_F(StackHeroTest, ZechsFirstStackResistsOrShortensTheDebuffsHeIsGiven) {
+    const struct {
+        int first;
+        bool resisted;
+        float time;  // of a 4 s debuff that lands
+    } cases[] = {{0, false, 4.0f}, {5, false, 2.0f}, {10, true, 0.0f}, {20, true, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        auto* zechs = slotted<U142_Zechs>(142, {300, 300}, 0.1f, 0.0f);
+        DamageTaker* enemy = takerAt({350, 300});
+        zechs->passiveStack1 = c.first;
+        const EffectSkill* given = zechs->addEffectSkill(enemy, static_cast<E_CHARACTER_EFFECT>(201), 4.0f, 0.0, false);
+        EXPECT_EQ(given == nullptr, c.resisted);
+        if (given != nullptr) EXPECT_FLOAT_EQ(given->time, c.time);
+    }
+}
+
 TEST_F(StackHeroTest, ZechsSkillOneDealsItsAttackCountOfHitsATenthOfASecondApart) {
     const struct {
         int count;
