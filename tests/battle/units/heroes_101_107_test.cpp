@@ -9,6 +9,7 @@
 #include "battle/units/u104_kurak.h"
 #include "battle/units/u105_espina.h"
 #include "battle/units/u106_sashimi.h"
+#include "battle/units/u107_jude.h"
 #include "platform/skeleton/track_entry.h"
 #include "../skill_field.h"
 
@@ -161,6 +162,39 @@ TEST_F(HeroSkillTest, GroundMarksStandAtTheWholePartOfTheirDepthLessTheirHeight)
         EXPECT_EQ(marks, 1);
         EXPECT_EQ(enemy->hitsOfSkill(skill), 1);
         enemy->die(nullptr);
+    }
+}
+
+TEST_F(HeroSkillTest, JudesChargesBurstWhereTheirTargetLiesAndBuffHimOnlyThen) {
+    const struct {
+        int skill;
+        bool falls;
+    } cases[] = {{2, false}, {2, true}, {3, false}, {3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skill) + (c.falls ? " falls" : ""));
+        auto* jude = hero<U107_Jude>(107, {100, 500});
+        // Fighting, so that its charges fly, but held still.
+        jude->startCharacter();
+        jude->pauseCharacter();
+        InfoSkill* skill = skillOf(static_cast<SkilledRecord*>(jude->getInfo()), c.skill);
+        skill->setEffectType(1, EFFECT_ATTACK_UP);
+        skill->setEffectValue(1, 0.1f);
+        skill->setEffectTime(1, 5.0f);
+        HitCounter* target = counterAt({400, 500});
+        HitCounter* near = counterAt({430, 500});
+        jude->actionTarget = target;
+        if (c.skill == 2) jude->skill2_Hit(2);
+        else jude->skill3_Hit(3);
+        EXPECT_FALSE(jude->isEffectSkill(EFFECT_ATTACK_UP));
+        if (c.falls) target->die(nullptr);
+        stepSeconds(1.0f);
+        EXPECT_EQ(near->hitsOfSkill(c.skill), 1);
+        EXPECT_TRUE(jude->isEffectSkill(EFFECT_ATTACK_UP));
+        const platform::Node* marker = jude->skillRangeMarker[static_cast<std::size_t>(c.skill - 1)];
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->getPosition(), target->getPosition());
+        jude->die(nullptr);
+        near->die(nullptr);
     }
 }
 

@@ -260,6 +260,30 @@ TEST_F(Heroes122To135Test, DeathScythesSummonJoinsHiddenAndComesBackAtItsThirdSk
     scythe->removeAllSummons();
 }
 
+TEST_F(Heroes122To135Test, DeathScythesScytheCutsItsStripOnArrivalWhetherOrNotItsTargetStands) {
+    for (const bool falls : {false, true}) {
+        SCOPED_TRACE(falls);
+        auto* scythe = hero<U125_DeathScythe>(125, {100, 500});
+        // A strip 100 wide and 200 long from the hero toward its target.
+        skillOf(static_cast<SkilledRecord*>(scythe->getInfo()), 2)->setAttackAngle(100.0f);
+        HeroTally* target = tallyAt({400, 500}, false);
+        HeroTally* inStrip = tallyAt({200, 495}, false);
+        HeroTally* beside = tallyAt({200, 700}, false);
+        scythe->actionTarget = target;
+        scythe->skill2_Start(2);
+        scythe->skill2_Hit(2);
+        EXPECT_EQ(inStrip->hitsOf(2), 0) << "before the scythe arrives";
+        if (falls) target->die(nullptr);
+        stepSeconds(0.5f);
+        EXPECT_EQ(inStrip->hitsOf(2), 1);
+        EXPECT_EQ(beside->hitsOf(2), 0);
+        EXPECT_EQ(target->hitsOf(2), 0) << "beyond the strip";
+        scythe->die(nullptr);
+        inStrip->die(nullptr);
+        beside->die(nullptr);
+    }
+}
+
 TEST_F(Heroes122To135Test, SummonersWithoutTheirSummonRecordMakeNoneAndTheirSummonSkillDoesNothing) {
     auto* scythe = hero<U125_DeathScythe>(125, {300, 300});
     scythe->createSummonCharacter();
