@@ -239,11 +239,16 @@ TEST_F(LaterPagesTest, TheTopFloorIsOfferedAgainOnlyAfterAFailure) {
     EXPECT_TRUE(showsText(overlay->getNextFloorButton(), "Try again"));
     overlay->onClick_Close();
 
-    // A floor of stage type 6 offers nothing, cleared or not.
+    // A floor of stage type 6 offers nothing, cleared or not; nor does a run without a floor record.
     GameManager::getInstance().dungeons().tribeTowerList.clear();
     tribeFloor(4, 6);
     overlay->showPopup(GameEffect::TRIBE_TOWER_FAIL, nullptr);
     EXPECT_FALSE(overlay->getNextFloorButton()->isVisible());
+    overlay->onClick_Close();
+    GameManager::getInstance().dungeons().tribeTowerList.clear();
+    overlay->showPopup(GameEffect::TRIBE_TOWER_FAIL, nullptr);
+    EXPECT_FALSE(overlay->getNextFloorButton()->isVisible());
+    EXPECT_FLOAT_EQ(overlay->getCloseButton()->getPositionX(), overlay->getButtonBar()->getContentSize().width / 2.0f);
 }
 
 TEST_F(LaterPagesTest, TheHalloweenClearShowsTheWaveAndItsPointsBesideTheMedal) {
