@@ -89,8 +89,11 @@ TEST_F(BattleGuildRaidTest, ZuvuvorsAlwaysAndSupportersOnlyWhileTheyJoinTheRaidA
         setting(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVE_COMPANY_RAID, joins);
         EXPECT_EQ(battle->getGuildRaidDamageSum(), joins != 0.0f ? 70u : 30u);
     }
-    battle->myZuvuvorTeamList().clear();
-    battle->mySupportTeamList().clear();
+    // Back in the team, whose clearing lets go of them.
+    for (std::vector<Character*>* moved : {&battle->myZuvuvorTeamList(), &battle->mySupportTeamList()}) {
+        team.insert(team.end(), moved->begin(), moved->end());
+        moved->clear();
+    }
 }
 
 TEST_F(BattleGuildRaidTest, TheLastBossDownSendsTheTileWithTheDamage) {

@@ -6,6 +6,9 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
+#include "data/game_manager.h"
 #include "data/skills/info_skill.h"
 #include "features/tutorial/guide_popup.h"
 #include "pet_generated.h"
@@ -535,6 +538,12 @@ TEST_F(UnitPopupSkillTest, EveryEndingOfAPassiveReRollLowersTheCoverAndTheWindow
     InfoMonster* creature = addCreature(9001);
     creature->setRarity(5);
     creature->setEvolution(4);
+    // The re-roll's item has its row: counts live on the item table's records.
+    if (GameManager::getInstance().equipment().GetItemInfo(1004) == nullptr) {
+        auto* stone = new InfoItem();
+        stone->setIdx(1004);
+        GameManager::getInstance().equipment().itemList.adopt(stone);
+    }
     const auto reply = [](int code) {
         return support::finishedBuffer([code](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_updateUserMonsterPassiveSkillResult(fbb, code, 9001, 2, 8);
