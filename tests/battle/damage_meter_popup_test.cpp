@@ -11,6 +11,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -134,6 +135,40 @@ TEST_F(DamageMeterPopupTest, ATabSortsTheCallersListsByItsTally) {
     EXPECT_FALSE(popup->tabButtons[1]->isEnabled());
     EXPECT_TRUE(popup->tabButtons[0]->isEnabled());
     EXPECT_EQ(popup->leftItems[0]->valueLabel->getString(), "90");
+}
+
+// The field-type form names the content between the headers (the tower's floor just played, the
+// defense stage), a world battle or a raid shows nothing there and any other fight "VS"; the lab
+// and the guild raid keep a fixed content height.
+TEST_F(DamageMeterPopupTest, TheCentreTextAndHeightFollowTheFieldType) {
+    Language::SetTextTable(0, {{"common_1341", "Statistics"}, {"common_344", "Floor %d"}, {"common_1647", "Eggs"},
+                               {"common_494", "Carrots"}, {"common_899", "Stage %d"}});
+    UserInfo::getInstance().setDungeonTowerFloor(8);
+    battle->setDefenseIndex(3);
+    fill(8, 2);
+    const float listed = 8 * 142.0f + 40.0f;
+    const struct Case {
+        int fieldType;
+        const char* text;
+        float size;
+        bool shadow;
+        float height;
+    } cases[] = {
+        {7, "Floor 7", 30, true, listed},  {11, "Eggs", 30, true, listed}, {12, "Carrots", 30, true, listed},
+        {13, "Stage 3", 30, true, listed}, {1, "", 30, true, listed},      {16, "", 30, true, 750},
+        {102, "", 30, true, 750},          {0, "VS", 50, false, listed},   {14, "VS", 50, false, listed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fieldType);
+        popup->showPopup(battle->myTeamList(), battle->enemyTeamList(), c.fieldType);
+        EXPECT_EQ(popup->centerLabel->getString(), c.text);
+        EXPECT_FLOAT_EQ(popup->centerLabel->getRenderingFontSize(), c.size);
+        EXPECT_EQ(popup->centerLabel->isShadowEnabled(), c.shadow);
+        if (c.shadow) { EXPECT_EQ(popup->centerLabel->getShadowOffset(), platform::Size(0, -2)); }
+        EXPECT_FLOAT_EQ(popup->getContentHeight(), c.height);
+    }
+    UserInfo::getInstance().setDungeonTowerFloor(0);
+    battle->setDefenseIndex(0);
 }
 
 // The scroll view holds the thirty left rows, then the thirty right ones, each side in its order.
