@@ -114,11 +114,7 @@ Character* Boss::createSummonMonster(int resource, bool bossTable) {
         if (actor->getParent() == nullptr) continue;
         if (actor->getInfo() != nullptr && actor->getInfo()->getRid() == resource) reused = actor;
     }
-    if (reused != nullptr) {
-        // A fallen wave monster brought back must not pay its kill reward twice.
-        reused->setDieReward(false);
-        return reused;
-    }
+    if (reused != nullptr) return reused;
     const CharacterTables& tables = GameManager::getInstance().characters();
     const InfoMonster* source =
         bossTable ? tables.GetBossInfoResourceIdx(resource) : tables.GetMonsterInfoResourceIdx(resource);

@@ -139,7 +139,8 @@ TEST_F(BossTest, SummonsReuseTheLastFallenActorOfTheResource) {
     const std::size_t length = battle->enemyTeamList().size();
     Character* summon = boss->createSummonMonster(177, false);
     EXPECT_EQ(summon, fallen[1]);
-    EXPECT_FALSE(summon->getDieReward());
+    // Reused as it is: a fallen wave monster keeps its own kill reward.
+    EXPECT_TRUE(summon->getDieReward());
     EXPECT_EQ(battle->enemyTeamList().size(), length);
 }
 
