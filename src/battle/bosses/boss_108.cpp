@@ -38,7 +38,8 @@ void Boss_108::die(Character* killer) {
         // Tamed, its list is the player's side: only its own minions fall with it.
         const Team fallen = info != nullptr && info->isZuvuvor() ? minions : teamOf(myTeam);
         for (Character* member : fallen) {
-            if (member != this && skill_steps::alive(member)) member->die(nullptr);
+            // A respawning one goes down too; one already dead ignores it.
+            if (member != this) member->die(nullptr);
         }
     }
     Boss::die(killer);

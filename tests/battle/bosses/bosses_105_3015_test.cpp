@@ -223,6 +223,9 @@ TEST_F(BossesTest, MinionsComeWhereTheDrawsPutThemAndFallWithTheBoss) {
         skillOfActor(caster, 2)->setValue(2.9f);
         // Another of the boss's side, which an enemy boss takes down with it.
         HitCounter* sideMate = counterAt({100, 100}, c.tamed);
+        // One of that side already down and on its way back goes down with the boss as well.
+        HitCounter* respawning = counterAt({120, 100}, c.tamed);
+        respawning->setState(CharacterNode::STATE_RESPAWN);
         platform::Random::seedEngine(108);
         std::mt19937 script(108);
         caster->skill2_Hit(2);
@@ -241,9 +244,11 @@ TEST_F(BossesTest, MinionsComeWhereTheDrawsPutThemAndFallWithTheBoss) {
         for (Character* minion : caster->minions) EXPECT_EQ(minion->getState(), CharacterNode::STATE_DIE);
         // Tamed, its side is the player's: only its own minions fall.
         EXPECT_EQ(sideMate->getState() == CharacterNode::STATE_DIE, !c.tamed);
+        EXPECT_EQ(respawning->getState(), c.tamed ? CharacterNode::STATE_RESPAWN : CharacterNode::STATE_DIE);
         for (Character* minion : caster->minions) minion->removeCharacter();
         caster->removeCharacter();
         sideMate->removeCharacter();
+        respawning->removeCharacter();
     }
 }
 
@@ -338,21 +343,32 @@ TEST_F(BossesTest, AtTheTargetTheBlowLandsAroundWhereItLiesEvenFallen) {
     EXPECT_EQ(near->hitsOfSkill(1), 1);
 }
 
-TEST_F(BossesTest, TheFireballBurstsOnEveryEnemyWithinTheSkillsRadiusOfWhatItReached) {
-    auto* caster = boss<Boss_307>(307, {200, 500});
-    caster->startCharacter();
-    caster->pauseCharacter();
-    HitCounter* struck = counterAt({600, 500}, true);
-    std::vector<HitCounter*> around = {counterAt({650, 500}, true), counterAt({600, 420}, true),
-                                       counterAt({520, 540}, true)};
-    HitCounter* beyond = counterAt({900, 500}, true);
-    caster->actionTarget = struck;
-    caster->skill1_Hit(1);
-    EXPECT_EQ(struck->hitsOfSkill(1), 0);
-    stepSeconds(1.0f);
-    EXPECT_EQ(struck->hitsOfSkill(1), 1);
-    for (HitCounter* other : around) EXPECT_EQ(other->hitsOfSkill(1), 1);
-    EXPECT_EQ(beyond->hitsOfSkill(1), 0);
+TEST_F(BossesTest, TheFireballBurstsOnEveryEnemyWithinTheSkillsRadiusOfWhatItReachedStanding) {
+    const struct {
+        bool fallenOnTheWay;
+        int struckHits;
+        int aroundHits;
+    } cases[] = {{false, 1, 1}, {true, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fallenOnTheWay ? "target fallen on the way" : "target standing");
+        auto* caster = boss<Boss_307>(307, {200, 500});
+        caster->startCharacter();
+        caster->pauseCharacter();
+        HitCounter* struck = counterAt({600, 500}, true);
+        std::vector<HitCounter*> around = {counterAt({650, 500}, true), counterAt({600, 420}, true),
+                                           counterAt({520, 540}, true)};
+        HitCounter* beyond = counterAt({900, 500}, true);
+        caster->actionTarget = struck;
+        caster->skill1_Hit(1);
+        EXPECT_EQ(struck->hitsOfSkill(1), 0);
+        if (c.fallenOnTheWay) struck->die(nullptr);
+        stepSeconds(1.0f);
+        EXPECT_EQ(struck->hitsOfSkill(1), c.struckHits);
+        for (HitCounter* other : around) EXPECT_EQ(other->hitsOfSkill(1), c.aroundHits);
+        EXPECT_EQ(beyond->hitsOfSkill(1), 0);
+        // The next case's burst must not reach this one's heroes.
+        battle->clearMyTeam();
+    }
 }
 
 }  // namespace
