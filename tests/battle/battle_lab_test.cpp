@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "battle/effect_skill.h"
 #include "battle/game_effect.h"
 #include "content_run_field.h"
 #include "data/dungeons/dungeon_tables.h"
@@ -200,6 +201,50 @@ TEST_F(BattleLabTest, ABossWithoutARecordFallsBackAndIsReportedWithItsId) {
     ASSERT_EQ(paths.size(), 1u);
     // The text, a space and the id, as one URL-encoded path part.
     EXPECT_EQ(paths[0], "/v0/updateLogClientData/Error%20Battle%3A%3AgenerateLabMonster%20Boss%20idx%20%3D%20%2030099");
+}
+
+// A new stage takes the heroes' effects away, then gives the stage's buff for 255 s: the most-HP
+// kind is worth the hero's maximum HP times its value. Without a buff row the stage starts bare.
+TEST_F(BattleLabTest, EachNewStageClearsTheHeroesEffectsAndGivesItsBuff) {
+    const struct {
+        const char* what;
+        int kind;
+        float value;
+        float given;
+    } cases[] = {{"most HP", 111, 0.5f, 0.5e12f}, {"attack", 101, 0.2f, 0.2f}, {"no buff row", 0, 0.0f, 0.0f}};
+    RecordList<InfoContaminatedLabBuff>& buffs = GameManager::getInstance().dungeons().labBuffList;
+    const auto activeOf = [this](int kind) -> const EffectSkill* {
+        for (const EffectSkill* effect : hero->effects)
+            if (static_cast<int>(effect->effect) == kind && effect->isActive()) return effect;
+        return nullptr;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        buffs.clear();
+        if (c.kind != 0) {
+            auto* row = new InfoContaminatedLabBuff();
+            row->setBuffIdx(c.kind);
+            row->setBuffVal(c.value);
+            row->setBuffProb(100.0f);
+            buffs.adopt(row);
+        }
+        UserInfo::getInstance().setContaminatedLabStage(1);
+        battle->setBattleState(Battle::kStateRunning);
+        clearStage(10.0);
+        ASSERT_EQ(UserInfo::getInstance().getContaminatedLabStage(), 2);
+        for (int kind : {111, 101}) {
+            const EffectSkill* effect = activeOf(kind);
+            if (kind != c.kind) {
+                EXPECT_EQ(effect, nullptr) << kind << " is gone with the stage";
+                continue;
+            }
+            ASSERT_NE(effect, nullptr);
+            EXPECT_FLOAT_EQ(effect->value, c.given);
+            // Given as the banner ended, a few frames before the check.
+            EXPECT_NEAR(effect->time, 255.0f, 0.5f);
+        }
+    }
+    buffs.clear();
 }
 
 TEST_F(BattleLabTest, TheLastStagesBossSendsTheRunWithEveryStagesTime) {
