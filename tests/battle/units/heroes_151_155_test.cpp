@@ -398,11 +398,21 @@ TEST_F(ClassHeroTest, DealerAnchorsOnAReusedTotemFallNodeStrikeNothing) {
 }
 
 TEST_F(ClassHeroTest, ClassListenersPlayTheirSoundsWithoutTheViewersMissingSoundToast) {
-    std::vector<std::string> toasts;
-    const auto savedToast = PacketManager::screens().toast;
-    PacketManager::screens().toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    // The toast hook and the missing file are put back however the test ends.
+    struct Viewer {
+        std::vector<std::string> toasts;
+        std::function<void(const std::string&)> saved = PacketManager::screens().toast;
+        Viewer() {
+            PacketManager::screens().toast = [this](const std::string& text) { toasts.push_back(text); };
+            platform::AudioEngine::getInstance().setFileMissing("sound/character/no_such_sound.mp3");
+        }
+        ~Viewer() {
+            platform::AudioEngine::getInstance().setFileMissing("sound/character/no_such_sound.mp3", false);
+            PacketManager::screens().toast = saved;
+        }
+    } viewer;
+    std::vector<std::string>& toasts = viewer.toasts;
     SoundManager::SetSoundEffectVol(1.0f);
-    platform::AudioEngine::getInstance().setFileMissing("sound/character/no_such_sound.mp3");
     auto* dealer = hero<U151_Dealer>(151, {300, 300}, 0.0f, 0.0f, 1.0f);
     auto* tanker = hero<U152_Tanker>(152, {300, 300}, 0.0f, 0.0f, 1.0f);
     for (Character* viewed : std::initializer_list<Character*>{dealer, tanker}) viewed->setTestField(true);
@@ -428,8 +438,6 @@ TEST_F(ClassHeroTest, ClassListenersPlayTheirSoundsWithoutTheViewersMissingSound
     ASSERT_EQ(playing(dealer, 3, "totem_fall").size(), 1u);
     stepSeconds(0.1f);
     EXPECT_TRUE(toasts.empty());
-    platform::AudioEngine::getInstance().setFileMissing("sound/character/no_such_sound.mp3", false);
-    PacketManager::screens().toast = savedToast;
 }
 
 TEST_F(ClassHeroTest, DealerSkill3WithoutALivingTargetDoesNothing) {
