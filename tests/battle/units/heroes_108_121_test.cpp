@@ -273,6 +273,30 @@ TEST_F(HeroSkillsTest, TrugaStillStepsBackAndBuffsItselfWhenItsTargetFallsDuring
     EXPECT_EQ(truga->getState(), CharacterNode::STATE_IDLE);
 }
 
+TEST_F(HeroSkillsTest, ASkillShotHitsOnlyATargetStillStandingAndBuffsItsCasterAtTheThrow) {
+    const struct {
+        int idx;
+        int skill;
+    } shots[] = {{110, 1}, {112, 1}, {115, 2}, {117, 1}, {122, 1}, {127, 2}, {134, 1}};
+    for (const auto& shot : shots) {
+        for (const bool falls : {false, true}) {
+            SCOPED_TRACE(std::to_string(shot.idx) + " skill " + std::to_string(shot.skill) + (falls ? " falls" : ""));
+            auto* shooter = hero<Unit>(shot.idx, {100, 300});
+            buffing(shooter, shot.skill);
+            HitCounter* target = counterAt({400, 300});
+            shooter->actionTarget = target;
+            if (shot.skill == 1) shooter->skill1_Hit(1);
+            else shooter->skill2_Hit(2);
+            EXPECT_TRUE(buffed(shooter));
+            if (falls) target->die(nullptr);
+            stepSeconds(1.0f);
+            EXPECT_EQ(target->hitsOfSkill(shot.skill), falls ? 0 : 1);
+            shooter->die(nullptr);
+            target->die(nullptr);
+        }
+    }
+}
+
 TEST_F(HeroSkillsTest, ARoofOverTheHeroLastsWhileTheBuffItCameWithDoes) {
     const struct {
         int idx;
