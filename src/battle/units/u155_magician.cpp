@@ -94,10 +94,11 @@ float U155_Magician::scatterBlasts(int n, const std::string& animation, float ra
         node->setPosition(skill_steps::randomPointWithin(getPosition(), range - 80.0f));
         node->setLocalZOrder(kMagicianZOrder);
         node->stopAllActions();
-        // No negative waits when the time is under a second.
-        const float wait = std::max(0.0f, spread) * static_cast<float>(unitRoll());
+        // A time under a second shortens the wait, so passive blasts may come before the storm's
+        // last one; only the sum is kept from going below zero.
+        const float wait = spread * static_cast<float>(unitRoll());
         node->runAction(platform::Sequence::create(
-            platform::DelayTime::create(from + wait), platform::FadeIn::create(0.0f),
+            platform::DelayTime::create(std::max(0.0f, from + wait)), platform::FadeIn::create(0.0f),
             platform::CallFunc::create([node, animation] { node->setAnimation(1, animation, false); })));
         latest = std::max(latest, wait);
     }
