@@ -11,6 +11,8 @@ protected:
         SkilledRecord* record = enforceRecord(101, 3.7f, 0);
         record->isLegend(true);
         extraSkill(record, 4)->setValue(2.0f);
+        // An attack of its own, so that the blast's factor shows in the damage.
+        for (int stat = 1; stat <= 4; ++stat) record->setBaseStat(stat, 1000);
         return enforceHero<U201_Bormic>(record, {200, 200});
     }
 };
@@ -53,6 +55,7 @@ TEST_F(LegendHeroTest, ASecondAfterSkillThreeOneBlastFollowsEvenAfterDeath) {
         hero->supporter = c.supporter;
         DamageTaker* enemy = takerAt({230, 200});
         const double expected = hero->getAttackDamage(enemy) * 2.0;
+        ASSERT_GT(expected, 0.0);
         hero->skill3_Start(3);
         const std::size_t atStart = enemy->ofSkill(3).size();
         if (c.dies) hero->die(nullptr);

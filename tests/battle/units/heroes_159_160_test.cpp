@@ -29,6 +29,8 @@ protected:
         for (int kind : ammoKinds) addRandomRow(kAmmoAddOn, 1, kind, shots, factor);
         SkilledRecord* record = enforceRecord(159, 0.0f, 0);
         skillOf(record, 1)->setSkillAddon(kAmmoAddOn);
+        // An attack of its own, so that the ammunition's factor shows in the damage.
+        for (int stat = 1; stat <= 4; ++stat) record->setBaseStat(stat, 1000);
         return enforceHero<U159_BugRanger>(record, {200, 200});
     }
 
@@ -60,6 +62,7 @@ TEST_F(RangerCasterTest, SpecialShotsSplashTheirFactorAndTheLastOneClearsTheAmmu
     hero->addEffectSkill(hero, static_cast<E_CHARACTER_EFFECT>(405), 30.0f, 1.0, false);
 
     const double expected = hero->getAttackDamage(target) * 2.5;
+    ASSERT_GT(expected, 0.0);
     for (int shot = 0; shot < 3; ++shot) hero->attack_Hit();
     stepSeconds(1.5f);
     const auto onTarget = target->ofSkill(0);
@@ -105,6 +108,7 @@ TEST_F(RangerCasterTest, AShotLandingAfterTheAmmunitionRanOutIsPlain) {
     hero->skill1_Hit(1);
     EXPECT_EQ(hero->getAmmoType(), U159_BugRanger::AMMO_404);
     const double plain = hero->getAttackDamage(target);
+    ASSERT_GT(plain, 0.0);
     // Both leave while one special shot is loaded; only the first arrival spends it.
     hero->attack_Hit();
     hero->attack_Hit();
