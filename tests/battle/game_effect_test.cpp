@@ -20,6 +20,7 @@
 #include "data/world/info_world_map.h"
 #include "features/tutorial/guide_popup.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/scene/label.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/game_scene_ui.h"
@@ -456,6 +457,33 @@ TEST_F(GameEffectTest, TheBuffSelectPageLaysSixRewardsOutInRowsOfFive) {
     EXPECT_FLOAT_EQ(overlay->getRewardCell(5)->getPositionY(), -230.0f);
     EXPECT_TRUE(overlay->getRewardCell(5)->isVisible());
     overlay->onClick_Close();
+}
+
+// A shake moves its target by a fresh offset within its strengths each frame, taking the last
+// one back first, and leaves the target where it found it when it ends.
+TEST_F(GameEffectTest, AShakeStaysWithinItsStrengthsAndEndsWhereItStarted) {
+    platform::Random::srand(7);
+    platform::Node* target = platform::Node::create();
+    GameSceneUI::getInstance()->addChild(target);
+    target->setPosition(100.0f, 50.0f);
+    FShake* shake = FShake::create(0.2f, 4.0f, 2.0f);
+    EXPECT_FLOAT_EQ(shake->clone()->getDuration(), 0.2f);
+    target->runAction(shake);
+    std::vector<float> xs;
+    for (int frame = 0; frame < 5; ++frame) {
+        step(1.0f / 60.0f);
+        const platform::Vec2 offset = target->getPosition() - platform::Vec2(100.0f, 50.0f);
+        EXPECT_GE(offset.x, -4.0f);
+        EXPECT_LT(offset.x, 4.0f);
+        EXPECT_GE(offset.y, -2.0f);
+        EXPECT_LT(offset.y, 2.0f);
+        xs.push_back(offset.x);
+    }
+    EXPECT_NE(xs.front(), xs.back());
+    step(0.5f);
+    EXPECT_NEAR(target->getPositionX(), 100.0f, 1e-3);
+    EXPECT_NEAR(target->getPositionY(), 50.0f, 1e-3);
+    target->removeFromParent();
 }
 
 TEST_F(GameEffectTest, ASoundEventOutsideTheSoundFolderPlaysNothing) {
