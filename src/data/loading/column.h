@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +39,12 @@ enum class FamilyEnd {
                    // when the families are read member by member)
 };
 
+// The last member of a led family that goes as far as its lead does, however far that is.
+inline constexpr int kNoLastMember = std::numeric_limits<int>::max();
+// How many members the description of such a family lists (the tools that build rows from a
+// table's columns need a finite list).
+inline constexpr int kDescribedOpenMembers = 20;
+
 // Tables write some counts as floats that the records keep as ints.
 struct TruncatedFloat {
     using Read = float;
@@ -58,6 +66,9 @@ struct SameType {
     using Read = Value;
     static Value to(Value value) { return value; }
 };
+
+template <class Record>
+struct Column;
 
 namespace column_detail {
 
@@ -100,6 +111,9 @@ struct Bind<Target> {
     }
 };
 
+template <class Record>
+bool readInterleavedOpen(const Column<Record>& column, const RowMembers& row, Record* record, bool report);
+
 }  // namespace column_detail
 
 template <class Record>
@@ -120,6 +134,11 @@ struct Column {
         lead = base.lead;
         onlyIf = base.onlyIf;
         baseRead = reinterpret_cast<void (*)()>(base.read);
+        if (base.families != nullptr) {
+            auto own = std::make_shared<std::vector<Column>>(base.families->begin(), base.families->end());
+            families = std::move(own);
+            read = column_detail::readInterleavedOpen<Record>;
+        }
     }
 
     const char* name;  // the column, or the family's name pattern
@@ -136,6 +155,9 @@ struct Column {
     // When set, the column belongs only to the rows this holds for (a hero's columns in a table that
     // also lists summoned units); other rows neither need nor write it.
     bool (*onlyIf)(const JsonRow& row) = nullptr;
+    // Families read member by member with no last member: each member of every family before the
+    // next number, while the lead's members are present (`interleaved`).
+    std::shared_ptr<const std::vector<Column>> families;
 
 private:
     template <class Base>
@@ -341,6 +363,22 @@ inline bool leadsPresent(const RowMembers& row, const char* lead, int number) {
     return count.present >= number;
 }
 
+// The families of an open interleaved run, number by number while the lead goes on; a member is a
+// copy of its family narrowed to the number, so it reads as an interleaved column does.
+template <class Record>
+bool readInterleavedOpen(const Column<Record>& column, const RowMembers& row, Record* record, bool report) {
+    if (column.onlyIf != nullptr && !column.onlyIf(row.json())) return true;
+    for (int number = column.first; leadsPresent(row, column.lead, number); ++number) {
+        for (Column<Record> member : *column.families) {
+            member.first = number;
+            member.last = number;
+            if (!member.read(member, row, record, report)) return false;
+        }
+        if (number == kNoLastMember) break;
+    }
+    return true;
+}
+
 // A family's read from member `from` on, past its common case (as readSingleByRule): `placed`
 // tells that `found` is member `from`, already looked up.
 template <auto Target, class As>
@@ -491,11 +529,20 @@ constexpr Column<column_detail::RecordOf<Target>> columnFamily(const char* patte
 // Families a table reads member by member, each member of every family before the next number
 // ("item_type1", "item_idx1", "item_count1", "item_type2", ...): one column per member, in that
 // order. The families share their numbers.
+// Families led by one lead and with no last member (columnFamilyLedBy with kNoLastMember) make
+// one column that reads them so, as far as the row's lead goes.
 template <class Record>
 std::vector<Column<Record>> interleaved(std::initializer_list<Column<Record>> families) {
     std::vector<Column<Record>> members;
     if (families.size() == 0) return members;
     const Column<Record>& first = *families.begin();
+    if (first.last == kNoLastMember) {
+        Column<Record> run = first;
+        run.read = column_detail::readInterleavedOpen<Record>;
+        run.families = std::make_shared<const std::vector<Column<Record>>>(families);
+        members.push_back(std::move(run));
+        return members;
+    }
     for (int number = first.first; number <= first.last; ++number) {
         for (const Column<Record>& family : families) {
             Column<Record> member = family;
@@ -552,8 +599,22 @@ void describeColumns(const std::vector<Column<Record>>& columns, std::vector<Col
             out.push_back({column.name, column.rule, column.wrongType, always});
             continue;
         }
+        const int last = column.last == kNoLastMember ? column.first + kDescribedOpenMembers - 1 : column.last;
+        if (column.families != nullptr) {
+            std::vector<Column<Record>> members;
+            for (int number = column.first; number <= last; ++number) {
+                for (Column<Record> member : *column.families) {
+                    member.first = number;
+                    member.last = number;
+                    member.onlyIf = column.onlyIf;
+                    members.push_back(member);
+                }
+            }
+            describeColumns(members, out);
+            continue;
+        }
         char key[64];
-        for (int number = column.first; number <= column.last; ++number) {
+        for (int number = column.first; number <= last; ++number) {
             out.push_back({std::string(column_detail::memberName(key, column.name, number)), column.rule,
                            column.wrongType, column.end == FamilyEnd::Fixed && always});
         }

@@ -6,7 +6,6 @@
 #include "data/game_manager.h"
 #include "data/loader_kit.h"
 #include "data/world/info_npc_shop_list.h"
-#include "data/world/town_shop_columns.h"
 #include "data/world/world_rows.h"
 #include "data/world/world_tables.h"
 
@@ -39,6 +38,9 @@ Columns totalShopColumns(int kind, int slots) {
 
 std::string shopJson(const Columns& row, const Columns& changes = {}) { return loader_test::rowJson(row, changes); }
 
+// A row's slots have no upper bound: a full row holds more than the twenty a table usually has.
+constexpr int kFullRowSlots = 23;
+
 class TownShopTableTest : public loader_kit::TableTest {
 protected:
     TownShopTableTest() : TableTest("town_shop") {}
@@ -64,13 +66,13 @@ void expectSlots(const InfoNpcShopList& list, int slots, int priceType, int pric
 TEST_F(TownShopTableTest, LoaderKitForAnNpcsShop) {
     loader_kit::checkTable<InfoNpcShopList>({
         "town_shop",
-        npcShopColumns(12, 3, town_shop_columns::kMaxSlots),
+        npcShopColumns(12, 3, kFullRowSlots),
         [](GameManager& m) { return m.world().GetNpcShopListInfo(E_NpcShopType::NONE, 12, 3); },
         [](const InfoNpcShopList& list) {
             EXPECT_EQ(list.getShopType(), E_NpcShopType::NONE);
             EXPECT_EQ(list.getTownIdx(), 12);
             EXPECT_EQ(list.getNpcNum(), 3);
-            expectSlots(list, town_shop_columns::kMaxSlots, 1, 2);
+            expectSlots(list, kFullRowSlots, 1, 2);
         },
     });
 }
@@ -78,11 +80,11 @@ TEST_F(TownShopTableTest, LoaderKitForAnNpcsShop) {
 TEST_F(TownShopTableTest, LoaderKitForATotalShop) {
     loader_kit::checkTable<InfoNpcShopList>({
         "town_total_shop",
-        totalShopColumns(9, town_shop_columns::kMaxSlots),
+        totalShopColumns(9, kFullRowSlots),
         [](GameManager& m) { return m.world().GetNpcShopListInfo(static_cast<E_NpcShopType>(9), 0, 0); },
         [](const InfoNpcShopList& list) {
             EXPECT_EQ(list.getTownIdx(), 0);
-            expectSlots(list, town_shop_columns::kMaxSlots, 3, 425);
+            expectSlots(list, kFullRowSlots, 3, 425);
         },
     });
 }
@@ -135,6 +137,7 @@ TEST(TownShopRows, SlotsAreReadSlotBySlot) {
     loader_kit::expectFirstFaultNamed({
         {"town_shop", npcShopColumns(12, 3, 3), {"i_idx2", "i_per1"}, "i_per1"},
         {"town_total_shop", totalShopColumns(1, 3), {"i_count2", "i_price1"}, "i_price1"},
+        {"town_shop", npcShopColumns(12, 3, kFullRowSlots), {"i_idx23", "i_per22"}, "i_per22"},
     });
 }
 
