@@ -79,6 +79,8 @@ TEST_F(StackHeroTest, AsheHandsHerCriticalStackToEveryLivingAllyButHerselfAndIts
     // With stacks the value is P5 × s2, and s2 is spent.
     ashe->passiveStack2 = 10;
     ashe->skill3_End(3);
+    ASSERT_NE(effectOf(ally, EFFECT_CRITICAL_DAMAGE_UP), nullptr);
+    EXPECT_FLOAT_EQ(effectOf(ally, EFFECT_CRITICAL_DAMAGE_UP)->value, 1.0f);
     EXPECT_FLOAT_EQ(ashe->getCriticalDmgIncStackVal(), 1.0f);
     EXPECT_EQ(ashe->passiveStack2, 0);
 
@@ -275,6 +277,24 @@ TEST_F(StackHeroTest, CosmosRunsItsCoolTimesFasterByItsSecondStackAndEverySpeedU
         cosmos->calculateCoolTime(1.0f);
         EXPECT_FLOAT_EQ(cosmos->getSkillCooltimeCurrent(1), c.perSecond);
     }
+}
+
+TEST_F(StackHeroTest, CosmosFieldTicksKeepTheStackCopyTakenWhenSkillTwoHit) {
+    auto* cosmos = slotted<U145_Cosmos>(145, {300, 300}, 0.5f, 0.0f, 4, 3.0f);
+    for (int stat = 1; stat <= 4; ++stat) cosmos->getInfo()->setBaseStat(stat, 1000);
+    DamageTaker* enemy = takerAt({350, 300});
+    cosmos->passiveStack1 = 4;
+    cosmos->skill2_Start(2);
+    cosmos->skill2_Hit(2);
+    cosmos->skill2_End(2);
+    EXPECT_EQ(cosmos->passiveStack1, 0);
+    // 0.5 x the copy of 4 + 1: the end's reset reaches neither the hit nor the ticks after it.
+    const double expected = cosmos->getSkillDamage(2, enemy, nullptr) * 3.0;
+    ASSERT_GT(expected, 0.0);
+    stepSeconds(1.5f);
+    const auto taken = enemy->ofSkill(2);
+    ASSERT_EQ(taken.size(), 2u);
+    for (const auto& one : taken) EXPECT_DOUBLE_EQ(one.damage, expected);
 }
 
 TEST_F(StackHeroTest, IosArrowRainHitsAtOnceAndThenEverySecondOfItsTime) {

@@ -348,6 +348,28 @@ TEST_F(PassiveHeroTest, NarrativesSecondPassiveReplacesTheSelfEffectAndStrikesFo
     }
 }
 
+TEST_F(PassiveHeroTest, NarrativesFirstSkillTicksWhereItsTargetStoodWhenItStarted) {
+    auto* narrative = hero<U149_Narrative>(149, {300, 300}, 0.0f, 0.0f, 4, 2.0f);
+    DamageTaker* target = enemyAt({400, 300});
+    DamageTaker* bystander = enemyAt({420, 300});
+    narrative->actionTarget = target;
+    narrative->skill1_Start(1);
+    target->setPosition(900.0f, 900.0f);
+    // Ticks 0.1 s after the start and then every second, one per whole second of the skill's time.
+    const struct {
+        float at;
+        int hits;
+    } checks[] = {{0.05f, 0}, {0.15f, 1}, {1.05f, 1}, {1.15f, 2}, {3.0f, 2}};
+    float now = 0.0f;
+    for (const auto& check : checks) {
+        stepSeconds(check.at - now, 0.01f);
+        now = check.at;
+        EXPECT_EQ(bystander->hitsOfSkill(1), check.hits) << check.at;
+    }
+    EXPECT_EQ(target->hitsOfSkill(1), 0);
+    narrative->die(nullptr);
+}
+
 TEST_F(PassiveHeroTest, PneumasThirdSkillScattersOneHitOrSixPassiveOnesWithSplitStrikes) {
     const struct {
         float p5;
