@@ -270,6 +270,44 @@ TEST_F(DragonHeroTest, ChargesStrikeAtTheEndAndStepBackIntoIdle) {
     }
 }
 
+TEST_F(DragonHeroTest, ATargetDyingDuringTheChargeStopsLunasStrikeButNotEcos) {
+    const struct {
+        int idx;
+        int bystanderHits;
+    } cases[] = {{137, 0}, {140, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.idx);
+        auto* hero = slotted<Unit>(c.idx, {0, 0}, 0.0f, 0.0f, 0);
+        DamageTaker* target = takerAt({500, 0});
+        DamageTaker* bystander = takerAt({520, 0});
+        hero->actionTarget = target;
+        hero->skill1_Start(1);
+        stepSeconds(0.2f);
+        target->die(nullptr);
+        stepSeconds(0.4f);
+        // Eco strikes where its target lies, with no self effect needed; Luna wants it alive.
+        EXPECT_EQ(bystander->hitsOfSkill(1), c.bystanderHits);
+    }
+}
+
+TEST_F(DragonHeroTest, LampellsMarkersStandOnTheWeakestAllyElseOnHerself) {
+    auto* lampell = slotted<U138_Lampell>(138, {300, 300}, 0.0f, 0.0f);
+    lampell->setMaxHp(1000);
+    lampell->setCurrentHP(1000);
+    DamageTaker* nearHer = takerAt({320, 300});
+    DamageTaker* nearAlly = takerAt({1020, 300});
+    lampell->skill2_Hit(2);
+    EXPECT_EQ(nearHer->hitsOfSkill(2), 1);
+    EXPECT_EQ(nearAlly->hitsOfSkill(2), 0);
+
+    DamageTaker* weak = takerAt({1000, 300}, true);
+    weak->setMaxHp(1000);
+    weak->setCurrentHP(10);
+    lampell->skill2_Hit(2);
+    EXPECT_EQ(nearHer->hitsOfSkill(2), 1);
+    EXPECT_EQ(nearAlly->hitsOfSkill(2), 1);
+}
+
 TEST_F(DragonHeroTest, CeresWithoutALivingTargetShowsNoLinesAndNeverRolls) {
     auto* ceres = slotted<U139_Ceres>(139, {300, 300}, 0.0f, 1.0f);
     DamageTaker* target = takerAt({350, 300});
