@@ -17,13 +17,9 @@ void Boss_307::attack_Hit() {
 }
 
 void Boss_307::skill1_Hit(int n) {
-    const platform::RefPtr<Boss_307> self(this);
+    // The burst comes only around a target still standing when the fireball reaches it.
     ThrowObject* shot = skill_steps::projectile(*this, ThrowObject::TYPE_SKILL_TURNED, getSkillEffectPosition(n),
-                                                getActionTarget(), "magma", "explode", [self, n](Character* arrived) {
-                                                    if (arrived == nullptr) return;
-                                                    skill_steps::circleMarker(*self.get(), n, arrived->getPosition(),
-                                                                              SKILLRANGE_ATTACK);
-                                                    skill_steps::areaHit(*self.get(), n, true);
-                                                });
+                                                getActionTarget(), "magma", "explode",
+                                                skill_steps::impactAreaHit(*this, n, 0.0f));
     if (shot != nullptr) shot->setScale(getSpineScale());
 }
