@@ -79,9 +79,10 @@ void Boss_30005::resetCharacter() {
 }
 
 bool Boss_30005::isShieldUp() const {
-    // Only a shield in force counts: an ended one keeps its kind and last value in its node.
+    // Read over every node: one that ended with something left keeps its kind and value, and holds
+    // the healing off until a later effect takes the node.
     return std::any_of(effects.begin(), effects.end(), [](const EffectSkill* node) {
-        return node->isVisible() && spywareShieldKind(node->effect) && node->value > 0.0f;
+        return spywareShieldKind(node->effect) && node->value > 0.0f;
     });
 }
 

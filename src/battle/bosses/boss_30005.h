@@ -30,7 +30,7 @@ public:
     void checkBerserkerRage();
     // One tick of the storm.
     void scheduleSkill3(float dt);
-    // Any shield effect on the boss still holds a value above 0.
+    // Any shield node of the boss, in force or ended, still holds a value above 0.
     bool isShieldUp() const;
 
     const char* getTypeName() const override { return "Boss_30005"; }

@@ -57,8 +57,14 @@ protected:
         if (made != nullptr) made->resetCharacter();
         return made;
     }
-    // The shield broken and gone.
-    static void breakShield(Boss_30005* boss) { boss->clearEffectSkill(EFFECT_SHIELD, nullptr, true); }
+    // The shield broken by blows: as a blow that empties it leaves it, spent to nothing and hidden.
+    static void breakShield(Boss_30005* boss) {
+        EffectSkill* shield = heldEffect(boss, EFFECT_SHIELD);
+        ASSERT_NE(shield, nullptr);
+        shield->value = 0.0f;
+        shield->setVisible(false);
+        shield->caster = nullptr;
+    }
 
     // A seed of the C generator whose next draw, over 2^31, is below one half (or at or above it).
     static unsigned cSeed(bool low) {
@@ -100,6 +106,28 @@ TEST_F(SpywareBossTest, StartsBehindItsShieldAndRegeneratesOnlyUpToTheCap) {
         EXPECT_EQ(boss->currentHP, c.from);
         stepSeconds(0.15f);
         EXPECT_EQ(boss->currentHP, c.after);
+    }
+}
+
+TEST_F(SpywareBossTest, AShieldEndedWithSomethingLeftStillHoldsRegenerationOff) {
+    const struct {
+        const char* name;
+        bool brokenByBlows;
+        std::int64_t after;
+    } cases[] = {{"broken by blows", true, 61000}, {"ended with its value left", false, 60000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boss_30005* boss = spyware();
+        ASSERT_NE(boss, nullptr);
+        if (c.brokenByBlows) breakShield(boss);
+        else boss->clearEffectSkill(EFFECT_SHIELD, nullptr, true);
+        // No shield in force either way.
+        EXPECT_FALSE(boss->isEffectSkill(EFFECT_SHIELD));
+        boss->currentHP = 60000;
+        boss->regenerationClock = 0.0f;
+        stepSeconds(5.05f);
+        EXPECT_EQ(boss->currentHP, c.after);
+        clearField();
     }
 }
 
@@ -174,6 +202,35 @@ TEST_F(SpywareBossTest, TheExecuteStrikesTheLaterTankerAndHalvesAStunnedOne) {
         EXPECT_TRUE(first->ofSkill(1).empty());
         ASSERT_EQ(later->ofSkill(1).size(), 1u);
         EXPECT_DOUBLE_EQ(later->ofSkill(1)[0].damage, stunned ? 4000.0 : skillDamage);
+        clearField();
+    }
+}
+
+TEST_F(SpywareBossTest, WithoutATankerTheExecuteFallsToTheLaterDealerThenToTheActionTarget) {
+    const struct {
+        const char* name;
+        std::vector<int> classes;
+        std::size_t victim;
+        double share;
+    } cases[] = {{"two dealers", {2, 3, 2}, 2, 0.7}, {"neither tanker nor dealer", {3, 4}, 0, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Boss_30005* boss = spyware();
+        ASSERT_NE(boss, nullptr);
+        std::vector<DamageTaker*> team;
+        for (std::size_t i = 0; i < c.classes.size(); ++i)
+            team.push_back(takerAt({520.0f + 10.0f * static_cast<float>(i), 500.0f}, true, c.classes[i]));
+        DamageTaker* victim = team[c.victim];
+        victim->setMaxHp(8000);
+        victim->addEffectSkill(boss, EFFECT_STUN, 3.0f, 0.0, true);
+        boss->actionTarget = team[0];
+        boss->skill1_End(1);
+        for (std::size_t i = 0; i < team.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(team[i]->ofSkill(1).size(), i == c.victim ? 1u : 0u);
+        }
+        ASSERT_EQ(victim->ofSkill(1).size(), 1u);
+        EXPECT_DOUBLE_EQ(victim->ofSkill(1)[0].damage, c.share * 8000.0);
         clearField();
     }
 }
