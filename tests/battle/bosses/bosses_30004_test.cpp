@@ -147,6 +147,40 @@ TEST_F(PortalLabBossTest, TakesItsTargetOverForTheSkillsTime) {
     EXPECT_EQ(teamShown(), 4u);
 }
 
+TEST_F(PortalLabBossTest, TheSecondSkillStrikesEveryLivingHeroWhereverItStands) {
+    Boss_30004* lab = boss();
+    // Beside the boss, far outside the skill's 200, and fallen.
+    std::vector<HitCounter*> team = heroes({{450, 400}, {950, 50}, {500, 450}});
+    team[2]->die(nullptr);
+    lab->skill2_Start(2);
+    lab->skill2_Hit(2);
+    EXPECT_EQ(team[0]->hitsOfSkill(2), 1);
+    EXPECT_EQ(team[1]->hitsOfSkill(2), 1);
+    EXPECT_EQ(team[2]->hitsOfSkill(2), 0);
+    std::vector<Character*> followed;
+    for (ActiveSkill* node : lab->activeSkills[1]) {
+        const platform::TrackEntry* entry = node->getCurrent(1);
+        if (node->isVisible() && entry != nullptr && entry->getAnimationName() == "skill_2_effect")
+            followed.push_back(node->getFollowTarget());
+    }
+    EXPECT_EQ(followed, (std::vector<Character*>{team[0], team[1]}));
+}
+
+TEST_F(PortalLabBossTest, AHeroFallenWhileHeldGoesBackOnTheListButStaysOnTheBossesSide) {
+    Boss_30004* lab = boss();
+    std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}, {500, 450}});
+    lab->setTarget(team[1]);
+    lab->skill3_Hit(3);
+    team[1]->die(nullptr);
+    stepSeconds(5.2f);
+    EXPECT_TRUE(lab->heldHeroes.empty());
+    EXPECT_EQ(inTeam(team[1]), 1);
+    EXPECT_EQ(team[1]->getState(), CharacterNode::STATE_DIE);
+    EXPECT_FALSE(team[1]->getMyCharacter());
+    EXPECT_EQ(team[1]->myTeam, lab->myTeam);
+    EXPECT_EQ(team[1]->enemyTeam, lab->enemyTeam);
+}
+
 TEST_F(PortalLabBossTest, NeverTakesTheLastHeroStanding) {
     Boss_30004* lab = boss();
     std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}});
