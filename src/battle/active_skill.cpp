@@ -64,6 +64,9 @@ void ActiveSkill::update(float dt) {
             setVisible(false);
             return;
         }
+    } else if (wearer != nullptr && followEffect != EFFECT_NONE && !wearer->isEffectSkill(followEffect)) {
+        setVisible(false);
+        return;
     }
     if (lifeTime > 0.0f) {
         lifeTime -= dt;

@@ -46,6 +46,9 @@ public:
     float lifeTime = 0.0f;
     // Not 0: the node hides once its target no longer has this effect in force.
     E_CHARACTER_EFFECT followEffect = EFFECT_NONE;
+    // The actor a node worn on its skeleton watches that effect on while it follows nobody. Not
+    // held: such a node lives in its wearer's own tree.
+    Character* wearer = nullptr;
     int zOrderOffset = 5;
     platform::Vec2 followOffset;
     int facing = 0;

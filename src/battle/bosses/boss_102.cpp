@@ -23,6 +23,8 @@ void Boss_102::initCharacter(InfoCharacter* record) {
         node->removeFromParent();
         node->setScale(1.0f);
         spine->addChild(node);
+        // Worn rather than following, it still goes out with the boss's buff.
+        node->wearer = this;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/active_skill.h"
 #include "battle/bosses/boss_100.h"
 #include "battle/bosses/boss_101.h"
+#include "battle/bosses/boss_102.h"
 #include "battle/bosses/boss_103.h"
 #include "battle/bosses/boss_104.h"
 #include "platform/skeleton/track_entry.h"
@@ -120,6 +121,33 @@ TEST_F(BossSkillTest, MeteorsBurnTheirCircleEachSecondUntilTheBossFalls) {
         EXPECT_EQ(hero->hitsOfSkill(2), c.burns);
         caster->removeCharacter();
         hero->removeCharacter();
+    }
+}
+
+TEST_F(BossSkillTest, TheWebBossesWornBuffGoesOutWithItsBuffOrItsTime) {
+    const struct {
+        bool buffCleared;
+        float seconds;
+    } cases[] = {{true, 0.1f}, {false, 10.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buffCleared);
+        auto* caster = boss<Boss_102>(102, {500, 500});
+        caster->startCharacter();
+        caster->pauseCharacter();
+        InfoSkill* skill = skillOf(static_cast<SkilledRecord*>(caster->getInfo()), 3);
+        skill->setEffectType(1, EFFECT_ATTACK_UP);
+        skill->setEffectValue(1, 0.1f);
+        skill->setEffectTime(1, 10.0f);
+        ASSERT_TRUE(caster->buffNode);
+        EXPECT_EQ(caster->buffNode->getParent(), caster->spine);
+        caster->skill3_Hit(3);
+        EXPECT_TRUE(caster->isEffectSkill(EFFECT_ATTACK_UP));
+        stepSeconds(0.1f);
+        EXPECT_TRUE(caster->buffNode->isVisible());
+        if (c.buffCleared) caster->clearEffectSkill(EFFECT_ATTACK_UP, caster, true);
+        stepSeconds(c.seconds);
+        EXPECT_FALSE(caster->buffNode->isVisible());
+        caster->removeCharacter();
     }
 }
 
