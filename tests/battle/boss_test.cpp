@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -104,6 +105,57 @@ TEST_F(BossTest, HealthFlowFiresEachThresholdOnceInTableOrder) {
         boss->setCurrentHP(step.hp);
         boss->update(0.25f);
         EXPECT_EQ(asking->asked, step.asked) << step.hp;
+    }
+}
+
+TEST_F(BossTest, ATamedBossOrOneOnTheTestFieldCastsNothingFromItsFlow) {
+    const struct {
+        bool tamed;
+        bool testField;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tamed);
+        Boss* boss = bossWithFlow({{1, 0.5f}, {2, 1.0f}});
+        static_cast<InfoMonster*>(boss->getInfo())->setIsZuvuvor(c.tamed);
+        boss->setTestField(c.testField);
+        AskedBranch* asking = askingBranch(boss);
+        boss->setTarget(counterAt({550, 500}, true));
+        for (int frame = 0; frame < 20; ++frame) boss->update(0.25f);
+        EXPECT_TRUE(asking->asked.empty());
+        EXPECT_FLOAT_EQ(boss->flowClock, 0.0f);
+        boss->removeCharacter();
+    }
+}
+
+TEST_F(BossTest, ATamedBossesSummonIsItsOwnAndFallsAfterThreeSeconds) {
+    const struct {
+        int resource;
+        std::array<bool, 3> skills;
+    } cases[] = {{109, {true, false, false}}, {177, {true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resource);
+        auto* table = new InfoMonster;
+        table->setType(E_CHARACTER_TYPE::MONSTER);
+        table->setIdx(c.resource * 10);
+        table->setRid(c.resource);
+        GameManager::getInstance().characters().monsterList.adopt(table);
+        Boss* boss = bossWithFlow({{1, 5.0f}});
+        static_cast<InfoMonster*>(boss->getInfo())->setIsZuvuvor(true);
+        const std::size_t length = battle->enemyTeamList().size();
+        Character* summon = boss->createSummonMonster(c.resource, false);
+        ASSERT_NE(summon, nullptr);
+        EXPECT_EQ(summon->skillUnlock, c.skills);
+        EXPECT_TRUE(summon->getIsForcedTamedMonster());
+        // Kept in the boss's own summon list, not its side's.
+        EXPECT_TRUE(boss->summons.contains(summon));
+        EXPECT_EQ(battle->enemyTeamList().size(), length);
+        boss->bringInSummon(summon, {600, 500});
+        stepSeconds(2.8f);
+        EXPECT_NE(summon->getState(), CharacterNode::STATE_DIE);
+        stepSeconds(0.4f);
+        EXPECT_EQ(summon->getState(), CharacterNode::STATE_DIE);
+        boss->removeCharacter();
+        GameManager::getInstance().characters().monsterList.clear();
     }
 }
 

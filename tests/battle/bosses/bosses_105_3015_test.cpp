@@ -252,6 +252,29 @@ TEST_F(BossesTest, MinionsComeWhereTheDrawsPutThemAndFallWithTheBoss) {
     }
 }
 
+TEST_F(BossesTest, TheTimeBombGoesOffWhereItsBearerStandsOnceItsTickingEnds) {
+    auto* caster = boss<Boss_108>(108, {500, 500});
+    caster->startCharacter();
+    caster->pauseCharacter();
+    skillOfActor(caster, 3)->setTargetRange(210);
+    HitCounter* bearer = counterAt({700, 500}, true);
+    // Beside where the bearer was struck, and beside where it walks to.
+    HitCounter* besideFirst = counterAt({700, 650}, true);
+    HitCounter* besideLater = counterAt({1200, 600}, true);
+    caster->skill3_Hit(3);
+    EXPECT_EQ(caster->getActionTarget(), bearer);
+    for (int frame = 0; frame < 120 && visibleNodes(caster, 3, "time bomb") == 0; ++frame) stepSeconds(0.05f);
+    ASSERT_EQ(visibleNodes(caster, 3, "time bomb"), 1);
+    EXPECT_EQ(bearer->hitsOfSkill(3), 0);
+    bearer->setPosition(1200, 500);
+    stepSeconds(1.2f);
+    EXPECT_EQ(visibleNodes(caster, 3, "time bomb"), 0);
+    EXPECT_EQ(bearer->hitsOfSkill(3), 1);
+    EXPECT_EQ(besideLater->hitsOfSkill(3), 1);
+    EXPECT_EQ(besideFirst->hitsOfSkill(3), 0);
+    caster->removeCharacter();
+}
+
 TEST_F(BossesTest, GrowthRaisesScaleAndStatsUpToTheirCaps) {
     auto* grower = boss<Boss_109>(109, {500, 500});
     EXPECT_FLOAT_EQ(grower->getInfo()->getStatRate(), 1.0f);
