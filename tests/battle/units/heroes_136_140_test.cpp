@@ -156,6 +156,7 @@ TEST_F(DragonHeroTest, TheBlessingBuffsTheWholeSideAndTheSweepItsMarkerWithEvery
     for (const auto& c : cases) {
         SCOPED_TRACE(c.idx);
         auto* hero = slotted<Unit>(c.idx, {300, 300}, 0.0f, 1.0f);
+        for (int stat = 1; stat <= 4; ++stat) hero->getInfo()->setBaseStat(stat, 1000);
         InfoSkill* dragon = slotOf(hero, 5);
         dragon->setCoolTime(0.5f);
         dragon->setEffectType(1, 101);
@@ -174,6 +175,7 @@ TEST_F(DragonHeroTest, TheBlessingBuffsTheWholeSideAndTheSweepItsMarkerWithEvery
         EXPECT_GE(buffed(near), 1);
         EXPECT_EQ(buffed(far) >= 1, !c.sweep);
         if (c.sweep) {
+            ASSERT_GT(d, 0.0);
             ASSERT_EQ(enemy->taken.size(), before + 2);
             EXPECT_DOUBLE_EQ(enemy->taken.back().damage, d + d * 0.5);
         } else {

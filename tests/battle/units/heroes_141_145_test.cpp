@@ -179,6 +179,7 @@ TEST_F(StackHeroTest, MelmelShieldsHerselfByHerFirstStackAndDodgesByHerSecond) {
 
 TEST_F(StackHeroTest, AshesStacksRaiseHerAttackAndHerCriticalMultiplier) {
     auto* ashe = slotted<U141_Ashe>(141, {300, 300}, 0.1f, 0.25f);
+    for (int stat = 1; stat <= 4; ++stat) ashe->getInfo()->setBaseStat(stat, 1000);
     DamageTaker* enemy = takerAt({350, 300});
     ashe->actionTarget = enemy;
     // Each hit feeds the first stack before it strikes: 0, then 10 stacks of 0.1.
@@ -187,10 +188,12 @@ TEST_F(StackHeroTest, AshesStacksRaiseHerAttackAndHerCriticalMultiplier) {
     ashe->passiveStack1 = 9;
     ashe->attack_Hit();
     ASSERT_EQ(enemy->taken.size(), 2u);
+    ASSERT_GT(enemy->taken[0].damage, 0.0);
     EXPECT_DOUBLE_EQ(enemy->taken[1].damage, enemy->taken[0].damage * 2.0);
 
     ashe->passiveStack2 = 0;
     const float plain = ashe->getCriticalDamage(enemy, 0.0f);
+    ASSERT_GT(plain, 0.0f);
     ashe->passiveStack2 = 8;
     EXPECT_FLOAT_EQ(ashe->getCriticalDamage(enemy, 0.0f), plain * 3.0f);
 }
