@@ -44,10 +44,11 @@ protected:
         loader_kit::reset();
     }
 
-    // The boss at the field's middle with skills of range 200 and a takeover of 5 s.
-    Boss_30004* boss() {
+    // The boss at the field's middle with skills of range 200 and a takeover of 5 s, on a record of
+    // the number given.
+    Boss_30004* boss(int record = 30004) {
         auto* made = dynamic_cast<Boss_30004*>(
-            onField(skilled(E_CHARACTER_TYPE::BOSS, 30004, 30004, 5.0f), false, {500, 400}));
+            onField(skilled(E_CHARACTER_TYPE::BOSS, record, 30004, 5.0f), false, {500, 400}));
         EXPECT_NE(made, nullptr);
         if (made != nullptr) made->startCharacter();
         return made;
@@ -179,6 +180,36 @@ TEST_F(PortalLabBossTest, AHeroFallenWhileHeldGoesBackOnTheListButStaysOnTheBoss
     EXPECT_FALSE(team[1]->getMyCharacter());
     EXPECT_EQ(team[1]->myTeam, lab->myTeam);
     EXPECT_EQ(team[1]->enemyTeam, lab->enemyTeam);
+}
+
+TEST_F(PortalLabBossTest, AHeldHerosSummonsHuntTheBossOrOnRecord1001TheBossesNewTargetAndTurnBackAtTheReturn) {
+    const struct {
+        int record;
+        bool whileHeldAtBoss;
+    } cases[] = {{30004, true}, {1001, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        Boss_30004* lab = boss(c.record);
+        std::vector<HitCounter*> team = heroes({{450, 400}, {550, 400}, {500, 450}});
+        HitCounter* taken = team[1];
+        // A summon of the taken hero, off the team's list.
+        HitCounter* summon = HitCounter::make(monster(2), true, CharacterNode::PLACE_FIELD);
+        GameScene::getInstance()->getField()->addChild(summon);
+        summon->startCharacter();
+        summon->pauseCharacter();
+        taken->summons.pushBack(summon);
+        lab->setTarget(taken);
+        lab->skill3_Hit(3);
+        ASSERT_NE(lab->getTarget(), nullptr);
+        EXPECT_EQ(summon->getTarget(), c.whileHeldAtBoss ? static_cast<Character*>(lab) : lab->getTarget());
+        // Fallen while held: the return points the summons and readies nobody after it.
+        taken->die(nullptr);
+        lab->backToMyTeam(taken);
+        EXPECT_EQ(inTeam(taken), 1);
+        EXPECT_EQ(summon->getTarget(), c.whileHeldAtBoss ? static_cast<Character*>(taken) : lab);
+        taken->summons.clear();
+        battle->clearMyTeam();
+    }
 }
 
 TEST_F(PortalLabBossTest, NeverTakesTheLastHeroStanding) {
