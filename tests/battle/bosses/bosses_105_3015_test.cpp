@@ -8,6 +8,7 @@
 #include "battle/active_skill.h"
 #include "battle/bosses/boss_105.h"
 #include "battle/bosses/boss_106.h"
+#include "battle/bosses/boss_107.h"
 #include "battle/bosses/boss_108.h"
 #include "battle/bosses/boss_109.h"
 #include "battle/bosses/boss_302.h"
@@ -40,7 +41,8 @@ constexpr const char* kBossesVisuals = R"({
   "animations": [
     {"name": "tornado", "duration": 1.0}, {"name": "debuff", "duration": 1.0}, {"name": "fog", "duration": 1.0},
     {"name": "gas", "duration": 0.5}, {"name": "bomb", "duration": 0.5}, {"name": "time bomb", "duration": 1.0},
-    {"name": "explode", "duration": 0.5}, {"name": "animation", "duration": 0.5}, {"name": "magma", "duration": 0.5}
+    {"name": "explode", "duration": 0.5}, {"name": "animation", "duration": 0.5}, {"name": "magma", "duration": 0.5},
+    {"name": "b107_effect_B_ice", "duration": 0.5}
   ]
 })";
 
@@ -249,6 +251,34 @@ TEST_F(BossesTest, MinionsComeWhereTheDrawsPutThemAndFallWithTheBoss) {
         caster->removeCharacter();
         sideMate->removeCharacter();
         respawning->removeCharacter();
+    }
+}
+
+TEST_F(BossesTest, TheIceBurstStrikesAroundItsTargetOnlyWhileTheTargetStands) {
+    const struct {
+        bool standing;
+        int hits;
+        int bursts;
+    } cases[] = {{true, 1, 1}, {false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standing);
+        auto* caster = boss<Boss_107>(107, {500, 500});
+        HitCounter* target = counterAt({600, 400}, true);
+        HitCounter* beside = counterAt({650, 420}, true);
+        HitCounter* away = counterAt({900, 400}, true);
+        if (!c.standing) target->setState(CharacterNode::STATE_DIE);
+        caster->actionTarget = target;
+        caster->skill2_Hit(2);
+        EXPECT_EQ(target->hitsOfSkill(2), c.hits);
+        EXPECT_EQ(beside->hitsOfSkill(2), c.hits);
+        EXPECT_EQ(away->hitsOfSkill(2), 0);
+        EXPECT_EQ(visibleNodes(caster, 2, "b107_effect_B_ice"), c.bursts);
+        for (ActiveSkill* node : caster->activeSkills[1]) {
+            // Drawn by its depth on the field: the lower, the nearer.
+            if (node->isVisible()) EXPECT_EQ(node->getLocalZOrder(), 1600);
+        }
+        caster->removeCharacter();
+        battle->clearMyTeam();
     }
 }
 
