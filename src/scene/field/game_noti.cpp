@@ -143,8 +143,12 @@ void GameNoti::initUI() {
     gradePointLabel = ZubNode::ZubLabel::createWithTTF("0.0", kNotiFont, 26.0f);
     if (gradePointLabel) {
         gradePointLabel->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        const platform::Size flag = gradeFlag->getContentSize();
-        gradePointLabel->setPosition(flag.width * 0.5f * kFlagScale, -flag.height * 0.5f * kFlagScale + 4.5f);
+        gradePointLabel->setHorizontalAlignment(platform::TextHAlignment::CENTER);
+        gradePointLabel->setVerticalAlignment(platform::TextVAlignment::CENTER);
+        // Centred on the flag picture, which hangs down from the flag node's corner.
+        const platform::Size flag = gradeFlagSprite->getContentSize();
+        gradePointLabel->setPosition(flag.width * 0.5f * kFlagSpriteScale,
+                                     -flag.height * 0.5f * kFlagSpriteScale + 4.5f);
         gradePointLabel->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         gradePointLabel->enableOutline(platform::Color4B::BLACK, 1);
         gradeFlag->addChild(gradePointLabel);

@@ -60,6 +60,8 @@ public:
     platform::Sprite* getHeroIcon() const { return heroIcon; }
     platform::Node* getGradeFlag() const { return gradeFlag; }
     platform::Sprite* getClassIcon() const { return classIcon; }
+    platform::Sprite* getGradeFlagSprite() const { return gradeFlagSprite; }
+    ZubNode::ZubLabel* getGradePointLabel() const { return gradePointLabel; }
     ZubNode::ZubLabel* getNameLabel() const { return nameLabel; }
     // The caption of the banner on show, whether or not the label could be made.
     const std::string& getShownText() const { return shownText; }

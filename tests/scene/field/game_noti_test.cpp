@@ -6,14 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "scene/main_scene_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "state/user_info.h"
 #include "support/frame_stepper.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -53,11 +58,17 @@ protected:
         MainSceneTest::SetUp();
         Language::SetTextTable(0, {{"common_48", "[color=%s]%s[/color]"}, {"item_name", "Blade"}});
         resources.write("res/ui/effect/dungeon_reward.json", kKeyedBanner);
+        for (int flag = 1; flag <= 4; ++flag)
+            resources.writePng(ZubUtils::format("res/ui/unit/unit_icon_flag_%02d.png", flag), 40, 60);
         runGameScene();
         banner = hud()->getGameNoti();
         ASSERT_NE(banner, nullptr);
     }
     void TearDown() override {
+        UserInfo::setGradePointOn(false);
+        GameManager::getInstance().characters().characterList.clear();
+        GameManager::getInstance().characters().legendCharacterList.clear();
+        UserInfo::getInstance().setCharacters({});
         for (InfoEquip* piece : pieces) piece->release();
         for (InfoUnit* unit : heroes) unit->platform::Ref::release();  // its table field hides the name
         MainSceneTest::TearDown();
@@ -174,6 +185,68 @@ TEST_F(GameNotiTest, TheCardIconAndCaptionFollowTheirBonesThroughTheShow) {
         EXPECT_NEAR(caption->getScaleX(), row.captionScale, 1e-4) << row.when;
         EXPECT_EQ(caption->getOpacity(), row.captionOpacity) << row.when;
     }
+}
+
+// The flag under a hero piece tells the hero's grade point by the three limits, from the legend
+// record once the player's own hero is a legend; the point is written centred on the flag.
+TEST_F(GameNotiTest, APieceBannerFlagsTheGradePointOnlyWhileGradePointsShow) {
+    GameManager::SetSettingValue(E_SETTING::GPA_GREEN, 2.0f);
+    GameManager::SetSettingValue(E_SETTING::GPA_BLUE, 3.0f);
+    GameManager::SetSettingValue(E_SETTING::GPA_PURPLE, 4.0f);
+    CharacterTables& tables = GameManager::getInstance().characters();
+    const auto record = [](int idx, float point) {
+        auto* unit = new InfoUnit();
+        unit->setIdx(idx);
+        unit->setGradePoint(point);
+        unit->setClassType(2);
+        return unit;
+    };
+    const struct {
+        float point;
+        bool ownLegend;
+        const char* flag;
+        const char* text;
+    } cases[] = {{1.94f, false, "unit_icon_flag_01.png", "1.9"},
+                 {2.0f, false, "unit_icon_flag_02.png", "2.0"},
+                 {3.5f, false, "unit_icon_flag_03.png", "3.5"},
+                 {4.0f, false, "unit_icon_flag_04.png", "4.0"},
+                 {3.3f, true, "unit_icon_flag_03.png", "3.3"}};
+    UserInfo::setGradePointOn(true);
+    int idx = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ++idx;
+        // The table record the player's legend does not read.
+        tables.characterList.adopt(record(idx, c.ownLegend ? 0.5f : c.point));
+        if (c.ownLegend) {
+            tables.legendCharacterList.adopt(record(idx, c.point));
+            InfoUnit* own = record(idx, 0.5f);
+            own->isLegend(true);
+            UserInfo::getInstance().setCharacters({own});
+        }
+        InfoUnit* piece = hero();
+        piece->setIdx(idx);
+        banner->addPieceNoti(piece, 3);
+        ASSERT_EQ(banner->getCurrentKind(), GameNoti::kPieceKind);
+        EXPECT_TRUE(banner->getGradeFlag()->isVisible());
+        EXPECT_TRUE(banner->getGradeFlagSprite()->getFileName().ends_with(c.flag));
+        ASSERT_NE(banner->getGradePointLabel(), nullptr);
+        EXPECT_EQ(banner->getGradePointLabel()->getString(), c.text);
+        EXPECT_TRUE(banner->getClassIcon()->isVisible());
+        // The flag picture is 40 x 60 at scale 1.4, hanging from the flag node's top-left corner.
+        EXPECT_NEAR(banner->getGradePointLabel()->getPositionX(), 28.0f, 1e-3);
+        EXPECT_NEAR(banner->getGradePointLabel()->getPositionY(), -42.0f + 4.5f, 1e-3);
+        support::stepFor(1.05f);
+        EXPECT_FALSE(banner->isVisible());
+    }
+
+    UserInfo::setGradePointOn(false);
+    InfoUnit* hidden = hero();
+    hidden->setIdx(501);
+    banner->addPieceNoti(hidden, 1);
+    ASSERT_TRUE(banner->isVisible());
+    EXPECT_FALSE(banner->getGradeFlag()->isVisible());
+    EXPECT_FALSE(banner->getClassIcon()->isVisible());
 }
 
 }  // namespace
