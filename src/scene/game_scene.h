@@ -492,6 +492,8 @@ public:
     // The field's scale set to `startScale`, then after `delay` scaled to the player's field scale
     // over `duration`; `done` runs at the end.
     void cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done);
+    // The callback of the last zoom; a later zoom replaces it, and it stays once run.
+    std::function<void()> cameraScaleCallback;
     // The content records of the current run, each remembered as the last one looked up
     // (game_scene_content_records.cpp); null when the table has none. Defense level 0 stands for
     // the battle's current defense level.

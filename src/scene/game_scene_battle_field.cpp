@@ -66,15 +66,19 @@ platform::RefVector<InfoMonster> GameScene::getCurrentMonster(int dungeonIndex, 
 }
 
 void GameScene::cameraScaleAnimation(float delay, float duration, float startScale, std::function<void()> done) {
+    cameraScaleCallback = std::move(done);
     platform::Node* camera = getFieldRoot();
     if (camera == nullptr) {
-        if (done) done();
+        if (cameraScaleCallback) cameraScaleCallback();
         return;
     }
+    // A zoom still running is dropped: its end would run the new callback a second time.
     camera->stopAllActions();
     camera->setScale(startScale);
     camera->runAction(platform::Sequence::create(platform::DelayTime::create(delay),
                                                  platform::ScaleTo::create(duration, fieldScaleOrOne()),
-                                                 platform::CallFunc::create(std::move(done))));
+                                                 platform::CallFunc::create([this] {
+                                                     if (cameraScaleCallback) cameraScaleCallback();
+                                                 })));
 }
 
