@@ -108,6 +108,22 @@ TEST_F(BossTest, HealthFlowFiresEachThresholdOnceInTableOrder) {
     }
 }
 
+TEST_F(BossTest, HealthFlowStaysAtAThresholdThatAlreadyFired) {
+    Boss* boss = bossWithFlow({{1, 0.5f}, {2, 0.5f}, {3, 0.2f}});
+    boss->skillFlowMode = Boss::SKILL_FLOW_HEALTH;
+    AskedBranch* asking = askingBranch(boss);
+    boss->setTarget(counterAt({550, 500}, true));
+    boss->setMaxHp(1000);
+    boss->setCurrentHP(400);
+    boss->update(0.25f);
+    ASSERT_EQ(asking->asked, std::vector<int>{1});
+    // The second 0.5 counts as fired already, so the 0.2 behind it is never reached.
+    boss->setCurrentHP(100);
+    for (int frame = 0; frame < 4; ++frame) boss->update(0.25f);
+    EXPECT_EQ(asking->asked, std::vector<int>{1});
+    EXPECT_EQ(boss->flowOrder, 1);
+}
+
 TEST_F(BossTest, ATamedBossOrOneOnTheTestFieldCastsNothingFromItsFlow) {
     const struct {
         bool tamed;
