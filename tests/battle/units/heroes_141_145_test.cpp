@@ -215,6 +215,19 @@ TEST_F(StackHeroTest, ZechsFirstStackResistsOrShortensTheDebuffsHeIsGiven) {
     }
 }
 
+TEST_F(StackHeroTest, ZechsSecondStackRaisesHisDefenceByItsShare) {
+    auto* zechs = slotted<U142_Zechs>(142, {300, 300}, 0.0f, 0.01f);
+    for (int stat = 1; stat <= 4; ++stat) zechs->getInfo()->setBaseStat(stat, 1000);
+    DamageTaker* attacker = takerAt({350, 300});
+    zechs->passiveStack2 = 0;
+    const double plain = zechs->getExpectDamage(attacker, 0, 1000.0, false, false, false);
+    ASSERT_LT(plain, 1000.0);
+    // Plain is 1000 x (1 - g); two stacks of 0.01 make the share g x 1.02.
+    zechs->passiveStack2 = 2;
+    EXPECT_NEAR(zechs->getExpectDamage(attacker, 0, 1000.0, false, false, false), 1000.0 - 1.02 * (1000.0 - plain),
+                0.01);
+}
+
 TEST_F(StackHeroTest, ZechsSkillOneDealsItsAttackCountOfHitsATenthOfASecondApart) {
     const struct {
         int count;
