@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "battle/battle.h"
@@ -156,6 +157,24 @@ TEST_F(BattlePubDungeonTest, AClearedTileOffersBuffsAndTheChoiceStrengthensTheFi
     EXPECT_EQ(battle->pubDungeonBuffList().size(), 1u);
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
     EXPECT_FALSE(battle->autoMovePath.empty()) << "the walk to the next tile starts";
+}
+
+// The reward toast lists only what it can show: hero pieces of a hero the table knows; the gold
+// is listed and paid as ever.
+TEST_F(BattlePubDungeonTest, TheRewardToastLeavesOutPiecesOfAnUnknownHero) {
+    floorOf({{1, 1}, {2, 1}, {3, 1}}, 0);
+    tableHero(301);
+    support::ScriptedReply reply;
+    reply.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        RewardOffsets rewards = goods(fbb, 1, 1, 60);
+        for (const auto& piece : {std::pair{999, 3}, std::pair{301, 4}}) rewards.push_back(goods(fbb, 2, piece.first, piece.second)[0]);
+        return proto::Createproto_clearUserPubDungeonTileReplyDirect(fbb, nullptr, &rewards, 127);
+    });
+    server.route("POST", "/v0/user/pub/clearUserPubDungeonTile", reply);
+    battle->killEnemyPub(downedEnemy());
+    ASSERT_TRUE(awaitThat([&] { return !rewardToasts.empty(); }));
+    EXPECT_EQ(rewardToasts, (std::vector<std::string>{"Rewards (1,1,60) (2,301,4)"}));
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 60u);
 }
 
 TEST_F(BattlePubDungeonTest, ABuffOfKindZeroIsKeptButGivesNothing) {
