@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -72,6 +73,17 @@ protected:
             std::srand(seed);
             if ((std::rand() / 2147483648.0 < 0.5) == low) return seed;
         }
+    }
+
+    // A standing hero of the player's side on a record of its own, whose attack type follows the class.
+    DamageTaker* classedHero(int idx, int classType, const platform::Vec2& at) {
+        InfoUnit* own = hero(idx);
+        own->setClassType(classType);
+        own->settleTableData();
+        DamageTaker* actor = DamageTaker::make(own, true, CharacterNode::PLACE_FIELD);
+        place(actor, true, at);
+        actor->pauseCharacter();
+        return actor;
     }
 
     MessageScreens installed;
@@ -235,6 +247,41 @@ TEST_F(SpywareBossTest, WithoutATankerTheExecuteFallsToTheLaterDealerThenToTheAc
     }
 }
 
+TEST_F(SpywareBossTest, TheGroupsBlowLaysItsEffectsPastResistanceAndTheBossesDeathLiftsMarksAndFrost) {
+    Boss_30005* boss = spyware();
+    ASSERT_NE(boss, nullptr);
+    InfoSkill* mark = static_cast<SkilledRecord*>(boss->getInfo())->getInfoSkill(2);
+    mark->setEffectType(1, EFFECT_STUN);
+    mark->setEffectTime(1, 10.0f);
+    // Both sure to resist a stun.
+    DamageTaker* tanker = classedHero(31, 1, {520, 500});
+    DamageTaker* caster = classedHero(32, 4, {540, 500});
+    for (DamageTaker* one : {tanker, caster}) one->abilities[27] = 1.0;
+    // Laid the ordinary way, the stun is resisted.
+    caster->applySkillEffect(boss, 2, platform::Vec2(0.0f, 0.0f), false, Character::APPLY_ALL_ONCE, -1, -1, -1);
+    EXPECT_FALSE(caster->isEffectSkill(EFFECT_STUN));
+    caster->addEffectSkill(boss, EFFECT_FROZEN, 10.0f, 0.0, true);
+
+    std::srand(cSeed(true));
+    boss->skill2_Start(2);
+    ASSERT_EQ(boss->markedHeroes.size(), 1u);
+    EXPECT_EQ(boss->markedHeroes.at(0), static_cast<Character*>(tanker));
+    boss->skill2_Hit(2);
+    EXPECT_EQ(tanker->ofSkill(2).size(), 1u);
+    EXPECT_TRUE(caster->ofSkill(2).empty());
+    EXPECT_TRUE(tanker->isEffectSkill(EFFECT_STUN));
+
+    const auto markShown = [](const Character* actor) {
+        return std::any_of(actor->effects.begin(), actor->effects.end(), [](const EffectSkill* node) {
+            return node->isVisible() && node->effect == EFFECT_MARK_TARGET1_CENTRE;
+        });
+    };
+    EXPECT_TRUE(markShown(tanker));
+    boss->die(nullptr);
+    EXPECT_FALSE(markShown(tanker));
+    EXPECT_FALSE(caster->isEffectSkill(EFFECT_FROZEN));
+}
+
 TEST_F(SpywareBossTest, ThePassiveHealAndTheMarkedGroupFollowTheCGeneratorAndLeaveTheSharedOneAlone) {
     setting(276, 0.5f);
     for (bool low : {true, false}) {
@@ -250,18 +297,8 @@ TEST_F(SpywareBossTest, ThePassiveHealAndTheMarkedGroupFollowTheCGeneratorAndLea
         ASSERT_NE(boss, nullptr);
         boss->resetCharacter();
         breakShield(boss);
-        // Records of their own: the attack type follows the class.
-        auto taker = [this](int idx, int classType, const platform::Vec2& at) {
-            InfoUnit* own = hero(idx);
-            own->setClassType(classType);
-            own->settleTableData();
-            DamageTaker* actor = DamageTaker::make(own, true, CharacterNode::PLACE_FIELD);
-            place(actor, true, at);
-            actor->pauseCharacter();
-            return actor;
-        };
-        DamageTaker* tanker = taker(31, 1, {520, 500});
-        DamageTaker* caster = taker(32, 4, {540, 500});
+        DamageTaker* tanker = classedHero(31, 1, {520, 500});
+        DamageTaker* caster = classedHero(32, 4, {540, 500});
 
         // A frame without the passive period, then the same frame with it: when the roll fails,
         // the shared generator ends both alike (a heal makes draws of its own).
