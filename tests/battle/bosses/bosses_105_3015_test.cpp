@@ -254,6 +254,31 @@ TEST_F(BossesTest, MinionsComeWhereTheDrawsPutThemAndFallWithTheBoss) {
     }
 }
 
+TEST_F(BossesTest, TheChargeRunsOntoTheEnemyInReachStrikesAroundItAndStepsBack) {
+    auto* caster = boss<Boss_106>(106, {500, 500});
+    caster->startCharacter();
+    skillOfActor(caster, 1)->setTargetRange(250);
+    HitCounter* target = counterAt({700, 500}, true);
+    // Out of reach of the boss, but inside the landing's circle.
+    HitCounter* beside = counterAt({750, 650}, true);
+    HitCounter* away = counterAt({700, 900}, true);
+    caster->skill1_Start(1);
+    EXPECT_EQ(caster->getState(), CharacterNode::STATE_SKILL1);
+    caster->skill1_Hit(1);
+    EXPECT_EQ(caster->getActionTarget(), target);
+    EXPECT_FLOAT_EQ(caster->chargeAngle, 90.0f);
+    EXPECT_EQ(target->hitsOfSkill(1), 0);
+    stepSeconds(0.5f);
+    EXPECT_EQ(target->hitsOfSkill(1), 1);
+    EXPECT_EQ(beside->hitsOfSkill(1), 1);
+    EXPECT_EQ(away->hitsOfSkill(1), 0);
+    EXPECT_EQ(caster->getState(), CharacterNode::STATE_IDLE);
+    // Landed on the target, then 50 back the way it came.
+    EXPECT_NEAR(caster->getPositionX(), 650.0f, 0.5f);
+    EXPECT_NEAR(caster->getPositionY(), 500.0f, 0.5f);
+    caster->removeCharacter();
+}
+
 TEST_F(BossesTest, TheIceBurstStrikesAroundItsTargetOnlyWhileTheTargetStands) {
     const struct {
         bool standing;
