@@ -193,17 +193,15 @@ public:
     bool isDungeonCarrot() const;
     bool isDungeonMirrorMap() const;
     bool isDungeonTribeTower() const;
-    // The field area of the world-map tile the player stands on; 0 off the map.
-    int getCurrentFieldArea() const;
     // The pub-dungeon floor tile being fought on, borrowed; null outside a pub floor.
-    InfoPubDungeonFloorTile* getCurrentDungeonPubFloorTile() const { return currentDungeonPubFloorTile.get(); }
+    InfoPubDungeonFloorTile* getCurrentDungeonPubFloorTile() const { return currentPubFloorTile.get(); }
     void setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile);
 
     // The field the actors fight on: its node, the object nodes that can hide the leader and the
     // building rectangles they walk around. The field drawing fills them.
     platform::Node* getField() const;
-    platform::RefVector<platform::Node>& getFieldObjects() { return fieldObjects; }
-    std::vector<platform::Rect>& getBuildingRects() { return buildingRects; }
+    platform::RefVector<platform::Node>& getBlockingObjects() { return blockingObjects; }
+    std::vector<platform::Rect>& getBlockedAreas() { return blockedAreas; }
     // The field shown now has battles: no town, pub or entrance field.
     bool isBattleField() const { return isBattleField(0); }
     // The leader of the player's side in the battle, chosen first when none is (game_scene_leader.cpp);
@@ -297,7 +295,9 @@ public:
     // The scene's plain values, in slot order. NewBee and ReturnUser tell whether the newcomer and
     // returning-player attendances are open, their indexes the day last checked in on.
     USER_INFO_PROPERTY(bool, IsTreeAnimIng, false)
-    // CurrentFieldArea is read from the tile the player stands on (getCurrentFieldArea above).
+    // The area of the record the last redraw drew (a dungeon's or pub floor's own tile inside
+    // those), and the one before it.
+    USER_INFO_PROPERTY(int, CurrentFieldArea, 0)
     USER_INFO_PROPERTY(int, BeforeFieldArea, 0)
     USER_INFO_PROPERTY(bool, CurrentFieldNew, false)
     USER_INFO_PROPERTY(int, BeforeFieldType, 0)
@@ -558,8 +558,8 @@ private:
     platform::Sprite* rangeMark = nullptr;
     platform::Node* guideLineRoot = nullptr;
     std::vector<platform::Sprite*> guideLineDots;
-    platform::RefVector<platform::Node> fieldObjects;
-    std::vector<platform::Rect> buildingRects;
+    platform::RefVector<platform::Node> blockingObjects;
+    std::vector<platform::Rect> blockedAreas;
     Battle* battle = nullptr;
     Town* town = nullptr;
     TownPub* townPub = nullptr;
@@ -586,7 +586,7 @@ private:
     int currentGuildRaidIndex = 0;
     int currentGuildRaidTile = 0;
     std::vector<std::string> joinedChatRooms;
-    platform::RefPtr<InfoPubDungeonFloorTile> currentDungeonPubFloorTile;
+    platform::RefPtr<InfoPubDungeonFloorTile> currentPubFloorTile;
     DamageLabelPool damageLabels;
     // Entering the contents: the steps some joins add to the common ones.
     struct JoinSteps {
@@ -855,8 +855,6 @@ public:
     platform::RefVector<CellMainObject> mainObjectCells;
     // The sheets added to the sprite-frame cache for the area shown.
     std::vector<std::string> loadedAtlases;
-    // The area of the last redraw, the before-area of the next.
-    int drawnFieldArea = 0;
     // The town tree of the tree event (game_scene_tree_event.cpp): the tree on the ground, and
     // its touch listener until the next redraw. Each touch asks the server for its gift while the
     // player's tree count is below setting 191. The Halloween form differs in its animations.

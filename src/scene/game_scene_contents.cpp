@@ -145,7 +145,7 @@ bool GameScene::isDangerZone(int x, int y) const {
            average < kDangerTeamLevel;
 }
 
-void GameScene::setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile) { currentDungeonPubFloorTile = tile; }
+void GameScene::setCurrentDungeonPubFloorTile(InfoPubDungeonFloorTile* tile) { currentPubFloorTile = tile; }
 
 void GameScene::setCurrentWorldMapData() {
     const UserInfo& user = UserInfo::getInstance();
@@ -153,7 +153,7 @@ void GameScene::setCurrentWorldMapData() {
     currentWorldMap = nullptr;
     currentDungeon = nullptr;
     currentPubFloor = nullptr;
-    currentDungeonPubFloorTile = nullptr;
+    currentPubFloorTile = nullptr;
     const int x = user.fieldX;
     const int y = user.fieldY;
 
@@ -183,8 +183,8 @@ void GameScene::setCurrentWorldMapData() {
     if (user.getPubDungeonFloorNum() != 0) {
         currentPubFloor = user.getPubDungeonFloor(static_cast<int>(user.getPubDungeonFloorNum()));
         if (currentPubFloor == nullptr) return;
-        currentDungeonPubFloorTile = currentPubFloor->getTile(x, y);
-        if (currentDungeonPubFloorTile) currentWorldMap = currentDungeonPubFloorTile->getMapInfo();
+        currentPubFloorTile = currentPubFloor->getTile(x, y);
+        if (currentPubFloorTile) currentWorldMap = currentPubFloorTile->getMapInfo();
         return;
     }
     if (standsAtOneOf({kZuvuvorDungeonCode, kIndianaCode})) {
@@ -207,9 +207,4 @@ void GameScene::setMirrorMap(int level, InfoMirrorMap* map) {
     if (map != nullptr) UserInfo::setLastEnterMirrorMap(level, map->getX(), map->getY());
 }
 
-int GameScene::getCurrentFieldArea() const {
-    const UserInfo& user = UserInfo::getInstance();
-    const InfoWorldMap* tile = GameManager::getInstance().world().GetWorldMapInfo(user.fieldX, user.fieldY);
-    return tile != nullptr ? tile->getFieldArea() : 0;
-}
 

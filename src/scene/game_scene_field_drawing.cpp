@@ -235,25 +235,25 @@ void GameScene::setField() {
     for (platform::Node* layer : {mapBackLayer, mapFrontLayer, mapEffectLayer}) {
         if (layer != nullptr) layer->removeAllChildren();
     }
-    fieldObjects.clear();
-    buildingRects.clear();
+    blockingObjects.clear();
+    blockedAreas.clear();
     setMainObject(nullptr);
     removeObjs();
     mainObjectCells.clear();
     if (entranceOpenA != nullptr && entranceOpenA->isVisible()) {
-        fieldObjects.pushBack(entranceOpenA);
+        blockingObjects.pushBack(entranceOpenA);
         const int type = currentWorldMap->getFieldType();
-        buildingRects.push_back(type == 10    ? platform::Rect(90, 930, 480, 250)
+        blockedAreas.push_back(type == 10    ? platform::Rect(90, 930, 480, 250)
                                 : type == 103 ? platform::Rect(350, 650, 500, 200)
                                               : platform::Rect(400, 650, 500, 300));
     }
-    if (drawCodeIs(1115)) buildingRects.push_back(pubDoorArea(pubMapName()));
+    if (drawCodeIs(1115)) blockedAreas.push_back(pubDoorArea(pubMapName()));
     if (entranceOpenB != nullptr && entranceOpenB->isVisible()) {
-        fieldObjects.pushBack(entranceOpenB);
-        buildingRects.emplace_back(700, 930, 500, 300);
+        blockingObjects.pushBack(entranceOpenB);
+        blockedAreas.emplace_back(700, 930, 500, 300);
     }
     platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
-    if (getBeforeFieldArea() != 0 && drawnFieldArea != 0 && getBeforeFieldArea() != drawnFieldArea) {
+    if (getBeforeFieldArea() != 0 && getCurrentFieldArea() != 0 && getBeforeFieldArea() != getCurrentFieldArea()) {
         for (const std::string& sheet : loadedAtlases) frames.removeSpriteFramesFromFile(sheet);
         loadedAtlases.clear();
     }
@@ -299,16 +299,16 @@ void GameScene::setField() {
         }
         if (fieldGround == nullptr) continue;
         sprite->setPosition(fieldGround->getContentSize().width * 0.5f + row.getX(), row.getY() - kDrawGroundY);
-        fieldObjects.pushBack(sprite);
+        blockingObjects.pushBack(sprite);
         if (type == 108) sprite->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         if (type == 9) {
             fieldGround->addChild(sprite, row.getZ());
-            buildingRects.push_back(sprite->getBoundingBox());
+            blockedAreas.push_back(sprite->getBoundingBox());
             continue;
         }
         fieldGround->addChild(sprite, static_cast<int>(kDrawingFrontLayerZ - sprite->getPositionY()));
         const platform::Rect box = sprite->getBoundingBox();
-        buildingRects.emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
+        blockedAreas.emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
                                    0.9f * box.size.width, 0.4f * box.size.height);
     }
     if (type == kDrawTownType && mapEffectLayer != nullptr &&
@@ -408,7 +408,7 @@ void GameScene::placeMainObjects() {
         if (idx == 51) {
             cell->setContentSize(platform::Size(472.5f, 450.0f));
             const platform::Rect box = cell->getBoundingBox();
-            buildingRects.emplace_back(box.origin.x - 0.4f * box.size.width, box.origin.y - 0.4f * box.size.height,
+            blockedAreas.emplace_back(box.origin.x - 0.4f * box.size.width, box.origin.y - 0.4f * box.size.height,
                                        0.8f * box.size.width, 0.4f * box.size.height);
         }
         mainObjectCells.pushBack(cell);

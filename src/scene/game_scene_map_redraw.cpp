@@ -309,9 +309,9 @@ void GameScene::drawMap() {
     }
     initCameraSetting();
     setBeforeFieldType(getCurrentFieldType());
-    setBeforeFieldArea(drawnFieldArea);
+    setBeforeFieldArea(getCurrentFieldArea());
     setCurrentFieldType(currentWorldMap->getFieldType());
-    drawnFieldArea = currentWorldMap->getFieldArea();
+    setCurrentFieldArea(currentWorldMap->getFieldArea());
     setBGM();
     setFieldSetting();
     // The entrances come first: the field's blocked areas include the visible ones.
@@ -377,7 +377,7 @@ void GameScene::finishMapRedraw() {
     user.setLocalMoveDirection(-1);
     addUserMainQuestCount(kMapDrawnQuestType, 0, 1);
     for (int trigger : {1003, 10011, 1040}) checkPortraitCondition(trigger, 0, 0);
-    if (getBeforeFieldArea() != 0 && drawnFieldArea != 0 && getBeforeFieldArea() != drawnFieldArea) {
+    if (getBeforeFieldArea() != 0 && getCurrentFieldArea() != 0 && getBeforeFieldArea() != getCurrentFieldArea()) {
         GameManager::ClearSpineData();
         platform::TextureCache::getInstance().removeUnusedTextures();
     }

@@ -141,10 +141,11 @@ TEST_F(GameEffectTest, TheBossAppearanceBannerOfEachFieldArea) {
                           {7, "appear_boss_07"},  {8, "appear_boss_09"},  {9, "appear_boss_10"},
                           {10, "appear_boss_11"}, {11, "appear_boss_13"}, {12, "appear_boss_18"},
                           {13, "appear_boss_20"}, {0, "appear_boss_11"},  {14, "appear_boss_11"}};
-    InfoWorldMap* tile = addTile(3, 4, 1);
+    addTile(3, 4, 1);
     standAt(3, 4, 1);
     for (const Case& c : cases) {
-        tile->setObjNum(c.area * 100);
+        // The area of the field the last redraw drew.
+        GameScene::getInstance()->setCurrentFieldArea(c.area);
         int ran = 0;
         overlay->showPopup(GameEffect::BOSS_APPEAR, [&] { ++ran; });
         ASSERT_TRUE(overlay->getBossSkeleton()->isVisible()) << c.area;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/story/info_main_quest.h"
@@ -26,6 +27,23 @@ using scene_test::FieldMoveTest;
 void expectAt(const platform::Node* node, float x, float y) {
     EXPECT_NEAR(node->getPositionX(), x, 0.5f);
     EXPECT_NEAR(node->getPositionY(), y, 0.5f);
+}
+
+// Dungeon 5, entered from (12, 7), with its first floor on tile (4, 1); the table owns both.
+std::pair<InfoDungeon*, InfoWorldMap*> addEntranceDungeon() {
+    auto* dungeon = new InfoDungeon();
+    dungeon->setIdx(5);
+    dungeon->setX(12);
+    dungeon->setY(7);
+    auto* floor = new InfoWorldMap();
+    floor->setFloorNum(1);
+    floor->setX(4);
+    floor->setY(1);
+    floor->setDungeonIdx(5);
+    floor->setFieldType(4);
+    dungeon->addFloor(floor);
+    GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+    return {dungeon, floor};
 }
 
 TEST_F(FieldMoveTest, AMoveRightWipesSavesTheFirstVisitAndRedraws) {
@@ -213,6 +231,36 @@ TEST_F(FieldMoveTest, DungeonMovesNeedAClearedTileAndStayOnTheMap) {
 }
 
 
+// The redraw keeps the area of the record it drew: inside a numbered dungeon that is the dungeon
+// tile's own, not that of the world field whose coordinates the tile shares.
+TEST_F(FieldMoveTest, TheFieldAreaIsTheOneOfTheRecordTheRedrawDrew) {
+    InfoWorldMap* entrance = addField(12, 7, 3, 2);
+    entrance->setObjNum(500);
+    entrance->setFieldIdx(5);
+    addField(4, 1, 1, 2)->setObjNum(300);
+    InfoWorldMap* floor = addEntranceDungeon().second;
+    floor->setObjNum(120000);
+
+    standAt(12, 7);
+    scene->drawMap();
+    EXPECT_EQ(scene->getCurrentFieldArea(), 5);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 5;
+    user.fieldX = 4;
+    user.fieldY = 1;
+    scene->drawMap();
+    ASSERT_EQ(scene->getCurrentWorldMap(), floor);
+    EXPECT_EQ(scene->getCurrentFieldArea(), 12);
+    EXPECT_EQ(scene->getBeforeFieldArea(), 5);
+    // Until the next redraw the field shown keeps its area.
+    user.fieldDungeonIdx = 0;
+    EXPECT_EQ(scene->getCurrentFieldArea(), 12);
+    scene->drawMap();
+    EXPECT_EQ(scene->getCurrentFieldArea(), 3);
+    EXPECT_EQ(scene->getBeforeFieldArea(), 12);
+    GameManager::getInstance().world().dungeonMap.clear();
+}
+
 TEST_F(FieldMoveTest, ADungeonClosedToThePlayerSendsTheTeamBackToItsEntrance) {
     addField(20, 20, 3, 2);
     auto* dungeon = new InfoDungeon();
@@ -366,18 +414,7 @@ TEST_F(FieldMoveTest, TheFirstDungeonOfMainQuestSevenPointsTheGuideAtTheMapButto
     ASSERT_NE(ui, nullptr);
     UserInfo& user = UserInfo::getInstance();
     const int savedQuest = user.mainQuestIdx;
-    auto* dungeon = new InfoDungeon();
-    dungeon->setIdx(5);
-    dungeon->setX(12);
-    dungeon->setY(7);
-    auto* floor = new InfoWorldMap();
-    floor->setFloorNum(1);
-    floor->setX(4);
-    floor->setY(1);
-    floor->setDungeonIdx(5);
-    floor->setFieldType(4);
-    dungeon->addFloor(floor);
-    GameManager::getInstance().world().dungeonMap.adopt(5, dungeon);
+    const auto [dungeon, floor] = addEntranceDungeon();
     InfoWorldMap* entrance = addField(12, 7, 3, 2);
     entrance->setFieldIdx(5);
     answerEmpty("v0/user/resource/saveCurrentPosition");
