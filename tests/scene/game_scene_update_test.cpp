@@ -353,6 +353,35 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTribeTowerEntrancePushesANewTowerPopupOn
     EXPECT_EQ(toasts.size(), 1u);
 }
 
+// Each entrance field answers a closed content with the message of its own lock, which names the
+// level it opens at, and opens nothing.
+TEST_F(SceneUpdateTest, EachEntranceFieldIsHeldByItsOwnContentLock) {
+    Language::SetTextTable(0, {{"common_1992", "from level %d"}});
+    const struct {
+        int fieldType;
+        int lock;
+    } cases[] = {{3, 3}, {7, 5}, {13, 10}, {15, 9}, {19, 11}, {21, 92}, {116, 94}, {10, 8}};
+    for (const auto& c : cases) {
+        auto* lock = new InfoContentLock();
+        lock->setIdx(c.lock);
+        lock->setUnlock_type(InfoContentLock::kAccountLevel);
+        lock->setUnlock_idx(1000 + c.lock);
+        GameManager::getInstance().guide().contentLockList.adopt(lock);
+    }
+    const platform::Rect box = scene->getEntranceTouchA()->getBoundingBox();
+    Character* leader = addLeader(box.getMidX(), box.getMidY());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fieldType);
+        standInFieldOfType(c.fieldType);
+        toasts.clear();
+        const std::size_t listed = hud()->popupList.size();
+        walkUpIntoEntrance(leader);
+        EXPECT_EQ(toasts, std::vector<std::string>{"from level " + std::to_string(1000 + c.lock)});
+        EXPECT_EQ(hud()->popupList.size(), listed);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    }
+}
+
 TEST_F(SceneUpdateTest, TheSecondEntranceLeadsSomewhereOnlyOnTheHatchery) {
     for (int lock : {5, 7, 8}) setLock(lock, true);
     platform::Node* entrance = scene->getEntranceTouchB();

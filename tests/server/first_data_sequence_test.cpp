@@ -140,6 +140,22 @@ protected:
         return framesUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
     }
 
+    // Runs a new scene until its cloud has lifted; the attendance popup the lift opened, null
+    // when the frames settle without one.
+    AttendPopup* attendPopupOfTheLift(bool opens) {
+        start();
+        runMainScene();
+        EXPECT_TRUE(firstReadsDone());
+        support::stepFor(1.35f);
+        EXPECT_EQ(GameScene::getInstance()->getCloudLayer(), nullptr);
+        const auto listed = [] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName); };
+        if (opens) {
+            EXPECT_TRUE(framesUntil([&listed] { return listed() != nullptr; }));
+        } else {
+            EXPECT_TRUE(framesSettle());
+        }
+        return dynamic_cast<AttendPopup*>(listed());
+    }
     // "METHOD path" of every answered request, without the player's index and the query.
     std::vector<std::string> answered() {
         std::vector<std::string> requests;
@@ -342,24 +358,52 @@ TEST_F(FirstDataSequenceTest, TheSecondAttendanceReadOpensThePopupWithItsRemaini
         SCOPED_TRACE(c.body);
         sample.writeRoutes(std::string(R"({"routes": [{"method": "GET", "path": "v3/user/resource/readAttendanceInfo",
             "parameters": 1, "reply": "proto_readAttendanceInfoReply", "body": )") + c.body + "}]}");
-        start();
-        runMainScene();
-        ASSERT_TRUE(firstReadsDone());
-        support::stepFor(1.35f);
-        ASSERT_EQ(GameScene::getInstance()->getCloudLayer(), nullptr);
+        AttendPopup* attend = attendPopupOfTheLift(c.opens);
         if (c.opens) {
-            ASSERT_TRUE(framesUntil([] { return GameSceneUI::getInstance()->getPopup(AttendPopup::kName) != nullptr; }));
-            auto* attend = dynamic_cast<AttendPopup*>(GameSceneUI::getInstance()->getPopup(AttendPopup::kName));
             ASSERT_NE(attend, nullptr);
             EXPECT_EQ(attend->getRestTime(), c.restTime);
             EXPECT_EQ(attend->getLocalZOrder(), 310);
         } else {
-            EXPECT_TRUE(framesSettle());
-            EXPECT_EQ(GameSceneUI::getInstance()->getPopup(AttendPopup::kName), nullptr);
+            EXPECT_EQ(attend, nullptr);
         }
         const std::vector<std::string> requests = answered();
         EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v3/user/resource/readAttendanceInfo"),
                   3) << "the first read, the cloud's check and the chooser's second read";
+        nextCase();
+    }
+}
+
+// A newcomer or returning player checks in instead of reading the attendance again; the check-in's
+// reply carries no remaining time, and an attendance already taken opens nothing.
+TEST_F(FirstDataSequenceTest, ANewcomersOrReturningPlayersCheckInOpensTheAttendanceUnlessTaken) {
+    struct Case {
+        const char* event;
+        const char* checkIn;
+        bool available;
+    };
+    const std::vector<Case> cases = {
+        {"newbee_open", "v0/user/event/countUpAttendanceFirst", true},
+        {"newbee_open", "v0/user/event/countUpAttendanceFirst", false},
+        {"returning_open", "v0/user/event/countUpAttendanceReturn", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.available ? " available" : " taken"));
+        sample.writeRoutes(std::string(R"({"routes": [{"method": "GET", "path": "v3/user/resource/readAttendanceInfo",
+            "parameters": 1, "reply": "proto_readAttendanceInfoReply", "body": {"result": 127, "available": )") +
+                           (c.available ? "true" : "false") + R"(, "rest_time": 3600, ")" + c.event +
+                           R"(": true}}, {"method": "POST", "path": ")" + c.checkIn +
+                           R"(", "reply": "proto_countUpEventAttendanceReply", "body": {"result": 127, "day": 2}}]})");
+        AttendPopup* attend = attendPopupOfTheLift(c.available);
+        if (c.available) {
+            ASSERT_NE(attend, nullptr);
+            EXPECT_EQ(attend->getRestTime(), 0u);
+        } else {
+            EXPECT_EQ(attend, nullptr);
+        }
+        const std::vector<std::string> requests = answered();
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string("POST ") + c.checkIn), 1);
+        EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET v3/user/resource/readAttendanceInfo"), 2)
+            << "the first read and the cloud's check, no second read";
         nextCase();
     }
 }
