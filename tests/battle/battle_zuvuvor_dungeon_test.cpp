@@ -2,6 +2,8 @@
 // loss counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "data/shop/package_tables.h"
 #include "net/messages/packet_manager.h"
 #include "package_generated.h"
+#include "platform/core/log.h"
 #include "platform/io/user_default.h"
 #include "shop_generated.h"
 #include "scene/game_scene_ui.h"
@@ -284,6 +287,51 @@ TEST_F(BattleZuvuvorDungeonTest, AWonStageCountsTowardTheCreaturePassMissionOfIt
     GameManager::getInstance().passes().passList.clear();
     user.setZuvuvorPassIdx(0);
     user.setZuvuvorPassType(0);
+}
+
+// A won stage always tests 1054; 1047 needs five rarity-1 creatures on stage 1-1, 1046 a lone
+// creature on 2-1, and 1055 and 1048 stages 5-5 and 5-10.
+TEST_F(BattleZuvuvorDungeonTest, AWonStageTestsThePortraitsOfItsStageAndTeam) {
+    const std::vector<int> watched{1046, 1047, 1048, 1054, 1055};
+    std::vector<int> tested;
+    platform::Log::setSink([&tested, &watched](const platform::LogLine& line) {
+        int trigger = 0;
+        if (std::sscanf(line.text.c_str(), "portrait condition %d", &trigger) == 1 &&
+            std::find(watched.begin(), watched.end(), trigger) != watched.end())
+            tested.push_back(trigger);
+    });
+    struct SinkReset {
+        ~SinkReset() { platform::Log::setSink({}); }
+    } sinkReset;
+    const struct {
+        int stage;
+        int filled;
+        int rarityOne;
+        std::vector<int> tested;
+    } cases[] = {{1, 5, 5, {1054, 1047}}, {1, 5, 4, {1054}}, {11, 1, 1, {1054, 1046}},
+                 {11, 2, 0, {1054}},      {45, 5, 0, {1054, 1055}}, {50, 5, 0, {1054, 1048}}};
+    UserInfo& user = UserInfo::getInstance();
+    std::vector<InfoMonster*> creatures;
+    for (int n = 0; n < UserInfo::kZuvuvorDungeonSlots; ++n) {
+        auto* creature = new InfoMonster();
+        creature->setIdx(41 + n);
+        creatures.push_back(creature);
+    }
+    user.setZuvuvors(creatures);
+    const std::string reply = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, 127, 0, 1, nullptr, nullptr);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        user.setZuvuvorStage(c.stage);
+        for (int slot = 0; slot < UserInfo::kZuvuvorDungeonSlots; ++slot) {
+            user.setZuvuvorDungeonSlot(slot, slot < c.filled ? 41 + slot : 0);
+            creatures[static_cast<std::size_t>(slot)]->setRarity(slot < c.rarityOne ? 1 : 2);
+        }
+        tested.clear();
+        battle->recvDungeonZuvuvorClear(reply.data());
+        EXPECT_EQ(tested, c.tested);
+    }
 }
 
 TEST_F(BattleZuvuvorDungeonTest, AFreeEntryCostsNoGems) {
