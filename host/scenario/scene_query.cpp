@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "toolkit/language.h"
+#include "toolkit/language_state.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
@@ -38,8 +39,9 @@ bool matches(const Node& node, std::string_view part) {
 
 // The text the key names in the current language; empty when it is no key.
 std::string translated(const std::string& key) {
-    const Language::TextTable texts = Language::GetLanguageMap();
-    if (texts.find(key) == texts.end()) return {};
+    // Asked of the map itself: a copy would hold its entries from this thread while the loading
+    // thread may be replacing them.
+    if (!LanguageState::get().texts.load()->contains(key)) return {};
     return Language::Lang(key.c_str());
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include "net/zub_native.h"
 #include "platform/runtime/main_thread_queue.h"
 #include "toolkit/language.h"
+#include "toolkit/language_state.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -103,7 +105,9 @@ bool GameManager::LoadStoredTables(const std::vector<std::string>& names, int wo
         std::unique_ptr<PreparedTable> table = prefetch ? prefetch->take(static_cast<std::size_t>(i)) : nullptr;
         if (name == kLanguageTable) {
             Language::LoadAllText();
-            loadCounts.push_back({name, static_cast<int>(Language::GetLanguageMap().size()), true});
+            // Counted on the map itself: a copy would hold the entries from this thread.
+            const std::size_t texts = LanguageState::get().texts.load()->size();
+            loadCounts.push_back({name, static_cast<int>(texts), true});
             continue;
         }
         if (!table) table = PreparedTable::prepare(name, std::move(spare));

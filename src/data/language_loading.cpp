@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,25 +54,37 @@ std::optional<std::string> storedTable() {
 }
 
 // Rows without a text "idx" are skipped; a row without a text in the language's column still
-// enters its key, with the text it had.
-void mergeRows(const std::string& json, int language, Language::TextTable& table) {
-    JsonDocument document;
-    document.Parse(json.data(), json.size());
-    if (document.HasParseError() || !document.IsArray()) {
-        return;
-    }
-    const char* column = LanguageState::code(language);
+// enters its key, with the text it had. A new text comes in a new entry: the one it replaces may
+// be read on the other thread, through the map it was copied from.
+void mergeRows(const JsonDocument& document, const char* column, Language::TextMap& map) {
     for (const JsonRow& row : document.GetArray()) {
         const JsonRow* key = findColumn(row, "idx");
         if (key == nullptr || !key->IsString()) {
             continue;
         }
-        std::string& text = table[key->GetString()];
         const JsonRow* value = findColumn(row, column);
-        if (value != nullptr && value->IsString()) {
-            text = value->GetString();
-        }
+        const bool hasText = value != nullptr && value->IsString();
+        const std::string name = key->GetString();
+        if (!hasText && map.contains(name)) continue;
+        auto* entry = new LanguageInfo();
+        entry->setKey(name);
+        if (hasText) entry->setText(value->GetString());
+        map.insert(name, entry);
+        entry->release();
     }
+}
+
+// Merges the rows of `json` into the current map; the size of the map it leaves. The file is
+// parsed before the map is taken, as lookups wait while it is.
+std::size_t mergeIntoTexts(const std::string& json, int language) {
+    TextMapSlot& texts = LanguageState::get().texts;
+    JsonDocument document;
+    document.Parse(json.data(), json.size());
+    if (document.HasParseError() || !document.IsArray()) {
+        return texts.load()->size();
+    }
+    const char* column = LanguageState::code(language);
+    return texts.update([&document, column](Language::TextMap& map) { mergeRows(document, column, map); });
 }
 
 }  // namespace
@@ -87,13 +100,9 @@ void Language::LoadAllText() {
         ResetText();
         return;
     }
-    TextTable table = *state.texts.load();
-    mergeRows(text, language, table);
-    if (table.empty()) {
+    if (mergeIntoTexts(text, language) == 0) {
         ResetText();
-        return;
     }
-    state.install(std::move(table));
 }
 
 void Language::ResetText() {
@@ -103,9 +112,7 @@ void Language::ResetText() {
     if (!packaged) {
         return;
     }
-    TextTable table = *state.texts.load();
-    mergeRows(ZubAes256::Decrypt(*packaged), state.language.load(), table);
-    state.install(std::move(table));
+    mergeIntoTexts(ZubAes256::Decrypt(*packaged), state.language.load());
 }
 
 void Language::SetLanguage(int language) {

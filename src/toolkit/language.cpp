@@ -13,16 +13,16 @@ LanguageState& LanguageState::get() {
 
 std::string Language::Lang(const char* key) {
     if (key == nullptr || *key == '\0') return {};
-    std::shared_ptr<const TextTable> texts = LanguageState::get().texts.load();
+    std::shared_ptr<const TextMap> texts = LanguageState::get().texts.load();
     if (texts->empty()) {
-        // Without a table every lookup tries again, so texts appear once a file does.
+        // Without a map every lookup tries again, so texts appear once a file does.
         LoadAllText();
         texts = LanguageState::get().texts.load();
     }
-    const auto found = texts->find(key);
-    if (found == texts->end()) return "NONETEXT";
-    if (found->second == "nonetext") return key;
-    return found->second;
+    const LanguageInfo* entry = texts->at(key);
+    if (entry == nullptr) return "NONETEXT";
+    if (entry->getText() == "nonetext") return key;
+    return entry->getText();
 }
 
 std::string Language::ShortLanguage() { return LanguageState::code(GetLanguage()); }
@@ -31,14 +31,22 @@ int Language::GetLanguage() { return LanguageState::get().language.load(); }
 
 std::string Language::CommonFont() { return "fonts/NotoSansCJKkr-Medium.otf"; }
 
-Language::TextTable Language::GetLanguageMap() { return *LanguageState::get().texts.load(); }
+Language::TextMap Language::GetLanguageMap() { return LanguageState::get().texts.copy(); }
 
-void Language::ClearLoadText() { LanguageState::get().install({}); }
+void Language::ClearLoadText() { LanguageState::get().texts.replace({}); }
 
 void Language::SetTextTable(int language, TextTable texts) {
+    TextMap map;
+    for (auto& [key, text] : texts) {
+        auto* entry = new LanguageInfo();
+        entry->setKey(key);
+        entry->setText(std::move(text));
+        map.insert(key, entry);
+        entry->release();
+    }
     LanguageState& state = LanguageState::get();
     state.language.store(language);
-    state.install(std::move(texts));
+    state.texts.replace(std::move(map));
 }
 
 const char* LanguageState::code(int language) {
@@ -61,8 +69,4 @@ bool LanguageState::supported(int language) {
         default:
             return false;
     }
-}
-
-void LanguageState::install(Language::TextTable table) {
-    texts.store(std::make_shared<const Language::TextTable>(std::move(table)));
 }

@@ -2,11 +2,17 @@
 #include <string>
 #include <unordered_map>
 
-// The user-visible texts of the current language, looked up by key. The table is never edited in
-// place: a load builds the new table aside and installs it whole, so a lookup on another thread
-// sees either the old table or the new one.
+#include "platform/core/ref_map.h"
+#include "toolkit/language_info.h"
+
+// The user-visible texts of the current language, looked up by key. The map is never edited in
+// place: a load builds the new map aside and installs it whole, so a lookup on another thread
+// sees either the old map or the new one.
 class Language {
 public:
+    // The text map: one reference to each entry, found by its key.
+    using TextMap = platform::RefMap<std::string, LanguageInfo>;
+    // Plain texts by key, to put in place as a whole map.
     using TextTable = std::unordered_map<std::string, std::string>;
 
     Language() = delete;
@@ -34,7 +40,9 @@ public:
     // One font serves every language.
     static std::string CommonFont();
 
-    static TextTable GetLanguageMap();
+    // A copy of the text map holding its own references to the entries.
+    static TextMap GetLanguageMap();
+    // Empties the text map, releasing every entry.
     static void ClearLoadText();
 
     // Makes language the current one with texts as its text table, without touching the device.

@@ -12,6 +12,7 @@
 #include "platform/ui/edit_box.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/scene/label.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_aes256.h"
 #include "toolkit/zub_button_item.h"
@@ -67,7 +68,7 @@ TEST_F(IntroTest, ALoginWaitsForTheTablesAndAFailedPassShowsItsAlertOnce) {
 }
 
 TEST_F(IntroTest, TablesARefreshReadAreToldUnderTheirTitleBeforeTheAccountIsChecked) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_468"] = "Updated data";
     texts["common_367"] = "Checking your account";
     Language::SetTextTable(0, texts);
@@ -125,7 +126,7 @@ TEST_F(IntroTest, TheLoadingBarCountsItsStepsAndStaysEmptyWithoutATotal) {
 
 TEST_F(IntroTest, TheAccountCheckTakesItsServerThenLoadsNamesOrMakesTheAccountByItsLetter) {
     namespace proto = GameWeb::Document::Protocol::Definition;
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_367"] = "Checking your account";
     texts["common_549"] = "Reading your data";
     Language::SetTextTable(0, texts);

@@ -5,6 +5,7 @@
 #include "app/game_application.h"
 #include "app/intro_fixture.h"
 #include "net/messages/packet_manager.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 
@@ -17,7 +18,7 @@ class ServerErrorToastTest : public IntroTest {
 protected:
     void SetUp() override {
         IntroTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1567", "common_1110", "common_350", "common_1199", "common_853", "common_273",
                                 "common_1017"}) {
             texts[key] = key;

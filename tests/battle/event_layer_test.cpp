@@ -28,6 +28,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/p_layer.h"
 #include "toolkit/zub_label.h"
@@ -173,7 +174,7 @@ TEST_F(EventLayerTest, AScenePausesTheFieldBuildsItsStageAndTypesItsFirstRow) {
 }
 
 TEST_F(EventLayerTest, TapsCompleteTheTextThenAdvanceAndTheLastOneEndsTheScene) {
-    const Language::TextTable saved = Language::GetLanguageMap();
+    const Language::TextTable saved = testing_support::currentTexts();
     Language::TextTable texts = saved;
     texts["npc_story_smith"] = "Smith Oda";
     Language::SetTextTable(Language::GetLanguage(), texts);
@@ -312,7 +313,7 @@ TEST_F(EventLayerTest, FiguresAreOnePerTargetAndASideOfSixStaysAtTheOrigin) {
 
 // Each kind of speaker brings its own portrait, name and plate, on the side its row names.
 TEST_F(EventLayerTest, EachSpeakerKindGivesItsPortraitNameAndSide) {
-    const Language::TextTable saved = Language::GetLanguageMap();
+    const Language::TextTable saved = testing_support::currentTexts();
     Language::TextTable texts = saved;
     texts["story_well"] = "Old Well";
     texts["story_ghost"] = "Ghost";

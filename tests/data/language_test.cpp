@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
@@ -59,11 +60,24 @@ TEST_F(LanguageLookupTest, ShortLanguageByNumber) {
     }
 }
 
-TEST_F(LanguageLookupTest, MapCopyAndClear) {
+// The map holds one reference to each entry, a copy its own, and clearing lets the map's go.
+TEST_F(LanguageLookupTest, MapCopyHoldsItsOwnReferencesAndClearReleasesThem) {
+    auto* fresh = new LanguageInfo();
+    EXPECT_TRUE(fresh->getKey().empty());
+    EXPECT_TRUE(fresh->getText().empty());
+    fresh->release();
+
     Language::SetTextTable(0, {{"a", "1"}, {"b", "2"}});
-    Language::TextTable copy = Language::GetLanguageMap();
+    const Language::TextMap copy = Language::GetLanguageMap();
+    ASSERT_EQ(copy.keys(), (std::vector<std::string>{"a", "b"}));
+    const LanguageInfo* a = copy.at("a");
+    EXPECT_EQ(a->getKey(), "a");
+    EXPECT_EQ(a->getText(), "1");
+    EXPECT_EQ(a->getReferenceCount(), 2u);
+
     Language::ClearLoadText();
-    EXPECT_EQ(copy, (Language::TextTable{{"a", "1"}, {"b", "2"}}));
+    EXPECT_EQ(a->getReferenceCount(), 1u);
+    EXPECT_EQ(copy.at("b")->getText(), "2");
     EXPECT_TRUE(Language::GetLanguageMap().empty());
     EXPECT_EQ(Language::CommonFont(), "fonts/NotoSansCJKkr-Medium.otf");
 }
@@ -217,6 +231,7 @@ TEST_F(LanguageLoadTest, UnusableStoredTableFallsBackToThePackagedOne) {
 TEST_F(LanguageLoadTest, SecondTableMergesIntoTheTexts) {
     store(R"([{"idx": "a", "cn": "first a"}, {"idx": "b", "cn": "only in first"}, {"idx": "c", "cn": "c"}])");
     Language::LoadAllText();
+    const Language::TextMap first = Language::GetLanguageMap();
     store(R"([{"idx": "a", "cn": "second a"}, {"idx": "c", "cn": 3}, {"idx": "d"}, {"cn": "no key"}])");
     Language::LoadAllText();
 
@@ -225,7 +240,14 @@ TEST_F(LanguageLoadTest, SecondTableMergesIntoTheTexts) {
     // A text that is no string leaves the text it had; a key without a text enters empty.
     EXPECT_EQ(Language::Lang("c"), "c");
     EXPECT_EQ(Language::Lang("d"), "");
-    EXPECT_EQ(Language::GetLanguageMap().size(), 4u);
+    const Language::TextMap second = Language::GetLanguageMap();
+    EXPECT_EQ(second.keys(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    for (const std::string& key : second.keys()) EXPECT_EQ(second.at(key)->getKey(), key);
+    // A new text comes in a new entry: a copy taken before keeps the text it read.
+    EXPECT_EQ(first.at("a")->getText(), "first a");
+    EXPECT_EQ(second.at("a")->getText(), "second a");
+    EXPECT_EQ(second.at("b"), first.at("b"));
+    EXPECT_EQ(second.at("c"), first.at("c"));
 
     // A table that cannot be read changes nothing of a filled table.
     store("not json");

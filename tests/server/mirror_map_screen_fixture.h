@@ -23,6 +23,7 @@
 #include "features/event_games/mirror_map_popup.h"
 #include "features/event_games/mirror_map_tile.h"
 #include "server/noon_clock.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_sprite_button.h"
 #include "game_server.h"
 #include "net/messages/packet_manager.h"
@@ -279,7 +280,7 @@ private:
     }
 
     static void setTexts() {
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1065", "common_1224", "common_1236", "common_1017", "common_3164", "common_3165", "common_3166",
                                 "common_3167", "common_3168", "common_1222", "common_1154", "common_1135", "common_691",
                                 "common_1161", "common_755", "common_1989", "common_1815", "common_2054", "common_3188",

@@ -15,6 +15,7 @@
 #include "server/message_server_fixture.h"
 #include "server/timed_offer_checks.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "town_rewards.h"
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         MessageServerFixture::SetUp();
         // The failure texts read as their keys.
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1017", "common_526", "common_1303", "common_1304", "common_611", "common_2480",
                                 "common_994", "common_1423", "common_919", "common_917", "common_918"})
             texts[key] = key;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/equipment/info_item.h"
+#include "support/language_texts.h"
 #include "toast_fixture.h"
 #include "toolkit/language.h"
 
@@ -11,7 +12,7 @@ namespace {
 class InfoItemToastTest : public toolkit_test::ToastTest {
 protected:
     void setTexts(const char* full) {
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_44"] = full;
         texts["item_name_7"] = "Potion";
         Language::SetTextTable(0, texts);

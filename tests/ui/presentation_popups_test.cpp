@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game_manager.h"
+#include "support/language_texts.h"
 #include "toast_fixture.h"
 #include "toolkit/language.h"
 
@@ -11,7 +12,7 @@ namespace {
 class PresentationPopupsTest : public toolkit_test::ToastTest {};
 
 TEST_F(PresentationPopupsTest, GuildResultsToastAndNoticeBroadcastsShowTheBanner) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_1931"] = "Guild created";
     texts["common_29"] = "Server notice";
     Language::SetTextTable(0, texts);

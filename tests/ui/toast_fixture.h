@@ -10,6 +10,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/box_skeleton.h"
+#include "support/language_texts.h"
 #include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -41,7 +42,7 @@ protected:
         resources.write("res/ui/effect/box.json", testing_support::kBoxSkeleton);
         resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         writeSkeleton("account_levelup", "quest_clear");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1728"] = "COMMON_1728";
         texts["common_2277"] = "[%s]Parts[-] made";
         Language::SetTextTable(0, texts);

@@ -21,6 +21,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_aes256.h"
@@ -227,7 +228,7 @@ TEST_F(OptionPopupTest, TheLogOutQuestionNamesTheGuestAccountOnlyWhenTheGuestLog
 
 TEST_F(OptionPopupTest, TheHelpMailNamesThePlayerAndTheVersionInItsBody) {
     OptionPopup* popup = open();
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     for (const auto& [key, text] : std::vector<std::pair<const char*, const char*>>{
              {"common_63", "SUBJECT"}, {"common_14", "[14]"}, {"common_10", "[10]"}, {"common_12", "[name %s]"},
              {"common_15", "[version %s]"}, {"common_22", "[22]"}, {"common_21", "[21]"}}) {

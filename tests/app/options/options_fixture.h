@@ -6,6 +6,7 @@
 #include "platform/scene/scene.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/toast_fixture.h"
@@ -36,7 +37,7 @@ protected:
         resources.writePng("res/ui/common/small_popup/common_spopup_bg_2.png", 640, 400);
         resources.writePng("res/ui/review/review_popup_bg.png", 600, 400);
         resources.writePng("res/ui/review/review_popup_btn.png", 300, 100);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1063", "common_2538", "common_604", "common_2419", "common_994", "common_2423",
                                 "common_1706", "common_605", "common_2424", "common_2280", "common_364", "common_606",
                                 "common_1017", "common_2427", "common_2430", "common_1733", "common_755", "common_365",

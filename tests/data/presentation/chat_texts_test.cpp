@@ -14,6 +14,7 @@
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
 #include "data/records/info_equip.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -134,7 +135,7 @@ TEST_F(ChatTextsTest, ANoticeBroadcastAlsoShowsOnTheBannerForTenSeconds) {
 }
 
 TEST_F(ChatTextsTest, ATemplateWhoseConversionsDoNotMatchShowsUnfilled) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["str_broadcasting2"] = "%d got %s";
     Language::SetTextTable(0, texts);
     EXPECT_EQ(GM::GetSystemMessageTypeText(R"({"type":2,"arg1":"Mira"})"), "%d got %s");

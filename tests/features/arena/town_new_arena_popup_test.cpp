@@ -20,6 +20,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "support/language_texts.h"
 #include "team_generated.h"
 #include "team_list_generated.h"
 #include "timers_generated.h"
@@ -89,7 +90,7 @@ protected:
         keepSetting(E_SETTING::ARENA_CHANGE_RUBY_START, 50.0f);
         keepSetting(E_SETTING::ARENA_CHANGE_RUBY_INCREASE, 10.0f);
         keepSetting(E_SETTING::ARENA_DAILY_CHANGE_COUNT, 5.0f);
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : {"common_3223", "common_3224", "common_673", "common_672", "common_726", "common_3232",
                                 "common_3225", "common_3226", "common_3233", "common_3235", "common_3236", "common_611",
                                 "common_1017", "common_1516"})

@@ -23,6 +23,7 @@
 #include "scene/main_scene_fixture.h"
 #include "scene/network_manager.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "support/popup_texts.h"
 #include "support/scripted_transport.h"
 #include "support/socket_server_double.h"
@@ -66,7 +67,7 @@ protected:
             "Default.png": {"rect": [0, 0, 100, 100]}
         }})");
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile("ui/portraits.json"));
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_2538", "common_811", "common_1329", "common_1462", "common_1327", "common_1458",
                                 "common_1105", "common_1106", "common_1437", "common_1438", "common_524", "common_1085",
                                 "common_944", "common_943", "common_1704", "common_1461", "common_352", "common_1720",

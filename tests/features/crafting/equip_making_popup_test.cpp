@@ -17,6 +17,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -38,7 +39,7 @@ protected:
 
     void SetUp() override {
         CoreMakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1361", "common_2736", "common_2756", "common_1017", "common_292", "common_994",
                                 "common_2467", "common_2469", "common_2468", "common_2734", "common_1263"}) {
             texts[key] = key;
@@ -110,7 +111,7 @@ TEST_F(EquipMakingPopupTest, TheInformationPanelShowsTheRangesOfThePieceToBeMade
     GameManager::SetSettingValue(E_SETTING::EQUIP_RARE_INCREMENT1, 0.2f);
     GameManager::SetSettingValue(E_SETTING::EQUIP_RARE_INCREMENT4, 1.0f);
     GameManager::SetSettingValue(E_SETTING::EQUIP_SUBOPTION_COUNT_GRADE7, 2.0f);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_1"] = "added %d";
     texts["common_657"] = "all classes";
     texts["common_775"] = "options";

@@ -17,6 +17,7 @@
 #include "platform/ui/scroll_view.h"
 #include "state/deck_info.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "ui/cell_item.h"
 #include "ui/price_button.h"
@@ -37,7 +38,7 @@ class TransMaterialTest : public MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_2755"] = "make %d";
         texts["common_988"] = "COMMON_988";
         Language::SetTextTable(0, texts);

@@ -32,6 +32,7 @@
 #include "state/deck_info.h"
 #include "support/box_skeleton.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/timing_offer_watch.h"
 #include "team_list_generated.h"
@@ -64,7 +65,7 @@ protected:
         resources.write("res/ui/effect/spine_reinforce.json", R"({"bones": [{"name": "icon", "position": [10, 20], "scale": [1.5, 1.5]}],
             "animations": [{"name": "animation_transcend", "duration": 2,
                             "events": [{"name": "white", "time": 1}, {"name": "sound", "time": 1.5, "string": "up.mp3"}]}]})");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1381", "common_2788", "common_2736", "common_2756", "common_2846", "common_2734",
                                 "common_1261", "common_233", "common_2827", "eqpt_msg01", "eqpt_msg02", "common_829",
                                 "common_1507"}) {
@@ -802,7 +803,7 @@ TEST_F(TranscendenceTest, SlotTapsBeforeTheirStepToastAndFlashTheList) {
 TEST_F(TranscendenceTest, TheGridAndTheSideButtonsFollowTheirMeasures) {
     // Six transcendable pieces fill one row of five and the start of a second.
     for (std::uint32_t id = 1; id <= 6; ++id) own(id, kMainIdx, 5, 1);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_829"] = std::string(40, 'W');
     texts["common_2304"] = std::string(40, 'W');
     Language::SetTextTable(0, texts);

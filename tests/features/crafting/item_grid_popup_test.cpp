@@ -12,6 +12,7 @@
 #include "features/town/town_intergrate_shop_popup.h"
 #include "item_generated.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/timing_offer_watch.h"
 #include "toolkit/zub_grid_view.h"
@@ -40,7 +41,7 @@ class ItemGridPopupTest : public MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_1266", "common_873", "common_2177", "common_357", "common_815",
                                 "common_408", "common_1733", "common_1507"})
             texts[key] = key;

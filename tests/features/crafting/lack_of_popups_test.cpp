@@ -19,6 +19,7 @@
 #include "scene/game_scene.h"
 #include "scene/menu/e_menu.h"
 #include "state/presentation/content_locks.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
         resources.writePng("res/icon/item/item_501.png", 100, 100);
         resources.writePng("res/icon/item/item_502.png", 100, 100);
         resources.writePng("res/icon/equip/equip_77.png", 100, 100);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_2734"] = "COMMON_2734";
         Language::SetTextTable(0, texts);
         for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 54}) setLock(lock, true);

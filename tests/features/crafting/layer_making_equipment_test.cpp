@@ -27,6 +27,7 @@
 #include "state/deck_info.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -46,7 +47,7 @@ protected:
     void SetUp() override {
         MakingTest::SetUp();
         resources.writePng("res/ui/craft/craft_list_bg_2.png", 220, 300);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key :
              {"common_994", "common_2321", "common_2322", "common_527", "common_2337", "common_1364",
               "common_2335", "common_2317", "common_2736", "common_2756", "common_292", "common_2734"}) {
@@ -518,7 +519,7 @@ ZubNode::ZubLabel* labelShowing(platform::Node* node, const std::string& text) {
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
     tabLocks();
     setLock(34, true);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     // Two-line help texts, so that the line height shows.
     for (const char* key : {"common_538", "common_2324", "common_89", "common_2325", "common_2327", "common_135"})
         texts[key] = std::string(key) + "\nsecond line";

@@ -19,6 +19,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/menu_layer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -38,7 +39,7 @@ class LayerMakingTransMaterialTest : public MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_527", "common_2337", "common_1364", "common_1363", "common_1372"})
             texts[key] = key;
         texts["common_1362"] = "can make %d";
@@ -286,7 +287,7 @@ TEST_F(LayerMakingTransMaterialTest, AnInjectionStoresTheServersCountOnTheTransf
         {"the success code", 127, 3, false, true, "common_994/common_2322"},
         {"a refusal", 1, 0, true, false, "common_994/error 1"},
     };
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     for (const char* key : {"common_994", "common_2320", "common_2321", "common_2322"}) texts[key] = key;
     Language::SetTextTable(0, texts);
     GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);

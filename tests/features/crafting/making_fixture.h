@@ -26,6 +26,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/popup_texts.h"
 #include "support/scripted_transport.h"
 #include "team_list_generated.h"
@@ -77,7 +78,7 @@ protected:
         for (const char* image : {"res/ui/common/common_gauge_bg_sell_2.png", "res/ui/common/common_gauge_sell_bar.png",
                                   "res/ui/common/common_btn_minus_1.png", "res/ui/common/common_btn_plus_1.png"})
             resources.writePng(image, 40, 40);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_909", "common_1017", "common_420", "common_1305", "common_1370", "common_1932",
                                 "common_2113", "common_1361", "common_2839", "common_2838", "common_2840",
                                 "common_2436", "common_2841", "common_1268", "making_tear_01", "making_tear_02"}) {
@@ -273,7 +274,7 @@ protected:
     void SetUp() override {
         MakingTest::SetUp();
         resources.write("res/ui/effect/spine_craft.json", R"({"animations": [{"name": "animation", "duration": 2}]})");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_2755"] = "makes %d";
         Language::SetTextTable(0, texts);
         GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);

@@ -13,6 +13,7 @@
 #include "item_generated.h"
 #include "platform/scene/layer_color.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -34,7 +35,7 @@ class MakingMaterialPopupTest : public MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_2865"] = "rate %d";
         texts["common_3021"] = "made %d";
         texts["common_3022"] = "failed %d";

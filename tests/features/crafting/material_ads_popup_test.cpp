@@ -11,6 +11,7 @@
 #include "features/crafting/making_fixture.h"
 #include "support/advert_routes.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
@@ -31,7 +32,7 @@ class MaterialAdsPopupTest : public MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_393"] = "common_393";
         texts["common_942"] = "common_942";
         Language::SetTextTable(0, texts);

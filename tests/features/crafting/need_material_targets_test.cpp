@@ -19,6 +19,7 @@
 #include "features/town/town_quest_popup.h"
 #include "platform/kits/attribution_kit.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(NeedMaterialTargetsTest, TheGoldSourcesReadTheTowerOrOpenTheShopsFreeGold
 }
 
 TEST_F(NeedMaterialTargetsTest, TheToDoSourceOpensTheListOutsideDungeonsAndToastsInside) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_2669"] = "not in a dungeon";
     Language::SetTextTable(0, texts);
     openScene();

@@ -20,6 +20,7 @@
 #include "shop_generated.h"
 #include "state/deck_info.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/timing_offer_watch.h"
 #include "team_list_generated.h"
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         CoreMakingTest::SetUp();
         resources.write("res/ui/effect/Equip_ani.json", R"({"animations": [{"name": "Equip_2", "duration": 1}]})");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_2734", "common_1017", "common_2848", "common_2736", "common_2756"}) {
             std::string shown = key;
             for (char& letter : shown) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
@@ -203,7 +204,7 @@ TEST_F(NewEquipMakingPopupTest, SelectAllAsksAboutATeamPieceNoPicksTheFreeOnesYe
     UserInfo& user = UserInfo::getInstance();
     user.clearDeckInfos();
     user.getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e1":150}])");
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_2818"] = "COMMON_2818";
     Language::SetTextTable(0, texts);
     NewEquipMakingPopup* popup = openPopup(recipe);
@@ -252,7 +253,7 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
         own(101);
         setGold(30000);
         addItem(501, 6);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1262"] = "left %d";
         for (const char* key : {"common_2468", "common_994", "common_2467", "common_1263"}) texts[key] = key;
         Language::SetTextTable(0, texts);
@@ -385,7 +386,7 @@ TEST_F(NewEquipMakingPopupTest, ABagWithoutRoomStopsTheMakeBeforeAnyRequest) {
     own(101);
     setGold(1000);
     addItem(501, 10);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     for (const char* key : {"common_292", "common_994"}) texts[key] = key;
     Language::SetTextTable(0, texts);
     UserInfo& user = UserInfo::getInstance();
@@ -439,7 +440,7 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
         tables().GetEquip(kProduct)->setMainType(c.kind);
         setGold(1000);
         addItem(c.partsItem, 2);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_2467"}) texts[key] = key;
         Language::SetTextTable(0, texts);
         transport->script(kMakeUrl, {makeReply(900 + static_cast<std::uint32_t>(c.kind), 0, 900)});

@@ -7,6 +7,7 @@
 #include "data/records/info_equip.h"
 #include "dev_tools_fixture.h"
 #include "features/dev_tools/battle_score_test_popup.h"
+#include "support/language_texts.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -22,7 +23,7 @@ protected:
                          R"( "grade": 3, "st_level": 1, "value": 10, "sv1": 0, "sv2": 0, "sv3": 0, "sv4": 0,)"
                          R"( "pt1": 0, "pt2": 0, "pv1": 0, "pv2": 0, "pv1_7": 0, "pv1_8": 0, "pv1_9": 0, "pv1_10": 0,)"
                          R"( "pv2_7": 0, "pv2_8": 0, "pv2_9": 0, "pv2_10": 0, "material": 0})");
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         table["equip_blade"] = "Blade";
         Language::SetTextTable(0, table);
         popup = BattleScoreTestPopup::create();

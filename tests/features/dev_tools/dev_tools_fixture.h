@@ -13,6 +13,7 @@
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/scroll_view.h"
+#include "support/language_texts.h"
 #include "support/popup_texts.h"
 
 namespace dev_tools_test {
@@ -36,7 +37,7 @@ protected:
         resources.write("res/bg/atlas/10000_1.plist",
                         R"({"texture": "10000_1.png", "frames": {"bg_dungeon_1.png": {"rect": [0, 0, 40, 40]}}})");
         resources.write("fonts/font_critical.fnt", "font");
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : {"common_488", "common_910", "common_1090", "common_954", "common_957", "common_951",
                                 "common_1109", "common_1318", "common_1321", "common_1315", "common_1112",
                                 "common_925", "common_558", "common_901", "common_1506", "common_759",

@@ -13,6 +13,7 @@
 #include "data/game_manager.h"
 #include "data/rewards/struct_reward.h"
 #include "features/content_entry/content_entry_fixture.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
@@ -43,7 +44,7 @@ protected:
     // Texts that read as their key, and texts with a format of their own, beside those set so far.
     static void addTexts(std::initializer_list<const char*> plain,
                          std::initializer_list<std::pair<const char*, const char*>> formatted = {}) {
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : plain) table[key] = key;
         for (const auto& [key, text] : formatted) table[key] = text;
         Language::SetTextTable(0, table);

@@ -7,13 +7,14 @@
 #include "features/dungeons/dungeon_join_popup_fixture.h"
 #include "platform/scene/sprite.h"
 #include "state/contents_timer.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace dungeon_join_test {
 namespace {
 
 TEST_F(DungeonJoinPopupTest, WithoutACurrentDungeonTheHighestClearedOneIsReadThenShown) {
-    Language::TextTable table = Language::GetLanguageMap();
+    Language::TextTable table = testing_support::currentTexts();
     table["floor_12"] = "Dungeon B";
     Language::SetTextTable(0, table);
     dungeon->setCleared(false);

@@ -13,6 +13,7 @@
 #include "features/dungeons/dungeon_join_popup_fixture.h"
 #include "features/monsters/monster_popup.h"
 #include "platform/ui/scroll_view.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -236,7 +237,7 @@ TEST_F(DungeonJoinRowsTest, AMonsterCellOpensItsInformationWithTheTileTheFlagAnd
 }
 
 TEST_F(DungeonJoinRowsTest, TheCreatureInformationListsSkillsRangeAndLevel) {
-    Language::TextTable table = Language::GetLanguageMap();
+    Language::TextTable table = testing_support::currentTexts();
     table["skill_1"] = "Strike";
     table["skill_4"] = "Guard";
     Language::SetTextTable(0, table);

@@ -10,6 +10,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "ui/text_button.h"
 
@@ -43,7 +44,7 @@ TEST_F(DungeonLabPracticeTest, TheRowsShowTheStoredPracticeResults) {
 }
 
 TEST_F(DungeonLabPracticeTest, WithoutThePracticeTextTheCountIsReadUnderTheBossKey) {
-    Language::TextTable table = Language::GetLanguageMap();
+    Language::TextTable table = testing_support::currentTexts();
     table.erase("common_1844");
     Language::SetTextTable(0, table);
     platform::UserDefault::getInstance().setIntegerForKey("lab_boss_30002_stage", 6);

@@ -7,6 +7,7 @@
 #include "features/equipment/equip_upgrade_texts.h"
 #include "package_generated.h"
 #include "shop_generated.h"
+#include "support/language_texts.h"
 #include "support/unanswered_replies.h"
 
 namespace {
@@ -319,7 +320,7 @@ TEST_F(EquipUpgradeTest, TheRarePageCostsTheSecondScrollAtLevelFourAndAppliesOnl
 // The comparison's main value row is named by the piece's equipment index, which tells weapons,
 // armour, accessories and relics apart; its kind alone would name most pieces wrongly.
 TEST_F(EquipUpgradeTest, TheComparisonNamesTheMainValueByThePiecesEquipmentIndex) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     for (const char* key : {"common_683", "common_618", "common_706", "common_850"}) texts[key] = key;
     Language::SetTextTable(0, texts);
     const struct {

@@ -15,6 +15,7 @@
 #include "platform/audio/audio_engine.h"
 #include "platform/io/file_utils.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 
 namespace event_test {
@@ -37,7 +38,7 @@ protected:
                                  return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
                              }),
                              ""});
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : keysShown) texts[key] = key;
         Language::SetTextTable(0, texts);
         resources.writePng("res/ui/event/event_black.png", 350, 115);
@@ -77,7 +78,7 @@ protected:
     }
     // Adds texts that are not their own key.
     static void setText(const char* key, const char* text) {
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts[key] = text;
         Language::SetTextTable(0, texts);
     }

@@ -16,6 +16,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/hud_popup_of.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/cells/grade_star.h"
 #include "ui/cell_unit.h"
@@ -65,7 +66,7 @@ protected:
                         R"({"animations": [{"name": "RED_down", "duration": 1, "events": [{"name": "scaleup", "time": 0.5}]},
                                            {"name": "RED_up", "duration": 1}, {"name": "yellow_down", "duration": 1},
                                            {"name": "yellow_up", "duration": 1}]})");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["artifact_name_101"] = "%s's Artifact";
         texts["str_character101"] = "Aria";
         texts["common_2861"] = "cap +%d at 10";

@@ -16,6 +16,7 @@
 #include "features/gifts/gifts_fixture.h"
 #include "package_generated.h"
 #include "platform/kits/attribution_kit.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_utils.h"
 #include "town_shop_generated.h"
 
@@ -40,7 +41,7 @@ protected:
         resources.writePng("res/ui/daily_reward/daily_reward_bg_1.png", 120, 190);
         resources.writePng("res/ui/daily_reward/daily_reward_bg_2.png", 120, 190);
         resources.writePng("res/ui/common/popup/common_popup_bottom_1.png", 704, 126);
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : {"common_1503", "common_742", "common_3058", "common_1504", "common_2118", "str_pirupub_64",
                                 "common_715", "common_716", "common_717", "common_1051", "common_62", "common_101",
                                 "common_736", "daliy_buff_art_1", "daliy_buff_art_2", "daliy_buff_art_1_bottom",

@@ -18,6 +18,7 @@
 #include "reward_generated.h"
 #include "state/contents_timer.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
@@ -56,7 +57,7 @@ protected:
                                   "res/ui/common/common_btn_textbg_2.png", "res/ui/common/common_btn_textbg_1_off.png",
                                   "res/icon/shop/shop_5001.png"})
             resources.writePng(image, 60, 60);
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : {"common_861", "common_701", "common_653", "common_655", "common_699", "common_704",
                                 "common_1815", "common_295", "common_858", "common_1711", "common_1712", "common_1805",
                                 "common_292", "common_1134", "common_1384", "common_393", "common_942", "common_989",

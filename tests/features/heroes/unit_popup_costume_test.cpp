@@ -16,6 +16,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
+#include "support/language_texts.h"
 #include "ui/game_button.h"
 #include "ui/text_button.h"
 #include "unit_popup_fixture.h"
@@ -35,7 +36,7 @@ class UnitPopupCostumeTest : public UnitPopupTest {
 protected:
     void SetUp() override {
         UnitPopupTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1286", "common_1289", "common_1464", "common_2261", "common_414", "common_311",
                                 "common_474", "common_573", "common_773", "common_994", "common_1695", "common_2259",
                                 "common_2260", "common_1007", "costume_1201", "costume_1202", "costume_1203"})
@@ -366,7 +367,7 @@ protected:
         UnitPopupCostumeTest::SetUp();
         resources.write("res/character/unit/u7.json", R"({"animations": [{"name": "idle", "duration": 1}]})");
         resources.write("res/character/unit/u7.atlas", "");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_3219"] = "common_3219";
         texts["str_passiveskill101"] = "Might";
         texts["str_passiveskill102"] = "Wall";
@@ -604,7 +605,7 @@ class IllustrationViewTest : public UnitPopupCostumeTest {
 protected:
     void SetUp() override {
         UnitPopupCostumeTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["name_7"] = "Seven";
         texts["costume_1201"] = "Costume1";
         texts["common_1395"] = "No story yet";

@@ -18,6 +18,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "support/language_texts.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 #include "unit_popup_fixture.h"
@@ -37,7 +38,7 @@ class UnitPopupSealTest : public UnitPopupTest {
 protected:
     void SetUp() override {
         UnitPopupTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const auto& [key, text] : Language::TextTable{{"common_3270", "Seals of %s"},
                                                            {"common_3271", "Chance %d%%"},
                                                            {"common_3272", "Opens at %d"},

@@ -18,6 +18,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud/supporter_cool_time_icon.h"
+#include "support/language_texts.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/grade_star.h"
@@ -39,7 +40,7 @@ class UnitPopupSkillTest : public UnitPopupTest {
 protected:
     void SetUp() override {
         UnitPopupTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const auto& [key, text] : Language::TextTable{{"common_1308", "Cool %.1f s"},
                                                            {"common_113", "%.1f s"},
                                                            {"common_1237", "Not learned"},
@@ -202,7 +203,7 @@ TEST_F(UnitPopupSkillTest, ArtifactBonusIsShownApartFromTheLevel) {
     row("character_artifact", artifact);
     hero->setArtifactLevel(30);
     hero->setEvolution(16);  // slot 1 at level 5 by the evolution, 7 with the artifact
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["skill_name_1"] = "Slash of the seven winds that cut through every shield and every wall";
     Language::SetTextTable(0, texts);
     window->showPopup(hero, 1, false, {hero});
@@ -307,7 +308,7 @@ TEST_F(UnitPopupSkillTest, HelpButtonOpensTheSkillGuide) {
 }
 
 TEST_F(UnitPopupSkillTest, CreaturePassiveSlotsOpenByRarity) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_2256"] = "Empty passive";
     texts["common_2257"] = "Roll a passive";
     texts["common_2258"] = "Needs evolution";
@@ -420,7 +421,7 @@ TEST_F(UnitPopupSkillTest, AChosenSupportSkillIsSavedAndOnlyASavedOneReachesTheB
 }
 
 TEST_F(UnitPopupSkillTest, APassiveIsReRolledOnlyWithTheItemsAndAConfirmation) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     for (const auto& [key, text] : Language::TextTable{{"common_2253", "Not enough %s"},
                                                        {"common_2254", "Re-roll the passive?"},
                                                        {"common_994", "Passive"},
@@ -531,7 +532,7 @@ TEST_F(UnitPopupSkillTest, EveryEndingOfASupportSkillSaveLowersTheCoverAndTheWin
 // However a passive re-roll ends the cover comes down and the window takes the next re-roll; only
 // the re-roll the server made changes the passive and spends the items.
 TEST_F(UnitPopupSkillTest, EveryEndingOfAPassiveReRollLowersTheCoverAndTheWindowTakesTheNextTap) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_2254"] = "Re-roll the passive?";
     Language::SetTextTable(0, texts);
     GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 50.0f);

@@ -9,6 +9,7 @@
 #include "hero_state_generated.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/ui/edit_box.h"
+#include "support/language_texts.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "unit_popup_fixture.h"
@@ -35,7 +36,7 @@ class UnitRatingPopupTest : public UnitPopupTest {
 protected:
     void SetUp() override {
         UnitPopupTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_452", "common_1390", "common_994", "common_1664", "common_418"}) texts[key] = key;
         texts["common_209"] = "Level 200 for %s";
         texts["name_7"] = "Seven";

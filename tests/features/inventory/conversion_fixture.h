@@ -21,6 +21,7 @@
 #include "state/deck_info.h"
 #include "state/deck_info_10_arena.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
 #include "team_list_generated.h"
@@ -74,7 +75,7 @@ protected:
         // These cases count every request they cause, and the equipment tab asks the server's count
         // once the login load is complete, as a case before in the shard may have left it.
         DataLoadingManager::getInstance()->clearComplete();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1017", "common_734", "common_735", "common_988", "common_1283", "common_1356",
                                 "common_1360", "common_1375", "common_1381", "common_2339", "common_2344",
                                 "common_2346", "common_2343", "common_2686", "common_2687", "common_2688",

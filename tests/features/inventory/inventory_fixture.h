@@ -18,6 +18,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -38,7 +39,7 @@ protected:
         SoundManager::SetAutoPreload(false);
         // The equipment tab first unless a test says otherwise.
         GameManager::SetSettingValue(E_SETTING::INVEN_EQ, 100.0f);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1381"] = "COMMON_1381";
         texts["common_2305"] = "COMMON_2305";
         Language::SetTextTable(0, texts);

@@ -27,6 +27,7 @@
 #include "scene/game_scene.h"
 #include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
 #include "ui/popup_manager.h"
@@ -51,7 +52,7 @@ class InventoryPopupsTest : public InventoryTest {
 protected:
     void SetUp() override {
         InventoryTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1017", "common_611", "common_525", "common_413", "common_393", "common_942",
                                 "common_2358", "common_2359", "common_293"})
             texts[key] = key;

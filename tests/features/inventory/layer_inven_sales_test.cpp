@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/inventory/conversion_fixture.h"
+#include "support/language_texts.h"
 #include "ui/system_popup_parts.h"
 
 namespace {
@@ -50,7 +51,7 @@ class LayerInvenSalesTest : public LayerInvenConversionTest {
 protected:
     void SetUp() override {
         LayerInvenConversionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1284", "common_1273", "common_1277", "common_217", "common_1631", "common_236",
                                 "common_1546", "common_2347", "common_2345", "common_2341", "common_2342",
                                 "equip_change_tear", "common_1017"}) {

@@ -6,6 +6,7 @@
 #include "features/inventory/auto_conversion_popup.h"
 #include "features/inventory/inventory_fixture.h"
 #include "platform/scene/sprite.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST_F(LayerInvenTabsTest, ConvertModeFromAnotherScreenNarrowsTheFilterUntilTheT
 }
 
 TEST_F(LayerInvenTabsTest, TheAutoConversionButtonOpensItsSettingsOnlyWhileItsContentIsOpen) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_1992"] = "from level %d";
     Language::SetTextTable(0, texts);
     auto* lock = new InfoContentLock();

@@ -17,6 +17,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -32,7 +33,7 @@ class ChapterBarTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1958"] = "Chapter %d";
         texts["common_3073"] = "ends soon";
         texts["pass_title_1"] = "Pass one";

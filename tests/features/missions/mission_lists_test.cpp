@@ -32,6 +32,7 @@
 #include "features/town/town_list_popup.h"
 #include "features/town/town_quest_popup.h"
 #include "quest_generated.h"
+#include "support/language_texts.h"
 #include "town_quest_generated.h"
 #include "features/missions/mission_fixture.h"
 #include "features/world_map/world_map_popup.h"
@@ -64,7 +65,7 @@ class MissionListsTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (int i = 1; i <= 9; ++i) {
             texts["ach_title_" + std::to_string(i)] = "Title " + std::to_string(i);
             texts["ach_desc_" + std::to_string(i)] = "Desc " + std::to_string(i);
@@ -529,7 +530,7 @@ class TownQuestListTest : public MissionListsTest {
 protected:
     void SetUp() override {
         MissionListsTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1017", "common_1553", "common_421", "common_611", "common_1560", "common_1188",
                                 "common_1555", "common_1556", "common_908"})
             texts[key] = key;

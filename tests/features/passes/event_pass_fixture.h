@@ -18,6 +18,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 
@@ -45,7 +46,7 @@ protected:
 
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_2033", "common_1161", "common_611", "common_1353", "common_3126",
                                 "common_410", "common_3130", "common_3209"})
             texts[key] = key;

@@ -19,6 +19,7 @@
 #include "reward_generated.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -42,7 +43,7 @@ class ChapterPassMissionTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_3066"] = "not yet %d";
         texts["common_3065"] = "taken %d";
         texts["common_1004"] = "error %d";

@@ -26,6 +26,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -45,7 +46,7 @@ class PassBuyPopupTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_458"] = "ends in %s";
         texts["str_shopname%d"] = "Pass %d";
         texts["str_pass_season"] = "Season\nPass";

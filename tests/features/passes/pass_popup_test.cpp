@@ -48,6 +48,7 @@
 #include "scene/menu/e_menu.h"
 #include "scene/menu/menu_layer.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/language.h"
@@ -85,7 +86,7 @@ class PassPopupTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_2033", "common_863", "common_1017", "common_611", "common_3331",
                                 "common_2034", "str_dungeon_pass_shortcuts", "pass_mission_skip_1",
                                 "pass_mission_skip_2", "pass_mission_skip_error"})

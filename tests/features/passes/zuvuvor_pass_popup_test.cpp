@@ -32,6 +32,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -63,7 +64,7 @@ class ZuvuvorPassTest : public MissionTest {
 protected:
     void SetUp() override {
         MissionTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_2033", "common_863", "common_1017", "common_611", "common_2029",
                                 "pass_mission_skip_1", "pass_mission_skip_2"})
             texts[key] = key;
@@ -246,7 +247,7 @@ TEST_F(ZuvuvorPassTest, AFailedOpeningReadLeavesNoHiddenPassAndTheNextOpeningSho
 TEST_F(ZuvuvorPassTest, TheOfferShowsItsMarkedUpTextsOverA320WideTimeBoxAndThePriceOf6104) {
     addMissions(2);
     openMissions();
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["str_pass_zuvuvor"] = "Creature\\nPass";
     texts["common_2503"] = "[ff0000]%s[-] opens";
     texts["common_2507"] = "[255000000]%s[-]: %s x%d";
@@ -280,7 +281,7 @@ TEST_F(ZuvuvorPassTest, TheOfferShowsItsMarkedUpTextsOverA320WideTimeBoxAndThePr
 TEST_F(ZuvuvorPassTest, OfferedForTheSeasonPassTheOfferCountsTheSeasonDown) {
     addMissions(1);
     openMissions();
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_458"] = "ends in %s";
     Language::SetTextTable(0, texts);
     UserInfo& user = UserInfo::getInstance();

@@ -8,6 +8,7 @@
 #include "features/team_editing/deck_view_fixture.h"
 #include "pet_generated.h"
 #include "scene/hero_effects/upgrade_effect.h"
+#include "support/language_texts.h"
 #include "ui/hud_shared_popup.h"
 #include "support/unanswered_replies.h"
 #include "ui/price_button.h"
@@ -27,7 +28,7 @@ protected:
         loadRow("pet_data_evolution", R"({"level": 3, "piece": 30, "gold": 5000})");
         loadRow("pet_data_maxlevel", R"({"level": 3, "max_level": 20})");
         loadRow("pet_data_maxlevel", R"({"level": 4, "max_level": 25})");
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         table["common_1486"] = "common_1486 %d";
         table["common_216"] = "common_216 %s %d";
         table["common_1004"] = "common_1004 %d";

@@ -11,6 +11,7 @@
 #include "features/team_editing/deck_view_fixture.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "support/language_texts.h"
 #include "ui/cell_costume_list.h"
 #include "ui/hud_shared_popup.h"
 
@@ -27,7 +28,7 @@ protected:
         weighBattleScore(2, 0, 0, 10);
         for (const char* image : {"res/ui/common/common_btn_info.png", "res/ui/costume/costume_bg_1.png"})
             resources.writePng(image, 60, 60);
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         table["common_143"] = "common_143 %d";
         table["common_176"] = "common_176 %s %d";
         table["common_193"] = "common_193 %s";
@@ -193,7 +194,7 @@ TEST_F(PetPopupTest, OpeningWhileHiddenLandsOnTheEvolutionTabAndAReShowKeepsTheT
 
 // A tap on the power plate tells what the pet's power is in a one-button alert and logs the look.
 TEST_F(PetPopupTest, ATapOnThePowerPlateExplainsThePowerAndLogsIt) {
-    Language::TextTable table = Language::GetLanguageMap();
+    Language::TextTable table = testing_support::currentTexts();
     for (const char* key : {"common_994", "common_2360"}) table[key] = key;
     Language::SetTextTable(0, table);
     platform::AttributionKit::getInstance().reset();

@@ -8,6 +8,7 @@
 #include "features/pets/pet_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "pet_generated.h"
+#include "support/language_texts.h"
 #include "ui/hud_shared_popup.h"
 #include "support/unanswered_replies.h"
 #include "ui/price_button.h"
@@ -30,7 +31,7 @@ protected:
         loadRow("pet_data_exp", R"({"level": 8, "count": 2, "gold": 200})");
         loadRow("pet_data_exp", R"({"level": 9, "count": 3, "gold": 300})");
         resources.writePng("res/icon/skill_active/p1011.png", 40, 40);
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         table["common_117"] = "common_117 %d";
         table["common_223"] = "common_223 %s";
         table["common_1004"] = "common_1004 %d";
@@ -214,7 +215,7 @@ TEST_F(PetSkillTest, AnOverflowingThirdSkillTellsItsOwnTextWithTheCappedAndTheOv
         {"pet 103 within 100", 103, "0.5", "own 50%"},
         {"pet 101 never overflows", 101, "1.2", "own 120%"},
     };
-    Language::TextTable table = Language::GetLanguageMap();
+    Language::TextTable table = testing_support::currentTexts();
     // Starts with a number placeholder, so the pet index would show if it were passed.
     table["str_petskilldesc1033_2"] = "%.0f%% and %.0f%% more";
     table["pet_own_desc"] = "own %.0f%%";

@@ -15,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
+#include "support/language_texts.h"
 #include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -182,7 +183,7 @@ TEST_F(TownPubInfoGaugeTest, PuttingItemsInSendsTheLevelUpContributionAndApplies
 }
 
 TEST_F(TownPubInfoGaugeTest, ARefusedPutInToastsByItsCodeAndOneThatRaisesThePubReadsItAgain) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_1487"] = "Refused";
     texts["str_pirupub_89"] = "Not yet";
     texts["common_988"] = "Too few items";

@@ -17,6 +17,7 @@
 #include "data/shop/info_custom_package_detail.h"
 #include "package_generated.h"
 #include "shop_generated.h"
+#include "support/language_texts.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
 #include "ui/rewarded_video.h"
@@ -39,7 +40,7 @@ class CustomPackagePopupTest : public shop_test::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_867"] = "COMMON_867";
         texts["common_410"] = "COMMON_410";
         Language::SetTextTable(0, texts);

@@ -21,6 +21,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "shop_generated.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/cells/gauge_num_node.h"
@@ -40,7 +41,7 @@ class MonthlyPickUpTest : public shop_test::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const auto& [key, text] : std::vector<std::pair<std::string, std::string>>{
                  {"common_1805", "Next"}, {"common_2853", "+%d"}, {"common_2854", "x%.1f"},
                  {"common_2857", "Pick: %s"}, {"common_1017", "Notice"}, {"common_1526", "Choose a hero"},

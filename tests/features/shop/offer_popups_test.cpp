@@ -25,6 +25,7 @@
 #include "scene/game_scene.h"
 #include "shop_generated.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -44,7 +45,7 @@ protected:
         platform::AttributionKit::getInstance().reset();
         for (const char* dot : {"res/ui/common/common_order_1.png", "res/ui/common/common_order_2.png"})
             resources.writePng(dot, 20, 20);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_299"] = "COMMON_299";
         Language::SetTextTable(0, texts);
         openScene();
@@ -268,7 +269,7 @@ protected:
     static constexpr int kPackage = 950;
     void SetUp() override {
         ShopTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_458"] = "ends in %s";
         texts["common_152"] = "day %d";
         texts["common_168"] = "%dd %dh %dm";

@@ -18,6 +18,7 @@
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
 #include "toolkit/zub_utils.h"
@@ -75,7 +76,7 @@ protected:
         ShopTest::TearDown();
     }
     static void setTexts(std::initializer_list<std::pair<const char*, const char*>> extra) {
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_459"] = "ends in %s";
         // Packed pictures (the shop fixture's) unless a test gives an address.
         for (const auto& [key, text] : extra) texts[key] = text;
@@ -206,7 +207,7 @@ TEST_F(PackagePopupBannerTest, EachTabWritesItsOwnBannerTextsWhereItsPictureLeav
     for (const Case& c : cases)
         for (const Line& line : {c.title, c.text, c.note})
             if (line.key != nullptr) texts.emplace_back(line.key, line.key);
-    Language::TextTable table = Language::GetLanguageMap();
+    Language::TextTable table = testing_support::currentTexts();
     for (const auto& [key, text] : texts) table[key] = text;
     Language::SetTextTable(0, table);
     // A level package still for sale keeps the level tab.

@@ -15,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene.h"
 #include "shop_generated.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
@@ -33,7 +34,7 @@ class PackagePopupMileageTest : public shop_test::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_863"}) texts[key] = key;
         Language::SetTextTable(0, texts);
         openScene();

@@ -12,6 +12,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "support/language_texts.h"
 #include "town_shop_generated.h"
 #include "toolkit/zub_label.h"
 #include "ui/game_button.h"
@@ -26,7 +27,7 @@ class PackageShopCellTest : public shop_test::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (int idx : {4004, 4005, 4014, 4016, 4017}) {
             texts["name_" + std::to_string(idx)] = "Name " + std::to_string(idx);
             texts["desc_" + std::to_string(idx)] = "Desc " + std::to_string(idx);

@@ -15,6 +15,7 @@
 #include "platform/core/wall_clock.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "scene/game_scene.h"
@@ -45,7 +46,7 @@ protected:
         ShopTest::SetUp();
         platform::WallClock::setTimeSource(
             [] { return std::chrono::system_clock::time_point(std::chrono::seconds(kPurchaseRewardDay)); });
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_1154", "common_2716"}) texts[key] = key;
         texts["common_2116"] = "%d days of %s";
         Language::SetTextTable(0, texts);

@@ -14,6 +14,7 @@
 #include "features/shop/shop_fixture.h"
 #include "support/advert_routes.h"
 #include "support/daily_quest_rows.h"
+#include "support/language_texts.h"
 #include "support/video_player_double.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
@@ -251,7 +252,7 @@ TEST_F(PackageAdvertTest, AWatchedAdvertIsReportedTwoSecondsLaterAndLoggedOnce) 
 }
 
 TEST_F(PackageAdvertTest, TheAdvertLabelKeepsWithinHalfTheButton) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_699"] = "Claim the free package of the day now";
     Language::SetTextTable(0, texts);
     cell->setInfo(package);

@@ -16,6 +16,7 @@
 #include "features/shop/shop_list_model.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
@@ -32,7 +33,7 @@ protected:
                                  return flatbuffers::Offset<flatbuffers::Table>(fbb.EndTable(fbb.StartTable()));
                              }),
                              ""});
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1004"] = "error %d";
         // The package shop's banners are the packed pictures, as shipped: no fetch shares the loading cover.
         for (const char* key : {"banner_subscription", "banner_daily", "banner_weekly", "banner_monthly", "banner_level",
@@ -111,7 +112,7 @@ protected:
     }
     // Texts of this case beside those set so far.
     static void addTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const auto& [key, text] : texts) table[key] = text;
         Language::SetTextTable(0, table);
     }

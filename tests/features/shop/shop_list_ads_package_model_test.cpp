@@ -14,6 +14,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/sprite.h"
 #include "support/advert_routes.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/popup_texts.h"
 #include "support/video_player_double.h"
@@ -31,7 +32,7 @@ class ShopListAdsPackageModelTest : public shop_test::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_3179"] = "uses %d/%d";
         texts["common_3185"] = "wait %s";
         Language::SetTextTable(0, texts);

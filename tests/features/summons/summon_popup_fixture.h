@@ -23,6 +23,7 @@
 #include "state/contents_timer.h"
 #include "summon_generated.h"
 #include "support/advert_routes.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/price_button.h"
 #include "ui/reward/cell_reward_list.h"
@@ -55,7 +56,7 @@ protected:
                                   "res/ui/arena_battle/arena_battle_stats_gauge_3.png",
                                   "res/ui/arena_battle/arena_battle_stats_gauge_bg.png"})
             resources.writePng(image, 40, 40);
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : {"common_575", "common_265", "common_249", "common_252", "common_2176", "common_1111",
                                 "common_611", "common_357", "common_6", "common_9", "common_444", "common_249",
                                 "common_808", "common_1017", "common_2168", "common_2169", "common_1731",

@@ -21,6 +21,7 @@
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/sound_probe.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -257,7 +258,7 @@ TEST_F(TownClassLabTest, TheStarListCountsTheClassesStarsAndTheResetChecksFirst)
 // Each of the five class tabs, tapped, lights itself alone and shows that class's own rows, prices,
 // stars and level-up confirmation, and the level-up it leads to names that class.
 TEST_F(TownClassLabTest, EachClassTabShowsAndSendsItsOwnClass) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     const char* const classNames[] = {"Tanker", "Dealer", "Ranger", "Caster", "Healer"};
     const char* const classKeys[] = {"common_1585", "common_417", "common_1077", "common_621", "common_1827"};
     for (int i = 0; i < 5; ++i) texts[classKeys[i]] = classNames[i];

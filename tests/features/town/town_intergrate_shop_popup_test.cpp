@@ -15,6 +15,7 @@
 #include "features/town/cell_intergrate_shop.h"
 #include "features/town/town_fixture.h"
 #include "net/messages/frame/message_screens.h"
+#include "support/language_texts.h"
 #include "support/timing_offer_watch.h"
 #include "net/messages/packet_manager.h"
 #include "package_generated.h"
@@ -164,7 +165,7 @@ TEST_F(TownIntergrateShopPopupTest, ReadRepliesAreShownInSlotOrderAndAGapKeepsTh
 }
 
 TEST_F(TownIntergrateShopPopupTest, LongTextsWrapInTheTabsAndCellsAndShrinkOnTheButtons) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     const std::string longText = "A caption far too long for any button of this shop window";
     for (const char* key : {"common_1518", "common_1242", "common_438", "common_872", "common_726"}) texts[key] = longText;
     Language::SetTextTable(0, texts);
@@ -246,7 +247,7 @@ TEST_F(TownIntergrateShopPopupTest, TheCharacterTabReportsItsDuplicateTotalToThe
 }
 
 TEST_F(TownIntergrateShopPopupTest, ClosingReportsItsPortraitFirstAndTheSummaryWarnsInTheWarningColour) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_412"] = "Over the limit";
     Language::SetTextTable(0, texts);
     answerRead(goldGoods(3));

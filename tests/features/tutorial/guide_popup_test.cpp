@@ -15,6 +15,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -39,7 +40,7 @@ protected:
                                   "zub/white_pixel.png", "res/ui/common/common_text_bg_9.png",
                                   "res/ui/common/common_arrow_10.png", "res/ui/common/common_arrow_6.png"})
             resources.writePng(image, 80, 80);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1527"] = "ratio %d";
         texts["common_112"] = "x%d";
         texts["common_402"] = "%d each, %d a day of %d";
@@ -256,7 +257,7 @@ TEST_F(GuidePopupTest, ThePagesFillTheirNumbersFromTheSettings) {
 }
 
 TEST_F(GuidePopupTest, TheAnniversaryPullPageNamesTheDaysLimitedItemsOrThoseOfDayZero) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_2096"] = "limited: %s";
     const char* names[] = {"Apple", "Bean", "Cherry", "Date", "Elder"};
     for (int i = 0; i < 5; ++i) texts["pull_item_" + std::to_string(i)] = names[i];

@@ -13,6 +13,7 @@
 #include "scene/hud/field_hud_fixture.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/frame_stepper.h"
+#include "support/language_texts.h"
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "toolkit/zub_sprite_button.h"
@@ -28,7 +29,7 @@ protected:
         FieldHudTest::SetUp();
         GameManager::getInstance().guide().tutorialList.clear();
         layer().TutorialIndex = 0;
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["line"] = "line";
         Language::SetTextTable(0, texts);
         standIn(30, kBattleField);

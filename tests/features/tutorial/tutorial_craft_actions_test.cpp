@@ -11,6 +11,7 @@
 #include "features/tutorial/tutorial_screen_lookup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "toolkit/zub_sprite_button.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         CoreMakingTest::SetUp();
         GameManager::getInstance().guide().tutorialList.clear();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["line"] = "line";
         Language::SetTextTable(0, texts);
         resources.writePng("res/ui/craft/craft_list_bg_2.png", 220, 300);

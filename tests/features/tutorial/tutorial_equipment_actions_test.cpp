@@ -19,6 +19,7 @@
 #include "features/tutorial/tutorial_screen_lookup.h"
 #include "platform/actions/delay_time.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "team_list_generated.h"
@@ -46,7 +47,7 @@ protected:
         UnitPopupTest::SetUp();
         GameManager::getInstance().guide().tutorialList.clear();
         layer().TutorialIndex = 0;
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         for (const char* key : {"line", "common_1228", "common_1292", "common_1245", "common_1286"}) table[key] = key;
         Language::SetTextTable(0, table);
         resources.writePng("res/ui/common/popup/common_popup_bottom_1.png", 100, 100);

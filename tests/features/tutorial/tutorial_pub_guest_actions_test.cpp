@@ -15,6 +15,7 @@
 #include "features/world_map/world_map_lab_time_popup.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "support/office_tutorial_start.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         OfflinePopupTest::SetUp();
         GameManager::getInstance().guide().tutorialList.clear();
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         table["line"] = "a";
         Language::SetTextTable(0, table);
         resources.writePng("res/ui/common/common_btn_10_on.png", 100, 40);

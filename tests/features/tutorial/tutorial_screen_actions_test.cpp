@@ -15,6 +15,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
+#include "support/language_texts.h"
 #include "support/office_tutorial_start.h"
 #include "timers_generated.h"
 #include "toolkit/zub_sprite_button.h"
@@ -32,7 +33,7 @@ protected:
         GiftsTest::SetUp();
         GameManager::getInstance().guide().tutorialList.clear();
         layer().TutorialIndex = 0;
-        Language::TextTable table = Language::GetLanguageMap();
+        Language::TextTable table = testing_support::currentTexts();
         table["line"] = "a";
         Language::SetTextTable(0, table);
     }

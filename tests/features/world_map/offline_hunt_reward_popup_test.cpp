@@ -10,6 +10,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "reward_generated.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/text_button.h"
 #include "world_generated.h"
@@ -39,7 +40,7 @@ class OfflineHuntRewardTest : public OfflinePopupTest {
 protected:
     void SetUp() override {
         OfflinePopupTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_2271"] = "%s at %d %d";
         Language::SetTextTable(0, texts);
         resources.write("res/ui/effect/lightgirl.json",

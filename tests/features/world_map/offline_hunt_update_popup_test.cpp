@@ -11,6 +11,7 @@
 #include "features/world_map/offline_popup_fixture.h"
 #include "state/user_info.h"
 #include "platform/ui/scroll_view.h"
+#include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/text_button.h"
 #include "world_generated.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         OfflinePopupTest::SetUp();
         GameManager::SetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME, 30.0f);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_2725", "common_2723", "common_2726", "common_2724", "common_2729", "common_2733",
                                 "common_2727", "common_2728", "common_2357", "common_2722", "common_1062"})
             texts[key] = key;

@@ -16,6 +16,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "platform/net/http_client.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/popup_texts.h"
 #include "support/scripted_transport.h"
@@ -33,7 +34,7 @@ protected:
 
     void SetUp() override {
         WorldMapTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_2012", "common_2267", "common_393", "common_942", "common_391", "common_2266",
                                 "common_473", "common_2007", "common_2008", "common_277", "common_1855", "common_2268",
                                 "common_2269", "common_2270", "common_699", "common_1065", "common_428", "common_577",

@@ -11,6 +11,7 @@
 #include "data/pub/info_pub_dungeon_tile.h"
 #include "data/world/info_world_map.h"
 #include "scene/hud/mini_map_tile.h"
+#include "support/language_texts.h"
 #include "ui/cell_monster.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
@@ -29,7 +30,7 @@ protected:
     }
     // The team inside dungeon 801 on floor cell (1, 1); its floors at (1, 1), (2, 1) and (8, 10).
     WorldMapPopup* enter() {
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_539"] = "DUNGEON MAP";
         Language::SetTextTable(0, texts);
         field(7, 7, 3, 2, {{"f_idx", "801"}});

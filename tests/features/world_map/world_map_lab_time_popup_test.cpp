@@ -10,6 +10,7 @@
 #include "features/world_map/cell_world_map_lab_time_info.h"
 #include "features/world_map/offline_popup_fixture.h"
 #include "features/world_map/world_map_tile_popup.h"
+#include "support/language_texts.h"
 #include "ui/text_button.h"
 #include "world_generated.h"
 
@@ -218,7 +219,7 @@ TEST_F(LapTimeBoardTest, TheOverviewLaysOutThirteenAreasAndBlocksClosedZones) {
 // CLEAR asks every battle field of the zone complete, rewarded or not; ALARM any claimable one; the
 // area's count takes every battle field, the best-record count only the rewarded ones.
 TEST_F(LapTimeBoardTest, TheOverviewMarksCompleteAndClaimableZonesAndCountsTheirFields) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_3048"] = "%d of %d";
     Language::SetTextTable(0, texts);
     zoneField(3, 7, 101, 30, true);

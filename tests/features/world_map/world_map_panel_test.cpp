@@ -12,6 +12,7 @@
 #include "net/sound_manager.h"
 #include "platform/audio/audio_engine.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "support/node_texts.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "ui/cell_item.h"
@@ -284,7 +285,7 @@ TEST_F(WorldMapPanelTest, BookmarkTogglesToastAndTheEleventhIsRefused) {
 }
 
 TEST_F(WorldMapPanelTest, TheMoveAndLockedHuntLabelsAreOutlinedAndShadowedAndMoveShrinksToItsWidth) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["common_1124"] = "MOVE THE WHOLE TEAM OVER THERE";
     texts["common_2721"] = "HUNT";
     Language::SetTextTable(0, texts);

@@ -14,6 +14,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -249,7 +250,7 @@ TEST_F(ExtraWorkLayerTest, AStageChangeEndsTheSpeechLineAndItsTimer) {
 TEST_F(ExtraWorkLayerTest, TheMascotSpeaksAfterAKillWhoseLastDropLandsFarRightUnlessTheAdShows) {
     // The texts are put back however the case ends.
     struct KeptTexts {
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         int language = Language::GetLanguage();
         ~KeptTexts() { Language::SetTextTable(language, texts); }
     } kept;

@@ -35,6 +35,7 @@
 #include "scene/town/town.h"
 #include "scene/town/town_npc.h"
 #include "support/frame_stepper.h"
+#include "support/language_texts.h"
 #include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -409,7 +410,7 @@ TEST_F(FieldModesTest, TheLabGaugeSparklesInsideItsClip) {
 // Long texts shrink to the widths the pub and ancient-boss panels give them, and the boss strip's
 // labels keep their alignments.
 TEST_F(FieldModesTest, ThePubAndBossPanelLabelsFitTheirWidths) {
-    const Language::TextTable savedTexts = Language::GetLanguageMap();
+    const Language::TextTable savedTexts = testing_support::currentTexts();
     const int savedLanguage = Language::GetLanguage();
     const std::string wide(60, 'W');
     Language::SetTextTable(savedLanguage, {{"common_2079", wide}, {"str_pirupub_105", wide}});
@@ -683,7 +684,7 @@ protected:
         FieldModesTest::SetUp();
         resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
         GameManager::ClearSpineData();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_174"] = "%s +%d%%";
         texts["common_719"] = "No buff";
         Language::SetTextTable(0, texts);

@@ -11,6 +11,7 @@
 #include "platform/scene/label.h"
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 
@@ -33,7 +34,7 @@ protected:
 
     void SetUp() override {
         FieldMoveTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1707"] = "slower: %s";
         texts["common_1708"] = "best %s, %s gold";
         Language::SetTextTable(0, texts);

@@ -15,6 +15,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -39,7 +40,7 @@ protected:
         for (const char* image : {"res/ui/common/popup/common_popup_x.png", "res/ui/event/Legend_u201_popup.png",
                                   "res/ui/mainquest/icon_frame.png"})
             resources.writePng(image, 60, 60);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_696"] = "GO";
         texts["common_3162"] = "[color=ff0000]Legend[/color] hero";
         Language::SetTextTable(0, texts);

@@ -23,6 +23,7 @@
 #include "scene/field_move_fixture.h"
 #include "scene/game_scene_ui.h"
 #include "support/frame_stepper.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "platform/io/user_default.h"
 #include "toolkit/language.h"
@@ -40,7 +41,7 @@ class TopMenuReadsTest : public scene_test::FieldMoveTest {
 protected:
     void SetUp() override {
         FieldMoveTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1004"] = "code %d";
         Language::SetTextTable(0, texts);
         MessageScreens& screens = PacketManager::screens();

@@ -10,6 +10,7 @@
 #include "features/equipment/mini_equip_popup.h"
 #include "platform/scene/layer.h"
 #include "scene/game_scene_ui.h"
+#include "support/language_texts.h"
 #include "support/popup_texts.h"
 #include "toolkit/zub_label.h"
 #include "ui/cells/cell_fixture.h"
@@ -24,7 +25,7 @@ class CellItemClickTest : public cell_test::CellTest {
 protected:
     void SetUp() override {
         CellTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_2702"] = "%d h of %s";
         texts["common_2703"] = "%d s of %s";
         texts["n"] = "Boost";

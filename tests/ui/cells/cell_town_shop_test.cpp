@@ -9,6 +9,7 @@
 #include "features/equipment/mini_equip_popup.h"
 #include "features/shop/package_popup.h"
 #include "scene/game_scene_ui.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cells/cell_fixture.h"
@@ -28,7 +29,7 @@ protected:
         resources.writePng("res/ui/common/common_btn_8.png", 120, 50);
         resources.writePng("zub/white_pixel.png", 2, 2);
         resources.write("fonts/NotoSansCJKkr-Medium.otf", "font");
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_178"] = "short of %s";
         texts["common_1675"] = "%s: %d needed, %s held %d";
         texts["common_2779"] = "%d more";

@@ -8,6 +8,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
 #include "scene/game_scene_ui.h"
+#include "support/language_texts.h"
 #include "support/node_texts.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -28,7 +29,7 @@ protected:
         resources.writePng("res/ui/common/common_gauge_sell_bar.png", 20, 20);
         resources.writePng("res/ui/common/common_btn_minus_1.png", 50, 50);
         resources.writePng("res/ui/common/common_btn_plus_1.png", 50, 50);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_909"] = "COMMON_909";
         Language::SetTextTable(0, texts);
     }

@@ -11,6 +11,7 @@
 #include "features/crafting/making_fixture.h"
 #include "item_generated.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "ui/popups/resource_popup.h"
 
@@ -26,7 +27,7 @@ class ItemActionTest : public making_test::MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         for (const char* key :
              {"common_994", "common_984", "common_392", "common_3308", "common_720", "common_714", "common_713",
               "common_1631", "common_988", "common_977", "common_1344", "common_403", "common_1007", "common_1619",

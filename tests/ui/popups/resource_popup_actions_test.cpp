@@ -13,6 +13,7 @@
 #include "data/shop/shop_tables.h"
 #include "data/summon/info_summon.h"
 #include "data/summon/summon_tables.h"
+#include "support/language_texts.h"
 #include "ui/popups/count_popup.h"
 #include "ui/popups/item_action_fixture.h"
 #include "ui/text_button.h"
@@ -91,7 +92,7 @@ TEST_F(ResourcePopupActionsTest, AnUnknownUseResultShowsItsCodeAndKeepsTheItem) 
 
 TEST_F(ResourcePopupActionsTest, ABuffItemTakesTheRepliedSecondsAndEveryOutcomeRedraws) {
     tableItem(2001, 2, 3);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["item_name_2001"] = "Power";
     Language::SetTextTable(0, texts);
     auto* quest = new InfoQuestDaily();

@@ -23,6 +23,7 @@
 #include "package_generated.h"
 #include "shop_generated.h"
 #include "support/box_skeleton.h"
+#include "support/language_texts.h"
 #include "support/timing_offer_watch.h"
 #include "ui/popups/resource_select_popup.h"
 #include "ui/cell_unit.h"
@@ -171,7 +172,7 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     tableItem(30001, 4, 3, 0, 1);
     summon(30001, 3, 1);
     tableItem(2001, 2, 0);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["item_name_2001"] = "Power";
     Language::SetTextTable(0, texts);
     UserInfo& user = UserInfo::getInstance();
@@ -326,7 +327,7 @@ TEST_F(ResourcePopupBoxTest, ChancesListEveryKindOfBox) {
 // A Zuvuvor box needs no summon record: it opens, is named and redraws from the reply alone.
 TEST_F(ResourcePopupBoxTest, AZuvuvorBoxOpensWithoutASummonRecord) {
     tableItem(32033, 4, 2);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["item_name_32033"] = "Egg";
     Language::SetTextTable(0, texts);
     openScene();
@@ -467,7 +468,7 @@ TEST_F(ResourcePopupBoxTest, DayItemsOutOfABoxLengthenTheAdSkipPassAndAreNeverLi
     tableItem(30001, 4, 3);
     summon(30001, 3, 1);
     tableItem(1102, 1, 0);
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["item_name_1102"] = "Pass";
     Language::SetTextTable(0, texts);
     auto* pass = new InfoShop();

@@ -14,6 +14,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "data/characters/character_rows.h"
@@ -531,7 +532,7 @@ TEST_F(LevelBundleBoxTest, FiveCellsInTheTallPanelWithTheLevelAndBubble) {
 }
 
 TEST_F(LevelBundleBoxTest, EachRowsTapNamesItsRewardAndABuffRowKeepsTheCellsOwnTap) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["str_name_gold"] = "Gold";
     texts["item_name_2002"] = "Buff";
     texts["common_2702"] = "buff %d %s";

@@ -9,6 +9,7 @@
 #include "data/pub/info_pub_equipment.h"
 #include "data/pub/pub_tables.h"
 #include "data/records/info_equip.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "data/summon/info_summon_probability.h"
@@ -135,7 +136,7 @@ TEST_F(ResourceSelectPopupTest, AHiddenListKeepsItsListAndCallbackForTheNextShow
 }
 
 TEST_F(ResourceSelectPopupTest, TheMinimapAndPubListsKeepTheirOwnRowsAndThePubExplainsItself) {
-    Language::TextTable texts = Language::GetLanguageMap();
+    Language::TextTable texts = testing_support::currentTexts();
     texts["str_pirupub_106"] = "Pub note";
     texts["common_1680"] = "Box note";
     Language::SetTextTable(0, texts);

@@ -15,6 +15,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
+#include "support/language_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -40,7 +41,7 @@ protected:
                                   "res/ui/common/common_check_1.png", "res/icon/arena/tier_203.png",
                                   "res/icon/arena/tier_204.png"})
             resources.writePng(image, 40, 40);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_750"] = "REACHED";
         texts["common_1329"] = "TITLE";
         texts["rank_reward_1"] = "Top ten";

@@ -14,6 +14,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "support/finished_buffer.h"
+#include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
 #include "team_generated.h"
@@ -45,7 +46,7 @@ protected:
                                   "res/ui/infinity/infinity_icon_tower.png",
                                   "res/ui/zuvuvor_park/semiconductor_icon.png"})
             resources.writePng(image, 40, 40);
-        Language::TextTable texts = Language::GetLanguageMap();
+        Language::TextTable texts = testing_support::currentTexts();
         texts["common_1508"] = "NO GUILD";
         texts["common_1118"] = "POINTS";
         for (const char* key : {"common_507", "common_826", "common_784", "common_1439", "common_387"})
