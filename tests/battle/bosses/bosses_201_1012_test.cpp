@@ -8,7 +8,9 @@
 #include "battle/bosses/boss_1011.h"
 #include "battle/bosses/boss_1012.h"
 #include "battle/bosses/boss_201.h"
+#include "battle/bosses/boss_203.h"
 #include "battle/bosses/boss_204.h"
+#include "battle/bosses/boss_205.h"
 #include "battle/bosses/boss_2211.h"
 #include "battle/effect_skill.h"
 #include "battle/throw_object.h"
@@ -45,7 +47,8 @@ constexpr const char* kBosses201Looks = R"({
     {"name": "skill_2_effect_A", "duration": 0.5}, {"name": "skill_2_effect_B", "duration": 0.5},
     {"name": "debuff", "duration": 1.0}, {"name": "jellyball", "duration": 0.5}, {"name": "jellyhit", "duration": 0.5},
     {"name": "skill3_shot", "duration": 0.5}, {"name": "skill3_fx", "duration": 0.5},
-    {"name": "skill1_shot", "duration": 0.5}, {"name": "skil1_fx", "duration": 0.5}
+    {"name": "skill1_shot", "duration": 0.5}, {"name": "skil1_fx", "duration": 0.5},
+    {"name": "skill_2_roof", "duration": 0.5}, {"name": "b205_effect_A", "duration": 0.5}
   ]
 })";
 
@@ -56,7 +59,7 @@ class Bosses201To1012Test : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
-        for (int look : {1, 4, 6, 2011, 2211, 1010, 1011, 1012}) {
+        for (int look : {1, 3, 4, 5, 6, 2011, 2211, 1010, 1011, 1012}) {
             resources.write("res/character/boss/b" + std::to_string(look) + ".json", kBosses201Body);
             resources.write("res/character/boss/b" + std::to_string(look) + "_effect.json", kBosses201Looks);
         }
@@ -151,6 +154,49 @@ TEST_F(Bosses201To1012Test, Boss201sBlowMakesItChooseItsTargetAfresh) {
     caster->skill1_Hit(1);
     EXPECT_EQ(first->hitsOfSkill(1), 1);
     EXPECT_EQ(caster->getAggroDataInfo(first), -1.0);
+}
+
+TEST_F(Bosses201To1012Test, Boss203sRoofLastsAsLongAsItsBuffOnTheBoss) {
+    const struct {
+        const char* name;
+        bool buffTakenOff;
+        float seconds;
+    } cases[] = {{"its time runs out", false, 3.1f}, {"the buff is taken off", true, 0.1f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* roofer = boss<Boss_203>(203, {500, 500});
+        InfoSkill* skill = static_cast<SkilledRecord*>(roofer->getInfo())->getInfoSkill(2);
+        skill->setEffectType(1, EFFECT_ATTACK_UP);
+        skill->setEffectValue(1, 0.1f);
+        skill->setEffectTime(1, 3.0f);
+        roofer->skill2_Hit(2);
+        EXPECT_TRUE(roofer->isEffectSkill(EFFECT_ATTACK_UP));
+        const std::vector<ActiveSkill*> roofs = shown(roofer, 2, "skill_2_roof");
+        ASSERT_EQ(roofs.size(), 1u);
+        EXPECT_EQ(roofs[0]->getFollowTarget(), roofer);
+        stepSeconds(c.seconds - 0.2f);
+        if (c.buffTakenOff) roofer->clearEffectSkill(EFFECT_ATTACK_UP, nullptr, false);
+        else EXPECT_TRUE(roofs[0]->isVisible());
+        stepSeconds(0.2f);
+        EXPECT_FALSE(roofs[0]->isVisible());
+    }
+}
+
+TEST_F(Bosses201To1012Test, Boss205sSecondSkillStrikesThreeOfTheEnemiesInsideItsMarker) {
+    auto* striker = boss<Boss_205>(205, {500, 500});
+    std::vector<HitCounter*> inside;
+    for (int i = 0; i < 5; ++i) inside.push_back(counterAt({450.0f + 25.0f * static_cast<float>(i), 520.0f}, true));
+    HitCounter* outside = counterAt({950, 950}, true);
+    striker->skill2_Start(2);
+    EXPECT_EQ(shown(striker, 2, "b205_effect_A").size(), 1u);
+    striker->skill2_Hit(2);
+    int struck = 0;
+    for (HitCounter* one : inside) {
+        EXPECT_LE(one->hitsOfSkill(2), 1);
+        struck += one->hitsOfSkill(2);
+    }
+    EXPECT_EQ(struck, 3);
+    EXPECT_EQ(outside->hitsOfSkill(2), 0);
 }
 
 TEST_F(Bosses201To1012Test, Boss204sFirstDashStopsShortOfTheFirstEnemyInReach) {
