@@ -173,7 +173,7 @@ void Battle::planFieldPath(const platform::Vec2& target) {
         for (int j = 0; j < kFieldCells; ++j) {
             const platform::Rect cell(static_cast<float>(i) * kAutoMoveCell, static_cast<float>(j) * kAutoMoveCell,
                                       kAutoMoveCell, kAutoMoveCell);
-            const auto& buildings = const_cast<GameScene*>(scene)->getBuildingRects();
+            const auto& buildings = const_cast<GameScene*>(scene)->getBlockedAreas();
             if (std::any_of(buildings.begin(), buildings.end(),
                             [&cell](const platform::Rect& building) { return cell.intersectsRect(building); }))
                 finder.addCollision({i, j});

@@ -113,8 +113,8 @@ void CharacterNode::setSetting() {
     }
     if (GameScene* scene = GameScene::getInstance()) {
         field = scene->getField();
-        fieldObjects = &scene->getFieldObjects();
-        buildingRects = &scene->getBuildingRects();
+        fieldObjects = &scene->getBlockingObjects();
+        buildingRects = &scene->getBlockedAreas();
     }
 }
 

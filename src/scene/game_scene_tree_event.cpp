@@ -83,8 +83,8 @@ void GameScene::placeEventTree(const TreeAnimations& names) {
     tree->setAnimation(kTreeTrack, treeLoop(names.idle, names.litPlaced), true);
     tree->update(0.0f);
     fieldGround->addChild(tree, static_cast<int>(kTreeFrontZ - kTreeY));
-    fieldObjects.pushBack(tree);
-    buildingRects.emplace_back(kTreeX - kTreeFootHalfWidth, kTreeY, 2.0f * kTreeFootHalfWidth, kTreeFootHeight);
+    blockingObjects.pushBack(tree);
+    blockedAreas.emplace_back(kTreeX - kTreeFootHalfWidth, kTreeY, 2.0f * kTreeFootHalfWidth, kTreeFootHeight);
     eventTree = tree;
     const TreeAnimations* animations = &names;
     tree->setCompleteListener([this, animations](platform::TrackEntry* entry) {

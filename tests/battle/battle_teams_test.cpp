@@ -190,11 +190,11 @@ TEST_F(BattleTeamsTest, ALeaderInsideABuildingMovesTheTeamToTheFieldPoint) {
     }
     heroes.front()->setLeader(true);
     const platform::Vec2 spot = scene()->getUnitSpawnPosition(1);
-    scene()->getBuildingRects().push_back(platform::Rect(spot.x - 10.0f, spot.y - 10.0f, 20.0f, 20.0f));
+    scene()->getBlockedAreas().push_back(platform::Rect(spot.x - 10.0f, spot.y - 10.0f, 20.0f, 20.0f));
     battle->resetBattlePosition();
     for (const Character* member : heroes) EXPECT_EQ(member->getPosition(), platform::Vec2(1242.0f * 0.5f, 1242.0f * 0.4f));
 
-    scene()->getBuildingRects().clear();
+    scene()->getBlockedAreas().clear();
     battle->resetBattlePosition();
     EXPECT_EQ(heroes[0]->getPosition(), spot);
     EXPECT_NE(heroes[1]->getPosition(), spot) << "the others keep their formation";

@@ -202,11 +202,11 @@ TEST_F(CharacterUpdateTest, TheTeamTakesTheLeadersTargetWhenItFollowsIt) {
 }
 
 TEST_F(CharacterUpdateTest, AStepBlockedAlongXStillMovesAlongY) {
-    GameScene::getInstance()->getBuildingRects().push_back(platform::Rect(130.0f, 0.0f, 40.0f, 90.0f));
+    GameScene::getInstance()->getBlockedAreas().push_back(platform::Rect(130.0f, 0.0f, 40.0f, 90.0f));
     fighter->move(platform::Vec2(140.0f, 120.0f), CharacterNode::STATE_MOVE);
     EXPECT_FLOAT_EQ(fighter->getPositionX(), 100.0f);
     EXPECT_FLOAT_EQ(fighter->getPositionY(), 120.0f);
-    GameScene::getInstance()->getBuildingRects().clear();
+    GameScene::getInstance()->getBlockedAreas().clear();
 }
 
 TEST_F(CharacterUpdateTest, APlayerStepSkipsTheNextSkillCheckUnlessConfused) {
@@ -284,7 +284,7 @@ TEST_F(CharacterUpdateTest, ObjectsInFrontOfTheWalkingLeaderFadeWhileTheyHideIt)
     auto* tree = platform::Node::create();
     tree->setContentSize(platform::Size(200.0f, 200.0f));
     GameScene::getInstance()->getField()->addChild(tree, 5000);
-    GameScene::getInstance()->getFieldObjects().pushBack(tree);
+    GameScene::getInstance()->getBlockingObjects().pushBack(tree);
     fighter->setLeader(true);
     fighter->move(platform::Vec2(101.0f, 100.0f), CharacterNode::STATE_MOVE);
     support::stepFor(0.3f);
@@ -295,7 +295,7 @@ TEST_F(CharacterUpdateTest, ObjectsInFrontOfTheWalkingLeaderFadeWhileTheyHideIt)
     fighter->move(platform::Vec2(601.0f, 600.0f), CharacterNode::STATE_MOVE);
     support::stepFor(0.3f);
     EXPECT_EQ(tree->getOpacity(), 255);
-    GameScene::getInstance()->getFieldObjects().clear();
+    GameScene::getInstance()->getBlockingObjects().clear();
 }
 
 TEST_F(CharacterUpdateTest, ActorsStayInsideTheField) {

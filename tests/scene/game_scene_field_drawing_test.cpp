@@ -75,13 +75,13 @@ TEST_F(FieldDrawingTest, ABuildingStandsOnTheGroundAndBlocksItsFoot) {
     EXPECT_FLOAT_EQ(house->getPositionY(), 192.0f);
     EXPECT_EQ(house->getLocalZOrder(), 1808);
     EXPECT_EQ(house->getTag(), 1);
-    ASSERT_EQ(scene->getBuildingRects().size(), 1u);
-    const platform::Rect area = scene->getBuildingRects().front();
+    ASSERT_EQ(scene->getBlockedAreas().size(), 1u);
+    const platform::Rect area = scene->getBlockedAreas().front();
     EXPECT_NEAR(area.origin.x, 673.0f, 0.01f);
     EXPECT_NEAR(area.origin.y, 156.0f, 0.01f);
     EXPECT_NEAR(area.size.width, 108.0f, 0.01f);
     EXPECT_NEAR(area.size.height, 36.0f, 0.01f);
-    EXPECT_EQ(scene->getFieldObjects().size(), 1u);
+    EXPECT_EQ(scene->getBlockingObjects().size(), 1u);
 }
 
 TEST_F(FieldDrawingTest, ATableNameThatCouldLeaveTheSheetFolderIsSkipped) {
@@ -90,7 +90,7 @@ TEST_F(FieldDrawingTest, ATableNameThatCouldLeaveTheSheetFolderIsSkipped) {
     standAt(12, 7);
     scene->setField();
     EXPECT_EQ(groundChild("house"), nullptr);
-    EXPECT_TRUE(scene->getBuildingRects().empty());
+    EXPECT_TRUE(scene->getBlockedAreas().empty());
     EXPECT_TRUE(scene->loadedAtlases.empty());
 }
 
@@ -267,8 +267,8 @@ TEST_F(FieldDrawingTest, ThePubDrawsItsLevelsInteriorAndKeepsItsDoorFree) {
     scene->setCurrentFieldType(108);
     scene->setField();
     EXPECT_NE(scene->getMapBackLayer()->getChildByName("02_map"), nullptr);
-    ASSERT_FALSE(scene->getBuildingRects().empty());
-    EXPECT_EQ(scene->getBuildingRects().front(), platform::Rect(-50, 670, 200, 140));
+    ASSERT_FALSE(scene->getBlockedAreas().empty());
+    EXPECT_EQ(scene->getBlockedAreas().front(), platform::Rect(-50, 670, 200, 140));
     // The ground and the exit markers take the map's size.
     scene->setFieldSetting();
     EXPECT_EQ(scene->getFieldGround()->getContentSize(), platform::Size(1160, 700));

@@ -343,8 +343,8 @@ TEST_F(PortalTest, TheRedrawDrawsTheExitsAndEntrancesBeforeTheBlockedAreas) {
     EXPECT_EQ(shownExits(), std::vector<std::string>{"0:animation_right"});
     EXPECT_TRUE(scene->getEntranceOpenA()->isVisible());
     EXPECT_EQ(playing(scene->getEntranceOpenA(), 0), "tower_open");
-    ASSERT_FALSE(scene->getBuildingRects().empty());
-    EXPECT_EQ(scene->getBuildingRects().front(), platform::Rect(400, 650, 500, 300));
+    ASSERT_FALSE(scene->getBlockedAreas().empty());
+    EXPECT_EQ(scene->getBlockedAreas().front(), platform::Rect(400, 650, 500, 300));
 }
 
 }  // namespace

@@ -113,9 +113,9 @@ TEST_F(TreeEventTest, TheTownTreeStandsOnTheGroundAndBlocksItsFoot) {
     EXPECT_EQ(tree->getTag(), 1);
     EXPECT_FLOAT_EQ(tree->getScale(), 2.0f);
     EXPECT_EQ(playing(tree), "tree_idle");
-    EXPECT_TRUE(scene->getFieldObjects().contains(tree));
-    ASSERT_FALSE(scene->getBuildingRects().empty());
-    EXPECT_EQ(scene->getBuildingRects().back(), platform::Rect(540.0f, 300.0f, 120.0f, 42.0f));
+    EXPECT_TRUE(scene->getBlockingObjects().contains(tree));
+    ASSERT_FALSE(scene->getBlockedAreas().empty());
+    EXPECT_EQ(scene->getBlockedAreas().back(), platform::Rect(540.0f, 300.0f, 120.0f, 42.0f));
     EXPECT_NE(scene->getFieldTouchListener(), nullptr);
     EXPECT_FALSE(scene->getIsTreeAnimIng());
 

@@ -111,9 +111,9 @@ void Town::addBuilding(GameScene& scene, platform::Node& ground, const TownNPC& 
         return;
     }
     ground.addChild(building, static_cast<int>(kTownZTop - building->getPositionY()));
-    scene.getFieldObjects().pushBack(building);
+    scene.getBlockingObjects().pushBack(building);
     const platform::Rect box = building->getBoundingBox();
-    scene.getBuildingRects().emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
+    scene.getBlockedAreas().emplace_back(box.origin.x + 0.1f * box.size.width, box.origin.y + 0.1f * box.size.height,
                                           0.9f * box.size.width, 0.4f * box.size.height);
 }
 

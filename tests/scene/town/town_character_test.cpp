@@ -382,7 +382,7 @@ TEST_F(TownFieldTest, NpcsStandFromTheOriginFacingTheStreetWithTheirBuildingsBeh
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(house->getLocalZOrder(), 2321);
     EXPECT_FLOAT_EQ(house->getScale(), 3.0f);
-    const std::vector<platform::Rect>& rects = scene->getBuildingRects();
+    const std::vector<platform::Rect>& rects = scene->getBlockedAreas();
     ASSERT_FALSE(rects.empty());
     const platform::Rect& foot = rects.front();
     EXPECT_FLOAT_EQ(foot.origin.x, 555.0f);
@@ -403,7 +403,7 @@ TEST_F(TownFieldTest, NpcsStandFromTheOriginFacingTheStreetWithTheirBuildingsBeh
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->getLocalZOrder(), 0);
     EXPECT_EQ(rects.size(), 2u);
-    const auto& houses = scene->getFieldObjects();
+    const auto& houses = scene->getBlockingObjects();
     EXPECT_EQ(std::find(houses.begin(), houses.end(), gate), houses.end());
     EXPECT_NE(std::find(houses.begin(), houses.end(), house), houses.end());
     EXPECT_FALSE(town->getTownNpc(static_cast<E_NPCTYPE>(6), 1)->getTitlePlate()->isVisible());
@@ -413,7 +413,7 @@ TEST_F(TownFieldTest, NpcsStandFromTheOriginFacingTheStreetWithTheirBuildingsBeh
     town->outTown();
     EXPECT_EQ(held->getParent(), nullptr);
     EXPECT_EQ(house->getParent(), scene->getField());
-    EXPECT_EQ(scene->getBuildingRects().size(), 2u);
+    EXPECT_EQ(scene->getBlockedAreas().size(), 2u);
 }
 
 TEST_F(TownFieldTest, ThePubsTallerFigureTurnsToThePlainWidth) {
