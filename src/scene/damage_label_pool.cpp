@@ -1,6 +1,7 @@
 #include "scene/damage_label_pool.h"
 
 #include "platform/scene/label.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 const char* const kDamageLabelFont = "fonts/font_critical.fnt";
@@ -11,7 +12,8 @@ void DamageLabelPool::build(platform::Node* field) {
     if (built || field == nullptr) return;
     built = true;
     for (platform::Label*& label : labels) {
-        label = platform::Label::createWithBMFont(kDamageLabelFont, "");
+        label = ZubNode::ZubLabel::createWithBMFont("", kDamageLabelFont, platform::TextHAlignment::LEFT, 0,
+                                                    platform::Vec2::ZERO);
         if (label == nullptr) continue;
         label->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         label->setScale(0.75f);

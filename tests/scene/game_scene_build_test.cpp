@@ -19,6 +19,7 @@
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
 #include "support/frame_stepper.h"
+#include "toolkit/zub_label.h"
 
 namespace {
 
@@ -90,7 +91,11 @@ TEST_F(MainSceneTest, TheSceneBuildsItsFieldAndControllers) {
 
     const std::vector<platform::Label*> labels = damageLabelsOf(game);
     ASSERT_EQ(labels.size(), 50u);
-    for (platform::Label* label : labels) EXPECT_FALSE(label->isVisible());
+    for (platform::Label* label : labels) {
+        EXPECT_FALSE(label->isVisible());
+        EXPECT_NE(dynamic_cast<ZubNode::ZubLabel*>(label), nullptr) << "the game's own label";
+        EXPECT_FLOAT_EQ(label->getScale(), 0.75f);
+    }
 
     const std::pair<platform::Node*, bool> controllers[] = {{Battle::getInstance(), false},
                                                             {game->getTown(), false},
