@@ -9,9 +9,9 @@ class InfoBillCode : public platform::Ref {
 public:
     InfoBillCode() = default;
 
-    int getIdx() const { return idx; }
-    int getPrice() const { return price; }
-    const std::string& getBillcodewatch() const { return billcodewatch; }
+    virtual int getIdx() const { return idx; }
+    virtual int getPrice() const { return price; }
+    virtual const std::string& getBillcodewatch() const { return billcodewatch; }
 
     void setIdx(int value) { idx = value; }
     void setPrice(int value) { price = value; }

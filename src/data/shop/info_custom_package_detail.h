@@ -11,8 +11,8 @@ public:
 
     InfoCustomPackageDetail() = default;
 
-    int getIdx() const { return idx; }
-    void setIdx(int value) { idx = value; }
+    virtual int getIdx() const { return idx; }
+    virtual void setIdx(int value) { idx = value; }
 
     // Options 1 to 10; any other number reads 0, or is ignored.
     int getItemType(int n) const { return itemType.get(n); }

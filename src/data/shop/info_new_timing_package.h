@@ -14,36 +14,35 @@ public:
 
     InfoNewTimingPackage() = default;
 
-    int getIdx() const { return idx; }
-    int getGroup() const { return group; }
-    int getType() const { return type; }
-    int getMinLevel() const { return minLevel; }
-    int getValue1() const { return value1; }
-    int getValue2() const { return value2; }
-    int getMinute() const { return minute; }
-    const std::string& getImgCDN() const { return imgCDN; }
-    const std::string& getName() const { return name; }
-    const std::string& getIconName() const { return iconName; }
-    int getPackageID() const { return packageID; }
-    int getRate() const { return rate; }
-    std::uint32_t getTimer() const { return timer; }
-    bool getAlreadyBt() const { return alreadyBt; }
-
-    void setIdx(int value) { idx = value; }
-    void setGroup(int value) { group = value; }
-    void setType(int value) { type = value; }
-    void setMinLevel(int value) { minLevel = value; }
-    void setValue1(int value) { value1 = value; }
-    void setValue2(int value) { value2 = value; }
-    void setMinute(int value) { minute = value; }
-    void setImgCDN(std::string value) { imgCDN = std::move(value); }
+    virtual int getIdx() const { return idx; }
+    virtual void setIdx(int value) { idx = value; }
+    virtual int getGroup() const { return group; }
+    virtual void setGroup(int value) { group = value; }
+    virtual int getType() const { return type; }
+    virtual void setType(int value) { type = value; }
+    virtual int getMinLevel() const { return minLevel; }
+    virtual void setMinLevel(int value) { minLevel = value; }
+    virtual int getValue1() const { return value1; }
+    virtual void setValue1(int value) { value1 = value; }
+    virtual int getValue2() const { return value2; }
+    virtual void setValue2(int value) { value2 = value; }
+    virtual int getMinute() const { return minute; }
+    virtual void setMinute(int value) { minute = value; }
+    virtual const std::string& getImgCDN() const { return imgCDN; }
+    virtual void setImgCDN(std::string value) { imgCDN = std::move(value); }
     // The texts of the offer's language keys, as they stood at load.
-    void setName(std::string value) { name = std::move(value); }
-    void setIconName(std::string value) { iconName = std::move(value); }
-    void setPackageID(int value) { packageID = value; }
-    void setRate(int value) { rate = value; }
-    void setTimer(std::uint32_t value) { timer = value; }
-    void setAlreadyBt(bool value) { alreadyBt = value; }
+    virtual const std::string& getName() const { return name; }
+    virtual void setName(std::string value) { name = std::move(value); }
+    virtual const std::string& getIconName() const { return iconName; }
+    virtual void setIconName(std::string value) { iconName = std::move(value); }
+    virtual int getPackageID() const { return packageID; }
+    virtual void setPackageID(int value) { packageID = value; }
+    virtual int getRate() const { return rate; }
+    virtual void setRate(int value) { rate = value; }
+    virtual std::uint32_t getTimer() const { return timer; }
+    virtual void setTimer(std::uint32_t value) { timer = value; }
+    virtual bool getAlreadyBt() const { return alreadyBt; }
+    virtual void setAlreadyBt(bool value) { alreadyBt = value; }
 
 private:
     int idx = 0;

@@ -9,16 +9,16 @@ class InfoPurchase : public platform::Ref {
 public:
     InfoPurchase() = default;
 
-    const std::string& getPid() const { return pid; }
-    const std::string& getPrice() const { return price; }
+    virtual const std::string& getPid() const { return pid; }
+    virtual const std::string& getPrice() const { return price; }
+    virtual void setPrice(std::string value) { price = std::move(value); }
     // The bare price number; with a decimal point the shop shows it with the price code.
-    const std::string& getOnlyPrice() const { return onlyPrice; }
-    const std::string& getPriceCode() const { return priceCode; }
+    virtual const std::string& getOnlyPrice() const { return onlyPrice; }
+    virtual void setOnlyPrice(std::string value) { onlyPrice = std::move(value); }
+    virtual const std::string& getPriceCode() const { return priceCode; }
+    virtual void setPriceCode(std::string value) { priceCode = std::move(value); }
 
     void setPid(std::string value) { pid = std::move(value); }
-    void setPrice(std::string value) { price = std::move(value); }
-    void setOnlyPrice(std::string value) { onlyPrice = std::move(value); }
-    void setPriceCode(std::string value) { priceCode = std::move(value); }
     void setPurchaseData(std::string key, std::string priceText, std::string only, std::string code) {
         pid = std::move(key);
         price = std::move(priceText);

@@ -14,28 +14,28 @@ class InfoRubyPayBack : public platform::Ref {
 public:
     InfoRubyPayBack() = default;
 
-    int getIdx() const { return idx; }
-    E_Timing_Package getType() const { return type; }
-    int getValue1() const { return value1; }
-    int getPackageId() const { return packageId; }
-    int getPayIdx() const { return payIdx; }
-    int getTimer() const { return timer; }
-    bool getIsBuying() const { return isBuying; }
-    std::uint32_t getDays() const { return days; }
-    bool getAlreadyBt() const { return alreadyBt; }
-    const std::vector<int>& getReceivedDays() const { return receivedDays; }
+    virtual int getIdx() const { return idx; }
+    virtual void setIdx(int value) { idx = value; }
+    virtual E_Timing_Package getType() const { return type; }
+    virtual void setType(E_Timing_Package value) { type = value; }
+    virtual int getValue1() const { return value1; }
+    virtual void setValue1(int value) { value1 = value; }
+    virtual int getPackageId() const { return packageId; }
+    virtual void setPackageId(int value) { packageId = value; }
+    virtual int getPayIdx() const { return payIdx; }
+    virtual void setPayIdx(int value) { payIdx = value; }
+    virtual int getTimer() const { return timer; }
+    virtual void setTimer(int value) { timer = value; }
+    virtual bool getIsBuying() const { return isBuying; }
+    virtual void setIsBuying(bool value) { isBuying = value; }
+    virtual std::uint32_t getDays() const { return days; }
+    virtual void setDays(std::uint32_t value) { days = value; }
+    virtual bool getAlreadyBt() const { return alreadyBt; }
+    virtual void setAlreadyBt(bool value) { alreadyBt = value; }
 
-    void setIdx(int value) { idx = value; }
-    void setType(E_Timing_Package value) { type = value; }
     // The table's number, kept in its low 8 bits.
     void setTypeNumber(int value) { type = static_cast<E_Timing_Package>(static_cast<std::uint8_t>(value)); }
-    void setValue1(int value) { value1 = value; }
-    void setPackageId(int value) { packageId = value; }
-    void setPayIdx(int value) { payIdx = value; }
-    void setTimer(int value) { timer = value; }
-    void setIsBuying(bool value) { isBuying = value; }
-    void setDays(std::uint32_t value) { days = value; }
-    void setAlreadyBt(bool value) { alreadyBt = value; }
+    const std::vector<int>& getReceivedDays() const { return receivedDays; }
     void addReceivedDay(int day) { receivedDays.push_back(day); }
     void clearReceivedDays() { receivedDays.clear(); }
 

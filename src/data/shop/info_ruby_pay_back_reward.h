@@ -24,8 +24,8 @@ public:
 
     InfoRubyPayBackReward() = default;
 
-    int getIdx() const { return idx; }
-    void setIdx(int value) { idx = value; }
+    virtual int getIdx() const { return idx; }
+    virtual void setIdx(int value) { idx = value; }
 
     const std::vector<int>& getItemType() const { return itemType; }
     const std::vector<int>& getItemIdx() const { return itemIdx; }

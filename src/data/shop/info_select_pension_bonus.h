@@ -11,17 +11,16 @@ public:
 
     InfoSelectPensionBonus() = default;
 
-    int getIdx() const { return idx; }
-    TYPE getType() const { return type; }
-    float getValue() const { return value; }
-    TYPE getType2() const { return type2; }
-    float getValue2() const { return value2; }
-
-    void setIdx(int number) { idx = number; }
-    void setType(int kind) { type = static_cast<TYPE>(kind); }
-    void setValue(float amount) { value = amount; }
-    void setType2(int kind) { type2 = static_cast<TYPE>(kind); }
-    void setValue2(float amount) { value2 = amount; }
+    virtual int getIdx() const { return idx; }
+    virtual void setIdx(int number) { idx = number; }
+    virtual TYPE getType() const { return type; }
+    virtual void setType(int kind) { type = static_cast<TYPE>(kind); }
+    virtual float getValue() const { return value; }
+    virtual void setValue(float amount) { value = amount; }
+    virtual TYPE getType2() const { return type2; }
+    virtual void setType2(int kind) { type2 = static_cast<TYPE>(kind); }
+    virtual float getValue2() const { return value2; }
+    virtual void setValue2(float amount) { value2 = amount; }
 
 private:
     int idx = 0;

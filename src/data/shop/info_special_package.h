@@ -10,20 +10,19 @@ public:
 
     InfoSpecialPackage() = default;
 
-    int getIdx() const { return idx; }
-    int getPackageType() const { return packageType; }
-    int getBuyCount() const { return buyCount; }
-    // Rewards 1 to 3; any other number reads 0.
-    int getRewardType(int n) const { return rewardType.get(n); }
-    int getRewardIdx(int n) const { return rewardIdx.get(n); }
-    int getRewardCount(int n) const { return rewardCount.get(n); }
-
-    void setIdx(int value) { idx = value; }
-    void setPackageType(int value) { packageType = value; }
-    void setBuyCount(int value) { buyCount = value; }
-    void setRewardType(int n, int value) { rewardType.set(n, value); }
-    void setRewardIdx(int n, int value) { rewardIdx.set(n, value); }
-    void setRewardCount(int n, int value) { rewardCount.set(n, value); }
+    virtual int getIdx() const { return idx; }
+    virtual void setIdx(int value) { idx = value; }
+    virtual int getPackageType() const { return packageType; }
+    virtual void setPackageType(int value) { packageType = value; }
+    virtual int getBuyCount() const { return buyCount; }
+    virtual void setBuyCount(int value) { buyCount = value; }
+    // Rewards 1 to 3; any other number reads 0, or is ignored.
+    virtual int getRewardType(int n) const { return rewardType.get(n); }
+    virtual void setRewardType(int n, int value) { rewardType.set(n, value); }
+    virtual int getRewardIdx(int n) const { return rewardIdx.get(n); }
+    virtual void setRewardIdx(int n, int value) { rewardIdx.set(n, value); }
+    virtual int getRewardCount(int n) const { return rewardCount.get(n); }
+    virtual void setRewardCount(int n, int value) { rewardCount.set(n, value); }
 
 private:
     int idx = 0;

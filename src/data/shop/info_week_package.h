@@ -34,7 +34,7 @@ public:
     int getGash() const { return gash; }
     const std::string& getPriceAos() const { return priceAos; }
     float getPriceIos() const { return priceIos; }
-    int getCount() const { return count; }
+    virtual int getCount() const { return count; }
 
     void setWeekIdx(int value) { weekIdx = value; }
     void setPackageType(int value) { packageType = value; }
@@ -57,7 +57,7 @@ public:
     // The price columns: "price_aos" a language key (or "0"), "price_ios" the number itself.
     void setPriceAos(std::string text) { priceAos = std::move(text); }
     void setPriceIos(float value) { priceIos = value; }
-    void setCount(int value) { count = value; }
+    virtual void setCount(int value) { count = value; }
     // Once the row is written: the platform's price and the filled slots. The purchases are the
     // player's and survive a refresh.
     void settle();

@@ -11,24 +11,24 @@ class InfoPickupGacha : public platform::Ref {
 public:
     InfoPickupGacha() = default;
 
-    int getIndex() const { return index; }
-    int getType() const { return type; }
+    virtual int getIndex() const { return index; }
+    virtual int getType() const { return type; }
     // Rainbow, gold and normal grade chances, as fractions.
-    float getRate1() const { return rate1; }
-    float getRate2() const { return rate2; }
-    float getRate3() const { return rate3; }
-    int getBonus1() const { return bonus1; }
-    int getBonus2() const { return bonus2; }
+    virtual float getRate1() const { return rate1; }
+    virtual float getRate2() const { return rate2; }
+    virtual float getRate3() const { return rate3; }
+    virtual int getBonus1() const { return bonus1; }
+    virtual int getBonus2() const { return bonus2; }
     // The amounts of a rainbow, a gold and a normal result.
-    int getCount1() const { return withBonus(bonus1); }
-    int getCount2() const { return withBonus(bonus2); }
-    int getCount3() const { return count3; }
-    int getPriceOne() const { return priceOne; }
-    int getPriceTen() const { return priceTen; }
-    int getEventPriceOne() const { return eventPriceOne; }
-    int getEventPriceTen() const { return eventPriceTen; }
-    int getEventCountOne() const { return eventCountOne; }
-    int getEventCountTen() const { return eventCountTen; }
+    virtual int getCount1() const { return withBonus(bonus1); }
+    virtual int getCount2() const { return withBonus(bonus2); }
+    virtual int getCount3() const { return count3; }
+    virtual int getPriceOne() const { return priceOne; }
+    virtual int getPriceTen() const { return priceTen; }
+    virtual int getEventPriceOne() const { return eventPriceOne; }
+    virtual int getEventPriceTen() const { return eventPriceTen; }
+    virtual int getEventCountOne() const { return eventCountOne; }
+    virtual int getEventCountTen() const { return eventCountTen; }
 
     void setIndex(int value) { index = value; }
     void setType(int value) { type = value; }
@@ -78,11 +78,11 @@ public:
 
     // Chances 1 to 5; any other number reads 0.
     float getPer(int n) const { return per.get(n); }
-    float getPer1() const { return per.get(1); }
-    float getPer2() const { return per.get(2); }
-    float getPer3() const { return per.get(3); }
-    float getPer4() const { return per.get(4); }
-    float getPer5() const { return per.get(5); }
+    virtual float getPer1() const { return per.get(1); }
+    virtual float getPer2() const { return per.get(2); }
+    virtual float getPer3() const { return per.get(3); }
+    virtual float getPer4() const { return per.get(4); }
+    virtual float getPer5() const { return per.get(5); }
     void setPer(int n, float value) { per.set(n, value); }
 
 private:
