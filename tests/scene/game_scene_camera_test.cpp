@@ -2,10 +2,15 @@
 
 #include <array>
 
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/characters/info_unit.h"
 #include "platform/input/touch.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/field_move_fixture.h"
 #include "support/frame_stepper.h"
 
@@ -204,6 +209,82 @@ TEST_F(CameraTest, AZoomEndsAtThePlayersScaleAndRunsTheLastCallbackOnce) {
     EXPECT_EQ(second, 1);
     ASSERT_TRUE(scene->cameraScaleCallback) << "the callback stays stored";
     user.setLocalFieldScale(kept);
+}
+
+// An actor on the ground of the record made here: the battle's leader, or an enemy standing idle.
+Character* fieldActor(GameScene& scene, bool leader, const platform::Vec2& at, int sizeClass) {
+    auto* record = new InfoUnit();
+    record->setIdx(leader ? 101 : 9001);
+    record->setAttackRange(250.0f);
+    record->setSize(sizeClass);
+    Character* actor = Character::create(record, leader, CharacterNode::PLACE_FIELD, false);
+    static_cast<platform::Ref*>(record)->release();
+    scene.getField()->addChild(actor);
+    actor->setPosition(at);
+    actor->setState(Character::STATE_IDLE);
+    if (leader) {
+        scene.getBattle()->addMyTeam(actor);
+        scene.setLeaderCharacter(nullptr);
+    }
+    return actor;
+}
+
+// The leader's rings, its range and its line to the target follow it on battle fields; a new target
+// restarts the target animation, the same one keeps it; towns, the office and the pub show no mark.
+TEST_F(CameraTest, TheLeadersMarksFollowItsTargetOnBattleFieldsOnly) {
+    scene->setCurrentFieldType(1);
+    Character* leader = fieldActor(*scene, true, {300, 300}, 1);
+    Character* near = fieldActor(*scene, false, {300, 400}, 3);
+    Character* far = fieldActor(*scene, false, {600, 300}, 4);
+    ASSERT_EQ(scene->getLeaderCharacter(), leader);
+    platform::SkeletonAnimation* aim = scene->getBattleTargetSkeleton();
+    const auto aimEntry = [aim] { return aim->getCurrent(1); };
+
+    leader->setTarget(near);
+    scene->moveField(1.0f / 60.0f);
+    EXPECT_TRUE(scene->getSelectMarkA()->isVisible());
+    EXPECT_EQ(scene->getSelectMarkA()->getPosition(), platform::Vec2(300, 300));
+    EXPECT_TRUE(scene->getRangeMark()->isVisible());
+    EXPECT_FLOAT_EQ(scene->getRangeMark()->getScale(), 2.0f) << "an attack range of 250 over 125";
+    EXPECT_TRUE(scene->getGuideLineRoot()->isVisible());
+    EXPECT_TRUE(scene->getSelectMarkB()->isVisible());
+    EXPECT_EQ(scene->getSelectMarkB()->getPosition(), platform::Vec2(300, 400));
+    EXPECT_FLOAT_EQ(scene->getSelectMarkB()->getScale(), 2.0f) << "size class 3";
+    EXPECT_TRUE(aim->isVisible());
+    EXPECT_FLOAT_EQ(aim->getPositionY(), 400.0f + near->getContentSize().height + 120.0f);
+    ASSERT_NE(aimEntry(), nullptr);
+    EXPECT_EQ(aimEntry()->getAnimationName(), "battle_target");
+    EXPECT_FALSE(aimEntry()->getLoop());
+    const platform::TrackEntry* first = aimEntry();
+    scene->moveField(1.0f / 60.0f);
+    EXPECT_EQ(aimEntry(), first) << "the same target keeps its animation";
+
+    leader->setTarget(far);
+    scene->moveField(1.0f / 60.0f);
+    EXPECT_NE(aimEntry(), first);
+    EXPECT_FLOAT_EQ(scene->getSelectMarkB()->getScale(), 2.5f) << "size class 4";
+    const platform::TrackEntry* second = aimEntry();
+    leader->setTarget(near);
+    scene->moveField(1.0f / 60.0f);
+    EXPECT_NE(aimEntry(), second) << "back to the first target: it starts again";
+
+    leader->setTarget(nullptr);
+    scene->moveField(1.0f / 60.0f);
+    EXPECT_FALSE(scene->getGuideLineRoot()->isVisible());
+    EXPECT_FALSE(scene->getSelectMarkB()->isVisible());
+    EXPECT_FALSE(aim->isVisible());
+    EXPECT_TRUE(scene->getSelectMarkA()->isVisible());
+
+    for (int type : {2, 9, 108}) {
+        SCOPED_TRACE(type);
+        scene->setCurrentFieldType(type);
+        leader->setTarget(far);
+        scene->moveField(1.0f / 60.0f);
+        for (platform::Node* mark : {static_cast<platform::Node*>(scene->getSelectMarkA()),
+                                     static_cast<platform::Node*>(scene->getRangeMark()), scene->getGuideLineRoot(),
+                                     static_cast<platform::Node*>(scene->getSelectMarkB())})
+            EXPECT_FALSE(mark->isVisible());
+    }
 }
 
 }  // namespace
