@@ -10,7 +10,9 @@
 #include "battle/bosses/boss_201.h"
 #include "battle/bosses/boss_203.h"
 #include "battle/bosses/boss_204.h"
+#include "battle/bosses/boss_2011.h"
 #include "battle/bosses/boss_205.h"
+#include "battle/bosses/boss_207.h"
 #include "battle/bosses/boss_2211.h"
 #include "battle/effect_skill.h"
 #include "battle/throw_object.h"
@@ -48,7 +50,8 @@ constexpr const char* kBosses201Looks = R"({
     {"name": "debuff", "duration": 1.0}, {"name": "jellyball", "duration": 0.5}, {"name": "jellyhit", "duration": 0.5},
     {"name": "skill3_shot", "duration": 0.5}, {"name": "skill3_fx", "duration": 0.5},
     {"name": "skill1_shot", "duration": 0.5}, {"name": "skil1_fx", "duration": 0.5},
-    {"name": "skill_2_roof", "duration": 0.5}, {"name": "b205_effect_A", "duration": 0.5}
+    {"name": "skill_2_roof", "duration": 0.5}, {"name": "b205_effect_A", "duration": 0.5},
+    {"name": "fire_knock back", "duration": 0.5}
   ]
 })";
 
@@ -59,7 +62,7 @@ class Bosses201To1012Test : public SkillFieldTest {
 protected:
     void SetUp() override {
         SkillFieldTest::SetUp();
-        for (int look : {1, 3, 4, 5, 6, 2011, 2211, 1010, 1011, 1012}) {
+        for (int look : {1, 3, 4, 5, 6, 7, 2011, 2211, 1010, 1011, 1012}) {
             resources.write("res/character/boss/b" + std::to_string(look) + ".json", kBosses201Body);
             resources.write("res/character/boss/b" + std::to_string(look) + "_effect.json", kBosses201Looks);
         }
@@ -197,6 +200,41 @@ TEST_F(Bosses201To1012Test, Boss205sSecondSkillStrikesThreeOfTheEnemiesInsideIts
     }
     EXPECT_EQ(struck, 3);
     EXPECT_EQ(outside->hitsOfSkill(2), 0);
+}
+
+TEST_F(Bosses201To1012Test, Boss2011StrikesOnlyWithItsFirstSkill) {
+    auto* caster = boss<Boss_2011>(2011, {500, 500});
+    HitCounter* near = counterAt({550, 500}, true);
+    caster->actionTarget = near;
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        if (n == 2) {
+            caster->skill2_Start(n);
+            caster->skill2_Hit(n);
+        } else {
+            caster->skill3_Start(n);
+            caster->skill3_Hit(n);
+        }
+    }
+    EXPECT_TRUE(near->taken.empty());
+    caster->skill1_Start(1);
+    caster->skill1_Hit(1);
+    EXPECT_EQ(near->hitsOfSkill(1), 1);
+}
+
+TEST_F(Bosses201To1012Test, Boss207ShowsAKnockBackTurnedLikeItsMarkerAtEachAniEvent) {
+    auto* thrower = boss<Boss_207>(207, {500, 500});
+    thrower->skill1_Start(1);
+    // As a sector marker turned toward a target stands.
+    const float turned = 37.0f;
+    thrower->skillRangeMarker[0]->setRotation(turned);
+    for (int k = 1; k <= 3; ++k) thrower->skill1_Ani(1, k);
+    const std::vector<ActiveSkill*> knocks = shown(thrower, 1, "fire_knock back");
+    ASSERT_EQ(knocks.size(), 3u);
+    for (const ActiveSkill* node : knocks) {
+        EXPECT_FLOAT_EQ(node->getRotation(), turned);
+        EXPECT_EQ(node->getFollowTarget(), thrower);
+    }
 }
 
 TEST_F(Bosses201To1012Test, Boss204sFirstDashStopsShortOfTheFirstEnemyInReach) {
