@@ -58,8 +58,9 @@ void GameScene::setLeaderCharacter(CharacterNode* chosen) const {
         if (leader == nullptr) return;
         leader->setEquip(kLeaderOfficeEquip);
         leader->setLeader(true);
-        // The supporters' summons follow a combat leader, and none leads here: asking them to
-        // follow would ask for the leader again and come back here without end.
+        // The leader is set first, so the summons' question for it ends at this NPC; they walk
+        // behind no combat actor here.
+        if (battle != nullptr) battle->changeFollowingOfSupporterSummon();
         user.setLocalLeaderEquip(leader->getEquip());
         return;
     }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/summon.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -303,8 +305,19 @@ TEST_F(SpawnPointTest, InTheOfficeTheChosenNpcOrTheFirstLeadsAsSlotOne) {
         return out;
     };
     std::vector<bool> expected(npcs.size(), false);
+    // A supporter's summon walking behind the combat leader of the field before.
+    Battle* battle = scene->getBattle();
+    ASSERT_NE(battle, nullptr);
+    auto* formerLeader = new Summon();
+    auto* summon = new Summon();
+    battle->addSupporterSummon(summon);
+    summon->release();
+    summon->setFollowTarget(formerLeader);
 
     scene->setLeaderCharacter(nullptr);
+    EXPECT_EQ(summon->getFollowTarget(), nullptr) << "no combat actor leads the summons in the office";
+    battle->removeSupporterSummon(summon);
+    formerLeader->release();
     expected[0] = true;
     EXPECT_EQ(leaders(), expected);
     EXPECT_EQ(npcs.at(0)->getEquip(), 1);
