@@ -326,6 +326,43 @@ namespace {
 
 using scene_test::FieldMoveTest;
 
+TEST_F(FieldMoveTest, AContentIsEnteredWithoutASaveAndANumberedDungeonSavesItsFirstFloor) {
+    InfoWorldMap* entrance = addField(12, 7, 3, 2);
+    entrance->setFieldIdx(5);
+    addField(1000, 1000, 8, 2);
+    addEntranceDungeon();
+    standAt(12, 7);
+    scene->drawMap();
+    platform::SkeletonAnimation* wipe = scene->getMapMoveSkeleton();
+    ASSERT_NE(wipe, nullptr);
+
+    scene->dungeonTowerJoin();
+    EXPECT_TRUE(wipe->isVisible());
+    expectAt(wipe, 375.0f, 667.0f);
+    stepSeconds(0.35f);
+    EXPECT_FALSE(scene->getMoveProcessing()) << "redrawn once the wipe is in, with no reply to wait for";
+    EXPECT_EQ(scene->getCurrentFieldType(), 8);
+    EXPECT_TRUE(positionSaves().empty());
+
+    scene->dungeonTowerOut();
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    ASSERT_EQ(scene->getCurrentFieldType(), 3);
+    const std::size_t before = positionSaves().size();
+    scene->dungeonJoin();
+    stepSeconds(0.35f);
+    ASSERT_TRUE(redrawn());
+    ASSERT_EQ(positionSaves().size(), before + 1);
+    const auto sent = positionSaves().back();
+    EXPECT_EQ(sent.dungeon, 5u);
+    EXPECT_EQ(sent.x, 4u);
+    EXPECT_EQ(sent.y, 1u);
+    EXPECT_EQ(sent.state, 0u);
+    UserInfo::getInstance().fieldDungeonIdx = 0;
+    GameManager::getInstance().world().dungeonMap.clear();
+    UserInfo::getInstance().initDeckPassiveVal(0, true);
+}
+
 TEST_F(FieldMoveTest, TheOfficeIsJoinedOnItsFieldAndLeftOnAnyOther) {
     // The office reads the player's data behind it; those replies are not looked at here.
     transport->fallback({200, unreadReply(), ""});
