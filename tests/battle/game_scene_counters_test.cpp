@@ -428,6 +428,40 @@ TEST_F(GameSceneCountersTest, BulkKillsOfABossFloorReportTheirWholeCountToEachKi
     EXPECT_EQ(townPutsSettled(), (std::vector<TownPut>{{101, 3, 1, 3}, {101, 3, 1, 1}}));
 }
 
+TEST_F(GameSceneCountersTest, ADungeonClearedWithoutFightingCountsOnlyItsBossKillsForTheGuild) {
+    tableMonster(630)->setSize(0);
+    tableMonster(620)->setSize(0);
+    const auto guildQuest = [](int type) {
+        auto* quest = new InfoGuildQuest();
+        quest->setIdx(type);
+        quest->setCount(100);
+        GameManager::getInstance().guild().guildQuestList.adopt(quest);
+        return quest;
+    };
+    InfoGuildQuest* ordinaryGuild = guildQuest(1);
+    InfoGuildQuest* bossGuild = guildQuest(4);
+    InfoQuestDaily* ordinaryKind = daily(101, 0, 100);
+    const struct {
+        bool cleared;
+        int ordinaryGuild;
+        int bossGuild;
+    } cases[] = {{true, 0, 3}, {false, 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cleared);
+        const int ordinaryBefore = ordinaryGuild->getProgress();
+        const int bossBefore = bossGuild->getProgress();
+        const auto dailyBefore = ordinaryKind->getCount();
+        // Two ordinary monsters of a battle tile and three of a boss floor.
+        scene()->battleAchievementsMonsterSetting(1, 630, 2);
+        scene()->battleAchievementsMonsterSetting(5, 620, 3);
+        scene()->battleAchievementsMonsterCheck(c.cleared);
+        EXPECT_EQ(ordinaryGuild->getProgress() - ordinaryBefore, c.ordinaryGuild);
+        EXPECT_EQ(bossGuild->getProgress() - bossBefore, c.bossGuild);
+        EXPECT_EQ(ordinaryKind->getCount() - dailyBefore, 2) << "the kind's daily quest counts either way";
+    }
+    GameManager::getInstance().guild().guildQuestList.clear();
+}
+
 TEST_F(GameSceneCountersTest, WeeklyMissionsToastEachTargetCrossedAndShareOneCounter) {
     UserInfo& user = UserInfo::getInstance();
     user.weekMissionIdx = 1;
