@@ -34,8 +34,11 @@ int attendRestTimeOfReply(const char* reply) {
 
 // Opens the popup for the reply of the second read; the check-in replies carry no remaining time.
 void openAttendFor(int restTime) {
-    if (GameScene* scene = GameScene::getInstance())
-        scene->showAttendPopup(UserInfo::getInstance().attendTaken, restTime);
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    // The day's first showing stands over the popups of the start-up.
+    if (PopupBase* popup = scene->showAttendPopup(UserInfo::getInstance().attendTaken, restTime))
+        popup->setLocalZOrder(kAttendPopupZOrder);
 }
 
 void chooseAttendance(const char*) {
@@ -105,6 +108,5 @@ PopupBase* GameScene::showAttendPopup(bool skip, int restTime) {
     hud->addPopup(popup, true);
     if (restTime > 0 && attendRestTimeSetter != nullptr)
         attendRestTimeSetter(popup, static_cast<unsigned int>(restTime));
-    popup->setLocalZOrder(kAttendPopupZOrder);
     return popup;
 }

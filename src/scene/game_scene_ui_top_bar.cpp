@@ -48,7 +48,6 @@ constexpr float kTopBarHeight = 70.0f;
 constexpr float kNotchedTopBarHeight = 160.0f;
 constexpr float kPanelWidth = 200.0f;
 constexpr int kAccountBoxTag = 4;
-constexpr int kMenuAttendZOrder = 201;
 constexpr int kGoldBoxTag = 5;
 constexpr int kCrystalBoxTag = 6;
 constexpr int kOptionButtonTag = 7;
@@ -141,8 +140,7 @@ void openAttendPopupFor(const char* reply) {
     if (scene == nullptr) return;
     const int rest =
         reply != nullptr ? flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readAttendanceInfoReply>(reply)->rest_time() : 0;
-    // Opened from the top menu it sits below the HUD's later popups, unlike the day's first showing.
-    if (PopupBase* popup = scene->showAttendPopup(false, rest)) popup->setLocalZOrder(kMenuAttendZOrder);
+    scene->showAttendPopup(false, rest);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "scene/hud/top_event_button.h"
 #include "scene/menu/menu_layer.h"
 #include "scene/field_move_fixture.h"
+#include "scene/main_scene_fixture.h"
+#include "scene/popup_base.h"
 #include "scene/game_scene_ui.h"
 #include "support/frame_stepper.h"
 #include "support/language_texts.h"
@@ -147,14 +149,24 @@ protected:
     decltype(MessageScreens::showLoading) savedShow;
 };
 
-TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarWithTheResetCountdown) {
+// Asked for from the menu, the calendar is one more shown popup: on top of the one open, first in
+// the list.
+TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarOverTheOpenPopupWithTheResetCountdown) {
+    GameSceneUI* ui = scene->getHud();
+    scene_test::SlotPopup* open = scene_test::SlotPopup::make("Open");
+    ASSERT_NE(open, nullptr);
+    ui->addPopup(open, true);
+    ASSERT_EQ(open->getLocalZOrder(), PopupBase::kShownZOrder);
     answerAttendance(3600);
     openAttendance();
     auto* popup = listed<AttendPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getRestTime(), 3600u);
-    EXPECT_EQ(popup->getLocalZOrder(), 201);
+    EXPECT_EQ(popup->getLocalZOrder(), PopupBase::kShownZOrder + 1);
+    ASSERT_FALSE(ui->popupList.empty());
+    EXPECT_EQ(ui->popupList.at(0), popup) << "the back key closes it first";
+    EXPECT_TRUE(open->isVisible());
 }
 
 TEST_F(TopMenuReadsTest, ARefusedAttendanceReplyLiftsTheLoadingCoverAndOpensNothing) {
