@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "data/game_manager.h"
+#include "data/guild/info_guild.h"
+#include "data/quests/info_quest_daily.h"
+#include "data/quests/quest_tables.h"
 #include "features/shop/layer_shop.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
@@ -277,6 +284,73 @@ TEST_F(HudTopBarTest, EachTopButtonCarriesItsTitleUnderItOnTheStripsLine) {
         EXPECT_EQ(title->getColor(), platform::Color3B(247, 245, 235));
         EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 18.0f);
     }
+}
+
+// The to-do dot lights for a daily quest of event type 0 of any period that has reached its
+// step's goal; a step past the last one, or a quest of an event, lights nothing. The guild dot
+// follows any of the guild's three flags.
+TEST_F(HudTopBarTest, TheTodoDotFollowsTheFinishedDailyQuestsAndTheGuildDotItsFlags) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    platform::Sprite* todo = ui->getTopButton(GameSceneUI::TOP_TODO)->icon;
+    platform::Sprite* guildDot = ui->getTopButton(GameSceneUI::TOP_GUILD)->icon;
+    ASSERT_NE(todo, nullptr);
+    ASSERT_NE(guildDot, nullptr);
+    auto& quests = GameManager::getInstance().quests().questDailyList;
+    const auto addQuest = [&quests](int eventType, int period, int step, std::int64_t count) {
+        auto* quest = new InfoQuestDaily();
+        quest->setIdx(static_cast<int>(quests.size()) + 1);
+        quest->setDailyType(period);
+        quest->setLevel(step);
+        quest->setCount(count);
+        for (long long goal : {5LL, 10LL}) {
+            QuestDailyLevel level;
+            level.questCount = goal;
+            level.setQuestType(eventType);
+            quest->addLevel(level);
+        }
+        quests.adopt(quest);
+        return quest;
+    };
+    const struct {
+        const char* what;
+        int eventType, period, step;
+        std::int64_t count;
+        bool lit;
+    } cases[] = {
+        {"a daily quest short of its goal", 0, 0, 1, 4, false},
+        {"a daily quest at its goal", 0, 0, 1, 5, true},
+        {"a weekly quest at step 0 counts as at step 1", 0, 1, 0, 5, true},
+        {"a period-2 quest at its second step's goal", 0, 2, 2, 10, true},
+        {"a quest past its last step", 0, 0, 3, 100, false},
+        {"an event's daily quest", 1, 0, 1, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        quests.clear();
+        InfoQuestDaily* quest = addQuest(c.eventType, c.period, c.step, c.count);
+        todo->setVisible(!c.lit);
+        ui->drawTopAlarm();
+        EXPECT_EQ(todo->isVisible(), c.lit);
+        if (c.eventType == 0) EXPECT_EQ(quest->getLevel(), std::max(c.step, 1));
+    }
+    quests.clear();
+
+    InfoGuild* guild = UserInfo::getInstance().getGuildInfo();
+    ASSERT_NE(guild, nullptr);
+    const std::vector<void (InfoGuild::*)(bool)> flags = {&InfoGuild::setAlarmInfo, &InfoGuild::setAlarmRaid,
+                                                          &InfoGuild::setStanbyMember};
+    for (auto flag : flags) (guild->*flag)(false);
+    ui->drawTopAlarm();
+    EXPECT_FALSE(guildDot->isVisible());
+    for (auto flag : flags) {
+        (guild->*flag)(true);
+        ui->drawTopAlarm();
+        EXPECT_TRUE(guildDot->isVisible());
+        (guild->*flag)(false);
+    }
+    ui->drawTopAlarm();
+    EXPECT_FALSE(guildDot->isVisible());
 }
 
 }  // namespace
