@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "data/pub/info_pub.h"
+#include "data/quests/info_achievement.h"
+#include "data/quests/quest_tables.h"
 #include "data/pub/pub_tables.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map_object.h"
@@ -333,6 +335,36 @@ TEST_F(PortalTest, TheClearMarkPlaysOnceAndHides) {
     EXPECT_EQ(playing(mark), "animation_boss_clear");
     scene->removeClearObject(false);
     EXPECT_FALSE(mark->isVisible());
+}
+
+// Each played clear mark counts one for achievement 14, on world fields and contents, never inside
+// a numbered dungeon nor on a pub-dungeon floor; a hidden mark counts nothing.
+TEST_F(PortalTest, APlayedClearMarkCountsTheClearOutsideDungeonsAndPubFloors) {
+    auto* clears = new InfoAchievement();
+    clears->setIdx(14);
+    AchievementLevel level;
+    level.titleKey = "ach_title";
+    level.questCount = 100;
+    clears->addLevel(level);
+    GameManager::getInstance().quests().achievementList.adopt(clears);
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        const char* place;
+        int dungeon;
+        int pubFloor;
+        bool played;
+        std::int64_t count;
+    } cases[] = {{"world field", 0, 0, true, 1},   {"world field, hidden", 0, 0, false, 1},
+                 {"numbered dungeon", 31, 0, true, 1}, {"pub floor", 0, 2, true, 1},
+                 {"world field again", 0, 0, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        user.fieldDungeonIdx = c.dungeon;
+        user.setPubDungeonFloorNum(c.pubFloor);
+        scene->removeClearObject(c.played);
+        EXPECT_EQ(clears->getCount(), c.count);
+    }
+    GameManager::getInstance().quests().achievementList.clear();
 }
 
 TEST_F(PortalTest, TheRedrawDrawsTheExitsAndEntrancesBeforeTheBlockedAreas) {
