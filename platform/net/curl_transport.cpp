@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -15,6 +16,42 @@ struct EasyDeleter {
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct TextDeleter {
+    void operator()(char* text) const { curl_free(text); }
+};
+
+// Letters, digits, "-" and "." only: nothing that could end the line's field early.
+bool plainHostName(const std::string& host) {
+    if (host.empty()) return false;
+    for (const char c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.';
+        if (!plain) return false;
+    }
+    return true;
+}
+
+// One part of a parsed address; empty when it has none.
+std::string urlPart(CURLU* url, CURLUPart part, unsigned int flags) {
+    char* raw = nullptr;
+    if (curl_url_get(url, part, &raw, flags) != CURLUE_OK) return {};
+    std::unique_ptr<char, TextDeleter> text(raw);
+    return text ? std::string(text.get()) : std::string();
+}
+
+// Builds the list libcurl takes; false when it could not take a line.
+bool appendLines(std::unique_ptr<curl_slist, ListDeleter>& list, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+        if (!grown) return false;
+        list.release();
+        list.reset(grown);
+    }
+    return true;
+}
 
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* out) {
     auto* body = static_cast<std::vector<char>*>(out);
@@ -41,6 +78,16 @@ const char* methodName(HttpMethod method) {
 }
 
 }  // namespace
+
+std::string connectToLine(const std::string& host, int port, const std::string& address) {
+    if (!plainHostName(host) || port < 1 || port > 65535) return {};
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return {};
+    const std::string toHost = urlPart(url.get(), CURLUPART_HOST, 0);
+    const std::string toPort = urlPart(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (toHost.empty() || toPort.empty()) return {};
+    return host + ":" + std::to_string(port) + ":" + toHost + ":" + toPort;
+}
 
 CurlTransport::CurlTransport() {
     // Global set-up is not thread-safe in every libcurl build, so it happens once, up front.
@@ -91,16 +138,17 @@ HttpTransferResult CurlTransport::perform(const HttpTransfer& transfer, const st
     }
 
     std::unique_ptr<curl_slist, ListDeleter> headers;
-    for (const std::string& line : transfer.headers) {
-        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
-        if (!grown) {
-            result.errorText = "libcurl could not take the header lines";
-            return result;
-        }
-        headers.release();
-        headers.reset(grown);
+    if (!appendLines(headers, transfer.headers)) {
+        result.errorText = "libcurl could not take the header lines";
+        return result;
     }
     if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    std::unique_ptr<curl_slist, ListDeleter> routes;
+    if (!appendLines(routes, transfer.connectTo)) {
+        result.errorText = "libcurl could not take the host routes";
+        return result;
+    }
+    if (routes) curl_easy_setopt(h, CURLOPT_CONNECT_TO, routes.get());
 
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK) {

@@ -68,6 +68,22 @@ void HttpClient::setTimeoutForRead(int seconds) {
     timeouts_.readSeconds = seconds < 0 ? 0 : seconds;
 }
 
+bool HttpClient::routeHost(const std::string& host, int port, const std::string& address) {
+    const std::string line = connectToLine(host, port, address);
+    if (line.empty()) return false;
+    const std::string prefix = host + ":" + std::to_string(port) + ":";
+    std::lock_guard lock(mutex_);
+    // libcurl takes the first line that matches, so an earlier route of the name goes.
+    std::erase_if(connectTo_, [&prefix](const std::string& known) { return known.starts_with(prefix); });
+    connectTo_.push_back(line);
+    return true;
+}
+
+void HttpClient::clearRoutes() {
+    std::lock_guard lock(mutex_);
+    connectTo_.clear();
+}
+
 HttpClient::Job HttpClient::makeJob(std::shared_ptr<HttpRequest> request) const {
     Job job;
     job.transfer.url = request->url();
@@ -77,6 +93,7 @@ HttpClient::Job HttpClient::makeJob(std::shared_ptr<HttpRequest> request) const 
     {
         std::lock_guard lock(mutex_);
         job.transfer.timeouts = timeouts_;
+        job.transfer.connectTo = connectTo_;
     }
     job.request = std::move(request);
     return job;

@@ -7,7 +7,9 @@
 #include <list>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/net/http_request.h"
 #include "platform/net/http_response.h"
@@ -37,6 +39,15 @@ public:
     // sent after the call.
     void setTimeoutForConnect(int seconds);
     void setTimeoutForRead(int seconds);
+
+    // Connections for that host name and port go to the host and port of `address` (as
+    // "http://127.0.0.1:8080/"), while the request keeps its own address and Host line: a name a
+    // device resolves, here answered by a local server. A later route of the same name and port
+    // replaces it. False, routing nothing, when either side names no host. Read when a request is
+    // sent, like the time-outs.
+    bool routeHost(const std::string& host, int port, const std::string& address);
+    // Every name resolves as it would again.
+    void clearRoutes();
 
     void send(std::shared_ptr<HttpRequest> request);
     void sendImmediate(std::shared_ptr<HttpRequest> request);
@@ -73,6 +84,7 @@ private:
     std::list<ImmediateThread> immediate_;
     std::shared_ptr<HttpTransport> transport_;
     HttpTimeouts timeouts_;
+    std::vector<std::string> connectTo_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::size_t> inFlight_{0};
     // Posted deliveries hold a weak reference, so a response drained after the client is gone is

@@ -20,6 +20,9 @@ struct HttpTransfer {
     std::vector<std::string> headers;
     std::vector<char> body;
     HttpTimeouts timeouts;
+    // Where connections for a host go instead of where its name resolves:
+    // "HOST:PORT:CONNECT-TO-HOST:CONNECT-TO-PORT" lines, as a device's own resolver would answer.
+    std::vector<std::string> connectTo;
 };
 
 struct HttpTransferResult {

@@ -153,6 +153,63 @@ TEST_F(HttpClientTest, NoAnswerGivesMinusOneWithAReason) {
     }
 }
 
+TEST_F(HttpClientTest, ARoutedHostNameIsAnsweredWhereItIsRoutedUnderItsOwnName) {
+    int closedPort = 0;
+    {
+        LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    server.route("GET", "/event/banner.png", ScriptedReply{200, "picture"});
+    // The later route of a name and port is the one taken.
+    ASSERT_TRUE(client.routeHost("pictures.example.test", 80, "http://127.0.0.1:" + std::to_string(closedPort) + "/"));
+    ASSERT_TRUE(client.routeHost("pictures.example.test", 80, server.baseUrl()));
+    auto routed = request("routed", "");
+    routed->setUrl("http://pictures.example.test/event/banner.png");
+    client.send(routed);
+    ASSERT_TRUE(waitForOutcomes(1));
+    EXPECT_EQ(outcomes[0].code, 200);
+    EXPECT_EQ(outcomes[0].body, "picture");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].header("Host"), "pictures.example.test");
+
+    // Once the routes are gone the name's own port is asked again, where nothing listens.
+    const std::string local = "http://localhost:" + std::to_string(closedPort) + "/event/banner.png";
+    ASSERT_TRUE(client.routeHost("localhost", closedPort, server.baseUrl()));
+    auto first = request("first", "");
+    first->setUrl(local);
+    client.send(first);
+    ASSERT_TRUE(waitForOutcomes(2));
+    EXPECT_EQ(outcomes[1].code, 200);
+    client.clearRoutes();
+    auto second = request("second", "");
+    second->setUrl(local);
+    client.send(second);
+    ASSERT_TRUE(waitForOutcomes(3));
+    EXPECT_EQ(outcomes[2].code, HttpResponse::kNoAnswer);
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
+TEST_F(HttpClientTest, ARouteNeedsAPlainNameAPortAndAnAddressWithAHost) {
+    const struct {
+        const char* host;
+        int port;
+        const char* address;
+    } refused[] = {
+        {"", 80, "http://127.0.0.1:5000/"},
+        {"two words", 80, "http://127.0.0.1:5000/"},
+        {"a:1:evil", 80, "http://127.0.0.1:5000/"},
+        {"pictures.example.test", 0, "http://127.0.0.1:5000/"},
+        {"pictures.example.test", 65536, "http://127.0.0.1:5000/"},
+        {"pictures.example.test", 80, ""},
+        {"pictures.example.test", 80, "no address"},
+        {"pictures.example.test", 80, "file:///tmp/x"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.host) + ":" + std::to_string(c.port) + " -> " + c.address);
+        EXPECT_FALSE(client.routeHost(c.host, c.port, c.address));
+    }
+}
+
 TEST_F(HttpClientTest, ReadTimeOutEndsAStalledAnswer) {
     // The stalled reply comes only when the server stops; the quick one at once, a whole second
     // inside the limit however busy the machine.
