@@ -462,6 +462,26 @@ TEST_F(GameSceneCountersTest, ADungeonClearedWithoutFightingCountsOnlyItsBossKil
     GameManager::getInstance().guild().guildQuestList.clear();
 }
 
+TEST_F(GameSceneCountersTest, ALastBossKilledAgainOnItsFloorIsNeitherCountedNorApplied) {
+    tableMonster(640)->setSize(0);
+    InfoQuestDaily* kills = daily(1, 0, 100);
+    InfoQuestDaily* lastBosses = daily(3, 0, 100);
+    InfoAchievement* lastBossAchievement = achievement(3, 100, 0);
+    scene()->battleAchievementsMonsterSettingSync(6, 640);
+    scene()->battleAchievementsMonsterSettingSync(6, 640);
+    EXPECT_EQ(kills->getCount(), 1);
+    EXPECT_EQ(lastBosses->getCount(), 1);
+    EXPECT_EQ(lastBossAchievement->getCount(), 1);
+    ASSERT_EQ(scene()->getSyncKills().size(), 1u);
+    EXPECT_EQ(scene()->getSyncKills()[0].count, 1);
+    // The same boss on a boss floor is another entry, counted on its own.
+    scene()->battleAchievementsMonsterSettingSync(5, 640);
+    EXPECT_EQ(kills->getCount(), 2);
+    EXPECT_EQ(lastBosses->getCount(), 1) << "a boss floor is no last-boss floor";
+    EXPECT_EQ(scene()->getSyncKills().size(), 2u);
+    scene()->battleAchievementsMonsterCheckAllSync();
+}
+
 TEST_F(GameSceneCountersTest, WeeklyMissionsToastEachTargetCrossedAndShareOneCounter) {
     UserInfo& user = UserInfo::getInstance();
     user.weekMissionIdx = 1;
