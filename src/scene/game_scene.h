@@ -439,6 +439,9 @@ public:
     using FinishAdsResult = std::function<void(int result)>;
     void sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsDone& done);
     void sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsResult& done);
+    // The report's answer (the verified body, null when none came): applied, then the callback
+    // gets the result and the loading popup hides; with no main scene, nothing happens.
+    static void recvFinishAds(const char* body, int resourceTimeType, bool flag, const FinishAdsResult& done);
     // --- end of the watched adverts ---
 
     // Floating damage numbers (game_scene_damage_labels.cpp): the first free label of the ground's

@@ -1,3 +1,4 @@
+#include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_timers.h"
 #include "platform/actions/action_instant.h"
@@ -20,18 +21,27 @@ void GameScene::sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag
                   }));
 }
 
-void GameScene::sendFinishAds(int resourceTimeType, int adsChoiceType, bool /*flag*/, const FinishAdsResult& done) {
+void GameScene::sendFinishAds(int resourceTimeType, int adsChoiceType, bool flag, const FinishAdsResult& done) {
     MessageScreens& screens = PacketManager::screens();
     MessageScreens::call(screens.showLoading);
-    const auto report = [resourceTimeType, adsChoiceType, done] {
-        PacketManager::Timers::finishAds(resourceTimeType, adsChoiceType, [done](int result) {
-            if (done) done(result);
-            MessageScreens::call(PacketManager::screens().hideLoading);
-        });
+    const auto report = [resourceTimeType, adsChoiceType, flag, done] {
+        PacketManager::Timers::finishAdsReport(resourceTimeType, adsChoiceType,
+                                               [resourceTimeType, flag, done](const char* body) {
+                                                   recvFinishAds(body, resourceTimeType, flag, done);
+                                               });
     };
     // The wait is an action of the HUD, so it goes with the HUD and a wait of 0 still reports on
     // the next frame.
     platform::Node* holder = hud != nullptr ? static_cast<platform::Node*>(hud) : this;
     holder->runAction(platform::Sequence::create(platform::DelayTime::create(finishAdsWait()),
                                                  platform::CallFunc::create(report), nullptr));
+}
+
+void GameScene::recvFinishAds(const char* body, int resourceTimeType, bool /*flag*/, const FinishAdsResult& done) {
+    // An answer after play went back to the intro scene touches nothing, not even the cover,
+    // which may be the intro's own by then.
+    if (getInstance() == nullptr) return;
+    const int result = PacketManager::Timers::applyFinishAds(resourceTimeType, body);
+    if (done) done(result);
+    MessageScreens::call(PacketManager::screens().hideLoading);
 }

@@ -1121,6 +1121,47 @@ TEST_F(GameSceneAdsTest, WhatFollowsAnAdGoesByTheAnsweredTimerKind) {
     GameManager::getInstance().dungeons().tribeList.clear();
 }
 
+// The answer as the frame hands it to the scene: a refusal or a missing result toasts, calls back
+// with its code and uncovers, in that order, and leaves the advert's timer as the player had it.
+TEST_F(GameSceneAdsTest, TheReplyHandlerToastsAFailureThenCallsBackAndUncovers) {
+    Language::SetTextTable(0, {{"common_3183", "Not yet"}, {"common_3184", "Used up"}, {"common_1004", "Failed %d"}});
+    std::vector<std::string> order;
+    MessageScreens& screens = PacketManager::screens();
+    screens.toast = [&order](const std::string& text) { order.push_back(text); };
+    screens.hideLoading = [&order] { order.push_back("hide"); };
+    screens.addUserPassQuestCount = [&order](int type, int) { order.push_back("pass " + std::to_string(type)); };
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(11, 40, 500, 1);
+    user.setBuffTime(1, 0);
+    const std::string refused = finishAdsReply(10, {});
+    const std::string usedUp = finishAdsReply(13, {});
+    const std::string other = finishAdsReply(5, {{4, 2001, 600}});
+    const struct {
+        const char* body;
+        std::vector<std::string> order;
+    } cases[] = {
+        {refused.data(), {"Not yet", "done 10", "hide"}},
+        {usedUp.data(), {"Used up", "done 13", "hide"}},
+        {other.data(), {"Failed 5", "done 5", "hide"}},
+        {nullptr, {"Failed 0", "done 0", "hide"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order.front());
+        order.clear();
+        GameScene::recvFinishAds(c.body, 11, false, GameScene::FinishAdsResult([&order](int result) {
+                                     order.push_back("done " + std::to_string(result));
+                                 }));
+        EXPECT_EQ(order, c.order);
+        const ContentsTimer* kept = user.getTimer(11);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->getCoolTime(), 40);
+        EXPECT_EQ(kept->getTotalTime(), 500);
+        EXPECT_EQ(kept->getUseCount(), 1);
+        EXPECT_EQ(user.getBuffTime(1), 0);
+    }
+    user.setTimer(11, 0, 0, 0);
+}
+
 }  // namespace
 
 namespace {

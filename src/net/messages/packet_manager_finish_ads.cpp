@@ -81,33 +81,43 @@ void grantAdvert(int type, const proto::proto_finishAdsReply& reply) {
 
 }  // namespace
 
-void PacketManager::Timers::finishAds(int resourceTimeType, int adsChoiceType, FinishAdsDone done) {
+void PacketManager::Timers::finishAdsReport(int resourceTimeType, int adsChoiceType, ReplyCallback answer) {
     const auto type = static_cast<std::uint8_t>(resourceTimeType);
     const auto choice = static_cast<std::uint8_t>(adsChoiceType);
-    auto shared = std::make_shared<FinishAdsDone>(std::move(done));
+    auto shared = std::make_shared<ReplyCallback>(std::move(answer));
     send(
         kFinishAds,
         [type, choice](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_finishAds(fbb, header, type, choice);
         },
-        [shared, resourceTimeType](const VerifiedReply<proto::proto_finishAdsReply>& reply) {
-            if (!mainSceneExists()) return;
-            const int result = reply.result();
-            if (result == kFinishAdsDone) {
-                grantAdvert(resourceTimeType, *reply);
-            } else if (result == 10) {
-                MessageScreens::call(screens().toast, Language::Lang("common_3183"));
-            } else if (result == 13) {
-                MessageScreens::call(screens().toast, Language::Lang("common_3184"));
-            } else {
-                MessageScreens::call(screens().toast, ResultTexts::codeText(result));
-            }
-            if (*shared) (*shared)(result);
-        },
-        [shared] {
-            if (!mainSceneExists()) return;
-            // No result could be read: shown as the failure of code 0.
-            MessageScreens::call(screens().toast, ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
-            if (*shared) (*shared)(0);
-        });
+        [shared](const VerifiedReply<proto::proto_finishAdsReply>& reply) { callBack(*shared, reply.body()); },
+        [shared] { callBack(*shared, nullptr); });
+}
+
+int PacketManager::Timers::applyFinishAds(int resourceTimeType, const char* body) {
+    if (body == nullptr) {
+        // No result could be read: shown as the failure of code 0.
+        MessageScreens::call(screens().toast, ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
+        return 0;
+    }
+    const auto* reply = flatbuffers::GetRoot<proto::proto_finishAdsReply>(body);
+    const int result = reply->result();
+    if (result == kFinishAdsDone) {
+        grantAdvert(resourceTimeType, *reply);
+    } else if (result == 10) {
+        MessageScreens::call(screens().toast, Language::Lang("common_3183"));
+    } else if (result == 13) {
+        MessageScreens::call(screens().toast, Language::Lang("common_3184"));
+    } else {
+        MessageScreens::call(screens().toast, ResultTexts::codeText(result));
+    }
+    return result;
+}
+
+void PacketManager::Timers::finishAds(int resourceTimeType, int adsChoiceType, FinishAdsDone done) {
+    finishAdsReport(resourceTimeType, adsChoiceType, [resourceTimeType, done = std::move(done)](const char* body) {
+        if (!mainSceneExists()) return;
+        const int result = applyFinishAds(resourceTimeType, body);
+        if (done) done(result);
+    });
 }

@@ -47,4 +47,9 @@ public:
     // mail advert 23); `done` then gets the result, 0 when the request was given up or refused.
     using FinishAdsDone = std::function<void(int result)>;
     static void finishAds(int resourceTimeType, int adsChoiceType, FinishAdsDone done);
+    // The report alone: `answer` gets the verified reply's body, null when no result could be read.
+    static void finishAdsReport(int resourceTimeType, int adsChoiceType, ReplyCallback answer);
+    // What a report's answer (`body` as `finishAdsReport` hands it) does for the advert of
+    // `resourceTimeType`, as `finishAds` above; gives the result, 0 when none was read.
+    static int applyFinishAds(int resourceTimeType, const char* body);
 };
