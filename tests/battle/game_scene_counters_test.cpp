@@ -1664,6 +1664,100 @@ TEST_F(GameScenePassTest, ASealAttemptCountsForTheCreaturePassAndAnnouncesItsFul
     GameManager::getInstance().passes().passList.clear();
 }
 
+// The two event passes count only their own mission type, each while its event runs, and name
+// themselves in the toast; a season pass that is not set does not stop them.
+TEST_F(GameScenePassTest, EachEventPassCountsItsOwnTypeOnlyWhileItsEventRuns) {
+    Language::SetTextTable(0, {{"common_3209", "Event One"}, {"common_3130", "Event Two"}, {"watch", "Watch %d"}});
+    UserInfo& user = UserInfo::getInstance();
+    user.setEventPassIdx(21);
+    user.setEventPass2Idx(22);
+    const auto mission = [](int pass, int type) {
+        auto* record = new InfoPass();
+        record->setIdx(pass);
+        record->setOrder(1);
+        record->setQuestType(type);
+        record->setQuestCount(2);
+        record->setQuestTitle("watch");
+        GameManager::getInstance().passes().passList.adopt(record);
+        return record;
+    };
+    InfoPass* one = mission(21, 99997);
+    InfoPass* two = mission(22, 99998);
+
+    scene()->addUserPassQuestCount(99997, 1, {});
+    scene()->addUserPassQuestCount(99998, 1, {});
+    EXPECT_EQ(one->getQuestCurrent(), 0) << "event 60 is not running";
+    EXPECT_EQ(two->getQuestCurrent(), 0) << "event 56 is not running";
+
+    user.addEvent(1, 60, true, 3600);
+    scene()->addUserPassQuestCount(99998, 1, {});
+    EXPECT_EQ(two->getQuestCurrent(), 0) << "the second pass still waits for its own event";
+    scene()->addUserPassQuestCount(99997, 2, {});
+    EXPECT_EQ(one->getQuestCurrent(), 2);
+    EXPECT_EQ(two->getQuestCurrent(), 0) << "a type counts for its own pass only";
+    EXPECT_EQ(toasts, (std::vector<std::string>{"[Event One] Watch 2"}));
+
+    user.addEvent(2, 56, true, 3600);
+    scene()->addUserPassQuestCount(99998, 1, {});
+    EXPECT_EQ(two->getQuestCurrent(), 1);
+    scene()->addUserPassQuestCount(1016, 1, {});
+    EXPECT_EQ(two->getQuestCurrent(), 1) << "any other type leaves the event passes alone";
+
+    user.setEventPassIdx(0);
+    user.setEventPass2Idx(0);
+    user.clearEvents();
+    GameManager::getInstance().passes().passList.clear();
+}
+
+// A guild quest counts until its goal; only an accepted one is announced, but the callback runs
+// on completion either way.
+TEST_F(GameScenePassTest, AGuildQuestAnnouncesItsGoalOnlyWhenAcceptedAndCallsBackEitherWay) {
+    Language::SetTextTable(0, {{"common_91", "Guild: %s"}, {"gq_hunt", "Hunt"}, {"gq_give", "Give"}});
+    std::vector<std::string> calls;
+    MessageScreens& screens = PacketManager::screens();
+    screens.setLayerMissionAlarms = [&calls] { calls.push_back("alarms"); };
+    screens.missionTabVisible = [] { return true; };
+    screens.drawGuildQuestList = [&calls](bool) { calls.push_back("list"); };
+    const auto quest = [](int idx, const char* title) {
+        auto* record = new InfoGuildQuest();
+        record->setIdx(idx);
+        record->setCount(3);
+        record->setTitleKey(title);
+        GameManager::getInstance().guild().guildQuestList.adopt(record);
+        return record;
+    };
+    InfoGuildQuest* accepted = quest(1, "gq_hunt");
+    InfoGuildQuest* open = quest(2, "gq_give");
+    UserInfo& user = UserInfo::getInstance();
+    user.guildQuests.pushBack(accepted);
+    int done = 0;
+    const GameScene::CountDone count = [&done] { ++done; };
+
+    scene()->addUserGuildQuestCount(1, 2, count);
+    EXPECT_EQ(accepted->getProgress(), 2);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"list"}));
+    scene()->addUserGuildQuestCount(1, 2, count);
+    EXPECT_EQ(toasts, (std::vector<std::string>{"Guild: Hunt"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"list", "list", "alarms"}));
+    EXPECT_EQ(done, 1);
+    scene()->addUserGuildQuestCount(1, 2, count);
+    EXPECT_EQ(accepted->getProgress(), 4) << "a complete quest counts no further";
+    EXPECT_EQ(done, 1);
+
+    calls.clear();
+    scene()->addUserGuildQuestCount(2, 5, count);
+    EXPECT_EQ(toasts.size(), 1u) << "a quest the player has not accepted is not announced";
+    EXPECT_EQ(calls, (std::vector<std::string>{"list"}));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(open->getProgress(), 5);
+    scene()->addUserGuildQuestCount(3, 1, count);
+    EXPECT_EQ(done, 2) << "no quest of that type";
+
+    user.guildQuests.clear();
+    GameManager::getInstance().guild().guildQuestList.clear();
+}
+
 }  // namespace
 
 namespace {

@@ -319,6 +319,45 @@ TEST_F(GameScenePortraitsTest, CountersAddResetAndKeepTheirOwnRules) {
     EXPECT_EQ(grantsSent(), (std::vector<int>{1003, 1014, 96}));
 }
 
+// Each rule on the caller's value: the values that miss leave the title unearned, the bound
+// earns it.
+TEST_F(GameScenePortraitsTest, EachValueRuleEarnsItsTitleFromItsBound) {
+    const struct {
+        int trigger;
+        std::vector<int> misses;
+        int hit;
+    } cases[] = {
+        {52, {4}, 5},           {1013, {4}, 5},         {54, {14}, 15},        {92, {0, 2}, 1},
+        {112, {2}, 1},          {101, {11}, 10},        {1004, {6}, 5},        {1006, {549}, 550},
+        {1010, {703, 705}, 704}, {1011, {13, 15}, 14},  {1020, {999}, 1000},   {1022, {3999}, 4000},
+        {1027, {9}, 10},        {1031, {0, 9631}, 9630}, {1036, {49999}, 50000}, {10001, {1}, 0},
+        {10003, {474, 476}, 475}, {10039, {699999}, 700000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        InfoPortrait* portrait = addPortrait(c.trigger);
+        for (int miss : c.misses) scene->checkPortraitCondition(c.trigger, miss, 0);
+        EXPECT_FALSE(portrait->getIsOpen());
+        scene->checkPortraitCondition(c.trigger, c.hit, 0);
+        EXPECT_TRUE(portrait->getIsOpen());
+    }
+
+    // A lap timed on the world field at (30, 21) earns nothing, however fast.
+    auto* field = new InfoWorldMap();
+    field->setX(30);
+    field->setY(21);
+    field->setFieldType(1);
+    GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(30, 21), field);
+    UserInfo::getInstance().fieldX = 30;
+    UserInfo::getInstance().fieldY = 21;
+    scene->setCurrentWorldMapData();
+    ASSERT_EQ(scene->getCurrentFieldMap(), field);
+    GameManager::getInstance().characters().portraitList.clear();
+    InfoPortrait* lap = addPortrait(1031);
+    scene->checkPortraitCondition(1031, 5000, 0);
+    EXPECT_FALSE(lap->getIsOpen());
+}
+
 TEST_F(GameScenePortraitsTest, TheHundredthPortraitEarnsPortraitSixtyOnceThroughTheReplies) {
     for (int idx = 1; idx <= 99; ++idx) addPortrait(10100 + idx, true);
     addPortrait(61);
