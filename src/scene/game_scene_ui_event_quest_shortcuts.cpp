@@ -6,6 +6,8 @@
 
 #include "data/event_rewards/info_event_quest.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
@@ -175,7 +177,9 @@ bool GameSceneUI::goToEventQuest(const InfoEventQuest* quest, bool reopenQuestLi
         case 10:
         case 15: {
             if (shortcutInDungeon()) return false;
-            if (!ContentLocks::CheckContentLockIdx(kShortcutDungeonLock)) {
+            // A dungeon entry without a lock row is open; only a closed one sends the player to the map.
+            const InfoContentLock* entry = GameManager::getInstance().guide().GetInfoContentLock(kShortcutDungeonLock);
+            if (entry != nullptr && !ContentLocks::CheckContentLock(entry)) {
                 openMap(MapKind::World, 0, {0, kShortcutDungeonFieldX, kShortcutDungeonFieldY});
                 return true;
             }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "battle/game_effect.h"
@@ -2066,6 +2067,38 @@ TEST_F(GameSceneShortcutTest, AShortcutToADungeonIsRefusedInsideOne) {
         EXPECT_EQ(toasts, std::vector<std::string>{"Not in a dungeon"});
     }
     standAt(4, 4, 1);
+}
+
+// Only a closed dungeon-entry lock sends the player to the map; an open one, or none in the table,
+// opens the dungeon entry.
+TEST_F(GameSceneShortcutTest, ADungeonShortcutOpensTheDungeonEntryUnlessItsLockIsClosed) {
+    std::vector<std::pair<int, bool>> joins;
+    PacketManager::screens().showDungeonJoinPopup = [&joins](int type, bool world) { joins.emplace_back(type, world); };
+    auto* map = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(map, nullptr);
+    const struct {
+        const char* name;
+        int lockLevel;  // -1: no row for the lock
+        bool opensEntry;
+    } cases[] = {{"no lock row", -1, true}, {"lock open", 0, true}, {"lock closed", 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().guide().contentLockList.clear();
+        if (c.lockLevel >= 0) lockRow(3, c.lockLevel);
+        joins.clear();
+        toasts.clear();
+        InfoEventQuest quest;
+        quest.setQuestType(10);
+        EXPECT_TRUE(GameSceneUI::getInstance()->goToEventQuest(&quest, false));
+        EXPECT_TRUE(toasts.empty());
+        if (c.opensEntry)
+            EXPECT_EQ(joins, (std::vector<std::pair<int, bool>>{{0, false}}));
+        else
+            EXPECT_TRUE(joins.empty());
+        EXPECT_EQ(map->isVisible(), !c.opensEntry);
+        map->hidePopup();
+        map->selectTile(-1, -1, false);
+    }
 }
 
 // The shortcuts whose windows take arguments reach them through the openers of the layer above.
