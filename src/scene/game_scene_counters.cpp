@@ -363,7 +363,8 @@ void GameScene::addUserQuestCount(int type, int target, int amount, int value, b
             quest->setProgress(quest->getProgress() + amount);
             completed = completed || quest->isMaxQuestCount();
         }
-        MessageScreens::call(PacketManager::screens().drawMissionQuestList, true);
+        // Only the row moves on: the list keeps its order and where the player scrolled to.
+        MessageScreens::call(PacketManager::screens().drawMissionQuestRow, quest);
         if (hud != nullptr) hud->showNormalQuestProgress(quest);
     }
     if (sendNow || !completed) return;

@@ -32,6 +32,11 @@ const bool townMessageScreensRegistered = [] {
         if (auto* tab = dynamic_cast<LayerMission*>(hud->getChildByName(LayerMission::kName)))
             tab->drawQuestList(keepScroll);
     };
+    screens.drawMissionQuestRow = [](InfoQuestNormal* quest) {
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        if (hud == nullptr) return;
+        if (auto* tab = dynamic_cast<LayerMission*>(hud->getChildByName(LayerMission::kName))) tab->drawQuestNormal(quest);
+    };
     return true;
 }();
 

@@ -814,6 +814,35 @@ TEST_F(TownQuestListTest, TheListPutsDoneQuestsFirstAndShowsTheEmptyTextWithoutQ
     EXPECT_EQ(rows[1]->getCountLabel()->getString(), "5 / 10");
 }
 
+// A count that moves town quests on redraws each one's row where it stands: the list keeps its
+// order and the place the player scrolled to.
+TEST_F(TownQuestListTest, ACountedQuestRedrawsItsOwnRowAndTheListStaysWhereItWasScrolled) {
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    InfoQuestNormal* done = takeQuest(1, 1, 10);
+    for (int num = 2; num <= 6; ++num) takeQuest(num, 1, num);
+    tab->drawQuestList(true);
+    platform::ScrollView* view = tab->getTabScrollView(LayerMission::TOWN_QUEST);
+    ASSERT_GT(view->getContainer()->getContentSize().height, view->getViewSize().height);
+    view->setContentOffset(view->getMaxContainerOffset(), false);
+    const float scrolled = view->getContentOffset().y;
+    const std::vector<CellMissionQuest*>& rows = tab->getTownQuestRows();
+    std::vector<InfoQuestNormal*> before;
+    for (std::size_t i = 0; i < 6; ++i) before.push_back(rows[i]->getQuest());
+
+    GameScene::getInstance()->addUserQuestCount(1, 0, 3, 0, false, {});
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i]->getQuest(), before[i]) << "the rows keep their places";
+        const InfoQuestNormal* quest = rows[i]->getQuest();
+        ASSERT_NE(quest, nullptr);
+        if (quest == done) continue;
+        EXPECT_EQ(rows[i]->getCountLabel()->getString(), std::to_string(quest->getQuestNum() + 3) + " / 10");
+    }
+    EXPECT_EQ(done->getProgress(), 10) << "a complete quest is not counted";
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, scrolled);
+}
+
 TEST_F(TownQuestListTest, TheGoButtonOpensTheQuestBoardOfTheTownsLastQuestNpc) {
     LayerMission* tab = openMissions();
     auto* town = new InfoTown();

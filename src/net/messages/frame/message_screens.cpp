@@ -23,7 +23,7 @@ namespace {
     X(showPassBuyPopup) X(showDailyEventPopup) X(showRubyBackPopup) X(cloudAnimationRunning) \
     X(checkEventButton) X(openPassPopup) X(playSound) X(drawQuestNpcAlarm) X(drawTownQuestList) \
     X(redrawTownQuestList) X(showNormalQuestProgress) X(endedNormalQuestAuto) X(goToFrontNormalQuestField) \
-    X(drawMissionQuestList) X(sendFinishUserQuest) X(drawTownShop) X(drawMultiShop) X(drawCostumeShop) \
+    X(drawMissionQuestList) X(drawMissionQuestRow) X(sendFinishUserQuest) X(drawTownShop) X(drawMultiShop) X(drawCostumeShop) \
     X(drawGuildShop) X(drawEventCoinShop) X(setAttendAlarm) X(setNewBee) X(setReturnUser) \
     X(setNewAttendIndex) X(setReturnUserAttendIndex) X(cloudAnimationShown) X(openNewbeeAttendance) \
     X(openReturnAttendance) X(joinChatRoom) X(leaveChatRoom) X(setGuildRaidIndex) X(setGuildRaidTile) \

@@ -11,6 +11,7 @@
 class InfoDungeon;
 class InfoEquip;
 class InfoNewTimingPackage;
+class InfoQuestNormal;
 class InfoRubyPayBack;
 namespace platform {
 class Node;
@@ -168,6 +169,8 @@ struct MessageScreens {
     std::function<void()> goToFrontNormalQuestField;
     // The mission tab's town quest list.
     std::function<void(bool)> drawMissionQuestList;
+    // The mission tab's row of one town quest, redrawn where it stands.
+    std::function<void(InfoQuestNormal* quest)> drawMissionQuestRow;
     // The main scene finishes a town quest whose goal is reached (finish type 0, no callback).
     std::function<void(int town, int npc, int quest)> sendFinishUserQuest;
     // The shop screens the HUD holds, when open.
