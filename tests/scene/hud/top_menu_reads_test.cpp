@@ -69,6 +69,11 @@ protected:
         GameManager::getInstance().eventRewards().purchaseRewardList.clear();
         UserInfo::getInstance().setPurchaseCount(0);
         UserInfo::getInstance().clearEvents();
+        // The chapter pass reply's values would give later cases a chapter pass button.
+        UserInfo::getInstance().setChapterPassType(0);
+        UserInfo::getInstance().setChapterPassIdx(0);
+        UserInfo::getInstance().setChapterPassBuy(false);
+        UserInfo::getInstance().chapterPassOrders.clear();
         GameManager::InitAllData();
         FieldMoveTest::TearDown();
     }
