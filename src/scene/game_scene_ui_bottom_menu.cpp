@@ -15,8 +15,9 @@
 #include "net/messages/packet_manager.h"
 #include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_button.h"
+#include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
-#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 
 namespace {
@@ -63,8 +64,14 @@ void GameSceneUI::initBottomUI() {
     bar->setPosition(visible.width / 2, 0);
     addChild(bar, kBottomBarZOrder);
     bottomBar = bar;
+    // One container takes the row's touches, so a finger slid along the row clicks the button it
+    // lifts from.
+    ZubNode::ZubButton* row = ZubNode::ZubButton::create();
+    row->setAnchorPoint({0.0f, 0.0f});
+    row->setPosition(0.0f, 0.0f);
+    bar->addChild(row);
     for (int i = 0; i < kBottomMenuCount; ++i) {
-        ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::createWithScale9Frame(
+        ZubNode::ZubButtonItem* button = ZubNode::ZubButtonItem::createWithScale9Frame(
             "common_bottom_off.png", "common_bottom_on.png",
             [this](ZubNode::ZubButtonItem* sender) { onClick_BottomMenu(sender); });
         if (button == nullptr) continue;
@@ -80,7 +87,7 @@ void GameSceneUI::initBottomUI() {
         button->setAnchorPoint({0.5f, 0.0f});
         const float x = 0.5f * visible.width - 375.0f + 62.5f + kBottomButtonWidth * static_cast<float>(i);
         button->setPosition(x, 0);
-        bar->addChild(button);
+        row->addChild(button);
         bottomMenuButtons[static_cast<std::size_t>(i)] = button;
         drawBottomAlarm(i);
         if (ZubNode::ZubLabel* title = ZubNode::ZubLabel::createWithTTF(Language::Lang(kBottomMenuEntries[i].titleKey),

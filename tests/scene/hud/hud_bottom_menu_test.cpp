@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "platform/input/event_dispatcher.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_program_cache.h"
 #include "platform/render/gl_program_state.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
@@ -121,6 +123,26 @@ TEST_F(HudBottomMenuTest, ATapOnAMenuButtonOpensItsTab) {
     support::stepFor(0.5f);
     tap(centre);
     EXPECT_EQ(ui->currentMenu, 0);
+}
+
+// The row takes its touches as one: a finger put down on the heroes button and lifted on the
+// inventory button opens the inventory.
+TEST_F(HudBottomMenuTest, AFingerSlidAlongTheRowOpensTheTabItLiftsFrom) {
+    runGameScene();
+    GameSceneUI* ui = hud();
+    const auto centreOf = [ui](int index) {
+        ZubNode::ZubButtonItem* button = ui->getBottomMenuButton(index);
+        const platform::Rect box = button->getBoundingBox();
+        return button->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
+    };
+    ASSERT_NE(ui->getBottomMenuButton(1), nullptr);
+    ASSERT_NE(ui->getBottomMenuButton(3), nullptr);
+    auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+    dispatcher->injectTouchBegan(0, centreOf(1));
+    dispatcher->injectTouchMoved(0, centreOf(2));
+    dispatcher->injectTouchMoved(0, centreOf(3));
+    dispatcher->injectTouchEnded(0, centreOf(3));
+    EXPECT_EQ(ui->currentMenu, 3);
 }
 
 TEST_F(HudBottomMenuTest, ClosedMenusOnlySayWhy) {
