@@ -22,6 +22,7 @@
 #include "scene/hud/quest_progress_new.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "scene/main_scene_fixture.h"
+#include "scene/menu/e_menu.h"
 #include "state/user_info.h"
 #include "net/global.h"
 #include "net/web_client.h"
@@ -29,6 +30,7 @@
 #include "support/frame_stepper.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
+#include "support/popup_texts.h"
 #include "town_quest_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -220,6 +222,74 @@ TEST_F(HudQuestBoxesTest, TheNormalQuestBoxShowsTheFirstTakenTownQuest) {
     second->release();
     hud()->showNormalQuestProgress(nullptr);
     EXPECT_FALSE(box->isVisible());
+}
+
+// Pressing the main box: an unfinished story quest only opens the mission tab; a finished one turns
+// the auto-run on, at once on the hand-in field, else with a question whose button walks there.
+TEST_F(HudQuestBoxesTest, PressingTheMainBoxRunsToTheHandInFieldOnlyForAFinishedQuest) {
+    UserInfo& user = UserInfo::getInstance();
+    const int savedX = user.fieldX;
+    const int savedY = user.fieldY;
+    WorldTables& world = GameManager::getInstance().world();
+    for (const auto& [x, y] : {std::pair{4, 7}, std::pair{10, 12}}) {
+        auto* tile = new InfoWorldMap();
+        tile->setX(x);
+        tile->setY(y);
+        tile->setFieldType(1);
+        world.worldMap.adopt(WorldTables::positionKey(x, y), tile);
+    }
+    user.mainQuestIdx = 4;
+    user.fieldDungeonIdx = 0;
+    GameScene* scene = runGameScene();
+    QuestProgressNew* box = hud()->getMainQuestBox();
+    ASSERT_NE(box, nullptr);
+    auto standAt = [&](int x, int y, int count) {
+        user.fieldX = x;
+        user.fieldY = y;
+        scene->setCurrentWorldMapData();
+        user.mainQuestCount = count;
+        hud()->showMainQuestProgress();
+        user.setMainQuestAutoEnabled(false);
+        user.setMainQuestAutoMoveType(3);
+        user.setLocalMoveDirection(-7);
+        hud()->currentMenu = 0;
+    };
+
+    // Unfinished: the mission tab opens and the auto-run stays off, wherever the player stands.
+    standAt(4, 7, 2);
+    box->startCallback();
+    EXPECT_FALSE(user.getMainQuestAutoEnabled());
+    EXPECT_EQ(hud()->currentMenu, static_cast<int>(E_MENU::MISSIONS));
+    EXPECT_FALSE(manager()->isAlertPopup());
+    EXPECT_EQ(user.getLocalMoveDirection(), -7);
+
+    // Finished, on the hand-in field: a toast, no walk; the battle's steering takes it from there.
+    standAt(4, 7, 5);
+    box->startCallback();
+    EXPECT_EQ(support::shownToastText(), Language::Lang("common_1723"));
+    EXPECT_FALSE(manager()->isAlertPopup());
+    EXPECT_EQ(user.getLocalMoveDirection(), -7);
+    EXPECT_EQ(hud()->currentMenu, 0);
+
+    // Finished, elsewhere: on already while the question shows; its button walks to the hand-in field.
+    standAt(10, 12, 5);
+    box->startCallback();
+    EXPECT_TRUE(user.getMainQuestAutoEnabled());
+    EXPECT_EQ(user.getMainQuestAutoMoveType(), 0);
+    ASSERT_TRUE(manager()->isAlertPopup());
+    EXPECT_EQ(manager()->getAlertTitleLable()->getString(), "1-1 " + Language::Lang("common_647"));
+    EXPECT_EQ(manager()->getAlertContentLable()->getString(), Language::Lang("common_2713"));
+    EXPECT_EQ(manager()->getAlertButtonYesLable()->getString(), Language::Lang("common_2019"));
+    EXPECT_EQ(user.getLocalMoveDirection(), -7);
+    manager()->alertPopupCB(manager()->getAlertButtonYes());
+    EXPECT_EQ(user.getLocalMoveDirection(), 8);
+    EXPECT_EQ(user.fieldX, 4);
+    EXPECT_EQ(user.fieldY, 7);
+
+    user.setMainQuestAutoEnabled(false);
+    world.worldMap.clear();
+    user.fieldX = savedX;
+    user.fieldY = savedY;
 }
 
 TEST_F(HudQuestBoxesTest, TheTownQuestMoveQuestionWalksToTheQuestFieldOnlyOnYes) {
