@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_program_cache.h"
@@ -143,6 +146,26 @@ TEST_F(HudBottomMenuTest, AFingerSlidAlongTheRowOpensTheTabItLiftsFrom) {
     dispatcher->injectTouchMoved(0, centreOf(3));
     dispatcher->injectTouchEnded(0, centreOf(3));
     EXPECT_EQ(ui->currentMenu, 3);
+}
+
+// The shop stands for five contents: any one of them open lifts its cover and lights its dot.
+TEST_F(HudBottomMenuTest, AnyOneOfTheShopsFiveLocksOpensTheShop) {
+    for (int lock = 42; lock <= 46; ++lock) lockAtLevel(lock, 99);
+    runGameScene();
+    GameSceneUI* ui = hud();
+    platform::Sprite* dot = ui->getBottomMenuButton(5)->icon2;
+    ASSERT_NE(dot, nullptr);
+    ui->checkContentLocks();
+    EXPECT_TRUE(ui->isBottomMenuLocked(E_MENU::SHOP));
+    EXPECT_EQ(dot->getOpacity(), 0);
+    for (int open = 42; open <= 46; ++open) {
+        SCOPED_TRACE(open);
+        for (int lock = 42; lock <= 46; ++lock)
+            GameManager::getInstance().guide().GetInfoContentLock(lock)->setUnlock_idx(lock == open ? 0 : 99);
+        ui->checkContentLocks();
+        EXPECT_FALSE(ui->isBottomMenuLocked(E_MENU::SHOP));
+        EXPECT_EQ(dot->getOpacity(), 255);
+    }
 }
 
 TEST_F(HudBottomMenuTest, ClosedMenusOnlySayWhy) {
