@@ -58,6 +58,7 @@ class InfoEquip;
 class InfoItem;
 class GuildTables;
 class InfoCharacter;
+class InfoContentLock;
 class InfoCostume;
 class InfoEquip;
 class InfoPet;
@@ -147,6 +148,16 @@ public:
     static int GetZazidudiFrameGrade(int zuvuvorId, int slot);
     static std::string GetZazidudiGradePath(int zuvuvorId, int slot);
     static std::string GetZazidudiIconPath(int first, int second);
+
+    // The texts of a closed content lock (content_lock_texts.cpp); a null row has empty texts.
+    // The toast shown when a closed content is touched.
+    static std::string GetContentLockMsg(const InfoContentLock* lock);
+    // The short form on locked buttons and list rows.
+    static std::string GetContentLockMsgShort(const InfoContentLock* lock);
+    // The threshold alone, without words.
+    static std::string GetContentLockMsgCore(const InfoContentLock* lock);
+    // The lock of a to-do entry type 0..34; 0 for any other type.
+    static int getTodoTypeToLockType(int todoType);
 
     // The Indiana board (indiana_rules.cpp). The stage index of the last stage row; 0 without rows.
     static int GetMaxIndianaStageIdx();

@@ -228,7 +228,7 @@ bool GameScene::checkEntrances(const Character& leader) {
         const InfoContentLock* lock =
             row->lock == 0 ? nullptr : GameManager::getInstance().guide().GetInfoContentLock(row->lock);
         if (row->lock != 0 && !ContentLocks::CheckContentLock(lock)) {
-            MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(lock));
+            MessageScreens::call(PacketManager::screens().toast, GameManager::GetContentLockMsg(lock));
             return false;
         }
         GameSceneUI* ui = GameSceneUI::getInstance();

@@ -84,7 +84,7 @@ constexpr TodoKind kTodoKinds[UserInfo::kTodoEntries] = {
 const TodoKind& todoKind(int kind) { return kTodoKinds[static_cast<std::size_t>(kind)]; }
 
 const InfoContentLock* todoLock(int kind) {
-    return GameManager::getInstance().guide().GetInfoContentLock(ContentLocks::getTodoTypeToLockType(kind));
+    return GameManager::getInstance().guide().GetInfoContentLock(GameManager::getTodoTypeToLockType(kind));
 }
 
 int todoLockQuest(const InfoContentLock* lock) { return lock != nullptr ? lock->getQuest_idx() : 0; }
@@ -210,7 +210,7 @@ std::string UserInfo::getTodoDesc(int kind, int period) const {
     if (quest != nullptr && state != kTodoLocked) return todoProgress(quest->getCount(), todoGoal(*quest));
     if (state == kTodoLocked) {
         if (kind == 14 || kind == 15 || kind == 20) return {};
-        return ContentLocks::GetContentLockMsgShort(lock);
+        return GameManager::GetContentLockMsgShort(lock);
     }
     InfoQuestDaily* described = todoQuest(todoKind(kind).descQuest, period);
     if (described == nullptr) return todoProgress(0, 0);

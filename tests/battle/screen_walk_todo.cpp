@@ -15,7 +15,6 @@
 #include "features/todo/todo_list_popup.h"
 #include "platform/ui/scroll_view.h"
 #include "screen_walk_fixture.h"
-#include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "ui/hud_shared_popup.h"
@@ -41,7 +40,7 @@ int questOf(int todo) { return kTodoQuestBase + todo; }
 void tieLocks(bool toQuests) {
     GameManager& data = GameManager::getInstance();
     for (int todo = 0; todo < UserInfo::kTodoEntries; ++todo) {
-        if (InfoContentLock* lock = data.guide().GetInfoContentLock(ContentLocks::getTodoTypeToLockType(todo)))
+        if (InfoContentLock* lock = data.guide().GetInfoContentLock(GameManager::getTodoTypeToLockType(todo)))
             lock->setQuest_idx(toQuests ? questOf(todo) : 0);
     }
 }

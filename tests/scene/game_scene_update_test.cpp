@@ -8,6 +8,7 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
 #include "data/characters/info_unit.h"
+#include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
@@ -46,7 +47,6 @@
 #include "scene/town/town.h"
 #include "scene/town/town_npc.h"
 #include "state/contents_timer.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
 
@@ -305,7 +305,7 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTowerEntranceOpensItsPopupOnceTheLockIsO
 
     walkUpIntoEntrance(leader);
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(5);
-    EXPECT_EQ(toasts, std::vector<std::string>{ContentLocks::GetContentLockMsg(lock)});
+    EXPECT_EQ(toasts, std::vector<std::string>{GameManager::GetContentLockMsg(lock)});
     EXPECT_FALSE(popup->isVisible());
 
     GameManager::getInstance().guide().contentLockList.clear();
@@ -339,7 +339,7 @@ TEST_F(SceneUpdateTest, WalkingUpIntoTheTribeTowerEntrancePushesANewTowerPopupOn
     ASSERT_NE(leader, nullptr);
     walkUpIntoEntrance(leader);
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(94);
-    EXPECT_EQ(toasts, std::vector<std::string>{ContentLocks::GetContentLockMsg(lock)});
+    EXPECT_EQ(toasts, std::vector<std::string>{GameManager::GetContentLockMsg(lock)});
     EXPECT_EQ(hud()->getPopup("DungeonTribeTowerPopup"), nullptr);
 
     GameManager::getInstance().guide().contentLockList.clear();

@@ -13,7 +13,6 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "state/player_fixture.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -159,7 +158,7 @@ TEST_F(TodoTest, DescriptionsShowProgressOrTheLockMessage) {
 
     arena->setUnlock_idx(30);
     ASSERT_EQ(refreshed(1), 500);
-    const std::string lockMessage = ContentLocks::GetContentLockMsgShort(arena);
+    const std::string lockMessage = GameManager::GetContentLockMsgShort(arena);
     EXPECT_FALSE(lockMessage.empty());
     EXPECT_EQ(user().getTodoDesc(1, kDaily), lockMessage);
     lock(19, false, 0);

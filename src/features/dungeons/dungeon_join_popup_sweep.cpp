@@ -242,13 +242,13 @@ void DungeonJoinPopup::onChangeDeck(bool changed) { deckChanged = changed; }
 
 void DungeonJoinPopup::onClick_ClearLock(ZubNode::ZubButtonItem* /*sender*/) {
     playButtonSound();
-    PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(sweepLock()));
+    PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(sweepLock()));
 }
 
 void DungeonJoinPopup::onClick_DungeonClear(ZubNode::ZubButtonItem* sender) {
     playButtonSound();
     if (!ContentLocks::CheckContentLock(sweepLock())) {
-        PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(sweepLock()));
+        PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(sweepLock()));
         return;
     }
     const platform::RefPtr<DungeonJoinPopup> self(this);

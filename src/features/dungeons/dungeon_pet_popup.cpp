@@ -197,7 +197,7 @@ void DungeonPetPopup::onClick_Rank(ZubNode::ZubButtonItem* /*sender*/) {
 void DungeonPetPopup::onClick_ClearLock(ZubNode::ZubButtonItem* /*sender*/) {
     SoundManager::SoundEffectStart(kButtonSoundPet);
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(content.sweepLock);
-    PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+    PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(lock));
 }
 
 void DungeonPetPopup::onClick_Clear(ZubNode::ZubButtonItem* sender) {

@@ -268,7 +268,7 @@ void HeroGrowthDiaryPopup::onClick_QuickButton(ZubNode::ZubButtonItem* sender) {
     if (index < 0 || index >= kQuickButtons) return;
     const InfoContentLock* lock = diaryQuickLock(index);
     if (!ContentLocks::CheckContentLock(lock)) {
-        PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+        PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(lock));
         return;
     }
     GameSceneUI* hud = GameSceneUI::getInstance();

@@ -166,7 +166,7 @@ void LegendQuestPopup::readEvent(bool keepOffset) {
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(kContentLock);
     if (!ContentLocks::CheckContentLock(lock)) {
         legendLoaded();
-        PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+        PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(lock));
         removePopup();
         return;
     }

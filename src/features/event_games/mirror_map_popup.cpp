@@ -250,7 +250,7 @@ void MirrorMapPopup::showPopup(MIRROR_LEVEL shown) {
         GameManager::getInstance().guide().GetInfoContentLock(PacketManager::EventDungeons::kLegendMirrorLock);
     if (!ContentLocks::CheckContentLock(lock)) {
         popups->hideLoadingPopup(false);
-        popups->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+        popups->showToastPopup(GameManager::GetContentLockMsg(lock));
         hidePopup(false);
         showEventList();
         return;

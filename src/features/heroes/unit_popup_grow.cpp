@@ -45,7 +45,7 @@ void UnitPopup::onClick_GrowTab(ZubNode::ZubButtonItem* sender) {
             const InfoContentLock* lock = lockOf(lockIdx);
             if (!ContentLocks::CheckContentLock(lock)) {
                 // A missing record counts as closed; its message is then empty and not shown.
-                const std::string message = ContentLocks::GetContentLockMsg(lock);
+                const std::string message = GameManager::GetContentLockMsg(lock);
                 if (!message.empty()) hero_window::toast(message);
                 return;
             }

@@ -112,7 +112,7 @@ void UnitPopup::onClick_Legend(ZubNode::ZubButtonItem*) {
     }
     const InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(kLegendLock);
     if (!ContentLocks::CheckContentLock(lock)) {
-        hero_window::toast(ContentLocks::GetContentLockMsg(lock));
+        hero_window::toast(GameManager::GetContentLockMsg(lock));
         return;
     }
     if (miniPopup || testFieldTarget) return;

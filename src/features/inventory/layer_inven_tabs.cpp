@@ -169,7 +169,7 @@ void LayerInven::onClick_AutoConversion(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     const InfoContentLock* lock = autoConversionLock();
     if (!ContentLocks::CheckContentLock(lock)) {
-        PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+        PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(lock));
         return;
     }
     if (AutoConversionPopup* popup = AutoConversionPopup::shared()) popup->showPopup([this] { drawTapInfo(); });

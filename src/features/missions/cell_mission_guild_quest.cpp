@@ -220,7 +220,7 @@ void CellMissionGuildQuest::onClick_WorldMap(ZubNode::ZubButtonItem*) {
             moveField(place.lockedX, place.lockedY);
         }
         if (lock != nullptr && !ContentLocks::CheckContentLock(lock))
-            PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(lock));
+            PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(lock));
     }
     SoundManager::SoundEffectStart(kButtonSound);
 }

@@ -188,7 +188,7 @@ void LayerMission::onClick_Tap(ZubNode::ZubButtonItem* sender) {
     if (tag == currentTab || tag < 0 || tag >= kTabs) return;
     const int lock = kMissionTabs[tag].lock;
     if (!missionLockOpen(lock)) {
-        PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(missionLock(lock)));
+        PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(missionLock(lock)));
         return;
     }
     currentTab = tag;

@@ -221,7 +221,7 @@ bool ZuvuvorMissionPassItem::isContentLock() const {
     if (lockIdx == 0) return false;
     const InfoContentLock* record = GameManager::getInstance().guide().GetInfoContentLock(lockIdx);
     if (record == nullptr || ContentLocks::CheckContentLock(record)) return false;
-    PopupManager::getInstance()->showToastPopup(ContentLocks::GetContentLockMsg(record));
+    PopupManager::getInstance()->showToastPopup(GameManager::GetContentLockMsg(record));
     return true;
 }
 

@@ -445,7 +445,7 @@ void LayerShop::onClick_Tap(ZubNode::ZubButtonItem* sender) {
     if (tag == currentTab || tag < 0 || tag >= kSubTabs) return;
     if (!shopLockOpen(tag)) {
         PopupManager::getInstance()->showToastPopup(
-            ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(kShopFirstLock + tag)));
+            GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(kShopFirstLock + tag)));
         return;
     }
     SoundManager::SoundEffectStart(kShopSound);

@@ -30,7 +30,7 @@ inline bool lockOpen(int lock) {
 }
 
 inline std::string lockMessage(int lock) {
-    return ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(lock));
+    return GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(lock));
 }
 
 // Settings are floats; the team rules use them truncated.

@@ -19,7 +19,6 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
-#include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
@@ -176,7 +175,7 @@ void TodoListPopup::initUI() {
     const GuideTables& guide = GameManager::getInstance().guide();
     for (int todo = 0; todo < kTodoKinds; ++todo) {
         if (listUnlisted(todo)) continue;
-        const int lock = ContentLocks::getTodoTypeToLockType(todo);
+        const int lock = GameManager::getTodoTypeToLockType(todo);
         const InfoContentLock* record = guide.GetInfoContentLock(lock);
         // A content without its lock record sorts first and is never listed: no quest names it.
         auto data = std::make_unique<TodoStateData>(todo, record != nullptr ? record->getOrder() : 0,

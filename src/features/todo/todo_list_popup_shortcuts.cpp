@@ -57,7 +57,6 @@
 #include "scene/hud/extra_work_layer.h"
 #include "scene/menu/e_menu.h"
 #include "scene/town/town_npc.h"
-#include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/layer_deck.h"
@@ -129,7 +128,7 @@ void TodoListPopup::onClick_Move(ZubNode::ZubButtonItem* sender) {
     const int state = UserInfo::getInstance().isTodoState(todo, currentTab);
     if (state == kShortcutReady) {
         const InfoContentLock* lock =
-            GameManager::getInstance().guide().GetInfoContentLock(ContentLocks::getTodoTypeToLockType(todo));
+            GameManager::getInstance().guide().GetInfoContentLock(GameManager::getTodoTypeToLockType(todo));
         if (lock == nullptr || lock->getQuest_idx() == 0) {
             platform::Log::warning("to-do list: a ready entry without its quest claims nothing");
             return;

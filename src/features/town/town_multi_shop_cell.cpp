@@ -123,7 +123,7 @@ void TownMultiShopCell::onClick_Shop(ZubNode::ZubButtonItem*) {
         const InfoContentLock* lock =
             GameManager::getInstance().guide().GetInfoContentLock(type + kStreetLockBase);
         if (lock != nullptr)
-            MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(lock));
+            MessageScreens::call(PacketManager::screens().toast, GameManager::GetContentLockMsg(lock));
         return;
     }
     GameSceneUI* hud = GameSceneUI::getInstance();

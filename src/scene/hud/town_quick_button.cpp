@@ -105,7 +105,7 @@ void TownQuickButton::checkLockState() {
 void TownQuickButton::onClick_Button(ZubNode::ZubButtonItem*) {
     if (npc == nullptr) return;
     if (isLocked()) {
-        MessageScreens::call(PacketManager::screens().toast, ContentLocks::GetContentLockMsg(getContentLockInfo()));
+        MessageScreens::call(PacketManager::screens().toast, GameManager::GetContentLockMsg(getContentLockInfo()));
         return;
     }
     switch (npc->getNpcType()) {

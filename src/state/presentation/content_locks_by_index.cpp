@@ -7,5 +7,5 @@ bool ContentLocks::CheckContentLockIdx(int lockIdx) {
 }
 
 std::string ContentLocks::GetContentLockMsgIdx(int lockIdx) {
-    return GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(lockIdx));
+    return GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(lockIdx));
 }

@@ -4,11 +4,11 @@
 
 #include "battle/battle.h"
 #include "data/characters/character_tables.h"
+#include "data/game_manager.h"
 #include "features/dungeons/dungeon_pet_popup_fixture.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "data/guide/guide_tables.h"
 #include "state/contents_timer.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -121,7 +121,7 @@ TEST_F(DungeonEggPopupTest, TheLockedSweepButtonToastsTheLocksMessage) {
     DungeonEggPopup* popup = open(egg());
     ASSERT_NE(popup, nullptr);
     tapNode(popup->getLockedSweepButton());
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(24)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(24)));
     EXPECT_EQ(confirmation(), nullptr);
 }
 

@@ -2,12 +2,12 @@
 // ticket sweeps, and what a sweep reply changes.
 #include <gtest/gtest.h>
 
+#include "data/game_manager.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/dungeons/dungeon_join_popup_fixture.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"
@@ -79,7 +79,7 @@ TEST_F(DungeonJoinSweepTest, TheSweepButtonTakesTheFreeGemOrLockedStateAndItsLay
     EXPECT_EQ(lock->getPosition(), entry->getSweepButton()->getPosition());
     EXPECT_EQ(lock->getContentSize(), entry->getSweepButton()->getContentSize());
     tapNode(lock);
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(62)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(62)));
 }
 
 TEST_F(DungeonJoinSweepTest, AGemSweepNeedsThePriceInGemsAndSendsTheDungeonWithoutTheAdFlag) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/game_manager.h"
 #include "features/event/event_popup.h"
 #include "features/event/hero_growth_diary_popup.h"
 #include "features/event/quest_list_cells.h"
@@ -11,7 +12,6 @@
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "features/town/town_piece_trade_popup.h"
-#include "state/presentation/content_locks.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
@@ -86,7 +86,7 @@ TEST_F(HeroGrowthDiaryPopupTest, OpensOnItsReadWithTheRowsTheQuickButtonsAndTheC
     EXPECT_EQ(diary->getCountdownLabel()->getString(), "common_582" + time);
 
     tapNode(diary->getQuickButton(2));
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(27)))
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(27)))
         << "the lock's message";
     EXPECT_TRUE(diary->isVisible());
 }

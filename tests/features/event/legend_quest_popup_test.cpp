@@ -27,7 +27,6 @@
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hero_effects/summon_unit_effect.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/text_button.h"
 
@@ -346,7 +345,7 @@ TEST_F(LegendQuestPopupTest, ClosingHidesTheHudsLegendButtonAndALockedContentNev
     hud()->addPopup(locked, true);
     settle();
     EXPECT_EQ(hud()->getPopup(LegendQuestPopup::kName), nullptr) << "removed without showing";
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(27)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(27)));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_TRUE(sentTo("v0/user/event/readLegendHeroEvent").empty());
 }

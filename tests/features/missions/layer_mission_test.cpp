@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/pass_tables.h"
@@ -23,7 +24,6 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/quest_progress_new.h"
-#include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_sprite_button.h"
@@ -59,7 +59,7 @@ TEST_F(LayerMissionTest, ClosedTownTabToastsItsLockAndAnOpenOneReadsTheClearCoun
 
     // Closed: the lock's toast, nothing else.
     tab->onClick_Tap(tab->getTabButton(LayerMission::TOWN_QUEST));
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(4)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(4)));
     EXPECT_EQ(tab->getCurrentTab(), LayerMission::MAIN_QUEST);
     EXPECT_TRUE(blindOf(tab, LayerMission::TOWN_QUEST)->isVisible());
     EXPECT_EQ(soundsPlayed(), 0);

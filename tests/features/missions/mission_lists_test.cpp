@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "daily_quest_generated.h"
+#include "data/game_manager.h"
 #include "dungeon_entries_generated.h"
 #include "data/e_setting.h"
 #include "data/guild/guild_records.h"
@@ -41,7 +42,6 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
-#include "state/presentation/content_locks.h"
 #include "data/guide/guide_tables.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
@@ -432,7 +432,7 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsToTheQuestsPlaceOrToItsLockedTile) {
     EXPECT_EQ(worldMap->getSelectedTileX(), 33);
     EXPECT_EQ(worldMap->getSelectedTileY(), 20);
     EXPECT_TRUE(worldMap->getSelectedTileFocused());
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(3)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(3)));
     EXPECT_FALSE(join->isVisible());
 
     worldMap->hidePopup();

@@ -10,6 +10,7 @@
 
 #include "data/e_setting.h"
 #include "data/equipment/info_item.h"
+#include "data/game_manager.h"
 #include "data/growth/growth_tables.h"
 #include "data/growth/info_account_data.h"
 #include "data/guide/guide_tables.h"
@@ -32,7 +33,6 @@
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "summon_generated.h"
-#include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
@@ -100,7 +100,7 @@ TEST_F(LayerShopTest, TheSummonSubTabReadsTheThreeSummonStatesInTurn) {
     openAll({45});
     shop->onClick_Tap(shop->getTabButton(1));
     EXPECT_EQ(shop->getCurrentTab(), 3);
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(43)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(43)));
 }
 
 TEST_F(LayerShopTest, TheSummonBannersBubblesTellTheirSaleAndCountDownItsEvent) {

@@ -13,7 +13,6 @@
 #include "platform/scene/layer_color.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
-#include "state/presentation/content_locks.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_button.h"
@@ -180,7 +179,7 @@ TEST_F(DeckEditingTest, EmptyingASlotSendsItUnlessItHoldsTheLastHeroOrTheLockIsC
     EXPECT_TRUE(view->getParts().equipButtonBlind->isVisible());
     tapEquip();
     settle();
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(47)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(47)));
     EXPECT_EQ(requestsTo(kSlotPath), sent);
 }
 

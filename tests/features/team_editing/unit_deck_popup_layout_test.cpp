@@ -3,6 +3,7 @@
 
 #include "data/characters/character_rows.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/json_row.h"
 #include "data/records/info_equip.h"
@@ -12,7 +13,6 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "state/deck_info.h"
-#include "state/presentation/content_locks.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_button_item.h"
 
@@ -115,7 +115,7 @@ TEST_F(UnitDeckPopupFlowTest, AClosedPetLockToastsItsMessageAndKeepsTheTab) {
     openTab(UnitDeckPopup::TAB_PET);
     EXPECT_EQ(popup->getEquipType(), UnitDeckPopup::TAB_HERO);
     EXPECT_FALSE(toastText().empty());
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(17)));
+    EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(17)));
 }
 
 TEST_F(UnitDeckPopupFlowTest, EveryHeroIsListedOnTheGridEvenBeyondTheZuvuvorCount) {

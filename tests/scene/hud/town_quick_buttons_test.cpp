@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "data/world/info_npc.h"
@@ -15,7 +16,6 @@
 #include "scene/hud/town_quick_button.h"
 #include "scene/popup_base.h"
 #include "scene/town/town.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
 
@@ -107,7 +107,7 @@ TEST_F(TownQuickButtonsTest, AClosedExchangeToastsItsLockUntilItOpens) {
     EXPECT_EQ(exchange->getContentLockInfo()->getIdx(), 18);
 
     exchange->onClick_Button(exchange->getButton());
-    EXPECT_EQ(toasts, (std::vector<std::string>{ContentLocks::GetContentLockMsg(exchange->getContentLockInfo())}));
+    EXPECT_EQ(toasts, (std::vector<std::string>{GameManager::GetContentLockMsg(exchange->getContentLockInfo())}));
     EXPECT_EQ(ui->getPopup(TownPieceTradePopup::kName), nullptr);
 
     UserInfo::getInstance().setAccountLevel(10);

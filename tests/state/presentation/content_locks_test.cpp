@@ -133,13 +133,13 @@ TEST_F(ContentLocksTest, MessagesWordEachUnlockTypeInThreeForms) {
     };
     for (const auto& c : cases) {
         Lock lock(c.type, c.threshold);
-        EXPECT_EQ(ContentLocks::GetContentLockMsg(lock.row), c.toast) << c.type;
-        EXPECT_EQ(ContentLocks::GetContentLockMsgShort(lock.row), c.shortText) << c.type;
-        EXPECT_EQ(ContentLocks::GetContentLockMsgCore(lock.row), c.core) << c.type;
+        EXPECT_EQ(GameManager::GetContentLockMsg(lock.row), c.toast) << c.type;
+        EXPECT_EQ(GameManager::GetContentLockMsgShort(lock.row), c.shortText) << c.type;
+        EXPECT_EQ(GameManager::GetContentLockMsgCore(lock.row), c.core) << c.type;
     }
-    EXPECT_EQ(ContentLocks::GetContentLockMsg(nullptr), "");
-    EXPECT_EQ(ContentLocks::GetContentLockMsgShort(nullptr), "");
-    EXPECT_EQ(ContentLocks::GetContentLockMsgCore(nullptr), "");
+    EXPECT_EQ(GameManager::GetContentLockMsg(nullptr), "");
+    EXPECT_EQ(GameManager::GetContentLockMsgShort(nullptr), "");
+    EXPECT_EQ(GameManager::GetContentLockMsgCore(nullptr), "");
 }
 
 TEST_F(ContentLocksTest, ToDoTypesMapToTheirLocks) {
@@ -148,7 +148,7 @@ TEST_F(ContentLocksTest, ToDoTypesMapToTheirLocks) {
         int lock;
     } cases[] = {{0, 9},   {3, 2},   {11, 10}, {12, 11}, {16, 49}, {23, 63},
                  {24, 30}, {29, 93}, {34, 92}, {-1, 0},  {35, 0}};
-    for (const auto& c : cases) EXPECT_EQ(ContentLocks::getTodoTypeToLockType(c.todo), c.lock) << c.todo;
+    for (const auto& c : cases) EXPECT_EQ(GameManager::getTodoTypeToLockType(c.todo), c.lock) << c.todo;
 }
 
 }  // namespace
