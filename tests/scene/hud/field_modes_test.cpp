@@ -10,6 +10,7 @@
 #include "data/dungeons/dungeon_tables.h"
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/dungeons/info_tribe_tower.h"
+#include "data/dungeons/info_zuvuvor_park.h"
 #include "data/game_manager.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
@@ -55,6 +56,9 @@ constexpr int kAncientBossCode = 1117;
 constexpr int kMinimapEventCode = 1112;
 constexpr int kRuinsCode = 1113;
 constexpr int kGMRaidCode = 2222;
+constexpr int kBuffSelectCode = 1114;
+constexpr int kHalloweenCode = 1118;
+constexpr int kCreatureDungeonCode = 1120;
 // The field banner's emergency notice runs under this tag.
 const platform::Color3B kWarning(255, 106, 73);
 const platform::Color3B kIvory(247, 245, 235);
@@ -539,6 +543,41 @@ TEST_F(FieldModesTest, TheDefenseWaveReadsOutOfThree) {
     EXPECT_EQ(ui->panelCountLabel->getString(), "0");
 }
 
+// Both wave events count the wave out of their own total and only the living enemies of that
+// wave: the buff-select event out of 10, the Halloween dungeon out of its last wave.
+TEST_F(FieldModesTest, TheWaveEventsCountTheirWaveAndItsLivingEnemies) {
+    Character* foes[] = {enemy(201), enemy(202), enemy(203), enemy(204)};
+    const int groups[] = {3, 3, 3, 2};
+    for (std::size_t i = 0; i < 4; ++i) foes[i]->setWaveGroup(groups[i]);
+    foes[2]->setState(CharacterNode::STATE_DIE);
+    battle->halloweenLastWave = 7;
+    const struct {
+        int code;
+        const char* third;
+        const char* fourth;
+    } cases[] = {{kBuffSelectCode, "3/10", "4/10"}, {kHalloweenCode, "3/7", "4/7"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        battle->setBuffSelectWave(3);
+        standIn(c.code, 13);
+        ui->setFieldUI();
+        ASSERT_NE(ui->panelInfoLabel, nullptr);
+        ASSERT_NE(ui->panelCountLabel, nullptr);
+        EXPECT_EQ(ui->panelInfoLabel->getString(), c.third);
+        EXPECT_EQ(ui->panelCountLabel->getString(), "2");
+        battle->setBuffSelectWave(4);
+        if (c.code == kHalloweenCode) {
+            ui->drawDungeonHalloweenWaveInfo();
+        } else {
+            ui->drawDungeonBuffSelectWaveInfo();
+        }
+        EXPECT_EQ(ui->panelInfoLabel->getString(), c.fourth);
+        EXPECT_EQ(ui->panelCountLabel->getString(), "0");
+    }
+    battle->setBuffSelectWave(0);
+    battle->halloweenLastWave = 0;
+}
+
 TEST_F(FieldModesTest, TheMirrorRunCountsTheBattlesLeftAndSwitchesContinuousBattle) {
     UserInfo& user = UserInfo::getInstance();
     user.setMirrorMapContinuousBattle(true);
@@ -557,9 +596,10 @@ TEST_F(FieldModesTest, TheMirrorRunCountsTheBattlesLeftAndSwitchesContinuousBatt
     user.mirrorMapBattleXY.clear();
 }
 
-// The tribe tower's panel follows the stage type of the floor being played: the monster box only
-// on a hunting stage (2), the timer lowered under the chat bar on a timed stage (3).
-TEST_F(FieldModesTest, TheTribeTowerPanelFollowsTheFloorsStageType) {
+// The tribe tower's and the creature dungeon's panels follow the type of the stage being played:
+// the monster box only on a hunting stage (2), the timer lowered under the chat bar on a timed
+// stage (3). The tower reads its current floor, the creature dungeon the stage of its chapter.
+TEST_F(FieldModesTest, TheTribeTowerAndCreatureDungeonPanelsFollowTheStageType) {
     UserInfo& user = UserInfo::getInstance();
     user.setSelectedTribeTower(2);
     user.setTribeTowerDay(1);
@@ -569,17 +609,30 @@ TEST_F(FieldModesTest, TheTribeTowerPanelFollowsTheFloorsStageType) {
     floor->setEnterDay(1);
     floor->setFloorIdx(4);
     GameManager::getInstance().dungeons().tribeTowerList.adopt(floor);
-    standIn(kTribeTowerCode, 117);
+    // Stage 13 is floor 3 of chapter 2.
+    user.setZuvuvorStage(13);
+    auto* stage = new InfoDungeonZuvuvor();
+    stage->setIdx(2);
+    stage->setStageNum(3);
+    GameManager::getInstance().dungeons().zuvuvorDungeonList.adopt(stage);
 
     const float chatY = ui->chatBar->getPositionY();
     const struct {
+        bool tower;
         int stageType;
         bool monsterBox;
         bool timerUnderChat;
-    } cases[] = {{2, true, false}, {3, false, true}, {5, false, false}};
+    } cases[] = {{true, 2, true, false},  {true, 3, false, true},  {true, 5, false, false},
+                 {false, 2, true, false}, {false, 3, false, true}, {false, 1, false, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stageType);
-        floor->setStageType(c.stageType);
+        SCOPED_TRACE(std::string(c.tower ? "tower " : "creature dungeon ") + std::to_string(c.stageType));
+        if (c.tower) {
+            floor->setStageType(c.stageType);
+            standIn(kTribeTowerCode, 117);
+        } else {
+            stage->setBattleType(c.stageType);
+            standIn(kCreatureDungeonCode, 22);
+        }
         ui->setFieldUI();
         const platform::Node* box = ui->dungeonPanel->getChildByTag(5000);
         ASSERT_NE(box, nullptr);
@@ -589,8 +642,10 @@ TEST_F(FieldModesTest, TheTribeTowerPanelFollowsTheFloorsStageType) {
         EXPECT_EQ(timer->getPositionY() == chatY - 85.0f / 2.0f - 30.0f, c.timerUnderChat);
     }
     GameManager::getInstance().dungeons().tribeTowerList.clear();
+    GameManager::getInstance().dungeons().zuvuvorDungeonList.clear();
     user.setSelectedTribeTower(0);
     user.setTribeTowerFloor(0);
+    user.setZuvuvorStage(0);
 }
 
 TEST_F(FieldModesTest, TheLabBossIconOpensTheBossRecordInTheHud) {
