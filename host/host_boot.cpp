@@ -12,6 +12,7 @@
 #include "net/global.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
+#include "platform/net/http_client.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/director.h"
 #include "platform/runtime/main_thread_queue.h"
@@ -22,6 +23,8 @@
 namespace {
 
 WebClient& web() { return *Global::Instance()->Web(); }
+
+constexpr const char* kTablePictureHost = "banners.example.test";
 
 }  // namespace
 
@@ -79,6 +82,10 @@ bool HostBoot::launch() {
 
     WebClient& client = web();
     client.SetBaseUrl(options.serverUrl);
+    // The shipped tables name their pictures on this host, which the game server stands in for.
+    if (!platform::HttpClient::getInstance().routeHost(kTablePictureHost, 80, options.serverUrl)) {
+        progress << "pictures of " << kTablePictureHost << " not routed: " << options.serverUrl << " names no host\n";
+    }
     // The host listens beside the game's own hook, to end a boot the server refused.
     client.SetException([this](const GameWeb::data_onException& record) {
         GameApplication::SetException(record);

@@ -94,10 +94,6 @@ public:
     void SetHeaderServer(std::uint32_t server);
     void SetBaseUrl(std::string url);
     const std::string& GetBaseUrl() const;
-    // A table may name a file on the game server by a path relative to its base address; that path
-    // becomes the full address. An address with a scheme, or one that names another host ("//..."),
-    // is handed back as it is, for whoever fetches it to judge; an empty one stays empty.
-    std::string ResolveAddress(const std::string& address) const;
 
     // The server parses this form as it stands: "&&" separators, the key "flatform", nothing
     // URL-encoded, fixed order. It carries the login token, so it is never logged.

@@ -55,16 +55,6 @@ void WebClient::SetBaseUrl(std::string url) { baseUrl = std::move(url); }
 
 const std::string& WebClient::GetBaseUrl() const { return baseUrl; }
 
-std::string WebClient::ResolveAddress(const std::string& address) const {
-    if (address.empty() || baseUrl.empty() || address.starts_with("//")) return address;
-    const std::size_t colon = address.find(':');
-    if (colon != std::string::npos && colon < address.find('/')) return address;
-    std::string resolved = baseUrl;
-    if (resolved.back() != '/') resolved += '/';
-    resolved += address.front() == '/' ? address.substr(1) : address;
-    return resolved;
-}
-
 std::string WebClient::makeHeaderQueryString() const {
     const std::uint32_t token = loginTokenValue();
     const std::uint32_t agent = token != 0 ? token ^ header.agentMask : 0;

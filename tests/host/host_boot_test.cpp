@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/intro_scene.h"
@@ -21,6 +22,7 @@
 #include "data/json_row.h"
 #include "data/pipeline/table_dispatch.h"
 #include "data/records/info_equip.h"
+#include "net/messages/loading/data_loading_manager.h"
 #include "data_folder.h"
 #include "game_server.h"
 #include "net/global.h"
@@ -112,6 +114,7 @@ class HostBootTest : public testing::Test {
 protected:
     void TearDown() override {
         if (server) fence();
+        platform::HttpClient::getInstance().clearRoutes();
         device.restore();
     }
 
@@ -378,6 +381,42 @@ TEST_F(HostBootTest, ListedFileTheServerNoLongerHasFailsTheDownload) {
     EXPECT_EQ(outcome.errorMessage, "[setting] File Download Failed");
     EXPECT_EQ(linesOf(progress.str()).back(), "download failed");
     EXPECT_EQ(ZubAes256::Decrypt(platform::UserDefault::getInstance().getStringForKey("dt")), "9295");
+}
+
+TEST_F(HostBootTest, ThePicturesTheShippedTablesNameOnTheirHostComeFromTheGameServer) {
+    serve(kServerData);
+    HostBoot host(options(server->baseUrl()), progress);
+    ASSERT_TRUE(host.launch()) << progress.str();
+
+    JsonDocument served;
+    served.Parse(readFile(kAssets + "server/pictures.json").c_str());
+    ASSERT_TRUE(served.IsObject() && served.HasMember("files"));
+    const std::string pictureHost = "http://banners.example.test/";
+    std::set<std::string> addresses;
+    const std::pair<const char*, std::vector<const char*>> columnsOf[] = {{"event", {"url_1", "url_2"}},
+                                                                          {"new_timing_package", {"img_cdn"}}};
+    for (const auto& [table, columns] : columnsOf) {
+        const JsonDocument rows = shippedTable(table);
+        for (const JsonRow& row : rows.GetArray()) {
+            for (const char* column : columns) {
+                const std::string address = row[column].GetString();
+                if (address.rfind(pictureHost, 0) != 0) continue;
+                // The tables name a few pictures the server does not hold; those stay placeholders.
+                if (served["files"].HasMember(address.substr(pictureHost.size()).c_str())) addresses.insert(address);
+            }
+        }
+    }
+    ASSERT_GE(addresses.size(), 2u);
+    for (const std::string& address : addresses) {
+        SCOPED_TRACE(address);
+        std::optional<std::string> path;
+        DataLoadingManager::getInstance()->resourceLoading("", address, [&path](const std::string& saved) { path = saved; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&path] { return path.has_value(); }));
+        EXPECT_EQ(*path, writable.path() + address.substr(address.rfind('/') + 1) + ".png");
+        EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey(address.substr(address.rfind('/') + 1)), address);
+    }
+    server->stop();
+    EXPECT_NE(serverLog.str().find("GET /offer/timing_1.png -> 200"), std::string::npos) << serverLog.str();
 }
 
 TEST_F(HostBootTest, ServerThatDoesNotAnswerFailsTheBoot) {

@@ -73,33 +73,3 @@ TEST_F(WebClientHeaderTest, HeaderTableCarriesTheUserIndexOnlyWhenSet) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(WebClientAddressTest, RelativeAddressesAreReadAgainstTheBaseAndOthersAreLeftAlone) {
-    const struct {
-        const char* base;
-        const char* address;
-        const char* resolved;
-    } cases[] = {
-        {"http://127.0.0.1:5000/", "offer/timing_1.png", "http://127.0.0.1:5000/offer/timing_1.png"},
-        {"http://127.0.0.1:5000/", "/offer/timing_1.png", "http://127.0.0.1:5000/offer/timing_1.png"},
-        // A base without its closing slash still gains one between it and the path.
-        {"http://game.test/api", "offer/a.png", "http://game.test/api/offer/a.png"},
-        {"http://game.test/", "https://img.test/a.png", "https://img.test/a.png"},
-        // Another host or scheme is not made into a file of the game server: the fetcher refuses it.
-        {"http://game.test/", "//img.test/a.png", "//img.test/a.png"},
-        {"http://game.test/", "file:///etc/passwd", "file:///etc/passwd"},
-        {"http://game.test/", "", ""},
-        // A colon after the first slash is part of the path.
-        {"http://game.test/", "offer/a:b.png", "http://game.test/offer/a:b.png"},
-        {"", "offer/a.png", "offer/a.png"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.base) + " + " + c.address);
-        WebClient client{c.base};
-        EXPECT_EQ(client.ResolveAddress(c.address), c.resolved);
-    }
-}
-
-}  // namespace

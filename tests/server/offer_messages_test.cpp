@@ -14,6 +14,8 @@
 #include "net/messages/packet_manager_offer.h"
 #include "net/web_client.h"
 #include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
+#include "platform/net/http_client.h"
 #include "package_generated.h"
 #include "server/message_server_fixture.h"
 #include "shop_generated.h"
@@ -27,6 +29,10 @@ E_Timing_Package timing(int type) { return static_cast<E_Timing_Package>(type); 
 
 class OfferServerTest : public MessageServerFixture {
 protected:
+    void TearDown() override {
+        platform::HttpClient::getInstance().clearRoutes();
+        MessageServerFixture::TearDown();
+    }
     void SetUp() override {
         MessageServerFixture::SetUp();
         MessageScreens& screens = PacketManager::screens();
@@ -217,27 +223,31 @@ TEST_F(OfferServerTest, PayBacksTakeTheirStateAndClaimedDays) {
 
 namespace {
 
-TEST_F(OfferServerTest, ArtNamedByAPathOnTheServerIsResolvedServedAndCachedByTheImageCache) {
+TEST_F(OfferServerTest, ArtOnThePictureHostIsServedAtItsPathAndCachedAtItsAddressAsGiven) {
     sample.addFile("new_timing_package.json", R"([
-        {"idx": 1, "type": 6, "minute": 30, "package_id": 9001, "img_cdn": "offer/timing_1.png"},
-        {"idx": 2, "type": 6, "minute": 30, "package_id": 9002, "img_cdn": "offer/timing_1.png"},
-        {"idx": 3, "type": 6, "minute": 30, "package_id": 9003, "img_cdn": "offer/absent.png"},
-        {"idx": 4, "type": 6, "minute": 30, "package_id": 9004, "img_cdn": "../players.sqlite"}])");
+        {"idx": 1, "type": 6, "minute": 30, "package_id": 9001, "img_cdn": "http://banners.example.test/offer/timing_1.png"},
+        {"idx": 2, "type": 6, "minute": 30, "package_id": 9002, "img_cdn": "http://banners.example.test/offer/timing_1.png"},
+        {"idx": 3, "type": 6, "minute": 30, "package_id": 9003, "img_cdn": "http://banners.example.test/offer/absent.png"},
+        {"idx": 4, "type": 6, "minute": 30, "package_id": 9004, "img_cdn": "http://banners.example.test/../players.sqlite"}])");
     // A PNG's header is all the platform reads of a picture.
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x04\x08\x06\0\0\0\0\0\0\0", 33);
     const std::filesystem::path pictures = std::filesystem::path(sample.path()) / "pictures" / "offer";
     std::filesystem::create_directories(pictures);
     std::ofstream(pictures / "timing_1.png", std::ios::binary) << png;
     start();
+    // As the host does: the pictures' host is this server.
+    ASSERT_TRUE(platform::HttpClient::getInstance().routeHost("banners.example.test", 80, server->baseUrl()));
 
     const struct {
         const char* key;
         const char* address;
         bool saved;
     } cases[] = {
-        {"ui_pacakge_back_1", "offer/timing_1.png", true},
-        {"ui_pacakge_back_3", "offer/absent.png", false},
-        {"ui_pacakge_back_4", "../players.sqlite", false},
+        {"ui_pacakge_back_1", "http://banners.example.test/offer/timing_1.png", true},
+        {"ui_pacakge_back_3", "http://banners.example.test/offer/absent.png", false},
+        {"ui_pacakge_back_4", "http://banners.example.test/../players.sqlite", false},
+        // A path alone names no host; the game server is not asked for it.
+        {"ui_pacakge_back_5", "offer/timing_1.png", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
@@ -250,6 +260,7 @@ TEST_F(OfferServerTest, ArtNamedByAPathOnTheServerIsResolvedServedAndCachedByThe
             EXPECT_EQ(*path, platform::FileUtils::getInstance().getWritablePath() + c.key + ".png");
             EXPECT_EQ(platform::FileUtils::getInstance().getContents(*path).value_or(""), png);
         }
+        EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey(c.key), c.saved ? c.address : "");
     }
     const std::vector<std::string> lines = stoppedLog();
     EXPECT_EQ(countOf(lines, "GET /offer/timing_1.png"), 1u);

@@ -507,20 +507,23 @@ TEST_F(EventListTest, ARowReleasedByARebuildTakesNoLateBanner) {
               platform::FileUtils::getInstance().getWritablePath() + "event_8.png");
 }
 
-TEST_F(EventListTest, RowBannersNamedByAServerPathAreFetchedThereAndARefusedOneKeepsItsRowAndItsTap) {
+TEST_F(EventListTest, RowBannersAreFetchedAtTheirTableAddressesAndARefusedOneKeepsItsRowAndItsTap) {
     openScene();
     const std::string png =
         platform::FileUtils::getInstance().getContents(resources.writePng("served.png", 4, 2)).value_or("");
-    transport->script("http://game.test/event/kill_banner.png", {200, png, ""});
-    transport->script("http://game.test/event/missing_banner.png", {404, "", ""});
-    runEvents({{1, 2, 1, 2, 3600, "event/kill_banner.png"}, {2, 16, 1, 2, 3600, "event/missing_banner.png"}});
+    const std::string served = "http://banners.example.test/event/kill_banner.png";
+    const std::string missing = "http://banners.example.test/event/missing_banner.png";
+    transport->script(served, {200, png, ""});
+    transport->script(missing, {404, "", ""});
+    runEvents({{1, 2, 1, 2, 3600, served}, {2, 16, 1, 2, 3600, missing}});
     EventPopup* list = openList();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     support::settleMainThread();
-    const std::vector<std::string> sentPaths = paths();
-    for (const char* picture : {"event/kill_banner.png", "event/missing_banner.png"}) {
-        EXPECT_NE(std::find(sentPaths.begin(), sentPaths.end(), picture), sentPaths.end()) << picture;
+    for (const std::string& picture : {served, missing}) {
+        std::size_t fetched = 0;
+        for (const platform::HttpTransfer& transfer : sent()) fetched += transfer.url == picture ? 1 : 0;
+        EXPECT_EQ(fetched, 1u) << picture;
     }
     EXPECT_EQ(list->getPendingImageCount(), 0);
     EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8))->getBannerImage(),

@@ -125,10 +125,10 @@ TEST_F(HalloweenDungeonPopupTest, TheReadDrawsTheTimesTheTotalTheMarkAndStageOne
     EXPECT_EQ(popup->getLevelLabel()->getString(), "level 21");
 }
 
-TEST_F(HalloweenDungeonPopupTest, ABannerNamedByAPathOnTheGameServerReplacesThePlaceholder) {
-    // The shipped table names the banner this way: "event/event_57_1.png".
-    InfoEventData* row = serveBanner(57, "http://game.test/event/event_57_1.png");
-    row->setUrl1("event/event_57_1.png");
+TEST_F(HalloweenDungeonPopupTest, ABannerAtItsTableAddressReplacesThePlaceholder) {
+    // The shipped table names the banner this way.
+    InfoEventData* row = serveBanner(57, "http://banners.example.test/event/event_57_1.png");
+    row->setUrl1("http://banners.example.test/event/event_57_1.png");
     HalloweenDungeonPopup* popup = open();
     support::settleMainThread();
     ASSERT_NE(popup, nullptr);
@@ -138,9 +138,9 @@ TEST_F(HalloweenDungeonPopupTest, ABannerNamedByAPathOnTheGameServerReplacesTheP
     platform::FileUtils::getInstance().removeFile(saved);
 }
 
-TEST_F(HalloweenDungeonPopupTest, TheRewardPopupsBannerNamedByAPathOnTheGameServerIsDownloadedToo) {
-    InfoEventData* row = serveBanner(57, "http://game.test/event/event_57_1.png");
-    row->setUrl1("event/event_57_1.png");
+TEST_F(HalloweenDungeonPopupTest, TheRewardPopupsBannerIsDownloadedFromItsTableAddressToo) {
+    InfoEventData* row = serveBanner(57, "http://banners.example.test/event/event_57_1.png");
+    row->setUrl1("http://banners.example.test/event/event_57_1.png");
     HalloweenDungeonPopup* popup = open(2);
     ASSERT_NE(popup, nullptr);
     tapNode(popup->getRewardButton());

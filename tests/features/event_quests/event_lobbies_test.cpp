@@ -349,7 +349,9 @@ TEST_F(EventLobbiesTest, TheLobbyBannerIsDownloadedUnderItsAddresssFileNameUnles
         bool downloaded;
     } cases[] = {{"http://127.0.0.1:9/boss_art.png", "http://127.0.0.1:9/boss_art.png", true},
                  {"null", "", false},
-                 {"NULL", "http://game.test/NULL", false}};
+                 // Only "null" is skipped by the lobby; "NULL" reaches the cache, which asks no one for an
+                 // address without a scheme.
+                 {"NULL", "", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         row->setUrl2(c.address);

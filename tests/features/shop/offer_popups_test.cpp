@@ -127,10 +127,11 @@ TEST_F(TimingOfferPopupTest, AnAutomaticOpeningLogsTheOfferAndFetchesItsImageOnc
     EXPECT_EQ(imageRequests(5), 1u);
 }
 
-TEST_F(TimingOfferPopupTest, AnImageNamedByAPathIsFetchedFromTheGameServer) {
+TEST_F(TimingOfferPopupTest, AnImageIsFetchedAndRememberedAtItsTableAddressAsGiven) {
     InfoNewTimingPackage* offer = addOffer(7, 900, 600);
-    offer->setImgCDN("offer/timing_7.png");
-    const std::string address = "http://game.test/offer/timing_7.png";
+    // The shipped table's form.
+    const std::string address = "http://banners.example.test/offer/timing_7.png";
+    offer->setImgCDN(address);
     transport->script(address, {200, png, ""});
     addLimit(900);
     GameScene::getInstance()->createTimingPackagePopup(900, true);

@@ -159,15 +159,15 @@ TEST_F(PackagePopupBannerTest, TheCoverStaysUpUntilASlowPictureArrives) {
     EXPECT_EQ(popup->getBannerLayer()->getOpacity(), 255);
 }
 
-TEST_F(PackagePopupBannerTest, ABannerNamedByAPathIsFetchedFromTheGameServer) {
+TEST_F(PackagePopupBannerTest, ABannerTextWithoutASchemeIsNotAskedOfTheGameServerAndLiftsTheCover) {
     setTexts({{"banner_daily", "banners/banner_daily.png"}});
     const std::string png =
         platform::FileUtils::getInstance().getContents(resources.writePng("picture.png", 4, 2)).value_or("");
     transport->script("http://game.test/banners/banner_daily.png", {200, png, ""});
     PackagePopup* popup = openShop(PackagePopup::TAP_DAILY);
     ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
-    EXPECT_EQ(requestsTo("http://game.test/banners/banner_daily.png"), 1u);
-    EXPECT_EQ(popup->getBannerImage()->getFileName(),
+    EXPECT_EQ(requestsTo("http://game.test/banners/banner_daily.png"), 0u);
+    EXPECT_NE(popup->getBannerImage()->getFileName(),
               platform::FileUtils::getInstance().getWritablePath() + "pacakge_banner_1.png");
 }
 

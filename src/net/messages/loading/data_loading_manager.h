@@ -46,8 +46,7 @@ public:
 
     // --- Banner images the game data names by address (data_loading_manager_banners.cpp) ---
     // One downloaded copy per key, "<writable>/<key>.png", fetched again only for another address.
-    // A path without a scheme is read against the game server's base address. Only http and https
-    // addresses are fetched; an empty key becomes the address's last path segment, and the key is a
+    // The address is fetched, stored and compared as given. Only http and https addresses are fetched; an empty key becomes the address's last path segment, and the key is a
     // plain file name of letters, digits, "_", "-" and "." not starting with ".". The file is written under a partial name and renamed when whole. The callback gets the
     // file's path, at once when the copy is current; "" when the key or address is refused, the
     // download failed, or the body is no image or could not be saved.

@@ -1,9 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "net/global.h"
 #include "net/messages/loading/data_loading_manager.h"
-#include "net/web_client.h"
 #include "platform/core/log.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
@@ -48,18 +46,15 @@ void bannerCall(const DataLoadingManager::BannerCallback& callback, const std::s
 void DataLoadingManager::resourceLoading(std::string key, const std::string& address, const std::string& fallbackKey,
                                          BannerCallback callback) {
     if (key.empty()) {
-        const WebClient* web = Global::Instance()->Web();
-        key = bannerKeyOf("", web != nullptr ? web->ResolveAddress(address) : address);
+        key = bannerKeyOf("", address);
         if (!usableBannerKey(key)) key = fallbackKey;
     }
     resourceLoading(std::move(key), address, std::move(callback));
 }
 
-void DataLoadingManager::resourceLoading(std::string key, const std::string& address, BannerCallback callback) {
-    // Tables name a picture by a path on the game server or by a full address; a path is read against the
-    // server's base address, so every picture of the cache resolves the same way.
-    const WebClient* web = Global::Instance()->Web();
-    const std::string url = web != nullptr ? web->ResolveAddress(address) : address;
+void DataLoadingManager::resourceLoading(std::string key, const std::string& url, BannerCallback callback) {
+    // Fetched, stored and compared as given: a path without a scheme is refused below, not read
+    // against the game server.
     key = bannerKeyOf(std::move(key), url);
     if (!usableBannerKey(key)) {
         platform::Log::warning("banner: a key that is empty or not a plain name is refused");

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "net/global.h"
 #include "net/messages/loading/data_loading_manager.h"
+#include "net/web_client.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
+#include "platform/net/http_client.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/platform_test.h"
@@ -19,6 +22,12 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         png = platform::FileUtils::getInstance().getContents(pictures.writePng("banner.png", 4, 2)).value_or("");
+        gameServerBase = Global::Instance()->Web()->GetBaseUrl();
+    }
+    void TearDown() override {
+        platform::HttpClient::getInstance().clearRoutes();
+        Global::Instance()->Web()->SetBaseUrl(gameServerBase);
+        PlatformTest::TearDown();
     }
 
     // The banner of that key and address; what the callback heard, once it is done or has not
@@ -41,6 +50,7 @@ protected:
     testing_support::ResourceDir pictures;
     support::LoopbackServer server;
     std::string png;
+    std::string gameServerBase;
 };
 
 TEST_F(BannerCacheTest, ACurrentCopyAnswersAtOnceAndANewAddressDownloadsOnce) {
@@ -67,6 +77,30 @@ TEST_F(BannerCacheTest, ACurrentCopyAnswersAtOnceAndANewAddressDownloadsOnce) {
     platform::FileUtils::getInstance().removeFile(path);
     EXPECT_EQ(load("pass", url("event_b.png"), 3), std::vector<std::string>{path});
     EXPECT_EQ(server.requestCount(), 3u);
+}
+
+TEST_F(BannerCacheTest, AnAddressIsFetchedAndStoredAsGivenNeverReadAgainstTheGameServer) {
+    serve("event/event_45_1.png", 200, png);
+    Global::Instance()->Web()->SetBaseUrl(server.baseUrl());
+    // A path names no host, so the game server's base is not put in front of it.
+    for (const char* address : {"event/event_45_1.png", "/event/event_45_1.png"}) {
+        EXPECT_EQ(load("event_45", address, 0), std::vector<std::string>{""}) << address;
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("event_45", "<none>"), "<none>");
+
+    // A host the device resolves to that server: fetched there under its own name and remembered
+    // exactly as the table gave it.
+    const std::string address = "http://banners.example.test/event/event_45_1.png";
+    ASSERT_TRUE(platform::HttpClient::getInstance().routeHost("banners.example.test", 80, server.baseUrl()));
+    const std::string path = platform::FileUtils::getInstance().getWritablePath() + "event_45.png";
+    EXPECT_EQ(load("event_45", address, 1), std::vector<std::string>{path});
+    const std::vector<support::RecordedRequest> sent = server.requestsTo("/event/event_45_1.png");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].header("Host"), "banners.example.test");
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("event_45"), address);
+    EXPECT_EQ(load("event_45", address, 1), std::vector<std::string>{path});
+    EXPECT_EQ(server.requestCount(), 1u);
 }
 
 TEST_F(BannerCacheTest, OnlyPlainKeysAndWebAddressesAreFetched) {
