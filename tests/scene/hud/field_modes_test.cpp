@@ -411,6 +411,28 @@ TEST_F(FieldModesTest, TheLabGaugeSparklesInsideItsClip) {
     EXPECT_EQ(sparks->getPosition(), platform::Vec2(8.0f / 2.0f - 70.0f, 8.0f / 2.0f + 7.5f));
 }
 
+// The lab's stage line names the player's stage, and its caption the time of the stage last
+// cleared: 0 when the panel is built.
+TEST_F(FieldModesTest, TheLabStageNamesThePlayersStageAndTheLastClearTime) {
+    const Language::TextTable savedTexts = testing_support::currentTexts();
+    const int savedLanguage = Language::GetLanguage();
+    Language::SetTextTable(savedLanguage, {{"common_127", "STAGE %d"}, {"common_470", "CLEAR %s"}});
+    UserInfo::getInstance().setContaminatedLabStage(4);
+    standIn(kLabCode, 10);
+    ui->setFieldUI();
+    ASSERT_NE(ui->panelInfoLabel, nullptr);
+    ASSERT_NE(ui->panelCaptionLabel, nullptr);
+    EXPECT_EQ(ui->panelInfoLabel->getString(), "STAGE 4");
+    EXPECT_EQ(ui->panelCaptionLabel->getString(), "CLEAR 00'00'00.00");
+
+    UserInfo::getInstance().setContaminatedLabStage(5);
+    ui->drawDungeonContLabStage(75.5f);
+    EXPECT_EQ(ui->panelInfoLabel->getString(), "STAGE 5");
+    EXPECT_EQ(ui->panelCaptionLabel->getString(), "CLEAR 01'15'50.00");
+    UserInfo::getInstance().setContaminatedLabStage(0);
+    Language::SetTextTable(savedLanguage, savedTexts);
+}
+
 // Long texts shrink to the widths the pub and ancient-boss panels give them, and the boss strip's
 // labels keep their alignments.
 TEST_F(FieldModesTest, ThePubAndBossPanelLabelsFitTheirWidths) {
@@ -532,6 +554,26 @@ TEST_F(FieldModesTest, TheTimedRunsWriteTheirTimeAndWarnByTheirOwnRules) {
         EXPECT_EQ(ui->panelTimeLabel->getActionByTag(GameSceneUI::kPulseTag) != nullptr, c.pulsing);
     }
     battle->guildRaidTime = battle->gmRaidTime = battle->minimapTime = battle->ruinsExpeditionTime = 0.0;
+}
+
+// Items dropped in a pet dungeon fly to the middle of the item box's icon; a panel without an
+// item box gives no target.
+TEST_F(FieldModesTest, DroppedPetItemsFlyToTheItemBoxIcon) {
+    battle->setPetDungeonIndex(5);
+    addFrame(GameManager::GetPetIconPath(5, 1));
+    standIn(kEggCode, 4);
+    ui->setFieldUI();
+    // The item box sits in the middle place: 55 right of the chat bar's centre, 70 under the
+    // minimap's top; its 8-wide icon stands 26 into it.
+    const platform::Vec2 box = ui->dungeonPanel->convertToWorldSpace(platform::Vec2(398.0f + 55.0f, 988.0f - 70.0f));
+    const platform::Vec2 target = ui->getDungeonPetItemIconPosition();
+    EXPECT_FLOAT_EQ(target.x, box.x + 26.0f + 4.0f);
+    EXPECT_FLOAT_EQ(target.y, box.y);
+
+    standIn(kTowerCode, 3);
+    ui->setFieldUI();
+    EXPECT_EQ(ui->getDungeonPetItemIconPosition(), platform::Vec2::ZERO);
+    battle->setPetDungeonIndex(101);
 }
 
 TEST_F(FieldModesTest, TheDefenseWaveReadsOutOfThree) {
