@@ -266,12 +266,21 @@ TEST_F(SkillStatusTest, TappingAnotherLivingHeroMakesItTheLeaderAndRebindsTheHud
     EXPECT_EQ(ui->skillButtons[1]->getCharacter(), fourth);
     EXPECT_TRUE(scene->getCameraAccelerate());
 
-    // The leader's own item, and a fallen hero's, change nothing.
+    // The leader's own item only closes the drop-down menu; a fallen hero's does nothing at all.
+    ui->showTopMenu();
+    support::stepFor(0.5f);
+    ASSERT_TRUE(ui->topOptionPanel->isVisible());
     ui->onClick_Status(item);
+    support::stepFor(0.5f);
     EXPECT_EQ(ui->teamUIDraws, draws + 1);
+    EXPECT_FALSE(ui->topOptionPanel->isVisible());
+    ui->showTopMenu();
+    support::stepFor(0.5f);
     first->setState(CharacterNode::STATE_DIE);
     ui->onClick_Status(statusItem(first));
+    support::stepFor(0.5f);
     EXPECT_EQ(UserInfo::getInstance().getLocalLeaderEquip(), 4);
+    EXPECT_TRUE(ui->topOptionPanel->isVisible());
 }
 
 }  // namespace
