@@ -38,6 +38,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/checked_number.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "zuvuvor_tribe_generated.h"
 
@@ -203,11 +204,21 @@ void Battle::sendDungeonZuvuvorClear(bool success) {
     const int stage = UserInfo::getInstance().getZuvuvorStage();
     if (success) {
         battle_runs::showLoading();
+        // A clear the server never answered readably recorded nothing: the cover goes, the toast
+        // tells, and the player is back at the dungeon's popup with nothing counted or spent.
+        const auto unrecorded = [] {
+            battle_runs::hideLoading();
+            MessageScreens::call(PacketManager::screens().toast,
+                                 ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
+            if (GameScene* scene = GameScene::getInstance()) scene->dungeonZuvuvorOut();
+            MessageScreens::call(contentScreens().openZuvuvorDungeon);
+        };
         PacketManager::ZuvuvorTribe::clearZuvuvorDungeon(UserInfo::getZuvuvorChapter(stage), UserInfo::getZuvuvorFloor(stage),
                                                          [this](const char* reply) {
                                                              battle_runs::hideLoading();
                                                              recvDungeonZuvuvorClear(reply);
-                                                         });
+                                                         },
+                                                         unrecorded);
         return;
     }
     // A loss is shown at once; nothing is sent for it.

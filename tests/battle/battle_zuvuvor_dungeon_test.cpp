@@ -31,6 +31,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
+#include "support/unanswered_replies.h"
 #include "zuvuvor_tribe_generated.h"
 
 namespace {
@@ -344,6 +345,29 @@ TEST_F(BattleZuvuvorDungeonTest, AFreeEntryCostsNoGems) {
     ASSERT_TRUE(awaitThat([&] { return user.getZuvuvorDungeonFreeUsed() == 3; }));
     EXPECT_EQ(user.getZuvuvorDungeonPaidUsed(), 0);
     EXPECT_EQ(user.getGoods(2), 1000u);
+}
+
+TEST_F(BattleZuvuvorDungeonTest, AClearNeverReadablyAnsweredCountsNothingAndGoesBackToTheDungeonsPopup) {
+    setting(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_COUNT, 0.0f);
+    UserInfo& user = UserInfo::getInstance();
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_clearDungeonZuvuvorReplyDirect(fbb, 127, 900, 1, nullptr, nullptr);
+    });
+    // The dungeon's popup reads its stages as it opens.
+    server.route("GET", "/v0/user/dungeon/zuvuvor/55", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                                return proto::Createproto_readDungeonZuvuvorReply(fbb);
+                                                                            })});
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        user.setGoods(2, 1000);
+        user.setZuvuvorDungeonPaidUsed(0);
+        server.route("POST", "/v0/user/dungeon/zuvuvor/clear", c.reply);
+        battle->sendDungeonZuvuvorClear(true);
+        ASSERT_TRUE(awaitThat([] { return GameSceneUI::getInstance()->getPopup("DungeonZuvuvorPopup") != nullptr; }));
+        EXPECT_EQ(user.getZuvuvorDungeonPaidUsed(), 0);
+        EXPECT_EQ(user.getGoods(2), 1000u);
+        GameSceneUI::getInstance()->allPopupClose(false);
+    }
 }
 
 TEST_F(BattleZuvuvorDungeonTest, ALossShowsAtOnceCountsOnCloseAndTheSecondUnlocksTheOffer) {
