@@ -30,6 +30,7 @@
 #include "shop_generated.h"
 #include "state/contents_timer.h"
 #include "support/advert_routes.h"
+#include "support/daily_quest_rows.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
 #include "ui/counting_popup.h"
@@ -445,6 +446,37 @@ TEST_F(DiePopupViewTest, AFailedPowerBuffVideoGrantsNothingAndTellsWhy) {
         settle();
     }
     EXPECT_TRUE(advertPaths().empty()) << "nothing is reported for a video not watched";
+}
+
+TEST_F(DiePopupViewTest, AWatchedPowerBuffVideoIsReportedCountedAndTakesTheRowAway) {
+    InfoQuestDaily* buffQuest = support::addFarDailyQuest(10);
+    InfoQuestDaily* advertQuest = support::addFarDailyQuest(1036);
+    // The report answers the buff's timer as running for ten minutes.
+    support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(kRevive, 0, 0, 0),
+                                proto::proto_contentsTimerInfo(kPowerBuff, 1, 600, 0));
+    show();
+    ASSERT_EQ(shownRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+    const std::uint32_t draws = user().getADSDrawCount();
+    tapNode(popup->getCell(DiePopupCell::TYPE_ADS_BUFF)->getButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !videoCallbacks().empty(); }));
+    videoCallbacks().front()(0);
+    step(2.1f);
+    awaitRequests(support::kFinishAdsPath, 1);
+    awaitReply();
+
+    ASSERT_EQ(server.requestsTo(support::kFinishAdsPath).size(), 1u);
+    for (const support::RecordedRequest& request : server.requests()) {
+        if (request.path != support::kFinishAdsPath) continue;
+        const auto* body = flatbuffers::GetRoot<proto::proto_finishAds>(request.body.data());
+        EXPECT_EQ(body->resource_time_type(), kPowerBuff);
+        EXPECT_EQ(body->ads_choice_type(), 2);
+    }
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(shownRows(), (std::vector<int>{1, 2, 3, 4})) << "the popup is redrawn without the running buff";
+    EXPECT_EQ(popup->getBackground()->getContentSize().height, 975.0f);
+    EXPECT_EQ(user().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(buffQuest->getCount(), 1);
+    EXPECT_EQ(advertQuest->getCount(), 1);
 }
 
 TEST_F(DiePopupViewTest, AnUnavailableRevivingAdvertShowsItsCoolTime) {
