@@ -20,12 +20,6 @@ constexpr int kBossSize = 4;
 
 }  // namespace
 
-CellMonster* CellMonster::create(platform::ScrollView* scrollView) {
-    auto* cell = new CellMonster(scrollView);
-    cell->autorelease();
-    return cell;
-}
-
 CellMonster::CellMonster(platform::ScrollView* scrollView) {
     init();
     initUI(scrollView);

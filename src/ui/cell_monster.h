@@ -15,8 +15,6 @@ public:
 
     // The owner sets the record and the callback, places the cell and calls drawInfo.
     explicit CellMonster(platform::ScrollView* scrollView = nullptr);
-    // The cell handed to the autorelease pool, for owners that keep it only through its parent.
-    static CellMonster* create(platform::ScrollView* scrollView = nullptr);
 
     // Nothing without a record.
     void drawInfo();

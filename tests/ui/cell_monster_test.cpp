@@ -29,7 +29,8 @@ protected:
         }})");
         ASSERT_TRUE(platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile("ui/monster_cell.json"));
         Language::SetTextTable(0, {{"common_895", "SIZE"}, {"common_1399", "SMALL"}, {"common_759", "OTHER"}});
-        cell = CellMonster::create();
+        cell = new CellMonster();
+        cell->autorelease();
         GameScene::getInstance()->addChild(cell, 50);
     }
 

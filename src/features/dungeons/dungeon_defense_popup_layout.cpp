@@ -148,7 +148,8 @@ void DungeonDefensePopup::initUI() {
     monsterCaption->setPosition(bg.width / 2.0f, bottomOfDefLayout(firstLine) - 15.0f);
     background->addChild(monsterCaption);
     for (int i = 0; i < kMonsterCells; ++i) {
-        CellMonster* cell = CellMonster::create(nullptr);
+        auto* cell = new CellMonster(nullptr);
+        cell->autorelease();
         cell->setScale(0.6f);
         cell->setAnchorPoint(platform::Vec2(0.5f, 1.0f));
         cell->setPosition(bg.width * kMonsterXSharesDefLayout[i], bottomOfDefLayout(monsterCaption) - 80.0f);

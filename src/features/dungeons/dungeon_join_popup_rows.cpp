@@ -162,8 +162,8 @@ void DungeonJoinPopup::createMonIcon(InfoWorldMap* floor) {
         if (static_cast<std::size_t>(usedMonsterCells) < monsterCells.size()) {
             cell = monsterCells.at(static_cast<std::size_t>(usedMonsterCells));
         } else {
-            cell = CellMonster::create(monsterRow);
-            if (cell == nullptr) return;
+            cell = new CellMonster(monsterRow);
+            cell->autorelease();
             cell->setScale(kMonsterScale);
             cell->setVisibleLevel(false, false);
             monsterCells.pushBack(cell);

@@ -117,8 +117,8 @@ void DungeonLabPopup::addMonsterCells() {
             platform::Log::info(ZubUtils::format("lab popup: monster %d is not in the tables", kLabMonsters[i]));
             continue;
         }
-        CellMonster* cell = CellMonster::create();
-        if (cell == nullptr) continue;
+        auto* cell = new CellMonster();
+        cell->autorelease();
         cell->info = record;
         cell->drawInfo();
         cell->setVisibleLevel(false, false);

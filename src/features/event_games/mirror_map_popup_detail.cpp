@@ -187,7 +187,8 @@ void MirrorMapPopup::initDetailPanel() {
     monsterView->setBounceable(false);
     monsterStrip->addChild(monsterView);
     for (int i = 0; i < kMonsterCells; ++i) {
-        CellMonster* cell = CellMonster::create(monsterView);
+        auto* cell = new CellMonster(monsterView);
+        cell->autorelease();
         cell->setScale(0.7f);
         cell->setPosition(kDetailMonsterStart + kDetailMonsterStep * static_cast<float>(i), kDetailMonsterStrip.height * 0.5f);
         cell->setVisible(false);

@@ -138,7 +138,8 @@ void RuinsExpeditionEventPopup::initInfoPanel(platform::Scale9Sprite* parent) {
     hpFill->setPosition(0.0f, bar.height * 0.5f);
     hpFrame->addChild(hpFill);
     for (std::size_t i = 0; i < enemyCells.size(); ++i) {
-        CellMonster* cell = CellMonster::create();
+        auto* cell = new CellMonster();
+        cell->autorelease();
         cell->setName("ENEMY_" + std::to_string(i + 1));
         cell->setScale(0.75f);
         cell->setVisibleLevel(false, false);

@@ -350,7 +350,8 @@ void DungeonPubPopup::drawMonsters() {
         shown->setLevel(level);
         shownMonsters.pushBack(shown);
         static_cast<platform::Ref*>(shown)->release();
-        CellMonster* cell = CellMonster::create(nullptr);
+        auto* cell = new CellMonster(nullptr);
+        cell->autorelease();
         cell->setScale(0.6f);
         cell->info = shown;
         cell->drawInfo();
