@@ -133,8 +133,7 @@ void GameScene::dungeonMinimapOut() { dungeonOutCommon(); }
 void GameScene::dungeonRuinsExpeditionOut() { dungeonOutCommon(); }
 void GameScene::dungeonBuffSelectOut() {
     if (hud) {
-        // Leaving takes no buff and starts no next wave.
-        if (auto* choice = dynamic_cast<BuffSelectPopup*>(hud->getPopup(BuffSelectPopup::kName))) choice->dropChoice();
+        // Hiding an open offer hands its chosen buff to the battle, as SELECT would.
         for (const char* name : {BuffSelectPopup::kName, "BuffSelectListPopup"}) {
             if (PopupBase* popup = hud->getPopup(name)) popup->hidePopup();
         }

@@ -544,6 +544,27 @@ protected:
                }));
         battle->setBattleState(Battle::kStateRunning);
     }
+
+    // The lab's buff table: one tier-less row of each kind 1..kinds, owned by the table.
+    std::vector<InfoContaminatedLabBuff*> labPool(int kinds) {
+        std::vector<InfoContaminatedLabBuff*> pool;
+        for (int kind = 1; kind <= kinds; ++kind) {
+            auto* buff = new InfoContaminatedLabBuff();
+            buff->setBuffIdx(kind);
+            GameManager::getInstance().dungeons().labBuffList.adopt(buff);
+            pool.push_back(buff);
+        }
+        return pool;
+    }
+
+    // The last enemy of a wave before the tenth falls: the HUD's offer for the next wave.
+    BuffSelectPopup* clearWave(int wave) {
+        battle->setBuffSelectWave(wave);
+        Character* last = enemy(2101, 1000, wave);
+        fall(last);
+        battle->killEnemyBuffSelect(last);
+        return dynamic_cast<BuffSelectPopup*>(GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName));
+    }
 };
 
 TEST_F(BuffSelectTest, AWipeReportsTheWavesBeforeAndTheTimeOfTheLastCleared) {
@@ -590,20 +611,10 @@ TEST_F(BuffSelectTest, TheTenthWavesClearReportsItsOwnTimeWithoutABuffChoice) {
 }
 
 TEST_F(BuffSelectTest, AnEarlierWavesClearOffersThreeBuffsNotPickedYet) {
-    std::vector<InfoContaminatedLabBuff*> pool;
-    for (int kind = 1; kind <= 4; ++kind) {
-        auto* buff = new InfoContaminatedLabBuff();
-        buff->setBuffIdx(kind);
-        GameManager::getInstance().dungeons().labBuffList.adopt(buff);
-        pool.push_back(buff);
-    }
+    const std::vector<InfoContaminatedLabBuff*> pool = labPool(4);
     pool[2]->retain();
     battle->buffSelectBuffs.push_back(pool[2]);
-    battle->setBuffSelectWave(3);
-    Character* last = enemy(2101, 1000, 3);
-    fall(last);
-    battle->killEnemyBuffSelect(last);
-    auto* popup = dynamic_cast<BuffSelectPopup*>(GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName));
+    BuffSelectPopup* popup = clearWave(3);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     ASSERT_EQ(popup->getOffers().size(), 3u);
@@ -616,6 +627,22 @@ TEST_F(BuffSelectTest, AnEarlierWavesClearOffersThreeBuffsNotPickedYet) {
     EXPECT_TRUE(left == nullptr || !left->isVisible());
     EXPECT_EQ(battle->buffSelectWave, 4);
     EXPECT_EQ(battle->buffSelectBuffs.size(), 2u);
+    GameManager::getInstance().dungeons().labBuffList.clear();
+}
+
+TEST_F(BuffSelectTest, LeavingWithTheOfferOpenTakesTheChosenBuffBeforeGoingOut) {
+    labPool(3);
+    BuffSelectPopup* popup = clearWave(3);
+    ASSERT_NE(popup, nullptr);
+    popup->onClick_Btn(popup->getBuffButton(1));
+    InfoContaminatedLabBuff* picked = popup->getChosen();
+    ASSERT_NE(picked, nullptr);
+
+    scene()->dungeonBuffSelectOut();
+    EXPECT_EQ(battle->buffSelectBuffs, (std::vector<InfoContaminatedLabBuff*>{picked}));
+    EXPECT_EQ(battle->buffSelectWave, 4);
+    const PopupBase* left = GameSceneUI::getInstance()->getPopup(BuffSelectPopup::kName);
+    EXPECT_TRUE(left == nullptr || !left->isVisible());
     GameManager::getInstance().dungeons().labBuffList.clear();
 }
 

@@ -41,8 +41,6 @@ public:
     virtual void showPopup(Chosen chosen);
     // Hands the choice on (none when nothing was offered), then hides.
     void hidePopup() override;
-    // Leaving the dungeon closes the popup without taking a buff.
-    void dropChoice() { chosen = nullptr; }
     void drawUI();
     void onClick_Btn(ZubNode::ZubButtonItem* sender);
 

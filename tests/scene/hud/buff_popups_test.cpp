@@ -250,13 +250,16 @@ TEST_F(BuffPopupsTest, TheBattleAdvancesAWaveWithoutABuffWhenNoneWasLeft) {
     EXPECT_TRUE(battle->buffSelectBuffs.empty());
 }
 
-TEST_F(BuffPopupsTest, LeavingTheDungeonClosesTheOfferWithoutTakingABuff) {
-    labRow(1, 1);
-    int calls = 0;
-    offer([&calls](InfoContaminatedLabBuff*) { ++calls; });
+TEST_F(BuffPopupsTest, LeavingTheDungeonHandsTheChosenBuffOnOnceAndClosesTheOffer) {
+    for (int kind = 1; kind <= 3; ++kind) labRow(kind, 1);
+    std::vector<InfoContaminatedLabBuff*> chosen;
+    BuffSelectPopup* popup = offer([&chosen](InfoContaminatedLabBuff* buff) { chosen.push_back(buff); });
+    popup->onClick_Btn(popup->getBuffButton(2));
+    InfoContaminatedLabBuff* picked = popup->getChosen();
+    ASSERT_NE(picked, nullptr);
     battle->setBuffSelectWave(3);
     scene->dungeonBuffSelectOut();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(chosen, (std::vector<InfoContaminatedLabBuff*>{picked}));
     EXPECT_EQ(ui->getPopup(BuffSelectPopup::kName), nullptr);
 }
 
