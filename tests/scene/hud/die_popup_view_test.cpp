@@ -315,6 +315,7 @@ TEST_F(DiePopupViewTest, TheChoicesRunTheBattlesCallbacksAndLogWhereThePartyFell
 }
 
 TEST_F(DiePopupViewTest, AWatchedAdvertRevivesThePartyAfterTheReportsWait) {
+    InfoQuestDaily* advertQuest = support::addFarDailyQuest(1036);
     show();
     tapNode(popup->getAdsButton());
     awaitRequests(support::kAdsTimePath, 1);
@@ -341,6 +342,7 @@ TEST_F(DiePopupViewTest, AWatchedAdvertRevivesThePartyAfterTheReportsWait) {
     EXPECT_EQ(battle->getBattleState(), Battle::kStateRunning);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(user().getGoods(2), 10u);
+    EXPECT_EQ(advertQuest->getCount(), 1) << "a watched revive advert counts in the daily quest";
 }
 
 TEST_F(DiePopupViewTest, TheAdvertPassSkipsTheVideoAndTheWait) {
