@@ -265,14 +265,11 @@ void GameSceneUI::setVisibleSkillButtons(bool show) {
 }
 
 void GameSceneUI::onClick_DailyBuff() {
-    // The read may open the day's popup itself; a tap never opens a second one, it shows the one listed.
+    // The read may open the day's popup itself; a tap never opens a second one and leaves the listed one be.
     PacketManager::Event::readDailyEvent([](const char* reply) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         if (hud == nullptr || reply == nullptr) return;
-        if (PopupBase* listed = hud->getPopup("DailyEventPopup")) {
-            listed->showPopup();
-            return;
-        }
+        if (hud->getPopup("DailyEventPopup") != nullptr) return;
         const auto* week = flatbuffers::GetRoot<proto::proto_readDailyEventReply>(reply);
         std::vector<int> schedule;
         if (const auto* events = week->events()) schedule.assign(events->rbegin(), events->rend());

@@ -312,8 +312,8 @@ TEST_F(TopMenuReadsTest, PurchaseRewardOpensTheKeptShowTypeWhileATierRemains) {
     EXPECT_TRUE(alerts.empty());
 }
 
-// The daily-buff area reads the week's events and opens the day's popup with them last first, never a
-// second one while one is listed.
+// The daily-buff area reads the week's events and opens the day's popup with them last first; while
+// one is listed it opens none and leaves that one as it was.
 TEST_F(TopMenuReadsTest, TheDailyBuffTapOpensTheDaysPopupWithItsEventsLastFirstAndNeverASecond) {
     const std::string path = std::string(kBase) + "v0/user/event/readWeekEvent";
     const std::string body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
@@ -348,6 +348,9 @@ TEST_F(TopMenuReadsTest, TheDailyBuffTapOpensTheDaysPopupWithItsEventsLastFirstA
         opened.clear();
         handled = false;
         stand->setName(c.oneListed ? "DailyEventPopup" : standName);
+        // Hidden, so that a tap that showed it would be seen.
+        const bool standShown = stand->isVisible();
+        if (c.oneListed) stand->setVisible(false);
         transport->script(path, {200, body, ""});
         const std::size_t before = requestsTo("readWeekEvent");
         hud->onClick_DailyBuff();
@@ -355,8 +358,8 @@ TEST_F(TopMenuReadsTest, TheDailyBuffTapOpensTheDaysPopupWithItsEventsLastFirstA
         EXPECT_EQ(requestsTo("readWeekEvent"), before + 1);
         ASSERT_EQ(opened.size(), c.opens);
         if (c.opens == 0) {
-            EXPECT_TRUE(stand->isVisible()) << "the listed popup is shown";
-            stand->hidePopup();
+            EXPECT_FALSE(stand->isVisible()) << "the listed popup is left as it was";
+            stand->setVisible(standShown);
             continue;
         }
         EXPECT_EQ(opened[0].first, 3);
