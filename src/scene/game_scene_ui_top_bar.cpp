@@ -51,6 +51,8 @@ constexpr int kAccountBoxTag = 4;
 constexpr int kGoldBoxTag = 5;
 constexpr int kCrystalBoxTag = 6;
 constexpr int kOptionButtonTag = 7;
+// The calendar asked for from the top menu stands at this depth once shown.
+constexpr int kMenuAttendZOrder = 201;
 constexpr int kBoxIconTag = 8;
 constexpr float kBoxGap = 28.5f;
 constexpr float kAccountBoxWidth = 190.0f;
@@ -140,7 +142,7 @@ void openAttendPopupFor(const char* reply) {
     if (scene == nullptr) return;
     const int rest =
         reply != nullptr ? flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readAttendanceInfoReply>(reply)->rest_time() : 0;
-    scene->showAttendPopup(false, rest);
+    if (PopupBase* popup = scene->showAttendPopup(false, rest)) popup->setLocalZOrder(kMenuAttendZOrder);
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ protected:
     decltype(MessageScreens::showLoading) savedShow;
 };
 
-// Asked for from the menu, the calendar is one more shown popup: on top of the one open, first in
-// the list.
+// Asked for from the menu, the calendar is one more shown popup: on top of the one open at depth
+// 201, first in the list.
 TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarOverTheOpenPopupWithTheResetCountdown) {
     GameSceneUI* ui = scene->getHud();
     scene_test::SlotPopup* open = scene_test::SlotPopup::make("Open");
@@ -168,7 +168,7 @@ TEST_F(TopMenuReadsTest, AttendanceOpensTheCalendarOverTheOpenPopupWithTheResetC
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getRestTime(), 3600u);
-    EXPECT_EQ(popup->getLocalZOrder(), PopupBase::kShownZOrder + 1);
+    EXPECT_EQ(popup->getLocalZOrder(), 201);
     ASSERT_FALSE(ui->popupList.empty());
     EXPECT_EQ(ui->popupList.at(0), popup) << "the back key closes it first";
     EXPECT_TRUE(open->isVisible());
