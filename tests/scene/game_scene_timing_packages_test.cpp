@@ -44,6 +44,15 @@ protected:
         return *package;
     }
 
+    // One story line for the player's main quest.
+    static void addStoryLine() {
+        auto* row = new InfoMainEvent();
+        row->setIdx(UserInfo::getInstance().mainQuestIdx);
+        row->setType(0);
+        row->setDesc("line");
+        GameManager::getInstance().story().mainEventList.adopt(row);
+    }
+
     static std::vector<int> offerPopupsShown() {
         std::vector<int> shown;
         for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
@@ -187,11 +196,7 @@ TEST_F(GameSceneTimingPackagesTest, TheOfferPopupOpensWhileItsPackageSellsAndCan
 
 TEST_F(GameSceneTimingPackagesTest, TheStoryLayerEndsOnceAndRunsItsCallback) {
     ASSERT_NE(run(), nullptr);
-    auto* row = new InfoMainEvent();
-    row->setIdx(UserInfo::getInstance().mainQuestIdx);
-    row->setType(0);
-    row->setDesc("line");
-    GameManager::getInstance().story().mainEventList.adopt(row);
+    addStoryLine();
     int ended = 0;
     ASSERT_TRUE(PacketManager::screens().showStoryLayer);
     ASSERT_TRUE(PacketManager::screens().showStoryLayer(0, [&ended] { ++ended; }));
@@ -215,11 +220,7 @@ TEST_F(GameSceneTimingPackagesTest, TheStoryLayerEndsOnceAndRunsItsCallback) {
 // never on a second layer made beside it.
 TEST_F(GameSceneTimingPackagesTest, TheStoryPlaysOnTheHudsOwnLayer) {
     ASSERT_NE(run(), nullptr);
-    auto* row = new InfoMainEvent();
-    row->setIdx(UserInfo::getInstance().mainQuestIdx);
-    row->setType(0);
-    row->setDesc("line");
-    GameManager::getInstance().story().mainEventList.adopt(row);
+    addStoryLine();
     GameSceneUI* hud = GameSceneUI::getInstance();
     EventLayer* own = hud->getEventLayer();
     ASSERT_NE(own, nullptr);

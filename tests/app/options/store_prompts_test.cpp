@@ -186,18 +186,21 @@ TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSk
     ASSERT_EQ(GameManager::getInstance().quests().GetAchievement(999), nullptr);
     struct Case {
         int result;
+        int sentStep;
+        std::int64_t sentCount;
         int step;
         std::int64_t count;
         std::uint32_t gems;
     };
-    // The reply's progress names an achievement the tables lack; it is passed over, not read.
-    for (const Case& c : {Case{1, 0, 0, 100}, Case{0, 2, 40, 130}}) {
+    // The reply's progress names an achievement the tables lack; it is passed over, not read. The
+    // progress is signed: a step and count below zero reach the record as they are.
+    for (const Case& c : {Case{1, 2, 40, 0, 0, 100}, Case{0, 2, 40, 2, 40, 130}, Case{0, -1, -5, -1, -5, 130}}) {
         counted->setLevel(0);
         counted->setCount(0);
         UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), 100);
         support::ScriptedReply reply;
         reply.body = support::finishedBuffer([&c](flatbuffers::FlatBufferBuilder& fbb) {
-            const std::vector<proto::proto_achievementCountProgress> progress{{2, 40, 7}, {1, 5, 999}};
+            const std::vector<proto::proto_achievementCountProgress> progress{{c.sentStep, c.sentCount, 7}, {1, 5, 999}};
             const auto quests = fbb.CreateVectorOfStructs(progress);
             const auto gem = proto::Createproto_goodsResource(fbb, 1, static_cast<int>(E_GOODS::GEM), 30);
             const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> list{
@@ -216,28 +219,6 @@ TEST_F(StorePromptsTest, ALikeReplyTakesItsProgressAndRewardOnlyWhenClaimedAndSk
         EXPECT_EQ(counted->getCount(), c.count) << c.result;
         EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)), c.gems) << c.result;
     }
-}
-
-// The reply's progress is signed: a step and count below zero reach the record as they are.
-TEST_F(StorePromptsTest, ALikeReplyTakesItsStepAndCountAsSignedNumbers) {
-    auto* counted = new InfoAchievement();
-    counted->setIdx(7);
-    counted->addLevel(AchievementLevel{});
-    GameManager::getInstance().quests().achievementList.adopt(counted);
-    support::ScriptedReply reply;
-    reply.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        const std::vector<proto::proto_achievementCountProgress> progress{{-1, -5, 7}};
-        return proto::Createproto_updateUserAchievementCountReply(fbb, 0, fbb.CreateVectorOfStructs(progress));
-    });
-    server.route("POST", "/v2/user/achievement/updateUserAchievementCount", reply);
-    FBLikepopup* popup = FBLikepopup::create();
-    hud()->addPopup(popup, true);
-    platform::Node* like = platform::Node::create();
-    like->setName("LIKE");
-    popup->onClick_Btn(like);
-    ASSERT_TRUE(support::pumpMainThreadUntil([popup] { return popup->getParent() == nullptr; }));
-    EXPECT_EQ(counted->getLevel(), -1);
-    EXPECT_EQ(counted->getCount(), -5);
 }
 
 TEST_F(StorePromptsTest, ALikeRequestGivenUpOrRefusedClosesThePromptAndChangesNothing) {
