@@ -289,7 +289,9 @@ TEST_F(ExtraWorkLayerTest, TheMascotSpeaksAfterAKillWhoseLastDropLandsFarRightUn
             stepFor(0.2f);
             EXPECT_FALSE(bubble->isVisible()) << "the line shows for 4 s";
         }
-        if (!adShown) EXPECT_GT(spoke, 0) << "no kill made the mascot speak";
+        if (!adShown) {
+            EXPECT_GT(spoke, 0) << "no kill made the mascot speak";
+        }
         EXPECT_GT(silent, 0);
     }
 }
