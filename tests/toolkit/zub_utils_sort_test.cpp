@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "features/missions/cell_mission.h"
@@ -21,10 +22,20 @@ protected:
     // Drains the autorelease pool that holds the cells.
     void TearDown() override { platform::Director::getInstance()->reset(); }
 
+    // A monster cell is made by its owner; the mission cells make themselves.
+    static Cell* made() {
+        if constexpr (std::is_same_v<Cell, CellMonster>) {
+            auto* cell = new CellMonster();
+            cell->autorelease();
+            return cell;
+        } else {
+            return Cell::create();
+        }
+    }
     static std::vector<Cell*> cells(const Tags& tags) {
         std::vector<Cell*> list;
         for (const int tag : tags) {
-            auto* cell = Cell::create();
+            Cell* cell = made();
             cell->setTag(tag);
             list.push_back(cell);
         }
