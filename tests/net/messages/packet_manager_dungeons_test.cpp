@@ -2,15 +2,19 @@
 
 #include <array>
 #include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "dungeon_defence_generated.h"
 #include "dungeon_entries_generated.h"
 #include "net/messages/message_reply_fixture.h"
 #include "reward_generated.h"
+#include "state/dungeon_entry_counts.h"
 
 namespace {
 
@@ -42,6 +46,15 @@ protected:
         user.setGoods(2, 0);
         user.setDungeonPaidCount(0);
         user.eggDungeon = {};
+        user.carrotDungeon = {};
+        user.relicDefence = {};
+        user.monParkDungeon = {};
+        user.eggDungeonRanks = {};
+        user.carrotDungeonRanks = {};
+        user.setZuvuvorRankingRank(0);
+        user.setZuvuvorRankingScore(0);
+        user.setZuvuvorRankingPrevRank(0);
+        user.setZuvuvorRankingPrevScore(0);
         user.eventDungeonFree.clear();
         user.eventDungeonPaid.clear();
         GameManager::SetSettingValue(E_SETTING::EVENT_BOSS_RAID_RESPAWN_COUNT, 0.0f);
@@ -258,6 +271,161 @@ TEST_F(DungeonMessagesTest, TheGmRaidReadStoresTheStageAfterTheOneSent) {
     EXPECT_EQ(user.getGMRaidStage(), 5);
     EXPECT_EQ(user.getGMRaidDay(), 2);
     EXPECT_DOUBLE_EQ(user.getGMRaidLeftTime(), 3600.0);
+}
+
+TEST_F(DungeonMessagesTest, PetDungeonClearsPayTheirOwnDungeonAndReportRefusalsStillCallingBack) {
+    enum class Pet { Egg, Carrot };
+    const struct {
+        Pet pet;
+        std::optional<std::int32_t> result;
+        std::vector<std::string> calls;
+        std::vector<std::string> reports;
+        DungeonEntryCounts egg;
+        DungeonEntryCounts carrot;
+    } cases[] = {
+        {Pet::Carrot,
+         127,
+         {"setReward 1 2 850", "addReward 3 601 2", "portrait 10001 2 0", "guildQuest 5 1", "passQuest 1001 1",
+          "dailyQuest 1001 1"},
+         {},
+         {9, 9},
+         {4, 1}},
+        {Pet::Carrot, 2, {}, {"|Refused"}, {9, 9}, {9, 9}},
+        {Pet::Egg, 2, {}, {"|Refused"}, {9, 9}, {9, 9}},
+        {Pet::Egg, 40, {}, {"Alert|Error 40"}, {9, 9}, {9, 9}},
+        // A reply without its result is a failure with code 0.
+        {Pet::Carrot, std::nullopt, {}, {"Alert|Error 0"}, {9, 9}, {9, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.pet == Pet::Egg ? "egg " : "carrot ") << c.result.value_or(-1));
+        calls.clear();
+        reports.clear();
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(2, 1000);
+        user.eggDungeon = {9, 9};
+        user.carrotDungeon = {9, 9};
+        const char* path = c.pet == Pet::Egg ? "/v1/user/pet/clearEggDungeon" : "/v1/user/pet/clearCarrotDungeon";
+        answer("POST", path, [&c](flatbuffers::FlatBufferBuilder& fbb) {
+            proto::proto_clearPetDungeonReplyBuilder reply(fbb);
+            if (c.result) reply.add_result(*c.result);
+            reply.add_gems_spent(150);
+            reply.add_free_count(4);
+            reply.add_paid_count(1);
+            reply.add_reward_index(601);
+            reply.add_reward_count(2);
+            return reply.Finish();
+        });
+        EXPECT_EQ(handled([&c](auto done) {
+                      if (c.pet == Pet::Egg)
+                          Dungeons::clearDungeonEgg(4, 3, false, done);
+                      else
+                          Dungeons::clearDungeonCarrot({2, 5}, false, done);
+                  }),
+                  1);
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ((std::array<int, 4>{user.eggDungeon.freeUsed, user.eggDungeon.paidMade, user.carrotDungeon.freeUsed,
+                                      user.carrotDungeon.paidMade}),
+                  (std::array<int, 4>{c.egg.freeUsed, c.egg.paidMade, c.carrot.freeUsed, c.carrot.paidMade}));
+    }
+}
+
+TEST_F(DungeonMessagesTest, TheCountReadsPutEachFieldInItsOwnPlace) {
+    answer("GET", "/v3/user/pet/readUserPetDungeonCount/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        // Kind 1 is the egg dungeon; every other kind is the carrot dungeon's.
+        const std::vector<proto::proto_petDungeonCount> counts = {{1, 2, 1, 0, 0}, {7, 3, 4, 0, 0}};
+        return proto::Createproto_readPetDungeonReplyDirect(fbb, &counts, 600);
+    });
+    answer("GET", "/v1/user/dungeonTower/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readDungeonTowerReply(fbb, 31, 32, 33, 34, 35, 36, 37, 38);
+    });
+    answer("GET", "/v0/user/dungeonDefence/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readDungeonDefenceReply(fbb, 0, 5, 6);
+    });
+    answer("GET", "/v0/user/dungeon/Dungeon/MonsterCount/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readDungeonCountReply(fbb, 44, 7, 8);
+    });
+    answer("GET", "/v0/user/pet/readUserEggDungeonRanking/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_petDungeonRankReply(fbb, 11, 1100, 12, 1200);
+    });
+    answer("GET", "/v0/user/pet/readUserCarrotDungeonRanking/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_petDungeonRankReply(fbb, 21, 2100, 22, 2200);
+    });
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonPet(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonTower(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonDefense(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonMonPark(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonEggMyRank(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Dungeons::readDungeonCrtMyRank(done); }), 1);
+
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getCoolTime(5), 600);
+    const auto counts = [](const DungeonEntryCounts& c) { return std::array<int, 2>{c.freeUsed, c.paidMade}; };
+    EXPECT_EQ(counts(user.eggDungeon), (std::array<int, 2>{2, 1}));
+    EXPECT_EQ(counts(user.carrotDungeon), (std::array<int, 2>{3, 4}));
+    EXPECT_EQ(counts(user.relicDefence), (std::array<int, 2>{5, 6}));
+    EXPECT_EQ(counts(user.monParkDungeon), (std::array<int, 2>{7, 8}));
+    EXPECT_EQ(user.getMonParkClearStage(), 44);
+    EXPECT_EQ((std::vector<std::int64_t>{user.getDungeonTowerMaxLevel(), user.getDungeonTowerLevel(),
+                                         user.getDungeonTowerFloor(), user.getDungeonTowerFreeClear(),
+                                         user.getDungeonTowerPaidClear(), user.getDungeonBossDamage(),
+                                         user.getDungeonTowerFreeCount(), user.getDungeonTowerPaidCount()}),
+              (std::vector<std::int64_t>{31, 32, 33, 34, 35, 36, 37, 38}));
+    const auto ranks = [](const DungeonRanks& r) { return std::array<int, 4>{r.rank, r.score, r.prevRank, r.prevScore}; };
+    EXPECT_EQ(ranks(user.eggDungeonRanks), (std::array<int, 4>{11, 1100, 12, 1200}));
+    EXPECT_EQ(ranks(user.carrotDungeonRanks), (std::array<int, 4>{21, 2100, 22, 2200}));
+}
+
+TEST_F(DungeonMessagesTest, AMonsterParkRankingIsStoredForItsSeasonOnlyOnSuccessAndAlwaysCallsBack) {
+    const struct {
+        const char* season;
+        std::int32_t result;
+        std::array<int, 4> stored;  // current rank and score, previous rank and score
+    } cases[] = {
+        {"0", 127, {5, 500, 0, 0}},
+        {"1", 127, {0, 0, 5, 500}},
+        {"0", 4, {0, 0, 0, 0}},
+        {"1", 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.season << " " << c.result);
+        resetPlayer();
+        answer("GET", std::string("/v0/user/dungeon/Monster/Ranking/123/") + c.season,
+               [&c](flatbuffers::FlatBufferBuilder& fbb) {
+                   return proto::Createproto_dungeonRankingReply(fbb, c.result, 5, 500);
+               });
+        EXPECT_EQ(handled([&c](auto done) {
+                      if (c.season[0] == '0')
+                          Dungeons::readDungeonMonParkRanking(done);
+                      else
+                          Dungeons::readDungeonMonParkPrevRanking(done);
+                  }),
+                  1);
+        const UserInfo& user = UserInfo::getInstance();
+        EXPECT_EQ((std::array<int, 4>{user.getZuvuvorRankingRank(), user.getZuvuvorRankingScore(),
+                                      user.getZuvuvorRankingPrevRank(), user.getZuvuvorRankingPrevScore()}),
+                  c.stored);
+        EXPECT_TRUE(reports.empty());
+    }
+}
+
+TEST_F(DungeonMessagesTest, OnlyLabStateFiftyClosesTheLab) {
+    const struct {
+        std::optional<std::int32_t> state;
+        int open;
+    } cases[] = {{std::nullopt, 1}, {50, 0}, {49, 1}, {51, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state.value_or(-1));
+        answer("GET", "/v0/user/dungeon/lab/123", [&c](flatbuffers::FlatBufferBuilder& fbb) {
+            proto::proto_readDungeonLabReplyBuilder reply(fbb);
+            if (c.state) reply.add_state(*c.state);
+            reply.add_play_count(3);
+            return reply.Finish();
+        });
+        EXPECT_EQ(handled([](auto done) { Dungeons::readContaminatedLabInfo(done); }), 1);
+        EXPECT_EQ(UserInfo::getInstance().getContaminatedLabOpen(), c.open);
+        EXPECT_EQ(UserInfo::getInstance().getContaminatedLabPlayCount(), 3);
+    }
 }
 
 }  // namespace
