@@ -27,11 +27,10 @@ const platform::Color3B kLight(247, 245, 235);
 const platform::Color3B kName(94, 72, 50);
 const platform::Color3B kReached(172, 244, 88);
 
-// The grade the player holds in the grade record's own arena kind (the new arena's hub shows its
-// ladder whichever kind was chosen last); 0 for a kind out of range.
-int playerGradeIndex(const InfoArena& record) {
+// The grade the player holds in the arena kind now selected; 0 for a kind out of range.
+int playerGradeIndex() {
     const UserInfo& user = UserInfo::getInstance();
-    const int kind = record.getType();
+    const int kind = user.getArenaSelectType();
     if (kind < 0 || kind >= UserInfo::kArenaTypes) return 0;
     return user.arenaStanding.grade[static_cast<std::size_t>(kind)];
 }
@@ -156,7 +155,7 @@ void CellArenaGrade::drawArenaGrade() {
     icon->setTexture(GameManager::GetArenaGradeIconPath(arenaGrade->getIcon(), true, false));
     nameLabel->setString(arenaGrade->getName());
     pointsLabel->setString(std::to_string(arenaGrade->getScore()));
-    const bool ahead = arenaGrade->getIdx() > playerGradeIndex(*arenaGrade);
+    const bool ahead = arenaGrade->getIdx() > playerGradeIndex();
     reachedMark->setVisible(!ahead);
     reachedText->setVisible(!ahead);
     if (!ahead) return;

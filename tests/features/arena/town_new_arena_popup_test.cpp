@@ -289,7 +289,10 @@ TEST_F(TownNewArenaPopupTest, TheGradeViewsShowTheNewArenasLadderFromTheTopGrade
         EXPECT_EQ(rows[0]->kind, tab == 2 ? CellArenaGrade::TYPE_ARENA_GRADE : CellArenaGrade::TYPE_ARENA_SEASON);
         EXPECT_FLOAT_EQ(rows[0]->getPositionY(), view->getContainerSize().height - 60.0f);
     }
-    // Grade 2 of the new arena reached: the reached mark from grade 2 down.
+    // Grade 2 of the new arena reached, with the new arena selected as its openers select it: the
+    // reached mark from grade 2 down.
+    UserInfo::getInstance().setArenaSelectType(3);
+    hub->drawGradeView();
     const auto& ladder = hub->getGradeCells();
     EXPECT_TRUE(ladder[9]->getReachedMark()->isVisible());
     EXPECT_FALSE(ladder[8]->getReachedMark()->isVisible());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,17 +129,25 @@ TEST_F(CellArenaGradeTest, TheGradeHeldShowsTheCheckAndTheNextShowsItsRewards) {
     EXPECT_FLOAT_EQ(ahead->getRewardCell(0)->getScale(), 0.45f);
 }
 
-TEST_F(CellArenaGradeTest, AGradeOfAnotherKindIsComparedWithThatKindsGrade) {
-    // The new arena's ladder opens from shortcuts whatever kind was chosen last.
+TEST_F(CellArenaGradeTest, TheGradeIsComparedWithTheGradeOfTheSelectedArenaKind) {
+    // Grade 2 of a record of another kind: the grade held in the kind selected now decides.
     UserInfo& user = UserInfo::getInstance();
     const int savedNew = user.arenaStanding.grade[3];
     user.arenaStanding.grade[3] = 1;
     platform::RefPtr<InfoArena> record = grade(2);
     record->setTableType(4);
-    CellArenaGrade* cell = row(CellArenaGrade::TYPE_ARENA_GRADE);
-    cell->arenaGrade = record.get();
-    cell->drawInfo();
-    EXPECT_FALSE(cell->getReachedMark()->isVisible()) << "grade 2 of the new arena is ahead of its grade 1";
+    const struct {
+        int selected;
+        bool reached;
+    } cases[] = {{1, true}, {3, false}, {UserInfo::kArenaTypes, false}};
+    for (const auto& c : cases) {
+        user.setArenaSelectType(static_cast<std::int16_t>(c.selected));
+        CellArenaGrade* cell = row(CellArenaGrade::TYPE_ARENA_GRADE);
+        cell->arenaGrade = record.get();
+        cell->drawInfo();
+        EXPECT_EQ(cell->getReachedMark()->isVisible(), c.reached) << c.selected;
+        EXPECT_EQ(cell->getRewardCell(0)->isVisible(), !c.reached) << c.selected;
+    }
     user.arenaStanding.grade[3] = savedNew;
 }
 
