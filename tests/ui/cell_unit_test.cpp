@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/characters/character_rows.h"
+#include "data/characters/info_monster.h"
 #include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
@@ -364,6 +365,51 @@ TEST_F(CellUnitTest, GradePointFlagsStepAtTheSettingsAndPetCellsHaveNone) {
     EXPECT_EQ(petCell->getClassIcon()->getPosition(), before);
 }
 
+TEST_F(CellUnitTest, TheGradeBadgeMovesTheClassIconClearOfTheLevelTextByKind) {
+    const struct {
+        CellUnit::Type type;
+        int level;
+        bool levelText;
+        float halfHeightsAbove, lift;
+    } cases[] = {{CellUnit::TYPE_LIST, 10, true, 0.5f, 42.0f},
+                 {CellUnit::TYPE_SLOT_OVERLAY, 10, true, 0.5f, 46.0f},
+                 {CellUnit::TYPE_LIST, 0, false, 1.0f, 8.0f},
+                 {CellUnit::TYPE_LIST_OVERLAY, 0, false, 1.0f, 10.0f},
+                 {CellUnit::TYPE_SLOT_OVERLAY, 0, false, 1.0f, 10.0f}};
+    for (const auto& c : cases) {
+        hero->setLevel(c.level);
+        CellUnit* cell = addCell(c.type);
+        ASSERT_EQ(cell->getLevelLabel()->isVisible(), c.levelText) << c.type << " level " << c.level;
+        cell->setGradePointOnOff(true);
+        const platform::Sprite* icon = cell->getClassIcon();
+        const float iconHeight = icon->getContentSize().height * icon->getScaleY();
+        EXPECT_EQ(icon->getPosition(), Vec2(0, iconHeight * c.halfHeightsAbove + c.lift)) << c.type << " level " << c.level;
+    }
+}
+
+TEST_F(CellUnitTest, AZuvuvorOrAnEmptyCellTakesNoGradeBadge) {
+    hero->setLevel(10);
+    CellUnit* empty = addCell(CellUnit::TYPE_LIST);
+    empty->redraw(true);
+    const Vec2 before = empty->getClassIcon()->getPosition();
+    empty->setGradePointOnOff(true);
+    EXPECT_FALSE(empty->isGradePointShown());
+    EXPECT_EQ(empty->getClassIcon()->getPosition(), before);
+
+    auto* zuvuvor = new InfoMonster;
+    zuvuvor->setType(E_CHARACTER_TYPE::MONSTER);
+    zuvuvor->setIsZuvuvor(true);
+    zuvuvor->setRelease(1);
+    zuvuvor->setLevel(10);
+    CellUnit* cell = CellUnit::create(CellUnit::TYPE_PARK, zuvuvor, nullptr, {});
+    platform::Director::getInstance()->getRunningScene()->addChild(cell);
+    const Vec2 iconAt = cell->getClassIcon()->getPosition();
+    cell->setGradePointOnOff(true);
+    EXPECT_FALSE(cell->isGradePointShown());
+    EXPECT_EQ(cell->getClassIcon()->getPosition(), iconAt);
+    static_cast<platform::Ref*>(zuvuvor)->release();
+}
+
 TEST_F(CellUnitTest, BanAndArrowMarks) {
     hero->setLevel(10);
     CellUnit* cell = addCell(CellUnit::TYPE_PICKER);
@@ -387,11 +433,22 @@ TEST_F(CellUnitTest, BanAndArrowMarks) {
     EXPECT_FALSE(cell->getUpdownArrow()->isVisible());
     EXPECT_EQ(cell->getUpdownArrow()->getNumberOfRunningActions(), 0u);
 
+    hero->setParkCost(12);
     cell->setZuvuvorCost();
     cell->setZuvuvorCost();
     cell->clearZuvuvorCost();
-    EXPECT_NE(cell->getButton()->getChildByName("costBg"), nullptr);
+    platform::Node* badge = cell->getButton()->getChildByName("costBg");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_EQ(badge->getChildrenCount(), 1u);
+    auto* cost = dynamic_cast<ZubNode::ZubLabel*>(badge->getChildren().front());
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->getString(), "12");
     cell->clearZuvuvorCost();
+    EXPECT_EQ(cell->getButton()->getChildByName("costBg"), nullptr);
+    // Without a record a call only takes the badge away.
+    cell->setZuvuvorCost();
+    cell->setInfo(nullptr);
+    cell->setZuvuvorCost();
     EXPECT_EQ(cell->getButton()->getChildByName("costBg"), nullptr);
 }
 

@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_portrait.h"
 #include "features/equipment/mini_equip_popup.h"
 #include "features/shop/package_popup.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "support/language_texts.h"
 #include "toolkit/zub_label.h"
@@ -20,6 +23,8 @@ namespace {
 
 // The exchange shop's currency as the "unlucky_event_item" setting names it.
 constexpr int kExchangeItem = 470;
+// The portrait earned by purchases in the currency shop.
+constexpr int kPurchasePortrait = 1007;
 
 class CellTownShopTest : public cell_test::CellTest {
 protected:
@@ -117,6 +122,29 @@ TEST_F(CellTownShopTest, HoldingExactlyThePriceBuysAfterTheQuestion) {
     EXPECT_EQ(alertTitle(), cell->getName());
     pressYes();
     EXPECT_EQ(bought, (std::vector<std::pair<int, int>>{{6, 501}}));
+}
+
+TEST_F(CellTownShopTest, OnlyAPaidPurchaseInTheCurrencyShopCountsTowardsItsPortrait) {
+    auto* portrait = new InfoPortrait();
+    portrait->setIdx(kPurchasePortrait);
+    GameManager::getInstance().characters().portraitList.adopt(portrait);
+    unsigned int& counted = GameScene::getInstance()->getPortraitProgress()[kPurchasePortrait];
+    const unsigned int before = counted;
+
+    UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), 10);
+    CellTownShop* goldShop = addCell(0, line(1, 3, 501, 2, 1, 10));
+    goldShop->cbYes();
+    EXPECT_EQ(counted, before + 1);
+    UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GOLD), 9);
+    goldShop->cbYes();
+    EXPECT_EQ(counted, before + 1) << "a shortage buys nothing";
+
+    loadItem(425);
+    UserInfo::getInstance().setItem(425, 10);
+    addCell(9, line(2, 3, 501, 2, 0, 10))->cbYes();
+    EXPECT_EQ(bought, (std::vector<std::pair<int, int>>{{1, 501}, {2, 501}}));
+    EXPECT_EQ(counted, before + 1) << "other shops count nothing";
+    GameManager::getInstance().characters().portraitList.clear();
 }
 
 TEST_F(CellTownShopTest, TheExchangeShopBuysWithoutAQuestionAndExplainsAShortage) {
