@@ -1,6 +1,8 @@
 #include "net/messages/packet_manager_quests.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "daily_quest_generated.h"
@@ -107,6 +109,30 @@ TEST_F(QuestMessagesTest, ReadsNeverLowerTheKeptQuestsAndSetTheResetTimerOnly) {
     EXPECT_TRUE(read.body.empty());
 }
 
+// Only achievement 1 is never lowered; the achievement read has no reset time to store, and no
+// read waits for the main scene.
+TEST_F(QuestMessagesTest, TheAchievementReadKeepsOnlyAchievementOneAndLeavesTheResetTimer) {
+    QuestTables& tables = GameManager::getInstance().quests();
+    std::vector<InfoAchievement*> achievements;
+    for (const int index : {1, 101}) {
+        auto* achievement = new InfoAchievement();
+        achievement->setIdx(index);
+        achievement->setCount(5);
+        tables.achievementList.adopt(achievement);
+        achievements.push_back(achievement);
+    }
+    ContentsTimer& timer = *UserInfo::getInstance().getTimer(1);
+    timer.setCoolTime(600);
+    sceneUp = false;
+    answerRead("/v0/user/achievement/123", {{1, 2, 3}, {101, 2, 3}}, 3600);
+
+    EXPECT_EQ(handled([](auto done) { Quests::readAchievementQuest(done); }), 1);
+    EXPECT_EQ(achievements[0]->getCount(), 5);
+    EXPECT_EQ(achievements[1]->getCount(), 3);
+    EXPECT_EQ(achievements[1]->getLevel(), 2);
+    EXPECT_EQ(timer.getCoolTime(), 600);
+}
+
 TEST_F(QuestMessagesTest, FinishesCarryTheIdsAndTheFlagExceptTheDailyOne) {
     answerFinish("/v1/user/weeklyQuest/finsihUserWeeklyQuest", 0, {});
     answerFinish("/v1/user/dailyQuest/finishUserDailyQuest", 0, {});
@@ -168,6 +194,50 @@ TEST_F(QuestMessagesTest, ClaimedOrdinaryQuestsAdvanceTheirCounterQuest) {
     answerFinish("/v1/user/weeklyQuest/finsihUserWeeklyQuest", 0, {{7, 4, 0}});
     handled([](auto done) { Quests::finishWeeklyQuest({7}, true, done); });
     EXPECT_EQ(weeklyCounter.getCount(), 2);
+}
+
+TEST_F(QuestMessagesTest, EachTypeAdvancesItsCounterQuestByItsOwnRule) {
+    using Finish = void (*)(std::vector<unsigned int>, PacketManager::ReplyCallback);
+    const struct {
+        const char* what;
+        int dailyType;
+        int counterQuest;
+        const char* path;
+        Finish finish;
+        // The claimed quests, each with the step it held.
+        std::vector<std::pair<unsigned int, int>> held;
+        std::vector<FinishedQuest> reply;
+        std::int64_t counterAfter;
+    } cases[] = {
+        {"monthly: one per claimed quest", 2, 1050, "/v0/user/monthlyQuest/finsihUserMonthlyQuest",
+         [](std::vector<unsigned int> ids, PacketManager::ReplyCallback done) {
+             Quests::finishMonthlyQuest(std::move(ids), true, std::move(done));
+         },
+         {{7, 1}, {8, 1}}, {{7, 3, 0}, {8, 2, 0}}, 12},
+        {"weekly: a step moved back subtracts", 1, 1040, "/v1/user/weeklyQuest/finsihUserWeeklyQuest",
+         [](std::vector<unsigned int> ids, PacketManager::ReplyCallback done) {
+             Quests::finishWeeklyQuest(std::move(ids), true, std::move(done));
+         },
+         {{7, 4}}, {{7, 3, 0}}, 9},
+        {"daily: a quest the tables lack adds nothing", 0, 1028, "/v1/user/dailyQuest/finishUserDailyQuest",
+         [](std::vector<unsigned int> ids, PacketManager::ReplyCallback done) {
+             Quests::finishDailyQuest(std::move(ids), std::move(done));
+         },
+         {{7, 1}}, {{99, 2, 0}, {7, 2, 0}}, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InfoQuestDaily& counter = addQuest(c.counterQuest, c.dailyType);
+        counter.setCount(10);
+        std::vector<unsigned int> ids;
+        for (const auto& [index, step] : c.held) {
+            addQuest(static_cast<int>(index), c.dailyType).setLevel(step);
+            ids.push_back(index);
+        }
+        answerFinish(c.path, 0, c.reply);
+        handled([&c, &ids](auto done) { c.finish(ids, done); });
+        EXPECT_EQ(counter.getCount(), c.counterAfter);
+    }
 }
 
 TEST_F(QuestMessagesTest, RewardsGoToTheToastForOneIdAndToTheHudPopupForMore) {
