@@ -1,11 +1,18 @@
 #include "net/messages/packet_manager_mail.h"
 
+#include <string>
 #include <vector>
 
+#include "data/e_auto_conversion_type.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/game_manager.h"
 #include "data/mail/info_gift.h"
+#include "data/records/info_equip.h"
+#include "equipment_generated.h"
 #include "mail_generated.h"
 #include "net/messages/message_reply_fixture.h"
 #include "reward_generated.h"
+#include "support/main_thread_pump.h"
 
 namespace {
 
@@ -142,6 +149,53 @@ TEST_F(MailMessagesTest, ReceivingAPostAppliesItsRewardsAndMarksItByMode) {
     EXPECT_EQ(calls, (std::vector<std::string>{"dailyQuest 13 1", "addReward 1 2 5", "popupReward 1 2 5",
                                                "addReward 1 1 9", "popupReward 1 1 9"}));
     EXPECT_TRUE(reports.empty());
+}
+
+// A piece marked for conversion makes the conversion ask the server to break it up, behind the
+// loading popup; the receipt of a post the list no longer holds still pays and toasts.
+TEST_F(MailMessagesTest, OnlyASingleReceiptRunsTheAutomaticConversion) {
+    constexpr std::uint32_t kMarkedPiece = 31;
+    GameManager::SetAutoConversion(true);
+    GameManager::SetAutoConversionType(E_AUTO_CONVERSION_TYPE::PIECE_GEAR, true);
+    auto* sword = new InfoEquip();
+    sword->setIndex(1001);
+    sword->setMainType(1);
+    GameManager::getInstance().equipment().equipList.adopt(sword);
+    UserInfo::OwnedPiece owned;
+    owned.equipIdx = 1001;
+    owned.uniqueId = kMarkedPiece;
+    owned.grade = 5;
+    UserInfo::getInstance().addEquip(owned);
+    ASSERT_NE(UserInfo::getInstance().getEquip(kMarkedPiece), nullptr);
+    UserInfo::getInstance().getEquip(kMarkedPiece)->setCheckConversion(true);
+    PacketManager::screens().showLoading = [this] { calls.push_back("showLoading"); };
+    PacketManager::screens().hideLoading = [this] { calls.push_back("hideLoading"); };
+    // Turned down, so the conversion ends at once.
+    answer("POST", "/v0/user/equipment/disassembleUserEquipment", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_disassembleUserEquipmentReply(fbb, 3);
+    });
+
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all);
+        calls.clear();
+        reports.clear();
+        answerReceive(78, 0, {{1, 2, 5}});
+        EXPECT_EQ(handled([all](auto done) { Mail::recvNewGift(78, all, done); }), 1);
+        std::vector<std::string> expected{"dailyQuest 13 1", "addReward 1 2 5"};
+        if (all) {
+            expected.push_back("popupReward 1 2 5");
+        } else {
+            expected.push_back("showLoading");
+            EXPECT_TRUE(support::pumpMainThreadUntil([this] { return calls.back() == "hideLoading"; }));
+            expected.push_back("hideLoading");
+        }
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(reports, all ? std::vector<std::string>{} : std::vector<std::string>{"fitted|Received"});
+    }
+    EXPECT_EQ(UserInfo::getInstance().getNewGiftList(78), nullptr);
+    UserInfo::getInstance().subEquip(kMarkedPiece);
+    GameManager::SetAutoConversion(false);
+    GameManager::SetAutoConversionType(E_AUTO_CONVERSION_TYPE::PIECE_GEAR, false);
 }
 
 TEST_F(MailMessagesTest, ReceiveFailuresLeaveThePostAndStillCallBack) {
