@@ -17,6 +17,7 @@ class RefVector {
 public:
     using iterator = typename std::vector<T*>::iterator;
     using const_iterator = typename std::vector<T*>::const_iterator;
+    using const_reverse_iterator = typename std::vector<T*>::const_reverse_iterator;
 
     RefVector() = default;
     RefVector(std::initializer_list<T*> items) {
@@ -59,6 +60,8 @@ public:
     iterator end() { return items_.end(); }
     const_iterator begin() const { return items_.begin(); }
     const_iterator end() const { return items_.end(); }
+    const_reverse_iterator rbegin() const { return items_.rbegin(); }
+    const_reverse_iterator rend() const { return items_.rend(); }
 
     bool contains(const T* object) const {
         return std::find(items_.begin(), items_.end(), object) != items_.end();

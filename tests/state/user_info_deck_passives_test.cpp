@@ -5,6 +5,7 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_deck_passive.h"
 #include "state/player_fixture.h"
+#include "support/ref_rows.h"
 
 namespace {
 
@@ -66,13 +67,13 @@ TEST_F(DeckPassivesTest, ActiveBonusesAreListedFirstEachPartInTableOrder) {
     const CharacterTables& tables = GameManager::getInstance().characters();
 
     user().setUnitSlot(0, 0, 105);
-    EXPECT_EQ(tables.GetDeckPassiveInfoOrderBy(0),
+    EXPECT_EQ(rowsOf(tables.GetDeckPassiveInfoOrderBy(0)),
               (std::vector<InfoDeckPassive*>{needs105, needsNone, needs106, needsTwo}));
     const std::vector<InfoUnit*> heroes{user().getCharacter(106)};
-    EXPECT_EQ(tables.GetDeckPassiveInfoOrderBy(heroes),
+    EXPECT_EQ(rowsOf(tables.GetDeckPassiveInfoOrderBy(heroes)),
               (std::vector<InfoDeckPassive*>{needs106, needsNone, needs105, needsTwo}));
     // A bonus asking for no hero is active even for an empty team.
-    EXPECT_EQ(tables.GetDeckPassiveInfoOrderBy(std::vector<InfoUnit*>{}),
+    EXPECT_EQ(rowsOf(tables.GetDeckPassiveInfoOrderBy(std::vector<InfoUnit*>{})),
               (std::vector<InfoDeckPassive*>{needsNone, needs106, needs105, needsTwo}));
 }
 

@@ -152,6 +152,10 @@ InfoBattleScore* CharacterTables::GetInfoBattleScore(int type, int classType) co
     });
 }
 
+platform::RefVector<InfoBattleScore> CharacterTables::GetInfoBattleScore(int type) const {
+    return battleScoreList.findAllRetained([type](const InfoBattleScore& record) { return record.getType() == type; });
+}
+
 float CharacterTables::GetPassiveAddValue(int kind) {
     switch (kind) {
         case 113:

@@ -150,11 +150,12 @@ public:
     const RecordList<InfoDeckPassive>& GetDeckPassiveInfo() const { return deckPassiveList; }
     // Every deck passive, those active for the team first, each part in table order: the
     // content's team (or the arena battle's own side), or the given heroes.
-    std::vector<InfoDeckPassive*> GetDeckPassiveInfoOrderBy(int slotType) const;
-    std::vector<InfoDeckPassive*> GetDeckPassiveInfoOrderBy(const std::vector<InfoUnit*>& heroes) const;
+    platform::RefVector<InfoDeckPassive> GetDeckPassiveInfoOrderBy(int slotType) const;
+    platform::RefVector<InfoDeckPassive> GetDeckPassiveInfoOrderBy(const std::vector<InfoUnit*>& heroes) const;
 
     // The battle-score weights of a record kind (1 units, 2 pets, 3 creatures) and class.
     InfoBattleScore* GetInfoBattleScore(int type, int classType) const;
+    platform::RefVector<InfoBattleScore> GetInfoBattleScore(int type) const;
     const RecordList<InfoBattleScore>& GetInfoBattleScore() const { return battleScoreList; }
     // The factor a conditional passive kind is scaled by when its condition only half holds; 0 for
     // kinds that are not scaled.

@@ -2,30 +2,35 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_deck_passive.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
 // levelOf(const InfoDeckPassive&) gives a passive's level for the team; 0 and up is active.
 template <class Level>
-std::vector<InfoDeckPassive*> activePassivesFirst(const RecordList<InfoDeckPassive>& table, Level levelOf) {
+platform::RefVector<InfoDeckPassive> activePassivesFirst(const RecordList<InfoDeckPassive>& table, Level levelOf) {
     // Levels are counted on a copy: counting reads other tables, never under this one's lock.
-    std::vector<InfoDeckPassive*> ordered;
+    platform::RefVector<InfoDeckPassive> ordered;
     std::vector<InfoDeckPassive*> inactive;
-    for (InfoDeckPassive* passive : table.records())
-        (levelOf(*passive) >= 0 ? ordered : inactive).push_back(passive);
-    ordered.insert(ordered.end(), inactive.begin(), inactive.end());
+    for (InfoDeckPassive* passive : table.records()) {
+        if (levelOf(*passive) >= 0)
+            ordered.pushBack(passive);
+        else
+            inactive.push_back(passive);
+    }
+    for (InfoDeckPassive* passive : inactive) ordered.pushBack(passive);
     return ordered;
 }
 
 }  // namespace
 
-std::vector<InfoDeckPassive*> CharacterTables::GetDeckPassiveInfoOrderBy(int slotType) const {
+platform::RefVector<InfoDeckPassive> CharacterTables::GetDeckPassiveInfoOrderBy(int slotType) const {
     return activePassivesFirst(deckPassiveList, [slotType](const InfoDeckPassive& passive) {
         return passive.getActiveLevel(slotType, true);
     });
 }
 
-std::vector<InfoDeckPassive*> CharacterTables::GetDeckPassiveInfoOrderBy(
+platform::RefVector<InfoDeckPassive> CharacterTables::GetDeckPassiveInfoOrderBy(
     const std::vector<InfoUnit*>& heroes) const {
     return activePassivesFirst(deckPassiveList, [&heroes](const InfoDeckPassive& passive) {
         return passive.getActiveLevel(heroes);

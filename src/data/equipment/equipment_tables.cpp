@@ -201,8 +201,8 @@ std::vector<InfoEquip*> EquipmentTables::GetOwnedPieces(int index) const {
     return ownedPieces ? ownedPieces(index) : std::vector<InfoEquip*>{};
 }
 
-std::vector<InfoEquipDataChip*> EquipmentTables::GetInfoEquipDataChipGrade(int grade, int typeMain) const {
-    return equipDataChipList.findAll([grade, typeMain](const InfoEquipDataChip& record) {
+platform::RefVector<InfoEquipDataChip> EquipmentTables::GetInfoEquipDataChipGrade(int grade, int typeMain) const {
+    return equipDataChipList.findAllRetained([grade, typeMain](const InfoEquipDataChip& record) {
         return record.getGrade() == grade && (typeMain == 0 || record.getTypeMain() == typeMain);
     });
 }

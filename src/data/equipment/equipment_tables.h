@@ -8,6 +8,7 @@
 #include "data/e_equip_core.h"
 #include "data/e_item_type.h"
 #include "data/tables/record_list.h"
+#include "platform/core/ref_vector.h"
 #include "data/tables/table_set.h"
 
 class InfoDataChipGacha;
@@ -103,7 +104,7 @@ public:
     InfoEquipDataChip* GetInfoEquipDataChip(int index) const;
     const RecordList<InfoEquipDataChip>& GetInfoEquipDataChip() const { return equipDataChipList; }
     // The chips of a grade; of one main type too unless it is 0.
-    std::vector<InfoEquipDataChip*> GetInfoEquipDataChipGrade(int grade, int typeMain) const;
+    platform::RefVector<InfoEquipDataChip> GetInfoEquipDataChipGrade(int grade, int typeMain) const;
     const RecordList<InfoDataChipGacha>& GetInfoDataChipGacha() const { return dataChipGachaList; }
     const RecordList<InfoEquipExp>& GetInfoEquipExp() const { return equipExpList; }
     // With fallback, an index no record has gives the first record.

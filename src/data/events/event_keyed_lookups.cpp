@@ -16,30 +16,30 @@ InfoEventData* EventTables::GetEventData(E_Event_Type type) const {
     });
 }
 
-std::vector<InfoEventVote*> EventTables::GetEventVote(int day) const {
-    return voteList.findAll([day](const InfoEventVote& vote) { return vote.getDay() == day; });
+platform::RefVector<InfoEventVote> EventTables::GetEventVote(int day) const {
+    return voteList.findAllRetained([day](const InfoEventVote& vote) { return vote.getDay() == day; });
 }
 
-std::vector<InfoEventMarble*> EventTables::GetEventMarble(int group) const {
-    return marbleList.findAll([group](const InfoEventMarble& slot) { return slot.getGroupIdx() == group; });
+platform::RefVector<InfoEventMarble> EventTables::GetEventMarble(int group) const {
+    return marbleList.findAllRetained([group](const InfoEventMarble& slot) { return slot.getGroupIdx() == group; });
 }
 
-std::vector<InfoEventHand*> EventTables::GetEventHandByMission(int missionType) const {
-    return handList.findAll(
+platform::RefVector<InfoEventHand> EventTables::GetEventHandByMission(int missionType) const {
+    return handList.findAllRetained(
         [missionType](const InfoEventHand& reward) { return reward.getMissionType() == missionType; });
 }
 
-std::vector<InfoEventAttend*> EventTables::GetInfoEventAttend(int eventIdx) const {
-    return eventAttendList.findAll(
+platform::RefVector<InfoEventAttend> EventTables::GetInfoEventAttend(int eventIdx) const {
+    return eventAttendList.findAllRetained(
         [eventIdx](const InfoEventAttend& day) { return day.getEventIdx() == eventIdx; });
 }
 
-std::vector<InfoEventAttend*> EventTables::GetInfoEventAttend(int eventIdx, int week) const {
-    return eventAttendList.findAll([eventIdx, week](const InfoEventAttend& day) {
+platform::RefVector<InfoEventAttend> EventTables::GetInfoEventAttend(int eventIdx, int week) const {
+    return eventAttendList.findAllRetained([eventIdx, week](const InfoEventAttend& day) {
         return day.getEventIdx() == eventIdx && day.getWeek() == week;
     });
 }
 
-std::vector<InfoEventPullItem*> EventTables::GetInfoEventPullItem(int day) const {
-    return pullItemList.findAll([day](const InfoEventPullItem& pick) { return pick.getDay() == day; });
+platform::RefVector<InfoEventPullItem> EventTables::GetInfoEventPullItem(int day) const {
+    return pullItemList.findAllRetained([day](const InfoEventPullItem& pick) { return pick.getDay() == day; });
 }

@@ -3,6 +3,7 @@
 
 #include "data/quests/quest_daily_type.h"
 #include "data/tables/record_list.h"
+#include "platform/core/ref_vector.h"
 #include "data/tables/table_set.h"
 
 class DailyPickReward;
@@ -55,16 +56,16 @@ public:
     // The first banner of that event type, both compared in 16 bits.
     InfoEventData* GetEventData(E_Event_Type type) const;
     const RecordList<InfoEventVote>& GetEventVote() const { return voteList; }
-    std::vector<InfoEventVote*> GetEventVote(int day) const;
+    platform::RefVector<InfoEventVote> GetEventVote(int day) const;
     const RecordList<InfoEventMarble>& GetEventMarble() const { return marbleList; }
-    std::vector<InfoEventMarble*> GetEventMarble(int group) const;
+    platform::RefVector<InfoEventMarble> GetEventMarble(int group) const;
     const RecordList<InfoEventHand>& GetEventHand() const { return handList; }
-    std::vector<InfoEventHand*> GetEventHandByMission(int missionType) const;
+    platform::RefVector<InfoEventHand> GetEventHandByMission(int missionType) const;
     const RecordList<InfoEventAttend>& GetInfoEventAttend() const { return eventAttendList; }
-    std::vector<InfoEventAttend*> GetInfoEventAttend(int eventIdx) const;
-    std::vector<InfoEventAttend*> GetInfoEventAttend(int eventIdx, int week) const;
+    platform::RefVector<InfoEventAttend> GetInfoEventAttend(int eventIdx) const;
+    platform::RefVector<InfoEventAttend> GetInfoEventAttend(int eventIdx, int week) const;
     const RecordList<InfoEventPullItem>& GetInfoEventPullItem() const { return pullItemList; }
-    std::vector<InfoEventPullItem*> GetInfoEventPullItem(int day) const;
+    platform::RefVector<InfoEventPullItem> GetInfoEventPullItem(int day) const;
     const RecordList<InfoEventTileMap>& GetInfoEventTileMap() const { return tileMapList; }
     const RecordList<InfoEventTileMapData>& GetInfoEventTileMapData() const { return tileMapDataList; }
     const RecordList<InfoEventTileMapReward>& GetInfoEventTileMapReward() const { return tileMapRewardList; }

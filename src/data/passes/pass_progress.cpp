@@ -1,13 +1,13 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 
-std::vector<InfoPass*> PassTables::GetInfoPass(int pass) const {
-    return passList.findAll([pass](const InfoPass& mission) { return mission.getIdx() == pass; });
+platform::RefVector<InfoPass> PassTables::GetInfoPass(int pass) const {
+    return passList.findAllRetained([pass](const InfoPass& mission) { return mission.getIdx() == pass; });
 }
 
 InfoPass* PassTables::GetCurrentInfoPass(int pass) const {
     if (pass == 0) return nullptr;
-    const std::vector<InfoPass*> missions = GetInfoPass(pass);
+    const platform::RefVector<InfoPass> missions = GetInfoPass(pass);
     if (missions.empty()) return nullptr;
     const InfoPass& last = *missions.back();
     // A finished pass shows its last mission.

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "data/tables/record_list.h"
+#include "platform/core/ref_vector.h"
 #include "data/tables/table_set.h"
 
 class InfoChapterPass;
@@ -17,7 +18,7 @@ public:
     InfoPass* GetInfoPass(int idx, int order) const;
     const RecordList<InfoPass>& GetInfoPass() const { return passList; }
     // The missions of one pass.
-    std::vector<InfoPass*> GetInfoPass(int pass) const;
+    platform::RefVector<InfoPass> GetInfoPass(int pass) const;
     // The mission of a pass in progress: the first unfinished one with an order (else the first),
     // or the last once the last is finished; null for pass 0 or a pass without missions.
     InfoPass* GetCurrentInfoPass(int pass) const;

@@ -173,7 +173,7 @@ InfoCustomPackageDetail* PackageTables::GetInfoCustomPackageDetail(int idx) cons
     return firstOfIdx(customPackageDetailList, idx);
 }
 
-std::vector<InfoSpecialPackage*> PackageTables::GetInfoSpecialPackage(int packageType) const {
-    return specialPackageList.findAll(
+platform::RefVector<InfoSpecialPackage> PackageTables::GetInfoSpecialPackage(int packageType) const {
+    return specialPackageList.findAllRetained(
         [packageType](const InfoSpecialPackage& record) { return record.getPackageType() == packageType; });
 }

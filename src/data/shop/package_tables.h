@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/tables/record_list.h"
+#include "platform/core/ref_vector.h"
 #include "data/tables/table_set.h"
 
 class InfoCustomPackageDetail;
@@ -78,7 +79,7 @@ public:
 
     InfoSpecialPackage* GetInfoSpecialPackage(int packageType, int idx) const;
     const RecordList<InfoSpecialPackage>& GetInfoSpecialPackage() const { return specialPackageList; }
-    std::vector<InfoSpecialPackage*> GetInfoSpecialPackage(int packageType) const;
+    platform::RefVector<InfoSpecialPackage> GetInfoSpecialPackage(int packageType) const;
     InfoNewTimingPackage* GetInfoNewTimingPackage(int packageID) const;
     InfoNewTimingPackage* GetInfoNewTimingIdx(int idx) const;
     const RecordList<InfoNewTimingPackage>& GetInfoNewTimingPackage() const { return newTimingPackageList; }

@@ -11,6 +11,7 @@
 #include "data/tables/main_thread_release.h"
 #include "data/tables/table_set.h"
 #include "platform/core/ref.h"
+#include "platform/core/ref_vector.h"
 
 // What a lookup with the fallback flag answers when nothing matches.
 enum class Fallback { None, First, Last };
@@ -76,6 +77,20 @@ public:
         for (platform::Ref* object : items) {
             if (match(static_cast<const Record&>(*object))) {
                 found.push_back(static_cast<Record*>(object));
+            }
+        }
+        return found;
+    }
+
+    // Every record that matches, in row order, each retained by the vector: a caller may keep
+    // the rows past a reload that replaces them.
+    template <class Match>
+    platform::RefVector<Record> findAllRetained(Match match) const {
+        platform::RefVector<Record> found;
+        std::shared_lock lock(mutex);
+        for (platform::Ref* object : items) {
+            if (match(static_cast<const Record&>(*object))) {
+                found.pushBack(static_cast<Record*>(object));
             }
         }
         return found;

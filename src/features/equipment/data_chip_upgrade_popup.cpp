@@ -32,6 +32,7 @@
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ void DataChipUpgradePopup::drawOptionMode() {
 }
 
 void DataChipUpgradePopup::drawOptionList() {
-    std::vector<InfoEquipDataChip*> kinds = GameManager::getInstance().equipment().GetInfoEquipDataChipGrade(
+    platform::RefVector<InfoEquipDataChip> kinds = GameManager::getInstance().equipment().GetInfoEquipDataChipGrade(
         chip->getGrade(), chip->getTypeMain());
     // A chip of main type 0 lists the kinds of its grade of every main type, as the lookup gives them.
     std::stable_sort(kinds.begin(), kinds.end(), [](const InfoEquipDataChip* a, const InfoEquipDataChip* b) {
@@ -224,7 +225,7 @@ void DataChipUpgradePopup::drawOptionList() {
     container->removeAllChildren();
     optionList->setContainerSize(platform::Size(kOptionRowWidth, height));
     for (std::size_t k = 1; k <= kinds.size(); ++k) {
-        const InfoEquipDataChip* kind = kinds[k - 1];
+        const InfoEquipDataChip* kind = kinds.at(k - 1);
         platform::Node* row = platform::Node::create();
         row->setContentSize(platform::Size(kOptionRowWidth, kOptionRowHeight));
         row->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_TOP);

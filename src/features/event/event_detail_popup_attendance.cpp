@@ -26,6 +26,7 @@
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ void EventDetailPopup::drawEventAttend() {
 
     const int event = attendEventNumber(eventType);
     for (int week = 1; week <= kAttendWeeks; ++week) {
-        const std::vector<InfoEventAttend*> records = GameManager::getInstance().events().GetInfoEventAttend(event, week);
+        const platform::RefVector<InfoEventAttend> records = GameManager::getInstance().events().GetInfoEventAttend(event, week);
         for (auto it = records.rbegin(); it != records.rend(); ++it) {
             const InfoEventAttend* record = *it;
             const int day = record->getOrder();

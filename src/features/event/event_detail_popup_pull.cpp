@@ -50,6 +50,7 @@
 #include "ui/popups/resource_popup.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -887,7 +888,7 @@ void EventDetailPopup::onClick_AnnivMilestone(CellItem* item) {
 void EventDetailPopup::onClick_AnnivItemList() {
     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     const EventTables& events = GameManager::getInstance().events();
-    std::vector<InfoEventPullItem*> rows = events.GetInfoEventPullItem(annivPullDay);
+    platform::RefVector<InfoEventPullItem> rows = events.GetInfoEventPullItem(annivPullDay);
     if (rows.empty()) rows = events.GetInfoEventPullItem(0);
     RewardPopup* list = RewardPopup::shared();
     if (list == nullptr) return;

@@ -26,6 +26,7 @@
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/popups/resource_popup.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr std::int32_t kPlaysOk = 127;
 constexpr const char* kPlaysButtonSound = "sound/ui/ui_button.mp3";
 
-std::vector<int> handMissionCounts(const std::vector<InfoEventHand*>& rows) {
+std::vector<int> handMissionCounts(const platform::RefVector<InfoEventHand>& rows) {
     std::vector<int> counts;
     for (const InfoEventHand* row : rows) counts.push_back(row->getMissionCount());
     return counts;
@@ -49,12 +50,12 @@ std::vector<int> handClaimList(const flatbuffers::Vector<std::int32_t>* list) {
 void HandEventPopup::drawProgress(const std::vector<int>& a, const std::vector<int>& b) {
     playCountLabel->setString(ZubUtils::toString(playCount));
     EventTables& tables = GameManager::getInstance().events();
-    const std::vector<InfoEventHand*> once = tables.GetEventHandByMission(1);
-    const std::vector<InfoEventHand*> repeating = tables.GetEventHandByMission(2);
+    const platform::RefVector<InfoEventHand> once = tables.GetEventHandByMission(1);
+    const platform::RefVector<InfoEventHand> repeating = tables.GetEventHandByMission(2);
     const HandMilestones milestones =
         HandMilestones::of(handMissionCounts(once), handMissionCounts(repeating), a, b, playCount);
     repeatMode = milestones.repeatMode;
-    const std::vector<InfoEventHand*>& rows = repeatMode ? repeating : once;
+    const platform::RefVector<InfoEventHand>& rows = repeatMode ? repeating : once;
     const std::size_t n = std::min<std::size_t>(milestones.thresholds.size(), kPlaces);
 
     // Whole numbers, so the places sit on pixels.
@@ -82,7 +83,7 @@ void HandEventPopup::drawProgress(const std::vector<int>& a, const std::vector<i
         gauges[j]->setVisible(true);
         arrows[j]->setVisible(true);
         placeCells[j]->setVisible(true);
-        const InfoEventHand* row = rows[j];
+        const InfoEventHand* row = rows.at(j);
         placeCells[j]->setReward(row->getRewardType(), row->getRewardIndex(), row->getRewardCount());
         thresholds[j] = milestones.thresholds[j];
         switch (milestones.places[j]) {

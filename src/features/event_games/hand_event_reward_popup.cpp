@@ -17,6 +17,7 @@
 #include "ui/hud_shared_popup.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void HandEventRewardPopup::showPopup() {
     container->removeAllChildren();
     std::vector<CellRewardList*> rows;
     EventTables& tables = GameManager::getInstance().events();
-    const std::vector<InfoEventHand*> slots = tables.GetEventHandByMission(0);
+    const platform::RefVector<InfoEventHand> slots = tables.GetEventHandByMission(0);
     for (int slot : wonSlots) {
         const InfoEventHand* found = nullptr;
         for (const InfoEventHand* row : slots) {

@@ -37,6 +37,7 @@
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -319,8 +320,8 @@ void LevelPassPopup::buildRows() {
     }
     rows.clear();
     // No level rows: nothing to list.
-    const std::vector<InfoPass*> levels =
-        levelTables().GetCurrentInfoPass(passIdx()) != nullptr ? levelTables().GetInfoPass(passIdx()) : std::vector<InfoPass*>{};
+    const platform::RefVector<InfoPass> levels =
+        levelTables().GetCurrentInfoPass(passIdx()) != nullptr ? levelTables().GetInfoPass(passIdx()) : platform::RefVector<InfoPass>{};
     const auto count = static_cast<float>(levels.size());
     list->setContainerSize(platform::Size(kLevelListWidth, EventPassItem::kHeight * count));
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -392,7 +393,7 @@ void LevelPassPopup::openOffer() {
 void LevelPassPopup::drawUI() {
     PassTables& tables = levelTables();
     const InfoPass* current = tables.GetCurrentInfoPass(passIdx());
-    const std::vector<InfoPass*> levels = tables.GetInfoPass(passIdx());
+    const platform::RefVector<InfoPass> levels = tables.GetInfoPass(passIdx());
     if (current == nullptr || levels.empty()) {
         levelLabel->setString("");
         gaugeBar->setScaleX(0.0f);

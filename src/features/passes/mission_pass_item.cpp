@@ -69,6 +69,7 @@
 #include "ui/hud_shared_popup.h"
 #include "ui/layer_deck.h"
 #include "ui/popup_manager.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ void MissionPassItem::drawInfo() {
     if (parts.passCell != nullptr) parts.passCell->setPosition(passSize.width / 2.0f, passSize.height / 2.0f);
     parts.fitCovers();
     if (passKind != kSeasonPassKind) buildMissionBox();
-    const std::vector<InfoPass*> all = passTables().GetInfoPass(passIndex());
+    const platform::RefVector<InfoPass> all = passTables().GetInfoPass(passIndex());
     if (order == 0 || (!all.empty() && all.back()->getOrder() == order)) if (parts.passCell != nullptr) addMilestoneEffects(passPanel, parts.passCell->getPosition(), 6);
     redraw();
 }

@@ -38,6 +38,7 @@
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ PassKindLook lookOf(int kind) {
 std::string textOf(const char* key) { return *key == '\0' ? std::string() : Language::Lang(key); }
 
 PassTables& seasonPasses() { return GameManager::getInstance().passes(); }
-std::vector<InfoPass*> seasonMissions() { return seasonPasses().GetInfoPass(UserInfo::getInstance().getPassIdx()); }
+platform::RefVector<InfoPass> seasonMissions() { return seasonPasses().GetInfoPass(UserInfo::getInstance().getPassIdx()); }
 const InfoPass* currentMission() { return seasonPasses().GetCurrentInfoPass(UserInfo::getInstance().getPassIdx()); }
 
 // Progress over target, 0 to 1; 0 for a target of 0 or below.
@@ -267,7 +268,7 @@ void PassPopup::initUI() {
     for (MissionPassItem* row : rows) row->release();
     rows.clear();
     // No current mission or no rows: nothing to draw.
-    const std::vector<InfoPass*> shown = currentMission() != nullptr ? seasonMissions() : std::vector<InfoPass*>{};
+    const platform::RefVector<InfoPass> shown = currentMission() != nullptr ? seasonMissions() : platform::RefVector<InfoPass>{};
     const float rowsHeight = std::max(MissionPassItem::kHeight * static_cast<float>(shown.size()), listHeight);
     list->setContainerSize(platform::Size(kBarWidth, rowsHeight));
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -452,7 +453,7 @@ void PassPopup::drawBottomButtons() {
         twoButtons();
         return;
     }
-    const std::vector<InfoPass*> shown = seasonMissions();
+    const platform::RefVector<InfoPass> shown = seasonMissions();
     for (ZubNode::ZubSpriteButton* button : {static_cast<ZubNode::ZubSpriteButton*>(skipButton),
                                              static_cast<ZubNode::ZubSpriteButton*>(offerButton),
                                              static_cast<ZubNode::ZubSpriteButton*>(receiveAllButton)}) {

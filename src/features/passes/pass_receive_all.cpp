@@ -6,6 +6,7 @@
 #include "net/messages/packet_manager_pass.h"
 #include "toolkit/language.h"
 #include "ui/popup_manager.h"
+#include "platform/core/ref_vector.h"
 
 namespace pass_claims {
 namespace {
@@ -25,11 +26,11 @@ bool hasClaimable(const Track& track) {
     return false;
 }
 
-bool allFreeClaimed(const std::vector<InfoPass*>& missions) {
+bool allFreeClaimed(const platform::RefVector<InfoPass>& missions) {
     if (missions.empty()) return false;
     const std::size_t first = missions.size() == 1 ? 0 : 1;
     for (std::size_t i = first; i < missions.size(); ++i) {
-        if (!missions[i]->getIsRewarded()) return false;
+        if (!missions.at(i)->getIsRewarded()) return false;
     }
     return true;
 }
@@ -56,7 +57,7 @@ void ClaimChain::start(platform::RefPtr<platform::Ref> keep) {
 }
 
 void ClaimChain::run(platform::RefPtr<platform::Ref> keep) {
-    const std::vector<InfoPass*> shown = track.missions();
+    const platform::RefVector<InfoPass> shown = track.missions();
     const bool held = track.held();
     // Missions that need no claim are passed over here rather than by calling back in.
     while (true) {
@@ -68,7 +69,7 @@ void ClaimChain::run(platform::RefPtr<platform::Ref> keep) {
             if (finished) finished();
             return;
         }
-        const InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
+        const InfoPass& mission = *shown.at(static_cast<std::size_t>(cursor));
         const bool done = isComplete(mission);
         if (mission.getOrder() != 0 && done && !mission.getIsRewarded()) {
             send(mission.getOrder(), false, true, false, std::move(keep));
@@ -96,12 +97,12 @@ void ClaimChain::send(int order, bool passTrack, bool thenPass, bool alone,
 
 void ClaimChain::after(const char* reply, bool passTrack, bool thenPass,
                        platform::RefPtr<platform::Ref> keep) {
-    const std::vector<InfoPass*> shown = track.missions();
+    const platform::RefVector<InfoPass> shown = track.missions();
     if (cursor >= static_cast<int>(shown.size())) {
         run(std::move(keep));
         return;
     }
-    InfoPass& mission = *shown[static_cast<std::size_t>(cursor)];
+    InfoPass& mission = *shown.at(static_cast<std::size_t>(cursor));
     // Only a claim the server made is marked; a refused one stays open and the chain goes on.
     if (resultOf(reply) == kClaimDone) {
         if (passTrack) {

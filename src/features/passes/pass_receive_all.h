@@ -5,6 +5,7 @@
 #include "features/passes/pass_claims.h"
 #include "platform/core/ref.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/core/ref_vector.h"
 
 class InfoPass;
 
@@ -14,7 +15,7 @@ namespace pass_claims {
 
 // One pass as the chain sees it, read anew at each step.
 struct Track {
-    std::function<std::vector<InfoPass*>()> missions;
+    std::function<platform::RefVector<InfoPass>()> missions;
     std::function<bool()> held;
     // The claim of a mission's reward; `alone` for a pass reward claimed without the free one.
     std::function<Claim(int order, bool passTrack, bool alone)> claimOf;
@@ -26,7 +27,7 @@ bool isComplete(const InfoPass& mission);
 bool hasClaimable(const Track& track);
 // Every free reward from the second mission on is claimed (a pass of one mission: that one; an
 // empty pass: never).
-bool allFreeClaimed(const std::vector<InfoPass*>& missions);
+bool allFreeClaimed(const platform::RefVector<InfoPass>& missions);
 
 // A pass re-read: sends the read and calls back with its reply, or runs `failed` when the read was
 // given up or its reply refused.

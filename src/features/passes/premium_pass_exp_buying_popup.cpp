@@ -30,6 +30,7 @@
 #include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ int PremiumPassExpBuyingPopup::getTarget() const {
 void PremiumPassExpBuyingPopup::setPlusLv(int wanted) {
     count = wanted;
     const InfoPass* current = premiumTables().GetCurrentInfoPass(premiumIdx());
-    const std::vector<InfoPass*> levels = premiumTables().GetInfoPass(premiumIdx());
+    const platform::RefVector<InfoPass> levels = premiumTables().GetInfoPass(premiumIdx());
     const int now = current != nullptr ? current->getOrder() : 0;
     const int last = !levels.empty() ? levels.back()->getOrder() : 0;
     // At the last level nothing is left to buy, whatever is pressed.

@@ -35,6 +35,7 @@
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ const bool zuvuvorPassScreen = [] {
 }();
 
 PassTables& passTables() { return GameManager::getInstance().passes(); }
-std::vector<InfoPass*> missions() { return passTables().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
+platform::RefVector<InfoPass> missions() { return passTables().GetInfoPass(UserInfo::getInstance().getZuvuvorPassIdx()); }
 
 void sizeButton(ZubNode::ZubSpriteButton* button, float width, float x) {
     if (button == nullptr) return;
@@ -203,7 +204,7 @@ void ZuvuvorPassPopup::initUI() {
     list->setDirection(platform::ScrollView::Direction::VERTICAL);
     list->setPosition((kPopupWidth - kBarWidth) / 2.0f, listBottom);
     background->addChild(list, 1);
-    const std::vector<InfoPass*> shown = missions();
+    const platform::RefVector<InfoPass> shown = missions();
     const float rowsHeight = std::max(ZuvuvorMissionPassItem::kHeight * static_cast<float>(shown.size()), listHeight);
     list->setContainerSize(platform::Size(kBarWidth, rowsHeight));
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -213,7 +214,7 @@ void ZuvuvorPassPopup::initUI() {
         row->setPosition(kBarWidth / 2.0f,
                          rowsHeight - ZuvuvorMissionPassItem::kHeight / 2.0f - ZuvuvorMissionPassItem::kHeight * static_cast<float>(i));
         list->getContainer()->addChild(row);
-        row->setIdx(shown[i]->getOrder());
+        row->setIdx(shown.at(i)->getOrder());
         rows.push_back(row);
     }
 
@@ -291,9 +292,9 @@ void ZuvuvorPassPopup::drawLeftTime() {
 
 void ZuvuvorPassPopup::drawInfo() {
     int lastComplete = 0;
-    const std::vector<InfoPass*> shown = missions();
+    const platform::RefVector<InfoPass> shown = missions();
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (pass_claims::isComplete(*shown[i])) lastComplete = static_cast<int>(i);
+        if (pass_claims::isComplete(*shown.at(i))) lastComplete = static_cast<int>(i);
     }
     for (ZuvuvorMissionPassItem* row : rows) row->redraw();
     if (list != nullptr && !rows.empty()) {
@@ -322,7 +323,7 @@ void ZuvuvorPassPopup::updateReceiveAllBtn() {
 
 void ZuvuvorPassPopup::drawBottomButtons() {
     updateReceiveAllBtn();
-    const std::vector<InfoPass*> shown = missions();
+    const platform::RefVector<InfoPass> shown = missions();
     for (ZubNode::ZubSpriteButton* button :
          {static_cast<ZubNode::ZubSpriteButton*>(skipButton), static_cast<ZubNode::ZubSpriteButton*>(offerButton),
           static_cast<ZubNode::ZubSpriteButton*>(receiveAllButton)}) {

@@ -26,6 +26,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ platform::Sprite* mileageArrow() {
     return arrow;
 }
 
-std::vector<InfoSpecialPackage*> bonusRowsOf(int bonusType) {
+platform::RefVector<InfoSpecialPackage> bonusRowsOf(int bonusType) {
     return GameManager::getInstance().packages().GetInfoSpecialPackage(bonusType);
 }
 
@@ -284,7 +285,7 @@ void PackagePopup::drawMileage() {
     const bool shown = isHaveBonusPackage();
     mileagePanel->setVisible(shown);
     if (!shown) return;
-    const std::vector<InfoSpecialPackage*> rows = bonusRowsOf(getCurrentBonusPackageType());
+    const platform::RefVector<InfoSpecialPackage> rows = bonusRowsOf(getCurrentBonusPackageType());
     const int n = std::min(static_cast<int>(getCurrentSpecialPackage().size()), mileageSteps);
     const auto claimed = [this](int step) {
         return std::find(claimedSteps.begin(), claimedSteps.end(), step) != claimedSteps.end();
@@ -320,7 +321,7 @@ void PackagePopup::drawMileage() {
 
 void PackagePopup::onClick_MileageStep(int i) {
     const int bonusType = getCurrentBonusPackageType();
-    const std::vector<InfoSpecialPackage*> rows = bonusRowsOf(bonusType);
+    const platform::RefVector<InfoSpecialPackage> rows = bonusRowsOf(bonusType);
     if (rows.empty()) return;
     const int claimStep = i == mileageSteps - 1 ? rows.back()->getBuyCount() : i + 1;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);

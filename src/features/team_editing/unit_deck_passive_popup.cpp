@@ -20,6 +20,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -238,8 +239,7 @@ void UnitDeckPassivePopup::initUI() {
 
 void UnitDeckPassivePopup::buildCells() {
     const CharacterTables& characters = GameManager::getInstance().characters();
-    // Borrowed records: the table keeps them for the run.
-    const std::vector<InfoDeckPassive*> order =
+    const platform::RefVector<InfoDeckPassive> order =
         byHeroList ? characters.GetDeckPassiveInfoOrderBy(heroes) : characters.GetDeckPassiveInfoOrderBy(slotType);
     activeCount = 0;
     for (InfoDeckPassive* passive : order) {

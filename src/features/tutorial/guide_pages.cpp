@@ -20,6 +20,7 @@
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
+#include "platform/core/ref_vector.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void GuidePopup::initEventPull() {
     title->setColor(kAmber);
     resizeFrame(660.0f, 1050.0f, 62.0f);
     EventTables& events = GameManager::getInstance().events();
-    std::vector<InfoEventPullItem*> items = events.GetInfoEventPullItem(UserInfo::getInstance().getPullEventDay());
+    platform::RefVector<InfoEventPullItem> items = events.GetInfoEventPullItem(UserInfo::getInstance().getPullEventDay());
     if (items.empty()) items = events.GetInfoEventPullItem(0);
     std::string names;
     for (const InfoEventPullItem* item : items) {

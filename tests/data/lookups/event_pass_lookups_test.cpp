@@ -15,6 +15,10 @@
 #include "data/passes/pass_tables.h"
 #include "data/shop/info_special_package.h"
 #include "data/shop/package_tables.h"
+#include "data/characters/character_tables.h"
+#include "data/characters/info_battle_score.h"
+#include "data/events/info_event_pull_item.h"
+#include "support/ref_rows.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ TEST_F(EventPassLookupsTest, PassInProgressIsTheFirstUnfinishedOrderedMissionUnt
     EXPECT_EQ(passes.GetCurrentInfoPass(4), m[10]);
     EXPECT_EQ(passes.GetCurrentInfoPass(0), nullptr);
     EXPECT_EQ(passes.GetCurrentInfoPass(5), nullptr);
-    EXPECT_EQ(passes.GetInfoPass(2), (std::vector<InfoPass*>{m[4], m[5], m[6], m[7]}));
+    EXPECT_EQ(rowsOf(passes.GetInfoPass(2)), (std::vector<InfoPass*>{m[4], m[5], m[6], m[7]}));
     EXPECT_EQ(passes.GetInfoPass().size(), m.size());
 }
 
@@ -76,9 +80,9 @@ TEST_F(EventPassLookupsTest, KeyedRowsAreFoundInTableOrder) {
         equipment.equipDataChipList.adopt(chip);
         chips.push_back(chip);
     }
-    EXPECT_EQ(equipment.GetInfoEquipDataChipGrade(3, 0),
+    EXPECT_EQ(rowsOf(equipment.GetInfoEquipDataChipGrade(3, 0)),
               (std::vector<InfoEquipDataChip*>{chips[0], chips[1], chips[3]}));
-    EXPECT_EQ(equipment.GetInfoEquipDataChipGrade(3, 2),
+    EXPECT_EQ(rowsOf(equipment.GetInfoEquipDataChipGrade(3, 2)),
               (std::vector<InfoEquipDataChip*>{chips[1], chips[3]}));
     EXPECT_TRUE(equipment.GetInfoEquipDataChipGrade(4, 0).empty());
 
@@ -98,7 +102,7 @@ TEST_F(EventPassLookupsTest, KeyedRowsAreFoundInTableOrder) {
         packages.specialPackageList.adopt(package);
     }
     const std::vector<InfoSpecialPackage*> all = packages.GetInfoSpecialPackage().records();
-    EXPECT_EQ(packages.GetInfoSpecialPackage(4), (std::vector<InfoSpecialPackage*>{all[0], all[2]}));
+    EXPECT_EQ(rowsOf(packages.GetInfoSpecialPackage(4)), (std::vector<InfoSpecialPackage*>{all[0], all[2]}));
     EXPECT_TRUE(packages.GetInfoSpecialPackage(6).empty());
 }
 
@@ -123,9 +127,45 @@ TEST_F(EventPassLookupsTest, EventBannersAndAttendanceDaysAreFoundByTheirKeys) {
         events.eventAttendList.adopt(day);
         days.push_back(day);
     }
-    EXPECT_EQ(events.GetInfoEventAttend(1), (std::vector<InfoEventAttend*>{days[0], days[1], days[3]}));
-    EXPECT_EQ(events.GetInfoEventAttend(1, 1), (std::vector<InfoEventAttend*>{days[0], days[3]}));
+    EXPECT_EQ(rowsOf(events.GetInfoEventAttend(1)), (std::vector<InfoEventAttend*>{days[0], days[1], days[3]}));
+    EXPECT_EQ(rowsOf(events.GetInfoEventAttend(1, 1)), (std::vector<InfoEventAttend*>{days[0], days[3]}));
     EXPECT_TRUE(events.GetInfoEventAttend(3, 1).empty());
+}
+
+// Filtered rows are retained by the vector they come in: a table emptied by a reload while a screen
+// still holds its rows leaves those rows readable, and letting the vector go hands them back.
+TEST_F(EventPassLookupsTest, FilteredRowsOutliveATableThatIsEmptiedUnderThem) {
+    addMissions({{2, 1, 5, 1}, {1, 1, 5, 0}, {2, 2, 5, 0}});
+    CharacterTables& characters = GameManager::getInstance().characters();
+    for (const auto& [type, classType] : {std::pair{3, 1}, {4, 1}, {3, 2}}) {
+        auto* weight = new InfoBattleScore();
+        weight->setType(type);
+        weight->setClassType(classType);
+        characters.battleScoreList.adopt(weight);
+    }
+    EventTables& events = GameManager::getInstance().events();
+    for (const int day : {5, 6}) {
+        auto* pick = new InfoEventPullItem();
+        pick->setDay(day);
+        events.pullItemList.adopt(pick);
+    }
+
+    platform::RefVector<InfoPass> missions = GameManager::getInstance().passes().GetInfoPass(2);
+    platform::RefVector<InfoBattleScore> weights = characters.GetInfoBattleScore(3);
+    platform::RefVector<InfoEventPullItem> picks = events.GetInfoEventPullItem(6);
+    ASSERT_EQ(missions.size(), 2u);
+    ASSERT_EQ(weights.size(), 2u);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(missions.front()->getReferenceCount(), 2u);
+    EXPECT_TRUE(characters.GetInfoBattleScore(5).empty());
+
+    GameManager::getInstance().passes().passList.clear();
+    characters.battleScoreList.clear();
+    events.pullItemList.clear();
+    EXPECT_EQ(missions.at(1)->getOrder(), 2);
+    EXPECT_EQ(weights.at(1)->getClassType(), 2);
+    EXPECT_EQ(picks.front()->getDay(), 6);
+    EXPECT_EQ(missions.front()->getReferenceCount(), 1u);
 }
 
 TEST(EventPopupTypeTest, EventTypesAndPopupTypesMapBothWays) {
