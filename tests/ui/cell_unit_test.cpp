@@ -452,6 +452,45 @@ TEST_F(CellUnitTest, BanAndArrowMarks) {
     EXPECT_EQ(cell->getButton()->getChildByName("costBg"), nullptr);
 }
 
+TEST_F(CellUnitTest, ARedrawDropsTheMarksOwnersReapplyAndKeepsTheRest) {
+    Language::SetTextTable(0, {{"common_2451", "SUPPORT"}});
+    hero->setLevel(10);
+    hero->setTempValue(500);
+    hero->setTempValue2(1000);
+    CellUnit* cell = addCell(CellUnit::TYPE_PICKER);
+    cell->setDimmedText("other");
+    cell->isSupporter(true);
+    EXPECT_TRUE(cell->isSupporter());
+    EXPECT_TRUE(cell->isDimmedTextVisible());
+    EXPECT_EQ(cell->getDimmedText(), "SUPPORT");
+    cell->showHp();
+    cell->setGradePointOnOff(true);
+    cell->showBan();
+    cell->showNeed();
+    EXPECT_EQ(cell->getNeedArrow()->getPosition(), Vec2(60, 176));
+    cell->setUpdownIcon(-1);
+    cell->setZuvuvorCost();
+    cell->setDeckLocationIndex(3);
+    const Vec2 iconAt = cell->getClassIcon()->getPosition();
+
+    cell->redraw(false);
+    EXPECT_FALSE(cell->getHpGaugeFrame()->isVisible());
+    EXPECT_FALSE(cell->isGradePointShown());
+    EXPECT_FALSE(cell->isBan());
+    EXPECT_FALSE(cell->isGrey()) << "an owned hero is drawn without the grey";
+    EXPECT_FALSE(cell->getNeedArrow()->isVisible());
+    EXPECT_FALSE(cell->getUpdownArrow()->isVisible());
+    EXPECT_TRUE(cell->isSupporter());
+    EXPECT_TRUE(cell->isDimmedTextVisible());
+    EXPECT_NE(cell->getButton()->getChildByName("costBg"), nullptr);
+    EXPECT_EQ(cell->getClassIcon()->getPosition(), iconAt);
+    EXPECT_EQ(cell->getDeckLocationIndex(), 3);
+
+    cell->isSupporter(false);
+    EXPECT_FALSE(cell->isSupporter());
+    EXPECT_FALSE(cell->isDimmed());
+}
+
 TEST_F(CellUnitTest, APetCellShowsItsStarsOnceOwned) {
     Language::SetTextTable(0, {{"common_897", "not owned"}});
     auto* pet = new InfoPet;

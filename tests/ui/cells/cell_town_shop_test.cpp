@@ -124,6 +124,23 @@ TEST_F(CellTownShopTest, HoldingExactlyThePriceBuysAfterTheQuestion) {
     EXPECT_EQ(bought, (std::vector<std::pair<int, int>>{{6, 501}}));
 }
 
+TEST_F(CellTownShopTest, TheTwoEventShopsAskWithTheirOwnQuestion) {
+    const struct {
+        int kind;
+        const char* question;
+    } cases[] = {{9, "common_2769"}, {10, "common_2769"}, {3, "common_415"}};
+    for (const auto& c : cases) {
+        CellTownShop* cell = addCell(c.kind, line(1, 3, 501, 2, 0, 10));
+        tapNode(cell->getBuyButton());
+        ASSERT_TRUE(alertShowing()) << c.kind;
+        EXPECT_EQ(alertText(), Language::Lang(c.question)) << c.kind;
+        EXPECT_EQ(alertTitle(), cell->getName()) << c.kind;
+        PopupManager::getInstance()->hideAlertPopup();
+        cell->removeFromParent();
+    }
+    EXPECT_TRUE(bought.empty());
+}
+
 TEST_F(CellTownShopTest, OnlyAPaidPurchaseInTheCurrencyShopCountsTowardsItsPortrait) {
     auto* portrait = new InfoPortrait();
     portrait->setIdx(kPurchasePortrait);

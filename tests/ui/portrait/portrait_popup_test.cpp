@@ -138,6 +138,26 @@ TEST_F(PortraitPopupTest, TheCountReadsTheUnlockedPortraitsAndALockedOneKeepsThe
     EXPECT_EQ(popup->getGrid()->cellAtIndex(4)->getLocalZOrder(), 999);
 }
 
+TEST_F(PortraitPopupTest, AReusedCellOfTheSelectedPortraitStillShowsItAboveItsNeighbours) {
+    // Fifty portraits, ten rows: more than the grid builds at once.
+    for (int idx = 11; idx <= 50; ++idx) {
+        auto* portrait = new InfoPortrait();
+        portrait->setIdx(idx);
+        GameManager::getInstance().characters().portraitList.adopt(portrait);
+    }
+    PortraitPopup* popup = open();
+    ZubGridView* grid = popup->getGrid();
+    tapPortrait(popup, 2);
+    grid->setContentOffset(grid->getMaxContainerOffset(), false);
+    ASSERT_EQ(popup->portraitCellAt(1), nullptr) << "the first row went back to the reuse queue";
+    grid->setContentOffset(grid->getMinContainerOffset(), false);
+    ASSERT_NE(popup->portraitCellAt(1), nullptr);
+    EXPECT_TRUE(popup->portraitCellAt(1)->getSelect()->isVisible());
+    EXPECT_EQ(grid->cellAtIndex(1)->getLocalZOrder(), 999);
+    EXPECT_FALSE(popup->portraitCellAt(0)->getSelect()->isVisible());
+    EXPECT_EQ(grid->cellAtIndex(0)->getLocalZOrder(), 1);
+}
+
 TEST_F(PortraitPopupTest, WearingAndTakingOffFollowTheServersVerifiedReplies) {
     PortraitPopup* popup = open();
     tapPortrait(popup, 2);

@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/event_battles/event_rank_tier.h"
 #include "data/event_battles/info_buff_select_reward.h"
+#include "data/event_battles/info_event_ancient_boss_rank.h"
 #include "data/rankings/info_rank_reward.h"
 #include "data/rankings/ranking_records.h"
 #include "platform/core/ref_ptr.h"
@@ -222,21 +224,33 @@ TEST_F(CellArenaGradeTest, ARaidRowWithOnlyADailyRewardShowsItsQuestAndOneReward
     EXPECT_EQ(shownCounts(raid), (std::vector<int>{1, -1, 3, -1, -1, -1, -1, -1}));
 }
 
-TEST_F(CellArenaGradeTest, ABuffSelectRowTitlesItsPercentRange) {
-    platform::RefPtr<InfoBuffSelectReward> tier = made<InfoBuffSelectReward>();
-    tier->setRankMin(1);
-    tier->setRankMax(10);
-    tier->setRewardType(1, kGold);
-    tier->setRewardIdx(1, 5);
-    tier->setRewardCount(1, 9);
-    tier->setRewardType(2, kGold);
-    tier->setRewardCount(2, 8);
+TEST_F(CellArenaGradeTest, ThePercentRowsTitleTheirRangeFromTheirOwnRecord) {
+    platform::RefPtr<InfoBuffSelectReward> buffTier = made<InfoBuffSelectReward>();
+    platform::RefPtr<InfoEventAncientBossRank> bossTier = made<InfoEventAncientBossRank>();
+    for (EventRankTier* tier : {static_cast<EventRankTier*>(buffTier.get()), static_cast<EventRankTier*>(bossTier.get())}) {
+        tier->setRankMin(1);
+        tier->setRankMax(10);
+        tier->setRewardType(1, kGold);
+        tier->setRewardIdx(1, 5);
+        tier->setRewardCount(1, 9);
+        tier->setRewardType(2, kGold);
+        tier->setRewardCount(2, 8);
+    }
+    bossTier->setRankMax(30);
+    bossTier->setRewardIdx(5, 6);
+    bossTier->setRewardType(5, kGold);
+    bossTier->setRewardCount(5, 4);
     CellArenaGrade* buff = row(CellArenaGrade::TYPE_BUFF_SELECT_REWARD);
-    buff->buffSelectReward = tier.get();
+    buff->buffSelectReward = buffTier.get();
     buff->drawInfo();
     EXPECT_EQ(buff->getTitle()->getString(), "1~10%");
-    EXPECT_TRUE(buff->getRewardCell(0)->isVisible());
-    EXPECT_FALSE(buff->getRewardCell(1)->isVisible()) << "a reward of index 0 stays hidden";
+    EXPECT_EQ(shownCounts(buff), (std::vector<int>{9, -1, -1, -1, -1, -1, -1, -1})) << "a reward of index 0 stays hidden";
+
+    CellArenaGrade* boss = row(CellArenaGrade::TYPE_ANCIENT_BOSS_REWARD);
+    boss->ancientBossRank = bossTier.get();
+    boss->drawInfo();
+    EXPECT_EQ(boss->getTitle()->getString(), "1~30%");
+    EXPECT_EQ(shownCounts(boss), (std::vector<int>{9, -1, -1, -1, 4, -1, -1, -1}));
 }
 
 TEST_F(CellArenaGradeTest, ARowWithoutItsRecordDrawsOnlyTheCommonPart) {
