@@ -43,6 +43,8 @@ constexpr int kShopPaidByGems = 1;
 constexpr int kShopPaidByAdvert = 2;
 constexpr int kEquipmentReward = 5;
 constexpr int kEventShopClosed = 13;
+// How often the secret shop is asked before a reply without a refresh time counts as a failure.
+constexpr int kMostSecretShopAsks = 5;
 
 constexpr ResultText kBuyFailures[] = {
     {1, "common_1931", ResultReport::Alert}, {2, "common_611", ResultReport::Alert},
@@ -192,6 +194,30 @@ void applyTownShopPurchase(const proto::proto_purchaseItemOfTownShopReply& reply
     }
 }
 
+// A reply without a positive refresh time comes between two stocks: nothing is stored and the read
+// is asked again, the caller answered by the reply that carries the new stock. A server that keeps
+// answering without a time is a failure after a few asks, not a loop without end.
+void readSecretShop(const PacketManager::ReplyCallback& callback, const std::function<void()>& failed, int asked) {
+    PacketManager::sendForUser(
+        kReadSecretShop,
+        [callback, failed, asked](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
+            if (reply->refresh_time() <= 0) {
+                if (asked < kMostSecretShopAsks) {
+                    readSecretShop(callback, failed, asked + 1);
+                    return;
+                }
+                platform::Log::warning(
+                    ZubUtils::format("readNpcSecretShop: no refresh time in %d replies, given up", asked));
+                if (failed) failed();
+                return;
+            }
+            ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
+            fillSecretShop(reply->shops());
+            PacketManager::callBack(callback, reply.body());
+        },
+        failed);
+}
+
 }  // namespace
 
 void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
@@ -215,18 +241,8 @@ void PacketManager::TownShops::readReadShopPension(ReplyCallback callback) {
         [callback] { callBack(callback, nullptr); });
 }
 
-// A reply without a positive refresh time is stored as it came; the shown shop asks again on its
-// own clock, so a read never sends itself again from its reply: a server that keeps answering
-// without a time would otherwise be asked at once, without end, and the caller never answered.
 void PacketManager::TownShops::readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed) {
-    sendForUser(
-        kReadSecretShop,
-        [callback = std::move(callback)](const VerifiedReply<proto::proto_readSecretShopReply>& reply) {
-            ::TownShops::GetTownShopInfo(kSecretShop, 0, 0)->setRefreshTime(reply->refresh_time());
-            fillSecretShop(reply->shops());
-            callBack(callback, reply.body());
-        },
-        failed);
+    readSecretShop(callback, failed, 1);
 }
 
 void PacketManager::TownShops::updateNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed) {

@@ -15,7 +15,8 @@ public:
 
     static void readReadShopPension(ReplyCallback callback);
     // `failed` runs in place of the callback when the request is given up or its reply refused.
-    // The secret shop's read stores whatever refresh time it is given and never asks again itself.
+    // A secret shop reply without a positive refresh time stores nothing and is asked again; after a
+    // few such replies in a row `failed` runs instead.
     static void readNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
     static void updateNpcSecretShop(ReplyCallback callback, const std::function<void()>& failed = {});
     static void readEventShopList(ReplyCallback callback, const std::function<void()>& failed = {});

@@ -281,7 +281,8 @@ TEST_F(TownShopPopupTest, TheSecretShopsPaidRefreshIsPricedBySecretShopGems) {
 }
 
 TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNeverWhileHidden) {
-    answerSecretShop(3, 0);
+    // Each stock runs out a second after it is read.
+    answerSecretShop(3, 1);
     open(1);
     ASSERT_EQ(sentTo("/v1/npc/secretShop"), 1u);
     // A redraw right after the reply starts no read of its own.

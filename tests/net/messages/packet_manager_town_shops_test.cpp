@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_town_shops.h"
 
+#include <string>
 #include <vector>
 
 #include "data/characters/character_tables.h"
@@ -15,7 +16,9 @@
 #include "shop_generated.h"
 #include "state/presentation/town_shops.h"
 #include "state/user_info.h"
-#include "support/frame_stepper.h"
+#include "support/finished_buffer.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "town_shop_generated.h"
 
 namespace {
@@ -67,13 +70,16 @@ protected:
         return keys;
     }
 
-    void answerSecretShop(const std::vector<std::vector<Line>>& tables, int refreshTime) {
-        answer("GET", "/v1/npc/secretShop/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
+    static std::string secretShopBody(const std::vector<std::vector<Line>>& tables, int refreshTime) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
             std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> shops;
             for (const std::vector<Line>& lines : tables)
                 shops.push_back(proto::Createproto_secretShopTableDirect(fbb, 0, 0, &lines));
             return proto::Createproto_readSecretShopReplyDirect(fbb, &shops, refreshTime);
         });
+    }
+    void answerSecretShop(const std::vector<std::vector<Line>>& tables, int refreshTime) {
+        server.route("GET", "/v1/npc/secretShop/123", support::ScriptedReply{200, secretShopBody(tables, refreshTime)});
     }
 
     void answerPurchase(std::uint8_t type, std::uint8_t code, flatbuffers::Optional<std::int32_t> amount,
@@ -93,20 +99,39 @@ protected:
     }
 };
 
-TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeIsStoredOnceAndNeverSentAgainByItself) {
+TEST_F(TownShopMessagesTest, ASecretShopReadWithoutARefreshTimeStoresNothingAndAsksAgainUntilOneComes) {
     shopOf(1).setShopData(50, 1, 1, 1, 1, 0, 1);
-    answerSecretShop({{{7, 1, 2, 1, 1, 10}}}, 0);
+    shopOf(1).setRefreshTime(90);
+    // The second answer is held, so the state the first one left can be seen.
+    server.route("GET", "/v1/npc/secretShop/123",
+                 {support::ScriptedReply{200, secretShopBody({{{7, 1, 2, 1, 1, 10}}}, 0)},
+                  support::heldReply(secretShopBody({{{8, 1, 2, 1, 1, 10}}}, 3600))});
     int called = 0;
-    handled([&called](auto) { Shops::readNpcSecretShop([&called](const char*) { ++called; }); });
-    EXPECT_EQ(called, 1);
-    EXPECT_EQ(secretShopReads(), 1u);
-    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{7}));
-    EXPECT_EQ(shopOf(1).getRefreshTime(), 0);
-    support::stepFor(3.0f);
-    handled([](auto) {});
-    EXPECT_EQ(secretShopReads(), 1u);
-    EXPECT_EQ(called, 1);
+    Shops::readNpcSecretShop([&called](const char*) { ++called; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsHeld() == 1; }));
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(secretShopReads(), 2u);
+    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{50}));
+    EXPECT_EQ(shopOf(1).getRefreshTime(), 90);
+    server.release();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&called] { return called == 1; }));
+    EXPECT_EQ(secretShopReads(), 2u);
+    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{8}));
+    EXPECT_EQ(shopOf(1).getRefreshTime(), 3600);
 
+    // A server that never sends a time is given up on, as a failed read, and still stores nothing.
+    server.forgetRequests();
+    answerSecretShop({{{9, 1, 2, 1, 1, 10}}}, 0);
+    int failed = 0;
+    Shops::readNpcSecretShop([&called](const char*) { ++called; }, [&failed] { ++failed; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&failed] { return failed == 1; }));
+    EXPECT_EQ(secretShopReads(), 5u);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{8}));
+    EXPECT_EQ(shopOf(1).getRefreshTime(), 3600);
+}
+
+TEST_F(TownShopMessagesTest, ASecretShopReplyOfTwoTablesKeepsTheLinesOfTheSecond) {
     answerSecretShop({{{1, 1, 2, 1, 1, 10}, {2, 1, 2, 1, 1, 10}}, {{3, 4, 5, 6, 2, 70}}}, 3600);
     EXPECT_EQ(handled([](auto done) { Shops::readNpcSecretShop(done); }), 1);
     EXPECT_EQ(keysOf(shopOf(1)), (std::vector<int>{3}));
