@@ -116,6 +116,9 @@ void CellItem::drawInfo(int slot) {
     if (reward.type == 0) return;
     if (kind == CELLITEM_REWARD && parts.sealFrame) removeSeal();
 
+    // Content without a record draws no picture; a reused cell must not keep the previous one.
+    icon->setTexture(static_cast<platform::Texture2D*>(nullptr));
+    icon->setTextureRect(platform::Rect::ZERO);
     icon->setVisible(true);
     if (countLabel) {
         countLabel->setVisible(true);

@@ -261,6 +261,26 @@ TEST_F(CellItemContentTest, ACostumeStandsStillInItsSkinInsteadOfAnIcon) {
     EXPECT_FALSE(cell->getParts().costume->isVisible());
 }
 
+// A list reuses its cells: what has no record to draw shows an empty icon, never the picture of
+// the reward the cell showed before.
+TEST_F(CellItemContentTest, ContentWithoutARecordLeavesTheIconEmptyInAReusedCell) {
+    const struct {
+        const char* what;
+        int type;
+    } cases[] = {{"Zuvuvor", 17}, {"legend hero", 19}, {"data chip", 20}, {"costume", 7}};
+    for (CellItem::E_CELLITEMTYPE kind : {CellItem::CELLITEM_REWARD, CellItem::CELLITEM_OWNED}) {
+        CellItem* cell = addCell(kind);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            cell->setReward(3, 501, 2);
+            ASSERT_EQ(relative(cell->getIcon()->getFileName()), "res/icon/item/item_501.png");
+            cell->setReward(c.type, 999, 2);
+            EXPECT_EQ(cell->getIcon()->getTexture(), nullptr);
+            EXPECT_EQ(cell->getIcon()->getContentSize(), platform::Size::ZERO);
+        }
+    }
+}
+
 TEST_F(CellItemContentTest, DataChipsCountWhatIsHeldOnlyInOwnedCellsAndLockWhileHeld) {
     loadRow("equipment_data_chip",
             R"({"idx": 801, "type_main": 2, "grade": 3, "passive_type": 104, "p_pvp1": 1,
