@@ -46,7 +46,8 @@ void CellMainObject::setInfo(InfoMainObject* object) {
     addChild(holder);
 
     shadow = hud_parts::frameSprite("battle_shadow.png", kPart);
-    shadow->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
+    // Centred under the feet, as a hero's shadow lies.
+    shadow->setPosition(0.5f, 0.0f);
     shadow->setVisible(false);
     holder->addChild(shadow);
 

@@ -210,6 +210,10 @@ TEST_F(FieldCellsTest, TheShadowEventShowsTheShadowAtItsScaleAndAnEmptyNameHides
     cell->spineEventListener(nullptr, shadow);
     EXPECT_TRUE(cell->getShadow()->isVisible());
     EXPECT_FLOAT_EQ(cell->getShadow()->getScale(), 1.5f);
+    // The shadow lies centred under the object's feet, as the heroes' do.
+    const platform::Rect spot = cell->getShadow()->getBoundingBox();
+    EXPECT_NEAR(spot.getMidX(), 0.5f, 0.01f);
+    EXPECT_NEAR(spot.getMidY(), 0.0f, 0.01f);
 }
 
 TEST_F(FieldCellsTest, TheTalkBoxSpeaksForItsObjectUntilHiddenOrRedrawn) {
