@@ -85,7 +85,7 @@ void ResourcePopup::initUI() {
         panel->addChild(close);
     }
     nodes.titleLabel = infoLabel("", 36.0f, kInfoBrown);
-    if (nodes.titleLabel) nodes.titleLabel->setMaxLineWidth(size.width - 110.0f);
+    if (nodes.titleLabel) nodes.titleLabel->setMaxScaleWidth(size.width - 110.0f);
     addInfoLabel(panel, nodes.titleLabel);
     platform::Sprite* line = infoSprite("res/ui/common/small_popup/common_spopup_line_1.png");
     line->setName("LINE");
@@ -227,7 +227,7 @@ void ResourcePopup::initUI() {
         }
         nodes.map->setText(Language::Lang("common_1811"), 0.0f);
         if (nodes.map->label) {
-            nodes.map->label->setMaxLineWidth(150.0f);
+            nodes.map->label->setMaxScaleWidth(150.0f);
             nodes.map->label->setPositionX(nodes.map->label->getPositionX() + 20.0f);
         }
         panel->addChild(nodes.map);
@@ -261,7 +261,7 @@ void ResourcePopup::initUI() {
         block->setScale(0.6f);
         block->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
         if (ZubNode::ZubLabel* label = nodes.sell->label) {
-            label->setMaxLineWidth(80.0f);
+            label->setMaxScaleWidth(80.0f);
             block->setPosition(label->getBoundingBox().getMinX() - 5.0f, label->getPositionY() - 2.5f);
         }
         nodes.sell->addChild(block);
@@ -273,7 +273,7 @@ void ResourcePopup::initUI() {
     if (nodes.openChain) {
         nodes.openChain->setName("OPEN_CHAIN");
         nodes.openChain->setText(Language::Lang("common_1042"), 0.0f);
-        if (nodes.openChain->label) nodes.openChain->label->setMaxLineWidth(380.0f);
+        if (nodes.openChain->label) nodes.openChain->label->setMaxScaleWidth(380.0f);
         nodes.openChain->setPosition(size.width * 0.5f, -70.0f);
         nodes.openChain->setVisible(false);
         nodes.actionBar->addChild(nodes.openChain);

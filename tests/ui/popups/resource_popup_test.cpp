@@ -287,6 +287,37 @@ TEST_F(ResourcePopupTest, HidingChecksThePortraitsOfTheInformationPopup) {
     EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance());
 }
 
+// Texts too long for their place shrink onto one line rather than wrap, and a short text shown
+// later takes the full size again.
+TEST_F(ResourcePopupTest, LongTitlesAndButtonTextsShrinkToTheirWidthOnOneLine) {
+    Language::TextTable texts = testing_support::currentTexts();
+    const std::string longText(90, 'W');
+    for (const char* key : {"item_name_1001", "common_1811", "common_1626", "common_1042"}) texts[key] = longText;
+    texts["item_name_1002"] = "Ink";
+    Language::SetTextTable(0, texts);
+    loadRow("item", itemRow(1001, 4, 1, 1, 10));
+    loadRow("item", itemRow(1002, 1, 0, 0, 0));
+    UserInfo::getInstance().setItem(1001, 2);
+    platform::Director::getInstance()->setDisplayStats(true);
+    popup->showPopup(item(1001), true);
+    const ResourcePopup::Nodes& n = popup->getNodes();
+    struct Case {
+        const char* what;
+        ZubNode::ZubLabel* label;
+        float width;
+    };
+    for (const Case& c : {Case{"title", n.titleLabel, 550.0f}, Case{"map", n.map->label, 150.0f},
+                          Case{"sell", n.sell->label, 80.0f}, Case{"open in sequence", n.openChain->label, 380.0f}}) {
+        ASSERT_NE(c.label, nullptr) << c.what;
+        EXPECT_EQ(c.label->getString(), longText) << c.what;
+        EXPECT_FLOAT_EQ(c.label->getMaxLineWidth(), 0.0f) << c.what;
+        EXPECT_LE(c.label->getContentSize().width, c.width + 0.5f) << c.what;
+        EXPECT_LT(c.label->getTTFConfig().fontSize, c.label->getOriginFontSize()) << c.what;
+    }
+    popup->showPopup(item(1002), false);
+    EXPECT_FLOAT_EQ(n.titleLabel->getTTFConfig().fontSize, 36.0f);
+}
+
 TEST_F(ResourcePopupTest, RandomPiecesAreNamedByTheirGradeWithStarsAndNoCountOrButton) {
     struct Case {
         int type;
