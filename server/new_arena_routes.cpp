@@ -98,7 +98,7 @@ RouteReply infoReply(PlayerStore& store, const NewArenaData& data, std::uint32_t
         const auto opponents = offered(fbb, data.players, turns);
         return proto::Createproto_readNewArenaReplyDirect(
             fbb, static_cast<std::uint8_t>(standing.grade), standing.score, refreshes,
-            static_cast<std::uint32_t>(rankOf(data.players, standing.score)), standing.record1, standing.record2,
+            rankOf(data.players, standing.score), standing.record1, standing.record2,
             standing.record3, standing.grade, seasonLeft, &opponents);
     });
 }

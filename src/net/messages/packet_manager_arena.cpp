@@ -223,7 +223,7 @@ void PacketManager::Arena::readNewArenaInfo(ReplyCallback callback, std::functio
         UserInfo::ArenaStanding& standing = UserInfo::getInstance().arenaStanding;
         standing.point[kNewArena] = reply->score();
         standing.grade[kNewArena] = reply->grade();
-        standing.rank[kNewArena] = clampedNumber<int>(reply->rank(), reply.field("rank"));
+        standing.rank[kNewArena] = reply->rank();
         // The new arena has no free entries: the slot keeps its refresh count.
         standing.freeMatches[kNewArena] = reply->refresh_count();
         standing.win[kNewArena] = reply->record_1();

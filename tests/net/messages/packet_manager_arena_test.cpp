@@ -249,6 +249,27 @@ TEST_F(ArenaMessagesTest, TheNewArenaReadsTakeTheGradeFromOneByteOrFromThirtyTwo
     EXPECT_EQ(user.arenaStanding.rank[3], 18);
 }
 
+// The info read and the season ranking carry the rank as the same signed 32-bit field.
+TEST_F(ArenaMessagesTest, TheNewArenaInfoReadsItsRankAsTheRankingDoes) {
+    for (const std::int32_t rank : {31, -1}) {
+        SCOPED_TRACE(rank);
+        answer("GET", "/v0/user/arena/new/123", [rank](flatbuffers::FlatBufferBuilder& fbb) {
+            const flatbuffers::uoffset_t start = fbb.StartTable();
+            fbb.AddElement<std::int32_t>(proto::proto_readNewArenaReply::VT_RANK, rank, 0);
+            return flatbuffers::Offset<proto::proto_readNewArenaReply>(fbb.EndTable(start));
+        });
+        answer("GET", "/v0/user/arena/new/ranking/list/123/0", [rank](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readNewArenaRankingReply(fbb, rank);
+        });
+        UserInfo& user = UserInfo::getInstance();
+        EXPECT_EQ(handled([](auto done) { Arena::readNewArenaInfo(done); }), 1);
+        EXPECT_EQ(user.arenaStanding.rank[3], rank);
+        user.arenaStanding.rank[3] = 0;
+        EXPECT_EQ(handled([](auto done) { Arena::readNewArenaCurrentSeaonRanking(done); }), 1);
+        EXPECT_EQ(user.arenaStanding.rank[3], rank);
+    }
+}
+
 TEST_F(ArenaMessagesTest, TheSeasonSummaryStoresEveryLastSeasonValue) {
     answer("GET", "/v0/user/resource/readRankContent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_readRankContentReply(fbb, true, 11, 3, 12, 4, 13, 1300, 14, 1400, 15, 1500, 16, 6);
