@@ -71,8 +71,7 @@ void applyBoxBuffItem(const StructReward& gained) {
     if (gained.index == 1102 || gained.index == 1109) {
         if (InfoShop* shop = GameManager::getInstance().shop().GetShopInfo(4003)) {
             shop->setDay(std::max(shop->getDay(), 0) + amount);
-            boxToast(ZubUtils::format(Language::Lang("common_2707").c_str(), shop->getDay(),
-                                      boxItemName(gained.index).c_str()));
+            boxToast(ZubUtils::format(Language::Lang("common_2707").c_str(), shop->getDay(), shop->getName().c_str()));
         }
         return;
     }

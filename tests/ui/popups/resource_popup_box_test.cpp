@@ -470,9 +470,11 @@ TEST_F(ResourcePopupBoxTest, DayItemsOutOfABoxLengthenTheAdSkipPassAndAreNeverLi
     tableItem(1102, 1, 0);
     Language::TextTable texts = testing_support::currentTexts();
     texts["item_name_1102"] = "Pass";
+    texts["shop_name_4003"] = "Ad skip";
     Language::SetTextTable(0, texts);
     auto* pass = new InfoShop();
     pass->setIdx(4003);
+    pass->setNameKey("shop_name_4003");
     pass->setDay(-2);
     GameManager::getInstance().shop().shopList.adopt(pass);
     openScene();
@@ -482,7 +484,8 @@ TEST_F(ResourcePopupBoxTest, DayItemsOutOfABoxLengthenTheAdSkipPassAndAreNeverLi
     popup->onClick_Use(popup->getNodes().useFast);
     waitFor([&] { return !bodiesTo(kOpen).empty() && !PopupManager::getInstance()->isLoadingPopup(); });
     EXPECT_EQ(pass->getDay(), 32);
-    EXPECT_EQ(toastText(), "days 32 Pass");
+    // The toast names the lengthened shop entry, not the day item.
+    EXPECT_EQ(toastText(), "days 32 Ad skip");
     EXPECT_TRUE(UserInfo::getInstance().lastBoxRewards.empty());
     EXPECT_FALSE(RewardPopup::shared()->isVisible());
     EXPECT_TRUE(popup->isVisible());
