@@ -155,10 +155,12 @@ void applyFinishedQuests(const QuestFamily& family, const FinishReply& reply) {
         bool countsForCounter = false;
         int stepsGained = 0;
         const bool found = withQuestRecord(family, index, [&](auto& record) {
-            const int previousStep = record.getLevel();
+            // Steps count from 1: a record whose step was never set reads as on its first.
+            const auto step = [&record] { return std::max(record.getLevel(), 1); };
+            const int previousStep = step();
             record.setLevel(clampedNumber<int>(quest->step(), {"applyFinishedQuests", "step"}));
             record.setCount(clampedNumber<std::int64_t>(quest->count(), {"applyFinishedQuests", "count"}));
-            stepsGained = record.getLevel() - previousStep;
+            stepsGained = step() - previousStep;
             if constexpr (requires { record.getQuestType(); })
                 countsForCounter = record.getQuestType() == 0;
         });

@@ -219,6 +219,11 @@ TEST_F(QuestMessagesTest, EachTypeAdvancesItsCounterQuestByItsOwnRule) {
              Quests::finishWeeklyQuest(std::move(ids), true, std::move(done));
          },
          {{7, 4}}, {{7, 3, 0}}, 9},
+        {"weekly: a step below 1 reads as the first", 1, 1040, "/v1/user/weeklyQuest/finsihUserWeeklyQuest",
+         [](std::vector<unsigned int> ids, PacketManager::ReplyCallback done) {
+             Quests::finishWeeklyQuest(std::move(ids), true, std::move(done));
+         },
+         {{8, 0}}, {{8, 2, 0}}, 11},
         {"daily: a quest the tables lack adds nothing", 0, 1028, "/v1/user/dailyQuest/finishUserDailyQuest",
          [](std::vector<unsigned int> ids, PacketManager::ReplyCallback done) {
              Quests::finishDailyQuest(std::move(ids), std::move(done));
@@ -227,7 +232,9 @@ TEST_F(QuestMessagesTest, EachTypeAdvancesItsCounterQuestByItsOwnRule) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        InfoQuestDaily& counter = addQuest(c.counterQuest, c.dailyType);
+        InfoQuestDaily* held = GameManager::getInstance().quests().GetQuestDaily(
+            c.counterQuest, static_cast<TODO_QUEST_DAILY_TYPE>(c.dailyType));
+        InfoQuestDaily& counter = held != nullptr ? *held : addQuest(c.counterQuest, c.dailyType);
         counter.setCount(10);
         std::vector<unsigned int> ids;
         for (const auto& [index, step] : c.held) {
