@@ -6,6 +6,7 @@
 #include "platform/actions/move_actions.h"
 #include "platform/actions/repeat.h"
 #include "platform/actions/sequence.h"
+#include "platform/core/geometry.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -181,6 +182,8 @@ void CellUnit::setZuvuvorCost() {
     badge->setName(kUnitCellCostName);
     if (platform::Sprite* face = badge->getSprite(); face != nullptr && face->getTexture() != nullptr)
         face->getTexture()->setAliasTexParameters();
+    // The whole picture is one cap, so doubling it scales the picture rather than stretching a middle.
+    badge->setCapInsets(platform::Rect(platform::Vec2::ZERO, badge->getOriginalSize()));
     badge->setContentSize(badge->getContentSize() * 2.0f);
     badge->setAnchorPoint(platform::Vec2::ANCHOR_TOP_LEFT);
     badge->setPosition(0.0f, static_cast<float>(buttonHeight()));

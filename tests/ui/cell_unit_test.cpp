@@ -433,12 +433,19 @@ TEST_F(CellUnitTest, BanAndArrowMarks) {
     EXPECT_FALSE(cell->getUpdownArrow()->isVisible());
     EXPECT_EQ(cell->getUpdownArrow()->getNumberOfRunningActions(), 0u);
 
+    resources.writePng("res/ui/zuvuvor_park/cost_back_2.png", 30, 20);
     hero->setParkCost(12);
     cell->setZuvuvorCost();
     cell->setZuvuvorCost();
     cell->clearZuvuvorCost();
-    platform::Node* badge = cell->getButton()->getChildByName("costBg");
+    auto* badge = dynamic_cast<platform::Scale9Sprite*>(cell->getButton()->getChildByName("costBg"));
     ASSERT_NE(badge, nullptr);
+    const platform::Size picture = badge->getOriginalSize();
+    EXPECT_EQ(badge->getCapInsets(), platform::Rect(Vec2::ZERO, picture));
+    EXPECT_EQ(badge->getContentSize(), picture * 2.0f);
+    ASSERT_NE(badge->getSprite()->getTexture(), nullptr);
+    EXPECT_EQ(badge->getSprite()->getTexture()->getTexParameters().minFilter, platform::Texture2D::Filter::NEAREST);
+    EXPECT_EQ(badge->getSprite()->getTexture()->getTexParameters().wrapS, platform::Texture2D::Wrap::CLAMP_TO_EDGE);
     ASSERT_EQ(badge->getChildrenCount(), 1u);
     auto* cost = dynamic_cast<ZubNode::ZubLabel*>(badge->getChildren().front());
     ASSERT_NE(cost, nullptr);
