@@ -31,6 +31,11 @@ protected:
                                    {"common_1552", "Full"},
                                    {"common_1559", "Too many quests"},
                                    {"common_1564", "Not reached"},
+                                   {"common_1561", "Expired"},
+                                   {"common_1562", "Not yours"},
+                                   {"common_1557", "Taken elsewhere"},
+                                   {"common_991", "No refresh left"},
+                                   {"common_1549", "Too early"},
                                    {"common_1989", "Rewards"},
                                    {"common_905", "Taken"},
                                    {"common_81", "Done: %s"}});
@@ -241,6 +246,33 @@ TEST_F(TownQuestMessagesTest, FinishingAGoldQuestPaysItsGoldAndListsTheRewardsIn
     EXPECT_EQ(calls.back(), "rewardToast Rewards (0,6,2) (1,5,10) (1,4,10) (1,3,10)");
 }
 
+TEST_F(TownQuestMessagesTest, AFinishRefusedWithACodeShowsOnlyItsListedAlertAndKeepsTheQuest) {
+    answerTaken({{1, 1, 2, 3}});
+    handled([](auto done) { TownQuests::readUserQuest(done); });
+    const struct {
+        std::uint8_t code;
+        std::vector<std::string> shown;
+    } cases[] = {{1, {"Notice|Expired"}}, {2, {"Notice|Not yours"}}, {40, {"Notice|Taken elsewhere"}}, {5, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        reports.clear();
+        calls.clear();
+        answer("POST", "/v0/user/quest/finishUserQuest", [&c](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_finishUserQuestReplyDirect(fbb, c.code, nullptr, 1, 900);
+        });
+        std::vector<int> results;
+        handled([&results](auto) {
+            TownQuests::finishUserQuest(proto::userQuestFinishType(0), false, 1, 1, 2,
+                                        [&results](int code) { results.push_back(code); });
+        });
+        EXPECT_EQ(results, (std::vector<int>{c.code}));
+        EXPECT_EQ(reports, c.shown);
+        EXPECT_EQ(takenQuests(), (std::vector<std::string>{"2:3"}));
+        EXPECT_EQ(UserInfo::getInstance().questClearCount, 0);
+        EXPECT_TRUE(calls.empty()) << "a refusal redraws and counts nothing";
+    }
+}
+
 TEST_F(TownQuestMessagesTest, AGoldQuestWhoseRowAsksForANegativeAmountTakesNoGold) {
     UserInfo& user = UserInfo::getInstance();
     user.setGoods(1, 800);
@@ -334,7 +366,11 @@ TEST_F(TownQuestMessagesTest, OffersFillTheQuestGiverAndARefreshPaysByItsKind) {
         unsigned int gems;
         std::int32_t draws;
         std::vector<std::string> reports;
-    } cases[] = {{0, 1, 300, 0, {}}, {0, 2, 300, 1, {}}, {9, 1, 999, 0, {"|Error 9"}}};
+    } cases[] = {{0, 1, 300, 0, {}},
+                 {0, 2, 300, 1, {}},
+                 {1, 1, 999, 0, {"Notice|No refresh left"}},
+                 {2, 2, 999, 0, {"Notice|Too early"}},
+                 {9, 1, 999, 0, {"|Error 9"}}};
     user.setGoods(2, 50);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.paid));

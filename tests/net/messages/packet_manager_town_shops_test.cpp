@@ -38,7 +38,8 @@ protected:
                                    {"common_996", "Restocked"},
                                    {"common_997", "Sent to mail"},
                                    {"common_410", "Bought"},
-                                   {"common_991", "No refresh left"}});
+                                   {"common_991", "No refresh left"},
+                                   {"common_839", "Guild only"}});
         MessageScreens& screens = PacketManager::screens();
         screens.setMailAlarm = [this](bool on) { calls.push_back(on ? "mailAlarm on" : "mailAlarm off"); };
         screens.playSound = [this](const std::string& path) { calls.push_back("sound " + path); };
@@ -205,7 +206,7 @@ TEST_F(TownShopMessagesTest, PurchaseFailuresShowTheirAlertAndChangeNothing) {
     const struct {
         std::uint8_t code;
         std::string shown;
-    } cases[] = {{2, "Notice|No gems"}, {5, "Notice|Cannot buy"}, {31, "Notice|Cannot buy"}};
+    } cases[] = {{2, "Notice|No gems"}, {5, "Notice|Cannot buy"}, {30, "Notice|Guild only"}, {31, "Notice|Cannot buy"}};
     UserInfo::getInstance().setGoods(2, 70);
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
