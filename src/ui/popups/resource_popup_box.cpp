@@ -71,7 +71,8 @@ void applyBoxBuffItem(const StructReward& gained) {
     if (gained.index == 1102 || gained.index == 1109) {
         if (InfoShop* shop = GameManager::getInstance().shop().GetShopInfo(4003)) {
             shop->setDay(std::max(shop->getDay(), 0) + amount);
-            boxToast(ZubUtils::format(Language::Lang("common_2707").c_str(), shop->getDay(), shop->getName().c_str()));
+            const std::string name = shop->getName();
+            boxToast(ZubUtils::format(Language::Lang("common_2707").c_str(), shop->getDay(), name.c_str()));
         }
         return;
     }
@@ -174,7 +175,7 @@ void ResourcePopup::onClick_BoxSequence(ZubNode::ZubButtonItem* sender) {
     if (sender && storedBoxIdx == 0) storedBoxIdx = reward.index;
     long long boxes = reward.count;
     if (isEquipmentBox(reward.index)) {
-        const long long free = std::max(0LL, freeBagRoom());
+        const long long free = freeBagRoom();
         const long long pieces = summon->getCount();
         if (free < pieces * boxes) boxes = pieces > 0 ? free / pieces : 0;
     }

@@ -136,6 +136,15 @@ TEST_F(ResourcePopupBoxTest, TheCountOnOfferFollowsBagRoomAndTheOpeningLimit) {
     waitFor([&] { return !lastOpen().empty(); });
     EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30001, 0, 7}));
     EXPECT_TRUE(popup->getQuickOpen());
+
+    // Boxes that give no pieces still fit no bag that is already over-full.
+    tableItem(31002, 4, 4, 0, 1);
+    summon(31002, 2, 0);
+    UserInfo::getInstance().inventoryBase = -1;
+    popup = showItem(31002);
+    popup->onClick_BoxSequence(popup->getNodes().openChain);
+    ASSERT_NE(countPopup(), nullptr);
+    EXPECT_EQ(countPopup()->getSliderMaximum(), 0);
 }
 
 TEST_F(ResourcePopupBoxTest, OneBoxOrAPlainUseOpensAtOnceAndAHeroBoxAsksForTheHero) {
