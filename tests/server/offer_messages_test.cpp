@@ -184,6 +184,61 @@ TEST_F(OfferServerTest, ReportsThatReReadHandTheOfferListOn) {
     EXPECT_EQ(countOf(lines, "GET /v0/limitpackagelist/123"), 1u);
 }
 
+TEST_F(OfferServerTest, EachTriggerTakesItsOwnRoadToTheOfferList) {
+    const struct {
+        int type;
+        std::vector<std::string> sent;
+        std::vector<std::string> made;
+    } cases[] = {
+        // Offer checks: no report; the offers of the trigger open once the list is read.
+        {4, {"read"}, {"popup 9004 replacing", "callback after the read"}},
+        {10, {"read"}, {"popup 9010 replacing", "callback after the read"}},
+        {11, {"read"}, {"popup 9011 replacing", "callback after the read"}},
+        {12, {"read"}, {"popup 9012 replacing", "callback after the read"}},
+        {13, {"read"}, {"popup 9013 replacing", "callback after the read"}},
+        // Re-reads only: no report, no offer opened.
+        {15, {"read"}, {"callback after the read"}},
+        {16, {"read"}, {"callback after the read"}},
+        // Reported, then the list goes to the caller, who runs its own test.
+        {14, {"report", "read"}, {"callback after the read"}},
+        {17, {"report", "read"}, {"callback after the read"}},
+        {18, {"report", "read"}, {"callback after the read"}},
+        // Reported: the caller has the report's reply at once; the re-read opens the offers.
+        {6, {"report", "read"}, {"callback before the read", "popup 9006 replacing"}},
+        {9, {"report", "read"}, {"callback before the read", "popup 9009 replacing"}},
+    };
+    seedPlayer();
+    std::string timers;
+    for (const auto& c : cases) {
+        addOffer(c.type, c.type, 9000 + c.type);
+        timers += std::string(timers.empty() ? "" : ", ") + "(123, 'timing_offer', " + std::to_string(c.type) + ", 600)";
+    }
+    seedStore("INSERT INTO player_counters VALUES " + timers);
+    start();
+    std::vector<std::string> sent;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        for (InfoNewTimingPackage* offer : packages.GetInfoNewTimingPackage().records()) offer->setTimer(0);
+        const InfoNewTimingPackage* own = packages.GetInfoNewTimingIdx(c.type);
+        calls.clear();
+        ASSERT_TRUE(answered([this, &c, own](auto done) {
+            Offer::updateTimingData(timing(c.type), 0, 0, [this, own, done](const char* reply) {
+                calls.push_back(own->getTimer() != 0 ? "callback after the read" : "callback before the read");
+                done(reply);
+            });
+        }));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(calls, c.made);
+        sent.insert(sent.end(), c.sent.begin(), c.sent.end());
+    }
+    std::vector<std::string> logged;
+    for (const std::string& line : stoppedLog()) {
+        if (line.find("POST /v1/updateTimingData ") != std::string::npos) logged.push_back("report");
+        if (line.find("GET /v0/limitpackagelist/123 ") != std::string::npos) logged.push_back("read");
+    }
+    EXPECT_EQ(logged, sent);
+}
+
 TEST_F(OfferServerTest, AnEmptyOfferListClosesEveryOffer) {
     seedPlayer();
     InfoNewTimingPackage& first = addOffer(1, 2, 9001);
