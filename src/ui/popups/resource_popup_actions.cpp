@@ -16,6 +16,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/popup_manager.h"
@@ -141,7 +142,8 @@ void ResourcePopup::recvItemSell(const VerifiedReply<PacketManager::ItemUse::Sel
         for (const proto::proto_resourceInfo* item : *items)
             user.setItem(item->index(), static_cast<std::uint32_t>(std::max(0, item->count())));
     }
-    if (GameScene* scene = GameScene::getInstance()) scene->addReward(kSellGoldKind, 1, static_cast<int>(reply->gold()));
+    if (GameScene* scene = GameScene::getInstance())
+        scene->addReward(kSellGoldKind, 1, clampedNumber<int>(reply->gold(), {"sellUserItem", "gold"}));
     drawItemInventory();
     itemAlert(Language::Lang("common_1017"), Language::Lang("common_1631"));
     hidePopup();

@@ -200,6 +200,18 @@ TEST_F(ResourcePopupActionsTest, SellingSendsTheChosenCountAndOnlyKnownRefusalsS
     popup->sendItemSell(0);
     popup->sendItemSell(6);
     EXPECT_EQ(bodiesTo(kSell).size(), before);
+
+    // Gold beyond what any sale can bring is taken at the top of the count range, as every count
+    // of a reply is, never wrapped into a negative amount.
+    PopupManager::getInstance()->hideAlertPopup();
+    popup = showItem(104);
+    willAnswer(kSell, [](auto& fbb) {
+        const std::vector<proto::proto_resourceInfo> left{proto::proto_resourceInfo(3, 104, 1)};
+        return proto::Createproto_sellUserItemReplyDirect(fbb, 0, 3000000000u, &left);
+    });
+    popup->sendItemSell(1);
+    waitFor([] { return alertText() == "COMMON_1017/common_1631"; });
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 3100u + 2147483647u);
 }
 
 TEST_F(ResourcePopupActionsTest, AnExchangeOffersWhatIsHeldAndAppliesTheGainedItems) {
