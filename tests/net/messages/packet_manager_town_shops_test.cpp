@@ -255,6 +255,46 @@ TEST_F(TownShopMessagesTest, ACostumePurchaseMarksTheCostumeOwnedAndAddsNoReward
     EXPECT_EQ(::TownShops::GetTownShopPriceExistCount(5), 9u);
 }
 
+TEST_F(TownShopMessagesTest, EachShopTypeSellsItsLineRedrawsItsOwnShopAndCountsOnlyEquipment) {
+    MessageScreens& screens = PacketManager::screens();
+    screens.drawTownShop = [this](bool) { calls.push_back("townShop"); };
+    screens.drawEventCoinShop = [this](bool redraw) { calls.push_back(redraw ? "coinShop true" : "coinShop false"); };
+    screens.drawGuildShop = [this] { calls.push_back("guildShop"); };
+    screens.drawMultiShop = [this] { calls.push_back("multiShop"); };
+    const auto counter = [this](const char* name) {
+        return [this, name](int type, int key, int kind, int amount) {
+            calls.push_back(std::string(name) + " " + std::to_string(type) + " " + std::to_string(key) + " " +
+                            std::to_string(kind) + " " + std::to_string(amount));
+        };
+    };
+    screens.addEventQuestCount = counter("eventQuest");
+    screens.addInternQuestCount = counter("internQuest");
+    const std::string sound = "sound sound/ui/ui_purchase.mp3";
+    const struct {
+        int type;
+        int rewardType;
+        bool sellsLine;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {3, 5, true,
+         {"topInfo", "addReward 5 401 1", "townShop", "multiShop", sound, "eventQuest 5 3 0 1", "internQuest 5 3 0 1"}},
+        {4, 1, true, {"topInfo", "addReward 1 401 1", "townShop", "portrait 62 0 0", "multiShop", sound}},
+        {10, 1, true, {"topInfo", "addReward 1 401 1", "coinShop true", "multiShop", sound}},
+        {6, 1, false, {"topInfo", "addReward 1 401 1", "guildShop", "multiShop", sound}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        calls.clear();
+        if (c.sellsLine) shopOf(c.type).setShopData(1, 1, 401, 5, 3, 0, 10);
+        answerPurchase(static_cast<std::uint8_t>(c.type), 0, 7, c.rewardType);
+        handled([type = c.type](auto done) {
+            Shops::buyTownShopItem(static_cast<E_NpcShopType>(type), 0, 0, 2, 401, done);
+        });
+        EXPECT_EQ(calls, c.calls);
+        if (c.sellsLine) EXPECT_EQ(shopOf(c.type).getShopData(1).count, 0) << "the line of the key sent minus one";
+    }
+}
+
 TEST_F(TownShopMessagesTest, AnExchangePurchaseWritesTheSettingsItemAndNeverTheGems) {
     const struct {
         float setting;  // "unlucky_event_item"
