@@ -201,8 +201,7 @@ TEST_F(ResourcePopupActionsTest, SellingSendsTheChosenCountAndOnlyKnownRefusalsS
     popup->sendItemSell(6);
     EXPECT_EQ(bodiesTo(kSell).size(), before);
 
-    // Gold beyond what any sale can bring is taken at the top of the count range, as every count
-    // of a reply is, never wrapped into a negative amount.
+    // Gold beyond what any sale brings is taken at the top of the range, never wrapped below 0.
     PopupManager::getInstance()->hideAlertPopup();
     popup = showItem(104);
     willAnswer(kSell, [](auto& fbb) {
@@ -319,29 +318,44 @@ TEST_F(ResourcePopupActionsTest, ANicknameIsCheckedHereBeforeTheServerIsAsked) {
         const char* name;
         const char* toast;
     };
-    for (const Refused& r : {Refused{"ab cd", "common_1619"}, Refused{"xbadx", "banned bad"}}) {
+    for (const Refused& r :
+         {Refused{"ab cd", "common_1619"}, Refused{"xbadx", "banned bad"}, Refused{"caf\u00e9", "common_1059"}}) {
         popup->sendChangeNickname(r.name);
         EXPECT_EQ(toastText(), r.toast);
     }
     EXPECT_TRUE(bodiesTo(kRename).empty());
 
-    willAnswer(kRename, [](auto& fbb) { return proto::Createproto_updateUserNameReply(fbb, 107); });
-    popup->sendChangeNickname("abc");
-    waitFor([] { return toastText() == "common_267"; });
-    EXPECT_EQ(UserInfo::getInstance().getItemCount(1101), 1u);
+    // Hangul, kana and ideographs pass the checks; each refusal keeps the ticket.
+    struct Answered {
+        const char* name;
+        std::uint8_t result;
+        const char* toast;
+    };
+    const std::string nickname = UserInfo::getInstance().getNickname();
+    for (const Answered& a : {Answered{"abc", 107, "common_267"}, Answered{"\uD55C\uAE00", 108, "common_785"},
+                              Answered{"\u304B\u306A", 109, "common_988"}, Answered{"\u6F22\u5B57", 3, "common_1139"}}) {
+        willAnswer(kRename, [result = a.result](auto& fbb) { return proto::Createproto_updateUserNameReply(fbb, result); });
+        const std::size_t before = bodiesTo(kRename).size();
+        popup->sendChangeNickname(a.name);
+        waitFor([&] { return bodiesTo(kRename).size() > before && !PopupManager::getInstance()->isLoadingPopup(); });
+        EXPECT_EQ(toastText(), a.toast) << a.name;
+        EXPECT_EQ(bodyAs<proto::proto_updateUserName>(bodiesTo(kRename).back()).nickname()->str(), a.name);
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(1101), 1u) << a.name;
+        EXPECT_EQ(UserInfo::getInstance().getNickname(), nickname) << a.name;
+    }
 
     willAnswer(kRename, [](auto& fbb) { return proto::Createproto_updateUserNameReply(fbb, 0); });
     popup->sendChangeNickname("abc");
     waitFor([] { return toastText() == "common_478"; });
-    ASSERT_EQ(bodiesTo(kRename).size(), 2u);
-    EXPECT_EQ(bodyAs<proto::proto_updateUserName>(bodiesTo(kRename)[1]).nickname()->str(), "abc");
+    ASSERT_EQ(bodiesTo(kRename).size(), 5u);
+    EXPECT_EQ(bodyAs<proto::proto_updateUserName>(bodiesTo(kRename)[4]).nickname()->str(), "abc");
     EXPECT_EQ(UserInfo::getInstance().getItemCount(1101), 0u);
     EXPECT_EQ(UserInfo::getInstance().getNickname(), "abc");
     EXPECT_FALSE(popup->isVisible());
 
     popup->sendChangeNickname("abd");
     EXPECT_EQ(toastText(), "common_988");
-    EXPECT_EQ(bodiesTo(kRename).size(), 2u);
+    EXPECT_EQ(bodiesTo(kRename).size(), 5u);
 }
 
 // A reply that fails verification is only its message's failure: the indicator goes and nothing

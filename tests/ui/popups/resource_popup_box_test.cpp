@@ -152,6 +152,10 @@ TEST_F(ResourcePopupBoxTest, OneBoxOrAPlainUseOpensAtOnceAndAHeroBoxAsksForTheHe
     summon(30001, 3, 1);
     tableItem(30015, 4, 2, 0, 1);
     summon(30015, 3, 1);
+    for (int box : {30201, 35036}) {
+        tableItem(box, 4, 1);
+        summon(box, 3, 1);
+    }
     auto* hero = new InfoUnit();
     hero->setIdx(1001);
     GameManager::getInstance().characters().characterList.adopt(hero);
@@ -168,6 +172,7 @@ TEST_F(ResourcePopupBoxTest, OneBoxOrAPlainUseOpensAtOnceAndAHeroBoxAsksForTheHe
     auto* picker = dynamic_cast<UnitSelectPopup*>(GameSceneUI::getInstance()->getPrebuilt(UnitSelectPopup::kName));
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(picker->getSelectType(), UnitSelectPopup::MODE_SUMMON);
     CellUnit* cell = CellUnit::create(CellUnit::TYPE_PICKER, static_cast<InfoCharacter*>(hero), nullptr, nullptr);
     ASSERT_NE(cell, nullptr);
     willOpen(0, 30015, 1, {}, {});
@@ -175,6 +180,15 @@ TEST_F(ResourcePopupBoxTest, OneBoxOrAPlainUseOpensAtOnceAndAHeroBoxAsksForTheHe
     EXPECT_FALSE(picker->isVisible());
     waitFor([&] { return lastOpen().size() == 3 && lastOpen()[0] == 30015; });
     EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30015, 1001, 1}));
+
+    // A class box asks for a hero of its class.
+    for (int box : {30201, 35036}) {
+        popup = showItem(box);
+        popup->onClick_Use(popup->getNodes().use);
+        EXPECT_TRUE(picker->isVisible()) << box;
+        EXPECT_EQ(picker->getSelectType(), UnitSelectPopup::MODE_SUMMON_CLASS) << box;
+        picker->hidePopup();
+    }
 }
 
 TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTheBoxPopup) {
@@ -232,10 +246,18 @@ TEST_F(ResourcePopupBoxTest, AnOpeningAppliesItsRewardsAndHandsTheListedOnesToTh
     EXPECT_FALSE(user.lastBoxRewards[2].isNew);
 }
 
-TEST_F(ResourcePopupBoxTest, AFullBagReloadsTheEquipmentAndTheLastBoxHidesThePopup) {
+TEST_F(ResourcePopupBoxTest, RefusedOpeningsSayWhyAndTheLastBoxHidesThePopup) {
     tableItem(30001, 4, 1, 0, 1);
     summon(30001, 3, 1);
+    tableItem(30009, 4, 1);
     openScene();
+    // A box without a summon record is refused here, before the server is asked.
+    ResourcePopup* unknown = showItem(30009);
+    unknown->onClick_Use(unknown->getNodes().use);
+    EXPECT_NE(alertText().find("common_835"), std::string::npos) << alertText();
+    EXPECT_TRUE(bodiesTo(kOpen).empty());
+    PopupManager::getInstance()->hideAlertPopup();
+
     ResourcePopup* popup = showItem(30001);
     willOpen(7, 30001, 1, {}, {});
     popup->onClick_Use(popup->getNodes().use);
@@ -249,6 +271,13 @@ TEST_F(ResourcePopupBoxTest, AFullBagReloadsTheEquipmentAndTheLastBoxHidesThePop
                 return true;
         return false;
     });
+    PopupManager::getInstance()->hideAlertPopup();
+    // Any other refusal only says so; the box is still held.
+    willOpen(9, 30001, 0, {}, {});
+    popup->onClick_Use(popup->getNodes().use);
+    waitFor([] { return alertText() == "COMMON_1017/common_834"; });
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(30001), 1u);
     PopupManager::getInstance()->hideAlertPopup();
     willOpen(0, 30001, 0, {}, {{3, 30001, 0}});
     popup->onClick_Use(popup->getNodes().use);
