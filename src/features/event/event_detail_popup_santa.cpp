@@ -208,8 +208,9 @@ void EventDetailPopup::createEventSantaclausShop() {
     const std::vector<InfoNpcShop::ShopData> lines = shop != nullptr ? shop->getShopDataList() : std::vector<InfoNpcShop::ShopData>{};
     platform::Size tile;
     for (const InfoNpcShop::ShopData& line : lines) {
-        CellTownShop* cell = CellTownShop::create();
-        if (cell == nullptr) continue;
+        // Kept by the list and the view; the first reference goes with the pool.
+        auto* cell = new CellTownShop;
+        cell->autorelease();
         if (platform::Sprite* back = cell->getTile()) {
             tile = back->getBoundingBox().size;
             if (tile.width > 0.0f) cell->setScale(kSantaCellWidth / tile.width);

@@ -25,10 +25,8 @@ void draw(std::vector<CellTownShop*>& cells, E_NpcShopType type, const std::vect
             cells[i]->setInfo(type, lines[i], gradePoint);
             continue;
         }
-        CellTownShop* cell = CellTownShop::create();
-        if (cell == nullptr) break;
-        // `cells` holds this reference until it is cleared; a list member, not a request hold.
-        cell->retain();
+        // `cells` holds this first reference until it is cleared; a list member, not a request hold.
+        auto* cell = new CellTownShop;
         cell->setName("shopCell_" + std::to_string(i + 1));
         cell->setInfo(type, lines[i], gradePoint);
         cell->setBuyCallback(buy);

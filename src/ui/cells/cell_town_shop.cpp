@@ -1,6 +1,5 @@
 #include "ui/cells/cell_town_shop.h"
 
-#include <new>
 #include <string>
 
 #include "data/e_goods.h"
@@ -45,16 +44,7 @@ constexpr int kShopPurchaseTrigger = 1007;
 
 }  // namespace
 
-CellTownShop* CellTownShop::create() {
-    auto* cell = new (std::nothrow) CellTownShop;
-    if (!cell) return nullptr;
-    if (!cell->init()) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+CellTownShop::CellTownShop() { init(); }
 
 bool CellTownShop::init() {
     if (!Node::init()) return false;

@@ -19,8 +19,8 @@ public:
 
     static constexpr const char* kTileImage = "res/ui/town/town_shop_item_bg.png";
 
-    // Null when the tile cannot be built.
-    static CellTownShop* create();
+    // The owner allocates it, sets its buy callback, scroll view and line, and places it.
+    CellTownShop();
 
     // No goods: the line index -1.
     void initData();
@@ -50,7 +50,6 @@ public:
     const char* getTypeName() const override { return "CellTownShop"; }
 
 protected:
-    CellTownShop() = default;
     bool init() override;
 
 private:

@@ -64,8 +64,8 @@ protected:
     }
 
     CellTownShop* addCell(int kind, const InfoNpcShop::ShopData& data) {
-        CellTownShop* cell = CellTownShop::create();
-        EXPECT_NE(cell, nullptr);
+        auto* cell = new CellTownShop;
+        cell->autorelease();
         cell->setBuyCallback([this](int lineIndex, int rewardIndex) { bought.emplace_back(lineIndex, rewardIndex); });
         cell->setInfo(static_cast<E_NpcShopType>(kind), data, false);
         cell->setPosition(300, 400);
