@@ -270,19 +270,25 @@ TEST_F(QuestMessagesTest, RewardsGoToTheToastForOneIdAndToTheHudPopupForMore) {
 TEST_F(QuestMessagesTest, TheToastFoldsRewardsOfOneIndexUnderTheFirstKindAndPassPointsOfPassesThatAreOff) {
     const struct {
         int passType;
+        std::vector<int> runningEvents;
         std::vector<GoodsReward> rewards;
         std::string toast;
     } cases[] = {
         // Index 2 twice, of two kinds: one icon of the first kind with both counts.
-        {0, {{1, 2, 5}, {3, 2, 7}, {18, 1, 4}, {18, 2, 6}}, "rewardToast Rewards (1,2,12) (0,0,0)"},
+        {0, {}, {{1, 2, 5}, {3, 2, 7}, {18, 1, 4}, {18, 2, 6}}, "rewardToast Rewards (1,2,12) (0,0,0)"},
         // The season pass on: its points keep index 1, and a later reward of index 1 adds to them.
-        {1, {{18, 1, 4}, {3, 1, 2}, {3, 3, 1}}, "rewardToast Rewards (3,3,1) (18,1,6)"},
+        {1, {}, {{18, 1, 4}, {3, 1, 2}, {3, 3, 1}}, "rewardToast Rewards (3,3,1) (18,1,6)"},
+        // Each event pass shows only its own points: event 56 those of index 2, event 60 those of 3.
+        {0, {56}, {{18, 2, 6}, {18, 3, 7}}, "rewardToast Rewards (18,2,6) (0,0,0)"},
+        {0, {60}, {{18, 2, 6}, {18, 3, 7}}, "rewardToast Rewards (18,3,7) (0,0,0)"},
     };
     UserInfo& user = UserInfo::getInstance();
     const auto passType = user.getPassType();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.toast);
         calls.clear();
+        user.clearEvents();
+        for (const int type : c.runningEvents) user.addEvent(type, type, false, 50);
         user.setPassType(static_cast<std::uint8_t>(c.passType));
         answerFinish("/v1/user/dailyQuest/finishUserDailyQuest", 0, {}, c.rewards);
         handled([](auto done) { Quests::finishDailyQuest({7}, done); });
@@ -294,6 +300,7 @@ TEST_F(QuestMessagesTest, TheToastFoldsRewardsOfOneIndexUnderTheFirstKindAndPass
         expected.push_back(c.toast);
         EXPECT_EQ(calls, expected);
     }
+    user.clearEvents();
     user.setPassType(passType);
 }
 
