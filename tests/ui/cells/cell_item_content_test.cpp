@@ -4,6 +4,8 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
+#include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/equipment/info_equip_data_chip.h"
 #include "data/equipment/info_item.h"
@@ -259,6 +261,90 @@ TEST_F(CellItemContentTest, ACostumeStandsStillInItsSkinInsteadOfAnIcon) {
     // No record: nothing but the frame and the count.
     cell->setReward(7, 4, 1);
     EXPECT_FALSE(cell->getParts().costume->isVisible());
+}
+
+// The record's kind picks the reward kind. An owned cell counts what the player holds of that
+// very hero, pet or Zuvuvor (none held reads 0); the other kinds show the count they are given;
+// a summoned unit makes an empty cell.
+TEST_F(CellItemContentTest, ACharacterRecordShowsAsItsPiecesByKind) {
+    UserInfo& user = UserInfo::getInstance();
+    const auto made = [](auto* record, int id, E_CHARACTER_TYPE type, int pieces) {
+        record->setIdx(id);
+        record->setType(type);
+        record->setPiece(pieces, false);
+        return record;
+    };
+    user.setCharacters({made(new InfoUnit(), 101, E_CHARACTER_TYPE::HERO, 7)});
+    user.setPets({made(new InfoPet(), 301, E_CHARACTER_TYPE::PET, 5)});
+    user.setZuvuvors({made(new InfoMonster(), 401, E_CHARACTER_TYPE::MONSTER, 4)});
+    const struct {
+        const char* what;
+        InfoCharacter* record;
+        int rewardType;
+        int ownedCount;
+    } cases[] = {
+        {"hero", made(new InfoUnit(), 101, E_CHARACTER_TYPE::HERO, 0), 2, 7},
+        {"monster", made(new InfoMonster(), 401, E_CHARACTER_TYPE::MONSTER, 0), 17, 4},
+        {"boss not held", made(new InfoMonster(), 402, E_CHARACTER_TYPE::BOSS, 0), 17, 0},
+        {"pet", made(new InfoPet(), 301, E_CHARACTER_TYPE::PET, 0), 6, 5},
+        {"summoned unit", made(new InfoUnit(), 501, E_CHARACTER_TYPE::SUMMON, 0), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CellItem* owned = addCell(CellItem::CELLITEM_OWNED);
+        owned->setInfo(c.record, 99);
+        EXPECT_EQ(owned->getRewardType(), c.rewardType);
+        CellItem* reward = addCell(CellItem::CELLITEM_REWARD);
+        reward->setInfo(c.record, 99);
+        EXPECT_EQ(reward->getRewardType(), c.rewardType);
+        if (c.rewardType == 0) {
+            EXPECT_FALSE(owned->getIcon()->isVisible());
+            EXPECT_FALSE(owned->getCountLabel()->isVisible());
+        } else {
+            EXPECT_EQ(owned->getRewardIndex(), c.record->getIdx());
+            EXPECT_EQ(owned->getCountLabel()->getString(), std::to_string(c.ownedCount));
+            EXPECT_EQ(reward->getCountLabel()->getString(), "99");
+        }
+        // The cells borrow the record.
+        owned->removeFromParent();
+        reward->removeFromParent();
+        static_cast<platform::Ref*>(c.record)->release();
+    }
+    user.setCharacters({});
+    user.setPets({});
+    user.setZuvuvors({});
+}
+
+// Random equipment of a grade shows, when it carries none, the highest grade its drop row can
+// give; an index without a row reads the last row; the count is never shown.
+TEST_F(CellItemContentTest, RandomEquipmentShowsTheHighestGradeItsDropRowCanGive) {
+    loadRow("equipment_drop", R"({"idx": 5, "eg_per1": 0, "eg_per2": 0, "eg_per3": 0, "eg_per4": 0,
+        "eg_per5": 0, "eg_per6": 0})");
+    loadRow("equipment_drop", R"({"idx": 3, "eg_per1": 0.5, "eg_per2": 0.3, "eg_per3": 0.2, "eg_per4": 0,
+        "eg_per5": 0, "eg_per6": 0})");
+    loadRow("equipment_drop", R"({"idx": 4, "eg_per1": 0.9, "eg_per2": 0, "eg_per3": 0, "eg_per4": 0,
+        "eg_per5": 0, "eg_per6": 0.1})");
+    const struct {
+        int index;
+        int storedGrade;
+        int shownGrade;
+    } cases[] = {{3, 0, 3}, {4, 0, 6}, {5, 0, 0}, {9, 0, 6}, {3, 5, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.index << " stored " << c.storedGrade);
+        StructReward random;
+        random.type = 11;
+        random.index = c.index;
+        random.count = 2;
+        random.grade = c.storedGrade;
+        CellItem* cell = addCell(CellItem::CELLITEM_REWARD);
+        cell->setReward(random, true);
+        EXPECT_EQ(cell->getReward().grade, c.shownGrade);
+        const GradeStar* stars = cell->getParts().grade;
+        ASSERT_NE(stars, nullptr);
+        EXPECT_TRUE(stars->isVisible());
+        EXPECT_EQ(stars->getGrade(), c.shownGrade);
+        EXPECT_FALSE(cell->getCountLabel()->isVisible());
+    }
 }
 
 // A list reuses its cells: what has no record to draw shows an empty icon, never the picture of
