@@ -190,6 +190,22 @@ TEST_F(ZubInventoryTest, TouchesOnEmptySlotsOutsideOrOnAHiddenGridPassOn) {
     up(centreOf(0));
 }
 
+// A second finger while one drags is not taken: the first finger's drop moves its own slot.
+TEST_F(ZubInventoryTest, ASecondFingerDuringADragIsNotTaken) {
+    down(centreOf(0), 0);
+    down(centreOf(1), 1);
+    EXPECT_EQ(backstopTouches(), 1);
+    move(centreOf(4), 0);
+    up(centreOf(4), 0);
+    up(centreOf(1), 1);
+    EXPECT_EQ(grid->getItem(0)->info, nullptr);
+    EXPECT_EQ(grid->getItem(4)->info, &first);
+    EXPECT_EQ(grid->getItem(1)->info, &second);
+    EXPECT_EQ(grid->getItem(1)->getLocalZOrder(), 0);
+    EXPECT_EQ(first.told, std::vector<int>{4});
+    EXPECT_TRUE(taps.empty());
+}
+
 TEST_F(ZubInventoryTest, ACancelledTouchEndsTheDragWithoutASwapOrATap) {
     down(centreOf(0));
     move(centreOf(4));
