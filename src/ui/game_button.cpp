@@ -286,7 +286,6 @@ void GameButton::setSpriteFrameIcon(const std::string& frameName, float scale) {
     if (icon) {
         fresh->setAnchorPoint(icon->getAnchorPoint());
         fresh->setPosition(icon->getPosition());
-        fresh->setVisible(icon->isVisible());
         addChild(fresh, icon->getLocalZOrder());
         icon->removeFromParent();
     } else {

@@ -346,6 +346,15 @@ TEST_F(GameButtonTest, IconSettersKeepWhatTheyAreNotGiven) {
     EXPECT_EQ(button->icon->getPosition(), Vec2(36, 42));
     EXPECT_EQ(button->icon->getAnchorPoint(), Vec2::ANCHOR_MIDDLE);
     EXPECT_EQ(button->icon->getParent(), button);
+
+    // The new icon shows even where the type kept the old one hidden.
+    GameButton* plain = GameButton::create(GameButton::TYPE_TEXT, Size(200, 100), {});
+    ASSERT_FALSE(plain->icon->isVisible());
+    const Vec2 placed = plain->icon->getPosition();
+    plain->setSpriteFrameIcon("p1_1.png", 0.75f);
+    EXPECT_TRUE(plain->icon->isVisible());
+    EXPECT_EQ(plain->icon->getPosition(), placed);
+    EXPECT_FLOAT_EQ(plain->icon->getScale(), 0.75f);
 }
 
 }  // namespace
