@@ -4,6 +4,7 @@
 
 #include "battle/character.h"
 #include "data/characters/info_unit.h"
+#include "data/skills/info_skill.h"
 #include "field_hud_fixture.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
@@ -14,6 +15,11 @@
 #include "toolkit/zub_sprite_button.h"
 
 namespace {
+
+class SkilledHero : public InfoUnit {
+public:
+    using InfoCharacter::setInfoSkill;
+};
 
 class SupporterCoolTimeIconTest : public scene_test::FieldHudTest {
 protected:
@@ -26,10 +32,11 @@ protected:
     }
 
     // A supporter of that class whose support skill (skill 1) takes `full` seconds and has run `elapsed`.
-    Character* supporter(int heroClass, float full, float elapsed, int idx = 121) {
+    Character* supporter(int heroClass, float full, float elapsed, int idx = 121,
+                         CharacterNode::PLACE place = CharacterNode::PLACE_FIELD) {
         InfoUnit* made = record(idx);
         made->setClassType(heroClass);
-        Character* actor = Character::create(made, true, CharacterNode::PLACE_FIELD, false);
+        Character* actor = Character::create(made, true, place, false);
         actor->supporterSkillSlot = 1;
         actor->coolTimeRate = 1.0f;
         actor->supporterCoolTimeRate = 1.0f;
@@ -47,6 +54,9 @@ protected:
 
     static void frame(float dt) { platform::Director::getInstance()->step(dt); }
 
+    // Before the characters, which read them until they go.
+    platform::RefVector<InfoSkill> skills;
+    platform::RefVector<InfoUnit> heroes;
     platform::RefVector<Character> holder;
 };
 
@@ -118,6 +128,58 @@ TEST_F(SupporterCoolTimeIconTest, StartingTwicePlaysTheActivationOnce) {
     EXPECT_EQ(playing->getAnimationName(), "supprting_effect_blue");
     EXPECT_FLOAT_EQ(shown->getScale(), 0.75f);
     EXPECT_TRUE(shown->isSkillActive());
+}
+
+TEST_F(SupporterCoolTimeIconTest, TheEndedActivationSendsTheSupporterOnlyWhenItsSkillIsUsable) {
+    const struct {
+        float elapsed;
+        bool usable;
+    } cases[] = {{10.0f, true}, {4.0f, false}};
+    int idx = 150;
+    for (const auto& c : cases) {
+        auto* made = new SkilledHero;
+        made->setIdx(idx++);
+        made->setEvolution(3);
+        made->setManualVision(1000);
+        heroes.pushBack(made);
+        static_cast<platform::Ref*>(made)->release();
+        auto* skill = new InfoSkill;
+        skill->setNum(1);
+        skill->setCoolTime(10.0f);
+        made->setInfoSkill(1, skill);
+        skills.pushBack(skill);
+        skill->release();
+        Character* ranger = Character::create(made, true, CharacterNode::PLACE_FIELD, false);
+        holder.pushBack(ranger);
+        ranger->supporterSkillSlot = 1;
+        ranger->coolTimeRate = 1.0f;
+        ranger->supporterCoolTimeRate = 1.0f;
+        ASSERT_FLOAT_EQ(ranger->getSkillCooltime(1), 10.0f);
+        ranger->setSkillCoolTime(1, c.elapsed);
+        ASSERT_EQ(ranger->isSkillEnable(1), c.usable) << c.elapsed;
+        SupporterCoolTimeIcon* shown = icon(ranger);
+        shown->startSkill();
+        // The pop, then the whole one-second effect.
+        frame(0.35f);
+        ASSERT_TRUE(shown->effect->isVisible()) << c.elapsed;
+        frame(1.1f);
+        EXPECT_FALSE(shown->effect->isVisible()) << c.elapsed;
+        EXPECT_EQ(ranger->supporterShowing, c.usable) << c.elapsed;
+        EXPECT_EQ(shown->isSkillActive(), c.usable) << c.elapsed;
+        EXPECT_EQ(shown->isReady(), c.usable) << c.elapsed;
+        frame(0.35f);
+        EXPECT_FLOAT_EQ(shown->getScale(), 0.7f) << c.elapsed;
+    }
+}
+
+TEST_F(SupporterCoolTimeIconTest, AnArenaFighterTracksOutsideTheBattleFields) {
+    scene->setCurrentFieldType(2);
+    Character* fighter = supporter(4, 10.0f, 2.5f, 160, CharacterNode::PLACE_ARENA);
+    SupporterCoolTimeIcon* shown = icon(fighter);
+    EXPECT_NEAR(shown->coolTime->getPercentage(), 75.0f, 0.01f);
+    fighter->setSkillCoolTime(1, 5.0f);
+    frame(0.1f);
+    EXPECT_NEAR(shown->coolTime->getPercentage(), 50.0f, 0.01f);
 }
 
 TEST_F(SupporterCoolTimeIconTest, HidingKeepsTrackingAndANoWaitSkillIsReadyAtOnce) {
