@@ -261,6 +261,7 @@ void ResourceSelectPopup::redrawButton() {
 }
 
 void ResourceSelectPopup::onClick_Info(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(kSelectSound);
     infoMode = !infoMode;
     redrawButton();
 }

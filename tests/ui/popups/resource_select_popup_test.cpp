@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/events/event_tables.h"
@@ -14,7 +15,10 @@
 #include "toolkit/zub_label.h"
 #include "data/summon/info_summon_probability.h"
 #include "data/summon/summon_tables.h"
+#include "net/sound_manager.h"
+#include "platform/runtime/director.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
 #include "ui/cell_item.h"
 #include "ui/popups/item_action_fixture.h"
 #include "ui/text_button.h"
@@ -42,6 +46,19 @@ protected:
             row->setICount(1);
             GameManager::getInstance().summons().summonProbabilityList.adopt(row);
         }
+    }
+    // The popups of a kind the HUD lists and shows.
+    static std::vector<PopupBase*> shownOnHud(const std::string& kind) {
+        std::vector<PopupBase*> found;
+        for (PopupBase* listed : GameSceneUI::getInstance()->popupList)
+            if (listed->isVisible() && kind == listed->getTypeName()) found.push_back(listed);
+        return found;
+    }
+    static void tapNode(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        down(at);
+        up(at);
     }
     static std::vector<CellItem*> shown(const ResourceSelectPopup& popup) {
         std::vector<CellItem*> cells;
@@ -193,6 +210,56 @@ TEST_F(ResourceSelectPopupTest, TheMinimapAndPubListsKeepTheirOwnRowsAndThePubEx
     EXPECT_EQ(note->getColor(), platform::Color3B(169, 178, 193));
     popup->showPubEquipmentPopup({});
     EXPECT_TRUE(note->isVisible());
+}
+
+TEST_F(ResourceSelectPopupTest, TheInformationButtonsSoundAndTheirModeOpensEachCellsOwnInformation) {
+    constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+    resources.writePng("res/ui/common/popup/common_popup_bottom_1.png", 660, 120);
+    auto* goldRow = new InfoSummonProbability();
+    goldRow->setIdx(33100);
+    goldRow->setNum(1);
+    goldRow->setIType(1);
+    goldRow->setIIdx(1);
+    goldRow->setICount(500);
+    GameManager::getInstance().summons().summonProbabilityList.adopt(goldRow);
+    openScene();
+    ResourceSelectPopup* popup = ResourceSelectPopup::shared();
+    ASSERT_NE(popup, nullptr);
+    std::vector<CellItem*> chosen;
+    popup->showSummonPopup(33005, [&chosen](CellItem* cell) { chosen.push_back(cell); });
+    ASSERT_FALSE(soundRequested(kButtonSound));
+
+    tapNode(popup->getInfoButton());
+    EXPECT_TRUE(popup->getInfoMode());
+    EXPECT_TRUE(soundRequested(kButtonSound));
+    ASSERT_TRUE(popup->getBackButton()->isVisible());
+    // An equipment cell tapped in this mode opens the piece's compact view above the list.
+    shown(*popup)[0]->onClick_ItemInfo(nullptr);
+    EXPECT_EQ(shownOnHud("MiniEquipPopup").size(), 1u);
+    EXPECT_EQ(popup->getSelectedCell(), nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    for (PopupBase* opened : shownOnHud("MiniEquipPopup")) opened->hidePopup();
+    // The cell's own tap sound lands on the next frame; let it land before listening again.
+    platform::Director::getInstance()->step(0.0f);
+    SoundManager::SoundUnload(kButtonSound);
+    tapNode(popup->getBackButton());
+    EXPECT_FALSE(popup->getInfoMode());
+    EXPECT_TRUE(soundRequested(kButtonSound));
+    EXPECT_TRUE(popup->getInfoButton()->isVisible());
+
+    // Any other reward opens an information popup of its own, not the HUD's shared one.
+    popup->showSummonPopup(33100, [&chosen](CellItem* cell) { chosen.push_back(cell); });
+    tapNode(popup->getInfoButton());
+    ASSERT_TRUE(popup->getInfoMode());
+    const std::size_t infoBefore = shownOnHud("ResourcePopup").size();
+    shown(*popup)[0]->onClick_ItemInfo(nullptr);
+    const std::vector<PopupBase*> infos = shownOnHud("ResourcePopup");
+    ASSERT_EQ(infos.size(), infoBefore + 1);
+    EXPECT_NE(infos.back(), GameSceneUI::getInstance()->getPrebuilt(ResourcePopup::kName));
+    EXPECT_TRUE(infos.back()->getRemove()) << "made for this one showing";
+    EXPECT_EQ(dynamic_cast<ResourcePopup*>(infos.back())->getReward().count, 500);
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(popup->isVisible());
 }
 
 }  // namespace
