@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "data/characters/character_rows.h"
 #include "data/characters/info_monster.h"
@@ -408,6 +409,53 @@ TEST_F(CellUnitTest, AZuvuvorOrAnEmptyCellTakesNoGradeBadge) {
     EXPECT_FALSE(cell->isGradePointShown());
     EXPECT_EQ(cell->getClassIcon()->getPosition(), iconAt);
     static_cast<platform::Ref*>(zuvuvor)->release();
+}
+
+TEST_F(CellUnitTest, AMonsterOwnedAsAZuvuvorWearsTheOutlineOfItsRarityFromTwoUp) {
+    constexpr int kMonster = 9001;
+    for (const char* outline : {"res/icon/monster/monster_outline_2.png", "res/icon/monster/monster_outline_3.png"})
+        resources.writePng(outline, 60, 60);
+    const struct {
+        int rarity;
+        bool owned;
+        int ownedLevel;
+        const char* outline;
+    } cases[] = {
+        {1, true, 5, nullptr},
+        {2, true, 5, "res/icon/monster/monster_outline_2.png"},
+        {3, true, 1, "res/icon/monster/monster_outline_3.png"},
+        {3, true, 0, nullptr},
+        {2, false, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rarity " << c.rarity << " owned " << c.owned << " level " << c.ownedLevel);
+        std::vector<InfoMonster*> owned;
+        if (c.owned) {
+            auto* mine = new InfoMonster;
+            mine->setIdx(kMonster);
+            mine->setLevel(c.ownedLevel);
+            owned.push_back(mine);
+        }
+        UserInfo::getInstance().setZuvuvors(owned);
+        auto* shown = new InfoMonster;
+        shown->setIdx(kMonster);
+        shown->setType(E_CHARACTER_TYPE::MONSTER);
+        shown->setRarity(c.rarity);
+        shown->setRelease(1);
+        shown->setLevel(1);
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, shown, nullptr, {});
+        ASSERT_NE(cell, nullptr);
+        platform::Director::getInstance()->getRunningScene()->addChild(cell);
+        EXPECT_EQ(cell->getRarityOutline()->isVisible(), c.outline != nullptr);
+        if (c.outline != nullptr) {
+            EXPECT_EQ(texturePath(cell->getRarityOutline()), c.outline);
+            EXPECT_FLOAT_EQ(cell->getRarityOutline()->getScale(), 2.0f) << "the outline spans the 120-wide button";
+        }
+        EXPECT_FALSE(cell->getReinforceText()->isVisible());
+        cell->removeFromParent();
+        static_cast<platform::Ref*>(shown)->release();
+    }
+    UserInfo::getInstance().setZuvuvors({});
 }
 
 TEST_F(CellUnitTest, BanAndArrowMarks) {
