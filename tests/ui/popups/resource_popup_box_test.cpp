@@ -502,6 +502,29 @@ TEST_F(ResourcePopupBoxTest, OpenInSequenceSendsTheStoredChoiceAndOtherwiseTheSh
     EXPECT_EQ(lastOpen(), (std::vector<std::uint32_t>{30015, 1001, 3}));
 }
 
+// Each buff item out of a box lengthens its own buff from the time left, and is never listed.
+TEST_F(ResourcePopupBoxTest, BuffItemsOutOfABoxLengthenTheirOwnBuff) {
+    tableItem(30001, 4, 5);
+    summon(30001, 3, 1);
+    for (int buffItem : {2001, 2002, 2003}) tableItem(buffItem, 2, 0);
+    openScene();
+    ResourcePopup* popup = showItem(30001);
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        int item, buff;
+    };
+    for (const Case& c : {Case{2001, 1}, Case{2002, 2}, Case{2003, 3}}) {
+        for (int buff = 1; buff <= 3; ++buff) user.setBuffTime(buff, 100);
+        const std::size_t before = bodiesTo(kOpen).size();
+        willOpen(0, 30001, 4, {}, {{4, c.item, 3600}});
+        popup->onClick_Use(popup->getNodes().useFast);
+        waitFor([&] { return bodiesTo(kOpen).size() > before && !PopupManager::getInstance()->isLoadingPopup(); });
+        for (int buff = 1; buff <= 3; ++buff)
+            EXPECT_EQ(user.getBuffTime(buff), buff == c.buff ? 3700 : 100) << c.item << " buff " << buff;
+        EXPECT_TRUE(user.lastBoxRewards.empty()) << c.item;
+    }
+}
+
 TEST_F(ResourcePopupBoxTest, DayItemsOutOfABoxLengthenTheAdSkipPassAndAreNeverListed) {
     tableItem(30001, 4, 3);
     summon(30001, 3, 1);

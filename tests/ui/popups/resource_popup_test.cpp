@@ -10,6 +10,7 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
+#include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
@@ -280,11 +281,22 @@ TEST_F(ResourcePopupTest, BoxesWithoutASummonRecordAndExchangeBoxes) {
 
 TEST_F(ResourcePopupTest, HidingChecksThePortraitsOfTheInformationPopup) {
     loadRow("item", itemRow(1001, 1, 0, 0, 0));
+    std::vector<std::string> lines;
+    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
+    const auto checks = [&lines] {
+        int count = 0;
+        for (const std::string& line : lines)
+            if (line.find("portrait condition 1032 re-tested with 0, 0") != std::string::npos) ++count;
+        return count;
+    };
     popup->showPopup(item(1001), false);
-    ASSERT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(checks(), 0);
     popup->hidePopup();
+    platform::Log::setSink({});
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->getParent(), GameSceneUI::getInstance());
+    EXPECT_EQ(checks(), 1);
 }
 
 // Texts too long for their place shrink onto one line rather than wrap, and a short text shown
