@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ TEST_F(LayerDeckTest, TheTeamTabEditsTheRunningContentsTeamOnlyInTown) {
     tab->showMenuLayer();
     EXPECT_FALSE(tab->getDeckChanged());
     settle();
+
+    // The editor's way to town, as its alert's yes runs it, opens this tab again.
+    tab->hideMenuLayer();
+    step(0.2f);
+    ASSERT_FALSE(tab->isVisible());
+    const std::function<void()> toTown = tab->getDeckView()->getGoTownCallback();
+    ASSERT_TRUE(toTown);
+    toTown();
+    EXPECT_TRUE(tab->isVisible());
+    step(0.25f);
+    EXPECT_TRUE(tab->isShowing());
 }
 
 // The tab on the main scene's HUD, with the log lines the scene's counters write.
