@@ -16,7 +16,7 @@ void shadow(ZubNode::ZubLabel& label);
 void setFontSize(ZubNode::ZubLabel& label, float size);
 // Reward types whose icon lookup names a cached sprite frame rather than a file.
 bool isFrameReward(int rewardType);
-// The reward's icon: a cached frame for heroes, pets, portraits and guild points, else a file.
+// The reward's icon: a cached frame for heroes, pets, portraits and hero summons, else a file.
 void showRewardIcon(platform::Sprite& icon, int rewardType, int index, bool small);
 // The hidden alarm dot in the top-right corner, as the button's first icon.
 void addAlarmDot(ZubNode::ZubButtonItem& button);
