@@ -76,9 +76,9 @@ void RewardPopup::showPopup(const std::string& titleText, const std::string& bod
 }
 
 void RewardPopup::showPopup(const std::string& titleText, Callback closed) {
-    // With nothing to show no hide follows, and a stored callback would run at some later,
-    // unrelated hide.
-    if (rewardList.empty()) {
+    // A hidden popup with nothing to show stays hidden: no hide follows, and a stored callback
+    // would run at some later, unrelated hide. A shown one hides in time and runs it then.
+    if (rewardList.empty() && !isVisible()) {
         if (closed) closed();
         closeCallback = nullptr;
         return;

@@ -151,7 +151,8 @@ TEST_F(RewardListTest, FixedIconKindsAndHeroesDrawTheirOwnWay) {
     }
 }
 
-TEST_F(RewardListTest, TheCloseCallbackRunsOnceAndAtOnceWhenNothingShows) {
+TEST_F(RewardListTest, TheCloseCallbackRunsOnceAtTheHideThatFollowsOrAtOnceWhenNoneFollows) {
+    // Hidden with nothing to show: no hide is coming for this show.
     int emptyRuns = 0;
     popup->showPopup("Nothing", [&emptyRuns] { ++emptyRuns; });
     EXPECT_EQ(emptyRuns, 1);
@@ -163,10 +164,16 @@ TEST_F(RewardListTest, TheCloseCallbackRunsOnceAndAtOnceWhenNothingShows) {
     ASSERT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->getTextColor(), platform::Color3B(94, 72, 50));
     EXPECT_EQ(runs, 0);
+    // Shown, its list already drawn: a new callback replaces the stored one and waits for this hide.
+    int laterRuns = 0;
+    popup->showPopup("Again", [&laterRuns] { ++laterRuns; });
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(laterRuns, 0);
     tapNode(popup->getCloseButton());
     EXPECT_FALSE(popup->isVisible());
     popup->hidePopup();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(laterRuns, 1);
+    EXPECT_EQ(runs, 0);
     EXPECT_EQ(emptyRuns, 1);
 }
 
