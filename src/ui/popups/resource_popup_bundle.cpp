@@ -84,19 +84,23 @@ void ResourcePopup::drawLevelBundleBoxInfo() {
         const InfoItem* item = bundleItem(shown.index);
         shown.useConditionLv = item ? item->getUseConditionLv() : 0;
 
+        // The cell's own tap would refill this very popup with the row's reward; a buff row keeps
+        // it, and the first row's tap stays silent without an item to name.
         CellItem::ClickCallback tap;
-        std::string name;
         if (tag == 0) {
-            if (item) {
-                name = ZubUtils::format("Lv.%d %s", item->getUseConditionLv(), item->getName());
-                tap = [name](CellItem*) { toastBundleName(name); };
-            }
+            const bool named = item != nullptr;
+            const std::string name =
+                named ? ZubUtils::format("Lv.%d %s", item->getUseConditionLv(), item->getName()) : std::string();
+            tap = [named, name](CellItem*) {
+                if (named) toastBundleName(name);
+            };
         } else if (shown.type == 1) {
-            name = GameManager::GetGoodsName(static_cast<E_GOODS>(shown.index));
+            const std::string name = GameManager::GetGoodsName(static_cast<E_GOODS>(shown.index));
+            tap = [name](CellItem*) { toastBundleName(name); };
         } else if (shown.type != 4 && item) {
-            name = item->getName();
+            const std::string name = item->getName();
+            tap = [name](CellItem*) { toastBundleName(name); };
         }
-        if (tag != 0 && shown.type != 4 && !name.empty()) tap = [name](CellItem*) { toastBundleName(name); };
 
         CellItem* cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, std::move(tap));
         if (!cell) continue;

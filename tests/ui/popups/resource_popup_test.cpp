@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/e_setting.h"
@@ -572,6 +573,30 @@ TEST_F(LevelBundleBoxTest, FiveCellsInTheTallPanelWithTheLevelAndBubble) {
     popup->showPopup(item(36006), false);
     EXPECT_EQ(n.panel->getContentSize(), platform::Size(660, 780));
     EXPECT_FALSE(n.panel->getChildByName("REWARD_BG")->isVisible());
+}
+
+// A tap on a row never turns this very popup into the row's reward, as the cell's own tap would:
+// the first row without an item to name does nothing, and a currency row names its currency even
+// when the currency has no name.
+TEST_F(LevelBundleBoxTest, ARowsTapKeepsTheBoxShownWhenThereIsNothingToName) {
+    loadRow("item", itemRow(36004, 4, 0, 0, 0, 40));
+    for (int row = 1; row <= 5; ++row) {
+        loadRow("summon_probability", R"({"idx": 36004, "num": )" + std::to_string(row) + R"(, "i_type": )" +
+                                          (row <= 2 ? "1" : "3") + R"(, "i_idx": )" + (row <= 2 ? "77" : "2001") +
+                                          R"(, "i_per": 20, "i_count": 500})");
+    }
+    popup->showPopup(item(36004), false);
+    platform::Node* panel = popup->getNodes().panel->getChildByName("REWARD_BG");
+    for (const auto& [tag, toast] : {std::pair{0, ""}, std::pair{1, "[]"}}) {
+        SCOPED_TRACE(tag);
+        CellItem* cell = panel->getChildByTag<CellItem>(tag);
+        ASSERT_NE(cell, nullptr);
+        PopupManager::getInstance()->hideToastPopup();
+        cell->onClick_ItemInfo(nullptr);
+        EXPECT_EQ(support::shownToastText(), toast);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->getReward().index, 36004);
+    }
 }
 
 TEST_F(LevelBundleBoxTest, EachRowsTapNamesItsRewardAndABuffRowKeepsTheCellsOwnTap) {
