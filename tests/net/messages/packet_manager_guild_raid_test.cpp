@@ -1,5 +1,6 @@
 #include "net/messages/packet_manager_guild_raid.h"
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -108,23 +109,69 @@ TEST_F(GuildRaidMessagesTest, OnlyASuccessfulReadWithCodeThreeOpensTheRaid) {
         bool open;
         int lastResult;
         std::vector<std::string> reports;
+        // A failed read keeps the time, the entries and the bosses of the last good one.
+        bool applied;
+        std::int64_t bossHp;
     } cases[] = {
-        {1, {1}, false, 1, {}},
-        {3, {}, true, 0, {}},
-        {5, {1}, false, 5, {"|Raid over"}},
+        {1, {1}, false, 1, {}, true, 9000},
+        {3, {}, true, 0, {}, true, 1},
+        {5, {1}, false, 5, {"|Raid over"}, false, 1},
         // A code without a text of its own reads as the general failure 0.
-        {77, {1}, false, 77, {"|Error 0"}},
+        {77, {1}, false, 77, {"|Error 0"}, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));
-        UserInfo::getInstance().getGuildInfo()->setRaidPhase(true);
+        InfoGuild& guild = *UserInfo::getInstance().getGuildInfo();
+        guild.setRaidPhase(true);
+        guild.setRaidCoolTime(0);
+        guild.setRaidCount(0);
+        guild.setRaidCountOver(0);
+        firstBoss->setHp(1);
         reports.clear();
+        calls.clear();
         answerRead(c.code, c.tiles);
         EXPECT_EQ(handled([](auto done) { GuildRaid::readGuildRaid(done); }), 1);
         EXPECT_EQ(own().isRaidPhase(), c.open);
         EXPECT_EQ(own().getRaidState(), c.lastResult);
         EXPECT_EQ(reports, c.reports);
+        EXPECT_EQ(own().getRaidCoolTime(), c.applied ? 600 : 0);
+        EXPECT_EQ(own().getRaidCount(), c.applied ? 3 : 0);
+        EXPECT_EQ(own().getRaidCountOver(), c.applied ? 2 : 0);
+        EXPECT_EQ(calls, c.applied ? std::vector<std::string>{"raidIndex 2"} : std::vector<std::string>{});
+        EXPECT_EQ(firstBoss->getHp(), c.bossHp);
     }
+}
+
+TEST_F(GuildRaidMessagesTest, OfTheRaidRepliesOnlyTheJoinWaitsForTheMainScene) {
+    joinGuild(55, 1);
+    sceneUp = false;
+    currentBoss = firstBoss;
+    answerRead(3, {1});
+    EXPECT_EQ(handled([](auto done) { GuildRaid::readGuildRaid(done); }), 1);
+    EXPECT_TRUE(own().isRaidPhase());
+    EXPECT_EQ(firstBoss->getHp(), 9000);
+
+    calls.clear();
+    answerJoin(4, "Mia");
+    EXPECT_EQ(handled([](auto done) { GuildRaid::joinGuildRaid(1, done); }), 0);
+    // Only the join's cover comes down: no tile, boss, entries, gems, rewards nor toast.
+    EXPECT_EQ(calls, std::vector<std::string>{"hideLoading"});
+    EXPECT_EQ(firstBoss->getHp(), 9000);
+    EXPECT_EQ(firstBoss->getPlayUser(), "Kai");
+    EXPECT_EQ(own().getRaidCount(), 3);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_TRUE(reports.empty());
+
+    answer("POST", "/v0/user/dungeon/guildraid/finishGuildRaid", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_guildRaidResultReply(fbb, 1);
+    });
+    EXPECT_EQ(handled([](auto done) { GuildRaid::closeGuildRaid(done); }), 1);
+    EXPECT_FALSE(own().isRaidPhase());
+    answer("POST", "/v0/user/dungeon/guildraid/summonsGuildRaid", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_guildRaidResultReply(fbb, 1);
+    });
+    EXPECT_EQ(handled([](auto done) { GuildRaid::openGuildRaid(2, done); }), 1);
+    EXPECT_TRUE(own().isRaidPhase());
 }
 
 TEST_F(GuildRaidMessagesTest, TheRaidRepliesTakeOnlyTheirFiveSuccessCodes) {
