@@ -258,6 +258,67 @@ TEST_F(GuildArenaMessagesTest, TheMatchingFitsPiecesCostumeLevelsFormationsAndPa
     EXPECT_EQ(user.getAnotherGuildInfo()->getGuildPassive()[1].getLevel(), 5);
 }
 
+TEST_F(GuildArenaMessagesTest, ALegendHeroIsCopiedFromTheLegendRecordInBothLayouts) {
+    joinGuild(55, 1);
+    CharacterTables& characters = GameManager::getInstance().characters();
+    characters.GetCharacterInfo(101)->setRid(1);
+    auto* legendRecord = new InfoUnit();
+    legendRecord->setIdx(101);
+    legendRecord->setRid(2);
+    characters.legendCharacterList.adopt(legendRecord);
+    const struct {
+        bool legend;
+        int rid;
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.legend);
+        const std::vector<proto::proto_arenaGuildSlot_v1> slots{{1, 1, 123, 7}};
+        answer("GET", "/v2/user/arenaGuild/readArenaGuildMySlot/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            const proto::proto_arenaGuildHero hero(101, 30, 4, 5, 0, 0, c.legend);
+            const std::vector<flatbuffers::Offset<proto::proto_arenaGuildUnit>> units{
+                proto::Createproto_arenaGuildUnit(fbb, 123, 7, &hero)};
+            return proto::Createproto_readArenaGuildMySlotReplyDirect(fbb, 0, 0, &slots, nullptr, &units);
+        });
+        answer("POST", "/v3/user/arenaGuild/arenaGuildMatchingInfo", [&](flatbuffers::FlatBufferBuilder& fbb) {
+            const proto::proto_arenaGuildHeroDetail hero(101, 30, 6, 0, 3, 11, c.legend, false);
+            const std::vector<flatbuffers::Offset<proto::proto_arenaGuildUnitDetail>> units{
+                proto::Createproto_arenaGuildUnitDetail(fbb, 123, 7, &hero)};
+            return proto::Createproto_arenaGuildMatchingInfoReplyDirect(
+                fbb, 0, 88, "Foes", 1, 2, 3, 4, 5, nullptr, nullptr, nullptr, nullptr, nullptr, &slots, nullptr,
+                &units);
+        });
+        EXPECT_EQ(handled([&](auto done) {
+                      GuildArena::readGuildArenaMyInfo(
+                          [&, done](const char* reply, TeamsMap teams, platform::RefVector<InfoUnit>) {
+                              kept = std::move(teams);
+                              done(reply);
+                          });
+                  }),
+                  1);
+        ASSERT_NE(at(kept, 1, 1), nullptr);
+        EXPECT_EQ(at(kept, 1, 1)->getRid(), c.rid);
+        GuildArena::releaseTeams(kept);
+        kept.clear();
+
+        EXPECT_EQ(handled([&](auto done) {
+                      GuildArena::readGuildArenaMatchingInfo(
+                          [&, done](const char* reply, TeamsMap own, TeamsMap opponent) {
+                              kept = std::move(own);
+                              GuildArena::releaseTeams(opponent);
+                              done(reply);
+                          });
+                  }),
+                  1);
+        const InfoUnit* matched = at(kept, 1, 1);
+        ASSERT_NE(matched, nullptr);
+        EXPECT_EQ(matched->getRid(), c.rid);
+        // The legend record carries no form of its own: the matching selects it.
+        EXPECT_EQ(matched->getLegend(), c.legend);
+        GuildArena::releaseTeams(kept);
+        kept.clear();
+    }
+}
+
 TEST_F(GuildArenaMessagesTest, AFailedMatchingHidesTheLoadingPopupAndNeverCallsBack) {
     joinGuild(55, 1);
     const struct {
