@@ -1,7 +1,11 @@
 #include "net/messages/packet_manager_event_rewards.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/event_rewards/event_reward_tables.h"
@@ -285,19 +289,74 @@ TEST_F(EventRewardMessagesTest, QuestAndDecorationProgressIsWrittenOnSuccessToTh
 TEST_F(EventRewardMessagesTest, TheBuffSelectionRankRewardAlertsWithTheRankAndLightsTheMailDot) {
     const struct {
         std::int32_t result;
+        bool scene;
+        int called;
         std::vector<std::string> shown;
         std::vector<std::string> made;
-    } cases[] = {{127, {"Alert|Rank 3 reward sent"}, {"mail on"}}, {20, {}, {}}};
+    } cases[] = {
+        {127, true, 1, {"Alert|Rank 3 reward sent"}, {"mail on"}},
+        {20, true, 1, {}, {}},
+        {127, false, 0, {}, {}},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.result);
+        SCOPED_TRACE(testing::Message() << c.result << (c.scene ? " with" : " without") << " the scene");
         reports.clear();
         calls.clear();
+        sceneUp = c.scene;
         answer("GET", "/v0/user/event/selectBuffEventRankingReward/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_selectBuffEventRankingRewardReply(fbb, c.result, 3);
         });
-        EXPECT_EQ(handled([](auto done) { EventRewards::getRankRewardEventBuffSelect(done); }), 1);
+        EXPECT_EQ(handled([](auto done) { EventRewards::getRankRewardEventBuffSelect(done); }), c.called);
         EXPECT_EQ(reports, c.shown);
         EXPECT_EQ(calls, c.made);
+    }
+}
+
+TEST_F(EventRewardMessagesTest, ARuinsReadWithoutItsCompletedListCountsNoneCompleted) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setRuinsExpeditionEventCompleteCount(4);
+    answer("GET", "/v0/user/event/readEventRuinsExpedition/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readEventRuinsExpeditionReply(fbb, 127, 0, 0, 8);
+    });
+    EXPECT_EQ(handled([](auto done) { EventRewards::readRuinsExpeditionEvent(done); }), 1);
+    EXPECT_EQ(user.getRuinsExpeditionEventCount(), 8);
+    EXPECT_EQ(user.getRuinsExpeditionEventCompleteCount(), 0);
+}
+
+// The minimap choice and the growth diary's take send the screen's value and leave the reply to it.
+TEST_F(EventRewardMessagesTest, TheValueMessagesSendTheirValueInFieldOneAndHandTheReplyOn) {
+    const struct {
+        const char* path;
+        void (*send)(PacketManager::ReplyCallback);
+        std::uint32_t (*sent)(const char* body);
+        std::uint32_t value;
+    } cases[] = {
+        {"/v0/user/event/selectRewardMiniMapEvent",
+         [](PacketManager::ReplyCallback done) { EventRewards::updateMinimapMainReward(3, std::move(done)); },
+         [](const char* body) { return flatbuffers::GetRoot<proto::proto_selectRewardMiniMapEvent>(body)->main_reward(); },
+         3},
+        {"/v0/user/event/rewardEventUserHeroEvolution",
+         [](PacketManager::ReplyCallback done) { EventRewards::rewardEventUserHeroEvolution(4501, std::move(done)); },
+         [](const char* body) {
+             return flatbuffers::GetRoot<proto::proto_rewardEventUserHeroEvolution>(body)->quest_index();
+         },
+         4501},
+        {"/v0/user/event/rewardEventInternEquipQuest",
+         [](PacketManager::ReplyCallback done) { EventRewards::rewardEventInternEquipQuest(602, std::move(done)); },
+         [](const char* body) {
+             return flatbuffers::GetRoot<proto::proto_rewardEventInternEquipQuest>(body)->quest_index();
+         },
+         602},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::size_t before = server.requests().size();
+        answer("POST", c.path, [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+        EXPECT_EQ(handled(c.send), 1);
+        const support::RecordedRequest sent = server.requests().at(before);
+        EXPECT_EQ(sent.path, c.path);
+        EXPECT_EQ(c.sent(sent.body.data()), c.value);
+        EXPECT_TRUE(reports.empty());
     }
 }
 

@@ -209,6 +209,34 @@ TEST_F(PubMessagesTest, TakingAGuestUpdatesAHeldOneAddsAKnownOneAndToastsFailure
     }
 }
 
+// The town's pub NPC reads the pub before the field is entered, whatever screen is up.
+TEST_F(PubMessagesTest, EveryPubReplyIsAppliedAndCalledBackWithoutTheMainScene) {
+    sceneUp = false;
+    answer("GET", "/v1/user/pub/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readPubReply(fbb, 6, 10, 0, 0, false, 0, 3, 1);
+    });
+    answer("GET", "/v0/user/pub/guestList/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_pubGuestInfo> list{{1, 10, 3}};
+        return proto::Createproto_readPubGuestListReplyDirect(fbb, &list);
+    });
+    answer("GET", "/v0/user/pub/dungeon/123",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readPubDungeonReply(fbb, 0, 1, 2); });
+    EXPECT_EQ(handled([](auto done) { Pub::getTownPubInfo(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Pub::getPubGuestList(done); }), 1);
+    EXPECT_EQ(handled([](auto done) { Pub::getPubDungeonInfo(done); }), 1);
+    answerGuest(127, true, {2, 20, 7});
+    EXPECT_EQ(handled([](auto done) { Pub::getPubGuest(2, 20, done); }), 1);
+    answerGuest(102, true);
+    EXPECT_EQ(handled([](auto done) { Pub::getPubGuest(1, 10, done); }), 1);
+
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getPubLV(), 6);
+    EXPECT_EQ(user.getPubGuestCount(), 3);
+    EXPECT_EQ(user.getPubDungeonStage(), 3u);
+    EXPECT_EQ(guests(), (std::vector<GuestTuple>{{1, 10, 2, 3}, {2, 20, 1, 7}}));
+    EXPECT_EQ(reports, std::vector<std::string>{"|Not done"});
+}
+
 TEST_F(PubMessagesTest, QuestAndGuestQuestListsAreRebuiltFromTheirStructs) {
     answer("GET", "/v0/user/pub/questList/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         const std::vector<proto::proto_pubQuestInfo> list{{2, 7, 3, 900, 11, 12, 13, 14, 15, 2}, {1, 8, 0, 0, 0, 0, 0, 0, 0, 0}};
