@@ -104,11 +104,5 @@ void TextButton::setEnabled(bool enabled) {
 }
 
 void TextButton::setAlarm(bool on) {
-    if (!icon2) {
-        if (!on) return;
-        createIcon2("res/ui/common/common_alarm.png");
-        if (!icon2) return;
-        icon2->setPosition(getContentSize().width - 8.0f, getContentSize().height - 8.0f);
-    }
-    icon2->setVisible(on);
+    if (icon) icon->setVisible(on);
 }

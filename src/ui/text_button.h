@@ -32,9 +32,9 @@ public:
     void setText(const std::string& text, float size);
     void setTextSize(float size);
     void setEnabled(bool enabled) override;
-    // The alarm mark at the top-right corner, made when first shown.
+    // The alarm dot at the top-right corner: the first icon, made hidden with the button.
     void setAlarm(bool on);
-    bool isAlarm() const { return icon2 != nullptr && icon2->isVisible(); }
+    bool isAlarm() const { return icon != nullptr && icon->isVisible(); }
 
     const char* getTypeName() const override { return "TextButton"; }
 

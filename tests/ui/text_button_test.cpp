@@ -115,6 +115,16 @@ TEST_F(TextButtonTest, CarriesAHiddenAlarmDotInTheTopRightCorner) {
     EXPECT_FALSE(button->icon->isVisible());
     EXPECT_EQ(button->icon->getPosition(), platform::Vec2(200, 100));
     EXPECT_EQ(button->icon->getAnchorPoint(), platform::Vec2(1, 1));
+
+    // Setting the alarm shows and hides that same dot, where it stands.
+    button->setAlarm(true);
+    EXPECT_TRUE(button->icon->isVisible());
+    EXPECT_TRUE(button->isAlarm());
+    EXPECT_EQ(button->icon->getPosition(), platform::Vec2(200, 100));
+    EXPECT_EQ(button->icon2, nullptr);
+    button->setAlarm(false);
+    EXPECT_FALSE(button->icon->isVisible());
+    EXPECT_FALSE(button->isAlarm());
 }
 
 TEST_F(TextButtonTest, CallersMayGiveTheirOwnPictures) {

@@ -123,6 +123,10 @@ TEST_F(LegendQuestPopupTest, TheOpenTabIsTheTabOfTheFirstQuestNotTakenAndTheClai
     EXPECT_FALSE(locked(list, 3));
     EXPECT_TRUE(list->getClaimButton()->isEnabled());
     EXPECT_TRUE(list->getClaimButton()->isAlarm());
+    // The dot shown is the one the button was made with, in its top-right corner; no second is made.
+    ASSERT_NE(list->getClaimButton()->icon, nullptr);
+    EXPECT_TRUE(list->getClaimButton()->icon->isVisible());
+    EXPECT_EQ(list->getClaimButton()->icon2, nullptr);
 }
 
 TEST_F(LegendQuestPopupTest, TheClaimTakesTheHeroRowThenTurnsTheHeroAndRevealsIt) {
