@@ -196,6 +196,25 @@ TEST_F(GuildArenaMessagesTest, AFormationShortOfThreeWholeBoardsGivesTheDefaultO
     }
 }
 
+TEST_F(GuildArenaMessagesTest, AWholeFormationSkipsEntriesOffTheThreeBoards) {
+    std::vector<proto::proto_arenaGuildBorad> boards = boardsOf(147);
+    boards.emplace_back(1, 50, 5);
+    boards.emplace_back(1, 0, 6);
+    boards.emplace_back(4, 1, 7);
+    answerMySlots(boards);
+    handled([](auto done) {
+        GuildArena::readGuildArenaMyInfo([done](const char* reply, TeamsMap teams, platform::RefVector<InfoUnit>) {
+            GuildArena::releaseTeams(teams);
+            done(reply);
+        });
+    });
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getCompanyArenaLocationInIndex(true, 1, 20).slot, 3);
+    // A slot on no cell of the board stays unplaced, so the formation screen still places it.
+    for (const int slot : {5, 6}) EXPECT_EQ(user.getCompanyArenaLocationInSlot(true, 1, slot).location, -1) << slot;
+    EXPECT_TRUE(user.getCompanyArenaLocationList(true, 4).empty());
+}
+
 TEST_F(GuildArenaMessagesTest, WithoutACallbackTheBuiltHeroesAreReleased) {
     answerMySlots({});
     auto* watched = GameManager::getInstance().characters().GetCharacterInfo(101);
