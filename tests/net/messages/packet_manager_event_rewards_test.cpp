@@ -39,6 +39,12 @@ protected:
                                    {"common_2835", "Rank %d reward sent"}});
         PacketManager::screens().setMailAlarm = [this](bool on) { calls.push_back(on ? "mail on" : "mail off"); };
     }
+    void TearDown() override {
+        UserInfo& user = UserInfo::getInstance();
+        user.setRuinsExpeditionEventCount(0);
+        user.setRuinsExpeditionEventCompleteCount(0);
+        MessageReplyFixture::TearDown();
+    }
 
     static InfoEventQuest* addEventQuest(int event, int idx) {
         auto* quest = new InfoEventQuest();
@@ -101,7 +107,7 @@ TEST_F(EventRewardMessagesTest, ACouponIsSentAsTypedAndEveryResultEndsInAnAlert)
     EXPECT_EQ(coupon.code()->str(), "ABC-12");
 }
 
-TEST_F(EventRewardMessagesTest, TheMileageRewardIsShownInReplyOrderWithoutMerging) {
+TEST_F(EventRewardMessagesTest, TheMileageRewardIsToastedInReplyOrderWithoutMergingEvenWhenEmpty) {
     answer("GET", "/v0/user/event/rewardDaliyPickEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
         for (const auto& [type, index, count] : std::vector<std::tuple<int, int, int>>{{3, 401, 1}, {1, 2, 5}, {3, 401, 2}}) {
@@ -115,6 +121,13 @@ TEST_F(EventRewardMessagesTest, TheMileageRewardIsShownInReplyOrderWithoutMergin
     EXPECT_EQ(calls, (std::vector<std::string>{"addReward 3 401 1", "addReward 1 2 5", "addReward 3 401 2",
                                                "rewardToast Rewards (3,401,1) (1,2,5) (3,401,2)"}));
     EXPECT_EQ(server.requests().at(0).path, "/v0/user/event/rewardDaliyPickEvent/123");
+
+    // A claim that brings nothing still shows its toast, empty.
+    calls.clear();
+    answer("GET", "/v0/user/event/rewardDaliyPickEvent/123",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_rewardDaliyPickEventReply(fbb, 127); });
+    EXPECT_EQ(handled([](auto done) { EventRewards::getAnniMilegeReward(done); }), 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"rewardToast Rewards"});
 }
 
 TEST_F(EventRewardMessagesTest, MileageRefusalsAlertOrStaySilentAndWithoutTheSceneNothingRuns) {
