@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/events/event_tables.h"
+#include "data/events/info_daily_event.h"
 #include "data/events/info_event_data.h"
 #include "data/game_manager.h"
 #include "data/shop/info_new_timing_package.h"
@@ -22,8 +23,13 @@
 #include "package_generated.h"
 #include "shop_generated.h"
 #include "platform/io/user_default.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/scene/node.h"
+#include "platform/scene/sprite.h"
 #include "state/info_event.h"
 #include "support/pinned_local_time.h"
+#include "support/resource_dir.h"
 
 namespace {
 
@@ -318,6 +324,42 @@ TEST_F(DailyOfferRepliesTest, DuringTheOpeningCloudOnlyTheDailyPopupIsOffered) {
                                                        "payBack 5"}));
         }
     }
+}
+
+TEST_F(DailyOfferRepliesTest, TodaysIconIsAFrameForHeroKindsAndAFileOtherwiseOnTheButtonsOneIcon) {
+    testing_support::ResourceDir resources;
+    resources.writePng("res/ui/common/common_icon_exp.png", 60, 60);
+    const std::string sheet = resources.writePng("sheet/summon_sheet.png", 40, 40);
+    platform::SpriteFrameCache::getInstance().addSpriteFrame(
+        platform::SpriteFrame::create(sheet, platform::Rect(0, 0, 40, 40)), "ui1.png");
+    platform::Node* button = platform::Node::create();
+    button->retain();
+    button->setContentSize(platform::Size(120, 80));
+    PacketManager::screens().dailyEventButton = [button] { return button; };
+    // Day 3 of (1, 2, 3, 4, 5) is event 2.
+    auto* today = new InfoDailyEvent();
+    today->setIdx(2);
+    GameManager::getInstance().events().dailyEventList.adopt(today);
+    declineDailyPopup();
+    clouded = true;
+    const struct {
+        int kind;
+        float iconWidth;
+    } cases[] = {{12, 40.0f}, {10, 60.0f}, {12, 40.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        today->setType(c.kind);
+        EXPECT_EQ(handled([](auto done) { EventMessages::readDailyEvent(done); }), 1);
+        ASSERT_EQ(button->getChildrenCount(), 1u);
+        auto* icon = dynamic_cast<platform::Sprite*>(button->getChildByName("icon"));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FLOAT_EQ(icon->getContentSize().width, c.iconWidth);
+        EXPECT_FLOAT_EQ(icon->getScale(), 120.0f / c.iconWidth - 0.1f);
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 60.0f);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), 40.0f);
+    }
+    platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("ui1.png");
+    button->release();
 }
 
 TEST_F(DailyOfferRepliesTest, WithoutTheSceneTheWeekReadShowsNothingAndNeverCallsBack) {
