@@ -21,6 +21,11 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using EventGames = PacketManager::EventGames;
 
+// The item indices the server's vote and coin games count on, written out so that a changed
+// constant in the code shows here.
+constexpr int kBallot = 413;
+constexpr int kGameCoin = 416;
+
 class EventGameMessagesTest : public MessageReplyFixture {
 protected:
     std::size_t mark = 0;
@@ -40,7 +45,7 @@ protected:
                                    {"common_1822", "No coin to play"},
                                    {"common_1136", "Opened before"},
                                    {"item_name_413", "Ballot"}});
-        for (int index : {EventGames::kVoteItem, EventGames::kGameCoinItem}) {
+        for (int index : {kBallot, kGameCoin}) {
             auto* item = new InfoItem();
             item->setIdx(index);
             item->setNameKey("item_name_" + std::to_string(index));
@@ -133,7 +138,7 @@ TEST_F(EventGameMessagesTest, VoteRepliesToastSpendTheItemAndClaimOnceTheVoteIsO
         mark = server.requestCount();
         reports.clear();
         calls.clear();
-        UserInfo::getInstance().setItem(EventGames::kVoteItem, c.heldBefore);
+        UserInfo::getInstance().setItem(kBallot, c.heldBefore);
         answerResult("POST", "/v0/user/event/updateVoteEvent", c.result);
         answerResult("GET", "/v0/user/event/voteEventReward/123", 127);
         std::vector<std::string> replies;
@@ -147,7 +152,7 @@ TEST_F(EventGameMessagesTest, VoteRepliesToastSpendTheItemAndClaimOnceTheVoteIsO
         // The claim the code 52 sends is answered before the settle request.
         handled([](auto done) { done(nullptr); });
         EXPECT_EQ(replies, std::vector<std::string>{"reply"});
-        EXPECT_EQ(held(EventGames::kVoteItem), c.heldAfter);
+        EXPECT_EQ(held(kBallot), c.heldAfter);
         EXPECT_EQ(reports, c.shown);
         EXPECT_EQ(pathsSince(mark), c.sent);
         EXPECT_EQ(calls, c.result == 52 ? std::vector<std::string>{"mailAlarm"} : std::vector<std::string>{});
@@ -196,7 +201,7 @@ TEST_F(EventGameMessagesTest, TheHandCoinSetsTheCoinsOrToastsWhyNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         reports.clear();
-        UserInfo::getInstance().setItem(EventGames::kGameCoinItem, 5);
+        UserInfo::getInstance().setItem(kGameCoin, 5);
         answer("GET", "/v0/user/event/updateUserHandGameCoin/123", [&c](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_updateUserHandGameCoinReply(fbb, c.result, 40, 30);
         });
@@ -210,7 +215,7 @@ TEST_F(EventGameMessagesTest, TheHandCoinSetsTheCoinsOrToastsWhyNot) {
         ASSERT_TRUE(got);
         EXPECT_EQ(got->first, c.succeeded);
         EXPECT_DOUBLE_EQ(got->second, c.value);
-        EXPECT_EQ(held(EventGames::kGameCoinItem), c.coins);
+        EXPECT_EQ(held(kGameCoin), c.coins);
         EXPECT_EQ(reports, c.shown);
     }
 }
@@ -225,12 +230,12 @@ TEST_F(EventGameMessagesTest, TheHandResultSetsTheCoinsAndTheRewardCellHandsBack
         SCOPED_TRACE(c.result);
         reports.clear();
         mark = server.requestCount();
-        UserInfo::getInstance().setItem(EventGames::kGameCoinItem, 5);
+        UserInfo::getInstance().setItem(kGameCoin, 5);
         answer("POST", "/v1/user/event/getUserHandGameResult", [&c](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_getUserHandGameResultReply(fbb, c.result, 1, 2, 3, 4, 5, 9);
         });
         EXPECT_EQ(handled([](auto done) { EventGames::resultEventHand(proto::E_Hand_Game_Type::SCISSORS, done); }), 1);
-        EXPECT_EQ(held(EventGames::kGameCoinItem), c.coins);
+        EXPECT_EQ(held(kGameCoin), c.coins);
         EXPECT_EQ(reports, c.shown);
         const std::string body = sentSince(mark).at(0).body;
         EXPECT_EQ(flatbuffers::GetRoot<proto::proto_getUserHandGameResult>(body.data())->hand(),
@@ -278,7 +283,7 @@ TEST_F(EventGameMessagesTest, ADrawSetsTheCoinsAddsTheRewardAndCallsBackWhatItWo
         reports.clear();
         calls.clear();
         mark = server.requestCount();
-        UserInfo::getInstance().setItem(EventGames::kGameCoinItem, 5);
+        UserInfo::getInstance().setItem(kGameCoin, 5);
         answer("GET", "/v0/user/event/updateUserDrawGame/123/17", [&c](flatbuffers::FlatBufferBuilder& fbb) {
             const proto::proto_drawGameReward reward(3, 401, 2);
             return proto::Createproto_updateUserDrawGameReply(fbb, c.result, 7, 12, 1, c.withReward ? &reward : nullptr);
@@ -291,7 +296,7 @@ TEST_F(EventGameMessagesTest, ADrawSetsTheCoinsAddsTheRewardAndCallsBackWhatItWo
             });
         });
         EXPECT_EQ(back, c.back);
-        EXPECT_EQ(held(EventGames::kGameCoinItem), c.coins);
+        EXPECT_EQ(held(kGameCoin), c.coins);
         EXPECT_EQ(reports, c.shown);
         EXPECT_EQ(calls, c.done);
         EXPECT_EQ(sentSince(mark).at(0).path, "/v0/user/event/updateUserDrawGame/123/17");
