@@ -1,6 +1,8 @@
 #include <flatbuffers/flatbuffers.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "data/characters/e_character.h"
@@ -19,6 +21,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hero_effects/summon_unit_effect.h"
+#include "toolkit/checked_number.h"
 
 namespace {
 
@@ -83,10 +86,11 @@ void DeckView::onPetSummoned(const char* reply) {
     if (result->result() != kSummonedPet) return rules_::toast(summonRefusal(result->result(), false));
     SoundManager::SoundEffectStart(kSummonSound);
     UserInfo& user = UserInfo::getInstance();
-    InfoPet* pet = user.getPet(static_cast<int>(result->pet_index()));
+    const std::optional<int> petId = exactNumber<int>(result->pet_index(), {"updatePetGrade", "pet_index"});
+    InfoPet* pet = petId.has_value() ? user.getPet(*petId) : nullptr;
     if (pet != nullptr) {
         pet->setEvolution(result->evolution());
-        pet->setPiece(static_cast<int>(result->pieces()), false);
+        pet->setPiece(clampedNumber<int>(result->pieces(), {"updatePetGrade", "pieces"}), false);
         pet->setPetSkillLevel(kSummonOpenedPetSkill, 1);
     } else {
         platform::Log::warning(ZubUtils::format("summonPet: the reply names pet %u, not one of the player's",

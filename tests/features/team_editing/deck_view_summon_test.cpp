@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,9 +59,9 @@ protected:
             return proto::Createproto_updateUserPetGradeResult(fbb, result, pet, gold, pieces, evolution);
         });
     }
-    static std::string heroReply(int result, unsigned hero) {
+    static std::string heroReply(int result, unsigned hero, int evolution = 1) {
         return support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
-            return proto::Createproto_evolveHeroResult(fbb, static_cast<std::uint8_t>(result), hero, 800, 0, 1);
+            return proto::Createproto_evolveHeroResult(fbb, static_cast<std::uint8_t>(result), hero, 800, 0, evolution);
         });
     }
     // The ids the requests to the path named, read by the caller's field reader.
@@ -78,6 +80,17 @@ protected:
         tapEquip();
         awaitReply();
         settle();
+    }
+    // Hero 3 is owned, its panel put away, revealed, and the tab's guide line says so.
+    void expectHeroThreeSummoned(const std::string& guideTitle, const std::string& guideValue) const {
+        EXPECT_EQ(user().getCharacter(3)->getLevel(), 1);
+        EXPECT_FALSE(view->getParts().selectPanel->isVisible());
+        EXPECT_EQ(view->getParts().tabGuideTitleLabel->getString(), guideTitle);
+        EXPECT_EQ(view->getParts().tabGuideValueLabel->getString(), guideValue);
+        EXPECT_FALSE(listCellOf(3)->isTaken());
+        ASSERT_NE(reveal(), nullptr);
+        EXPECT_EQ(reveal()->getRecord(), user().getCharacter(3));
+        EXPECT_EQ(reveal()->getRecordType(), E_CHARACTER_TYPE::HERO);
     }
 };
 
@@ -103,6 +116,18 @@ TEST_F(DeckSummonTest, APetSummonAppliesTheReplyRedrawsThePetTabAndRevealsThePet
     EXPECT_TRUE(reveal()->isVisible());
     EXPECT_EQ(reveal()->getRecord(), pet);
     EXPECT_EQ(reveal()->getRecordType(), E_CHARACTER_TYPE::PET);
+}
+
+// The reply's counts are the server's bytes: a piece count past the int range stays at its end
+// rather than turning negative.
+TEST_F(DeckSummonTest, APetSummonKeepsAPieceCountPastTheIntRangeAtItsEnd) {
+    showTab(DeckView::TAB_PET);
+    ASSERT_NE(petCell(3), nullptr);
+    view->onClick_CellInScrollView(petCell(3));
+    answer(kPetGradePath, petReply(127, 3, 900, std::numeric_limits<std::uint32_t>::max(), 1));
+    summon();
+    EXPECT_EQ(user().getPet(3)->getEvolution(), 1);
+    EXPECT_EQ(user().getPet(3)->getPiece(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DeckSummonTest, ARefusedPetSummonToastsAndChangesNothing) {
@@ -141,14 +166,18 @@ TEST_F(DeckSummonTest, AHeroSummonRefreshesTheListAndItsGuideLineOrToastsTheRefu
     summon();
     EXPECT_EQ((sentIds<proto::proto_evolveHero>(kHeroEvolvePath, &proto::proto_evolveHero::hero_id)),
               (std::vector<unsigned>(5, 3)));
-    EXPECT_EQ(user().getCharacter(3)->getLevel(), 1);
-    EXPECT_FALSE(view->getParts().selectPanel->isVisible());
-    EXPECT_EQ(view->getParts().tabGuideTitleLabel->getString(), "common_2680");
-    EXPECT_EQ(view->getParts().tabGuideValueLabel->getString(), "6 / 6");
-    EXPECT_FALSE(listCellOf(3)->isTaken());
-    ASSERT_NE(reveal(), nullptr);
-    EXPECT_EQ(reveal()->getRecord(), user().getCharacter(3));
-    EXPECT_EQ(reveal()->getRecordType(), E_CHARACTER_TYPE::HERO);
+    expectHeroThreeSummoned("common_2680", "6 / 6");
+}
+
+// On the supporter tab the summoned hero is counted again in the supporter list's guide line:
+// heroes 1, 2 and 4 stand at the first slot's evolution (3), and the summon brings hero 3 there.
+TEST_F(DeckSummonTest, AHeroSummonedOnTheSupporterTabRecountsTheSupporterGuide) {
+    showTab(DeckView::TAB_SUPPORTER);
+    select(3);
+    ASSERT_EQ(equipText(), "common_896");
+    answer(kHeroEvolvePath, heroReply(0, 3, 3));
+    summon();
+    expectHeroThreeSummoned("common_2366 3", "4");
 }
 
 TEST_F(DeckSummonTest, ACreatureSummonSpendsTheFirstStepsPiecesAndCountsOnlyTheSuccessCode) {
