@@ -358,6 +358,55 @@ TEST_F(DeckEditingTest, TheLastUnitHeroCannotMoveToTheSupporters) {
     EXPECT_FALSE(inChangeMode());
 }
 
+// A supporter picked on the unit tab first leaves its supporter slot, after a question: declined,
+// nothing moves; accepted, the slot is emptied and the unit slots then take the hero, whatever the
+// server answered the emptying.
+TEST_F(DeckEditingTest, ASupporterPlacedAsAUnitLeavesItsSupporterSlotFirst) {
+    DeckInfo* deck = user().getDeckInfoByIdx(1);
+    deck->setSupporter(2, 4);
+    view->show(kDungeon, false);
+    ASSERT_NE(listCellOf(4), nullptr);
+    ASSERT_TRUE(listCellOf(4)->isSupporter());
+    select(4);
+    tapEquip();
+    EXPECT_EQ(alertText(), "common_1017|common_2291");
+    PopupManager::getInstance()->hideAlertPopup();
+    settle();
+    EXPECT_FALSE(inChangeMode());
+    EXPECT_EQ(requestsTo(kSupporterPath), 0u);
+    EXPECT_EQ(deck->getSupporter(2), 4);
+
+    const struct {
+        int answer;
+        std::vector<bool> changes;
+        int supporterAfter;
+    } cases[] = {{127, {true, true}, 0}, {5, {true}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        deck->setSupporter(2, 4);
+        deck->setUnit(2, 0);
+        view->show(kDungeon, false);
+        changes.clear();
+        answerSupporters(c.answer);
+        expectSupporterChange(1, 3, 0);
+        select(4);
+        tapEquip();
+        tapAlertYes();
+        awaitReply();
+        EXPECT_EQ(lastSupporterChange(), (std::vector<int>{1, 3, 0}));
+        EXPECT_EQ(deck->getSupporter(2), c.supporterAfter);
+        ASSERT_TRUE(inChangeMode());
+        EXPECT_EQ(view->getParts().changeBlindLabel->getString(), "common_2432");
+
+        expectSlotChange(0, 1, 3, 4);
+        tapCell(unitSlot(2));
+        awaitReply();
+        EXPECT_EQ(lastSlotChange(), (std::vector<int>{0, 1, 3, 4}));
+        EXPECT_EQ(changes, c.changes);
+        EXPECT_FALSE(inChangeMode());
+    }
+}
+
 TEST_F(DeckEditingTest, OutsideChangeModeTheFieldTeamOffersTheWayToTown) {
     loadRow("worldmap", loader_test::rowJson(world_rows::fieldColumns(40, 25, 2), {}));
     // No town entered yet: the way leads to the first town.
