@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/equipment/cell_filter.h"
@@ -18,6 +20,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view_cell.h"
+#include "state/deck_info_10_arena.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_button.h"
 #include "toolkit/zub_grid_view.h"
@@ -332,11 +335,195 @@ TEST_F(DeckViewTest, TheScoreFloatsItsChangeAndCountsToTheNewScore) {
     EXPECT_EQ(floating()->getColor(), platform::Color3B(255, 106, 73));
     EXPECT_FALSE(parts.scoreUpEffect->isVisible());
 
+    // The same score again floats nothing and plays nothing, but is still reported.
+    step(0.6f);
+    ASSERT_EQ(floating(), nullptr);
+    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", 2);
+    const std::size_t reported = requestsTo("/v2/user/hero/updateUserHeroBattlePower");
+    view->show(kDungeon, false);
+    EXPECT_EQ(floating(), nullptr);
+    EXPECT_FALSE(parts.scoreUpEffect->isVisible());
+    EXPECT_FALSE(parts.scoreUpEffect2->isVisible());
+    awaitRequests("/v2/user/hero/updateUserHeroBattlePower", reported + 1);
+    step(1.0f);
+    EXPECT_EQ(parts.battleScoreLabel->getString(), "1000");
+
     platform::AttributionKit::getInstance().reset();
     view->onClick_BattleScore(nullptr);
     EXPECT_EQ(alertText(), "common_994|common_2018");
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_battle_score_team"});
     platform::AttributionKit::getInstance().reset();
+}
+
+// The supporter list of deck 1 (heroes 1 and 2 in the unit slots, hero 4 its supporter): a unit
+// hero is dimmed with the reason, an unplaced hero below the least evolution (setting 348, 2) is
+// dimmed without one, the supporter is taken, and the rest can be picked.
+TEST_F(DeckViewTest, TheSupporterListDimsUnitHeroesAndHeroesBelowTheLeastEvolution) {
+    user().getDeckInfoByIdx(1)->setSupporter(0, 4);
+    view->show(kDungeon, true);
+    showTab(DeckView::TAB_SUPPORTER);
+    ASSERT_EQ(view->getCurrentTab(), DeckView::TAB_SUPPORTER);
+    const struct {
+        int id;
+        bool taken;
+        bool dimmed;
+        const char* reason;
+    } cases[] = {
+        {1, false, true, "common_2666"}, {2, false, true, "common_2666"}, {4, true, false, nullptr},
+        {5, false, false, nullptr},      {6, false, true, nullptr},       {3, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const CellUnit* cell = listCellOf(c.id);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->isTaken(), c.taken);
+        EXPECT_EQ(cell->isDimmed(), c.dimmed);
+        EXPECT_EQ(cell->isDimmedTextVisible(), c.reason != nullptr);
+        if (c.reason != nullptr) {
+            EXPECT_EQ(cell->getDimmedText(), c.reason);
+        }
+    }
+    EXPECT_EQ(view->getTab(DeckView::TAB_SUPPORTER)->label->getString(), "common_2536 1 3");
+    EXPECT_EQ(view->getParts().slotCountLabel->getString(), "common_553 1 5");
+    // Back on the unit list, the dims of the supporter list are gone from the reused cells; only
+    // the supporter keeps its mark.
+    showTab(DeckView::TAB_UNIT);
+    for (const CellUnit* cell : view->getListCells())
+        if (cell->isVisible()) {
+            EXPECT_EQ(cell->isDimmed(), cell->getInfo()->getIdx() == 4) << cell->getInfo()->getIdx();
+        }
+}
+
+// The event of slot type 29 marks its fallen heroes (entry 0): in their slot, and in the list
+// when not placed; a tap on a marked list hero only puts the selection away. Other contents show
+// no mark for the same entries.
+TEST_F(DeckViewTest, TheEventsFallenHeroesAreBannedInTheirSlotAndInTheList) {
+    constexpr int kEvent = 29;
+    struct Clear {
+        ~Clear() { UserInfo::getInstance().clearIndianaDiedList(); }
+    } clear;
+    UserInfo& info = user();
+    info.setContentDeckIdx(kEvent, 1);
+    info.setIndianaDiedList(1, 0);
+    info.setIndianaDiedList(2, 1);
+    info.setIndianaDiedList(4, 0);
+    info.setIndianaDiedList(5, 1);
+    for (const int slotType : {kEvent, static_cast<int>(kDungeon)}) {
+        SCOPED_TRACE(slotType);
+        const bool marks = slotType == kEvent;
+        view->show(slotType, true);
+        EXPECT_EQ(view->getUnitSlotCells().at(0)->isBan(), marks);
+        EXPECT_FALSE(view->getUnitSlotCells().at(1)->isBan());
+        EXPECT_EQ(listCellOf(4)->isBan(), marks);
+        EXPECT_FALSE(listCellOf(1)->isBan());
+        EXPECT_FALSE(listCellOf(5)->isBan());
+        select(5);
+        ASSERT_TRUE(view->getParts().selectPanel->isVisible());
+        select(4);
+        EXPECT_EQ(view->getParts().selectPanel->isVisible(), !marks);
+    }
+}
+
+// A locked tab is refused with its lock's message; the shown tab and list stay.
+TEST_F(DeckViewTest, ALockedTabIsRefusedWithItsLocksMessage) {
+    view->show(kDungeon, true);
+    const std::vector<int> units = listOrder();
+    const struct {
+        int tab;
+        int lock;
+    } cases[] = {{DeckView::TAB_SUPPORTER, 31}, {DeckView::TAB_PET, 17}, {DeckView::TAB_ZUVUVOR, 32}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        setLock(c.lock, false);
+        // The toast keeps its last text; an empty one stands for none shown.
+        PopupManager::getInstance()->showToastPopup("");
+        ASSERT_EQ(toastText(), "");
+        showTab(c.tab);
+        EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(
+                                   GameManager::getInstance().guide().GetInfoContentLock(c.lock)));
+        EXPECT_EQ(view->getCurrentTab(), DeckView::TAB_UNIT);
+        EXPECT_EQ(listOrder(), units);
+        setLock(c.lock, true);
+    }
+}
+
+// The arena's ten-hero team: only its first half (slot type 9) counts all ten slots as the team.
+TEST_F(DeckViewTest, OnlyTheFirstArenaHalfCountsTenUnitSlots) {
+    DeckInfo* arena = user().getDeckInfo10Arena();
+    struct Clear {
+        DeckInfo* deck;
+        ~Clear() { deck->setUnit(7, 0); }
+    } clear{arena};
+    arena->setUnit(7, 4);
+    for (const auto& [slotType, placed] : std::vector<std::pair<int, bool>>{{9, true}, {10, false}}) {
+        SCOPED_TRACE(slotType);
+        view->show(slotType, true);
+        EXPECT_EQ(view->isEquip(DeckView::TAB_UNIT, 4), placed);
+        ASSERT_NE(listCellOf(4), nullptr);
+        EXPECT_EQ(listCellOf(4)->isTaken(), placed);
+    }
+}
+
+// The pet tab has no filter, no order and no grade points: its buttons only sound, put the
+// selection away and leave the list as it was.
+TEST_F(DeckViewTest, ThePetTabsSortBarOnlyPutsTheSelectionAway) {
+    givePet(9, 1);
+    view->show(kDungeon, true);
+    showTab(DeckView::TAB_PET);
+    ASSERT_EQ(view->getCurrentTab(), DeckView::TAB_PET);
+    EXPECT_FALSE(view->getParts().gradePointButton->isVisible());
+    const CellUnit* petCell = nullptr;
+    for (const CellUnit* cell : view->getListCells())
+        if (cell->isVisible() && cell->getInfoPet() != nullptr && cell->getInfoPet()->getIdx() == 9)
+            petCell = cell;
+    ASSERT_NE(petCell, nullptr);
+    const std::vector<int> entries = listOrder();
+    DeckView* const editor = view;
+    const std::vector<std::function<void()>> taps{[editor] { editor->onClick_SortSettingBtn(nullptr); },
+                                                  [editor] { editor->onClick_SortingBtn(nullptr); }};
+    for (const std::function<void()>& tap : taps) {
+        view->onClick_CellInScrollView(const_cast<CellUnit*>(petCell));
+        ASSERT_TRUE(view->getParts().selectPanel->isVisible());
+        EXPECT_TRUE(tapSounds(tap));
+        EXPECT_FALSE(view->getParts().selectPanel->isVisible());
+        EXPECT_TRUE(petCell->isVisible());
+        EXPECT_EQ(listOrder(), entries);
+    }
+    for (const char* kind :
+         {FilterPopup::kDeckUnitSlot, FilterPopup::kDeckSupporterSlot, FilterPopup::kDeckCreatureSlot})
+        if (const FilterPopup* filter = FilterPopup::shared(kind)) {
+            EXPECT_FALSE(filter->isVisible()) << kind;
+        }
+    for (const int tab : {DeckView::TAB_PET, DeckView::TAB_ZUVUVOR}) {
+        showTab(tab);
+        view->onClick_GradePointBtn(nullptr);
+        EXPECT_FALSE(UserInfo::getGradePoint()) << tab;
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << tab;
+    }
+    settle();
+    EXPECT_EQ(requestsTo("/v0/user/hero/readHeroStarAll"), 0u);
+}
+
+// The list's height for a count of entries: rows of five, 0.9 cell heights apart, and 220 more;
+// never below the visible height, and one row even when empty.
+TEST_F(DeckViewTest, TheListGrowsByARowForEachFiveEntries) {
+    view->show(kDungeon, true);
+    const float cell = view->getListCells().front()->getContentSize().height;
+    const float visible =
+        static_cast<float>(static_cast<int>(view->getParts().listView->getViewSize().height));
+    const auto rows = [cell](int n) {
+        return static_cast<float>(static_cast<int>(cell * 0.9f * static_cast<float>(n)) + 220);
+    };
+    ASSERT_LT(rows(1), visible) << "one row is shorter than the view";
+    ASSERT_GT(rows(2), visible);
+    const struct {
+        int count;
+        float height;
+    } cases[] = {{0, visible}, {5, visible}, {6, rows(2)}, {7, rows(2)}, {10, rows(2)}, {11, rows(3)}};
+    for (const auto& c : cases) {
+        view->redrawSetScrollViewSize(c.count);
+        EXPECT_FLOAT_EQ(view->getParts().listView->getContainerSize().height, c.height) << c.count;
+    }
 }
 
 }  // namespace
