@@ -298,22 +298,19 @@ void UnitDeckLocationPopup::onClick_Team(ZubNode::ZubButtonItem* button) {
 
 void UnitDeckLocationPopup::onClick_OK() {
     rules_::buttonSound();
-    // The board goes with the save's callbacks, which a dropped request never runs.
+    // The save's callbacks hold the board. The formation stays in the player state, so the board
+    // closes whatever became of the save.
     const platform::RefPtr<UnitDeckLocationPopup> keep(this);
-    const auto done = [this, keep](const char*) {
+    const auto close = [this, keep] {
         PopupManager::getInstance()->hideLoadingPopup(false);
         hidePopup();
     };
+    const auto saved = [close](const char*) { close(); };
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     if (isGuildArena()) {
-        // A refused guild-arena save leaves the board open with its change for another try; the
-        // overlay's limit still lifts it should no answer ever come.
-        PopupManager::getInstance()->showLoadingPopup(false, 10.0f);
-        PacketManager::GuildArena::updateGuildArenaLocation(done, [keep] {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        });
+        PacketManager::GuildArena::updateGuildArenaLocation(saved, close);
     } else {
-        PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::Arena::updateArenaLocation(arenaType, done);
+        PacketManager::Arena::updateArenaLocation(arenaType, saved, close);
     }
 }
 

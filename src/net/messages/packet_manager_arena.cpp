@@ -182,7 +182,8 @@ void PacketManager::Arena::readArenaLocation(int arenaType, ReplyCallback callba
                 failed);
 }
 
-void PacketManager::Arena::updateArenaLocation(int arenaType, ReplyCallback callback) {
+void PacketManager::Arena::updateArenaLocation(int arenaType, ReplyCallback callback,
+                                               const std::function<void()>& failed) {
     std::vector<proto::proto_boardInfo> boards;
     for (const StructArenaLocation& entry : UserInfo::getInstance().getArenaLocations(arenaType))
         boards.emplace_back(entry.location, entry.slot, 0);
@@ -192,7 +193,7 @@ void PacketManager::Arena::updateArenaLocation(int arenaType, ReplyCallback call
             const auto list = fbb.CreateVectorOfStructs(boards);
             return proto::Createproto_updateArenaBoard(fbb, header, static_cast<std::uint16_t>(arenaType), list);
         },
-        passThrough<proto::proto_unreadReply>(std::move(callback)));
+        passThrough<proto::proto_unreadReply>(std::move(callback)), failed);
 }
 
 void PacketManager::Arena::finishArena(int arenaType, int finishType, int opponent, ReplyCallback callback) {

@@ -29,7 +29,8 @@ public:
     // Entries outside positions 1 to 49 or with a negative deck slot are skipped with a log line.
     // A lost or refused reply calls back with null.
     static void readArenaLocation(int arenaType, ReplyCallback callback);
-    static void updateArenaLocation(int arenaType, ReplyCallback callback);
+    // `failed` runs when the save is given up or its reply does not verify.
+    static void updateArenaLocation(int arenaType, ReplyCallback callback, const std::function<void()>& failed = {});
     // `failed` runs when the read is refused or dropped.
     static void readNewArenaInfo(ReplyCallback callback, std::function<void()> failed = {});
     static void readNewArenaRecord(ReplyCallback callback);

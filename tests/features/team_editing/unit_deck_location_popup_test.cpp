@@ -155,63 +155,58 @@ TEST_F(UnitDeckLocationPopupTest, EachGuildArenaTeamHasItsOwnBoard) {
     popup->release();
 }
 
-// A refused or broken guild-arena save lifts the overlay, keeps the board open with its change and
-// lets go of the popup's hold for the reply.
-TEST_F(UnitDeckLocationPopupTest, ARefusedGuildArenaSaveKeepsTheBoardOpenAndLetsGoOfThePopup) {
+// Whatever became of the save, the board closes with the overlay lifted and no hold left, and the
+// hero the player moved stays where it was put.
+TEST_F(UnitDeckLocationPopupTest, AFailedSaveStillClosesTheBoardAndKeepsTheFormation) {
+    constexpr const char* kArenaPath = "/v0/user/arenaRanking/updateArenaBoard";
+    constexpr const char* kGuildPath = "/v0/user/arenaGuild/updateGuildArenaBoardList";
     struct Case {
-        const char* name;
+        std::string name;
+        bool guild;
         support::ScriptedReply reply;
     };
-    const Case cases[] = {
-        {"result 3", support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                                return proto::Createproto_updateGuildArenaBoardListReply(fbb, 3);
-                                            })}},
-        {"unreadable reply", support::ScriptedReply{200, "not a table"}},
-        {"server error", support::ScriptedReply{500, ""}},
+    std::vector<Case> cases = {
+        {"guild result 3", true, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                            return proto::Createproto_updateGuildArenaBoardListReply(fbb, 3);
+                                                        })}},
+        {"guild unreadable reply", true, support::ScriptedReply{200, "not a table"}},
+        {"guild server error", true, support::ScriptedReply{500, ""}},
     };
+    const std::string good = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good))
+        cases.push_back({std::string("arena ") + c.outcome, false, c.reply});
     InfoUnit* hero = new InfoUnit(*user().getCharacter(1));
     teams[1][1] = hero;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        user().setDefaultCompanyArenaLocations();
-        user().setCompanyArenaLocation(true, 1, 20, 0);
-        server.route("POST", "/v0/user/arenaGuild/updateGuildArenaBoardList", c.reply);
-        UnitDeckLocationPopup* popup = UnitDeckLocationPopup::create(teams);
+        const char* path = c.guild ? kGuildPath : kArenaPath;
+        server.route("POST", path, c.reply);
+        UnitDeckLocationPopup* popup = nullptr;
+        if (c.guild) {
+            user().setDefaultCompanyArenaLocations();
+            user().setCompanyArenaLocation(true, 1, 20, 0);
+            popup = UnitDeckLocationPopup::create(teams);
+            if (popup != nullptr) GameSceneUI::getInstance()->addPopup(popup, true);
+        } else {
+            user().clearArenaLocations(0);
+            popup = open(0);
+        }
         ASSERT_NE(popup, nullptr);
-        GameSceneUI::getInstance()->addPopup(popup, true);
         drag(popup, 1, 20);
         popup->retain();
+        // Only the HUD's reference goes; the save's hold is let go with it.
         const unsigned held = popup->getReferenceCount();
+        const std::size_t sent = requestsTo(path);
         popup->onClick_OK();
-        awaitReply();
-        settle();
+        awaitRequests(path, sent + 1);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-        EXPECT_NE(popup->getParent(), nullptr);
-        EXPECT_EQ(popup->getReferenceCount(), held);
-        EXPECT_EQ(user().getCompanyArenaLocationInIndex(true, 1, 20).slot, 1);
-        popup->removePopup();
-        popup->release();
-        settle();
-    }
-}
-
-// The board is made per opening: a save that never answers must not keep it.
-TEST_F(UnitDeckLocationPopupTest, AnArenaSaveThatNeverAnswersLetsGoOfTheBoard) {
-    const std::string good = support::finishedBuffer(
-        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
-    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
-        SCOPED_TRACE(c.outcome);
-        server.route("POST", "/v0/user/arenaRanking/updateArenaBoard", c.reply);
-        UnitDeckLocationPopup* popup = open(0);
-        ASSERT_NE(popup, nullptr);
-        popup->retain();
-        const unsigned held = popup->getReferenceCount();
-        const std::size_t sent = requestsTo("/v0/user/arenaRanking/updateArenaBoard");
-        popup->onClick_OK();
-        awaitRequests("/v0/user/arenaRanking/updateArenaBoard", sent + 1);
-        EXPECT_EQ(popup->getReferenceCount(), held);
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        popup->removePopup();
+        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_EQ(popup->getReferenceCount(), held - 1);
+        EXPECT_EQ(c.guild ? user().getCompanyArenaLocationInIndex(true, 1, 20).slot
+                          : user().getArenaLocationInIndex(0, 20).slot,
+                  1);
+        if (popup->getParent() != nullptr) popup->removePopup();
         popup->release();
         settle();
     }
