@@ -162,7 +162,7 @@ bool DeckListBar::initBar() {
     return true;
 }
 
-platform::Size DeckListBar::getBarSize() const {
+platform::Size DeckListBar::getContentSize() const {
     const platform::Size header = headerPlate->getContentSize();
     if (!partyPlate->isVisible()) return header;
     return {header.width, header.height + partyPlate->getContentSize().height};

@@ -34,9 +34,9 @@ public:
     // assigns to the copy's hero.
     void setEquipments(InfoUnit* copy, const std::string& equipments);
     void setBattleScore();
-    // The bar's place in the list: the header's width, and its height with the party plate's
-    // while that plate shows.
-    platform::Size getBarSize() const;
+    // The bar's size in the list: the header's width, and its height with the party plate's while
+    // that plate shows. The node itself keeps no size; its pieces hang below its origin.
+    platform::Size getContentSize() const;
     void onClick_SelectBtn(ZubNode::ZubButtonItem* sender);
 
     int getDeckIdx() const { return deckIdx; }

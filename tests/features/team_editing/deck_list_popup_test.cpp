@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "data/characters/info_pet.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/records/info_equip.h"
 #include "features/team_editing/deck_list_popup.h"
@@ -63,7 +65,7 @@ TEST_F(DeckListPopupTest, BarsStackFromTheTopAndTheUsedTeamScrollsInToView) {
     const float tops[] = {1440.0f, 960.0f, 480.0f};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_EQ(bar(k)->getPosition(), platform::Vec2(0.0f, tops[k])) << k;
-        EXPECT_EQ(bar(k)->getBarSize(), platform::Size(700.0f, 470.0f)) << k;
+        EXPECT_EQ(bar(k)->getContentSize(), platform::Size(700.0f, 470.0f)) << k;
     }
     // Bar 0 at the top of the view.
     EXPECT_FLOAT_EQ(scroll->getContentOffset().y, 1140.0f - 1440.0f);
@@ -140,6 +142,30 @@ TEST_F(DeckListPopupTest, MembersThePlayerLacksShowTheEmptyIcon) {
         EXPECT_FLOAT_EQ(icon->getScale(), 1.5f);
     }
     EXPECT_EQ(bar(1)->getSupporterCopies().at(0)->getIdx(), 0);
+}
+
+// A bar adds up its heroes and supporters, an empty slot as nothing, and the pet only while the
+// team has one.
+TEST_F(DeckListPopupTest, TheScoreAddsTheTeamsMembersAndItsPetOnlyWhenPresent) {
+    weighBattleScores();
+    givePet(9, 1);
+    DeckInfo* deck = user().getDeckInfoByIdx(1);
+    deck->setEquipments("[]");
+    deck->setUnit(2, 0);
+    deck->setSupporter(0, 3);
+    std::uint32_t members = 0;
+    for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot)
+        for (const int id : {deck->getUnit(slot), deck->getSupporter(slot)})
+            if (const InfoUnit* hero = id != 0 ? user().getCharacter(id) : nullptr) members += scoreOf(hero);
+    ASSERT_GT(members, 0u);
+    const std::uint32_t pet = scoreOf(user().getPet(9));
+    ASSERT_GT(pet, 0u);
+    for (const bool withPet : {true, false}) {
+        deck->setPet(withPet ? 9 : 0);
+        open(kDungeon);
+        EXPECT_EQ(bar(1)->getScoreLabel()->getString(), std::to_string(withPet ? members + pet : members)) << withPet;
+        list->hidePopup();
+    }
 }
 
 class DeckListChoiceTest : public DeckListPopupTest {
