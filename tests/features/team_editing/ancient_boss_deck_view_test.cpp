@@ -2,6 +2,8 @@
 // slots take other heroes within the run's budget, and nothing is sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <utility>
 #include <vector>
 
@@ -155,10 +157,28 @@ TEST_F(AncientBossDeckTest, WithNobodyFallenEverySlotIsLockedAndAllIsChanged) {
     EXPECT_TRUE(boss->isAllChange());
 }
 
+TEST_F(AncientBossDeckTest, WithNoLivingHeroLeftToPlaceAllIsChangedThoughChangesRemain) {
+    user().setAncientBossChangeCount(0);
+    team()->setUnit(1, kB);
+    team()->setUnit(3, kD);
+    const std::vector<int> placed = units();
+    for (const InfoUnit* hero : user().getCharacter())
+        if (std::find(placed.begin(), placed.end(), hero->getIdx()) == placed.end())
+            user().addAncientBossDied(hero->getIdx());
+    boss->show(kAncientBoss, true);
+    EXPECT_EQ(boss->getDeadSlots().size(), 2u);
+    EXPECT_EQ(boss->getRefilledCount(), 0);
+    EXPECT_TRUE(boss->isAllChange());
+}
+
 TEST_F(AncientBossDeckTest, SupportersAreLockedAndTakeNoPick) {
     boss->onClick_Tab(boss->getTab(DeckView::TAB_SUPPORTER));
     for (platform::Sprite* lock : boss->getSupporterSlotLocks()) EXPECT_TRUE(lock->isVisible());
+    // A fallen hero out of the team is barred in the supporter list too; a living one is not.
+    ASSERT_NE(listCell(kB), nullptr);
+    EXPECT_TRUE(listCell(kB)->isBan());
     CellUnit* cell = listCell(kF);
+    EXPECT_FALSE(cell != nullptr && cell->isBan());
     ASSERT_NE(cell, nullptr);
     boss->setSelectCell(cell, false);
     EXPECT_FALSE(panelShown());
