@@ -472,4 +472,65 @@ TEST_F(EventDungeonMessagesTest, AdDrawClaimsNeedTheMainSceneAndSendTheSlot) {
     EXPECT_EQ(sentSince(0).size(), 4u);
 }
 
+// Replies that land while no main scene stands are sent and answered, yet store nothing, show
+// nothing and never call back.
+TEST_F(EventDungeonMessagesTest, WithoutTheMainSceneTheEventReadsAndTheLegendClaimKeepEverything) {
+    UserInfo& user = UserInfo::getInstance();
+    user.setAccountLevel(10);
+    InfoEventQuest& quest = legendQuest(3);
+    answer("GET", "/v0/user/event/readHalloweenDungeonEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_halloweenStageScore> scores = {{1, 3, 300}};
+        const std::vector<std::int32_t> rewards = {4};
+        return proto::Createproto_readHalloweenDungeonEventReplyDirect(fbb, 0, &scores, 350, 7200, &rewards);
+    });
+    answer("GET", "/v0/user/event/readLegendHeroEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_legendHeroQuest> quests = {{3, 10, 4, true}};
+        return proto::Createproto_readLegendHeroEventReplyDirect(fbb, &quests);
+    });
+    answer("POST", "/v0/user/event/rewardLegendHeroEvent", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_legendHeroQuest> quests = {{3, 10, 6, true}};
+        const auto rewards = rewardList(fbb, {{3, 401, 1}});
+        return proto::Createproto_rewardLegendHeroEventReply(fbb, 127, fbb.CreateVectorOfStructs(quests), rewards);
+    });
+    answer("GET", "/v3/user/event/readMirrorEvent/123", [](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto cleared = tileList(fbb, {{10, 10}});
+        proto::proto_readMirrorEventReplyBuilder reply(fbb);
+        reply.add_keys(5);
+        reply.add_cleared0(cleared);
+        return reply.Finish();
+    });
+    tile(11, 10).setOpened(MIRROR_LEVEL_0, true);
+    user.setHalloweenDungeonTotalPoint(0);
+    sceneUp = false;
+
+    const struct {
+        const char* name;
+        void (*send)(PacketManager::ReplyCallback);
+    } cases[] = {
+        {"Halloween read", [](PacketManager::ReplyCallback done) { EventDungeons::readHalloweenDungeon(std::move(done)); }},
+        {"legend read", [](PacketManager::ReplyCallback done) { EventDungeons::readLegendHeroEvent(std::move(done)); }},
+        {"legend claim",
+         [](PacketManager::ReplyCallback done) { EventDungeons::rewardLegendHeroEvent(3, std::move(done)); }},
+        {"mirror read", [](PacketManager::ReplyCallback done) { EventDungeons::readMirrorEvent(std::move(done)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = sentSince(0).size();
+        EXPECT_EQ(handled([&c](auto done) { c.send(done); }), 0);
+        EXPECT_EQ(sentSince(0).size(), before + 1);
+    }
+    EXPECT_EQ(user.getHalloweenDungeonTotalPoint(), 0);
+    EXPECT_TRUE(user.getHalloweenDungeonRewards().empty());
+    EXPECT_EQ(user.getHalloweenDungeonWaveAndScore(1), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(quest.getQuestCount(), 99);
+    EXPECT_EQ(quest.getCurrentCount(), 0);
+    EXPECT_FALSE(quest.getIsReward());
+    EXPECT_EQ(user.getMirrorMapKeyCount(), 0);
+    EXPECT_EQ(user.getMirrorMapTotalPoint(0), 0);
+    EXPECT_FALSE(tile(10, 10).getCleared(MIRROR_LEVEL_0));
+    EXPECT_TRUE(tile(11, 10).getOpened(MIRROR_LEVEL_0));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(calls.empty());
+}
+
 }  // namespace
