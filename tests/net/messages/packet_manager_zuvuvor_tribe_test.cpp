@@ -40,7 +40,11 @@ protected:
         Language::SetTextTable(0, {{"common_1004", "Error %d"},
                                    {"common_1488", "No keys"},
                                    {"tribe_err_msg_hp_fake", "Health %d refused"},
-                                   {"tribe_err_msg_1000", "Closed"}});
+                                   {"tribe_err_msg_1000", "Closed"},
+                                   {"tribe_err_msg_1001", "Spent %d"},
+                                   {"tribe_err_msg_1002", "Floor %d"},
+                                   {"tribe_err_msg_1003", "Deck %d"},
+                                   {"tribe_err_msg_ads", "Ad %d unseen"}});
         screens().indianaDrawGoblin = [this](int buff) { calls.push_back("drawGoblin " + std::to_string(buff)); };
         screens().indianaUpdateGoblinCount = [this] { calls.push_back("goblinCount"); };
     }
@@ -193,6 +197,13 @@ TEST_F(ContentMessagesTest, TheCreatureDungeonReadSplitsEntriesStoresSlotsAndCle
     EXPECT_EQ(slots(), (std::array<int, 5>{50, 40, 30, 20, 10}));
     EXPECT_EQ(calls, (std::vector<std::string>{"portrait 1055 0 0"}));
     EXPECT_EQ(user.getZuvuvorClearStage(), 45);
+
+    // Each read counts the clear stage afresh: one listing only a lower stage lowers it.
+    addZuvuvorStage(1, 2);
+    answerZuvuvorRead(0, {}, {{1, 2}});
+    EXPECT_EQ(handled([](auto done) { Contents::readZuvuvorDungeonInfo(done); }), 1);
+    EXPECT_EQ(user.getZuvuvorClearStage(), 2);
+    EXPECT_EQ(slots(), (std::array<int, 5>{50, 40, 30, 20, 10}));
 }
 
 TEST_F(ContentMessagesTest, TheSlotUpdateSendsForwardAndStoresOnlyAFullSuccessfulReply) {
@@ -521,7 +532,9 @@ TEST_F(ContentMessagesTest, TheTowerClearSendsTheTribesDeckAndToastsItsRefusalsW
     const struct {
         std::int32_t result;
         std::vector<std::string> shown;
-    } cases[] = {{1004, {"|Health 1004 refused"}}, {1000, {"|Closed 1000"}}, {127, {}}, {7, {}}};
+    } cases[] = {{1004, {"|Health 1004 refused"}}, {1000, {"|Closed 1000"}}, {1001, {"|Spent 1001"}},
+                 {1002, {"|Floor 1002"}},          {1003, {"|Deck 1003"}},   {1005, {"|Ad 1005 unseen"}},
+                 {127, {}},                        {7, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         reports.clear();
