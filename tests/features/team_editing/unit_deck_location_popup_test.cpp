@@ -122,6 +122,50 @@ TEST_F(UnitDeckLocationPopupTest, TheFirstDrawPlacesTheTeamAndADragSwapsTwoPosit
     popup->release();
 }
 
+// The new arena shows the team of its own content; every other kind the ten-hero arena team with
+// all ten of its slots. Each keeps a formation of its own.
+TEST_F(UnitDeckLocationPopupTest, EachArenaKindPlacesItsOwnTeamOnItsOwnFormation) {
+    constexpr int kNewArenaSlotType = 27;
+    user().setContentDeckIdx(kNewArenaSlotType, 3);
+    DeckInfo* newArena = user().getDeckInfoByIdx(3);
+    ASSERT_NE(newArena, nullptr);
+    const int newTeam[] = {6, 0, 5, 0, 0};
+    for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) newArena->setUnit(slot, newTeam[slot]);
+    DeckInfo* tenHero = user().getDeckInfo10Arena();
+    struct Clear {
+        DeckInfo* deck;
+        ~Clear() {
+            for (int slot : {0, 1, 7}) deck->setUnit(slot, 0);
+        }
+    } clear{tenHero};
+    tenHero->setUnit(0, 2);
+    tenHero->setUnit(1, 4);
+    tenHero->setUnit(7, 6);
+    struct Case {
+        int arenaType;
+        std::vector<int> slots;   // on indexes 1, 2, ...
+        std::vector<int> heroes;  // shown there
+    };
+    const Case cases[] = {{3, {1, 3}, {6, 5}}, {1, {1, 2, 8}, {2, 4, 6}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arenaType);
+        user().clearArenaLocations(c.arenaType);
+        UnitDeckLocationPopup* popup = open(c.arenaType);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(user().getArenaLocations(c.arenaType).size(), 49u);
+        for (std::size_t i = 0; i < c.slots.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            EXPECT_EQ(user().getArenaLocationInIndex(c.arenaType, index).slot, c.slots[i]) << index;
+            EXPECT_EQ(heroAt(popup, index), c.heroes[i]) << index;
+        }
+        EXPECT_EQ(heroAt(popup, static_cast<int>(c.slots.size()) + 1), 0);
+        EXPECT_TRUE(user().getArenaLocations(0).empty());
+        popup->removePopup();
+        user().clearArenaLocations(c.arenaType);
+        settle();
+    }
+}
+
 TEST_F(UnitDeckLocationPopupTest, EachGuildArenaTeamHasItsOwnBoard) {
     user().setDefaultCompanyArenaLocations();
     for (int team = 1; team <= 3; ++team) {
