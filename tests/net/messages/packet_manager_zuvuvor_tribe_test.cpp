@@ -250,6 +250,14 @@ TEST_F(ContentMessagesTest, ACreatureDungeonClearMarksTheStageWhateverTheResult)
     EXPECT_EQ(handled([](auto done) { Contents::clearZuvuvorDungeon(1, 2, done); }), 1);
     EXPECT_EQ(UserInfo::getInstance().getZuvuvorClearStage(), 27);
     EXPECT_TRUE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(1, 2)));
+
+    // A refused clear marks the stage and raises the clear stage all the same.
+    addZuvuvorStage(4, 1);
+    answer("POST", "/v0/user/dungeon/zuvuvor/clear",
+           [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_clearDungeonZuvuvorReply(fbb, 2, 4); });
+    EXPECT_EQ(handled([](auto done) { Contents::clearZuvuvorDungeon(4, 1, done); }), 1);
+    EXPECT_TRUE(tables.IsCleared(*tables.GetInfoDungeonZuvuvor(4, 1)));
+    EXPECT_EQ(UserInfo::getInstance().getZuvuvorClearStage(), 31);
 }
 
 TEST_F(ContentMessagesTest, TheBoardReadRebuildsTilesKeysBuffsHeroesAndPlacements) {
