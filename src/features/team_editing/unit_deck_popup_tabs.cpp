@@ -118,7 +118,9 @@ void UnitDeckPopup::onClick_Tab(ZubNode::ZubButtonItem* sender) {
     const int tab = sender->getTag();
     if (!isCvC) {
         const int lock = tab == TAB_PET ? kTabPetLock : tab == TAB_ZUVUVOR ? kTabZuvuvorLock : 0;
-        if (lock != 0 && !rules_::lockOpen(lock)) {
+        // A lock without a record locks nothing, as the tab is drawn.
+        const bool recorded = lock != 0 && GameManager::getInstance().guide().GetInfoContentLock(lock) != nullptr;
+        if (recorded && !rules_::lockOpen(lock)) {
             rules_::toast(rules_::lockMessage(lock));
             return;
         }

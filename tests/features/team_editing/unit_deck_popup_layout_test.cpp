@@ -118,6 +118,21 @@ TEST_F(UnitDeckPopupFlowTest, AClosedPetLockToastsItsMessageAndKeepsTheTab) {
     EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(17)));
 }
 
+// A tab whose lock has no record is not locked: drawn open, and a touch opens it.
+TEST_F(UnitDeckPopupFlowTest, APetOrZuvuvorTabWithoutALockRecordOpens) {
+    GameManager::getInstance().guide().contentLockList.clear();
+    open(kTenHero);
+    for (const int tab : {UnitDeckPopup::TAB_PET, UnitDeckPopup::TAB_ZUVUVOR}) {
+        SCOPED_TRACE(tab);
+        const ZubNode::ZubButtonItem* button = popup->getTabButtons().at(static_cast<std::size_t>(tab));
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->getChildByName("blind")->isVisible());
+        openTab(tab);
+        EXPECT_EQ(popup->getEquipType(), tab);
+        EXPECT_EQ(toastText(), "");
+    }
+}
+
 TEST_F(UnitDeckPopupFlowTest, EveryHeroIsListedOnTheGridEvenBeyondTheZuvuvorCount) {
     for (int id = 7; id <= 12; ++id)
         loadRow("character", loader_test::rowJson(character_rows::hero(id), {{"order", "1"}, {"is_release", "1"}}));
