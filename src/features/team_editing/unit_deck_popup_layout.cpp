@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/character.h"
+#include "data/game_manager.h"
 #include "features/team_editing/deck_cell_marks.h"
 #include "features/team_editing/deck_view_parts.h"
 #include "features/team_editing/deck_view_rules.h"
@@ -148,6 +149,7 @@ void UnitDeckPopup::buildBottomBar() {
     bottomBar->addChild(formationButton);
 
     infoBubble = parts_::panel("res/ui/common/common_id_talkbg_1.png", platform::Size(480.0f, 102.0f));
+    infoBubble->setCapInsets(platform::Rect(69.0f, 42.0f, 10.0f, 10.0f));
     infoBubble->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     const platform::Size info = infoModeButton->getContentSize();
     // Above the information button's left edge; the button stands in the bar.
@@ -247,7 +249,7 @@ void UnitDeckPopup::buildScore() {
     background->addChild(battleScoreNode, 12);
     battleScoreIcon = parts_::sprite("res/ui/common/common_icon_fightpower_1.png");
     battleScoreIcon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_LEFT);
-    battleScoreIcon->setScale(1.85f);
+    GameManager::SetScaleAndTexParams(battleScoreIcon, 1.85f);
     battleScoreNode->addChild(battleScoreIcon);
     battleScoreLabel = parts_::label("0", 32, parts_::kHighlight);
     parts_::outline(battleScoreLabel, 2);
@@ -387,7 +389,7 @@ void UnitDeckPopup::changeEquipType(int tab) {
     float viewHeight = 698.0f - a + lift;
     if (isCvC && getTabType() == TAB_CVC_TEAM) viewHeight -= 60.0f;
     listView->setViewSize(platform::Size(listView->getViewSize().width, viewHeight));
-    deckPassiveButton->setPositionY(teamLabel->getPositionY() - 2.5f);
+    deckPassiveButton->setPositionY(teamLabel->getPositionY());
     supporterBlind->setContentSize(platform::Size(listView->getViewSize().width - 20.0f, viewHeight));
 }
 

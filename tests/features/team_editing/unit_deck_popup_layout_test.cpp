@@ -10,6 +10,7 @@
 #include "data/row_json.h"
 #include "features/team_editing/unit_deck_popup_fixture.h"
 #include "guild_generated.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "state/deck_info.h"
@@ -21,6 +22,8 @@ namespace {
 
 TEST_F(UnitDeckPopupFlowTest, OpeningTheTenHeroArenaReadsTheTeamThenLaysItOut) {
     weighBattleScores();
+    // A real picture, so that the score icon has a texture to sample.
+    resources.writePng("res/ui/common/common_icon_fightpower_1.png", 20, 20);
     popup->showPopup(kTenHero);
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
     awaitReply();
@@ -56,6 +59,19 @@ TEST_F(UnitDeckPopupFlowTest, OpeningTheTenHeroArenaReadsTheTeamThenLaysItOut) {
     EXPECT_TRUE(popup->getFormationButton()->isVisible());
     EXPECT_TRUE(popup->getInfoBubble()->isVisible());
     EXPECT_EQ(popup->getTeamLabel()->getString(), "common_553 2 10");
+    // The passive button stands level with the count line, wherever the panel moved it.
+    EXPECT_FLOAT_EQ(popup->getDeckPassiveButton()->getPositionY(), popup->getTeamLabel()->getPositionY());
+
+    // The hint bubble stretches its middle only, its pointed corner kept.
+    EXPECT_EQ(popup->getInfoBubble()->getCapInsets(), platform::Rect(69.0f, 42.0f, 10.0f, 10.0f));
+    // The score icon is drawn large from a small picture: sampled sharp.
+    const platform::Sprite* icon = nullptr;
+    for (const platform::Node* child : popup->getBattleScoreLabel()->getParent()->getChildren())
+        if (const auto* sprite = dynamic_cast<const platform::Sprite*>(child)) icon = sprite;
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->getTexture(), nullptr);
+    EXPECT_EQ(icon->getTexture()->getTexParameters().magFilter, platform::Texture2D::Filter::NEAREST);
+    EXPECT_FLOAT_EQ(icon->getScale(), 1.85f);
 }
 
 // The window waits for its team behind the cover: a read refused or given up lowers it, and the
@@ -116,6 +132,21 @@ TEST_F(UnitDeckPopupFlowTest, AClosedPetLockToastsItsMessageAndKeepsTheTab) {
     EXPECT_EQ(popup->getEquipType(), UnitDeckPopup::TAB_HERO);
     EXPECT_FALSE(toastText().empty());
     EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(17)));
+}
+
+// A tab whose lock has no record is not locked: drawn open, and a touch opens it.
+TEST_F(UnitDeckPopupFlowTest, APetOrZuvuvorTabWithoutALockRecordOpens) {
+    GameManager::getInstance().guide().contentLockList.clear();
+    open(kTenHero);
+    for (const int tab : {UnitDeckPopup::TAB_PET, UnitDeckPopup::TAB_ZUVUVOR}) {
+        SCOPED_TRACE(tab);
+        const ZubNode::ZubButtonItem* button = popup->getTabButtons().at(static_cast<std::size_t>(tab));
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_FALSE(button->getChildByName("blind")->isVisible());
+        openTab(tab);
+        EXPECT_EQ(popup->getEquipType(), tab);
+        EXPECT_EQ(toastText(), "");
+    }
 }
 
 // A tab whose lock has no record is not locked: drawn open, and a touch opens it.
