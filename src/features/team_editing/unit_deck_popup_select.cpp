@@ -165,7 +165,9 @@ void UnitDeckPopup::onClick_UnitListSelect(CellUnit* cell) {
         }
         case TAB_HERO: {
             if (free == 0) return;
-            if (cell->isSupporter()) {
+            // Places 6..10 of the ten-hero team take the hero as it stands, supporter or not.
+            const bool backHalf = slotType == kSlotTenHeroArena && free > kPickFrontHalf;
+            if (cell->isSupporter() && !backHalf) {
                 askSupporterToUnit(id, free);
             } else {
                 sendUnitSlot(free, id);

@@ -94,6 +94,25 @@ TEST_F(UnitDeckPopupFlowTest, AUnitTeamHeroPickedAsSupporterIsMovedAfterTheConfi
     }
 }
 
+// Places 6..10 of the ten-hero team stay out of the moves between the unit and the supporter
+// slots: a supporter picked into them is sent at once.
+TEST_F(UnitDeckPopupFlowTest, ASupporterPickedIntoTheTenHeroTeamsBackPlacesIsSentWithoutAMove) {
+    const std::string supporterPath = "/v1/user/hero/support/updateUserHeroSupportSlot";
+    user().getCharacter(3)->setLevel(1);
+    answerTenHeroTeam({1, 2, 4, 5, 6}, {0, 0, 0, 0, 0}, {3, 0, 0, 0, 0});
+    open(kTenHero);
+    const CellUnit* supporter = listCellShowing(3);
+    ASSERT_NE(supporter, nullptr);
+    ASSERT_TRUE(supporter->isSupporter());
+    answerUnitSlot(127, 10, 1, 3);
+    tapListCell(3);
+    EXPECT_EQ(alertText(), "");
+    awaitReply();
+    settle();
+    EXPECT_EQ(unitSlotChanges(), (std::vector<Change>{{10, 1, 3}}));
+    EXPECT_EQ(requestsTo(supporterPath), 0u);
+}
+
 TEST_F(UnitDeckPopupFlowTest, SupporterPicksAreRefusedBelowTheEvolutionOrIntoALockedPlace) {
     // Supporter slot 1 holds hero 4; slot 2 needs three heroes at evolution 4 (settings 352, 353)
     // and slot 3 one at evolution 5, which hero 1 no longer is.
