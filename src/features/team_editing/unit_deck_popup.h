@@ -250,6 +250,8 @@ private:
     void askOpponentName();
     void onClick_InfoMode();
     void onClick_InfoModeDone();
+    // Information mode off: the start button it hid back, the icons gone.
+    void leaveInfoMode();
     void onClick_DeckPassive();
     void onClick_Formation();
     // The guild-arena parts of the entry buttons, the start, the picks and the removals.

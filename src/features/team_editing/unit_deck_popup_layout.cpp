@@ -280,7 +280,7 @@ void UnitDeckPopup::showPopupEnded() {
     battleScoreLabel->setString(std::to_string(UserInfo::getInstance().getBattleScore(slotType)));
     changeEquipType(TAB_HERO);
     redrawUI(true);
-    if (infoModeDoneButton->isVisible()) onClick_InfoModeDone();
+    if (infoModeDoneButton->isVisible()) leaveInfoMode();
     cvcStatusButton->setVisible(isCvC);
     deckPassiveButton->setVisible(!isCvC);
     drawTabs();
@@ -470,12 +470,16 @@ void UnitDeckPopup::onClick_InfoMode() {
     infoBubble->setVisible(false);
 }
 
-void UnitDeckPopup::onClick_InfoModeDone() {
-    deck_view_rules::buttonSound();
+void UnitDeckPopup::leaveInfoMode() {
     if (hiddenStartButton != nullptr) hiddenStartButton->setVisible(true);
     infoModeButton->setVisible(true);
     infoModeDoneButton->setVisible(false);
     hideAllInfoIcon();
+}
+
+void UnitDeckPopup::onClick_InfoModeDone() {
+    deck_view_rules::buttonSound();
+    leaveInfoMode();
     infoBubble->setVisible(false);
 }
 

@@ -74,6 +74,25 @@ TEST_F(UnitDeckPopupFlowTest, OpeningTheTenHeroArenaReadsTheTeamThenLaysItOut) {
     EXPECT_FLOAT_EQ(icon->getScale(), 1.85f);
 }
 
+// Information mode left on when the popup closed is off at the next opening, the start button it
+// hid back, and the opening makes no tap sound of its own.
+TEST_F(UnitDeckPopupFlowTest, OpeningAgainLeavesTheInformationModeWithoutATapSound) {
+    open(kTenHero);
+    const platform::Node* start = popup->getStartButton();
+    ASSERT_TRUE(start->isVisible());
+    tapNode(popup->getInfoModeButton());
+    ASSERT_FALSE(start->isVisible());
+    ASSERT_TRUE(popup->getInfoModeDoneButton()->isVisible());
+    popup->hidePopup();
+    settle();
+
+    EXPECT_FALSE(tapSounds([this] { open(kTenHero); }));
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(popup->getInfoModeButton()->isVisible());
+    EXPECT_FALSE(popup->getInfoModeDoneButton()->isVisible());
+    for (const CellUnit* cell : popup->getListCells()) EXPECT_FALSE(cell->isInfoIconVisible());
+}
+
 // The window waits for its team behind the cover: a read refused or given up lowers it, and the
 // window stays closed until a read answers.
 TEST_F(UnitDeckPopupFlowTest, ATeamReadWithoutAnAnswerLowersTheCoverAndKeepsTheWindowClosed) {
@@ -132,21 +151,6 @@ TEST_F(UnitDeckPopupFlowTest, AClosedPetLockToastsItsMessageAndKeepsTheTab) {
     EXPECT_EQ(popup->getEquipType(), UnitDeckPopup::TAB_HERO);
     EXPECT_FALSE(toastText().empty());
     EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(17)));
-}
-
-// A tab whose lock has no record is not locked: drawn open, and a touch opens it.
-TEST_F(UnitDeckPopupFlowTest, APetOrZuvuvorTabWithoutALockRecordOpens) {
-    GameManager::getInstance().guide().contentLockList.clear();
-    open(kTenHero);
-    for (const int tab : {UnitDeckPopup::TAB_PET, UnitDeckPopup::TAB_ZUVUVOR}) {
-        SCOPED_TRACE(tab);
-        const ZubNode::ZubButtonItem* button = popup->getTabButtons().at(static_cast<std::size_t>(tab));
-        ASSERT_TRUE(button->isVisible());
-        EXPECT_FALSE(button->getChildByName("blind")->isVisible());
-        openTab(tab);
-        EXPECT_EQ(popup->getEquipType(), tab);
-        EXPECT_EQ(toastText(), "");
-    }
 }
 
 // A tab whose lock has no record is not locked: drawn open, and a touch opens it.
