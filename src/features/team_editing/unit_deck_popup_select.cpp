@@ -200,16 +200,16 @@ void UnitDeckPopup::askUnitToSupporter(int heroId, int supporterSlot) {
         [this, keep = holdSelf(), heroId, supporterSlot] {
             UserInfo& user = UserInfo::getInstance();
             const DeckInfo* deck = user.getDeckInfo(slotType);
+            // Only the first five places move to the supporters; a hero further back stays put.
             int found = 0;
-            for (int slot = 1; deck != nullptr && slot <= deck->getUnitCount() && found == 0; ++slot) {
+            for (int slot = 1; deck != nullptr && slot <= DeckInfo::kUnitSlots && found == 0; ++slot) {
                 const InfoUnit* hero = user.getCharacter(deck->getUnit(slot - 1));
                 if (hero != nullptr && hero->getIdx() == heroId) found = slot;
             }
             if (found == 0) return;
-            const bool back = slotType == kSlotTenHeroArena && found > kPickFrontHalf;
             pickLoading();
             PacketManager::Team::updateUnitSlot(
-                back ? kSlotTenHeroBack : slotType, back ? found - kPickFrontHalf : found, 0,
+                slotType, found, 0,
                 [this, keep, heroId, supporterSlot](const char* reply) {
                     if (!rules_::teamChanged<proto::proto_updateUserHeroSlotResult>(reply)) {
                         PopupManager::getInstance()->hideLoadingPopup(false);

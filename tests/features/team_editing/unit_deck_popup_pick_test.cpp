@@ -95,7 +95,8 @@ TEST_F(UnitDeckPopupFlowTest, AUnitTeamHeroPickedAsSupporterIsMovedAfterTheConfi
 }
 
 // Places 6..10 of the ten-hero team stay out of the moves between the unit and the supporter
-// slots: a supporter picked into them is sent at once.
+// slots: a supporter picked into them is sent at once, and a hero standing there asked onto the
+// supporters stays where it is.
 TEST_F(UnitDeckPopupFlowTest, ASupporterPickedIntoTheTenHeroTeamsBackPlacesIsSentWithoutAMove) {
     const std::string supporterPath = "/v1/user/hero/support/updateUserHeroSupportSlot";
     user().getCharacter(3)->setLevel(1);
@@ -111,6 +112,22 @@ TEST_F(UnitDeckPopupFlowTest, ASupporterPickedIntoTheTenHeroTeamsBackPlacesIsSen
     settle();
     EXPECT_EQ(unitSlotChanges(), (std::vector<Change>{{10, 1, 3}}));
     EXPECT_EQ(requestsTo(supporterPath), 0u);
+}
+
+TEST_F(UnitDeckPopupFlowTest, AHeroInTheTenHeroTeamsBackPlacesStaysThereWhenAskedOntoTheSupporters) {
+    const std::string supporterPath = "/v1/user/hero/support/updateUserHeroSupportSlot";
+    // Hero 4 stands in place 7.
+    answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 4, 0, 0, 0}, {0, 0, 0, 0, 0});
+    open(kTenHero);
+    openTab(UnitDeckPopup::TAB_SUPPORTER);
+    tapListCell(4);
+    EXPECT_EQ(alertText(), "common_1017|common_2668");
+    tapAlertYes();
+    settle();
+    EXPECT_TRUE(unitSlotChanges().empty());
+    EXPECT_EQ(requestsTo(supporterPath), 0u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(user().getDeckInfo(kTenHero)->getUnit(6), 4);
 }
 
 TEST_F(UnitDeckPopupFlowTest, SupporterPicksAreRefusedBelowTheEvolutionOrIntoALockedPlace) {
