@@ -98,8 +98,9 @@ std::string PassiveInfoCell::valuesText() const {
     for (int i = 0; i < slots; ++i) {
         const InfoCharacterPassive* kind = skills.GetCharacterPassive(passive->getActivePassiveIdx(i));
         if (kind == nullptr) {
+            // Stands in for the bonus it cannot name; the bonuses after it still show.
             text += Language::Lang("common_1595");
-            break;
+            continue;
         }
         const float value = (passive->getActivePassiveValue(i) + passive->getActivePassiveAdd(i) * static_cast<float>(level)) * 100.0f;
         text += bonusText(kind->getDesc(), static_cast<double>(value));

@@ -94,7 +94,10 @@ TEST_F(UnitDeckPassivePopupTest, ActivePassivesShowTheirValuesAtTheLevelReached)
         {"level 2", 0, {{7, 0.1f}}, "common_1705" "20%" "common_1322"},
         {"level 0", 2, {{7, 0.1f}}, "common_1705" "10%" "common_1322"},
         {"two kinds", 0, {{7, 0.1f}, {8, 0.02f}}, "common_1705" "20%" " / " "+12.0" "common_1322"},
-        {"a kind without a record", 0, {{7, 0.1f}, {99, 0.5f}, {8, 0.02f}}, "common_1705" "20%" "common_1322" "common_1595"},
+        {"a kind without a record", 0, {{7, 0.1f}, {99, 0.5f}, {8, 0.02f}},
+         "common_1705" "20%" "common_1322" "common_1595" "+12.0" "common_1322"},
+        {"the first kind without a record", 0, {{99, 0.5f}, {7, 0.1f}}, "common_1705" "common_1595" "20%" "common_1322"},
+        {"the last kind without a record", 0, {{7, 0.1f}, {99, 0.5f}}, "common_1705" "20%" "common_1322" "common_1595"},
         {"a text taking no number", 0, {{9, 0.1f}}, "common_1705" "%d bonus" "common_1322"},
     };
     addKind(9, "%d bonus");
