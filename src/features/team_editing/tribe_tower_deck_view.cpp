@@ -327,30 +327,13 @@ void TribeTowerDeckView::onLineUpSaved(const char* reply, const std::function<vo
     // The message verified the reply; none at all reads as code 0.
     const int result =
         reply != nullptr ? flatbuffers::GetRoot<proto::proto_updateDungeonTribeTowerDeckReply>(reply)->result() : 0;
+    // A refused line-up stays as the player made it: the next save and the tower's battle send
+    // the slots as they stand, and the tower's next read replaces them.
     if (result == kTowerSaved) {
         if (changeDeckCallback) changeDeckCallback(true);
-        if (then) then();
-        show(slotType, false);
-        return;
+    } else {
+        popups.showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
     }
-    // Refused: the client's slots are not the server's any more, so the tower is read again. The
-    // read lists only placed heroes, so every tribe's slots are emptied for it; a read that never
-    // lands puts back the team the player made, which stays shown.
-    popups.showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
     if (then) then();
-    UserInfo& user = UserInfo::getInstance();
-    std::vector<std::pair<int, int>> made;
-    for (int shown = 1; shown <= UserInfo::kTribes; ++shown) {
-        for (const auto& [heroId, health] : user.getTribeTowerSlotList(shown))
-            made.emplace_back(heroId, user.getTribeTowerSlot(heroId));
-    }
-    user.clearTribeTowerSlot();
-    platform::RefPtr<TribeTowerDeckView> self(this);
-    PacketManager::ZuvuvorTribe::readTribeTower([self](const char*) { self->show(self->slotType, false); },
-                                                [self, made] {
-                                                    UserInfo& player = UserInfo::getInstance();
-                                                    for (const auto& [heroId, slot] : made)
-                                                        player.setTribeTowerSlot(heroId, slot);
-                                                    self->show(self->slotType, false);
-                                                });
+    show(slotType, false);
 }

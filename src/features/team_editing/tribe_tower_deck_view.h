@@ -36,8 +36,8 @@ protected:
     TribeTowerDeckView() = default;
 
 private:
-    // Sends the tribe's five heroes with their slots as they stand; on success `then` runs before
-    // the redraw, on a refusal the tower is read again and drawn from it.
+    // Sends the tribe's five heroes with their slots as they stand; whatever the answer, `then`
+    // runs and the line-up is drawn again, and only a success tells the owner of a change.
     void saveLineUp(std::function<void()> then);
     void onLineUpSaved(const char* reply, const std::function<void()>& then);
 

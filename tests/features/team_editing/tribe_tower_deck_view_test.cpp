@@ -8,8 +8,6 @@
 #include "dungeon_generated.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/tribe_tower_deck_view.h"
-#include "net/web_client.h"
-#include "support/unanswered_replies.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "zuvuvor_tribe_generated.h"
@@ -50,7 +48,6 @@ protected:
         info.setTribeTowerDiedList(12, 100);
         info.setTribeTowerDiedList(13, 0);
         answerSave(127);
-        answerRead({{1, 11, 40}});
         tower = TribeTowerDeckView::create(platform::Size(704.0f, 546.0f));
         ASSERT_NE(tower, nullptr);
         GameScene::getInstance()->addChild(tower, 11);
@@ -72,22 +69,6 @@ protected:
                                                 return proto::Createproto_updateDungeonTribeTowerDeckReply(fbb, result);
                                             })});
     }
-    // The tower read's reply: the tribe's (slot, hero, health) places.
-    static std::string readBody(const std::vector<std::tuple<int, int, int>>& places) {
-        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-            std::vector<flatbuffers::Offset<proto::proto_tribeTowerSlotInfo>> slots;
-            for (const auto& [slot, hero, health] : places)
-                slots.push_back(proto::Createproto_tribeTowerSlotInfo(fbb, static_cast<std::uint16_t>(slot), hero,
-                                                                      static_cast<std::uint16_t>(health)));
-            const std::vector<flatbuffers::Offset<proto::proto_tribeTowerInfo>> towers{
-                proto::Createproto_tribeTowerInfoDirect(fbb, kTribe, 10, 1, 0, &slots)};
-            return proto::Createproto_readDungeonTribeTowerReplyDirect(fbb, &towers);
-        });
-    }
-    void answerRead(const std::vector<std::tuple<int, int, int>>& places) {
-        server.route("GET", kReadPath, support::ScriptedReply{200, readBody(places)});
-    }
-
     // Each save's (hero, slot, health) entries, by hero id.
     std::vector<std::vector<std::tuple<int, int, int>>> saves() const {
         std::vector<std::vector<std::tuple<int, int, int>>> sent;
@@ -120,6 +101,14 @@ protected:
         return ids;
     }
     void tapTowerEquip() { tapNode(tower->getParts().equipButton); }
+    // Selects the hero in the row, enters change mode and puts it on the slot, then awaits the save.
+    void placeFromRow(int id, int slotIndex) {
+        tower->onClick_CellInScrollView(rowCell(id));
+        if (!tower->getParts().selectPanel->isVisible()) tower->onClick_CellInScrollView(rowCell(id));
+        tapTowerEquip();
+        tower->onClick_NormalDeck(slotCell(slotIndex));
+        awaitSaved();
+    }
     void awaitSaved() {
         awaitReply();
         settle();
@@ -199,11 +188,8 @@ TEST_F(TribeTowerDeckTest, TheLastPlacedHeroStaysAndAnotherIsTakenOutWithASave) 
     EXPECT_EQ(slotIds(), (std::vector<int>{0, 0, 12, 0, 0}));
 }
 
-TEST_F(TribeTowerDeckTest, EditingNeedsTheEditModeAndARefusedSaveRedrawsFromTheServer) {
+TEST_F(TribeTowerDeckTest, EditingNeedsTheEditModeAndARefusedSaveKeepsTheTeamMade) {
     tower->deckChangeMode = false;
-    Language::TextTable table = texts();
-    table["common_1004"] = "common_1004 %d";
-    Language::SetTextTable(0, table);
     tower->show(30, true);
     tower->onClick_CellInScrollView(rowCell(12));
     tapTowerEquip();
@@ -212,60 +198,44 @@ TEST_F(TribeTowerDeckTest, EditingNeedsTheEditModeAndARefusedSaveRedrawsFromTheS
 
     tower->deckChangeMode = true;
     answerSave(1004);
-    answerRead({{1, 11, 40}});
-    tower->onClick_CellInScrollView(rowCell(12));
-    if (!tower->getParts().selectPanel->isVisible()) tower->onClick_CellInScrollView(rowCell(12));
-    tapTowerEquip();
-    tower->onClick_NormalDeck(slotCell(1));
-    awaitSaved();
+    placeFromRow(12, 1);
     EXPECT_EQ(saves().size(), 1u);
     EXPECT_EQ(toastText(), "common_1004 1004");
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(requestsTo(kReadPath), 1u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_FALSE(tower->getParts().changeBlind->isVisible());
-    EXPECT_EQ(user().getTribeTowerSlot(12), 0);
-    EXPECT_EQ(slotIds(), (std::vector<int>{11, 0, 0, 0, 0}));
+    EXPECT_EQ(user().getTribeTowerSlot(12), 2);
+    EXPECT_EQ(slotIds(), (std::vector<int>{11, 12, 0, 0, 0}));
+    EXPECT_TRUE(rowCell(12)->isTaken());
+    // The tower is read again only when its entry opens next.
+    EXPECT_EQ(requestsTo(kReadPath), 0u);
 }
 
-TEST_F(TribeTowerDeckTest, AfterARefusedSaveTheReadTeamShowsAndALostReadKeepsTheTeamMade) {
-    struct Ending {
-        const char* name;
-        support::ScriptedReply read;
-        bool givenUp;
-        std::vector<int> slots;
-    };
-    // Hero 12 is put in slot 2 and the save refused; the server's own team has it in slot 3.
-    std::vector<Ending> endings{{"read", {200, readBody({{1, 11, 40}, {3, 12, 100}})}, false, {11, 0, 12, 0, 0}}};
-    for (const support::UnansweredReply& c : support::unansweredReplies(readBody({{1, 11, 40}})))
-        endings.push_back({c.outcome, c.reply, false, {11, 12, 0, 0, 0}});
-    support::ScriptedReply silent;
-    silent.dropConnection = true;
-    endings.push_back({"given up", silent, true, {11, 12, 0, 0, 0}});
-    for (const Ending& e : endings) {
-        SCOPED_TRACE(e.name);
-        user().clearTribeTowerSlot();
-        user().setTribeTowerSlot(11, 1);
-        tower->show(30, true);
-        answerSave(1004);
-        server.route("GET", kReadPath, e.read);
-        tower->onClick_CellInScrollView(rowCell(12));
-        if (!tower->getParts().selectPanel->isVisible()) tower->onClick_CellInScrollView(rowCell(12));
-        tapTowerEquip();
-        tower->onClick_NormalDeck(slotCell(1));
-        ASSERT_TRUE(support::settleMainThread(server));
-        if (e.givenUp) {
-            ASSERT_TRUE(Global::Instance()->Web()->IsPendingRequest());
-            Global::Instance()->Web()->ClearPendingRequest();
-            ASSERT_TRUE(support::settleMainThread(server));
-        }
-        PopupManager::getInstance()->hideAlertPopup();
-        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-        EXPECT_FALSE(tower->getParts().changeBlind->isVisible());
-        EXPECT_EQ(slotIds(), e.slots);
-        EXPECT_EQ(user().getTribeTowerSlot(11), 1);
-        EXPECT_EQ(user().getTribeTowerSlot(12), e.slots[1] == 12 ? 2 : 3);
-    }
+// A refused placement and a refused removal both stay on the client, and the next accepted save
+// sends the line-up with both in it.
+TEST_F(TribeTowerDeckTest, RefusedChangesTravelWithTheNextSave) {
+    tower->show(30, true);
+    answerSave(1004);
+    placeFromRow(12, 1);
+    EXPECT_EQ(slotIds(), (std::vector<int>{11, 12, 0, 0, 0}));
+
+    tower->onClick_NormalDeck(slotCell(0));
+    ASSERT_TRUE(tower->getParts().selectPanel->isVisible());
+    EXPECT_EQ(tower->getParts().equipButton->label->getString(), "common_1703");
+    tapTowerEquip();
+    awaitSaved();
+    EXPECT_FALSE(tower->getParts().selectPanel->isVisible());
+    EXPECT_EQ(slotIds(), (std::vector<int>{0, 12, 0, 0, 0}));
     EXPECT_TRUE(changes.empty());
+
+    answerSave(127);
+    placeFromRow(11, 2);
+    EXPECT_EQ(saves(), (std::vector<std::vector<std::tuple<int, int, int>>>{{{11, 1, 40}, {12, 2, 100}, {13, 0, 0}},
+                                                                             {{11, 0, 40}, {12, 2, 100}, {13, 0, 0}},
+                                                                             {{11, 3, 40}, {12, 2, 100}, {13, 0, 0}}}));
+    EXPECT_EQ(slotIds(), (std::vector<int>{0, 12, 11, 0, 0}));
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+    EXPECT_EQ(requestsTo(kReadPath), 0u);
 }
 
 }  // namespace
