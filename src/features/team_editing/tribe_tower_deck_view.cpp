@@ -21,6 +21,7 @@
 #include "toolkit/language.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_unit.h"
 #include "ui/popup_manager.h"
@@ -94,6 +95,12 @@ void TribeTowerDeckView::initUI(const platform::Size& size) {
     plate->setPosition(w * 0.5f, h - static_cast<float>(deckAreaHeight) + plate->getContentSize().height * 2.0f * 0.5f);
     addChild(plate, 10);
     createScoreNode(platform::Vec2(w * 0.5f, plate->getPositionY()));
+    // The tower's score only explains itself; it is not counted as a look at a team's score.
+    parts.battleScoreTouch->setOnClickListener([](ZubNode::ZubButtonItem*) {
+        rules_::buttonSound();
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                                                    Language::Lang("common_2018"), {}, {});
+    });
     setBattleScore();
 
     for (int i = 0; i < kSlots; ++i) {

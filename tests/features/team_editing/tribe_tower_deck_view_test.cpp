@@ -8,6 +8,7 @@
 #include "dungeon_generated.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/tribe_tower_deck_view.h"
+#include "platform/kits/attribution_kit.h"
 #include "toolkit/p_layer_color.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "zuvuvor_tribe_generated.h"
@@ -142,6 +143,15 @@ TEST_F(TribeTowerDeckTest, DrawingTakesTheFallenOutAndShowsHealthFromTheFloorOn)
     EXPECT_EQ(requestsTo("/v2/user/hero/updateUserHeroBattlePower"), 0u);
     // The score is that of the slot row alone.
     EXPECT_EQ(tower->getParts().lastBattleScoreLabel->getString(), std::to_string(hero->getBattleScore()));
+}
+
+TEST_F(TribeTowerDeckTest, TheScoreTapOnlyExplainsTheScore) {
+    tower->show(30, true);
+    platform::AttributionKit::getInstance().reset();
+    tapNode(tower->getParts().battleScoreTouch);
+    EXPECT_EQ(alertText(), "common_994|common_2018");
+    EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty());
+    PopupManager::getInstance()->hideAlertPopup();
 }
 
 TEST_F(TribeTowerDeckTest, PlacingOnAnOccupiedSlotSavesBothChangesInOneRequest) {
