@@ -85,15 +85,18 @@ void UnitDeckPopup::onClick_CvcMatch() {
     deck_view_rules::buttonSound();
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<UnitDeckPopup> keep(this);
-    PacketManager::GuildArena::readGuildArenaBossInfo([this, keep](const char*, PacketManager::GuildArena::TeamsMap teams) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        PacketManager::GuildArena::releaseTeams(cvcTeams);
-        cvcTeams = std::move(teams);
-        if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kPortraitTeamChange, 0, 0);
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        drawTabs();
-        redrawUI(true);
-    });
+    PacketManager::GuildArena::readGuildArenaBossInfo(
+        [this, keep](const char*, PacketManager::GuildArena::TeamsMap teams) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            PacketManager::GuildArena::releaseTeams(cvcTeams);
+            cvcTeams = std::move(teams);
+            if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kPortraitTeamChange, 0, 0);
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            drawTabs();
+            redrawUI(true);
+        },
+        // The cover has no time limit: without the teams it still goes.
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void UnitDeckPopup::onClick_TeamButton(ZubNode::ZubButtonItem* sender) {

@@ -281,14 +281,15 @@ void PacketManager::GuildArena::readGuildArenaMyInfo(MyInfoCallback callback) {
         });
 }
 
-void PacketManager::GuildArena::readGuildArenaBossInfo(TeamsCallback callback) {
-    sendForUser(kReadGuildArenaBossInfo,
-                [callback = std::move(callback)](
-                    const VerifiedReply<proto::proto_readGuildArenaBossSlotReply>& reply) {
-                    TeamsMap teams = arenaTeamsOf(reply->slots(), reply->units());
-                    applyArenaFormation(true, reply->locations(), nullptr);
-                    handArenaTeams(callback, reply.body(), std::move(teams));
-                });
+void PacketManager::GuildArena::readGuildArenaBossInfo(TeamsCallback callback, const std::function<void()>& failed) {
+    sendForUser(
+        kReadGuildArenaBossInfo,
+        [callback = std::move(callback)](const VerifiedReply<proto::proto_readGuildArenaBossSlotReply>& reply) {
+            TeamsMap teams = arenaTeamsOf(reply->slots(), reply->units());
+            applyArenaFormation(true, reply->locations(), nullptr);
+            handArenaTeams(callback, reply.body(), std::move(teams));
+        },
+        failed);
 }
 
 void PacketManager::GuildArena::readGuildArenaOtherInfo(int first, int second, TeamsCallback callback,

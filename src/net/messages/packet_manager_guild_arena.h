@@ -24,7 +24,8 @@ public:
 
     // Without a callback the built heroes are released at once.
     static void readGuildArenaMyInfo(MyInfoCallback callback);
-    static void readGuildArenaBossInfo(TeamsCallback callback);
+    // `failed` runs in place of the callback when the read is given up or refused.
+    static void readGuildArenaBossInfo(TeamsCallback callback, const std::function<void()>& failed = {});
     // `failed` runs in place of the callback when the read is given up or refused.
     static void readGuildArenaOtherInfo(int first, int second, TeamsCallback callback,
                                         const std::function<void()>& failed = {});

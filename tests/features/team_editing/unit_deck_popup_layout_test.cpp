@@ -333,6 +333,23 @@ TEST_F(UnitDeckPopupFlowTest, TheGuildArenaTeamButtonsShowOnTheTeamTabAndSelectO
     popup->setIsCvC(false);
 }
 
+// The boss-team read waits behind the cover; a read refused or given up lowers it.
+TEST_F(UnitDeckPopupFlowTest, ABossTeamReadWithoutAnAnswerLowersTheCover) {
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readGuildArenaBossSlotReplyDirect(fbb);
+    });
+    open(kTenHero);
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("GET", "/v1/user/arenaGuild/readGuildArenaBossSlot/77", c.reply);
+        popup->onClick_CvcMatch();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(linesWith("portrait condition 10037"), 0);
+    }
+}
+
 TEST_F(UnitDeckPopupFlowTest, TheBossTeamReadReportsTheTeamChangeAndRedraws) {
     server.route("GET", "/v1/user/arenaGuild/readGuildArenaBossSlot/77",
                  support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
