@@ -333,5 +333,85 @@ TEST_F(TribeTowerContentPopupTest, ReadsOrAVideoThatNeverEndDoNotKeepThePopup) {
     PopupManager::getInstance()->hideLoadingPopup(false);
 }
 
+// Once a second, and not before, the advert button follows a timer that changed while it shows.
+TEST_F(TribeTowerContentPopupTest, TheAdvertButtonFollowsTheTimerOnceASecond) {
+    GameManager::SetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_AD, 3);
+    answerAdsTime(1, 0, 0);
+    openTower();
+    ASSERT_EQ(adsText(), "seed_daily_entrance_ad 2 3");
+    // The day's last advert used elsewhere: the button turns into the clock, which counts down
+    // with the timer.
+    user().setTimer(kAdsKind, 0, 3600, 3);
+    step(1.0f);
+    EXPECT_FALSE(popup->getAdsEntryButton()->isEnabled());
+    EXPECT_EQ(adsText(), "00:59:59");
+    // A new day's count shows only once the next second is full.
+    user().setTimer(kAdsKind, 0, 0, 0);
+    step(0.5f);
+    EXPECT_EQ(adsText(), "00:59:59");
+    EXPECT_FALSE(popup->getAdsEntryButton()->isEnabled());
+    step(0.5f);
+    EXPECT_EQ(adsText(), "seed_daily_entrance_ad 3 3");
+    EXPECT_TRUE(popup->getAdsEntryButton()->isEnabled());
+}
+
+// An advert still cooling down, or a video that did not play through, enters nothing and leaves
+// the advert flag as the last entry set it.
+TEST_F(TribeTowerContentPopupTest, AnAdvertCoolingDownOrNotWatchedEntersNothing) {
+    GameManager::SetSettingValue(E_SETTING::SEED_DAILY_ENTRANCE_AD, 3);
+    const struct {
+        const char* name;
+        int coolTime;
+        rewarded_video::Player player;
+        // After the team check: the alert or the toast.
+        std::string alert;
+        std::string toast;
+    } cases[] = {
+        {"cooling down", 30, [](rewarded_video::ResultCallback callback) { callback(0); }, "common_1017|common_396", ""},
+        {"no video", 0, [](rewarded_video::ResultCallback callback) { callback(2); }, "", "common_393"},
+        {"closed early", 0, [](rewarded_video::ResultCallback callback) { callback(3); }, "", "common_942"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        answerAdsTime(1, c.coolTime, 0);
+        rewarded_video::setPlayer(c.player);
+        openTower();
+        for (int id : {21, 22, 23}) user().setTribeTowerSlot(id, id - 20);
+        tapAds();
+        if (c.coolTime == 0) {
+            ASSERT_EQ(alertText(), "common_1017|common_800");
+            tapAlertYes();
+            settle();
+        }
+        EXPECT_EQ(alertText(), c.alert);
+        if (!c.toast.empty()) EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(joins().empty());
+        EXPECT_FALSE(user().getTribeAdsEnter());
+        EXPECT_TRUE(popup->isVisible());
+        PopupManager::getInstance()->hideAlertPopup();
+        for (int i = 0; i < 5; ++i) step(1.0f);
+        popup->hidePopup();
+    }
+}
+
+// Gems that just reach the price enter at once after the team check: no paid question, and the
+// gems stay for the server to take.
+TEST_F(TribeTowerContentPopupTest, AGemEntryAtThePriceEntersWithoutAQuestionAndKeepsTheGems) {
+    const std::vector<std::tuple<int, int, int>> five{
+        {1, 21, 100}, {2, 22, 100}, {3, 23, 100}, {4, 24, 100}, {5, 25, 100}};
+    answerTower(five);
+    openTower();
+    for (const auto& [slot, hero, health] : five) user().setTribeTowerSlot(hero, slot);
+    user().setTribeAdsEnter(true);
+    user().setGoods(2, 300);
+    tapPrice(*popup);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(joins(), std::vector<std::string>{"dungeonTribeTowerJoin"});
+    EXPECT_EQ(user().getGoods(2), 300u);
+    EXPECT_FALSE(user().getTribeAdsEnter());
+    EXPECT_FALSE(popup->isVisible());
+}
+
 }  // namespace
 }  // namespace content_entry_test
