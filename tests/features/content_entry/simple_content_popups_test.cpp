@@ -11,6 +11,7 @@
 #include "data/guild/info_guild.h"
 #include "dungeon_generated.h"
 #include "event_dungeons_generated.h"
+#include "event_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/free_start_content_popups.h"
@@ -495,6 +496,165 @@ TEST_F(SimpleContentPopupsTest, AMirrorTileOpenedAfterThePopupClosedStartsNoRun)
     awaitReply();
     settle();
     EXPECT_TRUE(joins().empty());
+    user().removeAllMirrorMapBattleXYAfterIdx(0);
+}
+
+// A paid egg, carrot or tower start passes the paid question, then wants the price in gems; short
+// of it the popup stays, and with it the content is joined and the gems are left to the server.
+TEST_F(SimpleContentPopupsTest, PaidPetDungeonAndTowerStartsWantThePriceAndTakeNoGems) {
+    const struct {
+        const char* name;
+        std::function<ContentDeckPopup*()> make;
+        std::vector<std::pair<int, float>> settings;
+        std::function<void()> count;
+        unsigned int price;
+        std::string join;
+    } cases[] = {
+        {"egg", [] { return EggContentPopup::create(); }, {{141, 3}, {142, 30}, {143, 7.5f}},
+         [] { user().eggDungeon = {3, 3}; }, 52, "dungeonPetEggJoin"},
+        {"carrot", [] { return CarrotContentPopup::create(); }, {{141, 3}, {142, 30}, {143, 7.5f}},
+         [] { user().carrotDungeon = {3, 1}; }, 37, "dungeonPetCarrotJoin"},
+        {"tower", [] { return GenomeTowerContentPopup::create(); }, {{13, 2}, {11, 100}, {12, 25}, {329, 3}},
+         [] {
+             user().setDungeonTowerFreeCount(2);
+             user().setDungeonTowerPaidCount(1);
+         },
+         125, "dungeonTowerJoin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [setting, value] : c.settings) GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+        c.count();
+        const std::size_t joined = joins().size();
+        ContentDeckPopup* popup = open(c.make());
+        ASSERT_TRUE(popup->getPriceButton()->isVisible());
+        EXPECT_EQ(priceText(*popup), std::to_string(c.price));
+        user().setGoods(2, c.price - 1);
+        tapPrice(*popup);
+        ASSERT_EQ(alertText(), "common_1017|common_1092");
+        tapAlertYes();
+        EXPECT_EQ(toastText(), "common_611");
+        EXPECT_EQ(joins().size(), joined);
+        EXPECT_TRUE(popup->isVisible());
+
+        for (int i = 0; i < 5; ++i) step(1.0f);
+        user().setGoods(2, c.price);
+        tapPrice(*popup);
+        ASSERT_EQ(alertText(), "common_1017|common_1092");
+        tapAlertYes();
+        ASSERT_EQ(joins().size(), joined + 1);
+        EXPECT_EQ(joins().back(), c.join);
+        EXPECT_EQ(user().getGoods(2), c.price);
+        EXPECT_FALSE(popup->isVisible());
+    }
+}
+
+// A paid lab entry the server refuses with a code of its own names that code and keeps the gems.
+TEST_F(SimpleContentPopupsTest, ALabRefusalWithAnotherCodeNamesItAndKeepsTheGems) {
+    for (const auto& [setting, value] : std::vector<std::pair<int, float>>{{197, 2}, {198, 100}, {199, 20}})
+        GameManager::SetSettingValue(static_cast<E_SETTING>(setting), value);
+    user().setContaminatedLabPlayCount(4);
+    user().setGoods(2, 200);
+    LabContentPopup* popup = open(LabContentPopup::create());
+    server.route("POST", kLabEntryPath, support::ScriptedReply{200, labReply(7, {})});
+    tapPrice(*popup);
+    tapAlertYes();
+    awaitRequests(kLabEntryPath, 1);
+    awaitReply();
+    EXPECT_EQ(alertText(), "common_994|common_1004 7");
+    EXPECT_EQ(user().getGoods(2), 200u);
+    EXPECT_TRUE(joins().empty());
+    EXPECT_TRUE(popup->isVisible());
+}
+
+// A refused raid join gives the raid map back in place of the entry popup.
+TEST_F(SimpleContentPopupsTest, ARefusedRaidJoinHidesTheEntryAndShowsTheRaidMapAgain) {
+    user().getGuildInfo()->setIdx(3);
+    TownGuildRaidPopup* raid = TownGuildRaidPopup::create();
+    GameSceneUI::getInstance()->addMenuPopup(raid);
+    GameSceneUI::getInstance()->setGuildRaidPopup(raid);
+    raid->setSelectTile(7);
+    CompanyRaidContentPopup* popup = open(CompanyRaidContentPopup::create());
+    server.route("POST", kRaidJoinPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                   return proto::Createproto_joinGuildRaidTileReply(fbb, 0);
+                                                               })});
+    const std::size_t guildReads = requestsTo("/v2/guild/info/3");
+    popup->startBattle();
+    ASSERT_EQ(alertText(), "common_994|common_1221");
+    tapAlertYes();
+    awaitRequests(kRaidJoinPath, 1);
+    awaitRequests("/v2/guild/info/3", guildReads + 1);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(joins().empty());
+    GameSceneUI::getInstance()->setGuildRaidPopup(nullptr);
+    user().getGuildInfo()->setIdx(0);
+}
+
+// A continuous run enters at once on a tile already open at its level; a closed tile is opened on
+// the server first, and only an opening the server made enters.
+TEST_F(SimpleContentPopupsTest, AContinuousMirrorRunOpensItsFirstTileBeforeEntering) {
+    const struct {
+        const char* name;
+        bool open;
+        int result;
+        bool entered;
+    } cases[] = {
+        {"open at the level", true, 0, true},
+        {"opened by the server", false, 127, true},
+        {"refused", false, 3, false},
+    };
+    auto* tile = new InfoMirrorMap();
+    tile->setX(6);
+    tile->setY(2);
+    GameManager::getInstance().eventBattles().mirrorMapList.adopt(tile);
+    user().pushMirrorMapBattleXY(6, 2);
+    user().pushMirrorMapBattleXY(7, 2);
+    user().setMirrorMapContinuousBattle(true);
+    user().setMirrorMapBattleLevel(1);
+    MirrorMapDeckPopup* popup = MirrorMapDeckPopup::create();
+    std::size_t opened = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tile->setOpened(MIRROR_LEVEL_1, c.open);
+        tile->setBesideCleared(MIRROR_LEVEL_1, true);
+        GameScene::getInstance()->setMirrorMap(0, nullptr);
+        const std::size_t joined = joins().size();
+        server.route("POST", kMirrorTilePath,
+                     support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return proto::Createproto_updateMirrorEventTileInfoReplyDirect(
+                                                    fbb, c.result, 0, 1, nullptr);
+                                            })});
+        if (popup->getParent() == nullptr) {
+            open(popup);
+        } else {
+            popup->showPopup(ContentDeckPopup::DeckChanged{});
+            awaitReply();
+        }
+        popup->startBattle();
+        if (!c.open) {
+            awaitRequests(kMirrorTilePath, ++opened);
+            awaitReply();
+            std::vector<unsigned int> sent;
+            for (const support::RecordedRequest& request : server.requests())
+                if (request.path == kMirrorTilePath) {
+                    const auto* body = flatbuffers::GetRoot<proto::proto_updateMirrorEventTileInfo_v1>(request.body.data());
+                    sent = {body->level(), body->x(), body->y()};
+                }
+            EXPECT_EQ(sent, (std::vector<unsigned int>{1, 6, 2}));
+        }
+        settle();
+        EXPECT_EQ(requestsTo(kMirrorTilePath), opened);
+        EXPECT_EQ(popup->getMirrorMapTile(), tile);
+        EXPECT_EQ(user().getMirrorMapTotalBattleCount(), 2);
+        EXPECT_EQ(joins().size(), joined + (c.entered ? 1 : 0));
+        EXPECT_EQ(popup->isVisible(), !c.entered);
+        if (c.result == 127) {
+            EXPECT_FALSE(tile->getBesideCleared(MIRROR_LEVEL_1));
+            EXPECT_EQ(GameScene::getInstance()->getCurrentMirrorMap(), tile);
+        }
+        PopupManager::getInstance()->hideAlertPopup();
+        popup->hidePopup();
+    }
     user().removeAllMirrorMapBattleXYAfterIdx(0);
 }
 
