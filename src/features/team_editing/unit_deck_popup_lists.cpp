@@ -219,7 +219,9 @@ void UnitDeckPopup::drawSupporter() {
             cell->redraw(false);
             const bool inTeam = user.findUnitSlot(slotType, hero->getIdx()) >= 0;
             if (!inTeam && hero->getEvolution() < lowest) {
+                // The cover brings its text along; this one has none.
                 cell->setVisibleDimmed(true);
+                cell->setVisibleDimmedText(false);
             } else if (inTeam) {
                 cell->setVisibleDimmed(true);
                 cell->setDimmedText(Language::Lang("common_2666"));

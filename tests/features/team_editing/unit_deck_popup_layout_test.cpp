@@ -255,6 +255,11 @@ TEST_F(UnitDeckPopupFlowTest, TheSupporterListDimsTheUnitTeamAndCountsSupporters
     // Hero 4 is placed as a supporter: drawn taken; hero 6 is free and undimmed.
     EXPECT_TRUE(listCellShowing(4)->isTaken());
     EXPECT_FALSE(listCellShowing(6)->isDimmed());
+    // Hero 3 is below the supporter evolution and in no slot: dimmed without a text, still listed.
+    const CellUnit* young = listCellShowing(3);
+    ASSERT_NE(young, nullptr);
+    EXPECT_TRUE(young->isDimmed());
+    EXPECT_FALSE(young->isDimmedTextVisible());
     EXPECT_EQ(popup->getTeamLabel()->getString(), "common_553 1 5");
     EXPECT_EQ(popup->getSlotCells().at(0)->getInfo()->getIdx(), 4);
 }
