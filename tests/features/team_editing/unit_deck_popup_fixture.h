@@ -49,6 +49,8 @@ protected:
         table["common_679"] = "common_679 %d %d";
         table["common_676"] = "common_676 %d %d";
         table["common_2289"] = "common_2289 %d";
+        table["common_2284"] = "common_2284 %d";
+        table["common_2288"] = "common_2288 %d %d";
         Language::SetTextTable(0, table);
         GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_PVP_10_ARENA, 1);
         answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
