@@ -78,11 +78,11 @@ void ArenaContentPopup::drawTicketButton() {
                             ? user.arenaStanding.freeMatches[static_cast<std::size_t>(arenaType)]
                             : 0;
     if (tickets < 1) {
-        // Without a free ticket the match costs one arena ticket item: the text names it and the
-        // price shows the one item, as setting the price would overwrite a price text.
+        // Without a free ticket the match costs one arena ticket item: its icon, then the text
+        // over the count the price data writes.
         priceButton->setVisible(true);
-        priceButton->setTitleText(Language::Lang("common_1230"), 0.0f);
         priceButton->setPriceData(kTicketRewardType, kTicketItem, 1);
+        priceButton->setPriceText(Language::Lang("common_1230"), 0.0f);
         return;
     }
     freeButton->setVisible(true);

@@ -9,6 +9,7 @@
 #include "features/arena/town_arena_popup.h"
 #include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
 #include "toolkit/zub_button_item.h"
 
@@ -22,8 +23,9 @@ protected:
     void SetUp() override {
         ContentEntryTest::SetUp();
         Language::TextTable table = texts();
-        for (const char* key : {"common_1230", "common_1038", "common_1517", "common_1516", "common_825", "common_159",
-                                "common_782", "common_708", "common_1017", "common_1092", "common_1660", "common_2294"})
+        for (const char* key : {"common_1230", "common_1091", "common_1038", "common_1517", "common_1516", "common_825",
+                                "common_159", "common_782", "common_708", "common_1017", "common_1092", "common_1660",
+                                "common_2294"})
             table[key] = key;
         table["common_679"] = "common_679 %d %d";
         Language::SetTextTable(0, table);
@@ -74,6 +76,9 @@ protected:
 };
 
 TEST_F(ArenaContentPopupTest, TheStartButtonShowsTheMatchingKindOrTheTickets) {
+    const std::string ticketIcon = GameManager::GetRewardIconPath(3, 401, false);
+    ASSERT_FALSE(ticketIcon.empty());
+    resources.writePng(ticketIcon, 30, 30);
     const struct {
         const char* name;
         ArenaContentPopup::MATCHING_TYPE type;
@@ -97,9 +102,10 @@ TEST_F(ArenaContentPopupTest, TheStartButtonShowsTheMatchingKindOrTheTickets) {
         if (c.free) {
             EXPECT_EQ(freeText(*popup), c.text);
         } else {
-            // One arena ticket is the price.
-            EXPECT_EQ(popup->getPriceButton()->label->getString(), c.text);
-            EXPECT_EQ(priceText(*popup), "1");
+            // The price is one arena ticket, its icon beside the text; the title stays the start's.
+            EXPECT_EQ(popup->getPriceButton()->label->getString(), "common_1091");
+            EXPECT_EQ(priceText(*popup), c.text);
+            EXPECT_EQ(popup->getPriceButton()->icon2->getFileName(), ticketIcon);
         }
     }
 }
