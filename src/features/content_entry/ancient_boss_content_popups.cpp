@@ -160,14 +160,12 @@ void AncientBossContentPopup::recvContentDeckIdx(const DeckChanged& callback) {
     const int limit = freeEntries();
     const int left = countLeft(limit, freeEntriesUsed());
     if (left < 1) {
-        // While hidden the event screen counted the wait down, or the event read set it anew.
-        if (UserInfo::getInstance().getAncientBossEventLeftTime() > 0.0) {
-            platform::Action* countdown = platform::RepeatForever::create(
-                platform::Sequence::create(platform::DelayTime::create(kBossCountdownStep),
-                                           platform::CallFunc::create([this] { minusRestTime(); })));
-            countdown->setTag(kBossCountdownTag);
-            runAction(countdown);
-        }
+        // Runs even with no time left: its first step brings a time at or below 0 to 0 and stops.
+        platform::Action* countdown = platform::RepeatForever::create(
+            platform::Sequence::create(platform::DelayTime::create(kBossCountdownStep),
+                                       platform::CallFunc::create([this] { minusRestTime(); })));
+        countdown->setTag(kBossCountdownTag);
+        runAction(countdown);
         drawRestTime();
         freeButton->setEnabled(false);
     } else {

@@ -16,7 +16,7 @@ public:
     using ContentDeckPopup::showPopup;
     // Reads the team's deck first, then opens.
     void showPopup(DeckChanged callback) override;
-    // Stops the countdown and keeps when it stopped: the time goes on falling while hidden.
+    // Stops the countdown; the event screen counts the wait while this is hidden.
     void hidePopup() override;
     void onClickPriceButton() override {}
     void onClickFreeButton() override;

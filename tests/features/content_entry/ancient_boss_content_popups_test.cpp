@@ -321,6 +321,19 @@ TEST_F(AncientBossEntryTest, UsedUpFreeEntriesCountDownOnlyWhileTheEntryShows) {
     EXPECT_TRUE(popup->getFreeButton()->isEnabled());
 }
 
+// A wait the read left below zero is not shown as such for good: the first second brings it to 0.
+TEST_F(AncientBossEntryTest, AWaitBelowZeroCountsToZeroAndStops) {
+    user().setAncientBossEventLeftTime(-3.0);
+    AncientBossContentPopup* popup = openEntry();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getFreeButton()->isEnabled());
+    pass(1);
+    EXPECT_DOUBLE_EQ(user().getAncientBossEventLeftTime(), 0.0);
+    EXPECT_EQ(freeText(*popup), ZubUtils::convertNumberToTime(0.0, ZubUtils::FORM_HH_MM_SS));
+    EXPECT_EQ(popup->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(popup->getFreeButton()->isEnabled());
+}
+
 TEST_F(AncientBossEntryTest, OnlyAFullTeamEntersAfterTheTeamWarnings) {
     user().setAncientBossFreeCount(1);
     AncientBossContentPopup* popup = openEntry();
