@@ -231,23 +231,38 @@ TEST_F(UnitDeckPopupFlowTest, TheMonsterParkEntryButtonCountsFreeEntriesThenPric
 
 TEST_F(UnitDeckPopupFlowTest, TheTenHeroArenaEntryButtonFollowsTheModeAndFreeEntries) {
     GameManager::SetSettingValue(E_SETTING::ARENA_TICKET_MAX, 5);
-    user().setArenaSelectType(0);
+    GameManager::SetSettingValue(E_SETTING::ARENA_GRAND_TICKET_MAX, 7);
+    Language::TextTable table = texts();
+    for (const char* key : {"common_678", "common_1230", "common_1038", "common_1517"}) table[key] = key;
+    table["common_679"] = "common_679 %d %d";
+    Language::SetTextTable(0, table);
     struct Case {
         int mode;
+        int kind;
+        bool event;
         int freeLeft;
         bool price;
         std::string text;
     };
     const Case cases[] = {
-        {0, 2, false, "common_679 2 5"},
-        {0, 0, true, "common_1230"},
-        {1, 0, false, "common_1038"},
-        {2, 0, false, "common_1517"},
+        {0, 0, false, 2, false, "common_679 2 5"},
+        {0, 0, false, 0, true, "common_1230"},
+        {1, 0, false, 0, false, "common_1038"},
+        {2, 0, false, 0, false, "common_1517"},
+        // The other kinds count against their own daily number.
+        {0, 2, false, 3, false, "common_679 3 7"},
+        // The arena event frees only kind 1.
+        {0, 1, true, 0, false, "common_678"},
+        {0, 2, true, 0, true, "common_1230"},
+        {0, 0, true, 2, false, "common_679 2 5"},
     };
     open(kTenHero);
     for (const Case& c : cases) {
         popup->arenaAutoMode = c.mode;
-        user().setGrandArenaFreeCount(0, c.freeLeft);
+        user().setArenaSelectType(c.kind);
+        user().setGrandArenaFreeCount(c.kind, c.freeLeft);
+        user().clearEvents();
+        if (c.event) user().addEvent(1, 7, true, 3600);
         popup->redrawUI(true);
         EXPECT_EQ(popup->getPriceStartButton()->isVisible(), c.price) << c.text;
         EXPECT_EQ(popup->getStartButtonNode()->isVisible(), !c.price) << c.text;
@@ -257,6 +272,8 @@ TEST_F(UnitDeckPopupFlowTest, TheTenHeroArenaEntryButtonFollowsTheModeAndFreeEnt
                                               : static_cast<platform::Node*>(popup->getStartButtonNode());
         EXPECT_EQ(popup->getStartButton(), shown) << c.text;
     }
+    user().clearEvents();
+    user().setArenaSelectType(0);
 }
 
 TEST_F(UnitDeckPopupFlowTest, StartingTheTenHeroArenaWarnsThenHandsOverToTheMatching) {
