@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_rows.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
+#include "data/row_json.h"
 #include "features/team_editing/unit_deck_popup_fixture.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
@@ -110,6 +112,33 @@ TEST_F(UnitDeckPopupFlowTest, TheNextSupporterSlotShowsWhatOpensIt) {
         popup->hidePopup();
         settle();
     }
+}
+
+// In the information mode a cell offers its icon when it shows a record not drawn as placed; a
+// list hero also has to be released.
+TEST_F(UnitDeckPopupFlowTest, TheInformationIconsSkipPlacedEmptyAndUnreleasedCells) {
+    loadRow("character", loader_test::rowJson(character_rows::hero(7), {{"order", "1"}, {"is_release", "0"}}));
+    user().loadGameData();
+    open(kTenHero);
+    tapNode(popup->getInfoModeButton());
+    struct Case {
+        const char* name;
+        const CellUnit* cell;
+        bool icon;
+    };
+    const Case cases[] = {
+        {"free released hero", listCellShowing(4), true},
+        {"hero placed in the team", listCellShowing(1), false},
+        {"unreleased hero", listCellShowing(7), false},
+        {"filled slot", popup->getSlotCells().at(0), true},
+        {"empty slot", popup->getSlotCells().at(2), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.cell, nullptr) << c.name;
+        EXPECT_EQ(c.cell->isInfoIconVisible(), c.icon) << c.name;
+    }
+    tapNode(popup->getInfoModeDoneButton());
+    for (const Case& c : cases) EXPECT_FALSE(c.cell->isInfoIconVisible()) << c.name;
 }
 
 }  // namespace
