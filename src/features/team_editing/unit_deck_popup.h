@@ -263,6 +263,8 @@ private:
     void takeCvCData(const char* reply, PacketManager::GuildArena::TeamsMap teams,
                      platform::RefVector<InfoUnit> roster);
     InfoUnit* cvcSlotHero(int team, int slot) const;
+    // The same, adding the slot empty when the team lacks it: every later save carries it.
+    InfoUnit* readCvCSlot(int team, int slot);
     // The entries of the team in slot order (the map holds them unordered).
     std::vector<std::pair<int, InfoUnit*>> cvcTeamEntries(int team) const;
     void ensureListCells(std::size_t count);

@@ -114,6 +114,8 @@ InfoUnit* UnitDeckPopup::cvcSlotHero(int team, int slot) const {
     return held != side->second.end() ? held->second : nullptr;
 }
 
+InfoUnit* UnitDeckPopup::readCvCSlot(int team, int slot) { return cvcTeams[team][slot]; }
+
 std::vector<std::pair<int, InfoUnit*>> UnitDeckPopup::cvcTeamEntries(int team) const {
     std::vector<std::pair<int, InfoUnit*>> entries;
     const auto side = cvcTeams.find(team);
@@ -177,14 +179,16 @@ void UnitDeckPopup::drawCvC() {
     cvcMatchButton->setVisible(teamView);
     drawClassCountBar(teamView);
 
-    const std::vector<std::pair<int, InfoUnit*>> entries = cvcTeamEntries(cvcTeamNumber);
+    // A slot read past the team's entries joins it, so a hero behind a gap the server left still
+    // shows in its own cell.
+    const auto& shownTeam = cvcTeams[cvcTeamNumber];
     for (std::size_t i = 0; i < slotCells.size(); ++i) {
         CellUnit* cell = slotCells.at(i);
         InfoUnit* hero = nullptr;
         if (!teamView) {
             hero = i < cvcHeroIds.size() && cvcHeroIds[i] != 0 ? user.getCharacter(cvcHeroIds[i]) : nullptr;
-        } else if (entries.size() > i) {
-            hero = cvcSlotHero(cvcTeamNumber, static_cast<int>(i) + 1);
+        } else if (shownTeam.size() > i) {
+            hero = readCvCSlot(cvcTeamNumber, static_cast<int>(i) + 1);
         }
         cell->setInfo(hero);
         cell->setIsPet(false);
@@ -360,7 +364,7 @@ void UnitDeckPopup::startCvC() {
     for (int team = 1; team <= kCvcTeamCount; ++team) {
         for (int c = 1; c <= kCvcClasses && !overflow; ++c) overflow = isFullEnteredClass(team, c, true);
         for (int slot = 1; slot <= kCvcTeamSlots; ++slot)
-            if (isCvCBanned(cvcSlotHero(team, slot))) reportedTeam = team;
+            if (isCvCBanned(readCvCSlot(team, slot))) reportedTeam = team;
     }
     if (reportedTeam != 0) {
         cvcAlert(ZubUtils::format(Language::Lang("common_2295").c_str(), reportedTeam));
@@ -374,7 +378,7 @@ void UnitDeckPopup::startCvC() {
     for (int team = 1; team <= kCvcTeamCount; ++team) {
         int held = 0;
         for (int slot = 1; slot <= kCvcTeamSlots; ++slot)
-            if (cvcSlotHero(team, slot) != nullptr) ++held;
+            if (readCvCSlot(team, slot) != nullptr) ++held;
         if (held == 0) {
             cvcAlert(Language::Lang("common_309"));
             return;

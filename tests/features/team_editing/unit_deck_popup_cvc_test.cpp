@@ -290,6 +290,34 @@ TEST_F(UnitDeckPopupCvcTest, TeamChangesSaveAllThreeTeamsAndARefusalKeepsTheChan
     EXPECT_EQ(savedTeams(2), next);
 }
 
+// A slot the team shows or the start checks joins the team empty when the server's teams lack it:
+// a hero behind a gap stays in its own cell, and the saves after a start carry all ten slots.
+TEST_F(UnitDeckPopupCvcTest, SlotsReadAcrossAGapJoinTheTeamEmpty) {
+    answerMySlots(4, 0, {placedOf(1, 1, 1), placedOf(1, 2, 2), placedOf(1, 4, 4)}, sixMembers());
+    openCvC();
+    openTeams();
+    EXPECT_TRUE(popup->getSlotCells().at(2)->isTaken());
+    ASSERT_NE(popup->getSlotCells().at(3)->getInfo(), nullptr);
+    EXPECT_EQ(popup->getSlotCells().at(3)->getInfo()->getIdx(), 4);
+    EXPECT_EQ(popup->getSlotCells().at(3)->getTag(), 4);
+
+    // Teams 2 and 3 are empty: the start is refused after reading every slot.
+    tapStart();
+    EXPECT_EQ(alertText(), "common_994|common_309");
+    PopupManager::getInstance()->hideAlertPopup();
+    tapListCell(5);
+    awaitReply();
+    settle();
+    std::vector<Entry> expected;
+    for (std::uint32_t team = 1; team <= 3; ++team)
+        for (std::uint32_t slot = 1; slot <= 10; ++slot) expected.push_back({team, slot, 0, 0});
+    expected[0] = placedOf(1, 1, 1);
+    expected[1] = placedOf(1, 2, 2);
+    expected[2] = placedOf(1, 3, 5);
+    expected[3] = placedOf(1, 4, 4);
+    EXPECT_EQ(savedTeams(0), expected);
+}
+
 TEST_F(UnitDeckPopupCvcTest, TheTwoHeroesChangeOneAtATimeAndCannotBeEmptied) {
     answerMySlots(0, 0, {}, sixMembers());
     openCvC();
