@@ -256,8 +256,12 @@ int ZuvuvorDeckPopup::getAllMyUnitCount() const {
     return static_cast<int>(GameManager::getInstance().characters().GetZuvuvorInfo().size());
 }
 
-void ZuvuvorDeckPopup::setEtc() {
+void ZuvuvorDeckPopup::drawSlotCount() {
     slotCountLabel->setString(ZubUtils::format(Language::Lang("common_553").c_str(), getDeckCurCount(), kSlots));
+}
+
+void ZuvuvorDeckPopup::setEtc() {
+    drawSlotCount();
     const float cellHeight = listCells.empty() ? 0.0f : listCells.front()->getContentSize().height;
     const int records = getAllMyUnitCount();
     const int rows = records > 0 ? (records - 1) / kSlots + 1 : 1;
@@ -302,6 +306,8 @@ void ZuvuvorDeckPopup::drawMonPark() {
         cell->setVisible(true);
         cell->redraw(false);
     }
+    // Every tap redraws from here, so the count follows the slots it fills and empties.
+    drawSlotCount();
     for (CellUnit* cell : listCells) {
         cell->setInfo(nullptr);
         cell->setVisible(false);

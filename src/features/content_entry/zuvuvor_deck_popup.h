@@ -94,6 +94,8 @@ protected:
 
 private:
     void createSlotCells();
+    // The filled slots of five.
+    void drawSlotCount();
     bool anySlotEmpty() const;
     void openHeroWindow(CellUnit* cell);
 

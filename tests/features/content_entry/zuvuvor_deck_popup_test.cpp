@@ -170,16 +170,21 @@ TEST_F(ZuvuvorDeckPopupTest, TheListIsRarestFirstThenById) {
 
 TEST_F(ZuvuvorDeckPopupTest, TappingACreatureFillsTheFirstEmptySlotAndTappingASlotEmptiesIt) {
     show(0, 0);
+    const auto count = [this] { return popup->getSlotCountLabel()->getString(); };
+    EXPECT_EQ(count(), "common_553 0 5");
     tapCell(listCell(30));
-    // Stored at once, before any reply.
+    // Stored at once, before any reply; the count follows each tap.
     EXPECT_EQ(slots(), (std::array<int, 5>{30, 0, 0, 0, 0}));
     EXPECT_TRUE(listCell(30)->isTaken());
     EXPECT_EQ(popup->getDeckCurCount(), 1);
+    EXPECT_EQ(count(), "common_553 1 5");
     tapCell(listCell(12));
     EXPECT_EQ(slots(), (std::array<int, 5>{30, 12, 0, 0, 0}));
+    EXPECT_EQ(count(), "common_553 2 5");
     tapCell(popup->getCellUnitEquip(1));
     EXPECT_EQ(slots(), (std::array<int, 5>{0, 12, 0, 0, 0}));
     EXPECT_FALSE(listCell(30)->isTaken());
+    EXPECT_EQ(count(), "common_553 1 5");
     // The emptied first slot is the next one filled.
     tapCell(listCell(2));
     EXPECT_EQ(slots(), (std::array<int, 5>{2, 12, 0, 0, 0}));
