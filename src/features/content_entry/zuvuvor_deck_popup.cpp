@@ -214,8 +214,10 @@ void ZuvuvorDeckPopup::showPopup(int /*slotType*/) {
 }
 
 void ZuvuvorDeckPopup::showPopupEnded() {
-    redrawUI(true);
+    // Info mode is left before the buttons are drawn: the start button it hid may no longer be the
+    // one the entries left call for.
     if (isInfoMode()) onClick_InfoClose(nullptr);
+    redrawUI(true);
     listView->setContentOffset(listView->getMinContainerOffset(), false);
 }
 

@@ -279,6 +279,43 @@ TEST_F(ZuvuvorDeckPopupTest, InfoModeHidesTheShownStartButtonAndReopeningLeavesI
     EXPECT_TRUE(sentSlots().empty());
 }
 
+// Closed in info mode, the popup reopens after the entries left changed (the last free one swept,
+// or a new day): only the start button of the entries left now shows, and a tap on it starts that
+// way.
+TEST_F(ZuvuvorDeckPopupTest, ReopenedInInfoModeItShowsTheStartButtonOfTheEntriesLeftNow) {
+    place({12, 30, 2, 40, 50});
+    const struct {
+        const char* name;
+        int freeUsedBefore;
+        int freeUsedNow;
+        bool freeNow;
+        int gems;
+        std::string toast;
+    } cases[] = {
+        {"free entries back", 3, 0, true, 0, ""},
+        {"the last free entry used meanwhile", 2, 3, false, 99, "common_611"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user().setGoods(2, c.gems);
+        show(c.freeUsedBefore, 0);
+        tapNode(popup->getInfoButton());
+        ASSERT_TRUE(popup->isInfoMode());
+        tapNode(popup->getCloseButton());
+        ASSERT_FALSE(popup->isVisible());
+
+        const std::size_t joinsBefore = joins().size();
+        show(c.freeUsedNow, 0);
+        EXPECT_FALSE(popup->isInfoMode());
+        EXPECT_EQ(popup->getFreeButton()->isVisible(), c.freeNow);
+        EXPECT_EQ(popup->getPriceButton()->isVisible(), !c.freeNow);
+        tapNode(popup->getStartButton());
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(joins().size(), joinsBefore + (c.freeNow ? 1u : 0u));
+    }
+}
+
 TEST_F(ZuvuvorDeckPopupTest, TheInfoAndCloseButtonsSoundTheirTap) {
     show(0, 0);
     for (const char* button : {"infoButton", "infoCloseButton", "closeButton"}) {
