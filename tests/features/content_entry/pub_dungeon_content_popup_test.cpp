@@ -65,7 +65,8 @@ protected:
         ContentEntryTest::SetUp();
         Language::TextTable table = texts();
         for (const char* key : {"common_533", "common_611", "common_1092", "common_1222", "common_2163", "common_942",
-                                "common_393", "common_1660", "common_800", "common_2294", "common_1091", "common_677"})
+                                "common_393", "common_1660", "common_800", "common_2294", "common_1091", "common_677",
+                                "common_994", "common_1017", "common_2293"})
             table[key] = key;
         table["common_3181"] = "common_3181 %d %d %d";
         table["common_1004"] = "common_1004 %d";
@@ -319,6 +320,36 @@ TEST_F(PubDungeonContentPopupTest, TheAdvertPassEntersWithThreeBuffsAndAFailedVi
     // The next opening starts with one buff again.
     openPub(1);
     EXPECT_FALSE(user().getPubDungeonBuff3Mode());
+}
+
+// The advert entry checks the pub team as the free one does before it asks for a video: a team
+// without a hero is refused, an empty slot is warned about and yes goes on to the video.
+TEST_F(PubDungeonContentPopupTest, TheAdvertEntryChecksTheTeamBeforeTheVideo) {
+    const struct {
+        const char* name;
+        int heroes;
+        std::string alert;
+        bool video;
+    } cases[] = {
+        {"no hero", 0, "common_994|common_2293", false},
+        {"one slot empty", 4, "common_1017|common_800", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        contentTeam(c.heroes, 7);
+        openPub(0);
+        platform::AttributionKit::getInstance().reset();
+        popup->onClick_ADS(popup->getAdsButton());
+        EXPECT_EQ(alertText(), c.alert);
+        tapAlertYes();
+        settle();
+        // The video stand-in fails at once: its toast is the sign it was asked for.
+        EXPECT_EQ(toastText(), c.video ? "common_942" : "");
+        EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
+                  c.video ? std::vector<std::string>{"m_ad_dg_enter_buff"} : std::vector<std::string>{});
+        EXPECT_EQ(requestsTo(kPubEnterPath), 0u);
+        EXPECT_FALSE(user().getPubDungeonBuff3Mode());
+    }
 }
 
 // A watched video gives the three buffs and enters; it checks no portrait of watched adverts.
