@@ -347,6 +347,87 @@ TEST_F(UnitDeckPopupCvcTest, TheTwoHeroesChangeOneAtATimeAndCannotBeEmptied) {
     EXPECT_EQ(savedHeroes().size(), sent);
 }
 
+// With both heroes chosen, picks replace them in turn, starting with the first.
+TEST_F(UnitDeckPopupCvcTest, PicksWithBothHeroesChosenReplaceThemInTurn) {
+    answerMySlots(4, 5, {}, sixMembers());
+    openCvC();
+    answerHeroSave({0, 0, 0});
+    for (const int hero : {6, 1, 2}) {
+        tapListCell(hero);
+        awaitReply();
+        settle();
+    }
+    EXPECT_EQ(savedHeroes(), (std::vector<std::array<std::uint32_t, 3>>{{kGuild, 6, 0}, {kGuild, 1, 1}, {kGuild, 2, 0}}));
+}
+
+TEST_F(UnitDeckPopupCvcTest, TheTankerHeroCountsAsClassOneWhateverItsOwnClass) {
+    loadRow("character", loader_test::rowJson(character_rows::hero(137), {{"class", "3"}, {"is_release", "1"}}));
+    std::vector<Member> roster = sixMembers();
+    roster.push_back({kOwner, 147, 137, 9});
+    answerMySlots(4, 0, {placedOf(1, 1, 137), placedOf(1, 2, 1)}, roster);
+    openCvC();
+    openTeams();
+    EXPECT_EQ(popup->getEnteredClass(1, 1), 1);
+    EXPECT_EQ(popup->getEnteredClass(1, 2), 1);
+    EXPECT_EQ(popup->getEnteredClass(1, 3), 0);
+    // The bar counts classes 2, 1, 5, 3 and 4.
+    ASSERT_EQ(popup->getClassCountLabels().size(), 5u);
+    EXPECT_EQ(popup->getClassCountLabels().at(1)->getString(), "(1/10)");
+    EXPECT_EQ(popup->getClassCountLabels().at(3)->getString(), "(0/10)");
+}
+
+// A start with fewer heroes placed than the roster's unbanned ones asks first; with as many it goes
+// to the matching at once.
+TEST_F(UnitDeckPopupCvcTest, AStartAsksWhenFewerHeroesArePlacedThanTheRosterCouldGive) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(181), 3);
+    // Season 23 keys ban record 3: both copies of hero 6 are banned.
+    loadRow("guild_ban",
+            R"({"idx": 3, "ban_type1": 5, "ban_idx1": 6, "ban_type2": 0, "ban_idx2": 0, "ban_type3": 0, "ban_idx3": 0})");
+    std::vector<Member> roster;
+    std::vector<Entry> placed;
+    for (int copy = 0; copy < 2; ++copy) {
+        for (int c = 1; c <= 6; ++c) {
+            const auto id = static_cast<std::uint32_t>(10 + c + 10 * copy);
+            roster.push_back({kOwner + copy, id, c, c});
+            if (c <= 5) placed.push_back({0, 0, static_cast<std::uint32_t>(kOwner + copy), id});
+        }
+    }
+    // Teams of 4, 3 and 3.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        placed[i][0] = i < 4 ? 1 : i < 7 ? 2 : 3;
+        placed[i][1] = static_cast<std::uint32_t>(i < 4 ? i + 1 : i < 7 ? i - 3 : i - 6);
+    }
+    server.route("POST", kMatching,
+                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                            return proto::Createproto_arenaGuildMatchingInfoReplyDirect(
+                                                fbb, 0, 321, "Rivals", 3, 4, 5, 6, 7);
+                                        })});
+    const struct {
+        std::size_t placed;
+        bool asks;
+    } cases[] = {{9, true}, {10, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placed);
+        answerMySlots(4, 0, std::vector<Entry>(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(c.placed)),
+                      roster);
+        openCvC();
+        openTeams();
+        ASSERT_EQ(popup->getCvcRoster().size(), 12u);
+        tapStart();
+        EXPECT_EQ(alertText(), c.asks ? "common_994|common_1763" : "");
+        if (c.asks) {
+            EXPECT_TRUE(server.requestsTo(kMatching).empty());
+            PopupManager::getInstance()->hideAlertPopup();
+            popup->hidePopup();
+            settle();
+        } else {
+            awaitReply();
+            settle();
+            EXPECT_EQ(server.requestsTo(kMatching).size(), 1u);
+        }
+    }
+}
+
 TEST_F(UnitDeckPopupCvcTest, TheClassLimitMarksTheListAndRefusesAnOverfullTeam) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(505), 4);
     // Every hero of the fixture is of class 2.

@@ -130,6 +130,58 @@ TEST_F(UnitDeckPopupFlowTest, AHeroInTheTenHeroTeamsBackPlacesStaysThereWhenAske
     EXPECT_EQ(user().getDeckInfo(kTenHero)->getUnit(6), 4);
 }
 
+// A supporter picked onto the unit team is first taken off the supporters; only when that is
+// taken does the unit place follow.
+TEST_F(UnitDeckPopupFlowTest, ASupporterPickedOntoTheTeamIsFirstTakenOffTheSupporters) {
+    const std::string supporterPath = "/v1/user/hero/support/updateUserHeroSupportSlot";
+    for (const int first : {127, 5}) {
+        SCOPED_TRACE(first);
+        answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 4, 0, 0, 0});
+        open(kTenHero);
+        const std::size_t units = unitSlotChanges().size();
+        const std::size_t supporters = requestsTo(supporterPath);
+        answerSupporters(first);
+        expectSupporterChange(kTenHeroDeck, 2, 0);
+        answerUnitSlot(127, kTenHero, 3, 4);
+        tapListCell(4);
+        EXPECT_EQ(alertText(), "common_1017|common_2291");
+        tapAlertYes();
+        awaitReply();
+        settle();
+        EXPECT_EQ(requestsTo(supporterPath), supporters + 1);
+        EXPECT_EQ(lastSupporterChange(), (std::vector<int>{kTenHeroDeck, 2, 0}));
+        if (first == 127) {
+            ASSERT_EQ(unitSlotChanges().size(), units + 1);
+            EXPECT_EQ(unitSlotChanges().back(), (Change{kTenHero, 3, 4}));
+        } else {
+            EXPECT_EQ(unitSlotChanges().size(), units);
+        }
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        popup->hidePopup();
+        settle();
+    }
+}
+
+TEST_F(UnitDeckPopupFlowTest, EmptyingAPlaceSendsTheSlotTypeAndPositionThatHoldIt) {
+    const struct {
+        std::size_t cell;
+        Change sent;
+    } cases[] = {{1, {kTenHero, 2, 0}}, {9, {10, 5, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 4}, {0, 0, 0, 0, 0});
+        open(kTenHero);
+        answerUnitSlot(127, c.sent[0], c.sent[1], 0);
+        tapCell(popup->getSlotCells().at(c.cell));
+        awaitReply();
+        settle();
+        ASSERT_FALSE(unitSlotChanges().empty());
+        EXPECT_EQ(unitSlotChanges().back(), c.sent);
+        popup->hidePopup();
+        settle();
+    }
+}
+
 TEST_F(UnitDeckPopupFlowTest, SupporterPicksAreRefusedBelowTheEvolutionOrIntoALockedPlace) {
     // Supporter slot 1 holds hero 4; slot 2 needs three heroes at evolution 4 (settings 352, 353)
     // and slot 3 one at evolution 5, which hero 1 no longer is.
