@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/characters/info_pet.h"
+#include "data/characters/info_unit.h"
 #include "data/records/info_equip.h"
 #include "event_dungeons_generated.h"
 #include "features/content_entry/content_entry_fixture.h"
@@ -394,6 +396,39 @@ TEST_F(AncientBossEntryTest, RefusedEntriesToastOrCloseTheEventScreen) {
     EXPECT_EQ(toastText(), "common_1222");
     settle();
     EXPECT_EQ(requestsTo(kEnterPath), sent);
+}
+
+// An entry leaves the event screen without putting the field team's outfit back, as the run
+// fights in the event team's; an ended event closes the screen as a leave, which puts it back.
+TEST_F(AncientBossEntryTest, AnEntryHidesTheEventScreenAsAStayAndAnEndedEventAsALeave) {
+    const struct {
+        int result;
+        bool outfitKept;
+        std::vector<std::string> joined;
+    } cases[] = {{13, false, {}}, {127, true, {"dungeonAncientBossJoin"}}};
+    user().setAncientBossFreeCount(1);
+    InfoUnit* hero = user().getCharacter(1);
+    ASSERT_NE(hero, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        const std::size_t joinsBefore = joins().size();
+        AncientBossEventPopup* event = AncientBossEventPopup::create();
+        GameSceneUI::getInstance()->addMenuPopup(event);
+        event->showPopup();
+        AncientBossContentPopup* popup = openEntry();
+        ASSERT_NE(popup, nullptr);
+        InfoEquip* piece = dressHeroOutsideTheFieldTeam();
+        enterWith(*popup, c.result);
+        EXPECT_FALSE(event->isVisible());
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(hero->getEquipment(1) == piece, c.outfitKept);
+        EXPECT_EQ(GameScene::getInstance()->isDungeonAncientBoss(), c.outfitKept);
+        const std::vector<std::string> after = joins();
+        EXPECT_EQ(std::vector<std::string>(after.begin() + static_cast<std::ptrdiff_t>(joinsBefore), after.end()),
+                  c.joined);
+        hero->setEquipment(1, nullptr);
+        piece->release();
+    }
 }
 
 TEST_F(AncientBossEntryTest, TheEventScreensJoinStartsARunWithNoChangeMade) {
