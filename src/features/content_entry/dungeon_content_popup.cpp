@@ -8,6 +8,7 @@
 #include "data/game_manager.h"
 #include "data/world/info_dungeon.h"
 #include "data/world/info_world_map.h"
+#include "features/dungeons/dungeon_join_popup.h"
 #include "net/messages/packet_manager_dungeons.h"
 #include "net/messages/packet_manager_timers.h"
 #include "net/sound_manager.h"
@@ -251,7 +252,11 @@ void DungeonContentPopup::enterDungeon() {
     GameScene* scene = GameScene::getInstance();
     if (scene == nullptr) return;
     scene->dungeonJoin();
-    finishEntry("DungeonJoinPopup");
+    // A start is no leaving of the join popup: main-quest auto play goes on, and a team switched
+    // here must not rebuild the field team over the dungeon's.
+    if (auto* join = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName); join != nullptr && join->isVisible())
+        join->hidePopup(false);
+    finishEntry(nullptr);
 }
 
 void DungeonContentPopup::startBattle() {
