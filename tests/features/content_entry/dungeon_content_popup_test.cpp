@@ -2,6 +2,7 @@
 // advert entry.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "state/contents_timer.h"
 #include "support/advert_routes.h"
+#include "support/daily_quest_rows.h"
 #include "support/unanswered_replies.h"
 #include "timers_generated.h"
 #include "ui/game_button.h"
@@ -48,6 +50,7 @@ protected:
         user().setTimer(30, 0, 0, 0);
         user().setTimer(11, 0, 0, 0);
         if (pass != nullptr) pass->setDay(0);
+        GameManager::getInstance().quests().questDailyList.clear();
         ContentEntryTest::TearDown();
     }
 
@@ -338,6 +341,9 @@ TEST_F(DungeonContentPopupTest, WithTheShippedLimitsTheEndlessDungeonsFreeEntrie
 
 TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     turnAdvertPassOn();
+    // No day ends during the case, so no daily reset clears the quest's count.
+    user().setTimer(4, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
+    const InfoQuestDaily* advertQuest = support::addFarDailyQuest(1036);
     user().setTimer(30, 0, 0, 1);
     answerAdsTime(1, 0, 0);
     openDungeon();
@@ -352,6 +358,8 @@ TEST_F(DungeonContentPopupTest, AdvertPassEntersWithoutAVideoOrAWait) {
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_dungeon_join"});
     EXPECT_EQ(joins(), std::vector<std::string>{"dungeonJoin"});
     EXPECT_EQ(user().getTimer(30)->getUseCount(), 2);
+    // The advert entry counts towards the daily advert quest.
+    EXPECT_EQ(advertQuest->getCount(), 1);
 }
 
 TEST_F(DungeonContentPopupTest, AnAdvertReportTheServerRefusesGivesNeitherEntryNorBuff) {
@@ -522,8 +530,14 @@ TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsC
         const char* name;
         bool pass;
     };
+    // No day ends during the case, so no daily reset clears the quests' counts.
+    user().setTimer(4, UserInfo::kNoTimer, UserInfo::kNoTimer, UserInfo::kNoTimer);
+    const InfoQuestDaily* viewQuest = support::addFarDailyQuest(10);
+    const InfoQuestDaily* advertQuest = support::addFarDailyQuest(1036);
     for (const Case& c : {Case{"advert pass", true}, Case{"watched video", false}}) {
         SCOPED_TRACE(c.name);
+        const std::int64_t viewsCounted = viewQuest->getCount();
+        const std::int64_t advertsCounted = advertQuest->getCount();
         const std::size_t reports = requestsTo(support::kFinishAdsPath);
         platform::AttributionKit::getInstance().reset();
         videoCallbacks().clear();
@@ -551,6 +565,9 @@ TEST_F(DungeonContentPopupTest, ThePowerBuffAdvertCountsTheViewAndHidesWhileItsC
         EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_power_dungeon"});
         EXPECT_FALSE(popup->getBuffButton()->isVisible());
         EXPECT_EQ(user().getADSDrawCount(), views + 1);
+        // Both daily quests of watched adverts count the buff's advert once.
+        EXPECT_EQ(viewQuest->getCount(), viewsCounted + 1);
+        EXPECT_EQ(advertQuest->getCount(), advertsCounted + 1);
         EXPECT_TRUE(joins().empty());
         popup->hidePopup();
     }
