@@ -145,6 +145,13 @@ TEST_F(TribeTowerDeckTest, DrawingTakesTheFallenOutAndShowsHealthFromTheFloorOn)
     EXPECT_EQ(tower->getParts().lastBattleScoreLabel->getString(), std::to_string(hero->getBattleScore()));
 }
 
+TEST_F(TribeTowerDeckTest, NewlySummonedHeroesLeadTheRowEachGroupInOrderValue) {
+    user().setNewSummonCharacterList({11, 13});
+    tower->show(30, true);
+    EXPECT_EQ(rowIds(), (std::vector<int>{13, 11, 12}));
+    user().setNewSummonCharacterList({});
+}
+
 TEST_F(TribeTowerDeckTest, TheScoreTapOnlyExplainsTheScore) {
     tower->show(30, true);
     platform::AttributionKit::getInstance().reset();
