@@ -4,10 +4,13 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
+#include "data/characters/info_unit.h"
+#include "data/records/info_equip.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/zuvuvor_deck_popup.h"
 #include "features/heroes/unit_popup.h"
@@ -313,6 +316,24 @@ TEST_F(ZuvuvorDeckPopupTest, ReopenedInInfoModeItShowsTheStartButtonOfTheEntries
         EXPECT_EQ(alertText(), "");
         EXPECT_EQ(toastText(), c.toast);
         EXPECT_EQ(joins().size(), joinsBefore + (c.freeNow ? 1u : 0u));
+    }
+}
+
+// Closed on the field the heroes wear the field team's outfit again; in a dungeon they keep what
+// they wear.
+TEST_F(ZuvuvorDeckPopupTest, ClosingPutsTheFieldTeamsOutfitBackOnlyOutsideTheDungeons) {
+    InfoUnit* hero = user().getCharacter(1);
+    ASSERT_NE(hero, nullptr);
+    for (const auto& [dungeon, kept] : std::vector<std::pair<int, bool>>{{5, true}, {0, false}}) {
+        SCOPED_TRACE(dungeon);
+        user().fieldDungeonIdx = dungeon;
+        show(0, 0);
+        InfoEquip* piece = dressHeroOutsideTheFieldTeam();
+        tapNode(popup->getCloseButton());
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(hero->getEquipment(1) == piece, kept);
+        hero->setEquipment(1, nullptr);
+        piece->release();
     }
 }
 
