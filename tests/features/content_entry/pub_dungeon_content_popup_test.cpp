@@ -371,7 +371,9 @@ TEST_F(PubDungeonContentPopupTest, AFloorKeepsTheKnownTilesWithMapRecordsFromThe
     user().setGoods(2, 0);
     answerEnter(enterReply(127, kStage, 1, 0, {{2, {{1, kGroup, 2}, {1, kGroup, 1}, {9, 9, 9}}}, {7, {{1, kGroup, 1}}}}));
     openPub(0);
-    popup->startBattle();
+    // A free entry, without a gem to spare.
+    tapFree(*popup);
+    passAlerts();
     awaitRequests(kPubEnterPath, 1);
     awaitReply();
 
