@@ -9,6 +9,7 @@
 #include "features/arena/town_arena_popup.h"
 #include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
+#include "features/team_editing/unit_deck_location_popup.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
 #include "toolkit/zub_button_item.h"
@@ -108,6 +109,19 @@ TEST_F(ArenaContentPopupTest, TheStartButtonShowsTheMatchingKindOrTheTickets) {
             EXPECT_EQ(popup->getPriceButton()->icon2->getFileName(), ticketIcon);
         }
     }
+}
+
+TEST_F(ArenaContentPopupTest, ThePlaceButtonOpensTheFormationOfTheHubsArenaKind) {
+    user().arenaStanding.freeMatches[0] = 3;
+    show(ArenaContentPopup::MATCHING_RANK);
+    tapNode(popup->getPlaceButton());
+    auto* board =
+        dynamic_cast<UnitDeckLocationPopup*>(GameSceneUI::getInstance()->getPopup(UnitDeckLocationPopup::kName));
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_EQ(board->getArenaType(), 0);
+    // The entry stays open under the board.
+    EXPECT_TRUE(popup->isVisible());
 }
 
 TEST_F(ArenaContentPopupTest, ARankedOrRepeatedStartAsksTheHubForAnyOpponent) {
