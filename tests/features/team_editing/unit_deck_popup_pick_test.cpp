@@ -198,6 +198,74 @@ TEST_F(UnitDeckPopupFlowTest, SupporterPicksAreRefusedBelowTheEvolutionOrIntoALo
     EXPECT_EQ(requestsTo("/v1/user/hero/support/updateUserHeroSupportSlot"), 0u);
 }
 
+// The hero window's evolution on the supporter tab announces the requirement it met exactly, and
+// the first slot's evolution lights the tab.
+TEST_F(UnitDeckPopupFlowTest, AnEvolutionOnTheSupporterTabAnnouncesWhatItOpened) {
+    Language::TextTable table = texts();
+    table["common_2296"] = "common_2296";
+    table["common_2297"] = "common_2297 %d";
+    Language::SetTextTable(0, table);
+    open(kTenHero);
+    // Hero 6 stands at evolution 1; heroes at 2 or more: 1, 2, 4, 5; at 3 or more: 1, 2, 4.
+    const struct {
+        const char* name;
+        int tab;
+        int evolution;
+        std::pair<int, float> setting;
+        const char* toast;
+        bool lit;
+    } cases[] = {
+        {"the feature", UnitDeckPopup::TAB_SUPPORTER, 2, {347, 5}, "common_2296", false},
+        {"slot 3", UnitDeckPopup::TAB_SUPPORTER, 5, {354, 2}, "common_2297 3", false},
+        {"slot 1", UnitDeckPopup::TAB_SUPPORTER, 3, {350, 4}, "common_2297 1", true},
+        {"slot 1 on the heroes tab", UnitDeckPopup::TAB_HERO, 3, {350, 4}, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto key = static_cast<E_SETTING>(c.setting.first);
+        const float before = GameManager::GetSettingValue(key);
+        GameManager::SetSettingValue(key, c.setting.second);
+        openTab(c.tab);
+        settle();
+        ZubNode::ZubButtonItem* supporterTab = popup->getTabButtons().at(UnitDeckPopup::TAB_SUPPORTER);
+        ASSERT_NE(supporterTab->icon2, nullptr);
+        supporterTab->icon2->setVisible(false);
+        PopupManager::getInstance()->showToastPopup("");
+        user().getCharacter(6)->setEvolution(c.evolution);
+        popup->checkUseableSupporterState(6);
+        settle();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(supporterTab->icon2->isVisible(), c.lit);
+        user().getCharacter(6)->setEvolution(1);
+        GameManager::SetSettingValue(key, before);
+    }
+}
+
+// With six heroes at the supporter evolution the supporter tab's mark asks for an open place no
+// supporter fills yet.
+TEST_F(UnitDeckPopupFlowTest, TheSupporterTabsMarkShowsWhileAnOpenPlaceIsUnfilled) {
+    user().getCharacter(3)->setLevel(1);
+    for (const int id : {3, 6}) user().getCharacter(id)->setEvolution(2);
+    // Three places are open (hero 1 reaches the third's evolution). The ten-hero team's first
+    // five count as its supporters in the player state.
+    const struct {
+        Five front;
+        bool marked;
+    } cases[] = {{{1, 2, 4, 0, 0}, false}, {{1, 2, 0, 0, 0}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marked);
+        answerTenHeroTeam(c.front, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+        open(kTenHero);
+        EXPECT_EQ(popup->getOpenSupporterSlotCnt(), 3);
+        EXPECT_EQ(popup->equippableSupporterDeck(), c.marked);
+        const ZubNode::ZubButtonItem* supporterTab = popup->getTabButtons().at(UnitDeckPopup::TAB_SUPPORTER);
+        ASSERT_NE(supporterTab->icon2, nullptr);
+        EXPECT_EQ(supporterTab->icon2->isVisible(), c.marked);
+        popup->hidePopup();
+        settle();
+    }
+}
+
 TEST_F(UnitDeckPopupFlowTest, AZuvuvorPickIsWrittenFirstAndARefusalPutsThePreviousBack) {
     answerTenHeroTeam({1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 12);
     user().getZuvuvor(30)->setLevel(1);
