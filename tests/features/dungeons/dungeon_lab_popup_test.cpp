@@ -102,6 +102,35 @@ TEST_F(DungeonLabPopupTest, TheEntryLeavesPracticeAndOpensTheLabDeckPopup) {
     deck->hidePopup();
 }
 
+// A new run entered from the lab after a finished one hides the lab by name: the lab's own close
+// would take the player straight out of the run just joined.
+TEST_F(DungeonLabPopupTest, AnEntryAfterAFinishedRunStaysInTheRunItJoined) {
+    ASSERT_NE(battle(), nullptr);
+    answerDeckIdx(18, kContentDeck);
+    contentTeam(5, 7);
+    DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 0);
+    ASSERT_NE(lab, nullptr);
+    tapBoss(lab, 1);
+    tapNode(lab->getEntryButton());
+    auto* deck = dynamic_cast<LabContentPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getLab());
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
+    awaitReply();
+    user().setContaminatedLabPractice(true);
+    battle()->setBattleState(Battle::kStateEnded);
+    const std::size_t reads = requestsTo(labPath());
+    tapNode(deck->getFreeButton());
+    if (!alertText().empty()) tapAlertYes();
+    settle();
+    ASSERT_FALSE(GameScene::getInstance()->getContentJoins().empty());
+    EXPECT_EQ(GameScene::getInstance()->getContentJoins().back(), "dungeonContaminatedLabJoin");
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonContaminatedLab());
+    EXPECT_EQ(requestsTo(labPath()), reads);
+    EXPECT_EQ(labPopup(), nullptr);
+    EXPECT_FALSE(deck->isVisible());
+    GameScene::getInstance()->setChangeCharacter(false);
+}
+
 TEST_F(DungeonLabPopupTest, TheRewardsFollowTheFreeEntriesAndTheTimeTheSeason) {
     DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 2);
     ASSERT_NE(lab, nullptr);
