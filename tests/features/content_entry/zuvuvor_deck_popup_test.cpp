@@ -181,6 +181,9 @@ TEST_F(ZuvuvorDeckPopupTest, TappingACreatureFillsTheFirstEmptySlotAndTappingASl
     EXPECT_TRUE(listCell(30)->isTaken());
     EXPECT_EQ(popup->getDeckCurCount(), 1);
     EXPECT_EQ(count(), "common_553 1 5");
+    // The tutorial finds a creature's cell only while it is still to be placed.
+    EXPECT_EQ(popup->getCellUnit(30), nullptr);
+    EXPECT_EQ(popup->getCellUnit(12), listCell(12));
     tapCell(listCell(12));
     EXPECT_EQ(slots(), (std::array<int, 5>{30, 12, 0, 0, 0}));
     EXPECT_EQ(count(), "common_553 2 5");
@@ -254,6 +257,8 @@ TEST_F(ZuvuvorDeckPopupTest, AStartWithAnEmptySlotWarnsAndAPaidOneAlsoConfirms) 
 
 TEST_F(ZuvuvorDeckPopupTest, InfoModeHidesTheShownStartButtonAndReopeningLeavesIt) {
     place({30, 0, 0, 0, 0});
+    // A creature not yet released offers no information.
+    user().getZuvuvor(50)->setRelease(0);
     for (const auto& [freeUsed, shown] : std::vector<std::pair<int, const char*>>{{0, "free"}, {3, "price"}}) {
         SCOPED_TRACE(shown);
         show(freeUsed, 0);
@@ -266,6 +271,7 @@ TEST_F(ZuvuvorDeckPopupTest, InfoModeHidesTheShownStartButtonAndReopeningLeavesI
         EXPECT_FALSE(popup->getCellUnitEquip(2)->isInfoIconVisible());
         EXPECT_TRUE(listCell(12)->isInfoIconVisible());
         EXPECT_FALSE(listCell(30)->isInfoIconVisible());
+        EXPECT_FALSE(listCell(50)->isInfoIconVisible());
         // A tap in info mode opens the hero window on the creature and changes no slot.
         popup->onClick_UnitListSelect(listCell(12));
         expectHeroWindowOn(12);
