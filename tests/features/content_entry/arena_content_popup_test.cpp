@@ -9,7 +9,6 @@
 #include "features/arena/town_arena_popup.h"
 #include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
-#include "features/team_editing/unit_deck_location_popup.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
 #include "toolkit/zub_button_item.h"
@@ -114,14 +113,7 @@ TEST_F(ArenaContentPopupTest, TheStartButtonShowsTheMatchingKindOrTheTickets) {
 TEST_F(ArenaContentPopupTest, ThePlaceButtonOpensTheFormationOfTheHubsArenaKind) {
     user().arenaStanding.freeMatches[0] = 3;
     show(ArenaContentPopup::MATCHING_RANK);
-    tapNode(popup->getPlaceButton());
-    auto* board =
-        dynamic_cast<UnitDeckLocationPopup*>(GameSceneUI::getInstance()->getPopup(UnitDeckLocationPopup::kName));
-    ASSERT_NE(board, nullptr);
-    EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(board->getArenaType(), 0);
-    // The entry stays open under the board.
-    EXPECT_TRUE(popup->isVisible());
+    expectPlaceOpensBoard(*popup, 0);
 }
 
 TEST_F(ArenaContentPopupTest, ARankedOrRepeatedStartAsksTheHubForAnyOpponent) {

@@ -13,8 +13,10 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "dungeon_entries_generated.h"
+#include "features/content_entry/arena_content_popup.h"
 #include "features/content_entry/content_deck_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "features/team_editing/unit_deck_location_popup.h"
 #include "platform/core/log.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -166,6 +168,18 @@ protected:
             EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << path << " " << c.outcome;
             EXPECT_EQ(popup.getReferenceCount(), held) << path << " " << c.outcome;
         }
+    }
+
+    // Taps an arena entry's place button: the HUD shows the formation board of that arena kind
+    // over the entry, which stays open.
+    static void expectPlaceOpensBoard(const ArenaEntryPopup& popup, int arenaType) {
+        tapNode(popup.getPlaceButton());
+        auto* board =
+            dynamic_cast<UnitDeckLocationPopup*>(GameSceneUI::getInstance()->getPopup(UnitDeckLocationPopup::kName));
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_EQ(board->getArenaType(), arenaType);
+        EXPECT_TRUE(popup.isVisible());
     }
 
     // Hero 1 wears a piece that the field team's outfit ("[]") does not hold; the caller releases it.

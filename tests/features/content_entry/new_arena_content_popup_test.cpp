@@ -18,7 +18,6 @@
 #include "features/arena/town_new_arena_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
 #include "features/content_entry/new_arena_content_popup.h"
-#include "features/team_editing/unit_deck_location_popup.h"
 #include "net/messages/packet_manager.h"
 #include "platform/ui/edit_box.h"
 #include "platform/scene/label.h"
@@ -179,13 +178,7 @@ TEST_F(NewArenaContentPopupTest, TheStartButtonNamesTheKindOfMatch) {
 // The board follows the arena kind chosen in the hub, here the new arena's.
 TEST_F(NewArenaContentPopupTest, ThePlaceButtonOpensTheFormationOfTheHubsArenaKind) {
     show(NewArenaContentPopup::MATCHING_CHOSEN);
-    tapNode(popup->getPlaceButton());
-    auto* board =
-        dynamic_cast<UnitDeckLocationPopup*>(GameSceneUI::getInstance()->getPopup(UnitDeckLocationPopup::kName));
-    ASSERT_NE(board, nullptr);
-    EXPECT_TRUE(board->isVisible());
-    EXPECT_EQ(board->getArenaType(), 3);
-    EXPECT_TRUE(popup->isVisible());
+    expectPlaceOpensBoard(*popup, 3);
     settle();
     EXPECT_EQ(requestsTo(kStartPath), 0u);
     EXPECT_EQ(requestsTo(kMatchingPath), 0u);
