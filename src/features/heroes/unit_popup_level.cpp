@@ -246,6 +246,7 @@ void UnitPopup::redrawLevelTab() {
         const std::string heldText = ZubUtils::format("%d", static_cast<int>(held));
         ZubUtils::ChangeLabel(levelItemCountLabel, heldText, hero_window::kNormalColor, false, true);
         if (n >= 1 && hero.isUpgradeLevelNTimesEnable(n)) {
+            levelupAlarm->setVisible(true);
             levelupButton->setEnabled(true);
         } else {
             if (held < static_cast<std::uint32_t>(items)) {

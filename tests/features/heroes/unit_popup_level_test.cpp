@@ -74,6 +74,7 @@ TEST_F(UnitPopupLevelTest, OneLevelModeCostsTheNextRowAndTheToggleBuysWhatIsAffo
     EXPECT_EQ(window->levelCapLabel->getString(), "Cap 13");
     EXPECT_EQ(toggleText(), "max");
     EXPECT_TRUE(button()->isEnabled());
+    EXPECT_TRUE(window->levelupAlarm->isVisible()) << "an affordable level-up shows its badge";
 
     // Two levels take 5 of the 6 potions; three would take 9.
     tap(window->getLevelUpChangeButton());
@@ -161,6 +162,7 @@ TEST_F(UnitPopupLevelTest, NothingAffordableCostsEveryLevelUpToTheCapAndMarksThe
     EXPECT_EQ(button()->label2->getColor(), platform::Color3B(247, 245, 235));
     EXPECT_EQ(window->levelLabel->getString(), "LV13");
     EXPECT_FALSE(button()->isEnabled());
+    EXPECT_FALSE(window->levelupAlarm->isVisible());
 }
 
 TEST_F(UnitPopupLevelTest, RefusedRepliesToastAndLeaveTheTabAsItWas) {
