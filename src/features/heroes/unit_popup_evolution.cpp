@@ -231,7 +231,7 @@ void UnitPopup::redrawEvolutionTab() {
     if (creature) {
         showEvolutionCount(zuvuvorMaterialTotal(), need);
     } else {
-        evoGauge->setPercentage(need > 0 ? hero.getUpgradeEvolutionNeedPiecePercent() : 100.0f);
+        evoGauge->setPercentage(hero.getUpgradeEvolutionNeedPiecePercent());
         evoPieceCountLabel->setString(ZubUtils::format("%d/%d", hero.getPiece(), need));
     }
     evolutionButton->setTitleText(Language::Lang("common_1430"), 0);

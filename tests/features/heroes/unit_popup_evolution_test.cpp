@@ -227,6 +227,18 @@ TEST_F(UnitPopupEvolutionTest, TheHighestEvolutionShowsMaxAndAZeroNeedFillsTheGa
     EXPECT_FALSE(window->evoReinforceCapLabel->isVisible());
 }
 
+TEST_F(UnitPopupEvolutionTest, AHeroRowAskingNoPiecesLeavesTheGaugeEmpty) {
+    // Evolution 12 is no longer the highest once its row exists; it asks for no pieces.
+    evolutionRow("character_data_evolution", 12, 0, 100);
+    InfoUnit* hero = addHero(9);
+    hero->setLevel(1);
+    hero->setEvolution(12);
+    hero->setPiece(5, false);
+    showEvolutionTab(hero);
+    EXPECT_EQ(window->evoPieceCountLabel->getString(), "5/0");
+    EXPECT_FLOAT_EQ(window->evoGauge->getPercentage(), 0.0f) << "nothing needed reads 0 for pieces";
+}
+
 // Creature 3001 of rarity 3 evolves with 10 pieces of creatures of its rarity: A (3002) holds 6,
 // B (3003) holds 8, and a rarity-4 creature is not offered.
 class UnitPopupCreatureEvolutionTest : public UnitPopupEvolutionTest {
