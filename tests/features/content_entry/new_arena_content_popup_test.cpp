@@ -14,6 +14,7 @@
 #include "data/equipment/equipment_rows.h"
 #include "data/guild/info_guild.h"
 #include "data/records/info_equip.h"
+#include "data/skills/struct_job_skill.h"
 #include "features/arena/town_arena_matching_popup.h"
 #include "features/arena/town_new_arena_popup.h"
 #include "features/content_entry/content_entry_fixture.h"
@@ -114,11 +115,12 @@ protected:
                                                     fbb, kSword, 502, 2, 4, nullptr, 0, nullptr));
                                                 const std::vector<proto::proto_guildPassive> guild{{3, 2}};
                                                 const std::vector<proto::proto_jobSkillInfo> jobs{{1, 4, 2}};
+                                                const std::vector<proto::proto_jobSkillInfo> secondJobs{{2, 5, 3}};
                                                 const proto::proto_userPetInfo pet(0, 1, 0, 1, 1, 1, 1);
                                                 return proto::Createproto_getArenaNewMatchingUserInfoReplyDirect(
                                                     fbb, static_cast<std::uint8_t>(result), "Bo", 20, 30, 4, 50,
                                                     60, 70, team.heroes.empty() ? nullptr : &team.heroes, &pet,
-                                                    &pieces, &guild, &jobs, nullptr, &team.boards, &team.costumes,
+                                                    &pieces, &guild, &jobs, &secondJobs, &team.boards, &team.costumes,
                                                     nullptr, &team.supporters);
                                             })});
     }
@@ -339,6 +341,15 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     EXPECT_EQ(arena->enemySupporterInfos.at(2)->getSupportSkill(), 3);
     ASSERT_EQ(user().getAnotherGuildInfo()->getGuildPassive().size(), 1u);
     EXPECT_EQ(user().getAnotherGuildInfo()->getGuildPassive()[0].getLevel(), 2);
+    // The two job passive lists go to the opponent's first and second list.
+    const struct {
+        int list, job, passive, level;
+    } jobCases[] = {{0, 1, 4, 2}, {1, 2, 5, 3}};
+    for (const auto& c : jobCases) {
+        SCOPED_TRACE(c.list);
+        ASSERT_EQ(user().getJobPassives(c.list, false).size(), 1u);
+        EXPECT_EQ(user().findJobPassive(c.list, c.job, c.passive, false).getLevel(), c.level);
+    }
 
     EXPECT_EQ(arena->opponentId, 2);
     EXPECT_EQ(arena->opponentName, "Bo");
