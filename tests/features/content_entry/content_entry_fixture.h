@@ -214,6 +214,13 @@ protected:
     static std::string priceText(const ContentDeckPopup& popup) { return popup.getPriceButton()->label2->getString(); }
     static void tapFree(const ContentDeckPopup& popup) { tapNode(popup.getFreeButton()); }
     static void tapPrice(const ContentDeckPopup& popup) { tapNode(popup.getPriceButton()); }
+    // The free start tapped past a team warning, if one asks; the content joined last, empty for none.
+    std::string startFreePastWarning(const ContentDeckPopup& popup) {
+        tapFree(popup);
+        if (!alertText().empty()) tapAlertYes();
+        settle();
+        return joins().empty() ? std::string() : joins().back();
+    }
 
     InfoDungeon* dungeon = nullptr;
 

@@ -119,11 +119,7 @@ TEST_F(DungeonLabPopupTest, AnEntryAfterAFinishedRunStaysInTheRunItJoined) {
     user().setContaminatedLabPractice(true);
     battle()->setBattleState(Battle::kStateEnded);
     const std::size_t reads = requestsTo(labPath());
-    tapNode(deck->getFreeButton());
-    if (!alertText().empty()) tapAlertYes();
-    settle();
-    ASSERT_FALSE(GameScene::getInstance()->getContentJoins().empty());
-    EXPECT_EQ(GameScene::getInstance()->getContentJoins().back(), "dungeonContaminatedLabJoin");
+    EXPECT_EQ(startFreePastWarning(*deck), "dungeonContaminatedLabJoin");
     EXPECT_TRUE(GameScene::getInstance()->isDungeonContaminatedLab());
     EXPECT_EQ(requestsTo(labPath()), reads);
     EXPECT_EQ(labPopup(), nullptr);

@@ -307,4 +307,22 @@ TEST_F(GmRaidPopupTest, AChangedTeamIsRebuiltOnCloseButHidingByNameKeepsTheRaidA
     settle();
 }
 
+// The raid's entry popup hides the raid popup by name after the join: the raid popup's own close
+// would take the player out of the raid just joined.
+TEST_F(GmRaidPopupTest, AStartFromTheRaidsEntryPopupStaysInTheRaid) {
+    const platform::RefPtr<GmRaidPopup> popup = openRaid();
+    ASSERT_TRUE(popup);
+    contentTeam(5, 7);
+    tapNode(popup->getJoinButton());
+    auto* deck = dynamic_cast<ContentDeckPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getGMRaid());
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
+    awaitReply();
+    EXPECT_EQ(startFreePastWarning(*deck), "dungeonGMRaidJoin");
+    EXPECT_TRUE(GameScene::getInstance()->isDungeonGMRaid());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(GmRaidPopup::kName), nullptr);
+    EXPECT_FALSE(deck->isVisible());
+    GameScene::getInstance()->setChangeCharacter(false);
+}
+
 }  // namespace
