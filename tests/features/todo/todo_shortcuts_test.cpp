@@ -463,6 +463,11 @@ TEST_F(TodoShortcutsTest, TheOpenGuildArenaEntryReadsTheGuildThenTheGradesThenOp
     addLock(2, 933, 1);
     addQuest(933, 0, {5});
     UserInfo::getInstance().getGuildInfo()->setIdx(55);
+    // The scene's start-up guild read agrees, whenever its reply lands.
+    script("v3/guild/123", {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                return proto::Createproto_readGuildReply(fbb, 55);
+                            }),
+                            ""});
     TodoListPopup* list = openList();
     ASSERT_NE(list, nullptr);
     GameSceneUI* hud = GameSceneUI::getInstance();
