@@ -223,7 +223,7 @@ void UnitDeckPopup::drawCvC() {
         placeListCell(cell, static_cast<int>(i));
         cell->redraw(isEquip(cell));
         if (!teamView) {
-            if (!cell->isTaken()) cell->showAlarm(heroTranscends(list[i]));
+            cell->showAlarm(heroTranscends(list[i]));
             continue;
         }
         const int own = list[i]->getClassType();

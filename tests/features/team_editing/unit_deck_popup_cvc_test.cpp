@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_making.h"
 #include "data/guild/info_guild.h"
+#include "data/records/info_equip.h"
 #include "features/team_editing/deck_view_windows.h"
 #include "features/team_editing/unit_deck_passive_popup.h"
 #include "features/team_editing/unit_deck_popup_fixture.h"
@@ -426,6 +429,36 @@ TEST_F(UnitDeckPopupCvcTest, AStartAsksWhenFewerHeroesArePlacedThanTheRosterCoul
             EXPECT_EQ(server.requestsTo(kMatching).size(), 1u);
         }
     }
+}
+
+// A hero wearing a piece that can be transcended carries the alarm in the heroes view, in its
+// chosen place and in its list cell alike.
+TEST_F(UnitDeckPopupCvcTest, TheHeroesViewMarksAHeroWhosePieceCanBeTranscended) {
+    EquipmentTables& equipment = GameManager::getInstance().equipment();
+    ASSERT_TRUE(equipment.makingEquipUpgradeList.empty());
+    // Grade 2 of piece kind 7001 needs no materials: every grade-1 piece of it is ready.
+    auto* recipe = new InfoMaking();
+    recipe->setResultIdx(7001);
+    recipe->setGrade(2);
+    equipment.makingEquipUpgradeList.adopt(recipe);
+    answerMySlots(4, 0, {}, sixMembers());
+    openCvC();
+    auto* piece = new InfoEquip();
+    piece->setIndex(7001);
+    piece->setGrade(1);
+    user().getCharacter(4)->setEquipment(1, piece);
+    popup->redrawUI(true);
+    EXPECT_TRUE(popup->getSlotCells().at(0)->isAlarm());
+    const CellUnit* chosen = listCellShowing(4);
+    const CellUnit* other = listCellShowing(5);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(chosen->isTaken());
+    EXPECT_TRUE(chosen->isAlarm());
+    EXPECT_FALSE(other->isAlarm());
+    user().getCharacter(4)->setEquipment(1, nullptr);
+    piece->release();
+    equipment.makingEquipUpgradeList.clear();
 }
 
 TEST_F(UnitDeckPopupCvcTest, TheClassLimitMarksTheListAndRefusesAnOverfullTeam) {
