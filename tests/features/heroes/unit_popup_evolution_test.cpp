@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "features/heroes/hero_popups.h"
 #include "features/heroes/unit_select_popup.h"
 #include "hero_state_generated.h"
@@ -239,6 +242,43 @@ TEST_F(UnitPopupEvolutionTest, AHeroRowAskingNoPiecesLeavesTheGaugeEmpty) {
     EXPECT_FLOAT_EQ(window->evoGauge->getPercentage(), 0.0f) << "nothing needed reads 0 for pieces";
 }
 
+// Supporters open at evolution 6: only the evolution that reaches it carries the hint, and never a creature's.
+TEST_F(UnitPopupEvolutionTest, TheSupporterHintMarksTheEvolutionThatOpensSupporters) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP, 6.0f);
+    for (int level = 0; level < 8; ++level) evolutionRow("zuvuvor_evolution", level, 10, 100);
+    InfoUnit* hero = addHero(7);
+    InfoMonster* creature = addCreature(3001);
+    struct Case {
+        InfoUnit* shown;
+        int evolution;
+        bool hint;
+    };
+    for (const Case c : {Case{hero, 5, true}, Case{hero, 4, false}, Case{hero, 6, false}, Case{creature, 5, false}}) {
+        SCOPED_TRACE(std::to_string(c.shown->getIdx()) + " at " + std::to_string(c.evolution));
+        c.shown->setEvolution(c.evolution);
+        showEvolutionTab(c.shown);
+        EXPECT_EQ(window->evoSupporterHintLabel->isVisible(), c.hint);
+    }
+}
+
+TEST_F(UnitPopupEvolutionTest, APriceFromAHundredMillionIsShownShort) {
+    // Two rows past the fixture's, so that evolutions 12 and 13 are not yet the highest.
+    evolutionRow("character_data_evolution", 12, 10, 123456789);
+    evolutionRow("character_data_evolution", 13, 10, 99999999);
+    InfoUnit* hero = addHero(7);
+    struct Case {
+        int evolution;
+        const char* price;
+    };
+    for (const Case c : {Case{12, "123.4M"}, Case{13, "99999999"}}) {
+        SCOPED_TRACE(c.evolution);
+        hero->setEvolution(c.evolution);
+        showEvolutionTab(hero);
+        EXPECT_EQ(button()->label2->getString(), c.price);
+        EXPECT_EQ(button()->label2->getColor(), platform::Color3B(255, 106, 73)) << "10 000 gold is short";
+    }
+}
+
 // Creature 3001 of rarity 3 evolves with 10 pieces of creatures of its rarity: A (3002) holds 6,
 // B (3003) holds 8, and a rarity-4 creature is not offered.
 class UnitPopupCreatureEvolutionTest : public UnitPopupEvolutionTest {
@@ -316,8 +356,13 @@ TEST_F(UnitPopupCreatureEvolutionTest, ChosenMaterialsAreSentAndASuccessPlaysThe
     EXPECT_TRUE(icon.ends_with("/res/icon/monster/monster_m_3.png")) << icon;
 
     answerCreature(127);
+    captureLog();
     tap(button());
     ASSERT_TRUE(until([&] { return server.requestCount() >= 1 && !manager()->isLoadingPopup(); }));
+    for (const char* line : {"pass missions of type 1008: +2", "portrait condition 1043 re-tested with 0, 0",
+                             "portrait condition 1044 re-tested with 0, 0"}) {
+        EXPECT_NE(std::find(logLines.begin(), logLines.end(), line), logLines.end()) << line;
+    }
     const auto& body = sentBody<proto::proto_updateUserMonsterEvolutionLevel>(0);
     ASSERT_NE(body.pieces(), nullptr);
     std::vector<std::pair<int, int>> sent;

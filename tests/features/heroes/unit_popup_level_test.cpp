@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "support/office_tutorial_start.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
+#include "toolkit/zub_progress_sprite.h"
+#include "ui/cells/grade_star.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "unit_popup_fixture.h"
@@ -163,6 +166,34 @@ TEST_F(UnitPopupLevelTest, NothingAffordableCostsEveryLevelUpToTheCapAndMarksThe
     EXPECT_EQ(window->levelLabel->getString(), "LV13");
     EXPECT_FALSE(button()->isEnabled());
     EXPECT_FALSE(window->levelupAlarm->isVisible());
+}
+
+// At the cap of evolution 0 with an evolution left, whose cap is 20.
+TEST_F(UnitPopupLevelTest, AtTheCapWithAnEvolutionLeftTheButtonPointsToTheEvolution) {
+    for (int level = 0; level < 2; ++level)
+        row("character_data_evolution", "{\"level\": " + std::to_string(level) + ", \"piece\": 10, \"gold\": 100}");
+    capRow(1, 20);
+    hero->setLevel(13);
+    struct Case {
+        bool affordableMode;
+        const char* preview;
+    };
+    for (const Case c : {Case{false, "LV14"}, Case{true, "LV20"}}) {
+        SCOPED_TRACE(c.preview);
+        show(6);
+        if (c.affordableMode != (window->getLevelUpCount() != 1)) tap(window->getLevelUpChangeButton());
+        EXPECT_EQ(window->getLevelUpCount(), c.affordableMode ? 0 : 1);
+        EXPECT_EQ(window->levelLabel->getString(), c.preview);
+        EXPECT_FALSE(button()->isEnabled());
+        EXPECT_FALSE(window->levelupAlarm->isVisible());
+        EXPECT_EQ(button()->label->getString(), "Evolve");
+        EXPECT_FALSE(button()->label2->isVisible());
+        ASSERT_TRUE(window->levelUpStar->isVisible());
+        EXPECT_EQ(window->levelUpStar->getGrade(), 1);
+        EXPECT_EQ(window->levelItemCountLabel->getString(), "6 / --");
+        EXPECT_FLOAT_EQ(window->levelGauge->getPercentage(), 100.0f);
+        EXPECT_TRUE(window->getLevelUpChangeButton()->isVisible());
+    }
 }
 
 TEST_F(UnitPopupLevelTest, RefusedRepliesToastAndLeaveTheTabAsItWas) {
