@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "features/heroes/hero_popups.h"
@@ -12,6 +14,7 @@
 #include "package_generated.h"
 #include "pet_generated.h"
 #include "shop_generated.h"
+#include "state/deck_info.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
 #include "support/frame_stepper.h"
@@ -240,6 +243,40 @@ TEST_F(UnitPopupEvolutionTest, AHeroRowAskingNoPiecesLeavesTheGaugeEmpty) {
     showEvolutionTab(hero);
     EXPECT_EQ(window->evoPieceCountLabel->getString(), "5/0");
     EXPECT_FLOAT_EQ(window->evoGauge->getPercentage(), 0.0f) << "nothing needed reads 0 for pieces";
+}
+
+// Only a supporter of the running content's deck reads the evolved hero again.
+TEST_F(UnitPopupEvolutionTest, AnEvolutionRefreshesTheBattleSupportersOnlyWhenTheHeroSupportsThere) {
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 1.0f);
+    UserInfo::getInstance().clearDeckInfos();
+    DeckInfo* deck = UserInfo::getInstance().getDeckInfo(battle->getSlotType());
+    ASSERT_NE(deck, nullptr);
+    InfoUnit* hero = addHero(7);
+    hero->setLevel(30);
+    hero->setEvolution(3);
+    Character* supporter = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(supporter, nullptr);
+    supporter->retain();
+    battle->mySupportTeamList().push_back(supporter);
+    answerHero(0);
+    answerOffers();
+    for (const bool supports : {false, true}) {
+        SCOPED_TRACE(supports ? "a supporter there" : "not in the deck");
+        deck->setSupporter(0, supports ? 7 : 0);
+        hero->setPiece(10, false);
+        // A value no record gives: the refresh writes the record's own over it.
+        supporter->moveSpeed = -1.0f;
+        showEvolutionTab(hero);
+        ASSERT_TRUE(button()->isEnabled());
+        const std::size_t before = server.requestCount();
+        tap(button());
+        ASSERT_TRUE(until([&] { return server.requestCount() > before && !manager()->isLoadingPopup(); }));
+        EXPECT_EQ(supporter->moveSpeed != -1.0f, supports);
+        closeOverlay();
+    }
+    battle->removeMySupportTeam();
 }
 
 // Supporters open at evolution 6: only the evolution that reaches it carries the hint, and never a creature's.
