@@ -44,9 +44,8 @@ void UnitPopup::onClick_GrowTab(ZubNode::ZubButtonItem* sender) {
         if (lockIdx != 0) {
             const InfoContentLock* lock = lockOf(lockIdx);
             if (!ContentLocks::CheckContentLock(lock)) {
-                // A missing record counts as closed; its message is then empty and not shown.
-                const std::string message = GameManager::GetContentLockMsg(lock);
-                if (!message.empty()) hero_window::toast(message);
+                // A missing record counts as closed; its message, and so the toast, is then empty.
+                hero_window::toast(GameManager::GetContentLockMsg(lock));
                 return;
             }
         }
